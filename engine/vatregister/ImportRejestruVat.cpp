@@ -363,7 +363,9 @@ private:
         akronim = bezKoncowychImportu(b.SKON);
         std::string prefiks, nip = bezKoncowychImportu(b.SNIP);
         UstawPrefiksNip(prefiks, nip);
-        if (host::Grupa_konfiguracji().IdentyfikatorFirmy == FirmaWyszukujacaPoNip && !nip.empty()) {
+        // The company number (the company part of the identifiers), as the register's other
+        // company switches read it.
+        if (host::Grupa_konfiguracji().Firma == FirmaWyszukujacaPoNip && !nip.empty()) {
             auto wiersze = wierszeZapytania("select knt_akronim from HYK.kntkarty where knt_nip=?", {bezKoncowychImportu(b.SNIP)});
             if (wiersze.size() > 1) {
                 std::string lista;

@@ -294,9 +294,10 @@ TEST_F(ImportRejestruTest, AKnownAcronymWithAnotherNipIsRefused) {
     EXPECT_EQ(liczba("SELECT count(*) FROM HYK.TraNag WHERE TRN_KntNumer = 500"), 1);
 }
 
-// The company that finds contractors by NIP: a NIP held by two cards refuses the record.
+// The company that finds contractors by NIP (by its company number, the company part of the
+// identifiers): a NIP held by two cards refuses the record.
 TEST_F(ImportRejestruTest, NipLookUpOfTheCompanyThatUsesIt) {
-    host::Grupa_konfiguracji().IdentyfikatorFirmy = 1293569;
+    host::Grupa_konfiguracji().Firma = 1293569;
     ASSERT_EQ(host::db::EXECSQL("INSERT INTO HYK.KntKarty (KNT_GIDTyp, KNT_GIDFirma, KNT_GIDNumer, KNT_Akronim, KNT_Nip) "
                                 "VALUES (32, 1, 501, 'PIERWSZY', '1234567890'), (32, 1, 502, 'DRUGI', '5555555555'), "
                                 "(32, 1, 503, 'TRZECI', '5555555555')"),

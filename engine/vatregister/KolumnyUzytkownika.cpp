@@ -85,8 +85,8 @@ void KolumnyRejestru::Przelacz(Byte wariantFormatu) {
     zainicjowane_ = true;
 }
 
-void KolumnyRejestru::PokazNaLiscie(host::ui::Window& w, host::ui::Ctl lista) {
-    if (pokazana_ == Lista.version()) return;
+void KolumnyRejestru::PokazNaLiscie(host::ui::Window& w, host::ui::Ctl lista, bool ponownie) {
+    if (!ponownie && pokazana_ == Lista.version()) return;
     pokazana_ = Lista.version();
     w.setFormat(lista, host::formatWithCustomColumns(w.format(lista), QTLISTAREJESTRUVAT::layout().fields.size(), Lista));
 }

@@ -38,7 +38,8 @@ struct KolumnyRejestru {
     void Przelacz(Byte wariantFormatu);
     // Lays the list's user columns after the list's own columns of the window's list control
     // (those of an earlier set replaced) when the set changed since the last call.
-    void PokazNaLiscie(host::ui::Window& w, host::ui::Ctl lista);
+    // `ponownie`: the list's format was set anew, so the columns are laid again.
+    void PokazNaLiscie(host::ui::Window& w, host::ui::Ctl lista, bool ponownie = false);
 
 private:
     bool zainicjowane_ = false;

@@ -6,8 +6,8 @@
 // lines summed by rate and VAT flag with the sign reversed. The run reports in the system log.
 //
 // The command never ends the window. A run in which no position is accepted creates no
-// document, and a line or a save the interface refuses drops the document: it is saved whole or
-// not at all.
+// document (a correction without lines corrects nothing), and a line or a save the interface
+// refuses drops the document: it is saved whole or not at all.
 #include <string>
 #include <vector>
 

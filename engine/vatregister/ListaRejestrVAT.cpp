@@ -41,6 +41,8 @@
 #include "host/rt/gid.h"
 #include "host/rt/text.h"
 #include "host/rt/threads.h"
+#include "host/ui/list_formats.h"
+#include "host/ui/row_colours.h"
 #include "host/svc/callbacks.h"
 #include "host/svc/config.h"
 #include "host/svc/global_request.h"
@@ -78,20 +80,23 @@ constexpr Long ZdarzenieOdswiezenieRejestru = 0x502;
 constexpr Long ZdarzenieKlawiszListyRejestru = 0x401;
 constexpr Long ZdarzenieOknoOtwarteRejestru = 0xFFE;
 
-// The sixteen visible columns of the list; the hidden fields follow them in the row.
+// The sixteen visible columns of the list; the hidden fields follow them in the row. The tax
+// date's header completes its group's ("Data powstania"); acronym and city share the
+// contractor's. The amounts keep their names as headers: their totals are shown apart ("Sumy"),
+// not in the headers, and a list without group headers (the terminal) would show them unnamed.
 const char* const FormatListyRejestru =
     "12R(4)I@n1@*"
     "45R(7)|M~Numer~@n8@*"
     "56L(1)|M~Rejestr~C(0)@s10@*"
-    "64C|M~obowiązku podat.~@d17b@*"
+    "[64C|M~obowiązku podat.~@d17b@*]|M~Data powstania~"
     "66C|M~Kategoria daty O.P.~@s15@*"
     "70C|M~Data wyst./odpraw.~@d17b@*"
     "56C|M~Data wpływu~@d17b@*"
     "56C(1)|M~Termin płatności~C(0)@d17b@*"
     "70L(1)|M~Numer faktury~@s40@*"
     "67L(1)|M~Numer dokumentu~C(0)@s40@*"
-    "56L(1)|M~Akronim~C(0)@s20@*"
-    "56L(1)|M~Miasto~C(0)@s30@*"
+    "[56L(1)|M~Akronim~C(0)@s20@*"
+    "56L(1)|M~Miasto~C(0)@s30@*]|M~Kontrahent~"
     "56R(1)|M~Netto~@n-20.2@*"
     "56R(1)|M~Vat~@n-20.2@*"
     "56R(1)|M~Brutto~@n-20.2@*"
@@ -522,6 +527,8 @@ private:
         w_.bindList("?BrowseQueue", std::make_shared<host::CustomColumnsBinding<QTLISTAREJESTRUVAT>>(
                                         p_.Lista(), p_.Kolumny.Lista, &QTLISTAREJESTRUVAT::PolaUzytkownika));
         host::ZarejestrujKontrolkiOkna(w_, ProceduraOkna, NazwaProceduryOkna);
+        host::USTAWLISTE(ProceduraOkna, NumerListyRejestru, host::Grupa_konfiguracji().OperatorNumer,
+                         w_.id("?BrowseQueue"), &zebra_, &kolorWiersza_, &kolorZebry_);
         w_.setProp(Long(0), "Nazwa", "");
         w_.setProp(Long(0), "NazwaProcedury", NazwaProceduryOkna);
         if (!host::CALLBACKAFTERWINDOWOPENING(ProceduraOkna)) return zamknijOkno();
@@ -571,6 +578,8 @@ private:
         const StanPoczatkowy s = UstawStanPoczatkowy(rodzaj_, data_, rok_, miesiac_, host::TODAY());
         auto& f = p_.Filtr;
         f.FirmaNumer = host::Grupa_konfiguracji().Firma;
+        // Counterparties by name or by acronym, as the company shows them.
+        p_.WyswietlanieDanychKontrahenta = host::Grupa_konfiguracji().WyswietlanieDanychKontrahenta;
         if (!s.Rejestr.empty()) rejestr_ = s.Rejestr;
         f.lKrajoweZagraniczne = s.lKrajoweZagraniczne;
         f.KrajoweRodzaj = s.KrajoweRodzaj;
@@ -1278,12 +1287,31 @@ private:
     }
 
     // A button's menu: the chosen item's name ("" when none or a disabled one).
-    std::string wybierzZMenu(const std::vector<PozycjaMenu>& pozycje) {
+    // `listy`: the list's own items follow (its reports and column layouts), done here when chosen.
+    std::string wybierzZMenu(const std::vector<PozycjaMenu>& pozycje, bool listy = false) {
         host::HYKPopupClass popup;
         popup.Init();
         for (const auto& p : pozycje) popup.AddItem(p.tekst, p.nazwa);
         for (const auto& p : pozycje) popup.SetItemEnable(p.nazwa, p.wlaczona);
+        if (listy) {
+            std::string t = popup.GetMenuText();
+            const std::size_t wlasne = t.size();
+            raporty_.ModifyPopup(t, -1, 0);
+            formatListy_.MakePopup(t, 0);
+            std::string dalej = t.substr(wlasne);
+            if (!dalej.empty() && dalej.front() == '|') dalej.erase(0, 1);
+            popup.AddMenu(dalej);
+        }
         const Long wybor = popup.Ask();
+        if (listy && wybor >= 1 && (raporty_.DispatchChoice(wybor) || formatListy_.DispatchChoice(wybor))) {
+            // A layout saved keeps the list as it is; one dropped puts the designed columns back.
+            if (formatListy_.M_FORCEREFRESH) {
+                formatListy_.M_FORCEREFRESH = 0;
+                p_.Kolumny.PokazNaLiscie(w_, "?BrowseQueue", true);
+                ustawNaglowkiListy();
+            }
+            return {};
+        }
         return wybor >= 1 && popup.GetItemEnabled(wybor) ? popup.LastChoice : std::string();
     }
 
@@ -1402,7 +1430,8 @@ private:
     // hidden or disabled. Building it collects the marked documents of the first one's table for
     // the result-posting deletion and the serial change (the current row's when none is marked).
     void menuListy() {
-        if (w_.hidden("?InsertPopupCheck") || !w_.enabled("?InsertPopupCheck")) return;
+        // Without the new-document arrow the menu holds only the list's own items.
+        if (w_.hidden("?InsertPopupCheck") || !w_.enabled("?InsertPopupCheck")) return (void)wybierzZMenu({}, true);
         const QTLISTAREJESTRUVAT* r = biezacy();
         const auto& konfig = host::Grupa_konfiguracji();
         StanMenuListy s;
@@ -1420,7 +1449,7 @@ private:
         s.usuwanieDekretowZazn = konfig.UsuwanieDekretowZazn;
         if (doMenuListy_.empty() && r) doMenuListy_.push_back(p_.GidWiersza(*r));
         s.seryjnaZmiana = !doMenuListy_.empty();
-        const std::string n = wybierzZMenu(PozycjeMenuListy(s));
+        const std::string n = wybierzZMenu(PozycjeMenuListy(s), true);
         if (n == "AFWK") korektaFiskalna();
         else if (n == "CHN") zmienDokument();
         else if (n == "KOR") w_.press("?Korekta");
@@ -1645,9 +1674,36 @@ private:
 
     void poWczytaniu(Long rc) {
         if (rc != 0 && rc != 1 && rc != 2) host::HYKERR(1002, "Błąd odczytu listy rejestru VAT:", host::FERROR());
-        p_.Kolumny.PokazNaLiscie(w_, "?BrowseQueue");
+        const bool innyUklad = ustawUkladListy();
+        p_.Kolumny.PokazNaLiscie(w_, "?BrowseQueue", innyUklad);
         ustawNaglowkiListy();
+        pomalujZebre();
         pokazKursor();
+    }
+
+    // The user keeps a column layout per layout variant (a row stands for a document, its date
+    // or a payment by the variant): a variant other than the last one's puts the designed columns
+    // back and lays its own stored layout over them. True when the layout was set anew.
+    bool ustawUkladListy() {
+        const Byte v = p_.Definicja().WariantFormatu;
+        if (v == wariantUkladu_) return false;
+        if (wariantUkladu_) w_.setFormat("?BrowseQueue", FormatListyRejestru);
+        wariantUkladu_ = v;
+        formatListy_.Init(ui::ApplicationKey, fmt::format("{}:{}", ProceduraOkna, v),
+                          host::Grupa_konfiguracji().OperatorNumer, w_.id("?BrowseQueue"), NumerListyRejestru, &w_);
+        formatListy_.BindInterface(1, 2, 0);
+        raporty_.Init(ProceduraOkna, v, NumerListyRejestru);  // the reports' context is the variant
+        return true;
+    }
+
+    // The operator's stripes, counted from the list's top row; the number, invoice number and
+    // amounts keep the text colours their row chose. Rows come only from the paged engine, whose
+    // row builder colours them (there is no other filling of the list queue).
+    void pomalujZebre() {
+        auto& q = p_.Lista();
+        for (std::size_t i = 0; i < q.records(); ++i)
+            ui::PomalujWiersz(QTLISTAREJESTRUVAT::layout(), q[i], ui::KolorTlaWiersza(i + 1, zebra_, kolorWiersza_, kolorZebry_),
+                              {"VatNumer", "NumerFaktury", "Netto", "Vat", "Brutto"});
     }
 
     // The tax-date column is there on the two date tabs, and on the others only while the
@@ -2103,6 +2159,12 @@ private:
                              [this](const std::string& pozycja) { dekretWynikowy(pozycja); }};
     OCRClass ocr_;
     KorektaAFW korektaAFW_{p_};
+    // The list's stored column layouts and its analytics reports (of the layout variant shown),
+    // and the operator's row stripes.
+    host::VTListFormatManagerClass formatListy_;
+    host::VTKvaroltReportsClass raporty_;
+    Byte wariantUkladu_ = 0;
+    Long zebra_ = 0, kolorWiersza_ = -1, kolorZebry_ = 16316664;
     // A correction is being prepared from the copy of its source's header; Ctrl+Insert asked for
     // a copy of the current document.
     bool trybKorekty_ = false, kopiujBiezacy_ = false;

@@ -29,6 +29,7 @@
 #include "host/test/harness.h"
 #include "host/test/ui_script.h"
 #include "host/ui/filter_panel.h"
+#include "host/ui/list_formats.h"
 #include "host/ui/window.h"
 #include "host/ui/window_manager.h"
 
@@ -567,6 +568,41 @@ TEST_F(ListaRejestrVATTest, HeadsTheRecentObjectsUnlessOpenedToAddOrDelete) {
         }
     }
     host::clearRecentObjects();
+}
+
+// The list's row stripes are the operator's, asked for list 12 of the register's procedure when
+// the window opens (the terminal's host never stripes, so no script sees them).
+TEST_F(ListaRejestrVATTest, AsksForTheOperatorsStripesOfItsList) {
+    host::ui::clearUiActions();
+    Long lista = 0;
+    host::test::UiScript s;
+    s.in("ListaRejestrVAT").check([&](Window& w) { lista = w.id("?BrowseQueue"); }).close();
+    vatregister::ListaRejestrVAT(0, 0, 0, 0);
+    EXPECT_EQ(s.pending(), 0u);
+    std::vector<std::string> listy;
+    for (const auto& a : host::ui::uiActions())
+        if (a.starts_with("USTAWLISTE ")) listy.push_back(a);
+    EXPECT_EQ(listy, (std::vector<std::string>{"USTAWLISTE 2700 12 " + std::to_string(lista)}));
+}
+
+// The list's analytics reports follow its own items in its menu and run in the context of the
+// layout variant shown: the purchases by number (1), then on the VAT-7 tab (2). The terminal's
+// host has no reports to offer.
+TEST_F(ListaRejestrVATTest, ListMenuRunsTheListsReportsInTheVariantsContext) {
+    host::ui::clearUiActions();
+    host::ZarejestrujRaportListy(vatregister::ProceduraOkna, vatregister::NumerListyRejestru, "Zestawienie rejestru");
+    host::test::UiScript s;
+    wrzesien(s);
+    s.key("?BrowseQueue", "MouseRight").menu("Zestawienie rejestru");
+    s.select("?CurrentTab", 4).key("?BrowseQueue", "MouseRight").menu("Zestawienie rejestru").close();
+    vatregister::ListaRejestrVAT(0, 0, 0, 0);
+    host::WyczyscRaportyList();
+    EXPECT_EQ(s.pending(), 0u);
+    std::vector<std::string> raporty;
+    for (const auto& a : host::ui::uiActions())
+        if (a.starts_with("report ")) raporty.push_back(a);
+    EXPECT_EQ(raporty, (std::vector<std::string>{"report Zestawienie rejestru procedure 2700 list 12 context 1",
+                                                 "report Zestawienie rejestru procedure 2700 list 12 context 2"}));
 }
 
 }  // namespace

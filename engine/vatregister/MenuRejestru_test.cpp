@@ -8,6 +8,7 @@
 #include "engine/vatregister/ListaRejestrVAT.h"
 #include "engine/vatregister/okno_fixture.h"
 #include "host/db/connection.h"
+#include "host/db/sql.h"
 #include "host/erp/editors.h"
 #include "host/erp/numbers.h"
 #include "host/rt/exports.h"
@@ -178,7 +179,8 @@ namespace {
 using host::ui::Window;
 
 // The histories of the row's document (from their buttons and from the menu's mirror item), the
-// Insert key's new document, and no menu of the window's when the new-document arrow is disabled.
+// Insert key's new document, and only the list's own items (its column layouts) when the
+// new-document arrow is disabled: the first item keeps the layout.
 TEST_F(MenuRejestruOknaTest, HistoriesKeysAndTheDisabledArrow) {
     std::vector<std::pair<std::string, Long>> zwiazane;
     host::ExportOverride<host::erp::HistoriaZwiazanych> h(
@@ -194,9 +196,10 @@ TEST_F(MenuRejestruOknaTest, HistoriesKeysAndTheDisabledArrow) {
         EXPECT_EQ(host::erp::editorCalls(host::erp::EdycjaDokumentuNazwa).size(), 1u);
         w.disable("?InsertPopupCheck");
     });
-    s.command("click ?BrowseQueue 1 right");  // a popup here would fail the script
+    s.command("click ?BrowseQueue 1 right").menu("#1");
     s.close();
     ListaRejestrVAT(0, 0, 2026, 0);
+    EXPECT_EQ(host::valueInt(host::db::scalar("SELECT count(*) FROM HYK.FormatyList WHERE FOL_ListaNr = 12")), 1);
     ASSERT_EQ(zwiazane.size(), 2u);
     EXPECT_EQ(zwiazane[0], zwiazane[1]);
     EXPECT_EQ(zwiazane[0].second, 10);

@@ -108,6 +108,7 @@ const Layout<GrupaKonfiguracji>& GrupaKonfiguracji::layout() {
         fld("JPKV7Miesieczny", &G::JPKV7Miesieczny), fld("JPKV7Kwartalny", &G::JPKV7Kwartalny),
         fld("MagazynyTypu21", &G::MagazynyTypu21), fld("MagazynyWykluczone", &G::MagazynyWykluczone),
         fld("SzukanieWZawartosci", &G::SzukanieWZawartosci), fld("LokatorZakresowy", &G::LokatorZakresowy),
+        fld("WyswietlanieDanychKontrahenta", &G::WyswietlanieDanychKontrahenta),
         fld("FolderImportu", &G::FolderImportu, 260), fld("FolderEksportu", &G::FolderEksportu, 260),
         fld("AdresRejestruVat", &G::AdresRejestruVat, 200), fld("AdresOCR", &G::AdresOCR, 200),
         fld("AdresZgodOCR", &G::AdresZgodOCR, 200), fld("OCRZalacznikPliku", &G::OCRZalacznikPliku),

@@ -68,6 +68,7 @@ struct GrupaKonfiguracji {
     Byte MagazynyWykluczone = 0;     // ... and those marked as left out of the lists
     Byte SzukanieWZawartosci = 0;    // a typed search text matches anywhere in a code (else at its start)
     Byte LokatorZakresowy = 0;       // a typed search text narrows a chooser to the matching rows
+    Byte WyswietlanieDanychKontrahenta = 0;  // 1: lists name counterparties and offices in full, else by acronym
     // Register files and remote services of the VAT register (empty folder: the current one;
     // empty address: the service is not configured).
     std::string FolderImportu;       // folder of register files to import

@@ -2,7 +2,9 @@
 // Row colours of list queues: every shown column of a row carries four colour fields named
 // "<column>:NormalFG", ":NormalBG", ":SelectedFG" and ":SelectedBG" (any letter case; -1 is the
 // list's default), and the operator's list set-up (`USTAWLISTE`) may stripe the rows.
+#include <algorithm>
 #include <cstddef>
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -62,18 +64,24 @@ const std::vector<PoleKoloru<T>>& polaKolorow(const Layout<T>& l) {
 }
 
 // The stripe of one row: every normal background := `tlo`, every selected background := -1, and
-// the text colours := -1 except those of column `zachowaj`, whose text colours the row chose.
+// the text colours := -1 except those of the columns `zachowaj`, whose text colours the row chose.
 template <class T>
-void PomalujWiersz(const Layout<T>& l, T& r, Long tlo, std::string_view zachowaj = {}) {
+void PomalujWiersz(const Layout<T>& l, T& r, Long tlo, std::initializer_list<std::string_view> zachowaj) {
     for (const auto& p : polaKolorow(l)) {
         switch (p.czesc) {
         case PoleKoloru<T>::NormalneTlo: p.pole->set(r, std::int64_t{tlo}); break;
         case PoleKoloru<T>::WybraneTlo: p.pole->set(r, std::int64_t{-1}); break;
         case PoleKoloru<T>::Tekst:
-            if (!iequals(p.kolumna, zachowaj)) p.pole->set(r, std::int64_t{-1});
+            if (std::none_of(zachowaj.begin(), zachowaj.end(), [&](std::string_view k) { return iequals(p.kolumna, k); }))
+                p.pole->set(r, std::int64_t{-1});
             break;
         }
     }
+}
+
+template <class T>
+void PomalujWiersz(const Layout<T>& l, T& r, Long tlo, std::string_view zachowaj = {}) {
+    PomalujWiersz(l, r, tlo, {zachowaj});
 }
 
 // The stripes of every row of a queue, counted from its first row.

@@ -704,6 +704,10 @@ void Window::alert(Long key, Ctl c) {
     }
     if (!alerted(key, n)) alerts_.emplace(n, key);
 }
+void Window::setHotKey(Ctl c, Long key) {
+    if (auto p = find(c)) p->hotKey = key;
+}
+
 bool Window::alerted(Long key, Ctl c) const {
     Long n = 0;
     if (!(c.number == 0 && c.label.empty())) {
@@ -1049,6 +1053,8 @@ bool Window::userKey(Ctl c, Long key) {
         post(p->keyEvent, n, key);
         return true;
     }
+    for (auto& [m, h] : controls_)
+        if (h.hotKey != 0 && h.hotKey == key && userPress(m)) return true;
     Long base = KEY::code(key);
     if (base == KEY::Esc && KEY::modifiers(key) == 0) {
         userClose();

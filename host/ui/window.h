@@ -258,6 +258,7 @@ struct Control {
     Long mouseColumn = 0;             // column under the mouse at the last click
     bool onIcon = false;              // the last click hit the icon of its cell
     Long keyEvent = 0;                // when set, keys for the control are posted as this event
+    Long hotKey = 0;                  // a key that presses the control wherever it is pressed (0 none)
     // Properties the runtime keeps for others: by name (user properties) and by number.
     std::map<std::string, std::string> userProps;  // names upper-cased
     std::map<Long, std::string> props;
@@ -398,6 +399,9 @@ public:
     // EVENT::PreAlertKey to that control, and EVENT::AlertKey follows unless that is cycled.
     void alert(Long key, Ctl c = Long(0));
     bool alerted(Long key, Ctl c) const;
+    // A control's hot key: pressed on any control of the window (and alerted on none), it presses
+    // that control while the control is enabled and shown, as a click would.
+    void setHotKey(Ctl c, Long key);
 
     // -- events ------------------------------------------------------------------------------
     void open();

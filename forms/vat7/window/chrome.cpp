@@ -388,6 +388,11 @@ void Vat7Form::UstawChrom() {
         if (i < 3) l.raporty[i].Init(idProcedury, l.raporty[i].GetContext(Byte(f.GetFormatVariant())), listy[i].second);
     }
     l.predekretyMajaUklady = true;
+    // After the operator's layout, so that a saved layout names the account sides as configured too.
+    if (v.features.payments && host::Grupa_konfiguracji().NazwyStron == 2) {
+        const Long lista = w.id("?List");
+        w.setFormat(lista, host::POLSKIENAZWYSTRON(w.format(lista)));
+    }
     numberBoxes();
 }
 

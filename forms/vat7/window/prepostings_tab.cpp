@@ -72,6 +72,8 @@ void ListaPredekretow::Ustaw() {
                      &kolor1, &kolor2);
     lista_.setOptions({host::Grupa_konfiguracji().ZatrzymanieListy == 0});
     const std::string suma = labelOf(*f_.v.window, "?BRW13::TotalWorking");
+    // Ctrl with the keypad's plus switches the totals from anywhere in the window.
+    w.setHotKey(suma, Ctrl + KeypadPlus);
     f_.TotalWorking = host::C_BROWSETOTALWORKING();
     if (host::C_BROWSETOTALBAN()) {
         f_.TotalWorking = 0;

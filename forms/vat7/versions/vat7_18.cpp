@@ -38,6 +38,8 @@ constexpr FormVersion V18 = [] {
     v.kindData.vatZzVersion = 5;
     v.kindData.vatZtVersion = 5;
     v.kindData.zdStatusAnyNonZeroAccepted = true;
+    // Its annexes are written as VAT-7K (13)'s: each takes the declaration's time stamp.
+    v.kindData.annexTakesMainStamp = true;
     return v;
 }();
 static_assert(engineSupports(V18), "VAT-7 (18) uses a variant the engine does not carry out");

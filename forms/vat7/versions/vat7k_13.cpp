@@ -32,6 +32,9 @@ constexpr FormVersion V13 = [] {
     v.policies.ratioSpinStep = true;
     v.kindData.refreshListBeforeAvailability = false;
     v.kindData.viewDisablesStatus = true;
+    // Its ORD-ZU and VAT-ZD rows take the declaration's time stamp at every save, as they are
+    // rebuilt from it; a row found with another stamp does not keep its own.
+    v.kindData.annexTakesMainStamp = true;
     return v;
 }();
 static_assert(engineSupports(V13), "VAT-7K (13) uses a variant the engine does not carry out");

@@ -275,7 +275,7 @@ Wynik klawiszPredekretow(Vat7Form& f) {
         if (f.w.enabled(przycisk) && !f.w.hidden(przycisk)) f.w.post(EVENT::Accepted, przycisk, k);
     };
     if (k == MouseLeft2) {
-        if (f.listaPredekretow.maWiersze() && f.zadanie != host::request::Select) f.w.post(EVENT::Accepted, "?Change", k);
+        if (f.listaPredekretow.maWiersze() && !otwartaDoWyboru(f.zadanie)) f.w.post(EVENT::Accepted, "?Change", k);
     } else if (k == Insert || k == Ctrl + Insert) {
         akcja("?Insert");
     } else if (k == Delete) {
@@ -325,6 +325,8 @@ Wynik predekret(Vat7Form& f) {
     const char* przycisk = Akcja == 1 ? "?Insert" : Akcja == 2 ? "?Change" : "?Delete";
     if (!f.w.enabled(przycisk) || f.w.hidden(przycisk)) return Wynik::Dalej;
     const Long k = host::KEYCODE();
+    // Ctrl held copies the selected pre-posting: Ctrl with the left button (513), Ctrl+Insert (557)
+    // and Ctrl alone (512), which stands here for the runtime's 529 (no key of this host's numbering).
     if (Akcja == 1) f.listaPredekretow.Dodaj(k == (host::KEY::Ctrl | host::KEY::MouseLeft) || k == host::KEY::Ctrl ||
                                              k == host::KEY::Ctrl + host::KEY::Insert);
     else if (Akcja == 2) f.listaPredekretow.Zmien();

@@ -160,7 +160,7 @@ void ListaPredekretow::OdswiezStrone(const std::string& pozycja) {
     if (maWiersze()) {
         WybierzBiezacy();
         w.enable("?Change");
-        w.enable("?Delete");
+        otwartaDoWyboru(f_.zadanie) ? w.disable("?Delete") : w.enable("?Delete");
     } else {
         host::db::CLEAR<Predekrety>();
         w.disable("?Change");
@@ -307,6 +307,8 @@ void Vat7Form::WypelnijSchematy() {
     }
     w.setFrom("?sSchemat", nazwy);
     w.setSelection("?sSchemat", wybrany);
+    // A scheme no longer listed shows "<nieokreślony>", not the name left from the declaration
+    // shown before (navigation fills the same window).
     sSchemat = p.SchematNumer != 0 && wybrany <= Long(nazwy.size()) && wybrany > 1 ? nazwy[size_t(wybrany - 1)]
                                                                                    : std::string(host::erp::BrakSchematu);
     PoprzedniSchemat = sSchemat;

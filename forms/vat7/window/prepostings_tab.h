@@ -10,6 +10,7 @@
 #include "host/rt/layout.h"
 #include "host/rt/queue.h"
 #include "host/rt/types.h"
+#include "host/svc/global_request.h"
 #include "host/ui/browse.h"
 #include "host/ui/paged_list.h"
 
@@ -21,6 +22,12 @@ class Vat7Form;
 using WierszPredekretu = host::erp::WierszPredekretu;
 
 class ListaPredekretow;
+
+// The requests that open a form for selecting a record: its list then neither deletes nor opens a
+// pre-posting on a double click.
+inline bool otwartaDoWyboru(Long zadanie) {
+    return zadanie == host::request::Select || zadanie == host::request::SelectMany;
+}
 
 // The column header of the list, where the window binds it: a click orders the list by the
 // column (again: descending).

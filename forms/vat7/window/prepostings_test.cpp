@@ -139,6 +139,30 @@ TEST_F(PrePostingsTest, AnEmptyListDisablesChangeAndDelete) {
     });
 }
 
+// A list with rows opens its change button; the delete button only where the form was not opened
+// for selecting a record (requests 4 and 103).
+TEST_F(PrePostingsTest, AFormOpenedForSelectingDeletesNoPrePosting) {
+    const Long id = zaakceptowana("VAT");
+    predekret(id, 1, "221", "222", "10.00");
+    const struct {
+        Long zadanie;
+        bool usun;
+    } przypadki[] = {{host::request::Change, true}, {host::request::Select, false}, {host::request::SelectMany, false}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.zadanie);
+        otworz(
+            id,
+            [&](host::test::UiScript& s) {
+                s.press("?KsiegowoscTab").check([&](Window& w) {
+                    EXPECT_EQ(w.list("?List")->rows(), 1u);
+                    EXPECT_TRUE(w.enabled("?Change"));
+                    EXPECT_EQ(w.enabled("?Delete"), p.usun);
+                });
+            },
+            p.zadanie);
+    }
+}
+
 TEST_F(PrePostingsTest, InsertAndChangeThroughTheEditorAndAPostedDeclarationOnlyShows) {
     const Long id = zaakceptowana("VAT");
     otworz(id, [&](host::test::UiScript& s) {

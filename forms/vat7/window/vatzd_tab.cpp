@@ -511,6 +511,8 @@ bool Vat7Form::GenerujKorektyVatZD() {
             const Short wynik = host::bind<GenerujDokumentySig>("VAT7_ZD_GENERUJDOKHANDLOWE")(
                 d.VATZD.GIDNUMER, 0, d.dZDNaDzien_Kor, host::CLIP(RejestrWierz), Byte(w.selection("?ListZDTypKor") - 1),
                 Byte(d.StronaDluznika ? 1 : 0));
+            // The forms leave the result unexamined; a failure is still said, so that a refused
+            // generation does not look like one that made nothing.
             if (wynik != 0) host::HYKERR(2862, tlumacz("Błąd generacji dokumentów korekty VAT-ZD: ") + std::to_string(wynik));
         }
         if (krok(d.PoliczKorektyVatZD())) return true;

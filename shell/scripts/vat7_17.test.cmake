@@ -17,7 +17,7 @@ hyk_script_test(hyk_script_vat7_17
          "?VAT7:Liczba_121 option = 0.00"
          "?VAT7:Liczba_134 option = 0.00"
          "?VAT7:Liczba_195 option = 0.00"
-         "?VAT7:Liczba_196 spin = 0.00"
+         "?VAT7:Liczba_196 spin = 0 (disabled)"
          "> press ?Cli_Zapisz"
          "== Deklaracje [VAT7Lista] =="
          "> type ?lRok 2026"

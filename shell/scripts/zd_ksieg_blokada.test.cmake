@@ -20,7 +20,7 @@ foreach(forma IN ITEMS "vat7k_11|11|Deklaracja VAT-7K (11) [VAT_7K_11]" "vat7k_1
            "> select ?CurrentTab 3"
            "?VAT7:Liczba_195 option = 1.00 (disabled)"
            "?Option195:Radio1 = 1 \"1. tak\" (disabled)"
-           "?VAT7:Liczba_196 spin = 0.00 (disabled)"
+           "?VAT7:Liczba_196 spin = 0 (disabled)"
            "> type ?VAT7:Liczba_196 2"
            "?VAT7:Liczba_196 is disabled"
            "pola 195/196 0.00/0.00"

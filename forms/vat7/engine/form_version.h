@@ -252,6 +252,9 @@ struct KindData {
     bool zdLockDisablesBox195 = true;      // an accepted VAT-ZD status on "Bufor" disables box 195's option
                                            // group too, not only its two radios
     bool zdLockDisablesBox196 = false;     // and the count of attachments (box 196 and its group) too
+    bool zdCountClosedWithoutNotice = false;  // the VAT-ZD availability closes the count's group (box 196) on
+                                              // "Bufor" without the notice of box 195 (for the window's life:
+                                              // nothing opens it again), and with box 196 on "Anulowana"
     bool activityBoxesFollowStatus = false;  // the activity check boxes are disabled out of "Bufor" like the
                                              // other boxes of the pages (else they stay as they are)
     // Box 29 while the previous declaration supplies it (from the search that found it to the next

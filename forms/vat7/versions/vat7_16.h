@@ -42,6 +42,7 @@ inline constexpr FormVersion V16 = [] {
     v.kindData.vatZzVersion = 5;
     v.kindData.vatZtVersion = 5;
     v.kindData.carriedAmountLock = LockStyle::ReadOnly;
+    v.kindData.zdCountClosedWithoutNotice = true;
     return v;
 }();
 

@@ -43,6 +43,7 @@ inline constexpr FormVersion V17 = [] {
     v.kindData.vatZtVersion = 5;
     v.kindData.availabilityRunsPostingStep = false;
     v.kindData.zdCreditorTabByBox195 = false;
+    v.kindData.zdCountClosedWithoutNotice = true;
     return v;
 }();
 

@@ -45,6 +45,7 @@ inline constexpr vat7::FormVersion V10 = [] {
     v.kindData.translatedTexts = false;
     v.kindData.annexNumberingTrace = true;
     v.kindData.postingTabStep = false;
+    v.kindData.zdLogTitle = KindData{}.zdLogTitle;
     return v;
 }();
 

@@ -92,9 +92,8 @@ TEST(Vat7K11Record, RecordWithItsIdentity) {
     EXPECT_TRUE(k.viewDisablesStatus);
     EXPECT_EQ(k.settlementFlags, (std::array<Long, 3>{0, 0, 1}));
     EXPECT_EQ(std::make_tuple(k.vatZzVersion, k.vatZtVersion), std::make_tuple(Short(5), Short(5)));
-    // What the quarterly record keeps.
-    const auto& k14 = vat7k::v14.kindData;
-    EXPECT_EQ(k.zdLogTitle, k14.zdLogTitle);
+    // The VAT-ZD generation log in the form's own spelling; the rest as the quarterly record keeps it.
+    EXPECT_EQ(k.zdLogTitle, "Generacja pozycji VAT-ZD;");
     EXPECT_EQ(k.messageContext, "VAT_7K_3");
     EXPECT_EQ(k.prePostingList, "BRW7");
     EXPECT_EQ(k.shortName, "VAT-7K");
@@ -378,12 +377,12 @@ TEST_F(Vat7K11, NoticeBox68AndTheCountOfItsAttachments) {
     otworzWersje(v11, id, [&](host::test::UiScript& s) {
         s.select("?CurrentTab", 3)
             .check([](Window& w) {
-                EXPECT_EQ(w.text("?VAT7:Liczba_196"), "2.00");
+                EXPECT_EQ(w.text("?VAT7:Liczba_196"), "2");
                 EXPECT_TRUE(w.enabled("?WierzycielTab"));
             })
             .press("?Option195:Radio2")
             .check([](Window& w) {
-                EXPECT_EQ(w.text("?VAT7:Liczba_196"), "0.00");
+                EXPECT_EQ(w.text("?VAT7:Liczba_196"), "0");
                 EXPECT_FALSE(w.enabled("?Group196"));
                 EXPECT_FALSE(w.enabled("?WierzycielTab"));
             })

@@ -17,7 +17,10 @@ namespace ui = host::ui;
 std::vector<ui::ControlDef> wnioski17() {
     return kontrolki::wnioskiZwrotu("66. Wniosek o zwrot podatku", "67. Wniosek o przyspieszenie terminu zwrotu podatku");
 }
-std::vector<ui::ControlDef> liczbaZalacznikow17() { return kontrolki::liczbaZalacznikowZD("69. Liczba załączników VAT-ZD"); }
+// A count of sheets: shown in whole units, unlike the amounts.
+std::vector<ui::ControlDef> liczbaZalacznikow17() {
+    return kontrolki::liczbaZalacznikowZD("69. Liczba załączników VAT-ZD", "@n-21");
+}
 
 using Op = LayoutPatch::Op;
 constexpr LayoutPatch Zmiany17[] = {

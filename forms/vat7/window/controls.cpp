@@ -18,8 +18,8 @@ std::vector<ui::ControlDef> wnioskiZwrotu(const std::string& zwrot, const std::s
     return c;
 }
 
-std::vector<ui::ControlDef> liczbaZalacznikowZD(const std::string& tekst) {
-    return {ui::group("?Group196", tekst), ui::spin("?VAT7:Liczba_196", "@n-21.2"), ui::end()};
+std::vector<ui::ControlDef> liczbaZalacznikowZD(const std::string& tekst, const std::string& obraz) {
+    return {ui::group("?Group196", tekst), ui::spin("?VAT7:Liczba_196", obraz), ui::end()};
 }
 
 ui::ControlDef powodZwrotu() {

@@ -17,8 +17,8 @@ std::vector<host::ui::ControlDef> takNie(const std::string& pole, const std::str
 // the radios "?Option69:Radio1"/"?Option69:Radio2", the second pair followed by ":2".
 std::vector<host::ui::ControlDef> wnioskiZwrotu(const std::string& zwrot, const std::string& szybszy);
 
-// The count of VAT-ZD attachments (box 196) in its group "?Group196".
-std::vector<host::ui::ControlDef> liczbaZalacznikowZD(const std::string& tekst);
+// The count of VAT-ZD attachments (box 196) in its group "?Group196", with the window's picture.
+std::vector<host::ui::ControlDef> liczbaZalacznikowZD(const std::string& tekst, const std::string& obraz = "@n-21.2");
 
 // The reasons of the refund request: what the list offers is what the annex stores.
 host::ui::ControlDef powodZwrotu();

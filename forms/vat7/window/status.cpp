@@ -377,7 +377,11 @@ void Vat7Form::UstawListeStatusow() {
         // The count of attachments stays closed for the window's life once the lock closed it.
         if (zablokuj && v.kindData.zdLockDisablesBox196)
             for (auto c : {"?Group196", "?VAT7:Liczba_196"}) w.disable(c);
-        if (!zablokuj && d.Liczba[195] != Decimal(1)) d.Liczba[196] = Decimal{};
+        if (!zablokuj && d.Liczba[195] != Decimal(1)) {
+            d.Liczba[196] = Decimal{};
+            // A count typed here would be stored as 0: the group is closed instead.
+            if (v.kindData.zdCountClosedWithoutNotice) w.disable("?Group196");
+        }
     } else {
         w.disable("?sZDStatus");
         if (d.sStatus == tlumaczStatus(StatusAnulowana))
@@ -385,6 +389,8 @@ void Vat7Form::UstawListeStatusow() {
                            "?btnWZDDelete", "?dZDNaDzien", "?btnWZDDodajPlatnosc", "?btnPrzelczVATZD", "?GroupZDKorektaVat",
                            "?btnWZDGenerujKorVat"})
                 w.disable(labelOf(*v.window, c));
+        if (d.sStatus == tlumaczStatus(StatusAnulowana) && v.kindData.zdCountClosedWithoutNotice)
+            for (auto c : {"?Group196", "?VAT7:Liczba_196"}) w.disable(c);
     }
     if (d.LiczbaKorektW > 0 || d.LiczbaKorektD > 0 || d.ZawiadomienieVatZD) w.disable("?sZDStatus");
     if (korekty > 0) w.disable("?GroupZDKorektaVat");

@@ -11,7 +11,7 @@ namespace {
 using namespace vat7;
 
 // What every quarterly window changes in the window it is built on: the names it gives the controls
-// of the G20 window, the quarter in one digit, and its own order of the person's data and some
+// of the G20 window, the quarter in one digit under "Kwartał:", and its own order of the person's data and some
 // prompts of the first page, of the payment buttons (before the popup) and of the VAT-ZD lists
 // (after the tab's buttons).
 using Op = LayoutPatch::Op;
@@ -24,7 +24,8 @@ constexpr LayoutPatch Wspolne[] = {
     {Op::Rename, "?Prompt217b", "?Prompt217c"},
     {Op::Rename, "?Prompt258", "?Prompt258:6b"},
     {Op::Rename, "?Prompt64:11", "?Prompt64:9b"},
-    {Op::Picture, "?PON:Miesiac", "@n01"},  // the quarter
+    {Op::Text, "?MiesiacPrompt", "Kwartał:"},  // the period field holds the quarter
+    {Op::Picture, "?PON:Miesiac", "@n01"},
     {Op::MoveAfter, "?String101", "?VAT7:Liczba_6"},
     {Op::MoveAfter, "?String100", "?String101"},
     {Op::MoveAfter, "?VAT7:Tekst_160", "?String100"},

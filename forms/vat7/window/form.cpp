@@ -654,6 +654,8 @@ bool Vat7Form::ZamknijOkno() {
     zamkniete = true;
     if (wywolaniaRozpoczete) host::CALLBACKONRETURN(idProcedury);
     wm.FinishWindow(oknoOtwarte && w.isOpen());
+    // The contextual tab goes with its window on every thread, the first one too: a tab left
+    // behind would offer the buttons of a window that no longer exists.
     chrom.wstega.Usun();
     if (oknoOtwarte) host::POPUPWYCZYSCKOLEJKEKONTROLEK(idProcedury);
     pm.Zakonczenie();

@@ -9,7 +9,9 @@ foreach(wiersz IN ITEMS
         "vat7_20|PON_GIDTyp = 2768 AND PON_Wersja = 21|6"
         "vat7_18|PON_GIDTyp = 2768 AND PON_Wersja = 19|6"
         "vat7_17|PON_GIDTyp = 2768 AND PON_Wersja = 18|5"
-        "vat7d_8|PON_GIDTyp = 7712 AND PON_Wersja = 8|5")
+        "vat7d_8|PON_GIDTyp = 7712 AND PON_Wersja = 8|5"
+        "vat7k_9|PON_GIDTyp = 7696 AND PON_Wersja = 9|5"
+        "vat7_8|PON_GIDTyp = 2768 AND PON_Wersja = 9|5")
   string(REPLACE "|" ";" wiersz "${wiersz}")
   list(GET wiersz 0 nazwa)
   list(GET wiersz 1 gdzie)

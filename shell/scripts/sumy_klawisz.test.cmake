@@ -1,24 +1,31 @@
 # The totals switch of the pre-posting list answers Ctrl with the keypad's plus, pressed anywhere in
 # the window (here on the list): an accepted declaration on its posting tab switches the totals off
 # and saves; with list totals banned by the host the switch stays off and disabled, and the key
-# changes nothing. One row per version, "NAME|WHERE|LABEL": the declaration and the switch's label.
+# changes nothing. One row per version, "NAME|WHERE|LABEL|TAB": the declaration, the switch's label
+# and the number of the posting tab.
 foreach(wiersz IN ITEMS
-        "vat7k_13|PON_GIDTyp = 7696 AND PON_Wersja = 13|?BRW7::TotalWorking"
-        "vat7k_12|PON_GIDTyp = 7696 AND PON_Wersja = 12|?BRW7::TotalWorking"
-        "vat7_18|PON_GIDTyp = 2768 AND PON_Wersja = 19|?BRW13::TotalWorking")
+        "vat7k_13|PON_GIDTyp = 7696 AND PON_Wersja = 13|?BRW7::TotalWorking|6"
+        "vat7k_12|PON_GIDTyp = 7696 AND PON_Wersja = 12|?BRW7::TotalWorking|6"
+        "vat7_18|PON_GIDTyp = 2768 AND PON_Wersja = 19|?BRW13::TotalWorking|6"
+        "vat7k_9|PON_GIDTyp = 7696 AND PON_Wersja = 9|?BRW7::TotalWorking|5"
+        "vat7k_6|PON_GIDTyp = 7696 AND PON_Wersja = 6|?BRW7::TotalWorking|5"
+        "vat7_8|PON_GIDTyp = 2768 AND PON_Wersja = 9|?BRW13::TotalWorking|5")
   string(REPLACE "|" ";" wiersz "${wiersz}")
   list(GET wiersz 0 nazwa)
   list(GET wiersz 1 gdzie)
   list(GET wiersz 2 przelacznik)
+  list(GET wiersz 3 zakladka)
+  set(skrypt ${CMAKE_CURRENT_BINARY_DIR}/sumy_klawisz_${nazwa}.txt)
+  hyk_write_script(${skrypt} "select ?CurrentTab ${zakladka}\nkey ?List Ctrl+KeypadPlus\npress ?Cli_Zapisz\n")
   set(status "SELECT 'status ' || PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = @ID@")
   hyk_script_test(hyk_script_sumy_klawisz_${nazwa}
     EXPORT VAT_7
     ARGS --podnag @ID@ --request 2
-    SCRIPT sumy_klawisz.txt
+    SCRIPT ${skrypt}
     BEFORE sql "UPDATE HYK.PodNag SET PON_Status = 1 WHERE ${gdzie}"
     ID_SQL "SELECT MAX(PON_GIDNumer) FROM HYK.PodNag WHERE ${gdzie}"
     AFTER sql "${status}"
-    EXPECT "> select ?CurrentTab 6"
+    EXPECT "> select ?CurrentTab ${zakladka}"
            "${przelacznik} check \"Włącz/Wyłącz sumowanie\" [x]"
            "> key ?List Ctrl+KeypadPlus"
            "${przelacznik} check \"Włącz/Wyłącz sumowanie\" [ ]"
@@ -28,12 +35,12 @@ foreach(wiersz IN ITEMS
   hyk_script_test(hyk_script_sumy_klawisz_zakaz_${nazwa}
     EXPORT VAT_7
     ARGS --podnag @ID@ --request 2
-    SCRIPT sumy_klawisz.txt
+    SCRIPT ${skrypt}
     BEFORE sql "UPDATE HYK.PodNag SET PON_Status = 1 WHERE ${gdzie}"
         && sql "UPDATE HYK.UstawieniaUzytkownika SET USU_Wartosc = '1' WHERE USU_Klucz = 'Grupa_konfiguracji' AND USU_Nazwa = 'SumyListZabronione'"
     ID_SQL "SELECT MAX(PON_GIDNumer) FROM HYK.PodNag WHERE ${gdzie}"
     AFTER sql "${status}"
-    EXPECT "> select ?CurrentTab 6"
+    EXPECT "> select ?CurrentTab ${zakladka}"
            "${przelacznik} check \"Włącz/Wyłącz sumowanie\" [ ] (disabled)"
            "> key ?List Ctrl+KeypadPlus"
            "status 1"

@@ -148,10 +148,12 @@ namespace {
 using host::ui::Window;
 
 // With the ribbon on: the tab mirrors the tool bar (the e-mail item never shown, the hidden SQL
-// button hidden), its result-posting drop-down is the window's menu of the current document and
-// posts it; the tab goes with the window.
+// button hidden), its result-posting drop-down is the window's menu of the current (posted)
+// document and posts it; the tab goes with the window.
 TEST_F(RamkaOknaTest, TheRibbonTabMirrorsTheToolBarAndPostsFromItsDropDown) {
     host::G_DONTUSERIBBON = 0;
+    // The first row of September's purchases, the SAD, is posted: it offers the result posting.
+    host::db::execParams("UPDATE HYK.SadNag SET SaN_Zaksiegowano = 1");
     std::vector<std::string> dekrety;
     host::ExportOverride<host::erp::DekretWynikowy> d(host::erp::DekretWynikowyNazwa,
                                                       [&](std::string gid) { dekrety.push_back(gid); });

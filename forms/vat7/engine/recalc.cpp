@@ -141,6 +141,7 @@ Step FormData::PrzeliczFormularz() {
     Zwrot.limit59 = L(98) - (L(147) + L(140));
     Zwrot.limit58 = L(98) - (L(147) + L(140) + L(150));
     Zwrot.limityPoliczone = true;
+    const bool zwrotOdebrany = L(98).isZero() && !Zapamietane57.isZero();
     if (L(98) != Zapamietane57 || L(150) != Zapamietane59) {
         Zapamietane57 = L(98);
         Zapamietane59 = L(150);
@@ -149,6 +150,10 @@ Step FormData::PrzeliczFormularz() {
         if (L(98).isZero()) {
             L(154) = zero;
             RodzajZwrotu = false;
+            // Under R18 the faster-refund request (box 134) goes with a refund this recalculation
+            // took away: the window locks the box while there is nothing to refund, so a request
+            // left standing could not be undone. What a declaration was stored with stays.
+            if (v_->policies.refund == RefundRule::R18 && zwrotOdebrany) L(134) = zero;
         }
         L(153) = (L(154) == Decimal(1) && L(151) > zero) ? Decimal(1) : zero;
     }

@@ -302,6 +302,10 @@ Step FormData::ZapiszFormularz() {
     }
     zapisNieudany_ = false;
     auto& p = buf<PodNag>();
+    // Box "Zawiadomienie VAT-ZD" other than "1. tak" carries no attachment: its count is 0 whatever
+    // was counted before the box changed (a window without a handler of the box saves it as it is).
+    if (v_->features.vatZd != VatZdMode::None && v_->features.vatZd != VatZdMode::Edited && Liczba[195] != Decimal(1))
+        Liczba[196] = Decimal{};
 
     // The number is confirmed under the write lock: one another declaration of the same tax kind
     // and period took meanwhile is replaced by the next free one.

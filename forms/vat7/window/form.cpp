@@ -373,6 +373,15 @@ bool Vat7Form::obsluzZdarzenie() {
     return false;
 }
 
+// A veto left standing by an event that ended early (an extension took it over after handling)
+// holds the close that follows: it is cleared, the close does not happen and nobody is asked.
+bool Vat7Form::vetoStillStanding() {
+    if (!trzymajOtwarte) return false;
+    trzymajOtwarte = 0;
+    w.cycle();
+    return true;
+}
+
 bool Vat7Form::zdarzenieOkna(bool& koniecPetli) {
     switch (w.event()) {
     case EVENT::Accepted: return SprawdzPoleNaglowka();
@@ -396,6 +405,7 @@ bool Vat7Form::zdarzenieOkna(bool& koniecPetli) {
         if (stop) return ZamknijOkno();
         return false;
     case EVENT::CloseDown:
+        if (vetoStillStanding()) return false;
         if (SprawdzAnulowanie()) return true;
         if (trzymajOtwarte) {
             trzymajOtwarte = 0;
@@ -405,6 +415,7 @@ bool Vat7Form::zdarzenieOkna(bool& koniecPetli) {
         }
         return false;
     case EVENT::CloseWindow:
+        if (vetoStillStanding()) return false;
         if (!zamykaFormularz && host::KEYCODE() == KEY::Esc) odpowiedz = host::response::Cancelled;
         zamykaFormularz = false;
         if (SprawdzAnulowanie()) return true;

@@ -348,6 +348,7 @@ private:
     [[nodiscard]] bool zdarzenieStarszej();
     [[nodiscard]] bool obsluzZdarzenie();
     [[nodiscard]] bool zdarzenieOkna(bool& koniecPetli);
+    bool vetoStillStanding();
     Wynik dyspozytor();
     [[nodiscard]] bool zapiszDeklaracje(Long akcja, Long& wynikZapisu);
     void przygotujNastepna();

@@ -191,6 +191,37 @@ TEST_F(FormTest, RefusedSaveWritesNothingAndKeepsTheWindowWithTheEdits) {
     EXPECT_EQ(tekst("SELECT POE_KwotaL FROM HYK.PodElem WHERE POE_GIDLp = 116 AND POE_GIDNumer = " + std::to_string(id)), "500");
 }
 
+// A vetoed save keeps the window open; when an extension ends that event itself (its after-event
+// hook answers 1), the veto still stands when the user closes: that close only clears it, without
+// the question, and the next one asks it.
+TEST_F(FormTest, AVetoStillStandingHoldsTheNextCloseWithoutTheQuestion) {
+    const Long id = zapisana(2021, 3);
+    czytaj(id);
+    const std::string przed = stanBazy();
+    host::GLOBALREQUEST() = 2;
+    bool odmowiono = false;
+    host::svc::CallbackHooks h;
+    h.beforeSave = [&](Long, const Gid&, Long, const void*) -> Long {
+        odmowiono = true;
+        return 0;
+    };
+    h.eventsAfterHandling = [&](Long) -> Long { return odmowiono ? 1 : 0; };
+    host::svc::ScopedCallbackHooks hooks(h);
+    host::test::UiScript s;
+    s.in("VAT_7_20").select("?CurrentTab", 3).type("?VAT7:Liczba_116", "500").press("?Cli_Zapisz").close();
+    s.check([&](Window& w) {
+        EXPECT_TRUE(w.isOpen());
+        EXPECT_FALSE(pokazano(1213));
+    });
+    host::svc::pushAnswer(host::ButtonNo, 1213);
+    s.close();
+    EXPECT_EQ(uruchom(), 0);
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_TRUE(pokazano(1213));
+    EXPECT_EQ(host::GLOBALRESPONSE(), 2);
+    EXPECT_EQ(stanBazy(), przed);
+}
+
 TEST_F(FormTest, SaveOfADeclarationAnotherUserDeletedKeepsTheWindowAndTheEdits) {
     const Long id = zapisana(2021, 3);
     czytaj(id);

@@ -70,6 +70,8 @@ const WindowData K12Window{
     .layout = Okno,
     .dispatchPatches = Dyspozycja,
     .availability = dostepnoscWnioskowG18,
+    // Its pre-posting list sorts by the column header.
+    .prePostingSort = PrePostingSort::Bound,
 };
 
 }  // namespace

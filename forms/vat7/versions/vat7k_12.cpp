@@ -56,14 +56,23 @@ constexpr DispatchPatch Dyspozycja[] = {
     {DOp::Add, {"?VAT7:Liczba_195", Akceptacja, true, obsluga::poleVatZD}},
 };
 
-// The quarterly window with the changes of G19 and then G18.
-constexpr auto Okno = polacz(ZamianaG19, ZamianaG18);
+// Its pre-posting buttons are "Nowy" and "Karta" (the G20 window's read "Dodaj" and "Edycja").
+using LOp = LayoutPatch::Op;
+constexpr LayoutPatch OknoK12[] = {
+    {LOp::Text, "?Insert", "Nowy"},
+    {LOp::Text, "?Change", "Karta"},
+};
+
+// The quarterly window with the changes of G19 and then G18, then its own.
+constexpr auto Okno = polacz(ZamianaG19, ZamianaG18, OknoK12);
 const WindowData K12Window{
     .base = &K14Window,
     .layout = Okno,
     .dispatchPatches = Dyspozycja,
     .availability = dostepnoscWnioskowG18,
     .tables = vat7::TabeleZPozycjamiDokumentowZD,
+    // Its pre-posting list sorts by the column header.
+    .prePostingSort = PrePostingSort::Bound,
 };
 
 }  // namespace

@@ -36,6 +36,8 @@ const WindowData G18Window{
     .layout = ZamianaG18,
     .dispatchPatches = Dyspozycja18,
     .availability = dostepnoscWnioskowG18,
+    // Its pre-posting list sorts by the column header.
+    .prePostingSort = PrePostingSort::Bound,
 };
 
 }  // namespace vat7

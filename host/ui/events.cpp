@@ -10,7 +10,7 @@
 namespace host::ui {
 namespace {
 
-constexpr std::array<std::pair<const char*, Long>, 27> keyNames{{
+constexpr std::array<std::pair<const char*, Long>, 28> keyNames{{
     {"MouseLeft", KEY::MouseLeft}, {"MouseRight", KEY::MouseRight}, {"MouseLeft2", KEY::MouseLeft2},
     {"Backspace", KEY::Backspace}, {"Tab", KEY::Tab},               {"Enter", KEY::Enter},
     {"ShiftKey", KEY::ShiftKey},   {"CtrlKey", KEY::CtrlKey},       {"Esc", KEY::Esc},
@@ -20,6 +20,7 @@ constexpr std::array<std::pair<const char*, Long>, 27> keyNames{{
     {"Insert", KEY::Insert},       {"Delete", KEY::Delete},         {"Ins", KEY::Insert},
     {"Del", KEY::Delete},          {"Escape", KEY::Esc},            {"DoubleClick", KEY::MouseLeft2},
     {"RightClick", KEY::MouseRight}, {"Click", KEY::MouseLeft},     {"PageUp", KEY::PgUp},
+    {"NumPlus", KEY::NumPlus},
 }};
 
 constexpr std::array<std::pair<const char*, Long>, 19> eventNames{{

@@ -75,6 +75,7 @@ inline constexpr Long Digit0 = 0x30;  // '0'..'9' are 0x30..0x39
 inline constexpr Long A = 0x41;       // 'A'..'Z' are 0x41..0x5A
 inline constexpr Long C = 0x43;
 inline constexpr Long R = 0x52;
+inline constexpr Long NumPlus = 0x6B;  // "+" of the numeric keypad
 inline constexpr Long F1 = 0x70;      // F1..F12 are 0x70..0x7B
 inline constexpr Long F10 = 0x79;
 // Modifiers, added to a key's code.

@@ -885,6 +885,11 @@ bool Window::press(Ctl c) {
 
 // -- what a user does ----------------------------------------------------------------------------
 
+void Window::setHotKey(Ctl c, Long key) {
+    if (auto p = find(c)) p->hotKey = key;
+}
+Long Window::hotKey(Ctl c) const { auto p = find(c); return p ? p->hotKey : 0; }
+
 bool Window::userPress(Ctl c) {
     auto p = find(c);
     // A tab's header is there to be clicked while another tab is selected: the tab needs only
@@ -1045,6 +1050,8 @@ bool Window::userKey(Ctl c, Long key) {
         post(EVENT::PreAlertKey, n, key);  // AlertKey follows unless the handler cycles it
         return true;
     }
+    for (auto& [number, k] : controls_)
+        if (k.hotKey == key && userPress(number)) return true;
     if (p && p->keyEvent) {
         post(p->keyEvent, n, key);
         return true;

@@ -258,6 +258,7 @@ struct Control {
     Long mouseColumn = 0;             // column under the mouse at the last click
     bool onIcon = false;              // the last click hit the icon of its cell
     Long keyEvent = 0;                // when set, keys for the control are posted as this event
+    Long hotKey = 0;                  // a key that presses the control wherever it is typed (0: none)
     // Properties the runtime keeps for others: by name (user properties) and by number.
     std::map<std::string, std::string> userProps;  // names upper-cased
     std::map<Long, std::string> props;
@@ -397,6 +398,9 @@ public:
     // Alerted keys: a key pressed on a control (0: anywhere) that has it alerted is posted as
     // EVENT::PreAlertKey to that control, and EVENT::AlertKey follows unless that is cycled.
     void alert(Long key, Ctl c = Long(0));
+    // The control's hot key: typed in the window (and not alerted), it presses the control.
+    void setHotKey(Ctl c, Long key);
+    Long hotKey(Ctl c) const;
     bool alerted(Long key, Ctl c) const;
 
     // -- events ------------------------------------------------------------------------------

@@ -72,6 +72,8 @@ void ListaPredekretow::Ustaw() {
                      &kolor1, &kolor2);
     lista_.setOptions({host::Grupa_konfiguracji().ZatrzymanieListy == 0});
     const std::string suma = labelOf(*f_.v.window, "?BRW13::TotalWorking");
+    // Ctrl with the keypad's "+" switches the totals wherever the user is on the tab.
+    w.setHotKey(suma, host::KEY::Ctrl + host::KEY::NumPlus);
     f_.TotalWorking = host::C_BROWSETOTALWORKING();
     if (host::C_BROWSETOTALBAN()) {
         f_.TotalWorking = 0;
@@ -297,16 +299,22 @@ void Vat7Form::WypelnijSchematy() {
     if (host::exportHas<SchematySig>("WYPELNIJKOLEJKESCHEMATOW"))
         host::bind<SchematySig>("WYPELNIJKOLEJKESCHEMATOW")(qSchematy, p.GIDTyp, 0);
     std::vector<std::string> nazwy;
-    Long wybrany = 1;
+    Long wybrany = 0;
     for (size_t i = 0; i < qSchematy.records(); ++i) {
         const auto& s = qSchematy[i];
         nazwy.push_back(host::CLIP(s.NAZWASCHEMATU));
         if (p.SchematNumer != 0 && s.GIDNUMER == p.SchematNumer && s.GIDTYP == p.SchematTyp) wybrany = Long(i + 1);
     }
     w.setFrom("?sSchemat", nazwy);
-    w.setSelection("?sSchemat", wybrany);
-    sSchemat = p.SchematNumer != 0 && wybrany <= Long(nazwy.size()) && wybrany > 1 ? nazwy[size_t(wybrany - 1)]
-                                                                                   : std::string(host::erp::BrakSchematu);
+    if (p.SchematNumer == 0) {
+        sSchemat = host::erp::BrakSchematu;
+        w.setSelection("?sSchemat", 1);
+    } else if (wybrany > 0) {
+        w.setSelection("?sSchemat", wybrany);
+        sSchemat = host::cut(nazwy[size_t(wybrany - 1)], 20);
+    }
+    // A scheme the list no longer holds keeps the text shown: the declaration is still pre-posted
+    // by it, so a return to "Bufor" takes that pre-posting away.
     PoprzedniSchemat = sSchemat;
     // The journals the declaration may be posted into, where the form copies the host's list.
     host::Queue<host::erp::QDziennik> dzienniki;

@@ -96,7 +96,7 @@ bool EdytorDeklaracji::PrzyciskPliku(const char* przycisk) const { return Okno.e
 std::string EdytorDeklaracji::TekstMenuPlikow() const {
     const auto* p = BiezacyPlik();
     const std::string off = PrzyciskPliku("?InsertImage") ? "" : "~";
-    auto pozycja = [](std::string t) { return t + std::string(t.size() < 26 ? 26 - charLength(t) : 0, ' '); };
+    auto pozycja = [](std::string_view t) { return host::padRight(t, 26); };
     return off + pozycja("Dodaj załącznik") + "|" + off + pozycja("Wybierz z listy") + "|" + off + pozycja("Pobierz") + "|" +
            (off.empty() && p ? "" : "~") + pozycja(p && p->DOMYSLNA == NiePowiazany ? "Przypisz do obiektu" : "Ustaw domyślny");
 }

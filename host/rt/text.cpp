@@ -73,6 +73,13 @@ std::string cut(std::string_view text, std::size_t n) {
     return std::string(text);
 }
 
+std::string padRight(std::string_view text, std::size_t n) {
+    std::string out(text);
+    const std::size_t length = charLength(text);
+    if (length < n) out.append(n - length, ' ');
+    return out;
+}
+
 std::string SSTRINGREPLACE(std::string_view text, std::string_view find, std::string_view replacement) {
     if (find.empty()) return std::string(text);
     std::string out;

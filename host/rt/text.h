@@ -29,6 +29,8 @@ int INSTRING(std::string_view sub, std::string_view text, int step = 1, int star
 std::size_t charLength(std::string_view text);
 // The first `n` characters (never splits a character).
 std::string cut(std::string_view text, std::size_t n);
+// `text` with blanks added up to `n` characters (a longer text stays whole).
+std::string padRight(std::string_view text, std::size_t n);
 
 // Every occurrence of `find` replaced by `replacement`, left to right, without rescanning the
 // replacement; an empty `find` changes nothing.

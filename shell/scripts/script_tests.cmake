@@ -197,6 +197,23 @@ function(hyk_write_script file text)
   file(WRITE "${file}" "${text}")
 endfunction()
 
+# hyk_case(TEXT VAR...) splits a row "a|b|c" of a table of cases into the variables VAR... in the
+# caller's scope.
+macro(hyk_case text)
+  string(REPLACE "|" ";" _hyk_case "${text}")
+  set(_hyk_i 0)
+  foreach(_hyk_var ${ARGN})
+    list(GET _hyk_case ${_hyk_i} ${_hyk_var})
+    math(EXPR _hyk_i "${_hyk_i} + 1")
+  endforeach()
+endmacro()
+
+# The demo's declarations of the VAT-7 family on the shared window, one row each: name, PON_GIDNumer,
+# the PON_Wersja it is made (empty: as stored), title, procedure. VAT-7 (19) and (18) are made of
+# the VAT-7 (20) declaration.
+set(HYK_VAT7_RODZINA "7k13|9062||VAT-7K (13)|VAT_7K_13" "7_20|9003||VAT-7 (20)|VAT_7_20"
+                     "7_19|9003|20|VAT-7 (19)|VAT_7_19" "7_18|9003|19|VAT-7 (18)|VAT_7_18")
+
 # Registers the tests of every *.test.cmake file of shell/scripts.
 function(hyk_script_tests)
   file(GLOB files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/shell/scripts/*.test.cmake)

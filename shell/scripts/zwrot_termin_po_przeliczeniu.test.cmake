@@ -5,12 +5,7 @@
 # row). The stored refund and kind read back 0.
 foreach(przypadek IN ITEMS "7k13|9062||VAT-7K (13)|VAT_7K_13" "7k14|9011||VAT-7K (14)|VAT_7K_14"
                            "7_20|9003||VAT-7 (20)|VAT_7_20" "7_19|9003|20|VAT-7 (19)|VAT_7_19")
-  string(REPLACE "|" ";" p "${przypadek}")
-  list(GET p 0 nazwa)
-  list(GET p 1 id)
-  list(GET p 2 wersja)
-  list(GET p 3 tytul)
-  list(GET p 4 procedura)
+  hyk_case("${przypadek}" nazwa id wersja tytul procedura)
   if(wersja)
     set(przed BEFORE sql "UPDATE HYK.PodNag SET PON_Wersja = ${wersja} WHERE PON_GIDNumer = ${id}")
   else()

@@ -283,8 +283,8 @@ Step FormData::AutoNumZalacznik() {
         return Step::GoOn;
     }
     if (v_->kindData.annexNumberingTrace)
-        host::DV(fmt::format("AutoNumZalacznik PON:GID={} PON:Numer={} PON:Glowna={}",
-                             host::GID2NORM(Gid{p.GIDTyp, p.GIDFirma, p.GIDNumer, p.GIDLp}), p.Numer, p.Glowna));
+        host::ODL().Dopisz(fmt::format("    2 AutoNumZalacznik PON:GID= {}  PON:Numer= {}  PON:Glowna= {}",
+                                       host::GID2NORM(Gid{p.GIDTyp, p.GIDFirma, p.GIDNumer, p.GIDLp}), p.Numer, p.Glowna));
     const std::string blad = bladOperacji();
     (void)niepowodzenieZapisu();
     host::HYKERR(1010, tekstPodNag(*v_, "Modyfikacja załączników"), blad);

@@ -105,8 +105,19 @@ constexpr RibbonItem WstegaK14[] = {
 
 }  // namespace
 
-const WindowData K14Window{
-    .base = &G20Window, .layout = Okno, .dispatchPatches = Dyspozycja, .listFormats = Formaty, .ribbon = WstegaK14};
+// The quarterly windows register the graph before the analysis, the settlements' popup right after
+// the buttons and the pin after the three lists.
+using O = WindowObject;
+constexpr WindowObject ObiektyKwartalne[] = {O::Print,    O::Graph,    O::Analysis,    O::SettlementPopup,
+                                             O::Settlements, O::ZdPositions, O::ZdTotals, O::Pin,
+                                             O::Attachments, O::SplitBar, O::AttachmentPopup};
+
+const WindowData K14Window{.base = &G20Window,
+                           .layout = Okno,
+                           .dispatchPatches = Dyspozycja,
+                           .listFormats = Formaty,
+                           .ribbon = WstegaK14,
+                           .objects = ObiektyKwartalne};
 
 namespace quarterly {
 const std::span<const LayoutPatch> commonLayout = Wspolne;

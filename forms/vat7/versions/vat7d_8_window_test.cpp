@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 
+#include "forms/vat7/versions/registry.h"
 #include "forms/vat7/window/form_test.h"
 
 namespace {
@@ -323,6 +324,21 @@ TEST_F(Vat7D8Okno, WindowObjectsInTheirOrder) {
     EXPECT_EQ(vat7::objectsOf(vat7::G20Window).front(), vat7::WindowObject::Print);
     EXPECT_EQ(vat7::objectsOf(vat7::G20Window)[1], vat7::WindowObject::Analysis);
     EXPECT_EQ(vat7::splitOrientationOf(vat7::G20Window), "V");
+    // The monthly forms hand the window manager their objects in one order, the quarterly ones in
+    // another (the host offers the events to them in that order).
+    using O = vat7::WindowObject;
+    auto kolejnosc = [](const vat7::FormVersion& v) {
+        const auto o = vat7::objectsOf(*v.window);
+        return std::vector<O>(o.begin(), o.end());
+    };
+    const std::vector<O> miesieczne = {O::Print,    O::Analysis,        O::Graph,       O::Pin,
+                                       O::Settlements, O::ZdPositions,  O::ZdTotals,    O::SettlementPopup,
+                                       O::Attachments, O::SplitBar,     O::AttachmentPopup};
+    const std::vector<O> kwartalne = {O::Print,       O::Graph,       O::Analysis, O::SettlementPopup,
+                                      O::Settlements, O::ZdPositions, O::ZdTotals, O::Pin,
+                                      O::Attachments, O::SplitBar,    O::AttachmentPopup};
+    for (const auto* v : {&vat7::v20, &vat7::v19, &vat7::v18}) EXPECT_EQ(kolejnosc(*v), miesieczne) << v->id.exportName;
+    for (const auto* v : {&vat7k::v14, &vat7k::v13, &vat7k::v12}) EXPECT_EQ(kolejnosc(*v), kwartalne) << v->id.exportName;
 }
 
 // An accepted event that a list manager (an event taker) takes does not enable "Zapisz" again on

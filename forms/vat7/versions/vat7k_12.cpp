@@ -70,9 +70,9 @@ const WindowData K12Window{
     .layout = Okno,
     .dispatchPatches = Dyspozycja,
     .availability = dostepnoscWnioskowG18,
-    .tables = vat7::TabeleZPozycjamiDokumentowZD,
     // Its pre-posting list sorts by the column header.
     .prePostingSort = PrePostingSort::Bound,
+    .tables = vat7::TabeleZPozycjamiDokumentowZD,
 };
 
 }  // namespace

@@ -241,16 +241,23 @@ TEST_F(Vat7K14, AnnexNumberingFailure) {
         const vat7::FormVersion* v;
         bool slad;
     };
-    for (auto c : {Przypadek{&vat7k::v14, false}, Przypadek{&vat7::v20, true}}) {
+    for (auto c : {Przypadek{&vat7k::v14, false}, Przypadek{&vat7::v20, true}, Przypadek{&vat7::v18, true}}) {
         f = std::make_unique<vat7::FormData>(*c.v, rok, miesiac);
         host::svc::clearDiagnosticTrace();
         host::svc::clearShownMessages();
+        auto& p = host::db::buf<PodNag>();
+        p.GIDTyp = 2770, p.GIDFirma = 1, p.GIDNumer = 0, p.GIDLp = 0, p.Numer = 0, p.Glowna = 9011;
         host::db::execRaw("ALTER TABLE HYK.PodNag RENAME COLUMN PON_Numer TO PON_NumerX");
         (void)f->AutoNumZalacznik();
         host::db::execRaw("ALTER TABLE HYK.PodNag RENAME COLUMN PON_NumerX TO PON_Numer");
-        bool slad = false;
-        for (auto& l : host::svc::diagnosticTrace()) slad = slad || l.find("AutoNumZalacznik") != std::string::npos;
-        EXPECT_EQ(slad, c.slad) << c.v->id.exportName;
+        std::vector<std::string> slad;
+        for (auto& l : host::svc::diagnosticTrace())
+            if (l.find("AutoNumZalacznik") != std::string::npos) slad.push_back(l);
+        // The host's debug log gets the line as the form writes it, blanks and all.
+        EXPECT_EQ(slad, c.slad ? std::vector<std::string>{"    2 AutoNumZalacznik PON:GID= " + host::GID2NORM(Gid{2770, 1, 0, 0}) +
+                                                              "  PON:Numer= 0  PON:Glowna= 9011"}
+                               : std::vector<std::string>{})
+            << c.v->id.exportName;
         ASSERT_EQ(host::svc::shownMessages().size(), 1u) << c.v->id.exportName;
         EXPECT_EQ(host::svc::shownMessages()[0].number, 1010);
         EXPECT_EQ(host::svc::shownMessages()[0].texts[0], "PodNag - Modyfikacja załączników");

@@ -28,6 +28,8 @@ using UrlSig = Long(Long, Long, std::string);
 
 constexpr Long KolumnaAdresu = 2, PierwszaFlaga = 4;
 constexpr Long SzerokoscListy = 172;  // the narrowest the list may be: the bar stops there
+// The popups' items are padded to one width, the list's two moving items to a shorter one.
+constexpr size_t SzerokoscPozycjiMenu = 26, SzerokoscStrzalkiMenu = 19;
 
 // The pane's controls that follow the window's edges, with the resizer's codes.
 const Kotwica KotwiceZalacznikow[] = {
@@ -131,9 +133,8 @@ Long PopupZalacznikow::TakeControlEvent() { return f_.wPrzebieguZalacznikow() ? 
 void PopupZalacznikow::PopupTworz() {
     const bool wylaczony = !f_.oknoZalacznikow().enabled("?InsertImage");
     const auto* r = f_.listaZalacznikow.biezacy();
-    auto pozycja = [&](std::string tekst, const char* nazwa, bool nieaktywna) {
-        tekst.resize(std::max<size_t>(tekst.size(), 26), ' ');
-        AddItem(tekst, nazwa);
+    auto pozycja = [&](const std::string& tekst, const char* nazwa, bool nieaktywna) {
+        AddItem(host::padRight(tekst, SzerokoscPozycjiMenu), nazwa);
         SetItemEnable(nazwa, !nieaktywna);
     };
     pozycja(f_.tlumaczZalaczniki("Dodaj załącznik"), "1", wylaczony);
@@ -155,13 +156,13 @@ std::string ListaZalacznikow::PopupTworz() {
     auto& w = f_.oknoZalacznikow();
     std::string menu;
     wartosci_.clear();
-    auto pozycja = [&](const char* tekst, std::string wartosc, bool nieaktywna) {
+    auto pozycja = [&](const char* tekst, std::string wartosc, bool nieaktywna, size_t szerokosc = SzerokoscPozycjiMenu) {
         if (!menu.empty()) menu += "|";
-        menu += (nieaktywna ? "~" : "") + f_.tlumaczZalaczniki(tekst);
+        menu += (nieaktywna ? "~" : "") + host::padRight(f_.tlumaczZalaczniki(tekst), szerokosc);
         wartosci_.push_back(std::move(wartosc));
     };
-    auto przycisk = [&](const char* tekst, Long kontrolka) {
-        pozycja(tekst, std::to_string(kontrolka), !kontrolka || !w.enabled(kontrolka));
+    auto przycisk = [&](const char* tekst, Long kontrolka, size_t szerokosc = SzerokoscPozycjiMenu) {
+        pozycja(tekst, std::to_string(kontrolka), !kontrolka || !w.enabled(kontrolka), szerokosc);
     };
     const bool dodaj = !w.enabled("?InsertImage");
     const auto* r = biezacy();
@@ -170,8 +171,8 @@ std::string ListaZalacznikow::PopupTworz() {
     pozycja("Wybierz z listy", "insert 103", dodaj);
     pozycja(r && r->DOMYSLNA == 255 ? "Przypisz do obiektu" : "Ustaw domyślny", "insert 100", dodaj || kolejka.empty());
     menu += "|-";
-    przycisk("Do góry", f_.strzalkaGora);
-    przycisk("Na dół", f_.strzalkaDol);
+    przycisk("Do góry", f_.strzalkaGora, SzerokoscStrzalkiMenu);
+    przycisk("Na dół", f_.strzalkaDol, SzerokoscStrzalkiMenu);
     menu += "|-";
     przycisk("Edytuj pozycję", w.id("?ChangeImage"));
     przycisk("Usuń pozycję", w.id("?DeleteImage"));

@@ -136,7 +136,7 @@ TEST_F(AttachmentsTabTest, TheFourthPopupItemFollowsTheLink) {
         const auto m = f.popupZalacznikow.BuildMenu();
         ASSERT_EQ(m.items.size(), 4u);
         EXPECT_EQ(host::CLIP(m.items[3].text), "Ustaw domyślny");
-        EXPECT_EQ(m.items[0].text.size(), 26u);
+        EXPECT_EQ(host::charLength(m.items[0].text), 26u);  // characters, not bytes: "załącznik"
     });
     EXPECT_EQ(f.run(), 0);
     EXPECT_EQ(s.pending(), 0u);

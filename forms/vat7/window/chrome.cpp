@@ -61,6 +61,13 @@ void PinezkaFormularza::AfterWindowOpening() {
     WINDOWPROCADDR = host::VTGETCONTROLWNDPROC(0);
 }
 
+// A form opened while the host's frame runs without tool bars shows none of its own (unless the
+// programming interface drives the host). The host keeps no frame height here: only the bar goes.
+void OknoFormularza::Init() {
+    if (WINDOW && host::PasekOknaUkryty()) WINDOW->hide("?TOOLBAR1");
+    HYKWindowManagerClass::Init();
+}
+
 void OknoFormularza::SetWindowMinMaxSize() {
     MINSIZEX = ORYGSIZEX;
     MINSIZEY = ORYGSIZEY;

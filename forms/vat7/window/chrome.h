@@ -40,6 +40,7 @@ private:
 // The minimum size of a form window is the size it was designed with.
 class OknoFormularza : public host::HYKWindowManagerClass {
 public:
+    void Init() override;
     void SetWindowMinMaxSize() override;
 };
 

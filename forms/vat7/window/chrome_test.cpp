@@ -1,6 +1,8 @@
 // The chrome of the form: what the print, analysis and graph buttons hand to their reports, the
 // draft saved before a print, the ribbon tab, the resizer and the split bar, the pre-posting list's
 // context menu and keys.
+#include <tuple>
+
 #include <fmt/format.h>
 
 #include "forms/vat7/window/form_test.h"
@@ -269,6 +271,27 @@ TEST_F(ChromeTest, RibbonTabMirrorsTheToolBarAndGoesWithTheWindow) {
     EXPECT_TRUE(host::OVTRIBBONMGR().tabs().empty());
 }
 
+// A form opened while the host's frame runs without tool bars hides its own, unless the programming
+// interface drives the host (no user command opens a form so: a test of the rule).
+TEST_F(ChromeTest, ToolBarHiddenWhileTheFrameRunsWithoutToolBars) {
+    const Long id = zapisana(2020, 11);
+    host::G_DONTUSERIBBON = 1;
+    struct Przywroc {
+        ~Przywroc() {
+            host::SETSYSTEMPROP(host::PropWlasciwoscPaska, 1);
+            host::SETVTAPIACTIVE(0);
+        }
+    } przywroc;
+    for (auto [pasek, api, ukryty] : {std::tuple{1, 0, false}, {0, 0, true}, {0, 1, false}}) {
+        host::SETSYSTEMPROP(host::PropWlasciwoscPaska, pasek);
+        host::SETVTAPIACTIVE(api);
+        okno(id, [&](host::test::UiScript& s, Vat7Form&) {
+            s.check([&](Window& w) { EXPECT_EQ(w.hidden("?TOOLBAR1"), ukryty) << pasek << api; });
+            s.close();
+        });
+    }
+}
+
 // The anchors keep their groups; the split bar is pulled back within its limits around a resize
 // and the preview refitted after it.
 TEST_F(ChromeTest, ResizerAnchorsAndSplitBarLimits) {
@@ -358,9 +381,12 @@ TEST_F(ChromeTest, AttachmentListPopupStandsForTheTabsButtons) {
     };
     okno(id, [&](host::test::UiScript& s, Vat7Form& f) {
         s.press("?TabZalaczniki").check([&](Window&) {
+            // Texts padded to 26 characters, the moving items to 19.
             EXPECT_EQ(f.listaZalacznikow.PopupTworz(),
-                      "Pobierz|Dodaj załącznik|Wybierz z listy|Ustaw domyślny|-|~Do góry|Na dół|-|Edytuj pozycję|"
-                      "Usuń pozycję|-|Import danych|Eksport danych|Uruchom podgląd");
+                      "Pobierz                   |Dodaj załącznik           |Wybierz z listy           |"
+                      "Ustaw domyślny            |-|~Do góry            |Na dół             |-|"
+                      "Edytuj pozycję            |Usuń pozycję              |-|Import danych             |"
+                      "Eksport danych            |Uruchom podgląd           ");
         });
         s.command("click ?ImageBrowseQueue 1 right").menu("Na dół").check([&](Window&) {
             EXPECT_EQ(pozycja(101), 2);

@@ -600,8 +600,10 @@ const RibbonItem Wstega[] = {
 };
 
 using enum WindowObject;
-constexpr WindowObject Obiekty[] = {Print,    Analysis,       Graph,        Pin,        Settlements, SettlementPopup,
-                                    ZdPositions, ZdTotals, Attachments, AttachmentPopup, SplitBar};
+// The order the window manager gets its control objects in; the split bar comes before the
+// attachments' popup, the settlements' popup after the three lists.
+constexpr WindowObject Obiekty[] = {Print,    Analysis, Graph,           Pin,         Settlements, ZdPositions,
+                                    ZdTotals, SettlementPopup, Attachments, SplitBar, AttachmentPopup};
 
 const WindowData G20Window{
     .controls = layoutG20,

@@ -299,18 +299,25 @@ void Vat7Form::WypelnijSchematy() {
     if (host::exportHas<SchematySig>("WYPELNIJKOLEJKESCHEMATOW"))
         host::bind<SchematySig>("WYPELNIJKOLEJKESCHEMATOW")(qSchematy, p.GIDTyp, 0);
     std::vector<std::string> nazwy;
-    Long wybrany = 1;
+    Long wybrany = 0;
     for (size_t i = 0; i < qSchematy.records(); ++i) {
         const auto& s = qSchematy[i];
         nazwy.push_back(host::CLIP(s.NAZWASCHEMATU));
         if (p.SchematNumer != 0 && s.GIDNUMER == p.SchematNumer && s.GIDTYP == p.SchematTyp) wybrany = Long(i + 1);
     }
     w.setFrom("?sSchemat", nazwy);
-    w.setSelection("?sSchemat", wybrany);
-    // A scheme no longer listed shows "<nieokreślony>", not the name left from the declaration
-    // shown before (navigation fills the same window).
-    sSchemat = p.SchematNumer != 0 && wybrany <= Long(nazwy.size()) && wybrany > 1 ? nazwy[size_t(wybrany - 1)]
-                                                                                   : std::string(host::erp::BrakSchematu);
+    if (p.SchematNumer == 0) {
+        sSchemat = host::erp::BrakSchematu;
+        w.setSelection("?sSchemat", 1);
+    } else if (wybrany > 0) {
+        w.setSelection("?sSchemat", wybrany);
+        sSchemat = host::cut(nazwy[size_t(wybrany - 1)], 20);
+    } else {
+        // A scheme the list no longer holds is not "no scheme": the declaration is still
+        // pre-posted by it, so a return to "Bufor" takes that pre-posting away. Its name is
+        // unknown, so the box shows none (not the one left from a declaration shown before).
+        sSchemat.clear();
+    }
     PoprzedniSchemat = sSchemat;
     // The journals the declaration may be posted into, where the form copies the host's list.
     host::Queue<host::erp::QDziennik> dzienniki;

@@ -2,8 +2,10 @@
 // differ from the declaration it corrects, and pays an accepted correction from those differences.
 // Its own identity and lists, a posting button opened by a posting scheme and pre-postings, the
 // pre-postings' accounts in the default colours, the VAT-ZD annex alone written before its
-// positions are generated, and the VAT-ZD tab's presentation options, which change nothing. No
-// dispatcher row leads here: its declarations (PON_Wersja 18) open in VAT-7 (17).
+// positions are generated, annexes stamped as the declaration at every save, the count of VAT-ZD
+// attachments closed with box 68 under an accepted VAT-ZD annex, and the VAT-ZD tab's
+// presentation options, which change nothing. No dispatcher row leads here: its declarations
+// (PON_Wersja 18) open in VAT-7 (17).
 #include "forms/vat7/engine/correction.h"
 #include "forms/vat7/gen/g17.h"
 #include "forms/vat7/versions/registry.h"
@@ -35,6 +37,8 @@ constexpr FormVersion V17_2018B = [] {
     v.features.vatZd = VatZdMode::GeneratedInertOptions;
     v.features.zdSavedBeforeGenerating = ZdSaveBeforeGenerating::AnnexOnly;
     v.kindData.createdAccountColours = false;
+    v.kindData.annexTakesMainStamp = true;
+    v.kindData.zdLockDisablesBox196 = true;
     return v;
 }();
 static_assert(engineSupports(V17_2018B), "VAT-7 (17) 2018B uses a variant the engine does not carry out");

@@ -211,10 +211,11 @@ void ListaRozliczen::Posortuj() {
     PomalujZebre();
 }
 
-// The stripes over the rows a user sees, the first one in the second colour: the rows under a
-// collapsed payment keep its colour.
+// The stripes over the rows a user sees: the current colour starts at the second colour and flips
+// before the first row, so the first row has none (the list's first colour) and the second the grey;
+// the rows under a collapsed payment keep its colour.
 void ListaRozliczen::PomalujZebre() {
-    host::ui::PomalujDrzewo(kolejka, kolor2, kolor1, [](const WierszRozliczenia& r) { return r.LEVEL; });
+    host::ui::PomalujDrzewo(kolejka, kolor1, kolor2, [](const WierszRozliczenia& r) { return r.LEVEL; });
 }
 
 const WierszRozliczenia* ListaRozliczen::biezacy() const {

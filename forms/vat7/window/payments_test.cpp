@@ -414,9 +414,9 @@ TEST_F(PaymentsTabTest, APaymentSettledByTwoEntriesIsATreeWithItsSettlements) {
             const auto* l = w.list("?BrowseQueue");
             EXPECT_EQ(l->cell(1, size_t(l->fieldIndex("DOKUMENT:LEVEL"))), host::Value{std::int64_t{1}});
             EXPECT_EQ(l->cell(2, size_t(l->fieldIndex("DOKUMENT:LEVEL"))), host::Value{std::int64_t{2}});
-            // Stripes: the second colour on the first row, the first colour on the second.
-            EXPECT_EQ(w.cellColors("?BrowseQueue", 1, 1).normalBG, 16316664);
-            EXPECT_EQ(w.cellColors("?BrowseQueue", 2, 1).normalBG, -1);
+            // Stripes: no colour on the first row, the grey on the second.
+            EXPECT_EQ(w.cellColors("?BrowseQueue", 1, 1).normalBG, -1);
+            EXPECT_EQ(w.cellColors("?BrowseQueue", 2, 1).normalBG, 16316664);
         });
         // A fully settled payment: nothing to add; its settlement rows may be deleted.
         s.press("?PlatnosciTab").select("?BrowseQueue", 1).check([](Window& w) {

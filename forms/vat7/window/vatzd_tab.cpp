@@ -508,9 +508,10 @@ bool Vat7Form::GenerujKorektyVatZD() {
         host::HYKERR(2862, tekstFormy("Istnieją już wygenerowane dokumenty do wskazanej deklaracji VAT-ZD dla ") + kto);
     } else {
         if (dostepna<GenerujDokumentySig>("VAT7_ZD_GENERUJDOKHANDLOWE", "generacja korekt VAT-ZD")) {
+            // A window without the choice of the correction type asks for one document per position.
+            const Byte wariant = w.find("?ListZDTypKor") ? Byte(w.selection("?ListZDTypKor") - 1) : Byte(1);
             const Short wynik = host::bind<GenerujDokumentySig>("VAT7_ZD_GENERUJDOKHANDLOWE")(
-                d.VATZD.GIDNUMER, 0, d.dZDNaDzien_Kor, host::CLIP(RejestrWierz), Byte(w.selection("?ListZDTypKor") - 1),
-                Byte(d.StronaDluznika ? 1 : 0));
+                d.VATZD.GIDNUMER, 0, d.dZDNaDzien_Kor, host::CLIP(RejestrWierz), wariant, Byte(d.StronaDluznika ? 1 : 0));
             // The forms leave the result unexamined; a failure is still said, so that a refused
             // generation does not look like one that made nothing.
             if (wynik != 0) host::HYKERR(2862, tlumacz("Błąd generacji dokumentów korekty VAT-ZD: ") + std::to_string(wynik));

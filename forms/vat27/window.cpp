@@ -202,6 +202,7 @@ Step Vat27Model::wczytaj(Long zadanie) {
     if (s != Step::GoOn) return s;
     f.Sumuj();
     f.UstawStatusWysylki();
+    formatyPoWczytaniu = true;
     return Step::GoOn;
 }
 
@@ -331,6 +332,10 @@ void Vat27Model::ustawZebry(SummaryForm& s) {
 }
 
 void Vat27Model::pokaz(SummaryForm& s) {
+    if (formatyPoWczytaniu) {
+        formatyPoWczytaniu = false;
+        InicjujFormatyList(s.w);
+    }
     const bool kor = f.korekta();
     if (f.grupowany()) {
         wypelnij(dostawy, wierszeListy(f.GDostawy.grupy, false, f.rec, f.TypPodatku, kor));

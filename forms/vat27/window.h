@@ -70,6 +70,9 @@ public:
     // The menus of the position lists and of the grouped forms' detail lists.
     std::array<vat7::MenuListy, 4> menuList;
     bool zebryUstawione = false;
+    // A declaration was loaded (opened, reached by the navigation, read again): its showing sets
+    // the position lists' layout managers up again.
+    bool formatyPoWczytaniu = false;
 
     void bind(host::ui::Window& w) override;
     summary::window::Step przygotujNowa() override;

@@ -271,6 +271,42 @@ TEST_F(Vat27Okno, ThePurposeSwitchPutsBackTheKeptColumnLayout) {
     EXPECT_EQ(s.pending(), 0u);
 }
 
+// A declaration read again after a save refused over another user's save is loaded anew: the
+// position lists take back the column layout the user keeps.
+TEST_F(Vat27Okno, ADeclarationReadAgainPutsBackTheKeptColumnLayout) {
+    const Long id = naglowek(vat27::KindMonthly, 2017, 3, 1, 0, 0);
+    pozycja(id, 1001, "5260250274", "Alfa", "100.00", 1);
+    urzadFirmy();
+    wczytajNaglowek(id);
+    int zaprojektowana = 0;
+    auto szerokosc = [](Window& w) { return w.listFormat("?BrowseDostawy")->columns.at(2).width; };
+    auto ustaw = [](Window& w, int szer) {
+        auto f = w.listFormat("?BrowseDostawy");
+        f->columns.at(2).width = szer;
+        ASSERT_TRUE(w.setFormat("?BrowseDostawy", f->text()));
+    };
+    host::svc::pushAnswer(host::ButtonYes, 30468);   // read the stored declaration again
+    host::test::UiScript s;
+    s.in("VAT_27_2").check([&](Window& w) {
+        zaprojektowana = szerokosc(w);
+        ustaw(w, zaprojektowana + 30);
+    });
+    s.command("select ?CurrentTab 3").key("?BrowseDostawy", "MouseRight").menu("Zapisz układ kolumn");
+    s.check([&](Window& w) {
+        ustaw(w, zaprojektowana + 60);
+        host::db::execParams("UPDATE HYK.PodNag SET PON_Dziennik = 'INNY' WHERE PON_GIDNumer = ?", {std::int64_t{id}});
+    });
+    s.command("select ?CurrentTab 5").type("?TelefonKontaktowy", "601202303").press("?Cli_Zapisz");
+    s.check([&](Window& w) {
+        EXPECT_TRUE(pokazano(30468));
+        EXPECT_EQ(szerokosc(w), zaprojektowana + 30);
+    });
+    s.close();
+    host::GLOBALREQUEST() = host::request::Change;
+    host::bind<void()>("VAT_7")();
+    EXPECT_EQ(s.pending(), 0u);
+}
+
 // The grouped window: one group per NIP, and the contractors of the selected group on
 // "Według kontrahentów"; leaving without saving removes the new header.
 TEST_F(Vat27Okno, GroupedWindowShowsGroupsAndTheirContractors) {

@@ -66,6 +66,9 @@ Wynik zaokraglij(Vat7Form& f) {
     const auto& zaokraglane = f.d.generation().roundedOnTyping;
     if (std::find(zaokraglane.begin(), zaokraglane.end(), Pole) != zaokraglane.end()) f.ZaokraglijPole(Pole);
     f.w.display(f.w.id("?VAT7:Liczba_" + std::to_string(Pole)));
+    // Recalculated also where a form only rounds (129, 130, 29, 93, 118 on some versions): these
+    // boxes feed the totals, and neither the accept-all pass nor the save recalculates, so a
+    // declaration saved after them would store a stale tax to pay and payment lines.
     return Pole == 93 ? przeliczIDostepnosc(f) : przelicz(f);
 }
 

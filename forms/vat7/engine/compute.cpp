@@ -157,9 +157,17 @@ Step FormData::oblicz() {
     const bool bramaOtwarta =
         SprzedazOpodatkowana == 1 || (brama.year != 0 && rok() == brama.year && miesiac() == brama.month);
     bool sladStruktury = false;
+    // Where the forms that trace their progress mark it: after box 50, after boxes 32 and 33, after
+    // box 39 and after the working amounts of items 205 to 208.
+    auto sladKroku = [&](Short item) {
+        if (!v_->kindData.stepTraces) return;
+        for (auto [po, tekst] : {std::pair<Short, const char*>{84, "qq2"}, {82, "qq3"}, {130, "qq4"}, {208, "qq5"}})
+            if (item == po) host::DV(tekst);
+    };
     for (const auto& b : generation().boxes) {
         if (b.gated && !bramaOtwarta) {
             Liczba.at(std::size_t(b.item)) = Decimal{};
+            sladKroku(b.item);
             continue;
         }
         Decimal suma;
@@ -190,6 +198,7 @@ Step FormData::oblicz() {
         case Rounding::None: break;
         }
         Liczba.at(std::size_t(b.item)) = suma.rescale(2);
+        sladKroku(b.item);
     }
     if (v_->kindData.taxDueTrace)
         host::DV("1 VAT7:Liczba[58]= " + Liczba[58].toString() + "  PodatekNalezny= " + dodatkowa(211).toString());
@@ -198,10 +207,14 @@ Step FormData::oblicz() {
         if (!w.gated || bramaOtwarta)
             for (const auto& key : w.keys) suma += wartoscKlucza(key, w.part);
         dodatkowa(w.item) = suma;
+        sladKroku(w.item);
     }
     if (v_->hooks.afterCompute) v_->hooks.afterCompute(*this);
+    if (v_->kindData.stepTraces) host::DV("qq7");
     if (Step s = SumujKwotyVat(); stops(s)) return s;
-    return PrzeliczFormularz();
+    const Step s = PrzeliczFormularz();
+    if (s == Step::GoOn && v_->kindData.stepTraces) host::DV("qq8");
+    return s;
 }
 
 }  // namespace vat7

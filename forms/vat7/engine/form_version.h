@@ -315,6 +315,8 @@ struct KindData {
                                                       // cover page 3 (?Tab3) too, not only pages 1 and 2
     bool taxDueTrace = false;                         // the computation writes box 20 (item 58) and the output tax
                                                       // held so far (item 211) to the host's debug log
+    bool stepTraces = false;                          // the computation and the required-entries check write their
+                                                      // progress to the host's debug log (changes no value)
 };
 // ---- slots first needed by VAT-7 (19) -----------------------------------------------------------
 // The list-format managers of the form's four lists: their format numbers (0: the form gives

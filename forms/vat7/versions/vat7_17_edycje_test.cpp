@@ -11,6 +11,7 @@
 #include "forms/vat7/window/form_test.h"
 #include "forms/vat7/window/window_data.h"
 #include "host/erp/posting.h"
+#include "host/svc/diagnostics.h"
 #include "host/svc/translator.h"
 
 namespace {
@@ -498,6 +499,64 @@ TEST_F(EdycjeTest, ComputingACorrectionComparesItAndShowsItsDifferences) {
         EXPECT_EQ(s.pending(), 0u);
         EXPECT_EQ(ile("SELECT PON_Korekta FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), baza);
         EXPECT_EQ(elementy(id)[370].second, "-100.00");
+    }
+}
+
+// Edition 2018 marks the progress of a computation in the host's debug log at six more points than
+// the working ratio; edition 2018B marks only the ratio. Its required-entries check lists the
+// registered controls first and names the control it stops at.
+TEST_F(EdycjeTest, Edition2018TracesTheComputationAndTheRequiredEntriesCheck) {
+    for (const vat7::FormVersion* v : {&v17_2018b, &v17_2018}) {
+        SCOPED_TRACE(v->id.exportName);
+        const Long id = zapisanaZ(*v);
+        czytaj(id);
+        host::GLOBALREQUEST() = 2;
+        vat7::Vat7Form form{*v, rok, miesiac};
+        host::test::UiScript s;
+        s.in(std::string(v->id.procedureName)).check([&](Window&) { host::svc::clearDiagnosticTrace(); });
+        s.press("?PrzeliczButton").check([&](Window& w) {
+            std::vector<std::string> kroki;
+            for (const auto& l : host::svc::diagnosticTrace())
+                if (l.rfind("qq", 0) == 0 || l.rfind(" q1", 0) == 0) kroki.push_back(l.substr(0, 3));
+            const std::vector<std::string> oczekiwane =
+                v == &v17_2018 ? std::vector<std::string>{" q1", "qq2", "qq3", "qq4", "qq5", "qq7", "qq8"}
+                               : std::vector<std::string>{" q1"};
+            EXPECT_EQ(kroki, oczekiwane);
+
+            // A required entry of the general tab left blank stops the check there.
+            const Long ogolna = w.id("?OgolneTab");
+            Long pusta = 0;
+            for (Long n : w.numbers()) {
+                const auto* c = w.find(n);
+                if (c && c->required && c->parent == ogolna && c->type == host::ui::ControlType::Entry && w.enabled(n)) {
+                    pusta = n;
+                    break;
+                }
+            }
+            ASSERT_NE(pusta, 0);
+            w.setValue(pusta, host::Value{std::string{}});
+            host::svc::clearDiagnosticTrace();
+            EXPECT_FALSE(form.SprawdzWymaganePola());
+            const auto& slady = host::svc::diagnosticTrace();
+            std::vector<std::string> lista, wskazana;
+            for (const auto& l : slady) {
+                if (l.rfind("quoooje i= ", 0) == 0) lista.push_back(l);
+                if (l.rfind("    j(prop:name)= ", 0) == 0) wskazana.push_back(l);
+            }
+            if (v == &v17_2018) {
+                ASSERT_EQ(lista.size(), form.ostatniaKolejkaKontrolek.size());
+                EXPECT_EQ(lista.front(), "quoooje i= 1 qKontrolkiTmp.sLabel= " + form.ostatniaKolejkaKontrolek.front().first);
+                EXPECT_EQ(wskazana, std::vector<std::string>{"    j(prop:name)= " + w.find(pusta)->label});
+            } else {
+                EXPECT_TRUE(lista.empty());
+                EXPECT_TRUE(wskazana.empty());
+            }
+        });
+        s.close();
+        host::svc::pushAnswer(host::ButtonNo, 1213);
+        EXPECT_EQ(form.run(), 0);
+        host::svc::scriptedAnswers().clear();
+        EXPECT_EQ(s.pending(), 0u);
     }
 }
 

@@ -4,6 +4,8 @@
 #include "forms/vat7/engine/kind_vat7d.h"
 
 #include <algorithm>
+
+#include <fmt/format.h>
 #include <string>
 
 #include "forms/vat7/engine/kind.h"
@@ -13,6 +15,7 @@
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
 #include "host/svc/config.h"
+#include "host/svc/diagnostics.h"
 #include "host/svc/global_request.h"
 #include "host/svc/messages.h"
 #include "host/svc/procedure_manager.h"
@@ -104,6 +107,9 @@ bool Vat7Form::SprawdzWymaganePola() {
     // The general tab and the box pages: two, or three where the form says so.
     const Long strony[] = {w.id("?OgolneTab"), w.id("?Tab1"), w.id("?Tab2"), v.kindData.thirdPageChecked ? w.id("?Tab3") : 0};
     const Long opcjaTerminu = w.id("?VAT7:Liczba_154");
+    if (v.kindData.stepTraces)
+        for (std::size_t i = 0; i < ostatniaKolejkaKontrolek.size(); ++i)
+            host::DV(fmt::format("quoooje i= {} qKontrolkiTmp.sLabel= {}", i + 1, ostatniaKolejkaKontrolek[i].first));
     for (Long n : w.numbers()) {
         const auto* c = w.find(n);
         if (!c || std::none_of(std::begin(strony), std::end(strony), [&](Long s) { return s != 0 && c->parent == s; })) continue;
@@ -126,6 +132,7 @@ bool Vat7Form::SprawdzWymaganePola() {
         if (pusty) {
             przywrocStatus();
             w.select(n);
+            if (v.kindData.stepTraces) host::DV("    j(prop:name)= " + c->label);
             bladSprawdzenia = 1;
             return false;
         }

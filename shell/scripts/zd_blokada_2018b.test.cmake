@@ -9,7 +9,7 @@ hyk_script_test(hyk_script_zd_blokada_2018b
   AFTER sql "SELECT 'pole 196 ' || printf('%.2f', POE_KwotaL) FROM HYK.PodElem WHERE POE_GIDNumer = 9043 AND POE_GIDLp = 196"
   EXPECT "> select ?CurrentTab 3"
          "?VAT7:Liczba_195 option = 1.00 (disabled)"
-         "?VAT7:Liczba_196 spin = 0.00 (disabled)"
+         "?VAT7:Liczba_196 spin = 0 (disabled)"
          "> type ?VAT7:Liczba_196 2"
          "?VAT7:Liczba_196 is disabled"
          "pole 196 0.00"

@@ -63,11 +63,11 @@ std::string SilnikDeklaracjiClass::EtykietaPola(Long id, const char* przyrostek)
 
 void SilnikDeklaracjiClass::PoszerzOkno(Long prawaKrawedz) {
     if (!Okno) return;
-    Long szer = std::atol(Okno->prop(Long(0), "Width").c_str());
-    if (szer < prawaKrawedz + 46) {
-        Okno->setProp(Long(0), "Width", std::to_string(prawaKrawedz + 46));
-        Okno->setProp(Long(0), "MaxWidth", std::to_string(prawaKrawedz + 46));
-    }
+    // Each width is only raised: a second width already larger than the controls need stays.
+    const Long potrzebna = prawaKrawedz + 46;
+    for (const char* wlasciwosc : {"Width", "MaxWidth"})
+        if (std::atol(Okno->prop(Long(0), wlasciwosc).c_str()) < potrzebna)
+            Okno->setProp(Long(0), wlasciwosc, std::to_string(potrzebna));
 }
 
 void SilnikDeklaracjiClass::UsunKontrolki() {

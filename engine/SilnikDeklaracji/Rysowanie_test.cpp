@@ -103,6 +103,12 @@ TEST_F(SilnikTest, DrawingPutsThePositionsOnTheirPagesWithLabels) {
     auto przed = r.w.numbers().size();
     ASSERT_EQ(r.s.Rysuj(), 1);
     EXPECT_EQ(r.w.numbers().size(), przed);
+    // Widening raises each width on its own: a second width larger than needed is kept.
+    r.w.setProp(Long(0), "Width", "0");
+    r.w.setProp(Long(0), "MaxWidth", "5000");
+    ASSERT_EQ(r.s.Rysuj(), 1);
+    EXPECT_GT(std::atol(r.w.prop(Long(0), "Width").c_str()), 46);
+    EXPECT_EQ(r.w.prop(Long(0), "MaxWidth"), "5000");
     r.s.Kill();
     EXPECT_EQ(r.w.find("?p3"), nullptr);
 }

@@ -244,7 +244,7 @@ TEST_F(PonEdycjaTest, TheSourceDocumentButtonOpensTheDocumentOfTheSelectedListRo
         const std::string& w = wiersze[std::size_t(i)];   // "PEN_Id|type|number"
         const std::size_t a = w.find('|'), b = w.find('|', a + 1);
         oczekiwane.push_back(gidToText(Gid{Short(std::stoi(w.substr(a + 1, b - a - 1))), Grupa_konfiguracji().Firma,
-                                            std::stol(w.substr(b + 1)), 0}));
+                                            host::Long(std::stol(w.substr(b + 1))), 0}));
     }
     EXPECT_EQ(otwarte, oczekiwane);
 }

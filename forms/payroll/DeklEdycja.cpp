@@ -5,6 +5,7 @@
 #include <array>
 #include <exception>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/vatcalc/ZapisanaDeklaracja.h"
@@ -377,6 +378,8 @@ private:
         if (host::PasekOknaUkryty()) w_.hide("?TOOLBAR1");
         stan_.Init(w_, Nazwa);
         wm_.Init();
+        // The window's saved place, and the field it was left in as the field to start in.
+        fokus_ = wm_.RestoreWindowPos();
         for (host::WindowControlClass* o : std::initializer_list<host::WindowControlClass*>{
                  &rozliczenia_.lista, &rozliczenia_.popup, &opis_.lista, &wydruk_, &analiza_, &wykres_})
             wm_.ZarejestrujKontrolke(*o);
@@ -556,6 +559,12 @@ private:
 
     // The field the window starts in: the one its saved state names for the tab shown.
     void naPierwszePole() {
+        // Once, at opening: the field the window was left in, while it is one the user can reach.
+        if (const Long zapamietane = std::exchange(fokus_, 0);
+            zapamietane && w_.shown(zapamietane) && w_.enabled(zapamietane)) {
+            w_.select(zapamietane);
+            return;
+        }
         const Long pole = stan_.FirstFieldOfTab(w_.selection("?CurrentTab"));
         w_.select(pole ? pole : w_.id("?PON:CechaOpis"));
     }
@@ -1325,6 +1334,7 @@ private:
     Long zadanie_ = 0;
     MenedzerProcedury pm_{w_, zadanie_};
     Long idProcedury_ = 0;  // of the declaration's kind, kept from the start
+    Long fokus_ = 0;        // the field the saved window place names, until the window opens
     ZmianaRozmiaru rozmiar_;
     ZapisStanuOkna stan_{w_, zadanie_};
     // Print, analysis and graph of the declaration; the print runs the processes of its kind.

@@ -616,6 +616,33 @@ TEST_F(DeklEdycjaTest, TheKeptTabComesBackOnlyWhenTheDeclarationShowsIt) {
     otworz(pit8, "?TABKWOTYPIT8", "?TABKWOTYPIT8");
 }
 
+// The editor opens in the field it was left in: the window's saved place names it. A field the
+// opened window does not show (a tab that does not come back, another kind's amounts) gives way to
+// the tab's first field.
+TEST_F(DeklEdycjaTest, TheEditorStartsInTheFieldItWasLeftIn) {
+    const Gid pit8 = deklaracja(6272, 6, 2020, 5, 0, {{1, "100.00"}, {2, "0.00"}, {3, "100.00"}});
+    const Gid dra = deklaracja(6400, 120, 2021, 6, 4, {{16, "10.00"}}, 1062021);
+    auto otworz = [&](const Gid& d, const char* zostaw, const char* oczekiwane) {
+        host::test::UiScript s;
+        s.in("DeklEdycja").check([&](Window& w) {
+            EXPECT_EQ(w.focus(), w.id(oczekiwane)) << oczekiwane;
+            if (zostaw) w.select(w.id(zostaw));
+        });
+        s.command("key Esc");  // a pressed button would take the focus
+        host::db::CLEAR<PodNag>();
+        host::db::buf<PodNag>().GIDTyp = d.Typ;
+        host::db::buf<PodNag>().GIDNumer = d.Numer;
+        (void)edytuj(host::request::Change);
+        EXPECT_EQ(s.pending(), 0u);
+    };
+    // Left in a field of the accounting tab, which does not come back: the tab's first field.
+    otworz(pit8, "?PON:Dziennik", "?PON:CechaOpis");
+    otworz(pit8, "?PIT8A:KWOTA_DOWPLATY", "?PON:CechaOpis");
+    otworz(pit8, nullptr, "?PIT8A:KWOTA_DOWPLATY");
+    // A DRA does not show the PIT-8A's amounts.
+    otworz(dra, nullptr, "?PON:CechaOpis");
+}
+
 // The document feature must be one of the host's. One on the list (in any letter case) is taken as
 // it is; another asks question 114: No keeps the focus in the combo and adds nothing, a host editor
 // that is cancelled adds nothing either, Yes lets the host add it, the combo then lists and selects

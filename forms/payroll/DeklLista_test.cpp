@@ -371,8 +371,6 @@ TEST_F(DeklListaTest, RibbonTabMirrorsTheToolBar) {
     EXPECT_TRUE(host::QPROCADDRSFORTOOLBARCTRLS().empty());
 }
 
-}  // namespace
-
 // The help button, the operator's list set-up and the host's request to join its ban list.
 TEST_F(DeklListaTest, HelpListSetUpAndBanRegistration) {
     host::OBANPROCEDURESMANAGER().reset();
@@ -405,3 +403,5 @@ TEST_F(DeklListaTest, ExtensionRefusingTheOpenedWindowEndsTheList) {
     for (const auto& c : host::svc::callbackCalls()) wywolania.push_back(c.name);
     EXPECT_NE(std::find(wywolania.begin(), wywolania.end(), "CALLBACKONEXIT"), wywolania.end());
 }
+
+}  // namespace

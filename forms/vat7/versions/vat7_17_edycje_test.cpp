@@ -410,6 +410,54 @@ TEST_F(EdycjeTest, VatZdPositionsOfEdition2018AreOnlyShownAndEdited) {
     }
 }
 
+// A change between the creditor and debtor tabs brings the window up to date in both editions
+// (2018 keeps the creditor's side): a payment line written meanwhile by another window is listed
+// on the payments tab after the change. Only another window or station writes it while this one
+// is open, which no terminal script can do.
+TEST_F(EdycjeTest, ChangingTheVatZdSideTabRefreshesTheWindow) {
+    for (const vat7::FormVersion* v : {&v17_2018b, &v17_2018}) {
+        SCOPED_TRACE(v->id.exportName);
+        const Long id = zapisanaZ(*v, {}, [](vat7::FormData& d) { d.Liczba[195] = Decimal(1); });
+        const auto urzad = [&](const char* kol) {
+            return std::int64_t(ile(std::string("SELECT ") + kol + " FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)));
+        };
+        uruchomFormeWersji(*v, id, 2, [&](vat7::Vat7Form&, host::test::UiScript& s) {
+            s.press("?VatZDTab").check([&](Window& w) {
+                EXPECT_EQ(w.list("?BrowseQueue")->rows(), 0u);
+                host::db::execParams(
+                    "INSERT INTO HYK.TraPlat (TRP_GIDTyp, TRP_GIDFirma, TRP_GIDNumer, TRP_GIDLp, TRP_KntTyp, TRP_KntFirma, "
+                    "TRP_KntNumer, TRP_Waluta, TRP_KursL, TRP_KursM, TRP_Typ, TRP_Termin, TRP_FormaNazwa, TRP_Kwota, "
+                    "TRP_Pozostaje, TRP_KwotaSys, TRP_PozostajeSys) VALUES (2768, ?, ?, 1, ?, ?, ?, 'PLN', 1, 1, 1, ?, "
+                    "'Przelew', 800, 800, 800, 800)",
+                    {std::int64_t{host::Grupa_konfiguracji().Firma}, std::int64_t{id}, urzad("PON_USTyp"), urzad("PON_USFirma"),
+                     urzad("PON_USNumer"), std::int64_t{host::dayNumber(2017, 4, 25)}});
+            });
+            s.select("?CurrentTabZD", 2).check([&](Window& w) { EXPECT_EQ(w.list("?BrowseQueue")->rows(), 1u); });
+            s.close();
+        });
+    }
+}
+
+// The VAT-ZD totals switch: in 2018B it resizes the positions list and hides the totals; in 2018
+// it has no handler (the layout is set when the declaration loads), so neither moves. Heights are
+// not shown in the terminal.
+TEST_F(EdycjeTest, VatZdTotalsSwitchOfEachEdition) {
+    for (const vat7::FormVersion* v : {&v17_2018b, &v17_2018}) {
+        SCOPED_TRACE(v->id.exportName);
+        const bool edycja = v == &v17_2018;
+        const Long id = zapisanaZ(*v, {}, [](vat7::FormData& d) { d.Liczba[195] = Decimal(1); });
+        Long wysokosc = 0;
+        otworzWersje(*v, id, [&](host::test::UiScript& s) {
+            s.press("?VatZDTab").check([&](Window& w) { wysokosc = w.find("?bqWierzyciel")->h; });
+            s.press("?bWZDSuma").check([&](Window& w) {
+                EXPECT_EQ(w.find("?bqWierzyciel")->h == wysokosc, edycja);
+                EXPECT_EQ(ukryta(w, "?bqWierzycielSumy"), !edycja);
+            });
+            s.close();
+        });
+    }
+}
+
 // 2018B's presentation options change nothing and open only for a compared correction: the
 // "Prezentuj pozycje VAT-ZD" box (on after loading) while PON_Korekta is set, its option while the
 // box is on too.

@@ -193,6 +193,8 @@ Wynik dataKorekty(Vat7Form& f) {
     return Wynik::Dalej;
 }
 Wynik dataPozycji(Vat7Form& f) {
+    // Kept also where the positions are only edited: a date the user typed is saved with the annex,
+    // not dropped without a word.
     strona(f).dDataPozycji = f.d.dZDNaDzien;
     return Wynik::Dalej;
 }
@@ -210,7 +212,8 @@ Wynik typKorekty(Vat7Form& f) {
 bool tylkoEdycjaZD(const Vat7Form& f) { return f.v.features.vatZd == VatZdMode::Edited; }
 
 Wynik stronaZD(Vat7Form& f) {
-    if (tylkoEdycjaZD(f)) return Wynik::Dalej;
+    // The side stays the creditor's: the tab change only brings the window up to date.
+    if (tylkoEdycjaZD(f)) return w(f, f.OdswiezOkno());
     f.d.StronaDluznika = f.w.selectedTab("?CurrentTabZD") != f.w.id("?WierzycielTab");
     if (f.OdswiezOkno()) return Wynik::Wyjscie;
     f.UstawDatyOkresu();
@@ -342,6 +345,8 @@ Wynik predekret(Vat7Form& f) {
 Wynik korektyZD(Vat7Form& f) { return w(f, f.PokazKorektyVatZD()); }
 Wynik generujKorektyZD(Vat7Form& f) { return tylkoEdycjaZD(f) ? Wynik::Dalej : w(f, f.GenerujKorektyVatZD()); }
 Wynik sumyZD(Vat7Form& f) {
+    // Where the positions are only edited the totals' layout is set at loading alone.
+    if (tylkoEdycjaZD(f)) return Wynik::Dalej;
     f.PrzelaczSumyVatZD();
     return Wynik::Dalej;
 }

@@ -106,7 +106,8 @@ std::vector<DispatchRow> dispatchOf(const WindowData& s) {
             if (!sameRow(*it, p.row)) continue;
             found = true;
             if (p.op == DispatchPatch::Op::Drop) d.erase(it);
-            else *it = p.row;
+            else if (p.row.handler) *it = p.row;
+            else it->skipInPass = p.row.skipInPass;
             break;
         }
         if (!found) throw std::logic_error("dispatch patch names no row: " + std::string(p.row.label));

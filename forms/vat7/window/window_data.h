@@ -76,7 +76,8 @@ constexpr auto polacz(const T (&... runy)[N]) {
 struct DispatchPatch {
     enum class Op : Byte { Drop, Replace, Add };
     Op op;
-    DispatchRow row;           // Drop and Replace find the row by label and events
+    DispatchRow row;           // Drop and Replace find the row by label and events; a Replace
+                               // without a handler keeps the row and takes only its pass flag
 };
 
 // The list format of a list control (the shown columns, host list-format syntax).

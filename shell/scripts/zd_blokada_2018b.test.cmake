@@ -1,16 +1,21 @@
-# An accepted VAT-ZD annex on a VAT-7 (17) 2018B in "Bufor" closes box 68 and the count of VAT-ZD
-# attachments (box 69): typing the count is refused and nothing is stored.
-hyk_script_test(hyk_script_zd_blokada_2018b
-  EXPORT VAT_7_17_2018B
-  SCRIPT zd_blokada_2018b.txt
-  RC 1
-  ARGS --podnag 9043 --request 2 "2017;10"
-  BEFORE sql "UPDATE HYK.PodElem SET POE_KwotaL = 1, POE_Opis = '1' WHERE POE_GIDNumer = 9043 AND POE_GIDLp = 195"
-  AFTER sql "SELECT 'pole 196 ' || printf('%.2f', POE_KwotaL) FROM HYK.PodElem WHERE POE_GIDNumer = 9043 AND POE_GIDLp = 196"
-  EXPECT "> select ?CurrentTab 3"
-         "?VAT7:Liczba_195 option = 1.00 (disabled)"
-         "?VAT7:Liczba_196 spin = 0 (disabled)"
-         "> type ?VAT7:Liczba_196 2"
-         "?VAT7:Liczba_196 is disabled"
-         "pole 196 0.00"
-  UNEXPECTED "[E]")
+# An accepted VAT-ZD annex on a VAT-7 (17) in "Bufor" closes box 68 and the count of VAT-ZD
+# attachments (box 69) in every window of version 17: typing the count is refused and nothing is
+# stored. The demo's October 2017 declaration is opened by each window in turn.
+foreach(okno IN ITEMS "2018b;VAT_7_17_2018B" "7_17;VAT_7_17" "2018;VAT_7_17_2018")
+  list(GET okno 0 nazwa)
+  list(GET okno 1 eksport)
+  hyk_script_test(hyk_script_zd_blokada_${nazwa}
+    EXPORT ${eksport}
+    SCRIPT zd_blokada_2018b.txt
+    RC 1
+    ARGS --podnag 9043 --request 2 "2017;10"
+    BEFORE sql "UPDATE HYK.PodElem SET POE_KwotaL = 1, POE_Opis = '1' WHERE POE_GIDNumer = 9043 AND POE_GIDLp = 195"
+    AFTER sql "SELECT 'pole 196 ' || printf('%.2f', POE_KwotaL) FROM HYK.PodElem WHERE POE_GIDNumer = 9043 AND POE_GIDLp = 196"
+    EXPECT "> select ?CurrentTab 3"
+           "?VAT7:Liczba_195 option = 1.00 (disabled)"
+           "?VAT7:Liczba_196 spin = 0 (disabled)"
+           "> type ?VAT7:Liczba_196 2"
+           "?VAT7:Liczba_196 is disabled"
+           "pole 196 0.00"
+    UNEXPECTED "[E]")
+endforeach()

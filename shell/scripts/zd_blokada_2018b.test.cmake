@@ -1,7 +1,7 @@
-# An accepted VAT-ZD annex on a VAT-7 (17) 2018B or 2018 in "Bufor" closes box 68 and the count of
+# An accepted VAT-ZD annex on a VAT-7 (17), 2018B or 2018 in "Bufor" closes box 68 and the count of
 # VAT-ZD attachments (box 69): typing the count is refused and nothing is stored.
 # "NAME|EXPORT|PERIOD ARGUMENTS".
-foreach(edycja IN ITEMS "2018b|VAT_7_17_2018B|2017,10" "2018|VAT_7_17_2018|2017,10,9043")
+foreach(edycja IN ITEMS "2018b|VAT_7_17_2018B|2017,10" "7_17|VAT_7_17|2017,10" "2018|VAT_7_17_2018|2017,10,9043")
   string(REPLACE "|" ";" edycja "${edycja}")
   list(GET edycja 0 nazwa)
   list(GET edycja 1 eksport)

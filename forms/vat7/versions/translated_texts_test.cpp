@@ -2,7 +2,8 @@
 // what it translates: the quarterly forms (VAT-7K (14) and (12), VAT-7D (8)) and VAT-7 (17)
 // translate the text of their annex messages, the VAT-ZD log of a generation for marked payments
 // (VAT-7K (12), VAT-7D (8) and VAT-7 (17) with their own spelling), the existing-corrections message
-// word by word and the pre-postings' difference caption; VAT-7 (20), (18), (15) and (14),
+// word by word, the amount editor's messages of the VAT-ZD positions and the pre-postings' difference
+// caption; VAT-7 (20), (18), (15) and (14),
 // VAT-7K (10), (9) and (8), and VAT-7D (7) show them as they stand.
 #include <functional>
 
@@ -158,6 +159,23 @@ TEST_P(TlumaczoneTeksty, VatZdLogCorrectionsMessageAndDifferenceCaption) {
         ASSERT_TRUE(format);
         ASSERT_GE(format->columns.size(), 5u);
         EXPECT_EQ(format->columns[4].header, GetParam().roznica);
+    });
+}
+
+// The amount editor of the VAT-ZD positions names a column without a rate ("Lp.") in both of its
+// messages, translated by the records that translate the annex message.
+TEST_P(TlumaczoneTeksty, VatZdAmountEditMessages) {
+    const Long id = zapisana();
+    const std::string znak = std::string_view(GetParam().aneks).find("[T]") != std::string_view::npos ? "[T]" : "";
+    wOknie(id, [&](vat7::Vat7Form& form, Window&) {
+        host::svc::PrefixingTranslator tlumacz;
+        host::svc::clearShownMessages();
+        form.edycjaZD.WlaczEdycjeKolumny(2);
+        form.edycjaZD.WylaczEdycjeKolumny(2);
+        ASSERT_EQ(host::svc::shownMessages().size(), 2u);
+        EXPECT_EQ(host::svc::shownMessages()[0].number, 2862);
+        EXPECT_EQ(host::svc::shownMessages()[0].texts[0], znak + "Błąd podczas edycji kwot");
+        EXPECT_EQ(host::svc::shownMessages()[1].texts[0], znak + "Błąd przy zapisie kwoty: błąd odczytu stawki");
     });
 }
 

@@ -4,7 +4,8 @@
 // refund without a VAT account (R3), the loose posting step with the journal and pre-postings
 // gating the posting button in the availability, the refund annexes VAT-ZZ and VAT-ZT written from
 // boxes 66 and 67, the declaration saved and then only its VAT-ZD annex written before its
-// positions are generated, and a recalculation when a declaration is loaded. The record is a
+// positions are generated, the count of VAT-ZD attachments closed with box 68 under an accepted
+// VAT-ZD annex, and a recalculation when a declaration is loaded. The record is a
 // constant here so that the editions of version 17 can be written as "VAT-7 (17) + changes".
 #include "forms/vat7/gen/g17.h"
 #include "forms/vat7/versions/vat7_20.h"
@@ -44,6 +45,8 @@ inline constexpr FormVersion V17 = [] {
     v.kindData.availabilityRunsPostingStep = false;
     v.kindData.zdCreditorTabByBox195 = false;
     v.kindData.zdCountClosedWithoutNotice = true;
+    // An accepted VAT-ZD annex on "Bufor" closes box 68 with the count of its attachments (box 69).
+    v.kindData.zdLockDisablesBox196 = true;
     return v;
 }();
 

@@ -259,8 +259,10 @@ bool Vat7Form::UstawDostepnoscKontrolek() {
     ustaw("?ChkVAT7Liczba154", bufor && zwrot);
     for (auto c : {"?OPTION1:RADIO3", "?OPTION1:RADIO4", "?OPTION1:RADIO5", "?OPTION1:RADIO6"})
         ustaw(c, bufor && zwrot && ChkVAT7Liczba154 != 0);
+    // Out of "Bufor" the count of VAT-ZD attachments closes with the notice (nothing opens it again).
     if (!bufor)
-        for (auto c : {"?VAT7:Liczba_195", "?Option71:Radio1", "?Option71:Radio2"}) w.disable(labelOf(*v.window, c));
+        for (auto c : {"?VAT7:Liczba_195", "?Option71:Radio1", "?Option71:Radio2", "?Group196"})
+            w.disable(labelOf(*v.window, c));
     if (k.ZmianaStatusu == 0) w.disable("?sStatus");
 
     const bool platnosci = p.Status == 1 || p.Status == 2;

@@ -277,7 +277,7 @@ void EdycjaPozycjiVatZD::WlaczEdycjeKolumny(Long column) {
         const auto spacja = naglowek.find(' '), procent = naglowek.find('%');
         if (spacja == std::string::npos || procent == std::string::npos || procent <= spacja + 1) {
             czytelna_ = false;
-            host::HYKERR(2862, "Błąd podczas edycji kwot");
+            host::HYKERR(2862, f_.tekstFormy("Błąd podczas edycji kwot"));
             return;
         }
         stawka_ = std::atoi(naglowek.substr(spacja + 1, std::min<size_t>(2, procent - spacja - 1)).c_str());
@@ -299,7 +299,7 @@ void EdycjaPozycjiVatZD::WylaczEdycjeKolumny(Long column) {
     };
     Decimal* suma = czytelna_ ? f_.listaPozycjiZD.sumy.pole(stawka_, flaga_, rodzaj_) : nullptr;
     if (!suma) {
-        host::HYKERR(2862, "Błąd przy zapisie kwoty: błąd odczytu stawki");
+        host::HYKERR(2862, f_.tekstFormy("Błąd przy zapisie kwoty: błąd odczytu stawki"));
         przywroc();
     } else if (przed != po && wiersz >= 1 && size_t(wiersz) <= f_.listaPozycjiZD.kolejka.records()) {
         const auto& r = f_.listaPozycjiZD.kolejka[size_t(wiersz - 1)];
@@ -309,7 +309,8 @@ void EdycjaPozycjiVatZD::WylaczEdycjeKolumny(Long column) {
                                                                              std::to_string(stawka_), flaga_, przed.toString(2),
                                                                              po.toString(2), rodzaj_);
         if (wynik != 0) {
-            host::HYKERR(2862, "Wystąpił błąd podczas aktualizacji kwot: " + std::to_string(wynik));
+            // A form that translates its messages translates the text before the code.
+            host::HYKERR(2862, f_.tekstFormy("Wystąpił błąd podczas aktualizacji kwot") + ": " + std::to_string(wynik));
             przywroc();
         } else {
             *suma = *suma + (po - przed);

@@ -3,9 +3,10 @@
 // changes: its identity and lists, generation G17, box 55 kept under the surplus rule Zwn, the
 // refund without a VAT account (R3), the loose posting step with the journal and pre-postings
 // gating the posting button in the availability, the refund annexes VAT-ZZ and VAT-ZT written from
-// boxes 66 and 67, the declaration saved and then only its VAT-ZD annex written before its
-// positions are generated, the count of VAT-ZD attachments closed with box 68 under an accepted
-// VAT-ZD annex, and a recalculation when a declaration is loaded. The record is a
+// boxes 66 and 67, every annex stamped as the declaration at every save, the declaration saved and
+// then only its VAT-ZD annex written before its positions are generated, the count of VAT-ZD
+// attachments closed with box 68 under an accepted VAT-ZD annex, and a recalculation when a
+// declaration is loaded. The record is a
 // constant here so that the editions of version 17 can be written as "VAT-7 (17) + changes".
 #include "forms/vat7/gen/g17.h"
 #include "forms/vat7/versions/vat7_20.h"
@@ -42,6 +43,7 @@ inline constexpr FormVersion V17 = [] {
     v.kindData.zdLogTitle = "Generacja pozycji VAT-ZD;";  // the form's own spelling
     v.kindData.vatZzVersion = 5;
     v.kindData.vatZtVersion = 5;
+    v.kindData.annexTakesMainStamp = true;
     v.kindData.availabilityRunsPostingStep = false;
     v.kindData.zdCreditorTabByBox195 = false;
     v.kindData.zdCountClosedWithoutNotice = true;

@@ -2,8 +2,8 @@
 // smaller window: no "Nie księguj" switch (a stored flag is still honoured) and no posting-tab step
 // (the journal and pre-postings open the posting button), VAT-ZD positions only shown and edited
 // (creditor side), no operation history, and the status texts and the form's messages used as
-// written; its annexes take the declaration's stamp, and an accepted VAT-ZD annex closes box 69.
-// Only the older list's "Korekta" button calls it, with the declaration's id as a third argument
+// written (its annexes take the declaration's stamp and an accepted VAT-ZD annex closes box 69, as
+// in VAT-7 (17)). Only the older list's "Korekta" button calls it, with the declaration's id as a third argument
 // that is never read.
 #include "forms/vat7/engine/correction.h"
 #include "forms/vat7/gen/g17.h"
@@ -40,10 +40,6 @@ constexpr FormVersion V17_2018 = [] {
     v.kindData.postingTabStep = false;
     v.kindData.zdCreditorTabByBox195 = true;
     v.kindData.stepTraces = true;
-    // Its annexes take the declaration's time stamp, and an accepted VAT-ZD annex closes the count
-    // of VAT-ZD attachments (box 69) with box 68.
-    v.kindData.annexTakesMainStamp = true;
-    v.kindData.zdLockDisablesBox196 = true;
     return v;
 }();
 static_assert(engineSupports(V17_2018), "VAT-7 (17) 2018 uses a variant the engine does not carry out");

@@ -242,6 +242,11 @@ struct Features {
     bool correctionStampsEverySave = true;
     // The address country is chosen in the window from the customs countries (Greece listed as "EL").
     bool customsCountries = false;
+    // A cancelled declaration keeps, stored, the operator who approved it (the save clears the
+    // approver only in "Bufor"); false: cancelling clears it as going back to "Bufor" does.
+    bool cancelledKeepsApprover = false;
+    // A natural person's REGON entry is disabled with the full name (the REGON belongs to a company).
+    bool regonFollowsKind = false;
 };
 
 struct Hooks {

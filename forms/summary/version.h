@@ -178,6 +178,8 @@ struct PeriodRule {
     bool proposalByKind = false;
     PeriodFloor proposalFloor = {};
     bool monthlyStoresQuarter = false;  // PON_Kwartal of a monthly declaration holds its quarter
+    // A new correction's header carries its period in PON_Miesiac only (PON_Kwartal 0).
+    bool correctionWithoutQuarter = false;
     PeriodKind kind = PeriodKind::Monthly;
     Byte closedEffects = 0;             // Closed* bits, for Validity::ClosedAfter2016
     Byte closedQuarterOnly = 0;         // those of the Closed* bits a closed month does not have

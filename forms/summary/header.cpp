@@ -145,6 +145,7 @@ Step SummaryData::UtworzNaglowek() {
     p.NieKsiegowac = 0;
     p.DataOd = p.DataDo = 0;
     (void)UstawZnacznikCzasu();
+    if (correction() && v_->period.correctionWithoutQuarter) p.Kwartal = 0;
     if (!wstawNaglowek(*v_, "UtworzNaglowek", &BlokadaNaglowka, blad_)) return Step::Leave;
     NaglowekTymczasowy = p.GIDNumer;
     (void)host::db::OPODNAG().ArmWatch();  // the new row, not one deleted before it

@@ -406,7 +406,7 @@ Step SummaryData::ZapiszFormularz() {
     z.wstawienie = ZadanieWejsciowe == 1;
     z.statusPrzyWczytaniu = StatusPrzyWczytaniu;
     z.stempelZawsze = correction() && v_->features.correctionStampsEverySave;
-    z.anulowanaBezZatwierdzajacego = true;
+    z.anulowanaBezZatwierdzajacego = !v_->features.cancelledKeepsApprover;
     z.sprawdz = [&] {
         if (stops(SprawdzOkres())) return false;
         if (OkresZmieniony) {
@@ -525,6 +525,9 @@ Step SummaryData::WczytajElementy() {
         s.listaPar.clear();
     }
     paryCoS.free();
+    // A correction stored without the corrected declaration's switch (item 172) takes the
+    // configuration's, not that of a declaration shown before.
+    if (correction()) NieZaokraglajBylo = host::Grupa_konfiguracji().KwotyBezZaokraglen ? 1 : 0;
     const auto& cos = v_->callOffStock;
     // Items not stored keep what the form holds; the period's sheet count is only what item 6 says.
     WartosciNaglowka naglowek = wartosciNaglowka();

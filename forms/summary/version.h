@@ -178,6 +178,8 @@ struct PeriodRule {
     bool proposalByKind = false;
     PeriodFloor proposalFloor = {};
     bool monthlyStoresQuarter = false;  // PON_Kwartal of a monthly declaration holds its quarter
+    // A new correction's header carries its period in PON_Miesiac only (PON_Kwartal 0).
+    bool correctionWithoutQuarter = false;
     PeriodKind kind = PeriodKind::Monthly;
     Byte closedEffects = 0;             // Closed* bits, for Validity::ClosedAfter2016
     Byte closedQuarterOnly = 0;         // those of the Closed* bits a closed month does not have
@@ -242,6 +244,11 @@ struct Features {
     bool correctionStampsEverySave = true;
     // The address country is chosen in the window from the customs countries (Greece listed as "EL").
     bool customsCountries = false;
+    // A cancelled declaration keeps, stored, the operator who approved it (the save clears the
+    // approver only in "Bufor"); false: cancelling clears it as going back to "Bufor" does.
+    bool cancelledKeepsApprover = false;
+    // A natural person's REGON entry is disabled with the full name (the REGON belongs to a company).
+    bool regonFollowsKind = false;
 };
 
 struct Hooks {

@@ -74,6 +74,7 @@ SummaryVersion wersja3b(const SummaryVersion& v4, std::span<const HeaderItem> na
     r.kind = summary::PeriodKind::QuarterOrMonth;
     r.quarterlyCompute = true;
     r.minWersja = r.maxWersja = 5;
+    r.correctionWithoutQuarter = false;  // its period stands in both columns
     r.validity = summary::Validity::ClosedAfter2016;
     r.closedEffects = summary::ClosedComputeOff | summary::ClosedStatusRefused;
     v.rounding = summary::Rounding::None;

@@ -500,6 +500,7 @@ void SummaryModel::pokaz(SummaryForm& f) {
     };
     for (auto c : {"?sNazwisko", "?sImie", "?sDataUrodzenia", "?Prompt40", "?Prompt41", "?Prompt42"}) wlacz(c, osoba);
     for (auto c : {"?NazwaPelna", "?Prompt14", "?PromptRegon"}) wlacz(c, !osoba);
+    if (d.version().features.regonFollowsKind && f.w.id(vat7::labelOf(*okno->layout, "?sRegon"))) wlacz("?sRegon", !osoba);
     // A receipt can be asked for once the declaration left "Bufor" with a reference number, and
     // not after it was cancelled.
     const Byte status = buf<PodNag>().Status;

@@ -152,6 +152,7 @@ public:
     bool obliczalna() const override { return !d.okresZamkniety(summary::ClosedComputeOff); }
     // Where the form locks the period, it is locked once the window opened a stored declaration
     // to change or saved one, for as long as the window lives.
+    bool anulowanaZZatwierdzajacym() const override { return d.version().features.cancelledKeepsApprover; }
     bool okresZmienny() const override { return !d.version().features.periodLockedOnceStored || !d.OkresZablokowany; }
     // A period typed runs the search: in a new declaration, and in one that an insert window took
     // over while it holds no edits (`edytowana`) that the search would drop.

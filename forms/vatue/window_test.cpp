@@ -909,13 +909,14 @@ TEST_F(VatUeOkno, Version3BCorrectionKeepsItsPeriodOnceStored) {
     }
 }
 
-// A stored VAT-UE (3B) or VAT-UEK (3B) opened enters the operator's recent objects under its form
-// and period; a new one and a version-4 one do not.
+// A stored VAT-UE or VAT-UEK of version 3B or 4 opened enters the operator's recent objects under
+// its form and period; a new one does not.
 TEST_F(VatUeOkno, Version3BStoredDeclarationEntersTheRecentObjects) {
     host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel());
     const Long ue = naglowek(7686, 17, 2016, 2, 1, 5);
     const Long uek = naglowek(7689, 14, 2016, 1, 0, 5);
     const Long ue4 = naglowek(7686, 17, 2022, 3, 0, 6);
+    const Long uek4 = naglowek(7689, 18, 2022, 4, 0, 6);
     struct Case {
         const char* eksport;
         const char* okno;
@@ -926,9 +927,12 @@ TEST_F(VatUeOkno, Version3BStoredDeclarationEntersTheRecentObjects) {
     const std::string nrUe = std::to_string(ue), nrUek = std::to_string(uek);
     const std::string wpisUe = "7686:" + nrUe + ":0:VAT-UE (3) 02/2016:R_Deklaracje.ico";
     const std::string wpisUek = "7689:" + nrUek + ":0:VAT-UEK (3) 01/2016:R_Deklaracje.ico";
+    const std::string wpisUe4 = "7686:" + std::to_string(ue4) + ":0:VAT-UE (4) 03/2022:R_Deklaracje.ico";
+    const std::string wpisUek4 = "7689:" + std::to_string(uek4) + ":0:VAT-UEK (4) 04/2022:R_Deklaracje.ico";
     const Case cases[] = {{"VAT_UE_3B", "VAT_UE_3b", 7686, 17, ue, wpisUe.c_str()},
                           {"VAT_UEK_3B", "VAT_UEK_3b", 7689, 14, uek, wpisUek.c_str()},
-                          {"VAT_UE_4", "VAT_UE_4", 7686, 17, ue4, nullptr},
+                          {"VAT_UE_4", "VAT_UE_4", 7686, 17, ue4, wpisUe4.c_str()},
+                          {"VAT_UEK_4", "VAT_UEK_4", 7689, 18, uek4, wpisUek4.c_str()},
                           {"VAT_UE_3B", "VAT_UE_3b", 7686, 11, 0, nullptr}};
     for (const auto& k : cases) {
         SCOPED_TRACE(std::string(k.eksport) + " " + std::to_string(k.id));

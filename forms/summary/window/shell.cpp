@@ -554,7 +554,7 @@ Wynik SummaryForm::ZmianaStatusu() {
     } else if (wybrany == tlumacz(StatusAnulowana)) {
         if (poprzedniStatus == 2 && !m.sprawdzKorekty(*this)) return odmowa(1);
         p.Status = 3;
-        p.OpeZatTyp = 0, p.OpeZatFirma = 0, p.OpeZatNumer = 0, p.OpeZatLp = 0;
+        if (!m.anulowanaZZatwierdzajacym()) p.OpeZatTyp = 0, p.OpeZatFirma = 0, p.OpeZatNumer = 0, p.OpeZatLp = 0;
     } else {
         if (poprzedniStatus == 1 && !m.sprawdzKorekty(*this)) return odmowa(2);
         if (poprzedniStatus == 2 && !m.sprawdzKorekty(*this)) return odmowa(3);
@@ -573,7 +573,8 @@ Wynik SummaryForm::ZmianaStatusu() {
             return odmowa(indeksStatusu);
         }
     }
-    sZatwierdzil = vat7::operatorIdent(p.OpeZatNumer);
+    // A cancelled declaration shows no approver, also where the stored one stays.
+    sZatwierdzil = p.Status == 3 ? std::string() : vat7::operatorIdent(p.OpeZatNumer);
     poprzedniStatusTekst = sStatus;
     poprzedniStatus = p.Status;
     indeksStatusu = w.selection("?sStatus");

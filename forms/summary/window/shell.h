@@ -144,6 +144,8 @@ public:
     // Acceptance and approval from any status: false refuses them without a word (a period the
     // form does not serve).
     virtual bool statusWOkresie() const { return true; }
+    // "Anulowana" leaves the approver of the header to the save (which keeps it); false: cleared at once.
+    virtual bool anulowanaZZatwierdzajacym() const { return false; }
     // The office list answered: the office chosen (in the `Urzedy` buffer), or none. What a form
     // takes besides the header's reference and the acronym (its code, its name), or clears.
     virtual void urzadWybrany(SummaryForm&) {}

@@ -439,7 +439,9 @@ void SummaryModel::wypelnijListy() {
             Roznica[i][1] = s.korektaT;
         } else if (uek) {
             for (const auto& para : s.pary) {
-                if (para.StatusWierszaB == 5 && para.StatusWierszaJ == 5) continue;
+                // A pair shows when its sides differ in country code, VAT number or amount, as the
+                // correction's totals count it; its row statuses are those of its first position only.
+                if (para.KrajB == para.KrajJ && para.NipB == para.NipJ && para.WartoscB == para.WartoscJ) continue;
                 pozycje.push_back({WierszGrupy{"Było", para.KrajB, PoziomGrupy, para.NipB, para.WartoscB,
                                                {}, ikonaTroj(para.TrojstronneB), para.IdGrupyNip},
                                    WierszGrupy{"Jest", para.KrajJ, PoziomGrupy, para.NipJ, para.WartoscJ,
@@ -469,14 +471,20 @@ void SummaryModel::pokazSzczegoly(std::size_t i) {
     auto& q = szczegoly[i];
     q.free();
     const Short grupa = grupaWybrana[i];
-    // A first-level row of the tree stands for no group of its own.
+    // A first-level row of the tree stands for no group of its own. No group chosen (after a
+    // load or a compute) lists no position: matching group 0 would list the positions that have
+    // no second group, which belong to no row the user chose.
     if (grupa <= 0 || grupy[i].pointer() == 0 || grupy[i].buf.Poziom == 1) return;
     for (const auto& r : d.sekcje[i].detale) {
         if (r.IdGrupa1 != grupa && r.IdGrupa2 != grupa) continue;
         // The country code and the VAT number are shown whole in every section: a narrower list
-        // field would cut a number that the group row and the stored position show in full.
-        q.add(WierszSzczegolu{uek ? (r.Jest ? "Jest" : "Było") : "", r.Kraj, r.Nip, r.Akronim, r.Wartosc,
-                              {}, ikonaTroj(r.Trojstronne), r.IdGrupa1, r.IdGrupa2});
+        // field would cut a number that the group row and the stored position show in full. In a
+        // correction a position without a VAT number (the empty side of a new or withdrawn
+        // contractor) names no contractor.
+        const bool bezNipu = host::CLIP(host::LEFT(r.Nip)).empty();
+        q.add(WierszSzczegolu{uek ? (r.Jest == 1 ? "Jest" : "Było") : "", r.Kraj, r.Nip,
+                              uek && bezNipu ? std::string{} : r.Akronim, r.Wartosc, {}, ikonaTroj(r.Trojstronne),
+                              r.IdGrupa1, r.IdGrupa2});
     }
 }
 

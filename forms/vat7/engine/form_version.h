@@ -242,6 +242,7 @@ struct KindData {
                                            // the VAT-ZD existing-corrections message and the "Różnica"
                                            // caption pass through the translator
     std::string_view zdLogTitle = "Generacja pozycji VAT-ZD";  // the log of a generation for marked payments
+    bool zdAmountTextsTranslated = false;  // the messages of a VAT-ZD amount edited in place pass the translator
     bool annexNumberingTrace = true;       // a failed numbering of an annex writes a diagnostic line
     bool annexTakesMainStamp = false;      // an annex row takes the main row's PON_TStamp at every save
     Short vatZzVersion = 0, vatZtVersion = 0, nadZpVersion = 0;  // PON_Wersja of the annexes written

@@ -2,8 +2,7 @@
 // what it translates: the quarterly forms (VAT-7K (14) and (12), VAT-7D (8)) and VAT-7 (17)
 // translate the text of their annex messages, the VAT-ZD log of a generation for marked payments
 // (VAT-7K (12), VAT-7D (8) and VAT-7 (17) with their own spelling), the existing-corrections message
-// word by word, the amount editor's messages of the VAT-ZD positions and the pre-postings' difference
-// caption; VAT-7 (20), (18), (15) and (14),
+// word by word and the pre-postings' difference caption; VAT-7 (20), (18), (15) and (14),
 // VAT-7K (10), (9) and (8), and VAT-7D (7) show them as they stand.
 #include <functional>
 
@@ -162,23 +161,60 @@ TEST_P(TlumaczoneTeksty, VatZdLogCorrectionsMessageAndDifferenceCaption) {
     });
 }
 
-// The amount editor of the VAT-ZD positions names a column without a rate ("Lp.") in both of its
-// messages, translated by the records that translate the annex message.
-TEST_P(TlumaczoneTeksty, VatZdAmountEditMessages) {
-    const Long id = zapisana();
-    const std::string znak = std::string_view(GetParam().aneks).find("[T]") != std::string_view::npos ? "[T]" : "";
-    wOknie(id, [&](vat7::Vat7Form& form, Window&) {
-        host::svc::PrefixingTranslator tlumacz;
-        host::svc::clearShownMessages();
-        form.edycjaZD.WlaczEdycjeKolumny(2);
-        form.edycjaZD.WylaczEdycjeKolumny(2);
-        ASSERT_EQ(host::svc::shownMessages().size(), 2u);
-        EXPECT_EQ(host::svc::shownMessages()[0].number, 2862);
-        EXPECT_EQ(host::svc::shownMessages()[0].texts[0], znak + "Błąd podczas edycji kwot");
-        EXPECT_EQ(host::svc::shownMessages()[1].texts[0], znak + "Błąd przy zapisie kwoty: błąd odczytu stawki");
+INSTANTIATE_TEST_SUITE_P(Rodzina, TlumaczoneTeksty, ::testing::ValuesIn(Rekordy), nazwa);
+
+// The messages of a VAT-ZD amount edited in place: translated on VAT-7K (11) and VAT-7 (17), as they
+// stand on VAT-7K (10), the editions 2018 and 2018B of VAT-7 (17), VAT-7K (14) and VAT-7 (20). The update
+// refused by the service, then two columns whose headers give no rate (no blank before the "%", a
+// rate the positions do not carry).
+struct KwotyZD {
+    const vat7::FormVersion* v;
+    Short rok, okres;
+    bool tlumaczone;
+};
+
+const KwotyZD WersjeKwotZD[] = {
+    {&vat7k::v11, 2017, 4, true},      {&vat7::v17, 2017, 12, true},      {&vat7::v17_2018, 2017, 3, false},
+    {&vat7k::v10, 2016, 3, false},     {&vat7::v17_2018b, 2017, 3, false}, {&vat7k::v14, 2020, 4, false},
+    {&vat7::v20, 2020, 12, false},
+};
+
+class TlumaczoneKwotyZD : public vat7::test::FormTest, public ::testing::WithParamInterface<KwotyZD> {};
+
+TEST_P(TlumaczoneKwotyZD, MessagesOfAnAmountEditedInPlace) {
+    const auto& r = GetParam();
+    const Long id = zapisanaWersji(*r.v, r.rok, r.okres, [](vat7::FormData& d) { d.Liczba[195] = Decimal(1); });
+    const Long zd = f->VATZD.GIDNUMER;
+    ASSERT_GT(zd, 0);
+    vat7::test::pozycjaZD(zd, 1, 0);
+    using AktualizujKwotySig = Short(Long, Short, const std::string&, Byte, const std::string&, const std::string&, Byte);
+    host::ExportOverride<AktualizujKwotySig> odmowa(
+        "VAT7_ZD_AKTUALIZUJKWOTY",
+        [](Long, Short, const std::string&, Byte, const std::string&, const std::string&, Byte) -> Short { return 5; });
+    host::svc::PrefixingTranslator tlumacz;
+    host::svc::clearShownMessages();
+    uruchomFormeWersji(*r.v, id, 2, [&](vat7::Vat7Form&, host::test::UiScript& s) {
+        s.press("?VatZDTab").command("edit ?bqWierzyciel 1 11 150").check([&](Window& w) {
+            auto format = w.listFormat("?bqWierzyciel");
+            ASSERT_TRUE(format);
+            ASSERT_GE(format->columns.size(), 15u);
+            format->columns[12].header = "Netto8";
+            format->columns[14].header = "Netto 3%";
+            ASSERT_TRUE(w.setFormat(w.id("?bqWierzyciel"), format->text()));
+        });
+        s.command("edit ?bqWierzyciel 1 13 40").command("edit ?bqWierzyciel 1 15 40").close();
     });
+    std::vector<std::string> teksty;
+    for (const auto& m : host::svc::shownMessages())
+        if (m.number == 2862) teksty.push_back(m.texts.empty() ? std::string{} : m.texts[0]);
+    const std::string t = r.tlumaczone ? host::svc::PrefixingTranslator::Prefix : "";
+    EXPECT_EQ(teksty, (std::vector<std::string>{t + "Wystąpił błąd podczas aktualizacji kwot: 5", t + "Błąd podczas edycji kwot",
+                                                t + "Błąd przy zapisie kwoty: błąd odczytu stawki",
+                                                t + "Błąd przy zapisie kwoty: błąd odczytu stawki"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Rodzina, TlumaczoneTeksty, ::testing::ValuesIn(Rekordy), nazwa);
+std::string nazwaKwot(const ::testing::TestParamInfo<KwotyZD>& i) { return std::string(i.param.v->id.exportName); }
+
+INSTANTIATE_TEST_SUITE_P(Rodzina, TlumaczoneKwotyZD, ::testing::ValuesIn(WersjeKwotZD), nazwaKwot);
 
 }  // namespace

@@ -41,6 +41,7 @@ inline constexpr FormVersion V17 = [] {
     v.features.ksiegujDeklFlags = {0, 1, 0};
     v.kindData.translatedTexts = true;
     v.kindData.zdLogTitle = "Generacja pozycji VAT-ZD;";  // the form's own spelling
+    v.kindData.zdAmountTextsTranslated = true;
     v.kindData.vatZzVersion = 5;
     v.kindData.vatZtVersion = 5;
     v.kindData.annexTakesMainStamp = true;

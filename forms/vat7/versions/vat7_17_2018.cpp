@@ -36,6 +36,7 @@ constexpr FormVersion V17_2018 = [] {
     v.features.zdSavedBeforeGenerating = ZdSaveBeforeGenerating::None;
     v.features.operationHistory = false;
     v.kindData.translatedTexts = false;
+    v.kindData.zdAmountTextsTranslated = false;
     v.kindData.statusTextsTranslated = false;
     v.kindData.postingTabStep = false;
     v.kindData.zdCreditorTabByBox195 = true;

@@ -38,6 +38,7 @@ constexpr FormVersion V17_2018B = [] {
     v.features.zdSavedBeforeGenerating = ZdSaveBeforeGenerating::AnnexOnly;
     v.kindData.createdAccountColours = false;
     v.kindData.annexTakesMainStamp = true;
+    v.kindData.zdAmountTextsTranslated = false;  // the edition's amount messages stand as written
     v.kindData.zdLockDisablesBox196 = true;
     return v;
 }();

@@ -353,18 +353,6 @@ TEST_F(EdycjeTest, DifferencesViewFollowsTheStoredDifferences) {
 using GenerujPozycjeSig = Short(Long&, Byte, Long, std::optional<host::Gid>, Byte, Short, std::optional<Byte>,
                                 std::optional<Byte>, std::optional<Byte>, std::string*);
 
-// A VAT-ZD position of the attachment `zd` on a side, with one rate line.
-void pozycjaZD(Long zd, Short lp, Byte strona) {
-    const Long adres = Long(host::valueInt(host::db::scalar("SELECT min(KNA_GIDNumer) FROM HYK.KntAdresy")));
-    host::db::execParams("INSERT INTO HYK.PodElemDok (PED_PONNumer, PED_Lp, PED_StronaWD, PED_KnANumer, PED_TRPNumer, "
-                         "PED_NrFaktury, PED_DataWystawienia) VALUES (?, ?, ?, ?, ?, 'FS', ?)",
-                         {std::int64_t{zd}, std::int64_t{lp}, std::int64_t{strona}, std::int64_t{adres}, std::int64_t{lp},
-                          std::int64_t{host::dayNumber(2017, 1, lp)}});
-    host::db::execParams("INSERT INTO HYK.PodElemDokVat (PEV_PONNumer, PEV_PEDLp, PEV_Lp, PEV_StawkaPod, PEV_FlagaVat, "
-                         "PEV_Netto, PEV_Vat) VALUES (?, ?, 1, 23, 1, 100, 23)",
-                         {std::int64_t{zd}, std::int64_t{lp}});
-}
-
 // Edition 2018 only shows and edits the creditor's VAT-ZD positions: the debtor's tab leaves them
 // listed and the generating, adding and deleting buttons do nothing; 2018B switches sides. In both
 // box 69 keeps its stored count until the annex's status is chosen, which recounts it (9 creditor

@@ -46,6 +46,7 @@ inline constexpr vat7::FormVersion V10 = [] {
     v.kindData.annexNumberingTrace = true;
     v.kindData.postingTabStep = false;
     v.kindData.zdLogTitle = KindData{}.zdLogTitle;
+    v.kindData.zdAmountTextsTranslated = false;
     return v;
 }();
 

@@ -44,6 +44,7 @@ inline constexpr vat7::FormVersion V11 = [] {
     v.kindData.vatZtVersion = 5;
     v.kindData.viewDisablesStatus = true;
     v.kindData.zdLogTitle = "Generacja pozycji VAT-ZD;";  // the form's own spelling
+    v.kindData.zdAmountTextsTranslated = true;
     // An accepted VAT-ZD status on "Bufor" closes box 195 and the count of its attachments.
     v.kindData.zdLockDisablesBox195 = true;
     v.kindData.zdLockDisablesBox196 = true;

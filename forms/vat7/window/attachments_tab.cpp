@@ -98,6 +98,8 @@ void ListaZalacznikow::KolejkaZaladuj() {
     blokada ? w.disable("?InsertImage") : w.enable("?InsertImage");
     blokada ? w.disable("?CheckImage") : w.enable("?CheckImage");
     for (auto c : {"?ChangeImage", "?DeleteImage"}) blokada || kolejka.empty() ? w.disable(c) : w.enable(c);
+    // The buttons and the preview follow the selected row (kept, default or first), not always
+    // the first row: a preview of another file than the one selected would mislead.
     przyciski();
     f_.UstawStrzalkiZalacznikow();
 }

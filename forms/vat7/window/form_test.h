@@ -65,6 +65,18 @@ inline std::set<std::string> rozneWierszeDyspozycji(const WindowData& a, const W
     return rozne;
 }
 
+// A VAT-ZD position of the attachment `zd` on a side, with one rate line (23 %: 100.00 net, 23.00 VAT).
+inline void pozycjaZD(Long zd, Short lp, Byte strona) {
+    const Long adres = Long(host::valueInt(host::db::scalar("SELECT min(KNA_GIDNumer) FROM HYK.KntAdresy")));
+    host::db::execParams("INSERT INTO HYK.PodElemDok (PED_PONNumer, PED_Lp, PED_StronaWD, PED_KnANumer, PED_TRPNumer, "
+                         "PED_NrFaktury, PED_DataWystawienia) VALUES (?, ?, ?, ?, ?, 'FS', ?)",
+                         {std::int64_t{zd}, std::int64_t{lp}, std::int64_t{strona}, std::int64_t{adres}, std::int64_t{lp},
+                          std::int64_t{host::dayNumber(2017, 1, lp)}});
+    host::db::execParams("INSERT INTO HYK.PodElemDokVat (PEV_PONNumer, PEV_PEDLp, PEV_Lp, PEV_StawkaPod, PEV_FlagaVat, "
+                         "PEV_Netto, PEV_Vat) VALUES (?, ?, 1, 23, 1, 100, 23)",
+                         {std::int64_t{zd}, std::int64_t{lp}});
+}
+
 class FormTest : public Vat7Test {
 protected:
     // The tool bar's buttons are pressed where they stand: the ribbon, which takes their place

@@ -70,6 +70,11 @@ std::string dostosowany(std::string_view tekst) {
     return f->text();
 }
 
+// A message of an amount edited in place, translated where the form translates them.
+std::string tekstKwot(const Vat7Form& f, std::string_view t) {
+    return f.v.kindData.zdAmountTextsTranslated ? f.tlumacz(t) : std::string(t);
+}
+
 }  // namespace
 
 const host::Layout<WierszPozycjiZD>& WierszPozycjiZD::layout() {
@@ -277,7 +282,7 @@ void EdycjaPozycjiVatZD::WlaczEdycjeKolumny(Long column) {
         const auto spacja = naglowek.find(' '), procent = naglowek.find('%');
         if (spacja == std::string::npos || procent == std::string::npos || procent <= spacja + 1) {
             czytelna_ = false;
-            host::HYKERR(2862, f_.tekstFormy("Błąd podczas edycji kwot"));
+            host::HYKERR(2862, tekstKwot(f_, "Błąd podczas edycji kwot"));
             return;
         }
         stawka_ = std::atoi(naglowek.substr(spacja + 1, std::min<size_t>(2, procent - spacja - 1)).c_str());
@@ -299,7 +304,7 @@ void EdycjaPozycjiVatZD::WylaczEdycjeKolumny(Long column) {
     };
     Decimal* suma = czytelna_ ? f_.listaPozycjiZD.sumy.pole(stawka_, flaga_, rodzaj_) : nullptr;
     if (!suma) {
-        host::HYKERR(2862, f_.tekstFormy("Błąd przy zapisie kwoty: błąd odczytu stawki"));
+        host::HYKERR(2862, tekstKwot(f_, "Błąd przy zapisie kwoty: błąd odczytu stawki"));
         przywroc();
     } else if (przed != po && wiersz >= 1 && size_t(wiersz) <= f_.listaPozycjiZD.kolejka.records()) {
         const auto& r = f_.listaPozycjiZD.kolejka[size_t(wiersz - 1)];
@@ -309,8 +314,7 @@ void EdycjaPozycjiVatZD::WylaczEdycjeKolumny(Long column) {
                                                                              std::to_string(stawka_), flaga_, przed.toString(2),
                                                                              po.toString(2), rodzaj_);
         if (wynik != 0) {
-            // A form that translates its messages translates the text before the code.
-            host::HYKERR(2862, f_.tekstFormy("Wystąpił błąd podczas aktualizacji kwot") + ": " + std::to_string(wynik));
+            host::HYKERR(2862, tekstKwot(f_, "Wystąpił błąd podczas aktualizacji kwot: ") + std::to_string(wynik));
             przywroc();
         } else {
             *suma = *suma + (po - przed);

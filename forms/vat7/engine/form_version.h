@@ -169,6 +169,9 @@ struct Policies {
     // A typed ratio's spin steps past what the 2%/98% indicator turns back into 100 or 0: down
     // from 100 by 2, up from 0 by 3.
     bool ratioSpinStep = false;
+    // The typed ratio is marked at 100 % and 0 % whenever it is an estimate typed by hand, whether
+    // or not the period's 2%/98% indicator applies (else only while the indicator applies).
+    bool ratioMarkedByEstimate = false;
 };
 
 struct Features {

@@ -201,8 +201,9 @@ Step FormData::ObliczStruktureSprzedazy() {
 
 Step FormData::UstawStanWspolczynnika() {
     const auto& p = buf<PodNag>();
-    if (WskaznikStruktury == 1 && p.StrukturaSprzedazy == Decimal(100)) StanWspolczynnika = 2;
-    else if (WskaznikStruktury == 1 && p.StrukturaSprzedazy.isZero()) StanWspolczynnika = 3;
+    const bool oznaczany = v_->policies.ratioMarkedByEstimate ? p.Szacunkowy != 0 : WskaznikStruktury == 1;
+    if (oznaczany && p.StrukturaSprzedazy == Decimal(100)) StanWspolczynnika = 2;
+    else if (oznaczany && p.StrukturaSprzedazy.isZero()) StanWspolczynnika = 3;
     else StanWspolczynnika = 1;
     return Step::GoOn;
 }

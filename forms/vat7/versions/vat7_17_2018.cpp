@@ -2,9 +2,10 @@
 // smaller window: no "Nie księguj" switch (a stored flag is still honoured) and no posting-tab step
 // (the journal and pre-postings open the posting button), VAT-ZD positions only shown and edited
 // (creditor side), no operation history, and the status texts and the form's messages used as
-// written (its annexes take the declaration's stamp and an accepted VAT-ZD annex closes box 69, as
-// in VAT-7 (17)). Only the older list's "Korekta" button calls it, with the declaration's id as a third argument
-// that is never read.
+// written; its annexes take the declaration's stamp and an accepted VAT-ZD annex closes box 69, as
+// in VAT-7 (17), and a ratio typed by hand is marked at 100 % and 0 % as in edition 2018B. Only the
+// older list's "Korekta" button calls it, with the declaration's id as a third argument that is
+// never read.
 #include "forms/vat7/engine/correction.h"
 #include "forms/vat7/gen/g17.h"
 #include "forms/vat7/versions/registry.h"
@@ -29,6 +30,7 @@ constexpr FormVersion V17_2018 = [] {
     v.id.listZdPositions = 274;
     v.generation = &G17E;
     v.features.differences = true;
+    v.policies.ratioMarkedByEstimate = true;
     v.hooks.paymentLines = &correction::GenerujPlatnosciRoznic;
     v.window = &G17_2018Window;
     v.features.nieKsieguj = false;

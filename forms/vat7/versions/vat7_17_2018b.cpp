@@ -4,8 +4,9 @@
 // pre-postings' accounts in the default colours, the VAT-ZD annex alone written before its
 // positions are generated, annexes stamped as the declaration at every save, the count of VAT-ZD
 // attachments closed with box 68 under an accepted VAT-ZD annex, and the VAT-ZD tab's
-// presentation options, which change nothing. No dispatcher row leads here: its declarations
-// (PON_Wersja 18) open in VAT-7 (17).
+// presentation options, which change nothing; a ratio typed by hand is marked at 100 % and 0 %
+// whatever the period's indicator. No dispatcher row leads here: its declarations (PON_Wersja 18)
+// open in VAT-7 (17).
 #include "forms/vat7/engine/correction.h"
 #include "forms/vat7/gen/g17.h"
 #include "forms/vat7/versions/registry.h"
@@ -31,6 +32,7 @@ constexpr FormVersion V17_2018B = [] {
     v.id.listZdPositions = 281;
     v.generation = &G17E;
     v.features.differences = true;
+    v.policies.ratioMarkedByEstimate = true;
     v.hooks.paymentLines = &correction::GenerujPlatnosciRoznic;
     v.window = &G17_2018BWindow;
     v.policies.availabilityPostingGate = PostingGate::Scheme;

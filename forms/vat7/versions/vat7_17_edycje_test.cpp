@@ -305,9 +305,171 @@ TEST_F(EdycjeTest, ControlRegistriesOfTheEditionWindows) {
     }
 }
 
+// The registry of edition 2018B, as the extensions and the popups receive it: every declared
+// control under its number and name, in the window's order, then the attachment list's two arrows
+// under their run-time numbers (down, then up), which an extension addresses them by. Edition
+// 2018, which opens the same way, registers its arrows by their numbers too. The differences
+// view's pairs keep the order of the box table (a recorded difference from the window's list).
+TEST_F(EdycjeTest, Edition2018BRegistersEveryControlInOrderAndTheArrowsByTheirNumbers) {
+    static const char* const Nazwy[] = {
+    "?TOOLBAR1", "?PrintButton", "?PrintPopupCheck", "?MailButton", "?MailPopupCheck", "?GraphButton",
+    "?GraphPopupCheck", "?SqlButton", "?Cli_GetPrev", "?Cli_GetNext", "?DekretWynikowy", "?HelpButton", "?VatButton",
+    "?PobierzUPO", "?CurrentTab", "?OgolneTab", "?RokPrompt", "?PON:Rok", "?MiesiacPrompt", "?PON:Miesiac",
+    "?NumerPrompt", "?PON:Numer", "?Prompt100", "?sStatus", "?WskaznikGroup", "?PON:Szacunkowy",
+    "?PON:Szacunkowy:Radio1", "?PON:Szacunkowy:Radio2", "?nStrukturaSprzedazy", "?PON:StrukturaSprzedazy",
+    "?PON:NrProtokolu:Prompt", "?PON:NrProtokolu", "?USButton", "?sUrzad", "?String32", "?VAT7:Tekst_155",
+    "?WprowadzilPrompt", "?sWprowadzil", "?ZmodyfikowalPrompt", "?sZmodyfikowal", "?ZatwierdzilPrompt",
+    "?sZatwierdzil", "?StatusDeklaracjiUPOPrompt", "?sStatusUPO", "?NumerRefUPOPrompt", "?RefId",
+    "?DataWyslaniaUPOPrompt", "?dataWyslaniaUPO", "?DataOdebraniaUPOPrompt", "?dataOdebraniaUPO", "?Tab1",
+    "?Prompt1", "?VAT7:Tekst_1", "?String3", "?String5", "?Prompt2", "?Prompt98", "?VAT7:Tekst_4", "?VAT7:Tekst_109",
+    "?Prompt118", "?Prompt3", "?String6", "?VAT7:Liczba_137", "?Option5:Radio3", "?Option5:Radio4", "?VAT7:Tekst_5",
+    "?Prompt4", "?VAT7:Liczba_6", "?Option1:Radio1", "?Option1:Radio2", "?String7", "?String101", "?VAT7:Tekst_157",
+    "?VAT7:Tekst_158", "?VAT7:Tekst_159", "?VAT7:Tekst_160", "?VAT7:Tekst_7", "?VAT7:Tekst_9", "?String28",
+    "?String30", "?String31", "?String100", "?Prompt51a", "?Prompt63a", "?Prompt63b", "?VAT7:Liczba_58",
+    "?Prompt64a", "?Prompt64b", "?VAT7:Liczba_59", "?Prompt64:8", "?VAT7:Liczba_125", "?VAT7:Liczba_126",
+    "?VAT7:Liczba_144", "?Prompt120", "?Prompt121", "?Prompt64:10a", "?Prompt64:10b", "?Prompt92:19", "?Prompt63:2a",
+    "?Prompt63:2b", "?Prompt210", "?Prompt211", "?Prompt212", "?VAT7:Liczba_191", "?VAT7:Liczba_145", "?Prompt92:20",
+    "?Prompt92:24", "?Prompt92:8", "?Prompt92:12", "?Prompt64:9", "?Prompt64:11", "?Prompt213", "?Prompt214",
+    "?Prompt215", "?Prompt216", "?VAT7:Liczba_192", "?VAT7:Liczba_193", "?Prompt217", "?Prompt217a", "?Prompt217b",
+    "?VAT7:Liczba_80", "?Prompt218", "?Prompt218a", "?Prompt218b", "?Prompt218c", "?VAT7:Liczba_81", "?Prompt218d",
+    "?VAT7:Liczba_82", "?Prompt92:9", "?VAT7:Liczba_127", "?Prompt92:13", "?VAT7:Liczba_149", "?VAT7:Liczba_148",
+    "?VAT7:Liczba_128", "?Prompt92:23", "?VAT7:Liczba_61", "?VAT7:Liczba_63", "?VAT7:Liczba_64", "?VAT7:Liczba_65",
+    "?VAT7:Liczba_66", "?VAT7:Liczba_111", "?VAT7:Liczba_112", "?VAT7:Liczba_116", "?Prompt92:15",
+    "?VAT7:Liczba_138", "?Prompt92:16", "?Prompt158", "?Prompt92", "?Prompt92:2", "?Prompt92:3", "?Prompt92:4",
+    "?Prompt92:14", "?Prompt64:2a", "?Prompt64:2b", "?Prompt64:3a", "?Prompt64:3b", "?Prompt92:11", "?Prompt64:4a",
+    "?Prompt64:4b", "?Prompt92:10", "?Prompt64:5", "?Prompt92:5", "?VAT7:Liczba_139", "?VAT7:Liczba_123",
+    "?Prompt92:6", "?Prompt64:7", "?Prompt92:18", "?Prompt64:6a", "?Prompt64:6b", "?Prompt258", "?Prompt92:7",
+    "?Prompt160:2a", "?Prompt160:2b", "?Prompt161", "?VAT7:Liczba_122", "?Prompt158:2a", "?Prompt158:2b",
+    "?Prompt92:17", "?VAT7:Liczba_129", "?Prompt158:2a:2", "?Prompt92:21", "?VAT7:Liczba_130", "?Prompt159",
+    "?Prompt92:26", "?Prompt92:25", "?VAT7:Liczba_70", "?VAT7:Liczba_146", "?Prompt70:2", "?Prompt6", "?Prompt7",
+    "?Prompt92:22", "?VAT7:Liczba_29", "?PromptRKs1", "?V7RPrompt_58", "?V7Roznice:Liczba_58", "?V7RPrompt_144",
+    "?V7Roznice:Liczba_144", "?V7RPrompt_191", "?V7Roznice:Liczba_191", "?V7RPrompt_61", "?V7Roznice:Liczba_61",
+    "?V7RPrompt_145", "?V7Roznice:Liczba_145", "?V7RPrompt_111", "?V7RPrompt_112", "?V7Roznice:Liczba_111",
+    "?V7Roznice:Liczba_112", "?V7RPrompt_63", "?V7RPrompt_64", "?V7Roznice:Liczba_63", "?V7Roznice:Liczba_64",
+    "?V7RPrompt_65", "?V7RPrompt_66", "?V7Roznice:Liczba_65", "?V7Roznice:Liczba_66", "?V7RPrompt_123",
+    "?V7Roznice:Liczba_123", "?V7RPrompt_59", "?V7Roznice:Liczba_59", "?V7RPrompt_125", "?V7RPrompt_126",
+    "?V7Roznice:Liczba_125", "?V7Roznice:Liczba_126", "?V7RPrompt_148", "?V7RPrompt_149", "?V7Roznice:Liczba_149",
+    "?V7Roznice:Liczba_148", "?V7RPrompt_127", "?V7RPrompt_128", "?V7Roznice:Liczba_127", "?V7Roznice:Liczba_128",
+    "?V7RPrompt_192", "?V7RPrompt_193", "?V7Roznice:Liczba_192", "?V7Roznice:Liczba_193", "?V7RPrompt_80",
+    "?V7Roznice:Liczba_80", "?V7RPrompt_81", "?V7Roznice:Liczba_81", "?V7RPrompt_82", "?V7Roznice:Liczba_82",
+    "?V7RPrompt_138", "?V7Roznice:Liczba_138", "?V7RPrompt_139", "?V7Roznice:Liczba_139", "?V7RPrompt_116",
+    "?V7Roznice:Liczba_116", "?V7RPrompt_122", "?V7Roznice:Liczba_122", "?V7RPrompt_129", "?V7Roznice:Liczba_129",
+    "?V7RPrompt_130", "?V7Roznice:Liczba_130", "?V7RPrompt_70", "?V7RPrompt_146", "?V7Roznice:Liczba_70",
+    "?V7Roznice:Liczba_146", "?V7RPrompt_29", "?V7Roznice:Liczba_29", "?LINE1", "?Tab2", "?Prompt58a", "?Prompt58b",
+    "?Prompt54:3a", "?Prompt54:3b", "?Prompt30:6", "?VAT7:Liczba_47", "?Prompt30:2", "?VAT7:Liczba_48",
+    "?Prompt56:3", "?VAT7:Liczba_51", "?Prompt30:4", "?VAT7:Liczba_52", "?Prompt30:8", "?Prompt107", "?Prompt108",
+    "?Prompt59", "?VAT7:Liczba_132", "?Prompt124", "?Prompt125", "?VAT7:Liczba_150", "?Prompt109", "?Prompt60",
+    "?VAT7:Liczba_133", "?Prompt111", "?Prompt111a", "?VAT7:Liczba_83", "?Prompt111:2", "?Prompt111b",
+    "?VAT7:Liczba_84", "?Prompt110", "?Prompt61", "?VAT7:Liczba_73", "?Prompt70a", "?Prompt70b", "?Prompt72a",
+    "?Prompt72b", "?Prompt81", "?VAT7:Liczba_93", "?Prompt201", "?Prompt202", "?VAT7:Liczba_118", "?Prompt73",
+    "?Prompt82", "?VAT7:Liczba_94", "?Prompt83", "?PROMPT5", "?Prompt84", "?VAT7:Liczba_96", "?Prompt76",
+    "?VAT7:Liczba_97", "?Prompt78", "?Prompt86", "?VAT7:Liczba_98", "?VAT7:Liczba_147", "?VAT7:Liczba_140",
+    "?Prompt86:2", "?Prompt79:3", "?Prompt79", "?Prompt87", "?VAT7:Liczba_99", "?PromptRKs2", "?V7RPrompt_47",
+    "?V7RPrompt_48", "?V7Roznice:Liczba_47", "?V7Roznice:Liczba_48", "?V7RPrompt_51", "?V7RPrompt_52",
+    "?V7Roznice:Liczba_51", "?V7Roznice:Liczba_52", "?V7RPrompt_132", "?V7Roznice:Liczba_132", "?V7RPrompt_133",
+    "?V7Roznice:Liczba_133", "?V7RPrompt_83", "?V7Roznice:Liczba_83", "?V7RPrompt_84", "?V7Roznice:Liczba_84",
+    "?V7RPrompt_73", "?V7Roznice:Liczba_73", "?V7RPrompt_93", "?V7Roznice:Liczba_93", "?V7RPrompt_118",
+    "?V7Roznice:Liczba_118", "?V7RPrompt_94", "?V7Roznice:Liczba_94", "?V7RPrompt_96", "?V7Roznice:Liczba_96",
+    "?V7RPrompt_97", "?V7Roznice:Liczba_97", "?V7RPrompt_98", "?V7Roznice:Liczba_98", "?V7RPrompt_150",
+    "?V7Roznice:Liczba_150", "?V7RPrompt_147", "?V7Roznice:Liczba_147", "?V7Roznice:Liczba_140", "?V7RPrompt_99",
+    "?V7RPrompt_140", "?V7Roznice:Liczba_99", "?LINE2", "?PromptF:2", "?Group3", "?f567", "?f562", "?f563", "?f564",
+    "?PromptF", "?Prompt76:2", "?VAT7:Liczba_121", "?Option69:Radio1", "?Option69:Radio2", "?VAT7:Liczba_134",
+    "?Option69:Radio1:2", "?Option69:Radio2:2", "?VAT7:Liczba_195", "?Option71:Radio1", "?Option71:Radio2",
+    "?Group196", "?VAT7:Liczba_196", "?Prompt88a", "?Prompt88b", "?Prompt89", "?VAT7:Tekst_100", "?Prompt90",
+    "?VAT7:Tekst_101", "?Prompt90:2", "?VAT7:Tekst_135", "?Prompt79:2", "?Prompt91", "?Prompt87:2",
+    "?VAT7:Tekst_102", "?PlatnosciTab", "?BrowseQueue", "?PopupButton", "?PopupCheck", "?Platnosc:Change",
+    "?Platnosc:Delete", "?KsiegowoscTab", "?IdKsiegowePrompt", "?DZKIdentyfikator", "?List", "?SchematPrompt",
+    "?sSchemat", "?DziennikPrompt", "?PON:Dziennik", "?KsiegujButton", "?BRW13::TotalWorking", "?Insert", "?Change",
+    "?DeleteGroup", "?Delete", "?PON:NieKsiegowac", "?OrdZUTab", "?OrdZUTabPrompt1", "?OrdZUTabPrompt2",
+    "?OrdZU:TrescUzasadnienia", "?VatZZTab", "?VatZZTabPrompt1", "?VatZZTabPrompt2", "?VatZZ:sPowodZwrotu",
+    "?VatZZTabPrompt3", "?VatZZ:WnioskowanaKwotaZw", "?VatZZTabPrompt4", "?VatZZ:TrescUzasadnienia", "?VatZTTab",
+    "?VatZTTabPrompt1", "?VatZTTabPrompt2", "?VatZT:KwotaZwrotu25dni", "?VatZTTabPrompt3",
+    "?VatZT:TrescUzasadnienia", "?VatZDTab", "?bqWierzyciel", "?PromptPodsumowanie", "?bqWierzycielSumy",
+    "?GroupZDKorektaVat", "?dZDNaDzien_Kor", "?btnWZDKorNaDzien", "?PromptZDKorektaRejestr", "?RejestrWierz",
+    "?btnWZDGenerujKorVat", "?dZDNaDzien", "?bWZDSuma", "?btnWZDNaDzien", "?btnPrzelczVATZD", "?btnWZDPodgladDok",
+    "?btnWZDDodajPlatnosc", "?btnWZDPodgladPlat", "?BrowseQueueEIPRegion", "?InsertEIP", "?ChangeEIP", "?DeleteEIP",
+    "?btnWZDDelete", "?CurrentTabZD", "?WierzycielTab", "?VatZDTabPrompt1a", "?VatZDTabPrompt1b", "?GROUP1",
+    "?PomptVZDSumaVat", "?PomptVZDKorSumaVat", "?PomptVZDSumaNetto", "?PomptVZDKorSumaNetto", "?dVZDSumaNetto",
+    "?dVZDSumaVat", "?dVZDKorSumaNetto", "?dVZDKorSumaVat", "?GROUP2", "?bVZDPrezentujPozycjeKoryg",
+    "?bVZDPrezentujPozycjeVZDOp", "?BVZDPREZENTUJPOZYCJEVZDOP:RADIO1", "?BVZDPREZENTUJPOZYCJEVZDOP:RADIO2",
+    "?bVZDPrezentujPozycjeZD", "?DluznikTab", "?VatZDTabPrompt2a", "?VatZDTabPrompt2b", "?PromptZDStatus",
+    "?sZDStatus", "?TabZalaczniki", "?ImageBrowseQueue", "?SplitImage", "?ControlImage", "?ImportImage",
+    "?ExportImage", "?RunImage", "?InsertImage", "?CheckImage", "?ChangeImage", "?DeleteImage", "?RegionImage",
+    "?Cli_Zapisz", "?Cli_Anuluj", "?PrzeliczButton", "?ReadOnlyMode", "?Pinezka", "?Przeslona:1", "?Przeslona:2",
+    "?Przeslona:3", "?btnPokazRoznice"
+    };
+    static_assert(std::size(Nazwy) == 498);
+    for (const auto* v : {&v17_2018b, &v17_2018}) {
+        SCOPED_TRACE(v->id.exportName);
+        const Long id = zapisanaZ(*v);
+        Long dol = -1, gora = -1;
+        const Rejestr kolejka = rejestrKontrolek(
+            id, std::string(v->id.procedureName),
+            [&](Window& w) {
+                dol = w.id("?DownButtonDaneBinarne");
+                gora = w.id("?UpButtonDaneBinarne");
+            },
+            std::string(v->id.exportName));
+        ASSERT_GE(kolejka.size(), 2u);
+        const std::size_t zadeklarowane = kolejka.size() - 2;
+        if (v == &v17_2018b) {
+            ASSERT_EQ(zadeklarowane, std::size(Nazwy));
+            // The differences view (numbers 194 to 360) holds its pairs in the order of the box table,
+            // not of the list above: the same names on the same numbers, paired otherwise.
+            std::vector<std::string> widok, widokListy;
+            for (std::size_t i = 0; i < zadeklarowane; ++i) {
+                if (i + 1 >= 194 && i + 1 <= 360 && kolejka[i].first.starts_with("?V7R")) {
+                    EXPECT_EQ(kolejka[i].second, Long(i + 1));
+                    widok.push_back(kolejka[i].first);
+                    widokListy.push_back(Nazwy[i]);
+                    continue;
+                }
+                EXPECT_EQ(kolejka[i], (std::pair<std::string, Long>{Nazwy[i], Long(i + 1)})) << i + 1;
+            }
+            std::sort(widok.begin(), widok.end());
+            std::sort(widokListy.begin(), widokListy.end());
+            EXPECT_EQ(widok, widokListy);
+            EXPECT_EQ(widok.size(), 104u);
+        }
+        EXPECT_GT(dol, Long(zadeklarowane));
+        EXPECT_GT(gora, Long(zadeklarowane));
+        EXPECT_EQ(kolejka[zadeklarowane], (std::pair<std::string, Long>{"DownButtonDaneBinarneFEQ:18", dol}));
+        EXPECT_EQ(kolejka[zadeklarowane + 1], (std::pair<std::string, Long>{"UpButtonDaneBinarneFEQ:18", gora}));
+    }
+}
+
+// The resizer of the editions' windows anchors the differences view's foot and right-hand pairs,
+// the button at the window's foot, the VAT-ZD totals and (2018B) the presentation options, each
+// with one flag: the totals list moves with the lower edge only.
+TEST_F(EdycjeTest, ResizerAnchorsOfTheEditionWindows) {
+    struct Przypadek {
+        const vat7::FormVersion* v;
+        std::vector<std::pair<const char*, Long>> sa;
+        std::vector<const char*> brak;
+    };
+    const Przypadek przypadki[] = {
+        {&v17_2018b,
+         {{"?btnPokazRoznice", 1}, {"?V7RPrompt_140", 1}, {"?V7Roznice:Liczba_99", 1}, {"?bqWierzycielSumy", 2},
+          {"?GROUP2", 2}, {"?BVZDPREZENTUJPOZYCJEVZDOP:RADIO2", 2}, {"?V7Roznice:Liczba_147", 4}, {"?GROUP1", 4},
+          {"?dVZDKorSumaVat", 4}, {"?V7RPrompt_150", 64}, {"?LINE2", 64}, {"?Cli_Zapisz", 1}, {"?Pinezka", 4}},
+         {}},
+        {&v17_2018, {{"?btnPokazRoznice", 1}, {"?bqWierzycielSumy", 2}, {"?GrpVZDSuma", 4}, {"?LINE2", 64}}, {"?GROUP2"}},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.v->id.exportName);
+        wOknie(*p.v, zapisanaZ(*p.v), [&](vat7::Vat7Form& f, Window& w) {
+            std::map<Long, std::vector<Long>> flagi;
+            for (const auto& a : f.chrom.rozmiar.anchors()) flagi[a.control].push_back(a.flags);
+            for (const auto& [c, flaga] : p.sa) EXPECT_EQ(flagi[w.id(c)], std::vector<Long>{flaga}) << c;
+            for (auto c : p.brak) EXPECT_EQ(w.find(c), nullptr) << c;
+        });
+    }
+}
+
 // The view of a compared correction (PON_Korekta set): the headers, and a box's number and entry
-// (yellow) where its difference is not 0, both lines while any is shown; a declaration never
-// compared shows none of it, also when the window held a compared one before.
+// (yellow) where its difference is not 0, both lines while any is shown, and the view's debug
+// log; a declaration never compared shows none of it, also when the window held a compared one
+// before.
 TEST_F(EdycjeTest, DifferencesViewFollowsTheStoredDifferences) {
     struct Przypadek {
         const char* opis;
@@ -339,6 +501,28 @@ TEST_F(EdycjeTest, DifferencesViewFollowsTheStoredDifferences) {
                     if (p.porownana) {
                         EXPECT_EQ(w.background(kwota), widac ? 65535 : 16777215) << n;
                     }
+                }
+                // Each pass over a compared declaration's view writes its debug log: every value of
+                // the group, then the two look-ups of each pair found.
+                host::svc::clearDiagnosticTrace();
+                EXPECT_FALSE(f.UstawDostepnoscKontrolek());
+                const auto slad = host::svc::diagnosticTrace();
+                const auto ile = [&](std::string_view t) {
+                    return std::count_if(slad.begin(), slad.end(), [&](const std::string& l) { return l.starts_with(t); });
+                };
+                EXPECT_EQ(ile("qx1      i#= "), p.porownana ? 200 : 0);
+                EXPECT_EQ(ile("qx2      i#= "), p.porownana ? 52 : 0);
+                EXPECT_EQ(ile("qx3      i#= "), p.porownana ? 52 : 0);
+                if (p.porownana) {
+                    const auto przy140 = std::find(slad.begin(), slad.end(), "qx1      i#= 140");
+                    ASSERT_NE(przy140, slad.end());
+                    const std::vector<std::string> dalej(przy140, przy140 + 4);
+                    EXPECT_EQ(dalej, (std::vector<std::string>{"qx1      i#= 140",
+                                                               "  V7Roznice:Liczba[i#]= " + f.d.Roznice[140].toString(),
+                                                               "qx2      i#= 140", "qx3      i#= 140"}));
+                    EXPECT_EQ(std::find(slad.begin(), slad.end(), "qx2      i#= 141"), slad.end());
+                    ASSERT_GE(slad.size(), 2u);
+                    EXPECT_EQ(std::vector<std::string>(slad.end() - 2, slad.end()), (std::vector<std::string>{"qx5", "qx6"}));
                 }
                 // The window moved on to a declaration never compared: nothing of the view stays.
                 host::db::buf<PodNag>().Korekta = 0;

@@ -2,7 +2,8 @@
 // differences view on both pages, the button at the window's foot, the VAT-ZD tab's group of totals
 // and its presentation options, and no type of the VAT-ZD correction. Edition 2018 is the 2018B
 // window without the "Nie księguj" switch, the totals' caption and the presentation options; its
-// totals group is named as the edition names it.
+// totals group is named as the edition names it. Both register the attachment list's arrows by
+// their numbers.
 #include "forms/vat7/window/correction_view.h"
 #include "forms/vat7/window/form.h"
 #include "forms/vat7/window/handlers.h"
@@ -102,6 +103,18 @@ constexpr DispatchPatch Dyspozycja2018[] = {
     {DOp::Add, {"?V7Roznice:Liczba_96", NowyWybor, false, obsluga::przelicz}},
 };
 
+// The differences view's controls at the window's foot and right, the VAT-ZD totals and the
+// presentation options move with the window as its other controls there.
+const Kotwica Kotwice2018B[] = {
+    {1, {"?V7RPrompt_140", "?V7Roznice:Liczba_99", "?btnPokazRoznice"}},
+    {2, {"?bqWierzycielSumy", "?GROUP2", "?bVZDPrezentujPozycjeKoryg", "?bVZDPrezentujPozycjeVZDOp",
+         "?BVZDPREZENTUJPOZYCJEVZDOP:RADIO1", "?BVZDPREZENTUJPOZYCJEVZDOP:RADIO2", "?bVZDPrezentujPozycjeZD"}},
+    {4, {"?V7Roznice:Liczba_150", "?V7RPrompt_147", "?V7Roznice:Liczba_147", "?V7Roznice:Liczba_140", "?GROUP1",
+         "?PomptVZDSumaVat", "?PomptVZDKorSumaVat", "?PomptVZDSumaNetto", "?PomptVZDKorSumaNetto", "?dVZDSumaNetto",
+         "?dVZDSumaVat", "?dVZDKorSumaNetto", "?dVZDKorSumaVat"}},
+    {64, {"?V7RPrompt_150", "?LINE2"}},
+};
+
 }  // namespace
 
 extern const WindowData G17_2018BWindow;
@@ -110,6 +123,9 @@ const WindowData G17_2018BWindow{
     .layout = Zmiany2018B,
     .dispatchPatches = Dyspozycja2018B,
     .availability = dostepnoscEdycji,
+    // The extensions know the attachment list's arrows by the numbers they are created with.
+    .attachmentArrows = AttachmentArrows::BeforeRegistry,
+    .anchors = Kotwice2018B,
 };
 
 extern const WindowData G17_2018Window;

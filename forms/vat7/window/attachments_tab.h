@@ -16,14 +16,9 @@
 #include "host/ui/buttons.h"
 #include "host/ui/window.h"
 #include "host/ui/window_manager.h"
+#include "forms/vat7/window/window_data.h"
 
 namespace vat7 {
-
-// Anchoring flags of the resizer (the host's codes) and the controls that move with each.
-struct Kotwica {
-    Long flagi;
-    std::initializer_list<std::string_view> kontrolki;
-};
 
 class PanelZalacznikow;
 

@@ -2,6 +2,7 @@
 // layouts, the pre-posting context menu.
 #include "forms/vat7/window/chrome.h"
 
+#include <algorithm>
 #include <map>
 
 #include <fmt/format.h>
@@ -202,7 +203,17 @@ Byte PrzyciskWykresu::ObliczParametry() {
 
 void ZmianaRozmiaru::Init() {
     WindowResizerClass::Init();
+    // A control the window anchors itself takes only the window's flags.
+    const auto wlasne = anchorsOf(okno_);
+    auto wlasna = [&](std::string_view c) {
+        return std::any_of(wlasne.begin(), wlasne.end(), [&](const Kotwica& k) {
+            return std::find(k.kontrolki.begin(), k.kontrolki.end(), c) != k.kontrolki.end();
+        });
+    };
     for (const auto& k : kotwice_)
+        for (auto c : k.kontrolki)
+            if (!wlasna(c)) DodajKontrolke(labelOf(okno_, c), k.flagi, 100, 100);
+    for (const auto& k : wlasne)
         for (auto c : k.kontrolki) DodajKontrolke(labelOf(okno_, c), k.flagi, 100, 100);
     p_.ZakotwiczZalaczniki(*this);
 }

@@ -5,6 +5,7 @@
 #include "forms/vat7/engine/correction.h"
 #include "forms/vat7/gen/g17.h"
 #include "forms/vat7/window/form.h"
+#include "host/svc/diagnostics.h"
 
 namespace vat7 {
 namespace {
@@ -40,6 +41,20 @@ std::vector<ui::ControlDef> widok(int strona) {
     return r;
 }
 
+// The debug log of a pass over the view: every value of the group, and the pairs found for it.
+void sladWidoku(const Vat7Form& f) {
+    for (std::size_t n = 1; n < f.d.Roznice.size(); ++n) {
+        host::DV("qx1      i#= " + std::to_string(n));
+        host::DV("  V7Roznice:Liczba[i#]= " + f.d.Roznice[n].toString());
+        if (!f.w.find(etykietaKwoty(Short(n)))) continue;
+        host::DV("qx2      i#= " + std::to_string(n));
+        if (!f.w.find(etykietaNumeru(Short(n)))) continue;
+        host::DV("qx3      i#= " + std::to_string(n));
+    }
+    host::DV("qx5");
+    host::DV("qx6");
+}
+
 }  // namespace
 
 std::vector<ui::ControlDef> widokRoznicStrona1() { return widok(1); }
@@ -59,6 +74,7 @@ void pokazRoznice(Vat7Form& f) {
     // A declaration never compared (also one reached from a compared one) shows nothing of the view.
     for (auto c : {"?PromptRKs1", "?PromptRKs2"}) porownana ? w.unhide(c) : w.hide(c);
     for (auto c : {"?LINE1", "?LINE2"}) pokazane ? w.unhide(c) : w.hide(c);
+    if (porownana) sladWidoku(f);
 }
 
 }  // namespace vat7

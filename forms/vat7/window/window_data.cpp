@@ -169,6 +169,11 @@ PrePostingSort prePostingSortOf(const WindowData& s) {
     return s.base ? prePostingSortOf(*s.base) : PrePostingSort::None;
 }
 
+std::span<const Kotwica> anchorsOf(const WindowData& s) {
+    if (!s.anchors.empty()) return s.anchors;
+    return s.base ? anchorsOf(*s.base) : std::span<const Kotwica>{};
+}
+
 AttachmentArrows attachmentArrowsOf(const WindowData& s) {
     if (s.attachmentArrows != AttachmentArrows::Base) return s.attachmentArrows;
     return s.base ? attachmentArrowsOf(*s.base) : AttachmentArrows::AfterRegistry;

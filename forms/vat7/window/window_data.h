@@ -7,6 +7,7 @@
 // list formats replaced. The shell itself never asks which version it runs.
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -146,6 +147,12 @@ inline constexpr std::string_view TabeleZPozycjamiDokumentowZD[] = {
     "PodElemDok", "PodElemDokVat", "PodNag", "Predekrety", "Rozrachunki", "SadNag", "TraNag", "TraPlat", "UpoNag", "Urzedy",
     "Zapisy"};
 
+// Anchoring flags of the resizer (the host's codes) and the controls that move with each.
+struct Kotwica {
+    Long flagi;
+    std::initializer_list<std::string_view> kontrolki;
+};
+
 struct WindowData {
     const WindowData* base = nullptr;                              // null: the full window below
     std::vector<host::ui::ControlDef> (*controls)() = nullptr;     // the full window's controls
@@ -168,6 +175,8 @@ struct WindowData {
                                                                    // inherited: each form prints its own)
     std::span<const std::string_view> tables = {};                 // empty: the base's (the full window:
                                                                    // TabeleRodziny)
+    std::span<const Kotwica> anchors = {};                         // the window's own resizer anchors, over
+                                                                   // the family's (empty: the base's)
 };
 
 // The controls of a window with every patch of its chain applied (base first).
@@ -182,6 +191,7 @@ PrePostingSort prePostingSortOf(const WindowData& s);
 AttachmentArrows attachmentArrowsOf(const WindowData& s);
 ToolbarStrip toolbarStripOf(const WindowData& s);
 std::span<const std::string_view> tablesOf(const WindowData& s);
+std::span<const Kotwica> anchorsOf(const WindowData& s);
 std::vector<RibbonItem> ribbonOf(const WindowData& s);
 // The label a control of the base window bears in this one (its renames followed): the shell names
 // controls as the full window does.

@@ -470,6 +470,22 @@ TEST_F(EdycjeTest, ResizerAnchorsOfTheEditionWindows) {
 // (yellow) where its difference is not 0, both lines while any is shown, and the view's debug
 // log; a declaration never compared shows none of it, also when the window held a compared one
 // before.
+// (yellow) where its difference is not 0, both lines while any is shown; a declaration never
+// compared shows none of it, also when the window held a compared one before.
+// The attachments' split bar of each window moves sideways (the list beside the preview) and keeps
+// its place under the window's own procedure name.
+TEST_F(EdycjeTest, AttachmentSplitBarOfEachWindow) {
+    for (const vat7::FormVersion* v : {&v17, &v17_2018b, &v17_2018}) {
+        SCOPED_TRACE(v->id.procedureName);
+        const Long id = zapisanaZ(*v);
+        wOknie(*v, id, [&](vat7::Vat7Form& f, Window&) {
+            EXPECT_EQ(f.podzialOkna.ORIENTATION, "X");
+            EXPECT_EQ(f.podzialOkna.PROCEDURENAME, v->id.procedureName);
+            EXPECT_EQ(f.podzialOkna.REGIONNAME, "SplitRegion");
+        });
+    }
+}
+
 TEST_F(EdycjeTest, DifferencesViewFollowsTheStoredDifferences) {
     struct Przypadek {
         const char* opis;

@@ -323,7 +323,7 @@ TEST_F(Vat7D8Okno, WindowObjectsInTheirOrder) {
     EXPECT_EQ(s.pending(), 0u);
     EXPECT_EQ(vat7::objectsOf(vat7::G20Window).front(), vat7::WindowObject::Print);
     EXPECT_EQ(vat7::objectsOf(vat7::G20Window)[1], vat7::WindowObject::Analysis);
-    EXPECT_EQ(vat7::splitOrientationOf(vat7::G20Window), "V");
+    EXPECT_EQ(vat7::splitOrientationOf(vat7::G20Window), "X");
     // The monthly forms hand the window manager their objects in one order, the quarterly ones in
     // another (the host offers the events to them in that order).
     using O = vat7::WindowObject;

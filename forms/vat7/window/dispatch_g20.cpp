@@ -620,7 +620,8 @@ const WindowData G20Window{
     .ribbon = Wstega,
     .icon = "KARTA20.ICO",
     .objects = Obiekty,
-    .splitOrientation = "V",
+    // The list and the preview lie side by side: the bar moves along X.
+    .splitOrientation = "X",
 };
 
 }  // namespace vat7

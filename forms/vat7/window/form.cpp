@@ -1037,6 +1037,8 @@ bool Vat7Form::ObsluzKomunikatListy() {
             if (oczekujacaPozycja.empty()) {
                 UstawStanPrzyciskow();
             } else {
+                // A list that is gone gets nothing, and the form posts nothing to itself either: it
+                // would only read its own record again and find nothing pending.
                 (void)wyslijDoListy(v.id.procedureName, komunikat::MojWiersz, &oczekujacaPozycja);
                 oczekujacaPozycja.clear();
                 zamknijPoZapisie = Pinezka == 0;

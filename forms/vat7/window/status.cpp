@@ -397,6 +397,8 @@ void Vat7Form::UstawListeStatusow() {
     if (d.LiczbaKorektW > 0 || d.LiczbaKorektD > 0 || d.ZawiadomienieVatZD) w.disable("?sZDStatus");
     if (korekty > 0) w.disable("?GroupZDKorektaVat");
     const Long rows = lista ? Long(lista->rows()) : 0;
+    // Also without any documents yet: "one per position" on an empty list has nothing to generate,
+    // and the generation would refuse with the message that documents already exist.
     if ((strona.bTypKorekt == 1 && rows == korekty) || (strona.bTypKorekt == 0 && korekty > 0) || strona.bTypKorekt == 0)
         w.disable("?btnWZDGenerujKorVat");
     // Amounts are edited in place only while the positions may be changed ("Bufor", a declaration

@@ -43,6 +43,9 @@ inline constexpr FormVersion V16 = [] {
     v.kindData.vatZtVersion = 5;
     v.kindData.carriedAmountLock = LockStyle::ReadOnly;
     v.kindData.zdCountClosedWithoutNotice = true;
+    // An accepted VAT-ZD annex on "Bufor" closes the count of its attachments with box 67 (also on
+    // VAT-7 (15), (14) and (13), written as this one plus changes).
+    v.kindData.zdLockDisablesBox196 = true;
     return v;
 }();
 

@@ -105,6 +105,10 @@ inline constexpr std::string_view FormatFlagZalacznikow =
 inline const std::string FormatListyZalacznikow =
     std::string("160L(2)|M~Nazwa~@s80@*100L(2)|M~Adres URL~@s255@*70L(2)|M~Typ~@s80@*") +
     std::string(FormatFlagZalacznikow);
+// The same with the attachment's description after the flags, as most forms show their files.
+inline const std::string FormatListyZalacznikowZOpisem =
+    std::string("92L(2)|M~Nazwa~@s80@*100L(2)|_M~Adres URL~@s255@*70L(2)|M~Typ~@s80@*") + std::string(FormatFlagZalacznikow) +
+    "1020L(2)|M~Opis~@s255@*";
 
 // Switches availability flag `flaga` (an index into KolumnyFlag) on the link of file `plik` to
 // `obiekt` (its type, number and line; sub-line 0) to 1 minus its stored value, a missing value

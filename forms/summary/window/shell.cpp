@@ -400,10 +400,7 @@ bool SummaryForm::OtworzOkno() {
 }
 
 // The summary forms show the attachment's description after the flags.
-std::string SummaryForm::formatZalacznikow() const {
-    return "92L(2)|M~Nazwa~@s80@*100L(2)|_M~Adres URL~@s255@*70L(2)|M~Typ~@s80@*" +
-           std::string(host::erp::FormatFlagZalacznikow) + "1020L(2)|M~Opis~@s255@*";
-}
+std::string SummaryForm::formatZalacznikow() const { return host::erp::FormatListyZalacznikowZOpisem; }
 
 void SummaryForm::UstawZalaczniki() {
     if (!zalaczniki) return;

@@ -6,6 +6,7 @@
 #include "forms/vat7/window/form.h"
 #include "forms/vat7/window/handlers.h"
 #include "forms/vat7/window/window_data.h"
+#include "host/erp/attachments.h"
 #include "host/rt/exports.h"
 
 namespace vat7 {
@@ -62,7 +63,12 @@ constexpr DispatchPatch DyspozycjaK11[] = {
 // The availability of VAT-7 (17)'s window: the refund terms open with a surplus.
 void dostepnoscK11(Vat7Form& f) { G17Window.availability(f); }
 
-const WindowData KwartalnyG17{.base = &G17Window, .layout = quarterly::commonLayout, .dispatchPatches = quarterly::commonDispatch};
+// The attached files without the description column that VAT-7 (17)'s window shows.
+const ListFormat ZalacznikiK11[] = {{"?ImageBrowseQueue", host::erp::FormatListyZalacznikow}};
+const WindowData KwartalnyG17{.base = &G17Window,
+                              .layout = quarterly::commonLayout,
+                              .dispatchPatches = quarterly::commonDispatch,
+                              .listFormats = ZalacznikiK11};
 }  // namespace
 
 const WindowData K11Window{

@@ -2,12 +2,14 @@
 // on two pages: the person's birth date and the boxes up to 42 on the first; on the second the
 // refund terms 25 days (box 58) after box 47 and 60 and 180 days after box 57, then the third
 // page's sections after the activity flags, with the refund requests (boxes 66 and 67) and the
-// count of VAT-ZD attachments (box 69). A typed term checks the split.
+// count of VAT-ZD attachments (box 69). A typed term checks the split. The attached files show their
+// descriptions.
 #include "forms/vat7/window/controls.h"
 #include "forms/vat7/window/form.h"
 #include "forms/vat7/window/handlers.h"
 #include "forms/vat7/window/refund_r3.h"
 #include "forms/vat7/window/window_data.h"
+#include "host/erp/attachments.h"
 
 namespace vat7 {
 namespace {
@@ -101,6 +103,9 @@ constexpr DispatchPatch Dyspozycja17[] = {
     {DOp::Add, {"?VAT7:Liczba_134", Akceptacja, false, obsluga::dostepnosc}},
 };
 
+// The attached files show their description after the availability flags.
+const ListFormat Formaty17[] = {{"?ImageBrowseQueue", host::erp::FormatListyZalacznikowZOpisem}};
+
 }  // namespace
 
 extern const WindowData G17Window;
@@ -108,6 +113,7 @@ const WindowData G17Window{
     .base = &ZwrotR3Window<obsluga::przelicz>,
     .layout = Okno17,
     .dispatchPatches = Dyspozycja17,
+    .listFormats = Formaty17,
     .availability = obsluga::terminyZwrotuZNadwyzka,
 };
 

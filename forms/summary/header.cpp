@@ -144,6 +144,8 @@ Step SummaryData::UtworzNaglowek() {
     p.GIDFirma = host::Grupa_konfiguracji().Firma;
     p.NieKsiegowac = 0;
     p.DataOd = p.DataDo = 0;
+    // Every new header has its stamp and the operator who entered it, also where the period search
+    // rebuilds the buffer (VAT-UE/UEK (4)) and a later save would not set the operator.
     (void)UstawZnacznikCzasu();
     if (correction() && v_->period.correctionWithoutQuarter) p.Kwartal = 0;
     if (!wstawNaglowek(*v_, "UtworzNaglowek", &BlokadaNaglowka, blad_)) return Step::Leave;

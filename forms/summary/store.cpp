@@ -427,6 +427,8 @@ Step SummaryData::ZapiszFormularz() {
                 auto x = wartoscNaglowka(h, p, naglowek);
                 pisz({h.item, h.ordinal, 0, std::string(h.label), std::move(x.opis), x.kwotaL, x.kwotaM});
             }
+        // The sending and receipt rows carry 1 as count in every version (VAT-UE/UEK (4) would leave 0):
+        // the e-sending services write the same rows with 1, so they stay alike whoever wrote them last.
         const PiszElement piszWysylke = [&](Short item, std::string etykieta, std::string opis, Decimal kwota) {
             pisz({item, item, 0, std::move(etykieta), std::move(opis), std::move(kwota), Decimal(1)});
         };

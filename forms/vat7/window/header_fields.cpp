@@ -107,6 +107,8 @@ bool Vat7Form::SprawdzWymaganePola() {
     // The general tab and the box pages: two, or three where the form says so.
     const Long strony[] = {w.id("?OgolneTab"), w.id("?Tab1"), w.id("?Tab2"), v.kindData.thirdPageChecked ? w.id("?Tab3") : 0};
     const Long opcjaTerminu = w.id("?VAT7:Liczba_154");
+    // Only the forms whose trace lines are known write them; a scan trace without given texts
+    // (a separator and one line per visited control) is not made up, nothing reads the debug log.
     if (v.kindData.stepTraces)
         for (std::size_t i = 0; i < ostatniaKolejkaKontrolek.size(); ++i)
             host::DV(fmt::format("quoooje i= {} qKontrolkiTmp.sLabel= {}", i + 1, ostatniaKolejkaKontrolek[i].first));

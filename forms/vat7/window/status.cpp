@@ -634,6 +634,8 @@ Wynik Vat7Form::ZmianaStatusu() {
         const bool zatwierdz = nowy == tlumaczStatus(StatusZatwierdzona);
         if (statusKod == 0) {
             if (SprawdzWymaganePola()) return Wynik::Wyjscie;
+            // Refused, the list shows the status in force again, also when only the refund parts
+            // do not add up: it never names a status the declaration does not have.
             if (bladSprawdzenia) return wycofaj();
         }
         // A correction whose base is gone says so before the period's own check does.

@@ -251,7 +251,9 @@ void EdycjaPozycjiVatZD::Ustaw() {
     for (Long c = 1; c <= 10; ++c) DodajNieedytowalnaKolumne(c);
     for (Long c = 22; c <= 28; ++c) DodajNieedytowalnaKolumne(c);
     for (size_t i = 0; i < edytory.size(); ++i) {
-        // A correction amount is never negative: the editor keeps the amount's range.
+        // A correction amount is never negative: the editor keeps the amount's range. No editor
+        // marks its row as changed when it opens (QBWZMODYFIKOWANO): nothing reads the mark, and the
+        // list is read again after every edit.
         edytory[i].SetRange(Decimal{}, Decimal::of("9999999999"));
         DodajEdytowalnaKolumne(Long(11 + i), edytory[i]);
     }

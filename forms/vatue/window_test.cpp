@@ -949,6 +949,61 @@ TEST_F(VatUeOkno, Version3BStoredDeclarationEntersTheRecentObjects) {
     }
 }
 
+// While a message dialog of the host is open no summary form starts, whatever the request: the
+// extensions are not asked, nothing is inserted or deleted and the caller hears "cancelled". Once
+// the dialog is gone the same call starts the form (the extension, asked, stops it here). Every
+// VAT-UE/UEK version, VAT-27 and VAT-ZD run the same shell.
+TEST_F(VatUeOkno, NoFormStartsWhileAMessageDialogIsOpen) {
+    host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel());
+    auto f = nowa(vatue::ue5, 2022, 3);
+    const Long id = zapisz(*f);
+    const PodNag p = zapisany(7686, id);
+    const std::string przed = stanBazy();
+    Long zapytania = 0;
+    host::svc::CallbackHooks h = host::svc::callbackHooks();
+    h.onInit = [&](Long) -> Long {
+        ++zapytania;
+        return 0;
+    };
+    host::svc::ScopedCallbackHooks zakres(h);
+    struct Dialog {
+        Dialog() { ++host::G_OTWARTEOKNOHYKERR; }
+        ~Dialog() { --host::G_OTWARTEOKNOHYKERR; }
+    };
+    const auto otworz = [&](const char* eksport, Long zadanie, Short typ) {
+        host::GLOBALRESPONSE() = 0;
+        if (std::string_view(eksport) == "VATZD_2") {
+            host::db::buf<PodNag>() = zadanie == 1 ? okres(2022, 4) : p;
+            host::GLOBALREQUEST() = zadanie;
+            Short rok = 2022, miesiac = 4;
+            host::bind<void(Short&, Short&)>(eksport)(rok, miesiac);
+        } else {
+            (void)otworzOkno(eksport, zadanie, typ, zadanie == 1 ? okres(2022, 4) : p);
+        }
+    };
+    const std::pair<const char*, Short> formy[] = {
+        {"VAT_UE_5", 17},  {"VAT_UEK_5", 18}, {"VAT_UE_4", 17},  {"VAT_UEK_4", 18}, {"VAT_UE_3B", 17},
+        {"VAT_UEK_3B", 18}, {"VAT_UE_3", 17},  {"VAT_UEK_3", 18}, {"VAT_UE_2", 17},  {"VAT_UEK_2", 18},
+        {"VAT_UE", 17},    {"VAT_UEK", 18},   {"VAT_27_2", 26},  {"VATZD_2", 0}};
+    for (const auto& [eksport, typ] : formy) {
+        SCOPED_TRACE(eksport);
+        host::svc::clearShownMessages();
+        for (Long zadanie : {Long(1), Long(2), Long(3), Long(6)}) {
+            {
+                Dialog otwarty;
+                otworz(eksport, zadanie, typ);
+            }
+            EXPECT_EQ(zapytania, 0) << zadanie;
+            EXPECT_EQ(host::GLOBALRESPONSE(), 2) << zadanie;
+        }
+        EXPECT_EQ(pokazano(31023), nullptr);
+        EXPECT_EQ(stanBazy(), przed);
+        otworz(eksport, 1, typ);
+        EXPECT_EQ(zapytania, 1);
+        zapytania = 0;
+    }
+}
+
 // View: nothing can be saved, the lock is on and cannot be lifted; a quarterly kind opens for view.
 // The lock refuses while the form holds unsaved edits (102).
 TEST_F(VatUeOkno, ViewQuarterlyKindAndTheLock) {

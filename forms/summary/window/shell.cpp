@@ -158,6 +158,11 @@ Short SummaryForm::run() {
         if (zadanie == host::request::Insert && r.keepBuffer == 0) host::db::CLEAR<PodNag>();
     }
     odpowiedz = host::response::Cancelled;
+    // While one of the host's message dialogs is open no form starts: it would open behind it.
+    if (host::G_OTWARTEOKNOHYKERR.load() > 0) {
+        (void)ZamknijOkno();
+        return 0;
+    }
     pm_.UstawInfoProcedury(nazwa);
     // The program's read-only mode: a change only shows; an insert or a delete writes nothing and
     // the form ends before its window opens.

@@ -1,12 +1,9 @@
 # VAT-7 (17) and its two editions recalculate the declaration in the save's accept-all pass: box 22,
 # which has no handler of its own, typed and saved at once, is stored beside a total of sales
-# (box 40) that counts it (52000.00 + 123.00). "NAME|EXPORT|PERIOD ARGUMENTS".
-foreach(wersja IN ITEMS "17|VAT_7_17|2017,10" "2018b|VAT_7_17_2018B|2017,10" "2018|VAT_7_17_2018|2017,10,9043")
-  string(REPLACE "|" ";" wersja "${wersja}")
-  list(GET wersja 0 nazwa)
-  list(GET wersja 1 eksport)
-  list(GET wersja 2 okres)
-  string(REPLACE "," ";" okres "${okres}")
+# (box 40) that counts it (52000.00 + 123.00). Rows "NAME|EXPORT|PERIOD ARGUMENTS": VAT-7 (17),
+# then HYK_EDYCJE_17_PAZDZIERNIK (script_tests.cmake).
+foreach(wersja IN ITEMS "17|VAT_7_17|2017,10" ${HYK_EDYCJE_17_PAZDZIERNIK})
+  hyk_wiersz_eksportu("${wersja}")
   hyk_script_test(hyk_script_zapis_przelicza_7_${nazwa}
     EXPORT ${eksport}
     SCRIPT zapis_przelicza_7_17.txt

@@ -1,12 +1,8 @@
 # An accepted VAT-ZD annex on a VAT-7 (17) 2018B or 2018 in "Bufor" closes box 68 and the count of
 # VAT-ZD attachments (box 69): typing the count is refused and nothing is stored.
-# "NAME|EXPORT|PERIOD ARGUMENTS".
-foreach(edycja IN ITEMS "2018b|VAT_7_17_2018B|2017,10" "2018|VAT_7_17_2018|2017,10,9043")
-  string(REPLACE "|" ";" edycja "${edycja}")
-  list(GET edycja 0 nazwa)
-  list(GET edycja 1 eksport)
-  list(GET edycja 2 okres)
-  string(REPLACE "," ";" okres "${okres}")
+# Rows: HYK_EDYCJE_17_PAZDZIERNIK (script_tests.cmake).
+foreach(edycja IN LISTS HYK_EDYCJE_17_PAZDZIERNIK)
+  hyk_wiersz_eksportu("${edycja}")
   hyk_script_test(hyk_script_zd_blokada_${nazwa}
     EXPORT ${eksport}
     SCRIPT zd_blokada_2018b.txt

@@ -1,12 +1,8 @@
 # The positions date typed on the VAT-ZD tab of VAT-7 (17) 2018B and 2018 is saved with the VAT-ZD
 # annex (item 11, 15.11.2017 as the host's day number 79215): edition 2018, which only shows and
-# edits the positions, still keeps what the user typed. "NAME|EXPORT|PERIOD ARGUMENTS".
-foreach(edycja IN ITEMS "2018b|VAT_7_17_2018B|2017,10" "2018|VAT_7_17_2018|2017,10,9043")
-  string(REPLACE "|" ";" edycja "${edycja}")
-  list(GET edycja 0 nazwa)
-  list(GET edycja 1 eksport)
-  list(GET edycja 2 okres)
-  string(REPLACE "," ";" okres "${okres}")
+# edits the positions, still keeps what the user typed. Rows: HYK_EDYCJE_17_PAZDZIERNIK (script_tests.cmake).
+foreach(edycja IN LISTS HYK_EDYCJE_17_PAZDZIERNIK)
+  hyk_wiersz_eksportu("${edycja}")
   hyk_script_test(hyk_script_zd_data_pozycji_${nazwa}
     EXPORT ${eksport}
     SCRIPT zd_data_pozycji_2018.txt

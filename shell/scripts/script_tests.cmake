@@ -214,6 +214,20 @@ endmacro()
 set(HYK_VAT7_RODZINA "7k13|9062||VAT-7K (13)|VAT_7K_13" "7_20|9003||VAT-7 (20)|VAT_7_20"
                      "7_19|9003|20|VAT-7 (19)|VAT_7_19" "7_18|9003|19|VAT-7 (18)|VAT_7_18")
 
+# The sample's VAT-7 (17) of October 2017 in "Bufor" (9043, its VAT-ZD annex 9044) as the exports of
+# the two editions of VAT-7 (17) open it, one row each: name, export, its arguments after the
+# request (edition 2018 takes the declaration's id as a third one).
+set(HYK_EDYCJE_17_PAZDZIERNIK "2018b|VAT_7_17_2018B|2017,10" "2018|VAT_7_17_2018|2017,10,9043")
+
+# A row "NAME|EXPORT|ARG,ARG..." taken apart into nazwa, eksport and the list okres.
+macro(hyk_wiersz_eksportu wiersz)
+  string(REPLACE "|" ";" _hyk_wiersz "${wiersz}")
+  list(GET _hyk_wiersz 0 nazwa)
+  list(GET _hyk_wiersz 1 eksport)
+  list(GET _hyk_wiersz 2 okres)
+  string(REPLACE "," ";" okres "${okres}")
+endmacro()
+
 # Registers the tests of every *.test.cmake file of shell/scripts.
 function(hyk_script_tests)
   file(GLOB files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/shell/scripts/*.test.cmake)

@@ -1,12 +1,8 @@
 # A save of VAT-7 (17), 2018B or 2018 gives its annexes the declaration's time stamp: the VAT-ZD
 # annex, stamped apart beforehand, carries the stamp of the saved declaration afterwards.
-# "NAME|EXPORT|PERIOD ARGUMENTS".
-foreach(edycja IN ITEMS "2018b|VAT_7_17_2018B|2017,10" "7_17|VAT_7_17|2017,10" "2018|VAT_7_17_2018|2017,10,9043")
-  string(REPLACE "|" ";" edycja "${edycja}")
-  list(GET edycja 0 nazwa)
-  list(GET edycja 1 eksport)
-  list(GET edycja 2 okres)
-  string(REPLACE "," ";" okres "${okres}")
+# Rows: HYK_EDYCJE_17_PAZDZIERNIK (script_tests.cmake) and VAT-7 (17) itself.
+foreach(edycja IN LISTS HYK_EDYCJE_17_PAZDZIERNIK ITEMS "7_17|VAT_7_17|2017,10")
+  hyk_wiersz_eksportu("${edycja}")
   hyk_script_test(hyk_script_zalaczniki_stempel_${nazwa}
     EXPORT ${eksport}
     SCRIPT zalaczniki_stempel_2018b.txt

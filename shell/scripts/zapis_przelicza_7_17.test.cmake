@@ -1,20 +1,28 @@
-# VAT-7 (17) and its two editions recalculate the declaration in the save's accept-all pass: box 22,
-# which has no handler of its own, typed and saved at once, is stored beside a total of sales
-# (box 40) that counts it (52000.00 + 123.00). "NAME|EXPORT|PERIOD ARGUMENTS".
-foreach(wersja IN ITEMS "17|VAT_7_17|2017,10" "2018b|VAT_7_17_2018B|2017,10" "2018|VAT_7_17_2018|2017,10,9043")
+# VAT-7 (17), its two editions and the forms on its window (VAT-7 (16), VAT-7K (11)) recalculate the
+# declaration in the save's accept-all pass: box 22, which has no handler of its own, typed and saved
+# at once, is stored beside a total of sales (box 40) that counts it. Rows "NAME|EXPORT|PERIOD
+# ARGUMENTS|PON_GIDNumer|BOX 40 BEFORE|BOX 40 SAVED": the sample's October 2017 VAT-7 (17) in its
+# own form and in the editions (HYK_EDYCJE_17_PAZDZIERNIK, script_tests.cmake), the sample's
+# VAT-7 (16) of November 2016 (box 22 was 7000.00) and VAT-7K (11) of Q4 2017.
+set(hyk_przelicza_17)
+foreach(edycja IN ITEMS "17|VAT_7_17|2017,10" ${HYK_EDYCJE_17_PAZDZIERNIK})
+  list(APPEND hyk_przelicza_17 "${edycja}|9043|52000.00|52123.00")
+endforeach()
+foreach(wersja IN ITEMS ${hyk_przelicza_17} "16|VAT_7_16|2016,11|9064|27000.00|20123.00"
+                        "k11|VAT_7K_11|2017,4|9058|128000.00|128123.00")
+  hyk_wiersz_eksportu("${wersja}")
   string(REPLACE "|" ";" wersja "${wersja}")
-  list(GET wersja 0 nazwa)
-  list(GET wersja 1 eksport)
-  list(GET wersja 2 okres)
-  string(REPLACE "," ";" okres "${okres}")
+  list(GET wersja 3 id)
+  list(GET wersja 4 przed)
+  list(GET wersja 5 po)
   hyk_script_test(hyk_script_zapis_przelicza_7_${nazwa}
     EXPORT ${eksport}
     SCRIPT zapis_przelicza_7_17.txt
-    ARGS --podnag 9043 --request 2 "${okres}"
-    AFTER sql "SELECT 'pole 22 ' || printf('%.2f', (SELECT POE_KwotaL FROM HYK.PodElem WHERE POE_GIDNumer = 9043 AND POE_GIDLp = 59)) || ' pole 40 ' || printf('%.2f', (SELECT POE_KwotaL FROM HYK.PodElem WHERE POE_GIDNumer = 9043 AND POE_GIDLp = 146))"
+    ARGS --podnag ${id} --request 2 "${okres}"
+    AFTER sql "SELECT 'pole 22 ' || printf('%.2f', (SELECT POE_KwotaL FROM HYK.PodElem WHERE POE_GIDNumer = ${id} AND POE_GIDLp = 59)) || ' pole 40 ' || printf('%.2f', (SELECT POE_KwotaL FROM HYK.PodElem WHERE POE_GIDNumer = ${id} AND POE_GIDLp = 146))"
     EXPECT "> type ?VAT7:Liczba_59 123"
-           "?VAT7:Liczba_146 spin = 52000.00"
+           "?VAT7:Liczba_146 spin = ${przed}"
            "> press ?Cli_Zapisz"
-           "pole 22 123.00 pole 40 52123.00"
+           "pole 22 123.00 pole 40 ${po}"
     UNEXPECTED "[E]")
 endforeach()

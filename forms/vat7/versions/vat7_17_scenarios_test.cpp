@@ -23,6 +23,8 @@ using vat7::v17;
 using vat7::v18;
 
 const FormVersion* const Rekordy17i18[] = {&v17, &v18};
+// With the two editions of VAT-7 (17), whose VAT-ZD lists are VAT-7 (17)'s.
+const FormVersion* const Rekordy17i18iEdycje[] = {&v17, &v18, &vat7::v17_2018b, &vat7::v17_2018};
 // With VAT-7 (15), whose VAT-ZD tab and refund reason work as theirs.
 const FormVersion* const Rekordy17i18iV15[] = {&v17, &v18, &vat7::v15};
 // With VAT-7K (12) and VAT-7 (15), which write the refund annexes from their boxes and recalculate
@@ -396,9 +398,10 @@ TEST_F(Scenariusze, TypedTaxBoxesAreRoundedAndRecalculated) {
 }
 
 // The rounded totals of the VAT-ZD creditor positions keep their cents when the declaration keeps
-// cents, and are whole units otherwise; the unrounded totals are the sums as they are.
+// cents, and are whole units otherwise; the unrounded totals are the sums as they are. The editions
+// too (edition 2018 only shows and edits the positions another form wrote).
 TEST_F(Scenariusze, VatZdTotalsRoundedByTheDeclarationsSwitch) {
-    for (const FormVersion* v : Rekordy17i18) {
+    for (const FormVersion* v : Rekordy17i18iEdycje) {
         for (Byte bezZaokraglen : {0, 1}) {
             SCOPED_TRACE(std::string(v->id.exportName) + (bezZaokraglen ? " bez zaokrągleń" : " zaokrąglone"));
             const Long id = zapisanaWersji(*v, 2019, 3, [&](vat7::FormData& d) {

@@ -1004,6 +1004,31 @@ TEST_F(VatUeOkno, NoFormStartsWhileAMessageDialogIsOpen) {
     }
 }
 
+// The host's 50Dh enters the form's procedure in the ban list, in every version.
+TEST_F(VatUeOkno, BanRequestEntersTheProcedure) {
+    host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel());
+    const std::pair<const summary::window::WindowDesc*, const char*> formy[] = {
+        {&vatue::Ue5Desc, "VAT_UE_5"},    {&vatue::Uek5Desc, "VAT_UEK_5"},   {&vatue::Ue4Desc, "VAT_UE_4"},
+        {&vatue::Uek4Desc, "VAT_UEK_4"},  {&vatue::Ue3bDesc, "VAT_UE_3B"},  {&vatue::Uek3bDesc, "VAT_UEK_3B"},
+        {&vatue::Ue3Desc, "VAT_UE_3"},    {&vatue::Uek3Desc, "VAT_UEK_3"},   {&vatue::Ue2Desc, "VAT_UE_2"},
+        {&vatue::Uek2Desc, "VAT_UEK_2"},  {&vatue::Ue1Desc, "VAT_UE"},       {&vatue::Uek1Desc, "VAT_UEK"}};
+    for (const auto& [d, eksport] : formy) {
+        SCOPED_TRACE(eksport);
+        host::OBANPROCEDURESMANAGER().reset();
+        std::vector<Long> dodane;
+        host::test::UiScript s;
+        s.in(std::string(d->procedureName))
+            .check([](Window& w) { w.post(0x50D); })
+            .check([&](Window&) { dodane = host::OBANPROCEDURESMANAGER().added(); })
+            .press("?Cli_Anuluj");
+        const bool uek = d->title.find("UEK") != std::string_view::npos;
+        (void)otworzOkno(eksport, 1, Short(uek ? 14 : 11), okres(2016, 2));
+        EXPECT_EQ(s.pending(), 0u);
+        EXPECT_EQ(dodane, std::vector<Long>{d->procedureId});
+    }
+    host::OBANPROCEDURESMANAGER().reset();
+}
+
 // View: nothing can be saved, the lock is on and cannot be lifted; a quarterly kind opens for view.
 // The lock refuses while the form holds unsaved edits (102).
 TEST_F(VatUeOkno, ViewQuarterlyKindAndTheLock) {

@@ -46,6 +46,8 @@ constexpr Long Odswiez = 0x502;
 // The save was refused because another user saved the declaration after this window read it.
 constexpr Long WczytajZapisana = 0x503;
 constexpr Long NotyfikacjaKoniec = 280;
+// The host asks the form to enter its procedure in the ban list.
+constexpr Long BlokadaProcedury = 0x50D;
 
 std::string urzadAkronim(Long numer) {
     if (numer == 0) return {};
@@ -222,6 +224,7 @@ bool SummaryForm::obsluzZdarzenie() {
     case OdswiezWymuszoneZestawienia:
     case Odswiez: m.pokaz(*this); UstawDostepnoscKontrolek(); return false;
     case WczytajZapisana: return wczytajZapisana();
+    case BlokadaProcedury: (void)host::OBANPROCEDURESMANAGER().AddProcedure(idProcedury); return false;
     case host::przekazanie::Komunikat: {
         if (ObsluzKomunikatListy()) return true;
         trzymajOtwarte = 0;

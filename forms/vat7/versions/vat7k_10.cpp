@@ -9,6 +9,7 @@
 #include "forms/vat7/window/form.h"
 #include "forms/vat7/window/handlers.h"
 #include "forms/vat7/window/window_data.h"
+#include "host/erp/attachments.h"
 #include "host/rt/exports.h"
 
 namespace vat7k {
@@ -80,7 +81,10 @@ constexpr ListFormat FormatyK10[] = {
      "60R(2)|M~Netto ZW~C@n-21.2@/*60R(2)|M~Netto NP~C@n-21.2@/*"},
 };
 
-const WindowData KwartalnyG16{.base = &K11Window, .layout = ZamianaG16, .dispatchPatches = DyspozycjaG16};
+// From VAT-7K (10) down the attached files show their description again, as VAT-7 (17)'s window.
+const ListFormat ZalacznikiG16[] = {{"?ImageBrowseQueue", host::erp::FormatListyZalacznikowZOpisem}};
+const WindowData KwartalnyG16{
+    .base = &K11Window, .layout = ZamianaG16, .dispatchPatches = DyspozycjaG16, .listFormats = ZalacznikiG16};
 
 }  // namespace
 

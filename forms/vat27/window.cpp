@@ -13,6 +13,7 @@
 
 #include "host/db/file_manager.h"
 #include "host/db/record.h"
+#include "host/db/table.h"
 #include "host/rt/date.h"
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
@@ -148,8 +149,23 @@ void Vat27Model::bind(host::ui::Window& w) {
     for (auto l : {"?BrowseDostawy", "?BrowseUslugi"})
         if (auto* c = w.find(l)) c->icons = {"~check020.ico", "~check120.ico"};
     if (f.grupowany()) {
-        w.bindList("?BrowseDostawyDet", dostawyDet);
-        w.bindList("?BrowseQueue:UslugiRODet", uslugiDet);
+        // The detail lists take columns of the user's own, declared over the row as it stands; a
+        // detail row is no stored row, so the columns' values are read by a condition no row
+        // meets and stay empty.
+        const std::pair<const char*, Long> det[] = {{"?BrowseDostawyDet", sekcjaDostaw(f.rec).detailListId},
+                                                    {"?BrowseQueue:UslugiRODet", sekcjaUslug(f.rec).detailListId}};
+        for (std::size_t i = 0; i < 2; ++i) {
+            auto& k = kolumnyDet[i];
+            k.Init(f.rec.id.procedureId, 1, det[i].second);
+            std::vector<host::ui::ListTableRef> zrodlo;
+            if (auto* t = host::db::findTable("KntAdresy")) zrodlo.push_back({t, "A", host::ui::ListTableRef::Join::Base, {}});
+            k.SetSource(std::move(zrodlo), "HYK.KntAdresy A");
+            k.AddColumnsToQueue("", "BEGIN");
+            for (const auto& pole : WierszSzczegolu27::layout().fields) k.AddColumnsToQueue(pole.name);
+            (void)k.GenerateQueue();
+            w.bindList(det[i].first, std::make_shared<host::CustomColumnsBinding<WierszSzczegolu27>>(
+                                         i ? uslugiDet : dostawyDet, k, &WierszSzczegolu27::KolumnyUzytkownika));
+        }
     }
     // Each list keeps its column layouts and reports under its own number.
     const std::pair<const char*, Long> listy[] = {{"?BrowseDostawy", sekcjaDostaw(f.rec).groupListId},
@@ -162,6 +178,13 @@ void Vat27Model::bind(host::ui::Window& w) {
         menuList[i].Init(w, f.rec.id.procedureId, lista, listy[i].second);
         w.alert(host::KEY::Shift + host::KEY::F10, lista);
     }
+    if (f.grupowany())
+        for (std::size_t i = 0; i < 2; ++i)
+            if (kolumnyDet[i].IsCustomDefinition()) {
+                const char* det = i ? "?BrowseQueue:UslugiRODet" : "?BrowseDostawyDet";
+                (void)w.setFormat(det, host::formatWithCustomColumns(w.format(det), WierszSzczegolu27::layout().fields.size(),
+                                                                      kolumnyDet[i]));
+            }
 }
 
 // The position lists' layout managers set up again: they put back the layout the user keeps for
@@ -311,6 +334,8 @@ void Vat27Model::pokazSzczegoly(SummaryForm& s, bool usl) {
         w.Wartosc = r.Wartosc;
         w.IdGrupa1 = r.IdGrupa1;
         w.IdGrupa2 = r.IdGrupa2;
+        const auto& k = kolumnyDet[usl ? 1 : 0];
+        if (k.IsCustomDefinition()) w.KolumnyUzytkownika = k.FillNewQueueFields("1=0");
         q.add(std::move(w));
     }
     const Zebra& z = zebry[usl ? 1 : 0];

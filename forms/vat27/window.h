@@ -11,6 +11,7 @@
 #include "forms/vatue/window.h"
 #include "host/rt/layout.h"
 #include "host/rt/queue.h"
+#include "host/ui/custom_columns.h"
 #include "host/ui/row_colours.h"
 
 namespace vat27 {
@@ -49,6 +50,7 @@ struct WierszSzczegolu27 {
     LISTA_KOMORKA(std::string, Nazwa, {})
     LISTA_KOMORKA(Decimal, Wartosc, {})
     Short IdGrupa1 = 0, IdGrupa2 = 0;
+    std::vector<std::string> KolumnyUzytkownika;  // the values of the user's own columns
     static const host::Layout<WierszSzczegolu27>& layout();
 };
 
@@ -59,6 +61,8 @@ public:
     Formularz f;
     host::Queue<WierszPozycji> dostawy, uslugi;
     host::Queue<WierszSzczegolu27> dostawyDet, uslugiDet;
+    // The columns the user adds to each detail list (supplies, services).
+    std::array<host::VTCustomListBoxColumnsClass, 2> kolumnyDet;
     Long dataUrodzenia = 0;
     // The widths the amount columns (5 to 8) of each position list had when they were hidden.
     std::array<Long, 4> szerokosciDostaw{50, 50, 50, 50}, szerokosciUslug{50, 50, 50, 50};

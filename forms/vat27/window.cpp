@@ -493,15 +493,7 @@ Wynik pobierzUpo(SummaryForm& s) {
     return Wynik::Dalej;
 }
 
-// The help of the window.
-Wynik pomoc(SummaryForm&) {
-    using Pomoc = void(std::string, std::string);
-    if (vat7::dostepna<Pomoc>("POKAZPOMOC", "pomoc")) host::bind<Pomoc>("POKAZPOMOC")("1", "0");
-    return Wynik::Dalej;
-}
-
 constexpr Row Vat27Rows[] = {
-    {"?HelpButton", zd::Akceptacja, false, pomoc},
     {"?PobierzUPO", zd::Akceptacja, true, pobierzUpo},
     {"?PON:Korekta", zd::Akceptacja, true, cel},
     {"?CelZlozeniaFormularza:2", zd::Akceptacja, true, cel},

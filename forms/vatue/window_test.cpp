@@ -16,6 +16,7 @@
 #include "forms/vatue/window.h"
 #include "host/db/record_lock.h"
 #include "host/erp/attachments.h"
+#include "host/erp/editors.h"
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
 #include "host/rt/threads.h"
@@ -1027,6 +1028,30 @@ TEST_F(VatUeOkno, BanRequestEntersTheProcedure) {
         EXPECT_EQ(dodane, std::vector<Long>{d->procedureId});
     }
     host::OBANPROCEDURESMANAGER().reset();
+}
+
+// The help button of the tool bar shows the window's help: the forms
+// from version 3B on with the texts 1 and 0, the older ones with 0 and 1.
+TEST_F(VatUeOkno, HelpButtonShowsTheHelp) {
+    host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel());
+    const std::tuple<const summary::window::WindowDesc*, const char*, const char*> formy[] = {
+        {&vatue::Ue5Desc, "VAT_UE_5", "1"},   {&vatue::Uek5Desc, "VAT_UEK_5", "1"},   {&vatue::Ue4Desc, "VAT_UE_4", "1"},
+        {&vatue::Uek4Desc, "VAT_UEK_4", "1"}, {&vatue::Ue3bDesc, "VAT_UE_3B", "1"},  {&vatue::Uek3bDesc, "VAT_UEK_3B", "1"},
+        {&vatue::Ue3Desc, "VAT_UE_3", "0"},   {&vatue::Uek3Desc, "VAT_UEK_3", "0"},   {&vatue::Ue2Desc, "VAT_UE_2", "0"},
+        {&vatue::Uek2Desc, "VAT_UEK_2", "0"}, {&vatue::Ue1Desc, "VAT_UE", "0"},       {&vatue::Uek1Desc, "VAT_UEK", "0"}};
+    for (const auto& [d, eksport, pierwszy] : formy) {
+        SCOPED_TRACE(eksport);
+        const auto przed = host::erp::editorCalls("POKAZPOMOC").size();
+        host::test::UiScript s;
+        s.in(std::string(d->procedureName)).press("?HelpButton").press("?Cli_Anuluj");
+        const bool uek = d->title.find("UEK") != std::string_view::npos;
+        (void)otworzOkno(eksport, 1, Short(uek ? 14 : 11), okres(2016, 2));
+        EXPECT_EQ(s.pending(), 0u);
+        const auto wywolania = host::erp::editorCalls("POKAZPOMOC");
+        ASSERT_EQ(wywolania.size(), przed + 1);
+        const std::string drugi = std::string_view(pierwszy) == "1" ? "0" : "1";
+        EXPECT_EQ(wywolania.back().ids, (std::vector<std::string>{pierwszy, drugi}));
+    }
 }
 
 // View: nothing can be saved, the lock is on and cannot be lifted; a quarterly kind opens for view.

@@ -310,6 +310,12 @@ Wynik SummaryForm::wspolne(const host::ui::Control& c, Long ev) {
         else w.post(EVENT::Completed);
         return Wynik::Dalej;
     }
+    if (is("?HelpButton")) {
+        using Pomoc = void(std::string, std::string);
+        if (vat7::dostepna<Pomoc>("POKAZPOMOC", "pomoc"))
+            host::bind<Pomoc>("POKAZPOMOC")(std::string(desc.helpTexts[0]), std::string(desc.helpTexts[1]));
+        return Wynik::Dalej;
+    }
     if (wPrzebiegu()) return Wynik::Dalej;
     if (is("?Cli_Anuluj")) {
         odpowiedz = host::response::Cancelled;

@@ -10,6 +10,7 @@
 //
 // A form's export is one line:
 //     Short VAT_UE_5(Short kind) { UeModel m{vatue::ue5, kind}; return summary::window::SummaryForm{ueWindow, m}.run(); }
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -82,6 +83,8 @@ struct WindowDesc {
     std::span<const SectionLists> sectionLists = {};
     // The first word of the period caption of a form of quarters and months ("… VAT-UE za kwartał:").
     std::string_view periodCaption = "Informacja";
+    // The two texts the help button hands to the host's help.
+    std::array<std::string_view, 2> helpTexts = {"1", "0"};
 };
 
 // The window definition of a description, built once.

@@ -96,6 +96,11 @@ struct SectionDef {
     Source sheetSource;      // header item that stores its sheet count (Nip when none)
     bool sheetColumn = false;  // each position stores its sheet number (POE_SubPozycja)
     StoredColumns stored = {};
+    // The window sorts the section's group list on its first column after every reload (before
+    // the sheet headings go in), descending where `groupsDescending` says so, else ascending;
+    // equal keys keep their order. False: the positions in the order they were built in.
+    bool listsSorted = false;
+    bool groupsDescending = false;
 };
 
 // Fixed-width texts of a call-off stock row: the main contractor in POE_Nazwa and the replaced

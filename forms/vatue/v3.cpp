@@ -40,6 +40,8 @@ std::array<SectionDef, 3> sekcje3(const SummaryVersion& v3b, const Long (&listy)
         s[i].stored.rowStatus = uek;  // the correction's clearing byte
         // The correction: twelve list rows a sheet, the first sheet under "VAT-UEK/1" even when empty.
         if (uek) s[i].sheetRule = {13, 1, 12, 2, true, "VAT-UEK/1", "VAT-UEK/"};
+        // The lists keep the order their positions were built in.
+        s[i].listsSorted = s[i].groupsDescending = false;
     }
     return s;
 }

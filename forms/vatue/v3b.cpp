@@ -57,6 +57,9 @@ std::array<SectionDef, 3> sekcje3b(const SummaryVersion& v4, const Long (&listy)
         s[i].detailListId = listy[i][1];
         s[i].sheetRule.firstHeading = uek ? "VAT-UEK/1" : "VAT-UE";
         s[i].sheetRule.nextHeading = uek ? "VAT-UEK/" : NaglowkiUe3b[i];
+        // The supplies list of both forms and the VAT-UE services list start descending.
+        s[i].listsSorted = true;
+        s[i].groupsDescending = s[i].code == 'C' || (!uek && s[i].code == 'E');
     }
     return s;
 }

@@ -2,7 +2,9 @@
 // computation of generation G16 in the three rounding situations (whole units, cut before
 // December 2005, company 257 keeping cents), typed amounts that are not rounded, and its window:
 // the control registry and the box captions.
+#include <iterator>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -164,6 +166,68 @@ TEST_F(Vat7_16Test, ControlRegistryOfTheVersion16Window) {
     };
     EXPECT_EQ(od(std::size_t(numer["?VAT7:Liczba_29"]) - koniecStrony1.size(), koniecStrony1.size()), koniecStrony1);
     EXPECT_EQ(od(std::size_t(numer["?Tab2"] - 1), strona2.size()), strona2);
+    // Every row in the window's declaration order: the extensions and the popup menus find each
+    // control by this name and number.
+    std::istringstream nazwy(R"(
+?TOOLBAR1 ?PrintButton ?PrintPopupCheck ?MailButton ?MailPopupCheck ?GraphButton ?GraphPopupCheck
+?SqlButton ?Cli_GetPrev ?Cli_GetNext ?DekretWynikowy ?HelpButton ?VatButton ?PobierzUPO ?CurrentTab
+?OgolneTab ?RokPrompt ?PON:Rok ?MiesiacPrompt ?PON:Miesiac ?NumerPrompt ?PON:Numer ?Prompt100
+?sStatus ?WskaznikGroup ?PON:Szacunkowy ?PON:Szacunkowy:Radio1 ?PON:Szacunkowy:Radio2
+?nStrukturaSprzedazy ?PON:StrukturaSprzedazy ?PON:NrProtokolu:Prompt ?PON:NrProtokolu ?USButton
+?sUrzad ?String32 ?VAT7:Tekst_155 ?WprowadzilPrompt ?sWprowadzil ?ZmodyfikowalPrompt ?sZmodyfikowal
+?ZatwierdzilPrompt ?sZatwierdzil ?StatusDeklaracjiUPOPrompt ?sStatusUPO ?NumerRefUPOPrompt ?RefId
+?DataWyslaniaUPOPrompt ?dataWyslaniaUPO ?DataOdebraniaUPOPrompt ?dataOdebraniaUPO ?Tab1 ?Prompt1
+?VAT7:Tekst_1 ?String3 ?String5 ?Prompt2 ?Prompt98 ?VAT7:Tekst_4 ?VAT7:Tekst_109 ?Prompt118 ?Prompt3
+?String6 ?VAT7:Liczba_137 ?Option5:Radio3 ?Option5:Radio4 ?VAT7:Tekst_5 ?Prompt4 ?VAT7:Liczba_6
+?Option1:Radio1 ?Option1:Radio2 ?String7 ?String101 ?VAT7:Tekst_157 ?VAT7:Tekst_158 ?VAT7:Tekst_159
+?VAT7:Tekst_160 ?VAT7:Tekst_7 ?VAT7:Tekst_9 ?String28 ?String30 ?String31 ?String100 ?Prompt51a
+?Prompt63a ?Prompt63b ?VAT7:Liczba_58 ?Prompt64a ?Prompt64b ?VAT7:Liczba_59 ?Prompt64:8
+?VAT7:Liczba_125 ?VAT7:Liczba_126 ?VAT7:Liczba_144 ?Prompt120 ?Prompt121 ?Prompt64:10a ?Prompt64:10b
+?Prompt92:19 ?Prompt63:2a ?Prompt63:2b ?Prompt210 ?Prompt211 ?Prompt212 ?VAT7:Liczba_191
+?VAT7:Liczba_145 ?Prompt92:20 ?Prompt92:24 ?Prompt92:8 ?Prompt92:12 ?Prompt64:9 ?Prompt64:11
+?Prompt213 ?Prompt214 ?Prompt215 ?Prompt216 ?VAT7:Liczba_192 ?VAT7:Liczba_193 ?Prompt217 ?Prompt217a
+?Prompt217b ?VAT7:Liczba_80 ?Prompt218 ?Prompt218a ?Prompt218b ?Prompt218c ?VAT7:Liczba_81
+?Prompt218d ?VAT7:Liczba_82 ?Prompt92:9 ?VAT7:Liczba_127 ?Prompt92:13 ?VAT7:Liczba_149
+?VAT7:Liczba_148 ?VAT7:Liczba_128 ?Prompt92:23 ?VAT7:Liczba_61 ?VAT7:Liczba_63 ?VAT7:Liczba_64
+?VAT7:Liczba_65 ?VAT7:Liczba_66 ?VAT7:Liczba_111 ?VAT7:Liczba_112 ?VAT7:Liczba_116 ?Prompt92:15
+?VAT7:Liczba_138 ?Prompt92:16 ?Prompt158 ?Prompt92 ?Prompt92:2 ?Prompt92:3 ?Prompt92:4 ?Prompt92:14
+?Prompt64:2a ?Prompt64:2b ?Prompt64:3a ?Prompt64:3b ?Prompt92:11 ?Prompt64:4a ?Prompt64:4b
+?Prompt92:10 ?Prompt64:5 ?Prompt92:5 ?VAT7:Liczba_139 ?VAT7:Liczba_123 ?Prompt92:6 ?Prompt64:7
+?Prompt92:18 ?Prompt64:6a ?Prompt64:6b ?Prompt258 ?Prompt92:7 ?Prompt160:2a ?Prompt160:2b ?Prompt161
+?VAT7:Liczba_122 ?Prompt158:2a ?Prompt158:2b ?Prompt92:17 ?VAT7:Liczba_129 ?Prompt159 ?Prompt92:26
+?Prompt92:25 ?VAT7:Liczba_70 ?VAT7:Liczba_146 ?Prompt70:2 ?Prompt6 ?Prompt7 ?Prompt92:21
+?VAT7:Liczba_29 ?Tab2 ?Prompt58a ?Prompt58b ?Prompt54:3a ?Prompt54:3b ?Prompt30:6 ?VAT7:Liczba_47
+?Prompt30:2 ?VAT7:Liczba_48 ?Prompt56:3 ?VAT7:Liczba_51 ?Prompt30:4 ?VAT7:Liczba_52 ?Prompt30:8
+?Prompt107 ?Prompt108 ?Prompt59 ?VAT7:Liczba_132 ?Prompt124 ?Prompt125 ?VAT7:Liczba_150 ?Prompt109
+?Prompt60 ?VAT7:Liczba_133 ?Prompt111 ?Prompt111a ?VAT7:Liczba_83 ?Prompt110 ?Prompt61
+?VAT7:Liczba_73 ?Prompt70a ?Prompt70b ?Prompt72a ?Prompt72b ?Prompt81 ?VAT7:Liczba_93 ?Prompt201
+?Prompt202 ?VAT7:Liczba_118 ?Prompt73 ?Prompt82 ?VAT7:Liczba_94 ?Prompt83 ?PROMPT5 ?Prompt84
+?VAT7:Liczba_96 ?Prompt76 ?VAT7:Liczba_97 ?Prompt78 ?Prompt86 ?VAT7:Liczba_98 ?VAT7:Liczba_147
+?VAT7:Liczba_140 ?Prompt86:2 ?Prompt79:3 ?Prompt79 ?Prompt87 ?VAT7:Liczba_99 ?PromptF:2 ?Group3
+?f567 ?f562 ?f563 ?f564 ?VAT7:Liczba_194 ?Option70:Radio1 ?Option70:Radio2 ?PromptF ?Prompt76:2
+?VAT7:Liczba_121 ?Option69:Radio1 ?Option69:Radio2 ?VAT7:Liczba_134 ?Option69:Radio1:2
+?Option69:Radio2:2 ?VAT7:Liczba_195 ?Option71:Radio1 ?Option71:Radio2 ?Group196 ?VAT7:Liczba_196
+?Prompt88a ?Prompt88b ?Prompt89 ?VAT7:Tekst_100 ?Prompt90 ?VAT7:Tekst_101 ?Prompt90:2
+?VAT7:Tekst_135 ?Prompt79:2 ?Prompt91 ?Prompt87:2 ?VAT7:Tekst_102 ?PlatnosciTab ?BrowseQueue
+?PopupButton ?PopupCheck ?Platnosc:Change ?Platnosc:Delete ?KsiegowoscTab ?IdKsiegowePrompt
+?DZKIdentyfikator ?List ?SchematPrompt ?sSchemat ?DziennikPrompt ?PON:Dziennik ?KsiegujButton
+?BRW13::TotalWorking ?Insert ?Change ?DeleteGroup ?Delete ?OrdZUTab ?OrdZUTabPrompt1
+?OrdZUTabPrompt2 ?OrdZU:TrescUzasadnienia ?VatZZTab ?VatZZTabPrompt1 ?VatZZTabPrompt2
+?VatZZ:sPowodZwrotu ?VatZZTabPrompt3 ?VatZZ:WnioskowanaKwotaZw ?VatZZTabPrompt4
+?VatZZ:TrescUzasadnienia ?VatZTTab ?VatZTTabPrompt1 ?VatZTTabPrompt2 ?VatZT:KwotaZwrotu25dni
+?VatZTTabPrompt3 ?VatZT:TrescUzasadnienia ?VatZDTab ?bqWierzyciel ?PromptPodsumowanie
+?bqWierzycielSumy ?GroupZDKorektaVat ?dZDNaDzien_Kor ?btnWZDKorNaDzien ?PromptZDKorektaRejestr
+?RejestrWierz ?PromptZDKorektaTypDok ?ListZDTypKor ?btnWZDGenerujKorVat ?dZDNaDzien ?bWZDSuma
+?btnWZDNaDzien ?btnPrzelczVATZD ?btnWZDPodgladDok ?btnWZDDodajPlatnosc ?btnWZDPodgladPlat
+?BrowseQueueEIPRegion ?InsertEIP ?ChangeEIP ?DeleteEIP ?btnWZDDelete ?CurrentTabZD ?WierzycielTab
+?VatZDTabPrompt1a ?VatZDTabPrompt1b ?DluznikTab ?VatZDTabPrompt2a ?VatZDTabPrompt2b ?PromptZDStatus
+?sZDStatus ?TabZalaczniki ?ImageBrowseQueue ?SplitImage ?ControlImage ?ImportImage ?ExportImage
+?RunImage ?InsertImage ?CheckImage ?ChangeImage ?DeleteImage ?RegionImage ?Cli_Zapisz ?Cli_Anuluj
+?PrzeliczButton ?ReadOnlyMode ?Pinezka ?Przeslona:1 ?Przeslona:2 ?Przeslona:3
+)");
+    std::vector<std::string> oczekiwane{std::istream_iterator<std::string>(nazwy), std::istream_iterator<std::string>()};
+    ASSERT_EQ(oczekiwane.size(), 372u);
+    EXPECT_EQ(od(0, 372), oczekiwane);
 }
 
 // Typed boxes 36 and 37 keep their grosze (no box of the form is rounded when typed), while

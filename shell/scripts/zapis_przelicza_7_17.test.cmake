@@ -26,3 +26,16 @@ foreach(wersja IN ITEMS ${hyk_przelicza_17} "16|VAT_7_16|2016,11|9064|27000.00|2
            "pole 22 123.00 pole 40 ${po}"
     UNEXPECTED "[E]")
 endforeach()
+
+# VAT-7K (12) recalculates in the save's pass the same way (its box 40 is on another page than
+# box 22): the sample's VAT-7K (12) in "Bufor" stores the total with the typed 123.00 counted.
+hyk_script_test(hyk_script_zapis_przelicza_7_k12
+  EXPORT VAT_7K_12
+  SCRIPT zapis_przelicza_7_17.txt
+  ARGS --podnag 9060 --request 2
+  AFTER sql "SELECT 'pole 22 ' || printf('%.2f', (SELECT POE_KwotaL FROM HYK.PodElem WHERE POE_GIDNumer = 9060 AND POE_GIDLp = 59)) || ' pole 40 ' || printf('%.2f', (SELECT POE_KwotaL FROM HYK.PodElem WHERE POE_GIDNumer = 9060 AND POE_GIDLp = 146))"
+  EXPECT "?VAT7:Liczba_59 spin = 0.00"
+         "> type ?VAT7:Liczba_59 123"
+         "> press ?Cli_Zapisz"
+         "pole 22 123.00 pole 40 63623.00"
+  UNEXPECTED "[E]")

@@ -47,14 +47,16 @@ constexpr FormVersion V12 = [] {
 }();
 static_assert(engineSupports(V12), "VAT-7K (12) uses a variant the engine does not carry out");
 
-// Against the quarterly dispatch: box 70 runs the availability on every event, box 71 (the VAT-ZD
-// notice) has the monthly handler again; box 69 has none (its tab follows at the next availability).
+// Against the quarterly dispatch: the typed amounts run their handlers in the accept-all pass too,
+// box 70 runs the availability on every event, box 71 (the VAT-ZD notice) has the monthly handler
+// again; box 69 has none (its tab follows at the next availability).
 using zdarzenie::Akceptacja;
 using DOp = DispatchPatch::Op;
-constexpr DispatchPatch Dyspozycja[] = {
+constexpr DispatchPatch WlasneDyspozycji[] = {
     {DOp::Add, {"?VAT7:Liczba_134", zdarzenie::Kazde, false, obsluga::dostepnosc}},
     {DOp::Add, {"?VAT7:Liczba_195", Akceptacja, true, obsluga::poleVatZD}},
 };
+constexpr auto Dyspozycja = polacz(KwotyWPrzebieguAkceptacji, WlasneDyspozycji);
 
 // Its pre-posting buttons are "Nowy" and "Karta" (the G20 window's read "Dodaj" and "Edycja").
 using LOp = LayoutPatch::Op;

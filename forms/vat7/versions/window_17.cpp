@@ -84,24 +84,13 @@ constexpr auto Okno17 = polacz(Zmiany17, PodpisPoZalacznikachZD, ZmianyPoPodpisi
 using zdarzenie::Akceptacja;
 using zdarzenie::NowyWybor;
 using DOp = DispatchPatch::Op;
-constexpr DispatchPatch Dyspozycja17[] = {
-    // The typed amounts round and recalculate in the save's accept-all pass too, so that a box
-    // typed without a handler of its own is never stored beside totals computed before it.
-    {DOp::Replace, {"?VAT7:Liczba_144", Akceptacja, false, nullptr}},
-    {DOp::Replace, {"?VAT7:Liczba_145", Akceptacja, false, nullptr}},
-    {DOp::Replace, {"?VAT7:Liczba_96", Akceptacja, false, nullptr}},
-    {DOp::Replace, {"?VAT7:Liczba_116", Akceptacja, false, nullptr}},
-    {DOp::Replace, {"?VAT7:Liczba_122", Akceptacja, false, nullptr}},
-    {DOp::Replace, {"?VAT7:Liczba_129", Akceptacja, false, nullptr}},
-    {DOp::Replace, {"?VAT7:Liczba_130", Akceptacja, false, nullptr}},
-    {DOp::Replace, {"?VAT7:Liczba_29", Akceptacja, false, nullptr}},
-    {DOp::Replace, {"?VAT7:Liczba_93", Akceptacja, false, nullptr}},
-    {DOp::Replace, {"?VAT7:Liczba_118", Akceptacja, false, nullptr}},
+constexpr DispatchPatch WlasneDyspozycji17[] = {
     {DOp::Add, {"?VAT7:Liczba_140", Akceptacja, false, obsluga::przeliczISprawdzPodzial}},
     {DOp::Add, {"?VAT7:Liczba_140", NowyWybor, false, obsluga::przelicz}},
     {DOp::Add, {"?VAT7:Liczba_121", Akceptacja, false, obsluga::przeliczIDostepnosc}},
     {DOp::Add, {"?VAT7:Liczba_134", Akceptacja, false, obsluga::dostepnosc}},
 };
+constexpr auto Dyspozycja17 = polacz(KwotyWPrzebieguAkceptacji, WlasneDyspozycji17);
 
 // The attached files show their description after the availability flags.
 const ListFormat Formaty17[] = {{"?ImageBrowseQueue", host::erp::FormatListyZalacznikowZOpisem}};

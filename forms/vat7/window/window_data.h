@@ -81,6 +81,22 @@ struct DispatchPatch {
                                // without a handler keeps the row and takes only its pass flag
 };
 
+// The typed amounts that round and recalculate in the save's accept-all pass too (the base window
+// skips them there), so that a box typed without a handler of its own is never stored beside
+// totals computed before it.
+inline constexpr DispatchPatch KwotyWPrzebieguAkceptacji[] = {
+    {DispatchPatch::Op::Replace, {"?VAT7:Liczba_144", zdarzenie::Akceptacja, false, nullptr}},
+    {DispatchPatch::Op::Replace, {"?VAT7:Liczba_145", zdarzenie::Akceptacja, false, nullptr}},
+    {DispatchPatch::Op::Replace, {"?VAT7:Liczba_96", zdarzenie::Akceptacja, false, nullptr}},
+    {DispatchPatch::Op::Replace, {"?VAT7:Liczba_116", zdarzenie::Akceptacja, false, nullptr}},
+    {DispatchPatch::Op::Replace, {"?VAT7:Liczba_122", zdarzenie::Akceptacja, false, nullptr}},
+    {DispatchPatch::Op::Replace, {"?VAT7:Liczba_129", zdarzenie::Akceptacja, false, nullptr}},
+    {DispatchPatch::Op::Replace, {"?VAT7:Liczba_130", zdarzenie::Akceptacja, false, nullptr}},
+    {DispatchPatch::Op::Replace, {"?VAT7:Liczba_29", zdarzenie::Akceptacja, false, nullptr}},
+    {DispatchPatch::Op::Replace, {"?VAT7:Liczba_93", zdarzenie::Akceptacja, false, nullptr}},
+    {DispatchPatch::Op::Replace, {"?VAT7:Liczba_118", zdarzenie::Akceptacja, false, nullptr}},
+};
+
 // The list format of a list control (the shown columns, host list-format syntax).
 struct ListFormat {
     std::string_view list;

@@ -1,8 +1,8 @@
 #pragma once
 // VAT-7 (16): the monthly return of form version 16, PON_Wersja 17, written as VAT-7 (17) plus its
 // changes: its identity and lists, generation G16, whole-unit rounding with company 257 keeping
-// its cents (boxes 25 and 26 too), the ratio of the previous year always rounded up, posting gated
-// by the scheme, no AFW documents and no "Nie księguj", ORD-ZU of version 2, every annex row
+// its cents (boxes 25 and 26 too), the ratio of the previous year always rounded up, "Księguj" gated
+// by the scheme and the pre-postings ("Dodaj" is open while not posted), no AFW documents and no "Nie księguj", ORD-ZU of version 2, every annex row
 // stamped as the declaration, and box 41 shown read-only while it carries the previous amount. The record is a constant here so that VAT-7 (15) can be written as
 // "VAT-7 (16) + changes".
 #include "forms/vat7/gen/g16.h"
@@ -32,13 +32,17 @@ inline constexpr FormVersion V16 = [] {
     v.policies.boxes25and26 = OutsideWholeMode::KeepCents;
     v.policies.ratio = RatioRule::PreviousYearIndicator;
     v.policies.postingGate = PostingGate::Scheme;
-    v.policies.availabilityPostingGate = std::nullopt;
+    // The availability alone sets the posting controls: "Dodaj" and the delete group follow only the
+    // posted flag, "Księguj" wants a scheme and pre-postings too.
+    v.policies.availabilityPostingGate = PostingGate::Scheme;
     v.features.afw = false;
     v.features.nieKsieguj = false;
     v.features.ksiegujDeklFlags = {0, 0, 0};
     v.features.zdSavedBeforeGenerating = ZdSaveBeforeGenerating::AnnexOnly;  // not the declaration first
     v.kindData = KindData{};
     v.kindData.annexTakesMainStamp = true;
+    v.kindData.availabilityRunsPostingStep = false;
+    v.kindData.postingTabStep = false;
     v.kindData.vatZzVersion = 5;
     v.kindData.vatZtVersion = 5;
     v.kindData.carriedAmountLock = LockStyle::ReadOnly;

@@ -43,7 +43,7 @@ TEST(Vat7_16, RecordAgainstVersion17) {
     EXPECT_EQ(p.boxes25and26, vat7::OutsideWholeMode::KeepCents);
     EXPECT_EQ(p.ratio, vat7::RatioRule::PreviousYearIndicator);
     EXPECT_EQ(p.postingGate, vat7::PostingGate::Scheme);
-    EXPECT_FALSE(p.availabilityPostingGate.has_value());
+    EXPECT_TRUE(p.availabilityPostingGate == vat7::PostingGate::Scheme);
     EXPECT_EQ(p.backToBuffer, vat7::BackToBuffer::ResetThenDelete);
     EXPECT_EQ(p.drillRefusal, vat7::DrillRefusal::None);
     EXPECT_TRUE(p.taxedSalesFlagCountsItem124);
@@ -59,6 +59,7 @@ TEST(Vat7_16, RecordAgainstVersion17) {
                               std::string_view("VATZDGIDNumer")));
     EXPECT_EQ(k.printZdVariableFlag, 0);
     EXPECT_TRUE(k.annexTakesMainStamp);
+    EXPECT_FALSE(k.availabilityRunsPostingStep || k.postingTabStep);
     EXPECT_FALSE(k.compensationAlwaysListed || k.translatedTexts);
     EXPECT_TRUE(k.zdCreditorTabByBox195);
     EXPECT_EQ(v16.id.ordZuVersion, 2);

@@ -109,6 +109,9 @@ inline constexpr FormVersion D8{
                  .vatZzVersion = 5,
                  .vatZtVersion = 5,
                  .nadZpVersion = 2,
+                 // An accepted VAT-ZD annex closes the count of its sheets with the notice, as on
+                 // the monthly forms of the same years.
+                 .zdLockDisablesBox196 = true,
                  .messageContext = "VAT_7D_8",
                  .prePostingList = "BRW7",
                  .settlementContext = "VAT_7D_8",

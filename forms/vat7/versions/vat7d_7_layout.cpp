@@ -51,10 +51,14 @@ constexpr DispatchPatch DyspozycjaD7[] = {
     {DOp::Add, {"?VAT7:Liczba_194", Akceptacja, false, obsluga::dostepnosc}},
 };
 
+// The not-subject net column of the VAT-ZD positions is headed "Netto NP" here.
+constexpr ListFormat FormatyD7[] = {{"?bqWierzyciel", VAT7D_POZYCJE_ZD_DO_ZW "60R(2)|M~Netto NP~C@n-21.2@/*"}};
+
 }  // namespace
 
 // The availability's last steps are a window's own, not inherited: the VAT-7D ones again.
 const WindowData D7Window{
-    .base = &D8Window, .layout = OknoD7, .dispatchPatches = DyspozycjaD7, .availability = dostepnoscD8};
+    .base = &D8Window, .layout = OknoD7, .dispatchPatches = DyspozycjaD7, .listFormats = FormatyD7,
+    .availability = dostepnoscD8};
 
 }  // namespace vat7

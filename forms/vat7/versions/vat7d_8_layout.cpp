@@ -448,14 +448,7 @@ constexpr ListFormat FormatyD8[] = {
     {"?List",
      "60L|M*~Konto debet~L(2)@s30@60L|M*~Konto credit~L(2)@s30@[60R(2)|M~Kwota DT~@n-21.2@](59)|M~Kwota debet~R(2)"
      "[60R(2)|M~Kwota CT~@n-21.2@](59)|M~Kwota credit~R(2)[160L(2)@s40@](145)|M~Opis~L(2)"},
-    {"?bqWierzyciel",
-     "10R(2)I@n-14@*15R(2)|M~Lp.~L@n-7@*50R(2)|M~Akronim~C@s20@*50R(2)|M~Miasto~C@s30@*50R(2)|M~NIP~C@s13@*"
-     "50R(2)|M~Numer faktury~C@s50@*56R(2)|M~Data wystawienia~C@D17B@*51R(2)|M~Termin~C@D17B@*"
-     "60R(2)|M~Korekta podst. podat.~C@n-21.2@*60R(2)|M~Korekta VAT~C@n-21.2@*"
-     "60R(2)|M~Netto 23%~C@n-21.2@/*60R(2)|M~VAT 23%~C@n-21.2@/*60R(2)|M~Netto 8%~C@n-21.2@/*"
-     "60R(2)|M~VAT 8%~C@n-21.2@/*60R(2)|M~Netto 7%~C@n-21.2@/*60R(2)|M~VAT 7%~C@n-21.2@/*"
-     "60R(2)|M~Netto 5%~C@n-21.2@/*60R(2)|M~VAT 5%~C@n-21.2@/*60R(2)|M~Netto 0%~C@n-21.2@/*"
-     "60R(2)|M~Netto ZW~C@n-21.2@/*60R(2)|M~Netto Np~C@n-21.2@/*"},
+    {"?bqWierzyciel", VAT7D_POZYCJE_ZD_DO_ZW "60R(2)|M~Netto Np~C@n-21.2@/*"},
     {"?bqWierzycielSumy",
      "60R(2)|M~Korekta podst. podat. (zaokrąglone)~C@n-21.2@/*84R(2)|M~(niezaokrąglone)~C@n-21.2@/*"
      "84R(2)|M~Korekta VAT (zaokrąglone)~C@n-21.2@/*84R(2)|M~(niezaokrąglone)~C@n-21.2@/*"

@@ -1232,3 +1232,23 @@ TEST_F(Vat7D1Okno, APassingSplitCheckClearsItsMark) {
 }
 
 }  // namespace
+
+// The VAT-ZD tab's lists: the not-subject net column of the positions is headed "Netto NP" (the
+// amount edit finds its rate from it), the totals keep the rounded correction headers.
+TEST_F(Vat7D7Okno, VatZdListHeaders) {
+    otworz();
+    host::test::UiScript s;
+    s.in("VAT_7D_7").press("?VatZDTab").check([](Window& w) {
+        const auto pozycje = w.listFormat("?bqWierzyciel");
+        ASSERT_TRUE(pozycje);
+        ASSERT_EQ(pozycje->columns.size(), 21u);
+        EXPECT_EQ(pozycje->columns[1].header, "Lp.");
+        EXPECT_EQ(pozycje->columns[7].header, "Termin");
+        EXPECT_EQ(pozycje->columns[20].header, "Netto NP");
+        const auto sumy = w.listFormat("?bqWierzycielSumy");
+        ASSERT_TRUE(sumy);
+        EXPECT_EQ(sumy->columns[0].header, "Korekta podst. podat. (zaokrąglone)");
+        EXPECT_EQ(sumy->columns[2].header, "Korekta VAT (zaokrąglone)");
+    }).press("?Cli_Anuluj");
+    EXPECT_EQ(uruchom(vat7::kVat7D_7), 0);
+}

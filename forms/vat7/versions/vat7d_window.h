@@ -2,6 +2,17 @@
 // What the older VAT-7D windows take from the VAT-7D (8) window they are patches of.
 #include "forms/vat7/window/window_data.h"
 
+// The VAT-ZD positions list of the VAT-7D windows up to its "Netto ZW" column; the windows differ
+// in how the last column's header is spelt.
+#define VAT7D_POZYCJE_ZD_DO_ZW                                                                                         \
+    "10R(2)I@n-14@*15R(2)|M~Lp.~L@n-7@*50R(2)|M~Akronim~C@s20@*50R(2)|M~Miasto~C@s30@*50R(2)|M~NIP~C@s13@*"          \
+    "50R(2)|M~Numer faktury~C@s50@*56R(2)|M~Data wystawienia~C@D17B@*51R(2)|M~Termin~C@D17B@*"                        \
+    "60R(2)|M~Korekta podst. podat.~C@n-21.2@*60R(2)|M~Korekta VAT~C@n-21.2@*"                                          \
+    "60R(2)|M~Netto 23%~C@n-21.2@/*60R(2)|M~VAT 23%~C@n-21.2@/*60R(2)|M~Netto 8%~C@n-21.2@/*"                          \
+    "60R(2)|M~VAT 8%~C@n-21.2@/*60R(2)|M~Netto 7%~C@n-21.2@/*60R(2)|M~VAT 7%~C@n-21.2@/*"                              \
+    "60R(2)|M~Netto 5%~C@n-21.2@/*60R(2)|M~VAT 5%~C@n-21.2@/*60R(2)|M~Netto 0%~C@n-21.2@/*"                           \
+    "60R(2)|M~Netto ZW~C@n-21.2@/*"
+
 namespace vat7 {
 
 extern const WindowData D8Window;  // vat7d_8_layout.cpp

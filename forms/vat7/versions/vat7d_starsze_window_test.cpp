@@ -1231,8 +1231,6 @@ TEST_F(Vat7D1Okno, APassingSplitCheckClearsItsMark) {
     }, true);
 }
 
-}  // namespace
-
 // The VAT-ZD tab's lists: the not-subject net column of the positions is headed "Netto NP" (the
 // amount edit finds its rate from it), the totals keep the rounded correction headers.
 TEST_F(Vat7D7Okno, VatZdListHeaders) {
@@ -1252,3 +1250,5 @@ TEST_F(Vat7D7Okno, VatZdListHeaders) {
     }).press("?Cli_Anuluj");
     EXPECT_EQ(uruchom(vat7::kVat7D_7), 0);
 }
+
+}  // namespace

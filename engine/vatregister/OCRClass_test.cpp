@@ -4,9 +4,11 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 
 #include "engine/vatregister/WarunkiFiltru.h"
 #include "host/db/connection.h"
@@ -75,14 +77,26 @@ protected:
         host::erp::resetAttachments();
         skaner = std::make_shared<SkanerTestowy>();
         host::com::registerComponent(host::com::ProgIdOCR, [s = skaner] { return s; });
+        // The service's result file is named by the thread in the temporary folder: tests run
+        // side by side each get a folder of their own.
+        if (const char* t = std::getenv("TMPDIR")) poprzedniTmp = t;
+        folder = std::filesystem::temp_directory_path() / ("ocr_test_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        ::setenv("TMPDIR", folder.c_str(), 1);
         skan = std::filesystem::temp_directory_path() / ("ocr_skan_" + std::to_string(::getpid()) + ".pdf");
         std::ofstream(skan) << "%PDF-1.4 skan";
     }
     void TearDown() override {
         host::com::zarejestrujUslugeOCR();
         std::filesystem::remove(skan);
+        if (poprzedniTmp) ::setenv("TMPDIR", poprzedniTmp->c_str(), 1);
+        else ::unsetenv("TMPDIR");
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
         SeededDbTest::TearDown();
     }
+    std::optional<std::string> poprzedniTmp;
+    std::filesystem::path folder;
     std::vector<std::string> komunikaty(Long numer) {
         std::vector<std::string> out;
         for (const auto& m : host::svc::shownMessages())

@@ -39,3 +39,17 @@ hyk_script_test(hyk_script_zapis_przelicza_7_k12
          "> press ?Cli_Zapisz"
          "pole 22 123.00 pole 40 63623.00"
   UNEXPECTED "[E]")
+
+# VAT-7 (18), whose Part-less window is VAT-7 (19)'s, stores the recalculated total at the save as well:
+# the save's pass too: the demo's VAT-7 (18) of March 2018 in "Bufor" stores box 40 with the typed
+# 123.00 counted.
+hyk_script_test(hyk_script_zapis_przelicza_7_18
+  EXPORT VAT_7_18
+  SCRIPT zapis_przelicza_7_17.txt
+  ARGS --podnag @ID@ --request 2
+  ID_SQL "SELECT PON_GIDNumer FROM HYK.PodNag WHERE PON_GIDTyp = 2768 AND PON_Wersja = 19 AND PON_Rok = 2018 AND PON_Miesiac = 3"
+  AFTER sql "SELECT 'pole 22 ' || printf('%.2f', (SELECT POE_KwotaL FROM HYK.PodElem WHERE POE_GIDNumer = @ID@ AND POE_GIDLp = 59)) || ' pole 40 ' || printf('%.2f', (SELECT POE_KwotaL FROM HYK.PodElem WHERE POE_GIDNumer = @ID@ AND POE_GIDLp = 146))"
+  EXPECT "> type ?VAT7:Liczba_59 123"
+         "> press ?Cli_Zapisz"
+         "pole 22 123.00 pole 40 10123.00"
+  UNEXPECTED "[E]")

@@ -59,6 +59,6 @@ constexpr LayoutPatch OknoD1[] = {
 }  // namespace
 
 extern const WindowData D1Window;
-const WindowData D1Window{.base = &NaG10D2, .layout = OknoD1, .availability = dostepnoscD8};
+const WindowData D1Window{.base = &NaG10D2, .layout = OknoD1, .availability = dostepnoscD8, .boxLabels = EtykietyStarszychD};
 
 }  // namespace vat7

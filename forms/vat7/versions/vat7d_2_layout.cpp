@@ -52,6 +52,7 @@ constexpr DispatchPatch DyspozycjaD2[] = {
 }  // namespace
 
 extern const WindowData D2Window;
-const WindowData D2Window{.base = &D3Window, .layout = OknoD2, .dispatchPatches = DyspozycjaD2, .availability = dostepnoscD8};
+const WindowData D2Window{.base = &D3Window, .layout = OknoD2, .dispatchPatches = DyspozycjaD2, .availability = dostepnoscD8,
+                              .boxLabels = EtykietyStarszychD};
 
 }  // namespace vat7

@@ -40,6 +40,6 @@ constexpr LayoutPatch OknoD3[] = {
 }  // namespace
 
 extern const WindowData D3Window;
-const WindowData D3Window{.base = &NaG12D4, .layout = OknoD3, .availability = dostepnoscD8};
+const WindowData D3Window{.base = &NaG12D4, .layout = OknoD3, .availability = dostepnoscD8, .boxLabels = EtykietyStarszychD};
 
 }  // namespace vat7

@@ -77,6 +77,7 @@ constexpr DispatchPatch DyspozycjaD4[] = {
 }  // namespace
 
 extern const WindowData D4Window;
-const WindowData D4Window{.base = &NaG13D5, .layout = OknoD4, .dispatchPatches = DyspozycjaD4, .availability = dostepnoscD8};
+const WindowData D4Window{.base = &NaG13D5, .layout = OknoD4, .dispatchPatches = DyspozycjaD4, .availability = dostepnoscD8,
+                              .boxLabels = EtykietyStarszychD};
 
 }  // namespace vat7

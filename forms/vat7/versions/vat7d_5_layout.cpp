@@ -61,6 +61,7 @@ constexpr DispatchPatch DyspozycjaD5[] = {
 
 }  // namespace
 
-const WindowData D5Window{.base = &D6Window, .layout = OknoD5, .dispatchPatches = DyspozycjaD5, .availability = dostepnoscD8};
+const WindowData D5Window{.base = &D6Window, .layout = OknoD5, .dispatchPatches = DyspozycjaD5, .availability = dostepnoscD8,
+                              .boxLabels = EtykietyStarszychD};
 
 }  // namespace vat7

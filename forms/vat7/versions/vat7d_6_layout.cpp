@@ -61,6 +61,7 @@ const WindowData D6Window{.base = &D7Window,
                           .layout = OknoD6,
                           .dispatchPatches = DyspozycjaD6,
                           .availability = dostepnoscD8,
-                          .toolbarStrip = ToolbarStrip::LeftOut};
+                          .toolbarStrip = ToolbarStrip::LeftOut,
+                          .boxLabels = EtykietyStarszychD};
 
 }  // namespace vat7

@@ -70,6 +70,9 @@ inline constexpr FormVersion D7 = [] {
     v.kindData.zdLogTitle = KindData{}.zdLogTitle;
     v.kindData.personStepTogglesPesel = true;
     v.kindData.carriedAmountLock = LockStyle::ReadOnly;
+    // Correction documents generated from the VAT-ZD annex are written at once and leave the
+    // declaration as saved: closing afterwards asks for no save.
+    v.kindData.zdCorrectionsMarkUnsaved = false;
     return v;
 }();
 

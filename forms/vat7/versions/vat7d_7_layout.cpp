@@ -56,9 +56,10 @@ constexpr ListFormat FormatyD7[] = {{"?bqWierzyciel", VAT7D_POZYCJE_ZD_DO_ZW "60
 
 }  // namespace
 
-// The availability's last steps are a window's own, not inherited: the VAT-7D ones again.
+// The availability's last steps and the row texts are a window's own, not inherited: the VAT-7D
+// steps again, and the quarter's label of box 4.
 const WindowData D7Window{
     .base = &D8Window, .layout = OknoD7, .dispatchPatches = DyspozycjaD7, .listFormats = FormatyD7,
-    .availability = dostepnoscD8};
+    .availability = dostepnoscD8, .boxLabels = EtykietyStarszychD};
 
 }  // namespace vat7

@@ -21,6 +21,8 @@ Wynik przeliczD8(Vat7Form& f);
 // The last steps of the VAT-7D window's control availability: the overpayment credit and its
 // amount, the advance source and the advances to pay, box 74 and the NAD-ZP fields.
 void dostepnoscD8(Vat7Form& f);
+// The older VAT-7D windows print one row text beside a box: box 4 holds the quarter.
+inline constexpr BoxLabel EtykietyStarszychD[] = {{"?VAT7:Tekst_4", "4. Kwartał"}};
 extern const WindowData D7Window;  // vat7d_7_layout.cpp
 extern const WindowData D6Window;  // vat7d_6_layout.cpp
 extern const WindowData D5Window;  // vat7d_5_layout.cpp

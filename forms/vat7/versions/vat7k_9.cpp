@@ -34,9 +34,12 @@ constexpr LayoutPatch OknoK9[] = {
     {Op::Text, "?Group196", "67. Liczba załączników VAT-ZD"},
 };
 
+// Box 52 (item 96) recalculates in the save's accept-all pass too, as every typed amount of this
+// form whose handler only recalculates.
 using DOp = DispatchPatch::Op;
 constexpr DispatchPatch DyspozycjaK9[] = {
     {DOp::Drop, {"?VAT7:Liczba_122", zdarzenie::Akceptacja}},
+    {DOp::Replace, {"?VAT7:Liczba_96", zdarzenie::Akceptacja, false, nullptr}},
 };
 
 }  // namespace

@@ -231,10 +231,14 @@ TEST_F(Vat7K9, ControlRegistryFrom2WithTheArrowsNumbers) {
     EXPECT_EQ(kolejka[367], (std::pair<std::string, Long>{"UpButtonDaneBinarneFEQ:18", gora}));
 }
 
-// The dispatch is VAT-7K (10)'s without box 37 (item 122).
+// The dispatch is VAT-7K (10)'s without box 37 (item 122), with box 52 (item 96) recalculating in
+// the accept-all pass too.
 TEST(Vat7K9Window, DispatchAgainstVersion10) {
     EXPECT_EQ(rozneWierszeDyspozycji(*vat7k::v10.window, *v9.window),
-              (std::set<std::string>{wierszDyspozycji("?VAT7:Liczba_122", vat7::zdarzenie::Akceptacja)}));
+              (std::set<std::string>{wierszDyspozycji("?VAT7:Liczba_122", vat7::zdarzenie::Akceptacja),
+                                     wierszDyspozycji("?VAT7:Liczba_96", vat7::zdarzenie::Akceptacja)}));
+    const auto wiersze = dyspozycjaOkna(*v9.window);
+    EXPECT_FALSE(wiersze.at(wierszDyspozycji("?VAT7:Liczba_96", vat7::zdarzenie::Akceptacja)).skipInPass);
     EXPECT_EQ(vat7::toolbarStripOf(*v9.window), vat7::ToolbarStrip::LeftOut);
     EXPECT_EQ(vat7::toolbarStripOf(*vat7k::v10.window), vat7::ToolbarStrip::Registered);
     EXPECT_EQ(vat7::attachmentArrowsOf(*v9.window), vat7::AttachmentArrows::BeforeRegistry);

@@ -1,7 +1,8 @@
 // VAT-7K (9) (vat7k_9.h) registered, its window and its export. Its window is VAT-7K (10)'s without
 // box 37 (item 122), the boxes from the refund requests on numbered one lower, the tool bar left out
 // of the control registry (which numbers from 2) and the attachment arrows made before it, so that
-// they are registered with their numbers. The older dispatcher opens it as the newer one does.
+// they are registered with their numbers, and the rate rows of the VAT-ZD documents among the tables
+// it opens. The older dispatcher opens it as the newer one does.
 #include "forms/vat7/versions/vat7k_9.h"
 
 #include "forms/vat7/versions/registry.h"
@@ -51,6 +52,8 @@ const WindowData K9Window{
     .availability = obsluga::terminyZwrotuZNadwyzka,
     .attachmentArrows = AttachmentArrows::BeforeRegistry,
     .toolbarStrip = ToolbarStrip::LeftOut,
+    // The form opens the rate rows of the VAT-ZD documents too, as the older quarterly forms do.
+    .tables = TabeleZPozycjamiDokumentowZD,
 };
 
 const vat7::FormVersion v9 = [] {

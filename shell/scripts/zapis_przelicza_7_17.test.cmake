@@ -40,9 +40,9 @@ hyk_script_test(hyk_script_zapis_przelicza_7_k12
          "pole 22 123.00 pole 40 63623.00"
   UNEXPECTED "[E]")
 
-# VAT-7 (18), whose Part-less window is VAT-7 (19)'s, stores the recalculated total at the save as well:
-# the save's pass too: the demo's VAT-7 (18) of March 2018 in "Bufor" stores box 40 with the typed
-# 123.00 counted.
+# VAT-7 (18), on the VAT-7 (19) window (which skips its typed amounts in that pass), recalculates in
+# the save's pass as well: the demo's VAT-7 (18) of March 2018 in "Bufor" stores box 40 with the
+# typed 123.00 counted.
 hyk_script_test(hyk_script_zapis_przelicza_7_18
   EXPORT VAT_7_18
   SCRIPT zapis_przelicza_7_17.txt

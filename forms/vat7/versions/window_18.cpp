@@ -13,10 +13,14 @@ namespace {
 using zdarzenie::Akceptacja;
 using zdarzenie::NowyWybor;
 using DOp = DispatchPatch::Op;
-constexpr DispatchPatch Dyspozycja18[] = {
+constexpr DispatchPatch WlasneDyspozycji18[] = {
     {DOp::Add, {"?VAT7:Liczba_121", Akceptacja, false, obsluga::przeliczIDostepnosc}},
     {DOp::Add, {"?VAT7:Liczba_134", Akceptacja, false, obsluga::dostepnosc}},
 };
+// Unlike the VAT-7 (19) window it is built on, its typed amounts round and recalculate in the
+// save's accept-all pass as well, so a box typed without a handler of its own is stored beside
+// totals that count it.
+constexpr auto Dyspozycja18 = polacz(KwotyWPrzebieguAkceptacji, WlasneDyspozycji18);
 
 }  // namespace
 

@@ -59,3 +59,21 @@ foreach(przypadek IN ITEMS
     EXPECT "> press ?Cli_Zapisz" "${boxy}" "${wspolczynnik}"
     UNEXPECTED "[E]" "? [" "hyk:")
 endforeach()
+
+# The excess carried into box 41 where the user computes VAT-7K (10): the previous quarter's
+# declaration is the VAT-7D (7) of the second quarter of 2016, whose box "Kwota do przeniesienia"
+# (item 99, here 1234) becomes box 41, closed for typing; the saved declaration carries it (item 29)
+# into box 49 and, as the input tax now exceeds the tax due (9585), into the excess and the amount
+# carried on (1234 + 9280 - 9585 = 929).
+hyk_script_test(hyk_script_vat7k_10_poprzednia
+  EXPORT VAT_7K_10
+  SCRIPT vat7k_10_poprzednia.txt
+  BEFORE sql "UPDATE HYK.PodElem SET POE_KwotaL = 1234 WHERE POE_GIDTyp = 7712 AND POE_GIDLp = 99 AND POE_GIDNumer = (SELECT PON_GIDNumer FROM HYK.PodNag WHERE PON_GIDTyp = 7712 AND PON_Wersja = 7 AND PON_Rok = 2016 AND PON_Miesiac = 2)"
+  ID_SQL "${_k10}"
+  ARGS --podnag @ID@ --request 2 2016 3
+  AFTER sql "SELECT 'boxy ' || group_concat(x, ' ') FROM (SELECT E.POE_GIDLp || '=' || printf('%.2f', E.POE_KwotaL) AS x FROM HYK.PodElem E WHERE ${_k10_el} AND E.POE_GIDLp IN (29, 73, 94, 97, 99) ORDER BY E.POE_GIDLp)"
+  EXPECT "> press ?Tab1"
+         "?VAT7:Liczba_29 spin = 1234.00 (disabled)  \"41.\""
+         "> press ?Cli_Zapisz"
+         "boxy 29=1234.00 73=10514.00 94=0.00 97=929.00 99=929.00"
+  UNEXPECTED "[E]" "? [" "hyk:")

@@ -1,7 +1,7 @@
 // VAT-7K (10) (vat7k_10.h) registered, its window and its export. The window is VAT-7K (11)'s with
 // the change of generation G16 that VAT-7 (16) makes to VAT-7 (17)'s, the quarterly names of the
-// prompts of boxes 48 and 64, the boxes of section C in their own order, the activity flags
-// captioned with their boxes and some amount boxes narrower.
+// prompts of boxes 48 and 64, the boxes of section C in their own order and some amount boxes
+// narrower (the activity flags take their captions with G16's change).
 #include "forms/vat7/versions/vat7k_10.h"
 
 #include "forms/vat7/versions/registry.h"
@@ -27,10 +27,6 @@ constexpr LayoutPatch OknoK10[] = {
     {Op::Rename, "?Prompt111a", "?Prompt219a"},
     {Op::Rename, "?Option70:Radio1", "?Option194:Radio1"},
     {Op::Rename, "?Option70:Radio2", "?Option194:Radio2"},
-    {Op::Text, "?f567", "60. art. 119 ustawy"},
-    {Op::Text, "?f562", "61. art. 120 ust. 4 lub 5"},
-    {Op::Text, "?f563", "62. art. 122 ustawy"},
-    {Op::Text, "?f564", "63. art. 136 ustawy"},
     // The narrower amount columns of the export, the refund terms and the typed boxes.
     {Op::Picture, "?VAT7:Liczba_144", "@n-16.2"},
     {Op::Picture, "?VAT7:Liczba_191", "@n-16.2"},

@@ -1,7 +1,8 @@
 // The VAT-7 (15) window: the VAT-7 (16) window with the year from 2004, without box 37 of
 // version 16 (the return of the cash-register deduction), box 52 shown by its number alone, the
 // boxes from the request of art. 89 ust. 4 on numbered one lower, and box 31 captioned for the
-// supplier. Its control registry leaves out the tool-bar strip and starts with the print button.
+// supplier, the activity flags captioned with their boxes 59 to 62. Its control registry leaves out
+// the tool-bar strip and starts with the print button.
 #include "forms/vat7/versions/vat7_15.h"
 #include "forms/vat7/window/handlers.h"
 #include "forms/vat7/window/window_data.h"
@@ -23,6 +24,10 @@ constexpr LayoutPatch Zmiany15[] = {
     {Op::Drop, "?PROMPT5"},
     {Op::Text, "?Prompt217a", "13. Dostawa towarów oraz świadczenie usług, dla których podatnikiem jest"},
     {Op::Text, "?Prompt217b", "nabywca zgodnie z art. 17 ust. 1 pkt. 7 lub 8 ustawy (wypełnia dostawca)"},
+    {Op::Text, "?f567", "59. art. 119 ustawy"},
+    {Op::Text, "?f562", "60. art. 120 ust. 4 lub 5"},
+    {Op::Text, "?f563", "61. art. 122 ustawy"},
+    {Op::Text, "?f564", "62. art. 136 ustawy"},
     {Op::Text, "?VAT7:Liczba_194", "63. Podatnik w okresie rozlicz. dokonał zwiększenia podatku naliczonego art. 89b ust. 4"},
     {Op::Text, "?VAT7:Liczba_121", "64. Wniosek o zwrot podatku"},
     {Op::Text, "?VAT7:Liczba_134", "65. Wniosek o przyspieszenie terminu zwrotu podatku"},

@@ -60,6 +60,12 @@ constexpr LayoutPatch Zmiany17[] = {
     {Op::MoveAfter, "?VAT7:Liczba_150", "?Prompt125"},
     {Op::MoveAfter, "?VAT7:Liczba_147", "?VAT7:Liczba_98"},
     {Op::MoveAfter, "?VAT7:Liczba_140", "?VAT7:Liczba_147"},
+    // The activity flags under their heading, each check box captioned with its box.
+    {Op::Text, "?Group3", "Podatnik wykonywał w okresie rozliczeniowym czynności, o których mowa w"},
+    {Op::Text, "?f567", "62. art. 119 ustawy"},
+    {Op::Text, "?f562", "63. art. 120 ust. 4 lub 5"},
+    {Op::Text, "?f563", "64. art. 122 ustawy"},
+    {Op::Text, "?f564", "65. art. 136 ustawy"},
     // The third page's sections after the activity flags; the page itself goes.
     {Op::MoveAfter, "?PromptF", "?Group3"},
     {Op::MoveAfter, "?Prompt76:2", "?PromptF"},

@@ -18,25 +18,33 @@ hyk_script_test(hyk_script_krok_wspolczynnika_vat7_19
              "[E]"
              "? ["
              "hyk:")
-# The same on VAT-7K (13), the demo's quarterly declaration in "Bufor".
-hyk_script_test(hyk_script_krok_wspolczynnika_vat7k_13
-  EXPORT VAT_7
-  SCRIPT krok_wspolczynnika.txt
-  ARGS --podnag @ID@ --request 2
-  ID_SQL "SELECT PON_GIDNumer FROM HYK.PodNag WHERE PON_GIDTyp = 7696 AND PON_Wersja = 13 AND PON_Status = 0"
-  AFTER sql "SELECT 'struktura ' || printf('%.2f', PON_StrukturaSprzedazy) || ' szacunkowy ' || PON_Szacunkowy FROM HYK.PodNag WHERE PON_GIDNumer = @ID@"
-  EXPECT "> type ?PON:StrukturaSprzedazy 98.50"
-         "?PON:StrukturaSprzedazy spin = 100.00%"
-         "> key ?PON:StrukturaSprzedazy Down"
-         "?PON:StrukturaSprzedazy spin = 98.00%"
-         "> type ?PON:StrukturaSprzedazy 1.50"
-         "?PON:StrukturaSprzedazy spin = 0.00%"
-         "> key ?PON:StrukturaSprzedazy Up"
-         "?PON:StrukturaSprzedazy spin = 3.00%"
-         "?PON:StrukturaSprzedazy spin = 4.00%"
-         "> press ?Cli_Zapisz"
-         "struktura 4.00 szacunkowy 1"
-  UNEXPECTED "[8090]"
-             "[E]"
-             "? ["
-             "hyk:")
+# The same on the other forms whose typed ratio spins so, each on the demo's declaration of its
+# version in "Bufor": VAT-7K (13) and (9), VAT-7D (6) and (5), VAT-7 (14).
+# Each case: name|PON_GIDTyp|PON_Wersja.
+foreach(przypadek IN ITEMS "vat7k_13|7696|13" "vat7k_9|7696|9" "vat7d_6|7712|6" "vat7d_5|7712|5" "vat7_14|2768|15")
+  string(REPLACE "|" ";" p "${przypadek}")
+  list(GET p 0 nazwa)
+  list(GET p 1 typ)
+  list(GET p 2 wersja)
+  hyk_script_test(hyk_script_krok_wspolczynnika_${nazwa}
+    EXPORT VAT_7
+    SCRIPT krok_wspolczynnika.txt
+    ARGS --podnag @ID@ --request 2
+    ID_SQL "SELECT PON_GIDNumer FROM HYK.PodNag WHERE PON_GIDTyp = ${typ} AND PON_Wersja = ${wersja} AND PON_Status = 0"
+    AFTER sql "SELECT 'struktura ' || printf('%.2f', PON_StrukturaSprzedazy) || ' szacunkowy ' || PON_Szacunkowy FROM HYK.PodNag WHERE PON_GIDNumer = @ID@"
+    EXPECT "> type ?PON:StrukturaSprzedazy 98.50"
+           "?PON:StrukturaSprzedazy spin = 100.00%"
+           "> key ?PON:StrukturaSprzedazy Down"
+           "?PON:StrukturaSprzedazy spin = 98.00%"
+           "> type ?PON:StrukturaSprzedazy 1.50"
+           "?PON:StrukturaSprzedazy spin = 0.00%"
+           "> key ?PON:StrukturaSprzedazy Up"
+           "?PON:StrukturaSprzedazy spin = 3.00%"
+           "?PON:StrukturaSprzedazy spin = 4.00%"
+           "> press ?Cli_Zapisz"
+           "struktura 4.00 szacunkowy 1"
+    UNEXPECTED "[8090]"
+               "[E]"
+               "? ["
+               "hyk:")
+endforeach()

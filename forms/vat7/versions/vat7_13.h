@@ -28,6 +28,7 @@ inline constexpr FormVersion V13 = [] {
     v.window = &G13Window;
     v.policies.periodChangeRatio = PeriodChangeRatio::YearChange;
     v.policies.appliedRatioWrittenBack = false;
+    v.policies.ratioSpinStep = false;  // its typed ratio moves by 1
     v.policies.taxedSalesFlagCountsItem124 = true;
     v.features.addressSection = true;
     v.kindData.zdRegisterYear = ZdRegisterYear::Zero;

@@ -29,6 +29,7 @@ inline constexpr FormVersion V14 = [] {
     v.generation = &G14;
     v.window = &G14Window;
     v.policies.taxedSalesFlagCountsItem124 = false;
+    v.policies.ratioSpinStep = true;  // its typed ratio spins past the 2 %/98 % limits
     v.features.zdSavedBeforeGenerating = ZdSaveBeforeGenerating::None;
     return v;
 }();

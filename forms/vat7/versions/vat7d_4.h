@@ -48,6 +48,7 @@ inline constexpr FormVersion D4 = [] {
     v.policies.periodChangeRatio = PeriodChangeRatio::YearChange;
     v.policies.appliedRatioWrittenBack = false;
     v.policies.drillRefusal = DrillRefusal::MarkerAndBit100;
+    v.policies.ratioSpinStep = false;  // its typed ratio moves by 1
     v.policies.statusList = StatusList::T20;
     v.features.addressSection = true;
     v.features.ksiegujDeklFlags = {0, 1, 0};

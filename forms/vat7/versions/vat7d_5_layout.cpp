@@ -61,7 +61,8 @@ constexpr DispatchPatch DyspozycjaD5[] = {
 
 }  // namespace
 
-const WindowData D5Window{.base = &D6Window, .layout = OknoD5, .dispatchPatches = DyspozycjaD5, .availability = dostepnoscD8,
-                              .boxLabels = EtykietyStarszychD};
+// The not-subject column of the VAT-ZD positions is headed "Netto NP" again.
+const WindowData D5Window{.base = &D6Window, .layout = OknoD5, .dispatchPatches = DyspozycjaD5,
+                          .listFormats = PozycjeZdNettoNP, .availability = dostepnoscD8, .boxLabels = EtykietyStarszychD};
 
 }  // namespace vat7

@@ -52,6 +52,7 @@ inline constexpr FormVersion D6 = [] {
     v.id.listZdPositions = 193;
     v.generation = &G15D6;
     v.policies.validity = Validity::None;
+    v.policies.ratioSpinStep = true;  // its typed ratio spins past the 2 %/98 % limits, as VAT-7K (9)'s
     v.kindData.zdCountWhateverTheRegister = true;
     v.kindData.carriedAmountLock = LockStyle::Disabled;
     return v;

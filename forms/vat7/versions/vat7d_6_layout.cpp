@@ -60,6 +60,7 @@ constexpr DispatchPatch DyspozycjaD6[] = {
 const WindowData D6Window{.base = &D7Window,
                           .layout = OknoD6,
                           .dispatchPatches = DyspozycjaD6,
+                          .listFormats = PozycjeZdNettoNp,  // "Netto Np", as VAT-7D (8)'s
                           .availability = dostepnoscD8,
                           .toolbarStrip = ToolbarStrip::LeftOut,
                           .boxLabels = EtykietyStarszychD};

@@ -51,15 +51,12 @@ constexpr DispatchPatch DyspozycjaD7[] = {
     {DOp::Add, {"?VAT7:Liczba_194", Akceptacja, false, obsluga::dostepnosc}},
 };
 
-// The not-subject net column of the VAT-ZD positions is headed "Netto NP" here.
-constexpr ListFormat FormatyD7[] = {{"?bqWierzyciel", VAT7D_POZYCJE_ZD_DO_ZW "60R(2)|M~Netto NP~C@n-21.2@/*"}};
-
 }  // namespace
 
 // The availability's last steps and the row texts are a window's own, not inherited: the VAT-7D
 // steps again, and the quarter's label of box 4.
 const WindowData D7Window{
-    .base = &D8Window, .layout = OknoD7, .dispatchPatches = DyspozycjaD7, .listFormats = FormatyD7,
+    .base = &D8Window, .layout = OknoD7, .dispatchPatches = DyspozycjaD7, .listFormats = PozycjeZdNettoNP,
     .availability = dostepnoscD8, .boxLabels = EtykietyStarszychD};
 
 }  // namespace vat7

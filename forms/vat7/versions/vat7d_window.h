@@ -15,6 +15,11 @@
 
 namespace vat7 {
 
+// The VAT-ZD positions list of an older VAT-7D window, as its edition spells the not-subject
+// column's header.
+inline constexpr ListFormat PozycjeZdNettoNP[] = {{"?bqWierzyciel", VAT7D_POZYCJE_ZD_DO_ZW "60R(2)|M~Netto NP~C@n-21.2@/*"}};
+inline constexpr ListFormat PozycjeZdNettoNp[] = {{"?bqWierzyciel", VAT7D_POZYCJE_ZD_DO_ZW "60R(2)|M~Netto Np~C@n-21.2@/*"}};
+
 extern const WindowData D8Window;  // vat7d_8_layout.cpp
 // The recalculation of the VAT-7D window: the family's, then the overpayment boxes and box 74.
 Wynik przeliczD8(Vat7Form& f);

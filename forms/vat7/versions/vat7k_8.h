@@ -26,6 +26,7 @@ inline constexpr vat7::FormVersion V8 = [] {
     v.listFormats = {.prePostings = 13};
     v.generation = &G14;
     v.policies.taxedSalesFlagCountsItem124 = false;
+    v.policies.ratioSpinStep = false;  // its typed ratio moves by 1
     v.features.ksiegujDeklFlags = {0, 0, 0};
     v.features.zdSavedBeforeGenerating = ZdSaveBeforeGenerating::None;
     return v;

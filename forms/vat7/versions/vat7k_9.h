@@ -29,6 +29,7 @@ inline constexpr vat7::FormVersion V9 = [] {
     v.generation = &G15;
     v.labels = EtykietaK9;
     v.policies.taxedSalesFlagCountsItem124 = true;
+    v.policies.ratioSpinStep = true;  // its typed ratio spins past the 2 %/98 % limits
     v.features.ksiegujDeklFlags = {0, 1, 0};
     return v;
 }();

@@ -281,6 +281,9 @@ struct KindData {
     // The three last values a full settlement with a cash or bank entry passes to "Rozliczaj".
     std::array<Long, 3> settlementFlags = {0, 1, 0};
     RefreshWord refreshWord = RefreshWord::Plain;
+    // The BYTE the payment editor gets when a posted declaration's own payment opens for view (1:
+    // read-only; 0 as the change mode passes it).
+    Byte paymentViewFlag = 0;
     std::string_view printZdVariable = "VATZDGIDNumer";  // the print variable of the VAT-ZD annex id
     Byte printZdVariableFlag = 0;                     // and the flag it is passed with
     bool compensationAlwaysListed = false;            // the settlements popup lists "KOMPCZ" also without

@@ -2,7 +2,8 @@
 // VAT-7K (9): the quarterly return of form version 9 (PON_Wersja 9), on generation G15 like
 // VAT-7 (15). Written as VAT-7K (10) plus its changes: its identity and lists, G15 (which has the
 // quarterly labels) with the sending stamp's label "<TSWyslania>", a taxed-sales flag that counts
-// a loaded item 124, and the posting with the flags 0, 1, 0. The record is a constant here so that
+// a loaded item 124, the posting with the flags 0, 1, 0, and a posted declaration's own payment
+// opened read-only (flag 1) in the payment editor. The record is a constant here so that
 // VAT-7K (8) can be written as "VAT-7K (9) + changes".
 #include "forms/vat7/gen/g15.h"
 #include "forms/vat7/versions/vat7k_10.h"
@@ -31,6 +32,7 @@ inline constexpr vat7::FormVersion V9 = [] {
     v.policies.taxedSalesFlagCountsItem124 = true;
     v.policies.ratioSpinStep = true;  // its typed ratio spins past the 2 %/98 % limits
     v.features.ksiegujDeklFlags = {0, 1, 0};
+    v.kindData.paymentViewFlag = 1;
     return v;
 }();
 

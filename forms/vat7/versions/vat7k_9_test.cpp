@@ -59,6 +59,7 @@ TEST(Vat7K9Record, RecordAgainstVersion10) {
     EXPECT_EQ(v->labels[0].item, 231);
     EXPECT_TRUE(v->policies.taxedSalesFlagCountsItem124);
     EXPECT_EQ(v->features.ksiegujDeklFlags, (std::array<Byte, 3>{0, 1, 0}));
+    EXPECT_EQ(v->kindData.paymentViewFlag, 1);
     // The rest is VAT-7K (10)'s.
     const auto& k10 = vat7k::v10;
     EXPECT_EQ(std::make_tuple(v->policies.rounding, v->policies.ratio, v->policies.postingGate, v->policies.drillRefusal,

@@ -453,7 +453,7 @@ bool Vat7Form::LupaRoz() {
             auto trp = host::bind<EdycjaPlatnosciSig>("TRPEDYCJA");
             if (zaksiegowana) {
                 host::GLOBALREQUEST() = host::request::View;
-                trp(0, 0, "");
+                trp(0, v.kindData.paymentViewFlag, "");
             } else {
                 host::GLOBALREQUEST() = host::request::Change;
                 trp(0, 0, "");

@@ -606,6 +606,33 @@ TEST_F(PaymentsTabTest, DrillDownOpensTheEditorOfTheRowsTable) {
     });
 }
 
+// The payment editor's flag for the payment of a posted declaration, opened for view: 1 (read-only)
+// on VAT-7K (9); left 0 on VAT-7 (20) and on VAT-7K (8), whose record is written on VAT-7K (9)'s.
+// An unposted declaration's payment opens for change with 0 on each.
+TEST_F(PaymentsTabTest, PostedDeclarationsPaymentOpensWithTheVersionsViewFlag) {
+    struct Przypadek {
+        const vat7::FormVersion* v;
+        Short rok, okres;
+        Long flagaWidoku;
+    };
+    const Przypadek przypadki[] = {{&vat7::v20, 2020, 12, 0}, {&vat7k::v9, 2015, 4, 1}, {&vat7k::v8, 2014, 3, 0}};
+    for (const auto& p : przypadki) {
+        for (Byte zaksiegowano : {Byte(0), Byte(1)}) {
+            SCOPED_TRACE(std::string(p.v->id.exportName) + (zaksiegowano ? " zaksięgowana" : " niezaksięgowana"));
+            host::erp::resetEditors();
+            const Long id = zPlatnoscia(zaksiegowano, *p.v, p.rok, p.okres);
+            otworzWersje(*p.v, id, [&](host::test::UiScript& s) {
+                s.press("?PlatnosciTab").select("?BrowseQueue", 1).press("?Platnosc:Change").check([&](Window&) {
+                    const auto c = host::erp::editorCalls("TRPEDYCJA");
+                    ASSERT_EQ(c.size(), 1u);
+                    EXPECT_EQ(c[0].request, zaksiegowano ? 6 : 2);
+                    EXPECT_EQ(c[0].numbers, (std::vector<Long>{0, zaksiegowano ? p.flagaWidoku : 0}));
+                });
+            });
+        }
+    }
+}
+
 // A cash entry with the marker: the version's refusal decides, with the rights word's bit 0x100
 // for the third kind. A refusal shows 30419 with no texts and opens nothing; either way the form's
 // own declaration is current again. The rules first, then the records that carry them.

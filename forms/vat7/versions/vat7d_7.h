@@ -70,6 +70,9 @@ inline constexpr FormVersion D7 = [] {
     v.kindData.zdLogTitle = KindData{}.zdLogTitle;
     v.kindData.personStepTogglesPesel = true;
     v.kindData.carriedAmountLock = LockStyle::ReadOnly;
+    // As VAT-7 (16): "Generuj korektę VAT" opens for a collective correction while the side has none
+    // (also on VAT-7D (6), (5) and (4)).
+    v.kindData.zdCollectiveCorrectionClosed = false;
     return v;
 }();
 

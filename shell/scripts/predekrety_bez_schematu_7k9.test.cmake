@@ -28,3 +28,19 @@ hyk_script_test(hyk_script_vat7k_9_ksieguj_bez_predekretow
   EXPECT "== Deklaracja VAT-7K (9) [VAT_7K_9] =="
          "?KsiegujButton is disabled"
          "zaksiegowana 0 predekrety 0")
+# Posted, "Dodaj" and "Usuń" are closed whatever the scheme, and the pre-posting stays.
+hyk_script_test(hyk_script_vat7k_9_predekret_zaksiegowanej
+  EXPORT VAT_7
+  ARGS --podnag @ID@ --request 2
+  SCRIPT predekrety_zaksiegowana_7k9.txt
+  BEFORE sql "UPDATE HYK.PodNag SET PON_Status = 1, PON_Zaksiegowano = 1, PON_SchematTyp = 432, PON_SchematFirma = 1, PON_SchematNumer = 99 WHERE ${k9}"
+      && sql "INSERT INTO HYK.Predekrety (PDT_GIDTyp, PDT_GIDNumer, PDT_GIDLp, PDT_Opis, PDT_Kwota, PDT_KontoDebet, PDT_KontoCredit) SELECT PON_GIDTyp, PON_GIDNumer, 1, 'VAT', 100, '222', '223' FROM HYK.PodNag WHERE ${k9}"
+  ID_SQL "SELECT PON_GIDNumer FROM HYK.PodNag WHERE ${k9} AND PON_Status = 1 LIMIT 1"
+  AFTER sql "${stan}"
+  RC 1
+  EXPECT "== Deklaracja VAT-7K (9) [VAT_7K_9] =="
+         "?KsiegujButton button \"Księguj\" (disabled)"
+         "?Insert button \"Dodaj\" (disabled)"
+         "?Delete button \"Usuń\" (disabled)"
+         "?Delete is disabled"
+         "zaksiegowana 1 predekrety 1")

@@ -259,6 +259,9 @@ struct KindData {
     bool zdCountClosedWithoutNotice = false;  // the VAT-ZD availability closes the count's group (box 196) on
                                               // "Bufor" without the notice of box 195 (for the window's life:
                                               // nothing opens it again), and with box 196 on "Anulowana"
+    bool zdCollectiveCorrectionClosed = true;  // "Generuj korektę VAT" stays closed while the side's correction
+                                               // type is "Zbiorczo" (else it opens there until that side has
+                                               // its collective correction)
     bool activityBoxesFollowStatus = false;  // the activity check boxes are disabled out of "Bufor" like the
                                              // other boxes of the pages (else they stay as they are)
     // Box 29 while the previous declaration supplies it (from the search that found it to the next

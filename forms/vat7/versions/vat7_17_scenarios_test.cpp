@@ -546,19 +546,22 @@ TEST_F(Scenariusze, PostingControlsAfterNieKsiegujIsCleared) {
     }
 }
 
-// The VAT-ZD annex accepted: correction documents are generated for the side one by one only, and
-// not once every listed position has its document.
+// The VAT-ZD annex accepted: on VAT-7 (17) and (18) correction documents are generated for the
+// side one by one only, and not once every listed position has its document; VAT-7 (15) also
+// generates the side's collective correction while it has none.
 TEST_F(Scenariusze, VatZdCorrectionButtonByTypeAndDocuments) {
     struct Przypadek {
         const char* opis;
         Byte typ;  // of the creditor's corrections: 0 "Zbiorczo", 1 "Pojedynczo"
         int dokumenty;
-        bool generuj;
+        bool generuj;     // VAT-7 (17) and (18)
+        bool generuj15;   // VAT-7 (15)
     };
     const Przypadek przypadki[] = {
-        {"zbiorczo", 0, 0, false},
-        {"pojedynczo", 1, 0, true},
-        {"pojedynczo, dokument każdej pozycji", 1, 2, false},
+        {"zbiorczo", 0, 0, false, true},
+        {"zbiorczo, dokument", 0, 1, false, false},
+        {"pojedynczo", 1, 0, true, true},
+        {"pojedynczo, dokument każdej pozycji", 1, 2, false, false},
     };
     for (const FormVersion* v : Rekordy17i18iV15) {
         for (const auto& p : przypadki) {
@@ -579,7 +582,7 @@ TEST_F(Scenariusze, VatZdCorrectionButtonByTypeAndDocuments) {
                 s.press("?VatZDTab").check([&](Window& w) {
                     EXPECT_EQ(w.list("?bqWierzyciel")->rows(), 2u);
                     EXPECT_EQ(w.selection("?ListZDTypKor"), p.typ + 1);
-                    EXPECT_EQ(w.enabled("?btnWZDGenerujKorVat"), p.generuj);
+                    EXPECT_EQ(w.enabled("?btnWZDGenerujKorVat"), v == &vat7::v15 ? p.generuj15 : p.generuj);
                 });
                 s.close();
                 host::svc::pushAnswer(host::ButtonNo, 1213);

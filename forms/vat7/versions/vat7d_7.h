@@ -73,6 +73,9 @@ inline constexpr FormVersion D7 = [] {
     // Correction documents generated from the VAT-ZD annex are written at once and leave the
     // declaration as saved: closing afterwards asks for no save.
     v.kindData.zdCorrectionsMarkUnsaved = false;
+    // As VAT-7 (16): "Generuj korektę VAT" opens for a collective correction while the side has none
+    // (also on VAT-7D (6), (5) and (4)).
+    v.kindData.zdCollectiveCorrectionClosed = false;
     return v;
 }();
 

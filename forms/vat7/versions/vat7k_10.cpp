@@ -85,13 +85,14 @@ const WindowData KwartalnyG16{
 }  // namespace
 
 // The refund terms open with a surplus (as on every window of the refund without a VAT account);
-// the pre-posting header orders the list.
+// the window objects are registered in the quarterly order; the pre-posting header orders the list.
 const WindowData K10Window{
     .base = &KwartalnyG16,
     .layout = OknoK10,
     .dispatchPatches = DyspozycjaK10,
     .listFormats = FormatyK10,
     .availability = obsluga::terminyZwrotuZNadwyzka,
+    .objects = quarterly::objects,
     .prePostingSort = PrePostingSort::Bound,
 };
 

@@ -47,6 +47,9 @@ inline constexpr vat7::FormVersion V10 = [] {
     v.kindData.postingTabStep = false;
     v.kindData.zdLogTitle = KindData{}.zdLogTitle;
     v.kindData.zdAmountTextsTranslated = false;
+    // "Generuj korektę VAT" opens for a collective correction while the side has none (also on
+    // VAT-7K (9), (8) and (7)).
+    v.kindData.zdCollectiveCorrectionClosed = false;
     return v;
 }();
 

@@ -399,7 +399,9 @@ void Vat7Form::UstawListeStatusow() {
     const Long rows = lista ? Long(lista->rows()) : 0;
     // Also without any documents yet: "one per position" on an empty list has nothing to generate,
     // and the generation would refuse with the message that documents already exist.
-    if ((strona.bTypKorekt == 1 && rows == korekty) || (strona.bTypKorekt == 0 && korekty > 0) || strona.bTypKorekt == 0)
+    const bool zbiorczo = strona.bTypKorekt == 0;
+    if ((strona.bTypKorekt == 1 && rows == korekty) || (zbiorczo && korekty > 0) ||
+        (zbiorczo && v.kindData.zdCollectiveCorrectionClosed))
         w.disable("?btnWZDGenerujKorVat");
     // Amounts are edited in place only while the positions may be changed ("Bufor", a declaration
     // not cancelled); a view or a locked window writes no position, amount or correction document.

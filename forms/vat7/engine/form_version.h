@@ -293,6 +293,9 @@ struct KindData {
                                                       // (else it is always enabled)
     bool zdStatusAnyNonZeroAccepted = false;          // any non-zero VAT-ZD status reads "Zaakceptowana"
                                                       // (else only 1)
+    bool zdCollectiveCorrectionClosed = true;         // "Generuj korektę VAT" stays closed while the side shown
+                                                      // is set to one collective correction (else it opens until
+                                                      // that side has its correction)
     bool zdRegisterClearedFirst = true;               // the VAT-ZD register choice is emptied before the
                                                       // side's register is looked for in the list
     bool zdRoundedTotalsFollowAmounts = true;         // the VAT-ZD totals "(zaokrąglone)" keep cents where the

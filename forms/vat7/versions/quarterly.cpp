@@ -126,6 +126,7 @@ const std::span<const DispatchPatch> commonDispatch = WspolneDyspozycji;
 const std::span<const DispatchPatch> dispatch = Dyspozycja;
 const std::span<const ListFormat> listFormats = Formaty;
 const std::span<const RibbonItem> ribbon = WstegaK14;
+const std::span<const WindowObject> objects = ObiektyKwartalne;
 }  // namespace quarterly
 
 }  // namespace vat7k

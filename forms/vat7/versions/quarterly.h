@@ -14,6 +14,7 @@ struct LayoutPatch;
 struct DispatchPatch;
 struct ListFormat;
 struct RibbonItem;
+enum class WindowObject : Byte;
 }  // namespace vat7
 
 namespace vat7k {
@@ -90,6 +91,7 @@ extern const std::span<const vat7::DispatchPatch> commonDispatch;  // every quar
 extern const std::span<const vat7::DispatchPatch> dispatch;      // against the monthly dispatch (common + 14's)
 extern const std::span<const vat7::ListFormat> listFormats;      // the pre-posting list's columns
 extern const std::span<const vat7::RibbonItem> ribbon;           // print and mail as the tool bar names them
+extern const std::span<const vat7::WindowObject> objects;        // the order the window manager gets its objects in
 }  // namespace quarterly
 
 }  // namespace vat7k

@@ -50,6 +50,9 @@ inline constexpr FormVersion V16 = [] {
     // An accepted VAT-ZD annex on "Bufor" closes the count of its attachments with box 67 (also on
     // VAT-7 (15), (14) and (13), written as this one plus changes).
     v.kindData.zdLockDisablesBox196 = true;
+    // A side set to one collective correction may have it generated while it has none (also on
+    // VAT-7 (15), (14) and (13)).
+    v.kindData.zdCollectiveCorrectionClosed = false;
     return v;
 }();
 

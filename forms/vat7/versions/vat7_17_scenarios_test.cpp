@@ -546,23 +546,27 @@ TEST_F(Scenariusze, PostingControlsAfterNieKsiegujIsCleared) {
     }
 }
 
-// The VAT-ZD annex accepted: correction documents are generated for the side one by one only, and
-// not once every listed position has its document.
+// The VAT-ZD annex accepted: correction documents are generated for the side one by one only on
+// VAT-7 (17) and (18), and not once every listed position has its document; VAT-7 (15) also offers
+// the one collective correction of a side that has no document yet.
 TEST_F(Scenariusze, VatZdCorrectionButtonByTypeAndDocuments) {
     struct Przypadek {
         const char* opis;
         Byte typ;  // of the creditor's corrections: 0 "Zbiorczo", 1 "Pojedynczo"
         int dokumenty;
-        bool generuj;
+        bool generuj;      // VAT-7 (17) and (18)
+        bool generujV15;   // VAT-7 (15)
     };
     const Przypadek przypadki[] = {
-        {"zbiorczo", 0, 0, false},
-        {"pojedynczo", 1, 0, true},
-        {"pojedynczo, dokument każdej pozycji", 1, 2, false},
+        {"zbiorczo", 0, 0, false, true},
+        {"zbiorczo, dokument korekty", 0, 1, false, false},
+        {"pojedynczo", 1, 0, true, true},
+        {"pojedynczo, dokument każdej pozycji", 1, 2, false, false},
     };
     for (const FormVersion* v : Rekordy17i18iV15) {
         for (const auto& p : przypadki) {
             SCOPED_TRACE(std::string(v->id.exportName) + " " + p.opis);
+            const bool generuj = v == &vat7::v15 ? p.generujV15 : p.generuj;
             const Long id = zapisanaWersji(*v, 2019, 3, [&](vat7::FormData& d) {
                 d.Liczba[195] = Decimal(1);
                 d.StronaW.bTypKorekt = p.typ;
@@ -579,7 +583,7 @@ TEST_F(Scenariusze, VatZdCorrectionButtonByTypeAndDocuments) {
                 s.press("?VatZDTab").check([&](Window& w) {
                     EXPECT_EQ(w.list("?bqWierzyciel")->rows(), 2u);
                     EXPECT_EQ(w.selection("?ListZDTypKor"), p.typ + 1);
-                    EXPECT_EQ(w.enabled("?btnWZDGenerujKorVat"), p.generuj);
+                    EXPECT_EQ(w.enabled("?btnWZDGenerujKorVat"), generuj);
                 });
                 s.close();
                 host::svc::pushAnswer(host::ButtonNo, 1213);

@@ -70,6 +70,9 @@ inline constexpr FormVersion D7 = [] {
     v.kindData.zdLogTitle = KindData{}.zdLogTitle;
     v.kindData.personStepTogglesPesel = true;
     v.kindData.carriedAmountLock = LockStyle::ReadOnly;
+    // A side set to one collective correction may have it generated while it has none (also on the
+    // older VAT-7D forms, written as this one plus changes).
+    v.kindData.zdCollectiveCorrectionClosed = false;
     return v;
 }();
 

@@ -89,6 +89,7 @@ const WindowData KwartalnyG16{
 }  // namespace
 
 // The refund terms open with a surplus (as on every window of the refund without a VAT account);
+// the window manager gets its objects in the quarterly order (also on the older quarterly forms);
 // the pre-posting header orders the list.
 const WindowData K10Window{
     .base = &KwartalnyG16,
@@ -96,6 +97,7 @@ const WindowData K10Window{
     .dispatchPatches = DyspozycjaK10,
     .listFormats = FormatyK10,
     .availability = obsluga::terminyZwrotuZNadwyzka,
+    .objects = quarterly::objects,
     .prePostingSort = PrePostingSort::Bound,
 };
 

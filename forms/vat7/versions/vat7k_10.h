@@ -47,6 +47,9 @@ inline constexpr vat7::FormVersion V10 = [] {
     v.kindData.postingTabStep = false;
     v.kindData.zdLogTitle = KindData{}.zdLogTitle;
     v.kindData.zdAmountTextsTranslated = false;
+    // A side set to one collective correction may have it generated while it has none (also on the
+    // older quarterly forms, written as this one plus changes).
+    v.kindData.zdCollectiveCorrectionClosed = false;
     return v;
 }();
 

@@ -398,8 +398,10 @@ void Vat7Form::UstawListeStatusow() {
     if (korekty > 0) w.disable("?GroupZDKorektaVat");
     const Long rows = lista ? Long(lista->rows()) : 0;
     // Also without any documents yet: "one per position" on an empty list has nothing to generate,
-    // and the generation would refuse with the message that documents already exist.
-    if ((strona.bTypKorekt == 1 && rows == korekty) || (strona.bTypKorekt == 0 && korekty > 0) || strona.bTypKorekt == 0)
+    // and the generation would refuse with the message that documents already exist. The newer forms
+    // offer no collective correction from this tab at all.
+    if ((strona.bTypKorekt == 1 && rows == korekty) || (strona.bTypKorekt == 0 && korekty > 0) ||
+        (strona.bTypKorekt == 0 && v.kindData.zdCollectiveCorrectionClosed))
         w.disable("?btnWZDGenerujKorVat");
     // Amounts are edited in place only while the positions may be changed ("Bufor", a declaration
     // not cancelled); a view or a locked window writes no position, amount or correction document.

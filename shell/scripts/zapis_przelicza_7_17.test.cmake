@@ -1,15 +1,16 @@
-# VAT-7 (17), its two editions and the forms on its window (VAT-7 (16), VAT-7K (11)) recalculate the
-# declaration in the save's accept-all pass: box 22, which has no handler of its own, typed and saved
-# at once, is stored beside a total of sales (box 40) that counts it. Rows "NAME|EXPORT|PERIOD
-# ARGUMENTS|PON_GIDNumer|BOX 40 BEFORE|BOX 40 SAVED": the sample's October 2017 VAT-7 (17) in its
-# own form and in the editions (HYK_EDYCJE_17_PAZDZIERNIK, script_tests.cmake), the sample's
-# VAT-7 (16) of November 2016 (box 22 was 7000.00) and VAT-7K (11) of Q4 2017.
+# VAT-7 (17), its two editions and the forms on its window (VAT-7 (16), VAT-7K (11), VAT-7K (10))
+# recalculate the declaration in the save's accept-all pass: box 22, which has no handler of its own,
+# typed and saved at once, is stored beside a total of sales (box 40) that counts it. Rows
+# "NAME|EXPORT|PERIOD ARGUMENTS|PON_GIDNumer|BOX 40 BEFORE|BOX 40 SAVED": the sample's October 2017
+# VAT-7 (17) in its own form and in the editions (HYK_EDYCJE_17_PAZDZIERNIK, script_tests.cmake), the
+# sample's VAT-7 (16) of November 2016 (box 22 was 7000.00), VAT-7K (11) of Q4 2017 and VAT-7K (10)
+# of Q3 2016 (box 22 was 12000.00).
 set(hyk_przelicza_17)
 foreach(edycja IN ITEMS "17|VAT_7_17|2017,10" ${HYK_EDYCJE_17_PAZDZIERNIK})
   list(APPEND hyk_przelicza_17 "${edycja}|9043|52000.00|52123.00")
 endforeach()
 foreach(wersja IN ITEMS ${hyk_przelicza_17} "16|VAT_7_16|2016,11|9064|27000.00|20123.00"
-                        "k11|VAT_7K_11|2017,4|9058|128000.00|128123.00")
+                        "k11|VAT_7K_11|2017,4|9058|128000.00|128123.00" "k10|VAT_7K_10|2016,3|9066|73500.00|61623.00")
   hyk_wiersz_eksportu("${wersja}")
   string(REPLACE "|" ";" wersja "${wersja}")
   list(GET wersja 3 id)

@@ -338,8 +338,11 @@ TEST_F(Vat7D8Okno, WindowObjectsInTheirOrder) {
                                       O::Settlements, O::ZdPositions, O::ZdTotals, O::Pin,
                                       O::Attachments, O::SplitBar,    O::AttachmentPopup};
     for (const auto* v : {&vat7::v20, &vat7::v19, &vat7::v18}) EXPECT_EQ(kolejnosc(*v), miesieczne) << v->id.exportName;
-    for (const auto* v : {&vat7k::v14, &vat7k::v13, &vat7k::v12, &vat7k::v10, &vat7k::v9})
+    for (const auto* v : {&vat7k::v14, &vat7k::v13, &vat7k::v12, &vat7k::v10, &vat7k::v9, &vat7k::v8, &vat7k::v7})
         EXPECT_EQ(kolejnosc(*v), kwartalne) << v->id.exportName;
+    // VAT-7K (3): the analysis before the graph, the settlements' popup and list, then the pin.
+    EXPECT_EQ(kolejnosc(vat7k::v3), (std::vector<O>{O::Print, O::Analysis, O::Graph, O::SettlementPopup, O::Settlements,
+                                                    O::Pin, O::Attachments, O::SplitBar, O::AttachmentPopup}));
 }
 
 // An accepted event that a list manager (an event taker) takes does not enable "Zapisz" again on

@@ -22,9 +22,15 @@ constexpr vat7::DispatchPatch DyspozycjaK3[] = {
     {DOp::Replace, {"?VAT7:Liczba_147", Akceptacja, false, vat7::obsluga::przeliczISprawdzPodzial}},
     {DOp::Replace, {"?VAT7:Liczba_140", Akceptacja, false, vat7::obsluga::przeliczISprawdzPodzial}},
 };
+// The buttons with the analysis before the graph, then the settlements' popup, its list and the pin
+// (the attachment pane's objects after them).
+using O = vat7::WindowObject;
+constexpr vat7::WindowObject ObiektyK3[] = {O::Print,       O::Analysis, O::Graph,    O::SettlementPopup, O::Settlements,
+                                            O::Pin,         O::Attachments, O::SplitBar, O::AttachmentPopup};
 }  // namespace
 
-const vat7::WindowData K3Window{.base = &K5Window, .layout = vat7::ZmianyG10, .dispatchPatches = DyspozycjaK3};
+const vat7::WindowData K3Window{
+    .base = &K5Window, .layout = vat7::ZmianyG10, .dispatchPatches = DyspozycjaK3, .objects = ObiektyK3};
 
 const vat7::FormVersion v3 = V3;
 

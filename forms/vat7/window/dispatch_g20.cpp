@@ -293,8 +293,10 @@ Wynik klawiszPredekretow(Vat7Form& f) {
     } else if (k == Shift + F10) {
         f.chrom.menu.Pokaz();
     } else if (k == MouseRight) {
+        // On the header (a row below 1 that is not -1) or below the rows the list shows: the layout
+        // menu; anywhere else, an empty list's rows too: the list's context menu.
         const auto* c = f.w.find("?List");
-        if (c && c->mouseRow >= 1 && f.listaPredekretow.maWiersze()) {
+        if (c && !((c->mouseRow < 1 && c->mouseRow != -1) || c->mouseRow > c->items)) {
             f.chrom.menu.Pokaz();
         } else {
             auto& uklad = f.chrom.listy.formaty[3];

@@ -25,8 +25,8 @@ constexpr vat7::DispatchPatch DyspozycjaK3[] = {
 // The buttons with the analysis before the graph, then the settlements' popup, its list and the pin
 // (the attachment pane's objects after them).
 using O = vat7::WindowObject;
-constexpr vat7::WindowObject ObiektyK3[] = {O::Print,       O::Analysis, O::Graph,    O::SettlementPopup, O::Settlements,
-                                            O::Pin,         O::Attachments, O::SplitBar, O::AttachmentPopup};
+constexpr vat7::WindowObject ObiektyK3[] = {O::Print, O::Analysis,    O::Graph,    O::SettlementPopup, O::Settlements,
+                                            O::Pin,   O::Attachments, O::SplitBar, O::AttachmentPopup};
 }  // namespace
 
 const vat7::WindowData K3Window{

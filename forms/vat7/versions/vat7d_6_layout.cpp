@@ -44,6 +44,11 @@ constexpr LayoutPatch OknoD6[] = {
     // The advance notes name the boxes of this edition.
     {Op::Text, "?Prompt151", "Kwota z przecięcia wiersza 3 z kolumną Razem, pobierana jest do pozycji 52."},
     {Op::Text, "?Prompt157", "o nadpłatę zaliczek wykazaną w polu 55 deklaracji VAT-7D za poprzedni kwartał."},
+    // The headings of the two VAT-ZD sides, each in two lines.
+    {Op::Text, "?VatZDTabPrompt1a", "B. DANE IDENTYFIKACYJNE DŁUŻNIKA ORAZ INFORMACJE DOTYCZĄCE KWOT KOREKT PODSTAWY "},
+    {Op::Text, "?VatZDTabPrompt1b", "OPODATKOWANIA ORAZ PODATKU NALEŻNEGO"},
+    {Op::Text, "?VatZDTabPrompt2a", "B. DANE IDENTYFIKACYJNE WIERZYCIELA ORAZ INFORMACJE DOTYCZĄCE KWOT KOREKT PODSTAWY "},
+    {Op::Text, "?VatZDTabPrompt2b", "OPODATKOWANIA ORAZ PODATKU NALICZONEGO"},
 };
 
 using zdarzenie::Akceptacja;

@@ -59,8 +59,12 @@ constexpr DispatchPatch DyspozycjaD5[] = {
     {DOp::Add, {"?VAT7:Liczba_117", Akceptacja | NowyWybor, false, przeliczD8}},
 };
 
+// "Netto NP" heads the not-subject net column of the VAT-ZD positions (the older windows on it too).
+constexpr ListFormat FormatyD5[] = {{"?bqWierzyciel", VAT7D_POZYCJE_ZD_JAK_D7}};
+
 }  // namespace
 
-const WindowData D5Window{.base = &D6Window, .layout = OknoD5, .dispatchPatches = DyspozycjaD5, .availability = dostepnoscD8};
+const WindowData D5Window{.base = &D6Window, .layout = OknoD5, .dispatchPatches = DyspozycjaD5, .listFormats = FormatyD5,
+                          .availability = dostepnoscD8};
 
 }  // namespace vat7

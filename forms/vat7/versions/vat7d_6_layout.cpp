@@ -55,11 +55,15 @@ constexpr DispatchPatch DyspozycjaD6[] = {
     {DOp::Add, {"?VAT7:Liczba_129", Akceptacja | NowyWybor, false, przeliczD8}},
 };
 
+// The not-subject net column of the VAT-ZD positions is headed "Netto Np" again here.
+constexpr ListFormat FormatyD6[] = {{"?bqWierzyciel", VAT7D_POZYCJE_ZD_JAK_D8}};
+
 }  // namespace
 
 const WindowData D6Window{.base = &D7Window,
                           .layout = OknoD6,
                           .dispatchPatches = DyspozycjaD6,
+                          .listFormats = FormatyD6,
                           .availability = dostepnoscD8,
                           .toolbarStrip = ToolbarStrip::LeftOut};
 

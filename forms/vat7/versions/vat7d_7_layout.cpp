@@ -52,7 +52,7 @@ constexpr DispatchPatch DyspozycjaD7[] = {
 };
 
 // The not-subject net column of the VAT-ZD positions is headed "Netto NP" here.
-constexpr ListFormat FormatyD7[] = {{"?bqWierzyciel", VAT7D_POZYCJE_ZD_DO_ZW "60R(2)|M~Netto NP~C@n-21.2@/*"}};
+constexpr ListFormat FormatyD7[] = {{"?bqWierzyciel", VAT7D_POZYCJE_ZD_JAK_D7}};
 
 }  // namespace
 

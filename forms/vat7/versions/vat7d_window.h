@@ -12,6 +12,10 @@
     "60R(2)|M~VAT 8%~C@n-21.2@/*60R(2)|M~Netto 7%~C@n-21.2@/*60R(2)|M~VAT 7%~C@n-21.2@/*"                              \
     "60R(2)|M~Netto 5%~C@n-21.2@/*60R(2)|M~VAT 5%~C@n-21.2@/*60R(2)|M~Netto 0%~C@n-21.2@/*"                           \
     "60R(2)|M~Netto ZW~C@n-21.2@/*"
+// The whole list: the VAT-7D (8) and (6) windows head the last column "Netto Np", the (7), (5) and
+// (4) windows "Netto NP".
+#define VAT7D_POZYCJE_ZD_JAK_D8 VAT7D_POZYCJE_ZD_DO_ZW "60R(2)|M~Netto Np~C@n-21.2@/*"
+#define VAT7D_POZYCJE_ZD_JAK_D7 VAT7D_POZYCJE_ZD_DO_ZW "60R(2)|M~Netto NP~C@n-21.2@/*"
 
 namespace vat7 {
 

@@ -8,6 +8,7 @@
 #include "forms/vat7/window/form.h"
 #include "forms/vat7/window/handlers.h"
 #include "forms/vat7/window/window_data.h"
+#include "host/erp/attachments.h"
 
 namespace vat7 {
 namespace {
@@ -51,8 +52,10 @@ constexpr DispatchPatch DyspozycjaD7[] = {
     {DOp::Add, {"?VAT7:Liczba_194", Akceptacja, false, obsluga::dostepnosc}},
 };
 
-// The not-subject net column of the VAT-ZD positions is headed "Netto NP" here.
-constexpr ListFormat FormatyD7[] = {{"?bqWierzyciel", VAT7D_POZYCJE_ZD_JAK_D7}};
+// The not-subject net column of the VAT-ZD positions is headed "Netto NP" here, and the attached
+// files show their description after the availability flags, as on the quarterly form.
+const ListFormat FormatyD7[] = {{"?bqWierzyciel", VAT7D_POZYCJE_ZD_JAK_D7},
+                                {"?ImageBrowseQueue", host::erp::FormatListyZalacznikowZOpisem}};
 
 }  // namespace
 

@@ -97,6 +97,8 @@ const WindowData K10Window{
     .listFormats = FormatyK10,
     .availability = obsluga::terminyZwrotuZNadwyzka,
     .prePostingSort = PrePostingSort::Bound,
+    // The VAT-ZD positions' rate lines are opened with the form's tables too (VAT-7K (9) as well).
+    .tables = TabeleZPozycjamiDokumentowZD,
 };
 
 const vat7::FormVersion v10 = [] {

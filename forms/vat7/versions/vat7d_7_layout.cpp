@@ -8,6 +8,7 @@
 #include "forms/vat7/window/form.h"
 #include "forms/vat7/window/handlers.h"
 #include "forms/vat7/window/window_data.h"
+#include "host/erp/attachments.h"
 
 namespace vat7 {
 namespace {
@@ -51,12 +52,17 @@ constexpr DispatchPatch DyspozycjaD7[] = {
     {DOp::Add, {"?VAT7:Liczba_194", Akceptacja, false, obsluga::dostepnosc}},
 };
 
+// The not-subject net column of the VAT-ZD positions is headed "Netto NP" here, and the attached
+// files show their description after the availability flags, as on the quarterly form.
+const ListFormat FormatyD7[] = {PozycjeZdNettoNP[0],
+                                {"?ImageBrowseQueue", host::erp::FormatListyZalacznikowZOpisem}};
+
 }  // namespace
 
 // The availability's last steps and the row texts are a window's own, not inherited: the VAT-7D
 // steps again, and the quarter's label of box 4.
 const WindowData D7Window{
-    .base = &D8Window, .layout = OknoD7, .dispatchPatches = DyspozycjaD7, .listFormats = PozycjeZdNettoNP,
+    .base = &D8Window, .layout = OknoD7, .dispatchPatches = DyspozycjaD7, .listFormats = FormatyD7,
     .availability = dostepnoscD8, .boxLabels = EtykietyStarszychD};
 
 }  // namespace vat7

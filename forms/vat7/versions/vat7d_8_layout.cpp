@@ -448,7 +448,7 @@ constexpr ListFormat FormatyD8[] = {
     {"?List",
      "60L|M*~Konto debet~L(2)@s30@60L|M*~Konto credit~L(2)@s30@[60R(2)|M~Kwota DT~@n-21.2@](59)|M~Kwota debet~R(2)"
      "[60R(2)|M~Kwota CT~@n-21.2@](59)|M~Kwota credit~R(2)[160L(2)@s40@](145)|M~Opis~L(2)"},
-    {"?bqWierzyciel", VAT7D_POZYCJE_ZD_DO_ZW "60R(2)|M~Netto Np~C@n-21.2@/*"},
+    {"?bqWierzyciel", VAT7D_POZYCJE_ZD_JAK_D8},
     {"?bqWierzycielSumy",
      "60R(2)|M~Korekta podst. podat. (zaokrąglone)~C@n-21.2@/*84R(2)|M~(niezaokrąglone)~C@n-21.2@/*"
      "84R(2)|M~Korekta VAT (zaokrąglone)~C@n-21.2@/*84R(2)|M~(niezaokrąglone)~C@n-21.2@/*"

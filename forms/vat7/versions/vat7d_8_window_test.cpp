@@ -301,13 +301,7 @@ TEST_F(Vat7D8Okno, WindowObjectsInTheirOrder) {
     s.in("VAT_7D_8")
         .check([&](Window& w) {
             auto& f = okno;
-            const std::vector<const host::WindowControlClass*> oczekiwane = {
-                &f.chrom.wydruk,  &f.chrom.wykres,  &f.chrom.analiza,  &f.popupRozliczen,
-                &f.listaRozliczen, &f.listaPozycjiZD, &f.listaSumZD,  &f.chrom.pinezka,
-                &f.listaZalacznikow, &f.podzialOkna, &f.popupZalacznikow};
-            const auto& zarejestrowane = f.wm.registered();
-            EXPECT_EQ(std::vector<const host::WindowControlClass*>(zarejestrowane.begin(), zarejestrowane.end()),
-                      oczekiwane);
+            EXPECT_EQ(vat7::test::zarejestrowaneObiekty(f), vat7::test::obiektyOknaVat7D(f));
             EXPECT_EQ(f.podzialOkna.ORIENTATION, "X");
             EXPECT_EQ(f.podzialOkna.PROCEDURENAME, "VAT_7D_8");
             EXPECT_EQ(f.podzialOkna.REGIONNAME, "SplitRegion");

@@ -1252,3 +1252,37 @@ TEST_F(Vat7D7Okno, VatZdListHeaders) {
 }
 
 }  // namespace
+
+namespace {
+
+// The window's identity as the host's control registry, the extension hooks and the print
+// processes get it: the numbers of the controls its own Part names, the window objects in their
+// order with the split bar of this procedure, and the resizer holding the advances' remarks and the
+// NAD-ZP justification with the annexes' texts.
+TEST_F(Vat7D7Okno, ControlNumbersAndWindowObjects) {
+    otworz();
+    host::test::UiScript s;
+    vat7::Vat7Form okno{vat7::kVat7D_7, rok, miesiac};
+    s.in("VAT_7D_7")
+        .check([&](Window& w) {
+            const std::pair<const char*, Long> numery[] = {
+                {"?PopupButton", 313}, {"?PopupCheck", 314}, {"?OrdZUTab", 365},   {"?VatZZTab", 369},
+                {"?VatZTTab", 377},    {"?NadZPTab", 383},   {"?VatZDTab", 389},   {"?SplitImage", 424},
+                {"?ControlImage", 425}, {"?RegionImage", 433}, {"?InsertImage", 429}, {"?CheckImage", 430},
+                {"?List", 318}};
+            for (auto [etykieta, numer] : numery) EXPECT_EQ(w.id(etykieta), numer) << etykieta;
+            auto& f = okno;
+            EXPECT_EQ(vat7::test::zarejestrowaneObiekty(f), vat7::test::obiektyOknaVat7D(f));
+            EXPECT_EQ(f.podzialOkna.PROCEDURENAME, "VAT_7D_7");
+            EXPECT_EQ(f.podzialOkna.ORIENTATION, "X");
+            EXPECT_EQ(f.podzialOkna.REGIONNAME, "SplitRegion");
+            std::map<std::string, Long> flagi;
+            for (auto& a : f.chrom.rozmiar.anchors()) flagi[w.find(a.control)->label] = a.flags;
+            for (auto c : {"?PON:Uwagi", "?NadZP:TrescUzasadnienia"}) EXPECT_EQ(flagi[c], 16) << c;
+        })
+        .close();
+    EXPECT_EQ(okno.run(), 0);
+    EXPECT_EQ(s.pending(), 0u);
+}
+
+}  // namespace

@@ -12,13 +12,14 @@
     "60R(2)|M~VAT 8%~C@n-21.2@/*60R(2)|M~Netto 7%~C@n-21.2@/*60R(2)|M~VAT 7%~C@n-21.2@/*"                              \
     "60R(2)|M~Netto 5%~C@n-21.2@/*60R(2)|M~VAT 5%~C@n-21.2@/*60R(2)|M~Netto 0%~C@n-21.2@/*"                           \
     "60R(2)|M~Netto ZW~C@n-21.2@/*"
-
+// The whole list as the VAT-7D (8) window heads it ("Netto Np").
+#define VAT7D_POZYCJE_ZD_JAK_D8 VAT7D_POZYCJE_ZD_DO_ZW "60R(2)|M~Netto Np~C@n-21.2@/*"
 namespace vat7 {
 
 // The VAT-ZD positions list of an older VAT-7D window, as its edition spells the not-subject
 // column's header.
 inline constexpr ListFormat PozycjeZdNettoNP[] = {{"?bqWierzyciel", VAT7D_POZYCJE_ZD_DO_ZW "60R(2)|M~Netto NP~C@n-21.2@/*"}};
-inline constexpr ListFormat PozycjeZdNettoNp[] = {{"?bqWierzyciel", VAT7D_POZYCJE_ZD_DO_ZW "60R(2)|M~Netto Np~C@n-21.2@/*"}};
+inline constexpr ListFormat PozycjeZdNettoNp[] = {{"?bqWierzyciel", VAT7D_POZYCJE_ZD_JAK_D8}};
 
 extern const WindowData D8Window;  // vat7d_8_layout.cpp
 // The recalculation of the VAT-7D window: the family's, then the overpayment boxes and box 74.

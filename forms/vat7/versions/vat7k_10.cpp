@@ -94,6 +94,8 @@ const WindowData K10Window{
     .availability = obsluga::terminyZwrotuZNadwyzka,
     .objects = quarterly::objects,
     .prePostingSort = PrePostingSort::Bound,
+    // The VAT-ZD positions' rate lines are opened with the form's tables too (VAT-7K (9) as well).
+    .tables = TabeleZPozycjamiDokumentowZD,
 };
 
 const vat7::FormVersion v10 = [] {

@@ -65,6 +65,18 @@ inline std::set<std::string> rozneWierszeDyspozycji(const WindowData& a, const W
     return rozne;
 }
 
+// The window objects of the VAT-7D windows as their window manager holds them, in the order it was
+// given them (the host offers them the events in that order).
+inline std::vector<const host::WindowControlClass*> obiektyOknaVat7D(Vat7Form& f) {
+    return {&f.chrom.wydruk,   &f.chrom.wykres,  &f.chrom.analiza, &f.popupRozliczen,
+            &f.listaRozliczen, &f.listaPozycjiZD, &f.listaSumZD,   &f.chrom.pinezka,
+            &f.listaZalacznikow, &f.podzialOkna, &f.popupZalacznikow};
+}
+inline std::vector<const host::WindowControlClass*> zarejestrowaneObiekty(Vat7Form& f) {
+    const auto& r = f.wm.registered();
+    return {r.begin(), r.end()};
+}
+
 // A VAT-ZD position of the attachment `zd` on a side, with one rate line (23 %: 100.00 net, 23.00 VAT).
 inline void pozycjaZD(Long zd, Short lp, Byte strona) {
     const Long adres = Long(host::valueInt(host::db::scalar("SELECT min(KNA_GIDNumer) FROM HYK.KntAdresy")));

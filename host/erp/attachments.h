@@ -106,6 +106,8 @@ inline const std::string FormatListyZalacznikow =
     std::string("160L(2)|M~Nazwa~@s80@*100L(2)|M~Adres URL~@s255@*70L(2)|M~Typ~@s80@*") +
     std::string(FormatFlagZalacznikow);
 // The same with the attachment's description after the flags, as most forms show their files.
+// The name shows no icon and the address no colour of its own: this store's rows carry no name
+// icon, and its loader colours no address (the row colours are the zebra's).
 inline const std::string FormatListyZalacznikowZOpisem =
     std::string("92L(2)|M~Nazwa~@s80@*100L(2)|_M~Adres URL~@s255@*70L(2)|M~Typ~@s80@*") + std::string(FormatFlagZalacznikow) +
     "1020L(2)|M~Opis~@s255@*";

@@ -96,7 +96,9 @@ struct T_BIN_QDaneBinarne {
 inline constexpr const char* KolumnyFlag[] = {"DAO_Analizy", "DAO_Mobile", "DAO_Wms",    "DAO_Pulpit",  "DAO_ESklep",
                                               "DAO_Serwis",  "DAO_Portal", "DAO_Obieg", "DAO_Archiwum"};
 
-// The nine flags of an attachment list (check icons) under one group header.
+// The nine flags of an attachment list (check icons) under one group header, side by side: the
+// empty spacer columns some windows put around each flag show nothing, and a click is told by the
+// flag column's number.
 inline constexpr std::string_view FormatFlagZalacznikow =
     "[20C(2)|MI~Analizy~@n1b@*20C(2)|MI~Mobile~@n1b@*20C(2)|MI~WMS~@n1b@*20C(2)|MI~Pulpit~@n1b@*"
     "20C(2)|MI~eSklep~@n1b@*20C(2)|MI~Serwis~@n1b@*20C(2)|MI~Portal~@n1b@*20C(2)|MI~Obieg~@n1b@*"

@@ -96,7 +96,9 @@ struct T_BIN_QDaneBinarne {
 inline constexpr const char* KolumnyFlag[] = {"DAO_Analizy", "DAO_Mobile", "DAO_Wms",    "DAO_Pulpit",  "DAO_ESklep",
                                               "DAO_Serwis",  "DAO_Portal", "DAO_Obieg", "DAO_Archiwum"};
 
-// The nine flags of an attachment list (check icons) under one group header.
+// The nine flags of an attachment list (check icons) under one group header, side by side: the
+// empty spacer columns some windows put around each flag show nothing, and a click is told by the
+// flag column's number.
 inline constexpr std::string_view FormatFlagZalacznikow =
     "[20C(2)|MI~Analizy~@n1b@*20C(2)|MI~Mobile~@n1b@*20C(2)|MI~WMS~@n1b@*20C(2)|MI~Pulpit~@n1b@*"
     "20C(2)|MI~eSklep~@n1b@*20C(2)|MI~Serwis~@n1b@*20C(2)|MI~Portal~@n1b@*20C(2)|MI~Obieg~@n1b@*"
@@ -106,6 +108,8 @@ inline const std::string FormatListyZalacznikow =
     std::string("160L(2)|M~Nazwa~@s80@*100L(2)|M~Adres URL~@s255@*70L(2)|M~Typ~@s80@*") +
     std::string(FormatFlagZalacznikow);
 // The same with the attachment's description after the flags, as most forms show their files.
+// The name shows no icon and the address no colour of its own: this store's rows carry no name
+// icon, and its loader colours no address (the row colours are the zebra's).
 inline const std::string FormatListyZalacznikowZOpisem =
     std::string("92L(2)|M~Nazwa~@s80@*100L(2)|_M~Adres URL~@s255@*70L(2)|M~Typ~@s80@*") + std::string(FormatFlagZalacznikow) +
     "1020L(2)|M~Opis~@s255@*";

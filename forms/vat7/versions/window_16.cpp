@@ -15,6 +15,9 @@ namespace ui = host::ui;
 std::vector<ui::ControlDef> zwiekszenieNaliczonego() { return kontrolki::takNie("?VAT7:Liczba_194", "?Option70", ""); }
 
 using Op = LayoutPatch::Op;
+// The amount boxes keep the family's two-decimal pictures, although this window's own are whole
+// units ("@n-21", "@n-16", "@n-15"): the terminal reads typed text through the picture, so a
+// whole picture would drop the grosze of a typed box, which this form keeps.
 constexpr LayoutPatch Zmiany16[] = {
     // Box 39 of version 17 (fuels) and its captions go; box 41 follows the totals directly.
     {Op::Drop, "?Prompt158:2a:2"},

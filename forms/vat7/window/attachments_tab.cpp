@@ -2,6 +2,8 @@
 // arrows, the flag columns and the web addresses.
 #include "forms/vat7/window/attachments_tab.h"
 
+#include <utility>
+
 #include "forms/vat7/window/form.h"
 #include "host/db/connection.h"
 #include "host/db/record.h"
@@ -247,6 +249,15 @@ void PanelZalacznikow::UtworzStrzalkiZalacznikow() {
         w.setTip(n, opis.second);
         w.disable(n);
     }
+    // Left of "Dodaj", in its row, so that the split bar moves them with it.
+    if (const auto* dodaj = w.find("?InsertImage"))
+        for (auto [n, odstep] : {std::pair{strzalkaGora, 45}, std::pair{strzalkaDol, 25}})
+            if (auto* c = w.find(n)) {
+                c->x = dodaj->x - odstep;
+                c->y = dodaj->y;
+                c->w = 17;
+                c->h = 15;
+            }
 }
 
 void PanelZalacznikow::UstawStrzalkiZalacznikow() {

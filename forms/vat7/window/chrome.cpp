@@ -249,7 +249,7 @@ void WstegaFormularza::BuildRibbon() {
         return uchwyt;
     };
     (void)zapamietaj(0);
-    const std::string ogolne = AddRibbonGroup("Ogólne", TABID, 1);
+    const std::string ogolne = AddRibbonGroup(f_.tlumacz("Ogólne"), TABID, 1);
     for (const RibbonItem& p : f_.pozycje()) {
         // A button mirrors a tool-bar control: where the window has no such control (a window that
         // drops it), there is nothing to mirror and no button.

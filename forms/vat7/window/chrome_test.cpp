@@ -11,6 +11,7 @@
 #include "host/rt/text.h"
 #include "host/rt/threads.h"
 #include "host/svc/config.h"
+#include "host/svc/translator.h"
 #include "host/ui/ribbon.h"
 #include "host/ui/toolbar_ribbon.h"
 #include "host/ui/window_manager.h"
@@ -269,6 +270,27 @@ TEST_F(ChromeTest, RibbonTabMirrorsTheToolBarAndGoesWithTheWindow) {
     EXPECT_EQ(komunikaty(2861), 1);
     EXPECT_EQ(host::GLOBALRESPONSE(), host::response::Cancelled);
     EXPECT_TRUE(host::OVTRIBBONMGR().tabs().empty());
+}
+
+// The tab's group and item captions pass through the translator, the group "Ogólne" too (a
+// translation no terminal shows: a test of the rule).
+TEST_F(ChromeTest, RibbonCaptionsAreTranslated) {
+    const Long id = zapisana(2020, 11);
+    host::G_DONTUSERIBBON = 0;
+    host::svc::PrefixingTranslator tlumacz;
+    const std::string t = host::svc::PrefixingTranslator::Prefix;
+    okno(id, [&](host::test::UiScript& s, Vat7Form&) {
+        s.check([&](Window&) {
+            auto zakladki = host::OVTRIBBONMGR().tabs();
+            ASSERT_EQ(zakladki.size(), 1u);
+            ASSERT_EQ(zakladki[0].groups.size(), 2u);
+            EXPECT_EQ(zakladki[0].groups[0].caption, t + "Ogólne");
+            EXPECT_EQ(zakladki[0].groups[0].items.front().caption, t + "Drukuj");
+            EXPECT_EQ(zakladki[0].groups[1].caption, t + "Edycja");
+            EXPECT_EQ(zakladki[0].groups[1].items.front().caption, t + "Wytnij");
+        });
+        s.close();
+    });
 }
 
 // A form opened while the host's frame runs without tool bars hides its own, unless the programming

@@ -201,9 +201,9 @@ TEST_F(Vat7_15Test, ControlRegistryOfTheVersion15Window) {
 }
 
 // Picked payments of "Dodaj pozycję" with box 66 at "2. nie": each pick writes the VAT-ZD annex
-// alone, which leaves the positions made before, so all three stay; the declaration's own save
-// then removes the creditor's positions, as the notice is not filed.
-TEST_F(Vat7_15Test, PickedPaymentsKeepTheirPositionsUntilTheDeclarationIsSaved) {
+// alone, which deletes the creditor's positions made before, so only the last pick's stays; the
+// declaration's own save then removes it, as the notice is not filed.
+TEST_F(Vat7_15Test, PickedPaymentsWithoutNoticeKeepOnlyTheLastUntilTheDeclarationIsSaved) {
     const Long id = zapisanaWersji(v15, 2015, 11, [](vat7::FormData& d) { d.Liczba[195] = Decimal{}; });
     const Long zd = f->VATZD.GIDNUMER;
     ASSERT_GT(zd, 0);
@@ -227,7 +227,8 @@ TEST_F(Vat7_15Test, PickedPaymentsKeepTheirPositionsUntilTheDeclarationIsSaved) 
     otworzWersje(v15, id, [&](host::test::UiScript& s) {
         s.press("?VatZDTab").press("?btnWZDDodajPlatnosc").check([&](Window&) {
             EXPECT_EQ(lp, 3);
-            EXPECT_EQ(pozycje(), 3);
+            EXPECT_EQ(pozycje(), 1);
+            EXPECT_EQ(ile("SELECT PED_TRPNumer FROM HYK.PodElemDok WHERE PED_PONNumer = " + std::to_string(zd)), 13);
         });
         s.press("?Cli_Zapisz");
     });

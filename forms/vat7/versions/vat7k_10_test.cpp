@@ -433,9 +433,9 @@ TEST_F(Vat7K10, AnnexesTakeTheDeclarationsStamp) {
 }
 
 // "Zawiadomienie VAT-ZD" at "2. nie" and three payments picked with "Dodaj pozycję": each pick
-// saves the VAT-ZD annex alone, which leaves the positions added before, so all three stay; the
-// declaration's own save then removes the creditor's positions. VAT-7K (9) alike.
-TEST_F(Vat7K10, ThreePickedPaymentsStayUntilTheDeclarationIsSaved) {
+// saves the VAT-ZD annex alone, which deletes the creditor's positions added before, so only the
+// last pick's stays; the declaration's own save then removes it. VAT-7K (9) alike.
+TEST_F(Vat7K10, ThreePickedPaymentsWithoutNoticeLeaveTheLastUntilTheDeclarationIsSaved) {
     using GenerujPozycjeK10 = Short(Long&, Byte, Long, std::optional<Gid>, Byte, Short, std::optional<Byte>,
                                     std::optional<Byte>, std::optional<Byte>, std::string*);
     for (const vat7::FormVersion* v : {&v10, &vat7k::v9}) {
@@ -461,7 +461,10 @@ TEST_F(Vat7K10, ThreePickedPaymentsStayUntilTheDeclarationIsSaved) {
             host::GLOBALRESPONSE() = 1;
         });
         otworzWersje(*v, id, [&](host::test::UiScript& s) {
-            s.press("?VatZDTab").press("?btnWZDDodajPlatnosc").check([&](Window&) { EXPECT_EQ(ile(pozycje), 3); });
+            s.press("?VatZDTab").press("?btnWZDDodajPlatnosc").check([&](Window&) {
+                EXPECT_EQ(ile(pozycje), 1);
+                EXPECT_EQ(ile("SELECT PED_Lp FROM HYK.PodElemDok WHERE PED_PONNumer = " + std::to_string(zd)), 3);
+            });
             s.press("?Cli_Zapisz");
         });
         EXPECT_EQ(lp, 3);

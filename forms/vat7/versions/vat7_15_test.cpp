@@ -178,6 +178,11 @@ TEST_F(Vat7_15Test, ControlRegistryOfTheVersion15Window) {
         EXPECT_EQ(w.text("?VAT7:Liczba_134"), "65. Wniosek o przyspieszenie terminu zwrotu podatku");
         EXPECT_EQ(w.text("?VAT7:Liczba_195"), "66. Zawiadomienie VAT-ZD");
         EXPECT_EQ(w.text("?Group196"), "67. Liczba załączników VAT-ZD");
+        // The creditor's VAT-ZD side headed with the debtor's data, the debtor's with the creditor's.
+        EXPECT_EQ(w.text("?VatZDTabPrompt1a"), "B. DANE IDENTYFIKACYJNE DŁUŻNIKA ORAZ INFORMACJE DOTYCZĄCE KWOT KOREKT PODSTAWY ");
+        EXPECT_EQ(w.text("?VatZDTabPrompt1b"), "OPODATKOWANIA ORAZ PODATKU NALEŻNEGO");
+        EXPECT_EQ(w.text("?VatZDTabPrompt2a"), "B. DANE IDENTYFIKACYJNE WIERZYCIELA ORAZ INFORMACJE DOTYCZĄCE KWOT KOREKT PODSTAWY ");
+        EXPECT_EQ(w.text("?VatZDTabPrompt2b"), "OPODATKOWANIA ORAZ PODATKU NALICZONEGO");
         EXPECT_EQ(w.text("?Prompt217b"), "nabywca zgodnie z art. 17 ust. 1 pkt. 7 lub 8 ustawy (wypełnia dostawca)");
         EXPECT_EQ(w.parent("?VAT7:Liczba_194"), w.id("?Tab2"));
     });

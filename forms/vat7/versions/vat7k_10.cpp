@@ -31,6 +31,9 @@ constexpr LayoutPatch OknoK10[] = {
     {Op::Text, "?f562", "61. art. 120 ust. 4 lub 5"},
     {Op::Text, "?f563", "62. art. 122 ustawy"},
     {Op::Text, "?f564", "63. art. 136 ustawy"},
+    // Each VAT-ZD side headed with its own party's data.
+    {Op::Text, "?VatZDTabPrompt1a", ZdNaglowekDanychWierzyciela},
+    {Op::Text, "?VatZDTabPrompt2a", ZdNaglowekDanychDluznika},
     // The narrower amount columns of the export, the refund terms and the typed boxes.
     {Op::Picture, "?VAT7:Liczba_144", "@n-16.2"},
     {Op::Picture, "?VAT7:Liczba_191", "@n-16.2"},

@@ -288,6 +288,11 @@ TEST_F(Vat7K10, ControlRegistry) {
         EXPECT_EQ(w.text("?VAT7:Liczba_134"), "66. Wniosek o przyspieszenie terminu zwrotu podatku");
         EXPECT_EQ(w.text("?VAT7:Liczba_195"), "67. Zawiadomienie VAT-ZD");
         EXPECT_EQ(w.text("?Group196"), "68. Liczba załączników VAT-ZD");
+        // The VAT-ZD sides headed with their own party's data.
+        EXPECT_EQ(w.text("?VatZDTabPrompt1a"), "B. DANE IDENTYFIKACYJNE WIERZYCIELA ORAZ INFORMACJE DOTYCZĄCE KWOT KOREKT PODSTAWY ");
+        EXPECT_EQ(w.text("?VatZDTabPrompt1b"), "OPODATKOWANIA ORAZ PODATKU NALEŻNEGO");
+        EXPECT_EQ(w.text("?VatZDTabPrompt2a"), "B. DANE IDENTYFIKACYJNE DŁUŻNIKA ORAZ INFORMACJE DOTYCZĄCE KWOT KOREKT PODSTAWY ");
+        EXPECT_EQ(w.text("?VatZDTabPrompt2b"), "OPODATKOWANIA ORAZ PODATKU NALICZONEGO");
         EXPECT_EQ(w.parent("?Option194:Radio1"), w.id("?VAT7:Liczba_194"));
         EXPECT_EQ(w.parent("?VAT7:Liczba_194"), w.id("?Tab2"));
         const auto* powody = w.find(w.id("?VatZZ:sPowodZwrotu"));

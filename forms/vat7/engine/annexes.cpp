@@ -476,12 +476,12 @@ Step FormData::ZapiszSamZalacznikVatZD() {
     zapisNieudany_ = false;
     kopiaGlownego_ = buf<PodNag>();
     idGlownej_ = kopiaGlownego_.GIDNumer;
-    const Step s = ZapiszZalacznikVatZD(false);
+    const Step s = ZapiszZalacznikVatZD();
     buf<PodNag>() = kopiaGlownego_;
     return s;
 }
 
-Step FormData::ZapiszZalacznikVatZD(bool usunPozycje) {
+Step FormData::ZapiszZalacznikVatZD() {
     if (!OTRANS().Aktywna() || ZawiadomienieVatZD) return Step::GoOn;
     rodzajZalacznika_ = TypVatZd;
     wersjaZalacznika_ = v_->id.vatZdVersion;
@@ -500,7 +500,7 @@ Step FormData::ZapiszZalacznikVatZD(bool usunPozycje) {
         return Step::Refused;
     }
     if (stops(ZapiszElementyVatZD())) return Step::Refused;
-    return usunPozycje ? UsunPozycjeVatZD() : Step::GoOn;
+    return UsunPozycjeVatZD();
 }
 
 Step FormData::ZapiszElementyVatZD() {

@@ -227,10 +227,12 @@ public:
     Step ZapiszVatZZ();
     Step ZapiszVatZT();
     Step ZapiszNadZP();
-    // The VAT-ZD annex; `usunPozycje`: then the positions its status and box 195 no longer allow.
-    Step ZapiszZalacznikVatZD(bool usunPozycje = true);
+    // The VAT-ZD annex, then the deletion of the positions its status and box 195 no longer allow.
+    Step ZapiszZalacznikVatZD();
     // The VAT-ZD annex alone under the declaration in the buffer (inside the caller's transaction),
-    // so that its id exists before its positions are generated; the positions are left as they are.
+    // so that its id exists before its positions are generated. Like every write of the annex it
+    // ends with the deletion: box 195 "nie" takes the creditor's positions at once, also when the
+    // debtor's are generated.
     Step ZapiszSamZalacznikVatZD();
     Step ZapiszElementyVatZD();
     Step ZmienZalacznik();

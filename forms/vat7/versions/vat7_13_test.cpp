@@ -153,6 +153,14 @@ TEST_F(Vat7_13Test, ControlRegistriesOfTheG13Windows) {
             EXPECT_EQ(w.text("?VAT7:Liczba_121"), "71. Wniosek o zwrot podatku");
             EXPECT_EQ(w.text("?VAT7:Liczba_195"), "73. Zawiadomienie VAT-ZD");
             EXPECT_EQ(w.text("?Group196"), "74. Liczba załączników VAT-ZD");
+            // One heading on each VAT-ZD side: VAT-7 (13) heads the creditor's side with the debtor's
+            // data, VAT-7K (7) with the creditor's own.
+            const bool wlasne = std::string(p.procedura) == "VAT_7K_7";
+            const std::string dane = " ORAZ INFORMACJE DOTYCZĄCE KWOT KOREKT PODSTAWY OPODATKOWANIA ORAZ PODATKU ";
+            EXPECT_EQ(w.text("?VatZDTabPrompt1"),
+                      std::string("B. DANE IDENTYFIKACYJNE ") + (wlasne ? "WIERZYCIELA" : "DŁUŻNIKA") + dane + "NALEŻNEGO");
+            EXPECT_EQ(w.text("?VatZDTabPrompt2"),
+                      std::string("B. DANE IDENTYFIKACYJNE ") + (wlasne ? "DŁUŻNIKA" : "WIERZYCIELA") + dane + "NALICZONEGO");
             dol = w.id("?DownButtonDaneBinarne");
             gora = w.id("?UpButtonDaneBinarne");
         });

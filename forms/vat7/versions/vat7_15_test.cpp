@@ -178,6 +178,11 @@ TEST_F(Vat7_15Test, ControlRegistryOfTheVersion15Window) {
         EXPECT_EQ(w.text("?VAT7:Liczba_134"), "65. Wniosek o przyspieszenie terminu zwrotu podatku");
         EXPECT_EQ(w.text("?VAT7:Liczba_195"), "66. Zawiadomienie VAT-ZD");
         EXPECT_EQ(w.text("?Group196"), "67. Liczba załączników VAT-ZD");
+        // The creditor's VAT-ZD side headed with the debtor's data, the debtor's with the creditor's.
+        EXPECT_EQ(w.text("?VatZDTabPrompt1a"), "B. DANE IDENTYFIKACYJNE DŁUŻNIKA ORAZ INFORMACJE DOTYCZĄCE KWOT KOREKT PODSTAWY ");
+        EXPECT_EQ(w.text("?VatZDTabPrompt1b"), "OPODATKOWANIA ORAZ PODATKU NALEŻNEGO");
+        EXPECT_EQ(w.text("?VatZDTabPrompt2a"), "B. DANE IDENTYFIKACYJNE WIERZYCIELA ORAZ INFORMACJE DOTYCZĄCE KWOT KOREKT PODSTAWY ");
+        EXPECT_EQ(w.text("?VatZDTabPrompt2b"), "OPODATKOWANIA ORAZ PODATKU NALICZONEGO");
         EXPECT_EQ(w.text("?Prompt217b"), "nabywca zgodnie z art. 17 ust. 1 pkt. 7 lub 8 ustawy (wypełnia dostawca)");
         EXPECT_EQ(w.parent("?VAT7:Liczba_194"), w.id("?Tab2"));
     });
@@ -201,9 +206,9 @@ TEST_F(Vat7_15Test, ControlRegistryOfTheVersion15Window) {
 }
 
 // Picked payments of "Dodaj pozycję" with box 66 at "2. nie": each pick writes the VAT-ZD annex
-// alone, which leaves the positions made before, so all three stay; the declaration's own save
-// then removes the creditor's positions, as the notice is not filed.
-TEST_F(Vat7_15Test, PickedPaymentsKeepTheirPositionsUntilTheDeclarationIsSaved) {
+// alone, which deletes the creditor's positions made before, so only the last pick's stays; the
+// declaration's own save then removes it, as the notice is not filed.
+TEST_F(Vat7_15Test, PickedPaymentsWithoutNoticeKeepOnlyTheLastUntilTheDeclarationIsSaved) {
     const Long id = zapisanaWersji(v15, 2015, 11, [](vat7::FormData& d) { d.Liczba[195] = Decimal{}; });
     const Long zd = f->VATZD.GIDNUMER;
     ASSERT_GT(zd, 0);
@@ -227,7 +232,8 @@ TEST_F(Vat7_15Test, PickedPaymentsKeepTheirPositionsUntilTheDeclarationIsSaved) 
     otworzWersje(v15, id, [&](host::test::UiScript& s) {
         s.press("?VatZDTab").press("?btnWZDDodajPlatnosc").check([&](Window&) {
             EXPECT_EQ(lp, 3);
-            EXPECT_EQ(pozycje(), 3);
+            EXPECT_EQ(pozycje(), 1);
+            EXPECT_EQ(ile("SELECT PED_TRPNumer FROM HYK.PodElemDok WHERE PED_PONNumer = " + std::to_string(zd)), 13);
         });
         s.press("?Cli_Zapisz");
     });

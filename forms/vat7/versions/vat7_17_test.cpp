@@ -135,9 +135,9 @@ TEST_F(Vat7_17Test, SaveKeepsTheDifferencesOfACorrection) {
 }
 
 // Before its positions are generated the VAT-ZD annex alone is written (header and items, inside
-// the caller's transaction); the positions it has stay, where the full annex save would delete
-// the creditor's while box 68 says no notice.
-TEST_F(Vat7_17Test, VatZdAnnexSavedAloneKeepsThePositions) {
+// the caller's transaction); like the full annex save it then deletes the creditor's positions
+// while box 68 says no notice.
+TEST_F(Vat7_17Test, VatZdAnnexSavedAloneDropsTheCreditorPositionsWithoutNotice) {
     for (bool sam : {true, false}) {
         SCOPED_TRACE(sam ? "sam załącznik" : "pełny zapis załącznika");
         f = std::make_unique<vat7::FormData>(*wersja, rok, miesiac);
@@ -160,7 +160,7 @@ TEST_F(Vat7_17Test, VatZdAnnexSavedAloneKeepsThePositions) {
         if (sam) {
             EXPECT_EQ(buf<PodNag>().GIDNumer, id);  // the declaration back in the buffer
         }
-        EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElemDok WHERE PED_PONNumer = " + std::to_string(zd)), sam ? 1 : 0);
+        EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElemDok WHERE PED_PONNumer = " + std::to_string(zd)), 0);
         EXPECT_EQ(ile("SELECT PON_Glowna FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(zd)), id);
         EXPECT_GT(ile("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(zd)), 0);
     }

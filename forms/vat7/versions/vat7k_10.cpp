@@ -27,6 +27,9 @@ constexpr LayoutPatch OknoK10[] = {
     {Op::Rename, "?Prompt111a", "?Prompt219a"},
     {Op::Rename, "?Option70:Radio1", "?Option194:Radio1"},
     {Op::Rename, "?Option70:Radio2", "?Option194:Radio2"},
+    // Each VAT-ZD side headed with its own party's data.
+    {Op::Text, "?VatZDTabPrompt1a", ZdNaglowekDanychWierzyciela},
+    {Op::Text, "?VatZDTabPrompt2a", ZdNaglowekDanychDluznika},
     // The narrower amount columns of the export, the refund terms and the typed boxes.
     {Op::Picture, "?VAT7:Liczba_144", "@n-16.2"},
     {Op::Picture, "?VAT7:Liczba_191", "@n-16.2"},

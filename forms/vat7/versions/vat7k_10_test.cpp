@@ -288,6 +288,11 @@ TEST_F(Vat7K10, ControlRegistry) {
         EXPECT_EQ(w.text("?VAT7:Liczba_134"), "66. Wniosek o przyspieszenie terminu zwrotu podatku");
         EXPECT_EQ(w.text("?VAT7:Liczba_195"), "67. Zawiadomienie VAT-ZD");
         EXPECT_EQ(w.text("?Group196"), "68. Liczba załączników VAT-ZD");
+        // The VAT-ZD sides headed with their own party's data.
+        EXPECT_EQ(w.text("?VatZDTabPrompt1a"), "B. DANE IDENTYFIKACYJNE WIERZYCIELA ORAZ INFORMACJE DOTYCZĄCE KWOT KOREKT PODSTAWY ");
+        EXPECT_EQ(w.text("?VatZDTabPrompt1b"), "OPODATKOWANIA ORAZ PODATKU NALEŻNEGO");
+        EXPECT_EQ(w.text("?VatZDTabPrompt2a"), "B. DANE IDENTYFIKACYJNE DŁUŻNIKA ORAZ INFORMACJE DOTYCZĄCE KWOT KOREKT PODSTAWY ");
+        EXPECT_EQ(w.text("?VatZDTabPrompt2b"), "OPODATKOWANIA ORAZ PODATKU NALICZONEGO");
         EXPECT_EQ(w.parent("?Option194:Radio1"), w.id("?VAT7:Liczba_194"));
         EXPECT_EQ(w.parent("?VAT7:Liczba_194"), w.id("?Tab2"));
         const auto* powody = w.find(w.id("?VatZZ:sPowodZwrotu"));
@@ -433,9 +438,9 @@ TEST_F(Vat7K10, AnnexesTakeTheDeclarationsStamp) {
 }
 
 // "Zawiadomienie VAT-ZD" at "2. nie" and three payments picked with "Dodaj pozycję": each pick
-// saves the VAT-ZD annex alone, which leaves the positions added before, so all three stay; the
-// declaration's own save then removes the creditor's positions. VAT-7K (9) alike.
-TEST_F(Vat7K10, ThreePickedPaymentsStayUntilTheDeclarationIsSaved) {
+// saves the VAT-ZD annex alone, which deletes the creditor's positions added before, so only the
+// last pick's stays; the declaration's own save then removes it. VAT-7K (9) alike.
+TEST_F(Vat7K10, ThreePickedPaymentsWithoutNoticeLeaveTheLastUntilTheDeclarationIsSaved) {
     using GenerujPozycjeK10 = Short(Long&, Byte, Long, std::optional<Gid>, Byte, Short, std::optional<Byte>,
                                     std::optional<Byte>, std::optional<Byte>, std::string*);
     for (const vat7::FormVersion* v : {&v10, &vat7k::v9}) {
@@ -461,7 +466,10 @@ TEST_F(Vat7K10, ThreePickedPaymentsStayUntilTheDeclarationIsSaved) {
             host::GLOBALRESPONSE() = 1;
         });
         otworzWersje(*v, id, [&](host::test::UiScript& s) {
-            s.press("?VatZDTab").press("?btnWZDDodajPlatnosc").check([&](Window&) { EXPECT_EQ(ile(pozycje), 3); });
+            s.press("?VatZDTab").press("?btnWZDDodajPlatnosc").check([&](Window&) {
+                EXPECT_EQ(ile(pozycje), 1);
+                EXPECT_EQ(ile("SELECT PED_Lp FROM HYK.PodElemDok WHERE PED_PONNumer = " + std::to_string(zd)), 3);
+            });
             s.press("?Cli_Zapisz");
         });
         EXPECT_EQ(lp, 3);

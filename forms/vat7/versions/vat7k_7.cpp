@@ -23,6 +23,13 @@ using Op = LayoutPatch::Op;
 constexpr LayoutPatch OknoK7[] = {
     {Op::InsertAfter, "?VAT7:Tekst_159", {}, krajG13},
     {Op::InsertAfter, "?VAT7:Tekst_15", {}, nullptr, adresG13},
+    // Each VAT-ZD side headed with its own party's data.
+    {Op::Text, "?VatZDTabPrompt1",
+     "B. DANE IDENTYFIKACYJNE WIERZYCIELA ORAZ INFORMACJE DOTYCZĄCE KWOT KOREKT PODSTAWY OPODATKOWANIA ORAZ PODATKU "
+     "NALEŻNEGO"},
+    {Op::Text, "?VatZDTabPrompt2",
+     "B. DANE IDENTYFIKACYJNE DŁUŻNIKA ORAZ INFORMACJE DOTYCZĄCE KWOT KOREKT PODSTAWY OPODATKOWANIA ORAZ PODATKU "
+     "NALICZONEGO"},
 };
 
 }  // namespace

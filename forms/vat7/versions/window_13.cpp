@@ -65,6 +65,11 @@ constexpr LayoutPatch Zmiany13[] = {
     {Op::Drop, "?VatZDTabPrompt1b"},
     {Op::Rename, "?VatZDTabPrompt2a", "?VatZDTabPrompt2"},
     {Op::Drop, "?VatZDTabPrompt2b"},
+    {Op::Text, "?VatZDTabPrompt1",
+     "B. DANE IDENTYFIKACYJNE DŁUŻNIKA ORAZ INFORMACJE DOTYCZĄCE KWOT KOREKT PODSTAWY OPODATKOWANIA ORAZ PODATKU NALEŻNEGO"},
+    {Op::Text, "?VatZDTabPrompt2",
+     "B. DANE IDENTYFIKACYJNE WIERZYCIELA ORAZ INFORMACJE DOTYCZĄCE KWOT KOREKT PODSTAWY OPODATKOWANIA ORAZ PODATKU "
+     "NALICZONEGO"},
 };
 
 constexpr LayoutPatch Adres13[] = {

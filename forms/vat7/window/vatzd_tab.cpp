@@ -488,7 +488,8 @@ bool Vat7Form::UsunZaznaczonePozycjeVatZD() {
             host::db::execParams("DELETE FROM HYK.PodElemDok WHERE PED_PONNumer = ? AND PED_Lp = ?",
                                  {std::int64_t{d.VATZD.GIDNUMER}, std::int64_t{lp}});
         } catch (const host::db::DbError&) {
-            host::HYKERR(120, "PodElemDok", std::to_string(d.VATZD.GIDNUMER) + ";" + std::to_string(lp));
+            // Named by its table alone; the next position is still deleted.
+            host::HYKERR(120, "PodElemDok");
         }
     }
     // The positions are gone at once, not at the save: a window holding the attachment or its

@@ -256,6 +256,26 @@ TEST_F(VatZdTabTest, DeletingWithNothingMarkedTakesTheSelectedPosition) {
     });
 }
 
+// A position whose delete fails is named by its table alone, and the other marked ones still go.
+TEST_F(VatZdTabTest, APositionThatCannotBeDeletedIsNamedAndTheOtherMarkedOnesGo) {
+    const Long id = zZalacznikiem();
+    for (Short lp = 1; lp <= 3; ++lp) pozycja(lp, 0, {{23, 1, "100.00", "23.00"}});
+    host::db::execRaw("CREATE TRIGGER HYK.t_pozycja1 BEFORE DELETE ON PodElemDok WHEN OLD.PED_Lp = 1 "
+                      "BEGIN SELECT RAISE(ABORT, 'pozycja zablokowana'); END");
+    otworz(id, [&](host::test::UiScript& s) {
+        s.press("?VatZDTab").select("?bqWierzyciel", 1).key("?bqWierzyciel", "Space").select("?bqWierzyciel", 2);
+        s.key("?bqWierzyciel", "Space").press("?btnWZDDelete").check([&](Window& w) {
+            const auto* m = host::svc::lastShownMessage();
+            ASSERT_NE(m, nullptr);
+            EXPECT_EQ(m->number, 120);
+            EXPECT_EQ(m->texts, (std::array<std::string, 4>{"PodElemDok", "", "", ""}));
+            EXPECT_EQ(w.list("?bqWierzyciel")->rows(), 2u);
+            EXPECT_EQ(ile("SELECT count(*) FROM HYK.PodElemDok WHERE PED_Lp IN (1, 3) AND PED_PONNumer = " + std::to_string(zd)), 2);
+        });
+        s.press("?Cli_Zapisz");
+    });
+}
+
 TEST_F(VatZdTabTest, CorrectionDocumentsAlreadyThereAreNamedBySide) {
     const Long id = zZalacznikiem();
     pozycja(1, 0, {{23, 1, "100.00", "23.00"}});

@@ -45,6 +45,14 @@ struct DispatchRow {
     Handler handler = nullptr;
 };
 
+// The first lines of the two VAT-ZD side headings, by the party whose data the side lists: most
+// forms head the creditor's tab with the debtor's data and the debtor's tab with the creditor's;
+// some quarterly forms name the side's own party instead.
+inline constexpr const char* ZdNaglowekDanychDluznika =
+    "B. DANE IDENTYFIKACYJNE DŁUŻNIKA ORAZ INFORMACJE DOTYCZĄCE KWOT KOREKT PODSTAWY ";
+inline constexpr const char* ZdNaglowekDanychWierzyciela =
+    "B. DANE IDENTYFIKACYJNE WIERZYCIELA ORAZ INFORMACJE DOTYCZĄCE KWOT KOREKT PODSTAWY ";
+
 // One difference of a window from its base.
 struct LayoutPatch {
     enum class Op : Byte {

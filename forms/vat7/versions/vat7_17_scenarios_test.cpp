@@ -546,16 +546,17 @@ TEST_F(Scenariusze, PostingControlsAfterNieKsiegujIsCleared) {
     }
 }
 
-// The VAT-ZD annex accepted: on VAT-7 (17) and (18) correction documents are generated for the
-// side one by one only, and not once every listed position has its document; VAT-7 (15) also
-// generates the side's collective correction while it has none.
+// The VAT-ZD annex accepted: correction documents are generated for the side one by one, and not
+// once every listed position has its document; VAT-7 (17) and (18) generate no collective
+// correction from the tab, the older forms (VAT-7 (16) to (13), VAT-7K (10) to (7), VAT-7D (7) to
+// (4)) generate the side's collective correction while it has none.
 TEST_F(Scenariusze, VatZdCorrectionButtonByTypeAndDocuments) {
     struct Przypadek {
         const char* opis;
         Byte typ;  // of the creditor's corrections: 0 "Zbiorczo", 1 "Pojedynczo"
         int dokumenty;
-        bool generuj;     // VAT-7 (17) and (18)
-        bool generuj15;   // VAT-7 (15)
+        bool generuj;         // VAT-7 (17) and (18)
+        bool generujStarsze;  // the older forms
     };
     const Przypadek przypadki[] = {
         {"zbiorczo", 0, 0, false, true},
@@ -563,10 +564,24 @@ TEST_F(Scenariusze, VatZdCorrectionButtonByTypeAndDocuments) {
         {"pojedynczo", 1, 0, true, true},
         {"pojedynczo, dokument każdej pozycji", 1, 2, false, false},
     };
-    for (const FormVersion* v : Rekordy17i18iV15) {
+    struct Wersja {
+        const FormVersion* v;
+        Short rok;
+        bool starsza;
+    };
+    const Wersja wersje[] = {
+        {&v17, 2019, false},          {&v18, 2019, false},          {&vat7::v15, 2019, true},
+        {&vat7::v16, 2016, true},     {&vat7::v14, 2015, true},     {&vat7::v13, 2015, true},
+        {&vat7k::v10, 2016, true},    {&vat7k::v9, 2015, true},     {&vat7k::v8, 2015, true},
+        {&vat7k::v7, 2015, true},     {&vat7::kVat7D_7, 2016, true}, {&vat7::kVat7D_6, 2015, true},
+        {&vat7::kVat7D_5, 2015, true}, {&vat7::kVat7D_4, 2015, true},
+    };
+    for (const auto& wersja : wersje) {
+        const FormVersion* v = wersja.v;
+        const bool starsza = wersja.starsza;
         for (const auto& p : przypadki) {
             SCOPED_TRACE(std::string(v->id.exportName) + " " + p.opis);
-            const Long id = zapisanaWersji(*v, 2019, 3, [&](vat7::FormData& d) {
+            const Long id = zapisanaWersji(*v, wersja.rok, 3, [&](vat7::FormData& d) {
                 d.Liczba[195] = Decimal(1);
                 d.StronaW.bTypKorekt = p.typ;
             });
@@ -582,7 +597,7 @@ TEST_F(Scenariusze, VatZdCorrectionButtonByTypeAndDocuments) {
                 s.press("?VatZDTab").check([&](Window& w) {
                     EXPECT_EQ(w.list("?bqWierzyciel")->rows(), 2u);
                     EXPECT_EQ(w.selection("?ListZDTypKor"), p.typ + 1);
-                    EXPECT_EQ(w.enabled("?btnWZDGenerujKorVat"), v == &vat7::v15 ? p.generuj15 : p.generuj);
+                    EXPECT_EQ(w.enabled("?btnWZDGenerujKorVat"), starsza ? p.generujStarsze : p.generuj);
                 });
                 s.close();
                 host::svc::pushAnswer(host::ButtonNo, 1213);

@@ -253,7 +253,9 @@ void EdycjaPozycjiVatZD::Ustaw() {
     for (size_t i = 0; i < edytory.size(); ++i) {
         // A correction amount is never negative: the editor keeps the amount's range. No editor
         // marks its row as changed when it opens (QBWZMODYFIKOWANO): nothing reads the mark, and the
-        // list is read again after every edit.
+        // list is read again after every edit. Nor do the editors take the Insert and Delete keys
+        // off the list's buttons while a cell is open, nor post the end-of-edit event: an edit in
+        // place here is one step, so no key reaches the list in between and nothing waits for it.
         edytory[i].SetRange(Decimal{}, Decimal::of("9999999999"));
         DodajEdytowalnaKolumne(Long(11 + i), edytory[i]);
     }

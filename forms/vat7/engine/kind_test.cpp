@@ -25,10 +25,6 @@ TEST(Vat7Kind, PeriodTexts) {
     EXPECT_EQ(vat7::recentObjectText(vat7k::v14, 877, 2020, 2), "7696:877:0:VAT-7K (14) II/2020:R_Deklaracje.ico");
     EXPECT_EQ(vat7::recentObjectText(vat7k::v14, 877, 2020, 9), "7696:877:0:VAT-7K (14) IV/2020:R_Deklaracje.ico");
     EXPECT_EQ(vat7::recentObjectText(vat7::v20, 12, 2020, 5), "2768:12:0:VAT-7 (20) 05/2020:R_Deklaracje.ico");
-    // The quarterly form of version 10 names itself by its stored version.
-    const vat7::FormVersion* k10 = vat7::findVersion(7696, 10);
-    ASSERT_TRUE(k10);
-    EXPECT_EQ(vat7::recentObjectText(*k10, 877, 2016, 2), "7696:877:0:VAT-7K (10) II/2016:R_Deklaracje.ico");
 }
 
 // The last day of the period (the default VAT-ZD correction date); the due dates of the payment

@@ -176,6 +176,12 @@ TEST_F(RekordyRodziny, RecentObjectsTextNamesTheRecordAndItsPeriod) {
         p.Miesiac = kwartal;
         EXPECT_EQ(tekstIstotnegoObiektu(vat7k::v14, p), std::string("7696:877:0:VAT-7K (14) ") + rzymski + "/2020:R_Deklaracje.ico");
     }
+    // Version 10 of the quarterly form names itself by its stored version.
+    const vat7::FormVersion* k10 = vat7::findVersion(7696, 10);
+    ASSERT_TRUE(k10);
+    p.Rok = 2016;
+    p.Miesiac = 2;
+    EXPECT_EQ(tekstIstotnegoObiektu(*k10, p), "7696:877:0:VAT-7K (10) II/2016:R_Deklaracje.ico");
 }
 
 }  // namespace

@@ -53,6 +53,18 @@ bool Formularz::korekta() const { return buf<PodNag>().Korekta != 0; }
 
 std::string Formularz::tekstOkresu() const { return summary::tekstOkresu(TypPodatku == rec.id.monthlyKind, Rok, Okres); }
 
+void Formularz::SprawdzUrzad() {
+    auto& p = buf<PodNag>();
+    if (p.USNumer == 0) return;
+    bool jest = false;
+    // A failed read proves nothing: the office stays.
+    if (host::db::runSqlParams("SELECT 1 FROM HYK.Urzedy WHERE URZ_GIDNumer = ?", {wartoscN(p.USNumer)},
+                               [&](const std::vector<host::Value>&) { jest = true; }) != 0 || jest)
+        return;
+    p.USTyp = 0, p.USFirma = 0, p.USNumer = 0, p.USLp = 0;
+    dane.sKodUrzedu.clear();
+}
+
 // --- new declaration, period, numbers -------------------------------------------------------
 
 void Formularz::UstawNowyNaglowek() {

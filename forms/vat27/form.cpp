@@ -156,7 +156,7 @@ void Formularz::DaneFirmy() {
     const auto& u = dj.urzad;
     if (host::CLIP(d.NIP).empty()) d.NIP = host::cut(k.Nip, 20);
     if (k.RodzajPodatnika == 2) {
-        d.sDataUrodzenia = k.DataUrodzenia != 0 ? dataD06(k.DataUrodzenia) : std::string();
+        d.sDataUrodzenia = k.DataUrodzenia != 0 ? std::to_string(k.DataUrodzenia) : std::string();
         d.NazwaPelna.clear();
         d.sRegon.clear();
         // "Surname, First-name[, ...]": one blank after the comma is skipped, and what follows a

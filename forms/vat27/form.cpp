@@ -53,6 +53,18 @@ bool Formularz::korekta() const { return buf<PodNag>().Korekta != 0; }
 
 std::string Formularz::tekstOkresu() const { return summary::tekstOkresu(TypPodatku == rec.id.monthlyKind, Rok, Okres); }
 
+void Formularz::SprawdzUrzad() {
+    auto& p = buf<PodNag>();
+    if (p.USNumer == 0) return;
+    bool jest = false;
+    // A failed read proves nothing: the office stays.
+    if (host::db::runSqlParams("SELECT 1 FROM HYK.Urzedy WHERE URZ_GIDNumer = ?", {wartoscN(p.USNumer)},
+                               [&](const std::vector<host::Value>&) { jest = true; }) != 0 || jest)
+        return;
+    p.USTyp = 0, p.USFirma = 0, p.USNumer = 0, p.USLp = 0;
+    dane.sKodUrzedu.clear();
+}
+
 // --- new declaration, period, numbers -------------------------------------------------------
 
 void Formularz::UstawNowyNaglowek() {
@@ -144,7 +156,7 @@ void Formularz::DaneFirmy() {
     const auto& u = dj.urzad;
     if (host::CLIP(d.NIP).empty()) d.NIP = host::cut(k.Nip, 20);
     if (k.RodzajPodatnika == 2) {
-        d.sDataUrodzenia = k.DataUrodzenia != 0 ? dataD06(k.DataUrodzenia) : std::string();
+        d.sDataUrodzenia = k.DataUrodzenia != 0 ? std::to_string(k.DataUrodzenia) : std::string();
         d.NazwaPelna.clear();
         d.sRegon.clear();
         // "Surname, First-name[, ...]": one blank after the comma is skipped, and what follows a

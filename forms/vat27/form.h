@@ -143,6 +143,9 @@ public:
     // unit, by FRM_Pozycja, while it has none) and the name of its VAT office; that office also
     // goes to the header of a new declaration.
     void DaneFirmy();
+    // A stored declaration whose tax office is gone from the office table is addressed to none:
+    // its office reference and code are cleared, so that a save stores no dangling office.
+    void SprawdzUrzad();
 
     // --- e-sending ---
     // The e-sending state text from the sending's code and receipt.

@@ -52,7 +52,7 @@ std::vector<ControlDef> layoutVat27() {
         p("?Prompt36", "Nazwa pełna"),
         entry("?sNazwisko", "@s81"),
         entry("?sImie", "@s30"),
-        entry("?sDataUrodzenia", "@s10"),
+        entry("?sDataUrodzenia", "@d17"),
         end(),
         end(),
         tab("?DostawyTab", "Dostawy"),

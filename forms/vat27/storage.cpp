@@ -29,9 +29,11 @@ using host::db::buf;
 
 namespace {
 
-// The birth date of a natural person as a day number: the form holds it as "dd-mm-yyyy" or
-// "yyyy-mm-dd"; none reads as day 0.
+// The birth date of a natural person as a day number: the form holds it as the day number in
+// digits; rows stored before kept "dd-mm-yyyy" or "yyyy-mm-dd". None reads as day 0.
 Long dzienUrodzenia(const std::string& tekst) {
+    const std::string t = przytnij(tekst);
+    if (!t.empty() && t.find_first_not_of("0123456789") == std::string::npos) return t.size() < 9 ? Long(std::stol(t)) : 0;
     Long dzien = dataZD06(tekst);
     if (dzien == 0)
         if (auto iso = host::parseIsoDate(przytnij(tekst))) dzien = *iso;
@@ -75,7 +77,9 @@ void Formularz::przyjmijNaglowek(const summary::WartosciNaglowka& w) {
     d.NazwaPelna = w.nazwaPelna;
     d.sNazwisko = w.nazwisko;
     d.sImie = w.imie;
-    d.sDataUrodzenia = w.dataUrodzeniaTekst;
+    // A date stored as text by earlier saves is held as its day number, as the date field shows it.
+    const Long urodzony = dzienUrodzenia(w.dataUrodzeniaTekst);
+    d.sDataUrodzenia = urodzony != 0 ? std::to_string(urodzony) : w.dataUrodzeniaTekst;
     d.RodzajPodatnika = Byte(w.rodzaj);
     d.Imie = w.imieSkladajacego;
     d.Nazwisko = w.nazwiskoSkladajacego;

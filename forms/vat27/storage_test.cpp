@@ -75,8 +75,8 @@ TEST_F(Vat27Zapis, HeaderItemsOfTheThreeFormsAndBothTaxpayerKinds) {
         // Without a birth date the full name has no date and no trailing blank.
         {&v2grp, 2, 17 + 18,
          {{9, "9|0|Nazwa pełna|Kowalski Jan|0.00|0|0"}, {52, "52|0|Nazwisko|Kowalski|0.00|0|0"}, {53, "53|0|Imie Pierwsze|Jan|0.00|0|0"}}},
-        {&v2, 2, 17 + 18, {{9, "9|0|Nazwa pełna|Kowalski Jan 1975-03-07|0.00|0|0"}, {54, "54|0|Data Urodzenia|07-03-1975|0.00|0|0"}},
-         "07-03-1975"},
+        {&v2, 2, 17 + 18, {{9, "9|0|Nazwa pełna|Kowalski Jan 1975-03-07|0.00|0|0"}, {54, "54|0|Data Urodzenia|63621|0.00|0|0"}},
+         "63621"},
         {&v1grp, 1, 16 + 18,
          {{59, "4|0|Miesiąc/Kwartał|3|0.00|0|0"}, {5, "6|0|Ilość korekt|0|0.00|0|0"}, {6, "7|0|Urzad Skarbowy|Urząd Skarbowy Warszawa-Śródmieście|0.00|0|0"},
           {9, "10|0|Nazwa pełna|HYKOR SP. Z O.O.|0.00|0|0"}, {24, "16|0|Data wypełnienia|31-05-2017|0.00|0|0"}}},
@@ -111,7 +111,7 @@ TEST_F(Vat27Zapis, LoadedAndSavedAgainKeepsEveryHeaderRow) {
             SCOPED_TRACE(std::string(r->id.exportName) + " kind " + std::to_string(rodzaj));
             auto f = nowy(*r);
             f->dane.RodzajPodatnika = rodzaj;
-            f->dane.sDataUrodzenia = "07-03-1975";
+            f->dane.sDataUrodzenia = "63621";  // 7 March 1975, the day number the date field holds
             f->dane.IloscKorekt = 2;
             ASSERT_EQ(f->ZapiszFormularz(), Krok::Dalej);
             const Long id = buf<PodNag>().GIDNumer;

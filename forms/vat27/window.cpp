@@ -223,6 +223,7 @@ Step Vat27Model::wczytaj(Long zadanie) {
     f.DaneFirmy();
     const Step s = krok(f.WczytajElementy());
     if (s != Step::GoOn) return s;
+    f.SprawdzUrzad();
     f.Sumuj();
     f.UstawStatusWysylki();
     formatyPoWczytaniu = true;

@@ -15,7 +15,7 @@ foreach(przypadek IN ITEMS
   list(GET przypadek 1 przed)
   list(GET przypadek 2 pozycje)
   string(REPLACE "@URODZONA@" "1970-09-28" pozycje "${pozycje}")
-  string(REPLACE "@URODZONA_D@" "28-09-1970" pozycje "${pozycje}")
+  string(REPLACE "@URODZONA_D@" "62000" pozycje "${pozycje}")
   hyk_script_test(hyk_script_vat27_dane_firmy_${nazwa}
     EXPORT VAT_27_2 ARGS --request 1 26
     SCRIPT vat27_dane_firmy.txt

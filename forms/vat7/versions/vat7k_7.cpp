@@ -17,7 +17,8 @@ using namespace vat7;
 
 static_assert(engineSupports(V7), "VAT-7K (7) uses a variant the engine does not carry out");
 
-const WindowData KwartalnyG13{.base = &K8Window, .layout = ZamianaG13};
+// With list totals banned the totals switch shows disabled again, as before VAT-7K (8).
+const WindowData KwartalnyG13{.base = &K8Window, .layout = ZamianaG13, .totalsBanned = TotalsBanned::Disabled};
 
 using Op = LayoutPatch::Op;
 constexpr LayoutPatch OknoK7[] = {

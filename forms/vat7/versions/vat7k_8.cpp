@@ -29,10 +29,12 @@ const WindowData KwartalnyG14{.base = &K9Window, .layout = ZamianaG14, .dispatch
 
 }  // namespace
 
-// The refund boxes follow the surplus, as on VAT-7K (9) (the availability steps are not inherited).
+// The refund boxes follow the surplus, as on VAT-7K (9) (the availability steps are not inherited);
+// with list totals banned by the host the pre-posting list's totals switch is not shown at all.
 const WindowData K8Window{.base = &KwartalnyG14,
                           .layout = OknoK8,
                           .availability = obsluga::terminyZwrotuZNadwyzka,
+                          .totalsBanned = TotalsBanned::Hidden,
                           .tables = vat7::TabeleZPozycjamiDokumentowZD};
 
 const vat7::FormVersion v8 = [] {

@@ -408,6 +408,9 @@ bool Vat7Form::zdarzenieOkna(bool& koniecPetli) {
         if (vetoStillStanding()) return false;
         if (SprawdzAnulowanie()) return true;
         if (trzymajOtwarte) {
+            // The refusal is used up here rather than left for the next event: left standing it
+            // would swallow the user's next close without a question and refuse the next action
+            // that saves first (a status change) with no message at all.
             trzymajOtwarte = 0;
             w.cycle();
         } else {

@@ -77,7 +77,8 @@ void ListaPredekretow::Ustaw() {
     f_.TotalWorking = host::C_BROWSETOTALWORKING();
     if (host::C_BROWSETOTALBAN()) {
         f_.TotalWorking = 0;
-        w.disable(suma);
+        if (totalsBannedOf(*f_.v.window) == TotalsBanned::Hidden) w.hide(suma);
+        else w.disable(suma);
     }
 }
 

@@ -164,6 +164,11 @@ SaveReenabling saveReenablingOf(const WindowData& s) {
     return s.base ? saveReenablingOf(*s.base) : SaveReenabling::BeforeTakers;
 }
 
+TotalsBanned totalsBannedOf(const WindowData& s) {
+    if (s.totalsBanned != TotalsBanned::Base) return s.totalsBanned;
+    return s.base ? totalsBannedOf(*s.base) : TotalsBanned::Disabled;
+}
+
 PrePostingSort prePostingSortOf(const WindowData& s) {
     if (s.prePostingSort != PrePostingSort::Base) return s.prePostingSort;
     return s.base ? prePostingSortOf(*s.base) : PrePostingSort::None;

@@ -137,6 +137,10 @@ enum class WindowObject : Byte {
 // it, or only after none of them took it.
 enum class SaveReenabling : Byte { Base, BeforeTakers, AfterTakers };
 
+// The pre-posting list's totals switch while the host bans list totals: the base's; disabled (it
+// shows, greyed); or hidden.
+enum class TotalsBanned : Byte { Base, Disabled, Hidden };
+
 // The column header of the pre-posting list: the base's; not bound; or bound (a click orders the
 // list by that column, or the header sorts the whole list in memory where it loads it).
 enum class PrePostingSort : Byte { Base, None, Bound };
@@ -192,6 +196,7 @@ struct WindowData {
     std::span<const WindowObject> objects = {};                    // registration order; empty: the base's
     std::string_view splitOrientation = {};                        // the split bar's axis; empty: the base's
     SaveReenabling saveReenabling = SaveReenabling::Base;          // Base: the base's (the full window: before)
+    TotalsBanned totalsBanned = TotalsBanned::Base;                // Base: the base's (the full window: disabled)
     PrePostingSort prePostingSort = PrePostingSort::Base;          // Base: the base's (the full window: none)
     AttachmentArrows attachmentArrows = AttachmentArrows::Base;    // Base: the base's (the full window: after)
     ToolbarStrip toolbarStrip = ToolbarStrip::Base;                // Base: the base's (the full window: registered)
@@ -211,6 +216,7 @@ std::string_view iconOf(const WindowData& s);
 std::span<const WindowObject> objectsOf(const WindowData& s);
 std::string_view splitOrientationOf(const WindowData& s);
 SaveReenabling saveReenablingOf(const WindowData& s);
+TotalsBanned totalsBannedOf(const WindowData& s);
 PrePostingSort prePostingSortOf(const WindowData& s);
 AttachmentArrows attachmentArrowsOf(const WindowData& s);
 ToolbarStrip toolbarStripOf(const WindowData& s);

@@ -2,7 +2,9 @@
 // in one transaction, the load of every row, and the VAT-UEK call-off stock pairs.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <tuple>
+#include <vector>
 
 #include "engine/vatcalc/ZapisanaDeklaracja.h"
 #include "forms/summary/form_data.h"
@@ -446,7 +448,13 @@ Step SummaryData::ZapiszFormularz() {
             const StoredColumns& c = s.def->stored;
             Short item = s.def->firstItem;
             Long n = 0;
-            for (const auto& d : s.detale) {
+            std::vector<const WierszSekcji*> kolejnosc;
+            for (const auto& d : s.detale) kolejnosc.push_back(&d);
+            if (s.def->listsSorted && s.def->storedAsListed && !correction())
+                std::stable_sort(kolejnosc.begin(), kolejnosc.end(),
+                                 [def = s.def](auto a, auto b) { return def->listedBefore(a->Kraj, b->Kraj); });
+            for (const auto* w : kolejnosc) {
+                const auto& d = *w;
                 const bool nipNazwa = c.labelValue == LabelValue::NipName;
                 const std::string& etykieta = nipNazwa ? d.Nip : d.Kraj;
                 Element e{item, item, 0, c.labelWidth ? host::cut(etykieta, std::size_t(c.labelWidth)) : etykieta,

@@ -101,6 +101,12 @@ struct SectionDef {
     // equal keys keep their order. False: the positions in the order they were built in.
     bool listsSorted = false;
     bool groupsDescending = false;
+    // The save numbers the positions in the list's order (a form whose positions are its list
+    // rows), not in the order they were built in.
+    bool storedAsListed = false;
+
+    // Whether a position of country code `a` stands above one of `b` in the sorted list.
+    bool listedBefore(std::string_view a, std::string_view b) const { return groupsDescending ? b < a : a < b; }
 };
 
 // Fixed-width texts of a call-off stock row: the main contractor in POE_Nazwa and the replaced

@@ -63,6 +63,8 @@ std::array<SectionDef, 3> sekcje2(const SummaryVersion& v3, const Long (&listy)[
         s[i].groupListId = listy[i];
         s[i].stored.contractor = false;
         s[i].stored.rowStatus = false;
+        // The lists keep the order their positions were built in, and the save that order.
+        s[i].listsSorted = s[i].groupsDescending = s[i].storedAsListed = false;
         if (uek) {
             s[i].stored.labelWidth = 10;
             // Eight list rows (four pairs) a sheet, the first sheet under "VAT-UEK/1" even when empty.

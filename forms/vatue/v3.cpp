@@ -3,7 +3,9 @@
 // positions a section from items 1001, 2001 and 3001; store a position's contractor but no
 // address; are PON_Wersja 4 and open declarations of version 3 as their own; refuse the
 // acceptance of a closed quarter (a closed month keeps it). The summary approves on a receipt in
-// the form only and saves no new or accepted declaration of a closed quarter. The correction
+// the form only and saves no new or accepted declaration of a closed quarter; it lists its
+// positions sorted as 3B does (supplies and services descending) and stores them in that order.
+// The correction
 // works in the version of what it corrects (3 or 4): it asks the service for it, pairs by
 // country, VAT number and triangular flag over a version-3 declaration and by contractor over a
 // version-4 one, stores that version, lists twelve rows a sheet, checks later corrections of its
@@ -40,8 +42,8 @@ std::array<SectionDef, 3> sekcje3(const SummaryVersion& v3b, const Long (&listy)
         s[i].stored.rowStatus = uek;  // the correction's clearing byte
         // The correction: twelve list rows a sheet, the first sheet under "VAT-UEK/1" even when empty.
         if (uek) s[i].sheetRule = {13, 1, 12, 2, true, "VAT-UEK/1", "VAT-UEK/"};
-        // The lists keep the order their positions were built in.
-        s[i].listsSorted = s[i].groupsDescending = false;
+        // Each list row is a position: the save numbers them as the list shows them.
+        s[i].storedAsListed = !uek;
     }
     return s;
 }

@@ -458,8 +458,8 @@ void SummaryModel::wypelnijListy() {
         // A VAT-UE group list sorts on its country code; a correction's first column is the same
         // "Było" over every pair, which leaves the pairs as built.
         if (s.def->listsSorted && !uek)
-            std::stable_sort(pozycje.begin(), pozycje.end(), [malejaco = s.def->groupsDescending](const auto& a, const auto& b) {
-                return malejaco ? b.front().Kraj < a.front().Kraj : a.front().Kraj < b.front().Kraj;
+            std::stable_sort(pozycje.begin(), pozycje.end(), [def = s.def](const auto& a, const auto& b) {
+                return def->listedBefore(a.front().Kraj, b.front().Kraj);
             });
         for (auto& w : naArkusze(s.def->sheetRule, std::move(pozycje), uek)) g.add(std::move(w));
     }

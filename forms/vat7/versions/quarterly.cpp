@@ -52,11 +52,12 @@ constexpr LayoutPatch OknoK14[] = {
 };
 constexpr auto Okno = polacz(Wspolne, OknoK14);
 
-// The pre-posting list shows its amount columns under "Kwota DT"/"Kwota CT", zero amounts included.
+// The pre-posting list shows its amount columns under "Kwota DT"/"Kwota CT", zero amounts included;
+// the amounts and the description take the row colours (the stripes) as the account columns do.
 constexpr ListFormat Formaty[] = {
     {"?List",
-     "60L|M*~Konto debet~L(2)@s30@60L|M*~Konto credit~L(2)@s30@[60R(2)|M~Kwota DT~@n-21.2@](59)|M~Kwota debet~R(2)"
-     "[60R(2)|M~Kwota CT~@n-21.2@](59)|M~Kwota credit~R(2)[160L(2)@s40@](145)|M~Opis~L(2)"},
+     "60L|M*~Konto debet~L(2)@s30@60L|M*~Konto credit~L(2)@s30@[60R(2)|M~Kwota DT~@n-21.2@*](59)|M~Kwota debet~R(2)"
+     "[60R(2)|M~Kwota CT~@n-21.2@*](59)|M~Kwota credit~R(2)[160L(2)@s40@*](145)|M~Opis~L(2)"},
 };
 
 // The quarterly dispatch, against the monthly one, as every quarterly window has it: the help

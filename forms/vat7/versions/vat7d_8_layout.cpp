@@ -443,11 +443,12 @@ constexpr DispatchPatch DyspozycjaD8[] = {
     {DOp::Replace, {"?ListZDTypKor", Akceptacja, false, obsluga::typKorektyZD}},
 };
 
-// The pre-posting list's columns (as the quarterly VAT-7K shows them) and the VAT-ZD lists.
+// The pre-posting list's columns (as the quarterly VAT-7K shows them, all five with the row colours)
+// and the VAT-ZD lists.
 constexpr ListFormat FormatyD8[] = {
     {"?List",
-     "60L|M*~Konto debet~L(2)@s30@60L|M*~Konto credit~L(2)@s30@[60R(2)|M~Kwota DT~@n-21.2@](59)|M~Kwota debet~R(2)"
-     "[60R(2)|M~Kwota CT~@n-21.2@](59)|M~Kwota credit~R(2)[160L(2)@s40@](145)|M~Opis~L(2)"},
+     "60L|M*~Konto debet~L(2)@s30@60L|M*~Konto credit~L(2)@s30@[60R(2)|M~Kwota DT~@n-21.2@*](59)|M~Kwota debet~R(2)"
+     "[60R(2)|M~Kwota CT~@n-21.2@*](59)|M~Kwota credit~R(2)[160L(2)@s40@*](145)|M~Opis~L(2)"},
     {"?bqWierzyciel", VAT7D_POZYCJE_ZD_JAK_D8},
     {"?bqWierzycielSumy",
      "60R(2)|M~Korekta podst. podat. (zaokrąglone)~C@n-21.2@/*84R(2)|M~(niezaokrąglone)~C@n-21.2@/*"

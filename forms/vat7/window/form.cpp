@@ -189,6 +189,8 @@ void Vat7Form::zarejestrujObiekty() {
     // The two calendar buttons of the VAT-ZD tab.
     w.setTip("?btnWZDKorNaDzien", "Wybierz datę");
     w.setTip("?btnWZDNaDzien", "Wybierz datę");
+    // The operator gets the window back where and as large as he left it (the close saves it).
+    (void)wm.RestoreWindowPos();
     wm.AfterWindowOpening();
     if (v.features.vatZd != VatZdMode::None) edycjaZD.Ustaw();
     // Rows inserted or deleted in place would be stored nowhere: only amounts are edited.

@@ -73,10 +73,12 @@ TEST(Vat7_15, RecordAgainstVersion16) {
     EXPECT_EQ(vat7::saveReenablingOf(o), vat7::SaveReenabling::BeforeTakers);
     EXPECT_EQ(vat7::prePostingSortOf(o), vat7::PrePostingSort::Bound);
     EXPECT_EQ(vat7::attachmentArrowsOf(o), vat7::AttachmentArrows::AfterRegistry);
-    // The window answers the same events as VAT-7 (16)'s, box 37 of version 16 aside.
+    // The window answers the same events as VAT-7 (16)'s, box 37 of version 16 aside and box 44
+    // (item 129) recalculating on a new selection too.
     EXPECT_EQ(rozneWierszeDyspozycji(*vat7::v16.window, o),
               (std::set<std::string>{wierszDyspozycji("?VAT7:Liczba_122", vat7::zdarzenie::Akceptacja),
-                                     wierszDyspozycji("?VAT7:Liczba_122", vat7::zdarzenie::NowyWybor)}));
+                                     wierszDyspozycji("?VAT7:Liczba_122", vat7::zdarzenie::NowyWybor),
+                                     wierszDyspozycji("?VAT7:Liczba_129", vat7::zdarzenie::NowyWybor)}));
 }
 
 // The register's sums into the boxes of G15: the 3 % keys in boxes 11, 12, 15, 16, 34 and 35,
@@ -145,7 +147,8 @@ TEST_F(Vat7_15Test, LoadedItem124MakesTheSalesTaxed) {
 }
 
 // Typed boxes 36 and 37 (inventory tax, transport tax) keep their grosze, as no box of the form
-// is rounded when typed, and the output tax total follows them at once.
+// is rounded when typed, and the output tax total follows them at once; box 37 (item 129) follows
+// a new selection of its spin (an arrow of the platform's spin) as well as an accepted value.
 TEST_F(Vat7_15Test, TypedTaxBoxesKeepTheirCentsAndRecalculate) {
     const Long id = zapisanaWersji(v15, 2015, 11);
     otworzWersje(v15, id, [&](host::test::UiScript& s) {
@@ -156,7 +159,11 @@ TEST_F(Vat7_15Test, TypedTaxBoxesKeepTheirCentsAndRecalculate) {
                 EXPECT_EQ(w.text("?VAT7:Liczba_116"), "1234.56");
                 EXPECT_EQ(w.text("?VAT7:Liczba_129"), "10.40");
                 EXPECT_EQ(w.text("?VAT7:Liczba_70"), "1224.16");
+                const auto pole = w.id("?VAT7:Liczba_129");
+                ASSERT_TRUE(w.setText(pole, "20.40"));
+                w.post(host::EVENT::NewSelection, pole);
             })
+            .check([](Window& w) { EXPECT_EQ(w.text("?VAT7:Liczba_70"), "1214.16"); })
             .press("?Cli_Anuluj");
         host::svc::pushAnswer(host::ButtonNo, 1213);
     });

@@ -41,6 +41,8 @@ using DOp = DispatchPatch::Op;
 constexpr DispatchPatch Dyspozycja15[] = {
     {DOp::Drop, {"?VAT7:Liczba_122", Akceptacja}},
     {DOp::Drop, {"?VAT7:Liczba_122", NowyWybor}},
+    // The spin of box 37 (transport tax) recalculates on its arrows too, as the other typed tax boxes do.
+    {DOp::Add, {"?VAT7:Liczba_129", NowyWybor, false, obsluga::przelicz}},
 };
 
 }  // namespace

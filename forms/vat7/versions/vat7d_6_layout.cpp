@@ -48,11 +48,6 @@ constexpr LayoutPatch OknoD6[] = {
     // The pre-posting buttons read "Nowy" and "Karta" (the monthly window's "Dodaj" and "Edycja").
     {Op::Text, "?Insert", "Nowy"},
     {Op::Text, "?Change", "Karta"},
-    // The headings of the two VAT-ZD sides, each in two lines.
-    {Op::Text, "?VatZDTabPrompt1a", "B. DANE IDENTYFIKACYJNE DŁUŻNIKA ORAZ INFORMACJE DOTYCZĄCE KWOT KOREKT PODSTAWY "},
-    {Op::Text, "?VatZDTabPrompt1b", "OPODATKOWANIA ORAZ PODATKU NALEŻNEGO"},
-    {Op::Text, "?VatZDTabPrompt2a", "B. DANE IDENTYFIKACYJNE WIERZYCIELA ORAZ INFORMACJE DOTYCZĄCE KWOT KOREKT PODSTAWY "},
-    {Op::Text, "?VatZDTabPrompt2b", "OPODATKOWANIA ORAZ PODATKU NALICZONEGO"},
 };
 
 using zdarzenie::Akceptacja;

@@ -3,22 +3,27 @@
 # "Różnica: " and the difference only when they differ; a row with both accounts shows its amount
 # on both sides, a row with one account none (a blank 0) on the other. "?Change" opens the editor for a change,
 # or for viewing once the declaration is posted; the stored row is left as it was.
-# Each case: name, PON_Zaksiegowano, the rows (debit account, credit account, amount), the list's
-# header line from the credit account's column on, a row, the editor's title.
-set(gdzie "PON_GIDTyp = 2768 AND PON_Wersja = 17")
+# VAT-7 (13), built on VAT-7 (16), shares the list: a one-grosz difference is shown as such.
+# Each case: name, PON_Wersja and the version shown, PON_Zaksiegowano, the rows (debit account,
+# credit account, amount), the list's header line from the credit account's column on, a row, the
+# editor's title.
 foreach(przypadek
-        "rozne|0|'222', '', 100 / '', '223', 40|Konto credit |          100.00 |           40.00 | Różnica: 60.00\n|2:  | 223 |  | 40.00 | P2|zmiana"
-        "rowne|0|'222', '223', 100|Konto credit |          100.00 |          100.00 | \n|1: 222 | 223 | 100.00 | 100.00 | P1|zmiana"
-        "zaksiegowana|1|'222', '223', 100|Konto credit |          100.00 |          100.00 | \n|1: 222 | 223 | 100.00 | 100.00 | P1|podgląd")
+        "rozne|17|16|0|'222', '', 100 / '', '223', 40|Konto credit |          100.00 |           40.00 | Różnica: 60.00\n|2:  | 223 |  | 40.00 | P2|zmiana"
+        "rowne|17|16|0|'222', '223', 100|Konto credit |          100.00 |          100.00 | \n|1: 222 | 223 | 100.00 | 100.00 | P1|zmiana"
+        "zaksiegowana|17|16|1|'222', '223', 100|Konto credit |          100.00 |          100.00 | \n|1: 222 | 223 | 100.00 | 100.00 | P1|podgląd"
+        "7_13_grosz|14|13|0|'222', '', 1000 / '', '223', 999.99|Konto credit |         1000.00 |          999.99 | Różnica: 0.01\n|2:  | 223 |  | 999.99 | P2|zmiana")
   string(REPLACE "|" ";" p "${przypadek}")
   list(GET p 0 nazwa)
-  list(GET p 1 zaksiegowano)
-  list(GET p 2 wiersze)
-  list(SUBLIST p 3 4 naglowek)
+  list(GET p 1 wersja)
+  list(GET p 2 pokazana)
+  list(GET p 3 zaksiegowano)
+  list(GET p 4 wiersze)
+  list(SUBLIST p 5 4 naglowek)
   list(JOIN naglowek "|" naglowek)
-  list(SUBLIST p 7 5 wiersz)
+  list(SUBLIST p 9 5 wiersz)
   list(JOIN wiersz "|" wiersz)
-  list(GET p 12 tryb)
+  list(GET p 14 tryb)
+  set(gdzie "PON_GIDTyp = 2768 AND PON_Wersja = ${wersja}")
   string(REPLACE " / " ";" wiersze "${wiersze}")
   set(wybory)
   set(lp 0)
@@ -35,7 +40,7 @@ foreach(przypadek
         && sql "INSERT INTO HYK.Predekrety (PDT_GIDTyp, PDT_GIDNumer, PDT_GIDLp, PDT_Opis, PDT_KontoDebet, PDT_KontoCredit, PDT_Kwota) ${wybory}"
     ID_SQL "SELECT PON_GIDNumer FROM HYK.PodNag WHERE ${gdzie}"
     AFTER sql "SELECT 'predekrety ' || group_concat(PDT_GIDLp || ' ' || PDT_KontoDebet || '/' || PDT_KontoCredit || ' ' || printf('%.2f', PDT_Kwota), ', ') FROM HYK.Predekrety WHERE PDT_GIDNumer = @ID@"
-    EXPECT "== Deklaracja VAT-7 (16) [VAT_7_16] =="
+    EXPECT "== Deklaracja VAT-7 (${pokazana}) [VAT_7_${pokazana}] =="
            "${naglowek}"
            "${wiersz}"
            "== Predekret - ${tryb} [PDTEDYCJA] =="

@@ -116,17 +116,85 @@ TEST(Vat7_13, TheG13RecordsInTheDirectoryTheDispatchersAndTheXmlWriter) {
 // prompts, boxes 47 and 48 at the head of the second page, one heading on each side of the VAT-ZD
 // tab and the boxes from 66 on numbered ten higher.
 TEST_F(Vat7_13Test, ControlRegistriesOfTheG13Windows) {
+    // VAT-7 (13)'s whole registry, name for name: extensions find the controls by these names.
+    const std::vector<std::string> wszystkie13 = {
+        "?PrintButton", "?PrintPopupCheck", "?MailButton", "?MailPopupCheck", "?GraphButton", "?GraphPopupCheck",
+        "?SqlButton", "?Cli_GetPrev", "?Cli_GetNext", "?DekretWynikowy", "?HelpButton", "?VatButton", "?PobierzUPO",
+        "?CurrentTab", "?OgolneTab", "?RokPrompt", "?PON:Rok", "?MiesiacPrompt", "?PON:Miesiac", "?NumerPrompt",
+        "?PON:Numer", "?Prompt100", "?sStatus", "?WskaznikGroup", "?PON:Szacunkowy", "?PON:Szacunkowy:Radio1",
+        "?PON:Szacunkowy:Radio2", "?nStrukturaSprzedazy", "?PON:StrukturaSprzedazy", "?PON:NrProtokolu:Prompt",
+        "?PON:NrProtokolu", "?USButton", "?sUrzad", "?String32", "?VAT7:Tekst_155", "?WprowadzilPrompt",
+        "?sWprowadzil", "?ZmodyfikowalPrompt", "?sZmodyfikowal", "?ZatwierdzilPrompt", "?sZatwierdzil",
+        "?StatusDeklaracjiUPOPrompt", "?sStatusUPO", "?NumerRefUPOPrompt", "?RefId", "?DataWyslaniaUPOPrompt",
+        "?dataWyslaniaUPO", "?DataOdebraniaUPOPrompt", "?dataOdebraniaUPO", "?Tab1", "?Prompt1", "?VAT7:Tekst_1",
+        "?String3", "?String5", "?Prompt2", "?Prompt98", "?VAT7:Tekst_4", "?VAT7:Tekst_109", "?Prompt118", "?Prompt3",
+        "?String6", "?VAT7:Liczba_137", "?Option5:Radio3", "?Option5:Radio4", "?VAT7:Tekst_5", "?Prompt4",
+        "?VAT7:Liczba_6", "?Option1:Radio1", "?Option1:Radio2", "?String7", "?VAT7:Tekst_157", "?VAT7:Tekst_158",
+        "?VAT7:Tekst_159", "?VAT7:Tekst_160", "?VAT7:Tekst_15", "?VAT7:Tekst_7", "?String101", "?VAT7:Tekst_9",
+        "?String28", "?String30", "?String31", "?String100", "?String19", "?String20", "?VAT7:Tekst_16", "?String21",
+        "?VAT7:Tekst_122", "?String22", "?VAT7:Tekst_17", "?String23", "?VAT7:Tekst_18", "?String24",
+        "?VAT7:Tekst_19", "?String25", "?VAT7:Tekst_20", "?String26", "?VAT7:Tekst_21", "?String27", "?VAT7:Tekst_22",
+        "?String29", "?VAT7:Tekst_23", "?Prompt51a", "?Prompt63a", "?Prompt63b", "?VAT7:Liczba_58", "?Prompt64a",
+        "?Prompt64b", "?VAT7:Liczba_59", "?Prompt64:8", "?VAT7:Liczba_125", "?VAT7:Liczba_126", "?VAT7:Liczba_144",
+        "?Prompt120", "?Prompt121", "?Prompt64:10a", "?Prompt64:10b", "?Prompt92:19", "?Prompt63:2a", "?Prompt63:2b",
+        "?Prompt210", "?Prompt211", "?Prompt212", "?VAT7:Liczba_191", "?VAT7:Liczba_145", "?Prompt92:20",
+        "?Prompt92:24", "?Prompt92:8", "?Prompt92:12", "?Prompt64:9", "?Prompt213", "?Prompt214", "?Prompt217",
+        "?Prompt215", "?Prompt216", "?VAT7:Liczba_192", "?VAT7:Liczba_193", "?Prompt92:9", "?VAT7:Liczba_127",
+        "?Prompt92:13", "?VAT7:Liczba_149", "?VAT7:Liczba_148", "?VAT7:Liczba_128", "?Prompt92:23", "?VAT7:Liczba_61",
+        "?VAT7:Liczba_63", "?VAT7:Liczba_64", "?VAT7:Liczba_65", "?VAT7:Liczba_66", "?VAT7:Liczba_111",
+        "?VAT7:Liczba_112", "?VAT7:Liczba_116", "?Prompt92:15", "?VAT7:Liczba_138", "?Prompt92:16", "?Prompt158",
+        "?Prompt92", "?Prompt92:2", "?Prompt92:3", "?Prompt92:4", "?Prompt92:14", "?Prompt64:2a", "?Prompt64:2b",
+        "?Prompt64:2c", "?Prompt64:3a", "?Prompt64:3b", "?Prompt64:3c", "?Prompt92:11", "?Prompt64:4a",
+        "?Prompt64:4b", "?Prompt64:4c", "?Prompt92:10", "?Prompt64:5", "?Prompt92:5", "?VAT7:Liczba_139",
+        "?VAT7:Liczba_123", "?Prompt92:6", "?Prompt64:7", "?Prompt92:18", "?Prompt64:6a", "?Prompt64:6b",
+        "?Prompt258", "?Prompt92:7", "?Prompt158:2a", "?Prompt158:2b", "?Prompt92:17", "?VAT7:Liczba_129",
+        "?Prompt159", "?Prompt92:26", "?Prompt92:25", "?VAT7:Liczba_70", "?VAT7:Liczba_146", "?Tab2", "?Prompt70:2",
+        "?Prompt6", "?Prompt7", "?Prompt92:21", "?VAT7:Liczba_29", "?Prompt200a", "?Prompt200b", "?Prompt92:22",
+        "?VAT7:Liczba_117", "?Prompt58a", "?Prompt58b", "?Prompt54:3a", "?Prompt54:3b", "?Prompt30:6",
+        "?VAT7:Liczba_47", "?Prompt30:2", "?VAT7:Liczba_48", "?Prompt56:3", "?VAT7:Liczba_51", "?Prompt30:4",
+        "?VAT7:Liczba_52", "?Prompt30:8", "?Prompt107", "?Prompt108", "?Prompt59", "?VAT7:Liczba_132", "?Prompt124",
+        "?Prompt125", "?VAT7:Liczba_150", "?Prompt109", "?Prompt60", "?VAT7:Liczba_133", "?Prompt110", "?Prompt61",
+        "?VAT7:Liczba_73", "?Prompt70a", "?Prompt70b", "?Prompt72a", "?Prompt72b", "?Prompt81", "?VAT7:Liczba_93",
+        "?Prompt201", "?Prompt202", "?VAT7:Liczba_118", "?Prompt73", "?Prompt82", "?VAT7:Liczba_94", "?Prompt83",
+        "?Prompt84", "?VAT7:Liczba_96", "?Prompt76", "?VAT7:Liczba_97", "?Prompt78", "?Prompt86", "?VAT7:Liczba_98",
+        "?VAT7:Liczba_147", "?VAT7:Liczba_140", "?Prompt86:2", "?Prompt79:3", "?Prompt79", "?Prompt87",
+        "?VAT7:Liczba_99", "?PromptF:2", "?Group3", "?f567", "?f562", "?f563", "?f564", "?VAT7:Liczba_194",
+        "?Option70:Radio1", "?Option70:Radio2", "?PromptF", "?Prompt76:2", "?VAT7:Liczba_121", "?Option69:Radio1",
+        "?Option69:Radio2", "?VAT7:Liczba_134", "?Option69:Radio1:2", "?Option69:Radio2:2", "?VAT7:Liczba_195",
+        "?Option71:Radio1", "?Option71:Radio2", "?Group196", "?VAT7:Liczba_196", "?Prompt88a", "?Prompt88b",
+        "?Prompt89", "?VAT7:Tekst_100", "?Prompt90", "?VAT7:Tekst_101", "?Prompt90:2", "?VAT7:Tekst_135",
+        "?Prompt79:2", "?Prompt91", "?Prompt87:2", "?VAT7:Tekst_102", "?PlatnosciTab", "?BrowseQueue", "?PopupButton",
+        "?PopupCheck", "?Platnosc:Change", "?Platnosc:Delete", "?KsiegowoscTab", "?IdKsiegowePrompt",
+        "?DZKIdentyfikator", "?List", "?SchematPrompt", "?sSchemat", "?DziennikPrompt", "?PON:Dziennik",
+        "?KsiegujButton", "?BRW13::TotalWorking", "?Insert", "?Change", "?DeleteGroup", "?Delete", "?OrdZUTab",
+        "?OrdZUTabPrompt1", "?OrdZUTabPrompt2", "?OrdZU:TrescUzasadnienia", "?VatZZTab", "?VatZZTabPrompt1",
+        "?VatZZTabPrompt2", "?VatZZ:sPowodZwrotu", "?VatZZTabPrompt3", "?VatZZ:WnioskowanaKwotaZw",
+        "?VatZZTabPrompt4", "?VatZZ:TrescUzasadnienia", "?VatZTTab", "?VatZTTabPrompt1", "?VatZTTabPrompt2",
+        "?VatZT:KwotaZwrotu25dni", "?VatZTTabPrompt3", "?VatZT:TrescUzasadnienia", "?VatZDTab", "?bqWierzyciel",
+        "?PromptPodsumowanie", "?bqWierzycielSumy", "?GroupZDKorektaVat", "?dZDNaDzien_Kor", "?btnWZDKorNaDzien",
+        "?PromptZDKorektaRejestr", "?RejestrWierz", "?PromptZDKorektaTypDok", "?ListZDTypKor", "?btnWZDGenerujKorVat",
+        "?dZDNaDzien", "?bWZDSuma", "?btnWZDNaDzien", "?btnPrzelczVATZD", "?btnWZDPodgladDok", "?btnWZDDodajPlatnosc",
+        "?btnWZDPodgladPlat", "?BrowseQueueEIPRegion", "?InsertEIP", "?ChangeEIP", "?DeleteEIP", "?btnWZDDelete",
+        "?CurrentTabZD", "?WierzycielTab", "?VatZDTabPrompt1", "?DluznikTab", "?VatZDTabPrompt2", "?PromptZDStatus",
+        "?sZDStatus", "?TabZalaczniki", "?ImageBrowseQueue", "?SplitImage", "?ControlImage", "?ImportImage",
+        "?ExportImage", "?RunImage", "?InsertImage", "?CheckImage", "?ChangeImage", "?DeleteImage", "?RegionImage",
+        "?Cli_Zapisz", "?Cli_Anuluj", "?PrzeliczButton", "?ReadOnlyMode", "?Pinezka", "?Przeslona:1", "?Przeslona:2",
+        "?Przeslona:3"
+    };
+    ASSERT_EQ(wszystkie13.size(), 377u);
     const struct {
         const vat7::FormVersion* v;
         const char* procedura;
         Short okres;
         std::map<std::string, Long> miejsca;
+        const std::vector<std::string>* wszystkie = nullptr;
     } przypadki[] = {
         {&v13, "VAT_7_13", 3,
          {{"?VAT7:Tekst_160", 75}, {"?VAT7:Tekst_15", 76}, {"?VAT7:Tekst_7", 77}, {"?String101", 78}, {"?String100", 83},
           {"?String19", 84}, {"?VAT7:Tekst_16", 86}, {"?VAT7:Tekst_122", 88}, {"?VAT7:Tekst_23", 102}, {"?Prompt51a", 103},
           {"?Prompt64:2c", 164}, {"?Prompt64:4c", 171}, {"?Tab2", 193}, {"?Prompt70:2", 194}, {"?VAT7:Liczba_117", 202},
-          {"?VatZDTabPrompt1", 354}, {"?VatZDTabPrompt2", 356}, {"?Cli_Zapisz", 371}}},
+          {"?VatZDTabPrompt1", 354}, {"?VatZDTabPrompt2", 356}, {"?Cli_Zapisz", 371}},
+         &wszystkie13},
         {&vat7k::v7, "VAT_7K_7", 1,
          {{"?Pinezka", 15}, {"?VAT7:Tekst_159", 83}, {"?VAT7:Tekst_15", 84}, {"?String19", 85}, {"?VAT7:Tekst_16", 87},
           {"?VAT7:Tekst_23", 103}, {"?Prompt51a", 104}, {"?Prompt64:2c", 165}, {"?Prompt64:4c", 172}, {"?Tab2", 194},
@@ -169,6 +237,9 @@ TEST_F(Vat7_13Test, ControlRegistriesOfTheG13Windows) {
         for (std::size_t i = 0; i < 377; ++i) {
             EXPECT_EQ(kolejka[i].second, Long(i + 2));
             numer[kolejka[i].first] = kolejka[i].second;
+            if (p.wszystkie) {
+                EXPECT_EQ(kolejka[i].first, (*p.wszystkie)[i]) << i + 2;
+            }
         }
         EXPECT_EQ(kolejka.front(), (std::pair<std::string, Long>{"?PrintButton", 2}));
         EXPECT_EQ(kolejka[376], (std::pair<std::string, Long>{"?Przeslona:3", 378}));

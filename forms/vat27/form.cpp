@@ -95,6 +95,7 @@ Krok Formularz::PrzygotujRekord() {
         return Krok::Koniec;
     }
     NowyNaglowek = p.GIDNumer;
+    KorektaList = p.Korekta;
     OdpowiedzFormularza = 1;
     host::CALLBACKAFTERINIT(1, gid(p), rec.id.procedureId, 0);
     return Krok::Dalej;
@@ -332,6 +333,7 @@ Krok Formularz::oblicz(bool kor) {
         }
     }
     Sumuj();
+    KorektaList = p.Korekta;
     if (!kor) {
         p.TStamp = host::TIMESTAMP();
         OkresZmieniony = 0;

@@ -78,6 +78,9 @@ public:
     Long OkresZmieniony = 0;
     Long KorektaOdrzucona = 0;
     Long KorektaIstnieje = 0;
+    // The purpose the position lists were last built for (load, computation): the sheet rows
+    // keep its wording after a purpose switch until the lists are built again.
+    Long KorektaList = 0;
     bool ZapisOdrzucony = false;
     bool Zmieniony = false;      // edited since the last save (a computation is an edit)
     Long LiczbaZapisow = 0;      // writes this window made

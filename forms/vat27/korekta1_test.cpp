@@ -14,6 +14,7 @@
 #include "forms/vat27/record.h"
 #include "forms/vat27/window.h"
 #include "forms/vat7/window/header_fields.h"
+#include "host/erp/editors.h"
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
 #include "host/svc/callbacks.h"
@@ -264,9 +265,14 @@ TEST_F(Vat27KOkno, ControlRegistryAndTheCaptionsOfBothKinds) {
                 EXPECT_EQ(w.caption("?Prompt34"), "14. Data wypełnienia");
                 EXPECT_FALSE(w.id("?UslugiTab") || w.id("?PON:Korekta") || w.id("?PON:Numer"));
             })
+            .press("?HelpButton")
             .press("?Cli_Anuluj");
         nowyBufor();
+        const auto pomoc = host::erp::editorCalls("POKAZPOMOC").size();
         (void)otworzOkno(1, k.kind);
+        const auto wywolania = host::erp::editorCalls("POKAZPOMOC");
+        ASSERT_EQ(wywolania.size(), pomoc + 1);
+        EXPECT_EQ(wywolania.back().ids, (std::vector<std::string>{"0", "1"}));
         EXPECT_EQ(s.pending(), 0u);
         EXPECT_EQ(nazwa, "VAT_27K_1");
         EXPECT_EQ(tytul, "Informacja VAT-27K (1)");

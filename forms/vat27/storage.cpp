@@ -290,6 +290,7 @@ Krok Formularz::WczytajElementy() {
     }
     dane.formatujDatyUPO();
     Sumuj();
+    KorektaList = p.Korekta;
     return Krok::Dalej;
 }
 

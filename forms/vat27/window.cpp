@@ -363,12 +363,14 @@ void Vat27Model::pokaz(SummaryForm& s) {
         InicjujFormatyList(s.w);
     }
     const bool kor = f.korekta();
+    // The sheet rows are worded by the purpose the lists were built for.
+    const bool korList = f.KorektaList != 0;
     if (f.grupowany()) {
-        wypelnij(dostawy, wierszeListy(f.GDostawy.grupy, false, f.rec, f.TypPodatku, kor));
-        wypelnij(uslugi, wierszeListy(f.GUslugi.grupy, true, f.rec, f.TypPodatku, kor));
+        wypelnij(dostawy, wierszeListy(f.GDostawy.grupy, false, f.rec, f.TypPodatku, korList));
+        wypelnij(uslugi, wierszeListy(f.GUslugi.grupy, true, f.rec, f.TypPodatku, korList));
     } else {
-        wypelnij(dostawy, wierszeListy(f.QDostawy, false, f.rec, f.TypPodatku, kor));
-        wypelnij(uslugi, wierszeListy(f.QUslugi, true, f.rec, f.TypPodatku, kor));
+        wypelnij(dostawy, wierszeListy(f.QDostawy, false, f.rec, f.TypPodatku, korList));
+        wypelnij(uslugi, wierszeListy(f.QUslugi, true, f.rec, f.TypPodatku, korList));
     }
     for (auto l : {"?BrowseDostawy", "?BrowseUslugi"})
         if (s.w.selection(l) == 0 && s.w.list(l) && s.w.list(l)->rows() > 0) s.w.setSelection(l, 1);
@@ -542,7 +544,8 @@ const summary::window::WindowDesc Vat27GrpDesc{.title = "Informacja VAT-27 Grp (
                                                .officeList = "LISTAURZEDOW", .anchors = KotwiceGrupowane};
 const summary::window::WindowDesc Vat27Plain1Desc{.title = "Informacja VAT-27 (1)", .procedureName = "VAT_27_1",
                                                   .procedureId = 8671, .layout = &Vat27Plain1Window, .dispatch = Vat27Rows,
-                                                  .officeList = "LISTAURZEDOW", .anchors = Kotwice};
+                                                  .officeList = "LISTAURZEDOW", .anchors = Kotwice,
+                                                  .helpTexts = {"0", "1"}};
 const summary::window::WindowDesc Vat27V1Desc{.title = "Informacja VAT-27 Grp (1)", .procedureName = "VAT_27_1Grp",
                                               .procedureId = 8687, .layout = &Vat27V1Window, .dispatch = Vat27Rows,
                                               .officeList = "LISTAURZEDOW", .anchors = KotwiceGrupowane};

@@ -124,9 +124,11 @@ TEST_F(Vat27Okno, OpenedWindowsSubclassTheirControlsAndShowTheirHelp) {
     host::LSUBCLASSUJ = 1;
     struct Case {
         const char *eksport, *procedura, *podklasy;
-    } cases[] = {{"VAT_27_2", "VAT_27_2", "SUBCLASSCONTROLS 117"},
-                 {"VAT_27_2GRP", "VAT_27_2Grp", "SUBCLASSCONTROLS 121"},
-                 {"VAT_27_1GRP", "VAT_27_1Grp", "SUBCLASSCONTROLS 121"}};
+        std::vector<std::string> pomoc;  // the texts the help is given
+    } cases[] = {{"VAT_27_2", "VAT_27_2", "SUBCLASSCONTROLS 117", {"1", "0"}},
+                 {"VAT_27_2GRP", "VAT_27_2Grp", "SUBCLASSCONTROLS 121", {"1", "0"}},
+                 {"VAT_27_1GRP", "VAT_27_1Grp", "SUBCLASSCONTROLS 121", {"1", "0"}},
+                 {"VAT_27_1", "VAT_27_1", "SUBCLASSCONTROLS 117", {"0", "1"}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.eksport);
         host::ui::clearUiActions();
@@ -143,7 +145,7 @@ TEST_F(Vat27Okno, OpenedWindowsSubclassTheirControlsAndShowTheirHelp) {
         EXPECT_EQ(wlasciwosc, "0");
         const auto wywolania = host::erp::editorCalls("POKAZPOMOC");
         ASSERT_EQ(wywolania.size(), pomoc + 1);
-        EXPECT_EQ(wywolania.back().ids, (std::vector<std::string>{"1", "0"}));
+        EXPECT_EQ(wywolania.back().ids, c.pomoc);
         const auto& a = host::ui::uiActions();
         EXPECT_NE(std::find(a.begin(), a.end(), c.podklasy), a.end());
     }

@@ -289,7 +289,7 @@ const std::vector<OknoStarsze>& okna() {
           {"?Prompt157", "o nadpłatę zaliczek wykazaną w polu 52 deklaracji VAT-7D za poprzedni kwartał."},
           {"?MiesiacPrompt", "Kwartał:"}},
          {{"?VAT7:Liczba_98", "@n-16.2"}, {"?VAT7:Liczba_150", "@n-16.2"}, {"?VAT7:Liczba_147", "@n-16.2"},
-          {"?VAT7:Liczba_140", "@n-16.2"}, {"?VAT7:Liczba_117", "@n-15"}},
+          {"?VAT7:Liczba_140", "@n-16.2"}, {"?VAT7:Liczba_117", "@n-15.2"}},
          false, true},
         {&vat7::kVat7D_4, 2,
          {

@@ -9,9 +9,11 @@ namespace vat7 {
 
 std::vector<host::ui::ControlDef> podatekRolnyG14() {
     namespace ui = host::ui;
+    // Two decimals, as the other typed amounts keep (see `Zmiany16`): a whole-unit picture would
+    // drop the grosze the user types into box 38.
     return {ui::prompt("?Prompt200a", "Kwota podatku naliczonego wynikającego ze spisu z natury, o którym mowa"),
             ui::prompt("?Prompt200b", "w art. 113 ust. 5 ustawy"), ui::prompt("?Prompt92:22", "38."),
-            ui::spin("?VAT7:Liczba_117", "@n-15")};
+            ui::spin("?VAT7:Liczba_117", "@n-15.2")};
 }
 
 namespace {

@@ -246,9 +246,11 @@ bool Vat7Form::UstawDostepnoscKontrolek() {
     if (v.features.receipt == ReceiptMode::None) w.hide("?PobierzUPO");
     ustaw("?PobierzUPO", v.features.receipt != ReceiptMode::None && !bufor &&
                              !host::CLIP(d.PUPO.RefId.empty() ? RefId : d.PUPO.RefId).empty());
-    for (auto c : {"?VAT7:Liczba_116", "?VAT7:Liczba_29", "?VAT7:Liczba_129", "?VAT7:Liczba_130", "?VAT7:Liczba_93",
-                   "?VAT7:Liczba_118", "?OrdZU:TrescUzasadnienia", "?VatZZ:TrescUzasadnienia", "?VatZZ:sPowodZwrotu",
-                   "?VatZZ:WnioskowanaKwotaZw", "?VatZT:TrescUzasadnienia", "?VatZT:KwotaZwrotu25dni", "?VAT7:Liczba_122"})
+    // Box 117 (the input tax of the farmers' invoices, typed) is one of these where a window has it.
+    for (auto c : {"?VAT7:Liczba_116", "?VAT7:Liczba_29", "?VAT7:Liczba_129", "?VAT7:Liczba_117", "?VAT7:Liczba_130",
+                   "?VAT7:Liczba_93", "?VAT7:Liczba_118", "?OrdZU:TrescUzasadnienia", "?VatZZ:TrescUzasadnienia",
+                   "?VatZZ:sPowodZwrotu", "?VatZZ:WnioskowanaKwotaZw", "?VatZT:TrescUzasadnienia",
+                   "?VatZT:KwotaZwrotu25dni", "?VAT7:Liczba_122"})
         ustaw(c, bufor);
     if (v.policies.surplus == SurplusRule::Zwn) DostepnoscPola55();
     else ustaw("?VAT7:Liczba_96", bufor && d.Liczba[94].isZero());

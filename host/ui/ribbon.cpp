@@ -138,9 +138,18 @@ std::vector<RibbonItemView> ribbonItemsOf(const ui::Window& w) {
             }
     if (!tab) return r;
     for (const auto& g : tab->groups)
-        for (const auto& i : g.items)
-            r.push_back({g.caption, i.caption, i.icon, i.popupControl,
-                         i.handle && i.thread == w.thread() ? Long(i.handle) : 0, i.visible, i.enabled});
+        for (const auto& i : g.items) {
+            const Long c = i.handle && i.thread == w.thread() ? Long(i.handle) : 0;
+            RibbonItemView v{g.caption, i.caption, i.icon, i.popupControl, c, i.visible, i.enabled};
+            // The mimic's subclassing carries a mirrored button's later hiding and disabling to
+            // its ribbon control (the tool bar around the button is hidden for the ribbon: only
+            // the button's own flag counts).
+            if (const auto* k = c ? w.find(c) : nullptr) {
+                v.visible = v.visible && !k->hidden;
+                v.enabled = v.enabled && w.enabled(c);
+            }
+            r.push_back(std::move(v));
+        }
     return r;
 }
 

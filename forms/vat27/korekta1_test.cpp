@@ -289,6 +289,24 @@ TEST_F(Vat27KOkno, ControlRegistryAndTheCaptionsOfBothKinds) {
     }
 }
 
+// The report and help context of each tab: "Dane" 2, "Dostawy" 3, "Podpis" 6, any other 1 (the
+// host's print and help read it; the terminal shows neither).
+TEST_F(Vat27KOkno, ContextsOfTheTabs) {
+    vat27::Vat27KModel model{vat27::k1, vat27::KindQuarterlyK};
+    summary::window::SummaryForm f{vat27::Vat27K1Desc, model};
+    std::vector<Long> konteksty;
+    host::test::UiScript s;
+    s.in("VAT_27K_1");
+    for (auto t : {"?OgolneTab", "?DaneTab", "?DostawyTab", "?OswiadczenieTab", "?TabZalaczniki"})
+        s.press(t).check([&](Window& w) { konteksty.push_back(model.kontekst(w)); });
+    s.press("?Cli_Anuluj");
+    nowyBufor();
+    host::GLOBALREQUEST() = host::request::Insert;
+    (void)f.run();
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_EQ(konteksty, (std::vector<Long>{1, 2, 3, 6, 1}));
+}
+
 // A heading "VAT-27K/k" before every 30 rows and one more after a full last sheet; the headings
 // stand between pairs, never between a "Było" row and its "Jest" row.
 TEST_F(Vat27KOkno, CorrectionListHeadsASheetEveryThirtyRows) {

@@ -129,6 +129,7 @@ public:
     summary::window::Step zmienOkres(bool edytowana) override;
     summary::window::Step zapisz() override;
     void pokaz(summary::window::SummaryForm& f) override;
+    Long kontekst(const host::ui::Window& w) const override;
     std::string_view zmiennaWydruku() const override { return Model::zmiennaWydruku(); }
     // A new correction's period is lifted to the form's first one (year, then quarter or month).
     void podlogaOkresu(Short& rok, Short& okres) const;

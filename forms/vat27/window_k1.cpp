@@ -99,6 +99,14 @@ void Vat27KModel::pokaz(SummaryForm& f) {
     if (f.w.selection("?BrowseDostawy") == 0 && korekty.records() > 0) f.w.setSelection("?BrowseDostawy", 1);
 }
 
+// The report and help context of each tab: the signature tab keeps the sixth, though the window
+// has no services tab before it.
+Long Vat27KModel::kontekst(const host::ui::Window& w) const {
+    const Long t = w.selectedTab("?CurrentTab");
+    if (t != 0 && t == w.id("?OswiadczenieTab")) return 6;
+    return SummaryModel::kontekst(w);
+}
+
 namespace {
 
 // The correction list's menu, the tax number's company data and the receipt download are the

@@ -93,11 +93,12 @@ bool Vat7Form::ZatwierdzPoUPO() {
     return false;
 }
 
+// Approved by its receipt, the declaration offers what the status table gives an approved one, as
+// when it is opened again: not the accepted declaration's entries ("Bufor" is no step from
+// "Zatwierdzona"), and "Anulowana" where the table allows it.
 void UstawStatusPoZapisie(Vat7Form& f) {
-    f.w.setFrom("?sStatus", {f.tlumaczStatus(StatusZatwierdzona)});
-    f.w.setSelection("?sStatus", 1);
+    f.statusIndeks = f.UstawListeStatusow(2);
     f.statusTekst = f.d.sStatus;
-    f.statusIndeks = 1;
     f.statusKod = 2;
 }
 

@@ -114,25 +114,11 @@ bool Vat7Form::UstawStatus() {
         w.disable("?VAT7:Tekst_109");
     }
     statusKod = p.Status;
-    const bool zaksiegowana = p.Zaksiegowano != 0;
     // The text of the stored status; any code outside 1..3 reads as "Bufor" and gets its list.
     const Byte kod = p.Status >= 1 && p.Status <= 3 ? Byte(p.Status) : Byte(0);
     static constexpr std::string_view Teksty[] = {StatusBufor, StatusZaakceptowana, StatusZatwierdzona, StatusAnulowana};
     d.sStatus = tlumaczStatus(Teksty[kod]);
-    // The entries offered are the version's status table's.
-    const ListaStatusow lista =
-        listaStatusow(v.policies.statusList, kod, zaksiegowana, d.LiczbaKorektW > 0 || d.LiczbaKorektD > 0);
-    std::vector<std::string> pozycje;
-    for (Byte i = 0; i < lista.ile; ++i) pozycje.push_back(tlumaczStatus(lista.tekst(i)));
-    const Long wybrana = lista.ile ? lista.wybrany : 1;
-    // A form without statuses shows none and offers no change of it.
-    if (v.policies.statusList == StatusList::None) {
-        w.hide(labelOf(*v.window, "?Prompt100"));  // the "Status:" prompt of the window
-        w.hide("?sStatus");
-    } else {
-        w.setFrom("?sStatus", pozycje);
-        w.setSelection("?sStatus", wybrana);
-    }
+    const Long wybrana = UstawListeStatusow(kod);
     statusTekst = d.sStatus;
     statusIndeks = wybrana;
 
@@ -147,6 +133,23 @@ bool Vat7Form::UstawStatus() {
     if (krok(d.TekstZnacznikaCzasu())) return true;
     if (v.features.payments) listaRozliczen.KolejkaZaladuj();
     return UstawDostepnoscKontrolek();
+}
+
+Long Vat7Form::UstawListeStatusow(Byte kod) {
+    const ListaStatusow lista = listaStatusow(v.policies.statusList, kod, buf<PodNag>().Zaksiegowano != 0,
+                                              d.LiczbaKorektW > 0 || d.LiczbaKorektD > 0);
+    std::vector<std::string> pozycje;
+    for (Byte i = 0; i < lista.ile; ++i) pozycje.push_back(tlumaczStatus(lista.tekst(i)));
+    const Long wybrana = lista.ile ? lista.wybrany : 1;
+    // A form without statuses shows none and offers no change of it.
+    if (v.policies.statusList == StatusList::None) {
+        w.hide(labelOf(*v.window, "?Prompt100"));  // the "Status:" prompt of the window
+        w.hide("?sStatus");
+    } else {
+        w.setFrom("?sStatus", pozycje);
+        w.setSelection("?sStatus", wybrana);
+    }
+    return wybrana;
 }
 
 void Vat7Form::przywrocStatus() {

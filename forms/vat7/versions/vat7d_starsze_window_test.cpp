@@ -289,7 +289,11 @@ const std::vector<OknoStarsze>& okna() {
           {"?Prompt157", "o nadpłatę zaliczek wykazaną w polu 52 deklaracji VAT-7D za poprzedni kwartał."},
           {"?MiesiacPrompt", "Kwartał:"}},
          {{"?VAT7:Liczba_98", "@n-16.2"}, {"?VAT7:Liczba_150", "@n-16.2"}, {"?VAT7:Liczba_147", "@n-16.2"},
-          {"?VAT7:Liczba_140", "@n-16.2"}, {"?VAT7:Liczba_117", "@n-15.2"}},
+          {"?VAT7:Liczba_140", "@n-16.2"}, {"?VAT7:Liczba_117", "@n-15.2"}, {"?VAT7:Liczba_144", "@n-16.2"},
+          {"?VAT7:Liczba_191", "@n-16.2"}, {"?VAT7:Liczba_145", "@n-16.2"}, {"?VAT7:Liczba_116", "@n-15.2"},
+          {"?VAT7:Liczba_129", "@n-15.2"}, {"?VAT7:Liczba_29", "@n-15.2"}, {"?VAT7:Liczba_93", "@n-15.2"},
+          {"?VAT7:Liczba_118", "@n-15.2"}, {"?VAT7:Liczba_96", "@n-15.2"}, {"?VAT7:Liczba_174", "@n-21.2"},
+          {"?VAT7:Liczba_97", "@n-21.2"}, {"?VAT7:Liczba_99", "@n-21.2"}},
          false, true},
         {&vat7::kVat7D_4, 2,
          {

@@ -413,7 +413,9 @@ Step SummaryData::WczytajFormularz() {
         (void)WczytajOddzialyFirmy();
         return zaladowana(WczytajElementy());
     }
-    // A new declaration of the period: a provisional header with the next number.
+    // A new declaration of the period: a provisional header with the next number. It stays an
+    // insert even where the search met a declaration of this version in another period: counted
+    // as a change, it would pass by the rules of a new declaration (the closed-quarter save).
     if (NaglowekTymczasowy && UsunNaglowek() != Step::GoOn) return Step::Refused;
     p = PodNag{};
     (void)WczytajOddzialyFirmy();

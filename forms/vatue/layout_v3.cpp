@@ -11,8 +11,18 @@ using Op = LayoutPatch::Op;
 
 namespace {
 
+// The older form shows its totals and its sheet counts in wider pictures.
 constexpr LayoutPatch Ue3Patch[] = {
     {Op::Drop, "?WgKontrahentow"},
+    {Op::Picture, "?nDostawy", "@n-21.2"},
+    {Op::Picture, "?nDostawyTroj", "@n-21.2"},
+    {Op::Picture, "?nNabycia", "@n-21.2"},
+    {Op::Picture, "?nNabyciaTroj", "@n-21.2"},
+    {Op::Picture, "?nUslugiRO", "@n-21.2"},
+    {Op::Picture, "?nUslugiROTroj", "@n-21.2"},
+    {Op::Picture, "?VATUEA", "@n-14"},
+    {Op::Picture, "?VATUEB", "@n-14"},
+    {Op::Picture, "?VATUEC", "@n-14"},
 };
 constexpr LayoutPatch Uek3Patch[] = {
     {Op::Drop, "?WgKontrahentow"},

@@ -159,9 +159,8 @@ public:
     bool szukaOkresu(bool edytowana) const {
         return d.NowaDeklaracja || (d.ZadanieWejsciowe == 1 && !edytowana && okresZmienny());
     }
-    bool sprawdzWymagane(summary::window::SummaryForm&) override {
-        return !d.okresZamkniety(summary::ClosedStatusRefused);
-    }
+    // A closed period takes neither status, from whatever status it is chosen.
+    bool statusWOkresie() const override { return !d.okresZamkniety(summary::ClosedStatusRefused); }
     void zapiszHistorie(Short kod) override { d.ZapiszHistorie(kod); }
     void zamykane() override { d.ZapiszOczekujacaHistorie(); }
     Long kontekst(const host::ui::Window& w) const override;

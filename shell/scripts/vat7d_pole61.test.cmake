@@ -33,8 +33,8 @@ foreach(przypadek IN ITEMS "d8_ponizej|8|2016|4||0"
     ID_SQL "SELECT PON_GIDNumer FROM HYK.PodNag WHERE ${gdzie}"
     ${wynik}
     EXPECT "?USButton button \"Urząd Skarbowy\""
-           "?sWprowadzil entry = ADMIN  \"Wprowadził\""
-           "?sStatusUPO entry = Nie wysłano  \"Status e-deklaracji:\""
+           "?sWprowadzil entry = ADMIN (read-only)  \"Wprowadził\""
+           "?sStatusUPO entry = Nie wysłano (read-only)  \"Status e-deklaracji:\""
            ${oczekiwane}
            "box 61 stored: ${po}"
     AFTER sql "SELECT 'box 61 stored: ' || printf('%d', POE_KwotaL) FROM HYK.PodElem WHERE POE_GIDLp = 96 AND POE_GIDNumer = @ID@"

@@ -138,9 +138,17 @@ std::vector<RibbonItemView> ribbonItemsOf(const ui::Window& w) {
             }
     if (!tab) return r;
     for (const auto& g : tab->groups)
-        for (const auto& i : g.items)
-            r.push_back({g.caption, i.caption, i.icon, i.popupControl,
-                         i.handle && i.thread == w.thread() ? Long(i.handle) : 0, i.visible, i.enabled});
+        for (const auto& i : g.items) {
+            const Long control = i.handle && i.thread == w.thread() ? Long(i.handle) : 0;
+            RibbonItemView v{g.caption, i.caption, i.icon, i.popupControl, control, i.visible, i.enabled};
+            // An item mirrors its tool-bar control: it is shown and enabled as the control is now
+            // (the tool bar itself stays hidden behind the ribbon), not only as it was at building.
+            if (const auto* c = control ? w.find(control) : nullptr) {
+                v.visible = !c->hidden;
+                v.enabled = w.enabled(control);
+            }
+            r.push_back(v);
+        }
     return r;
 }
 

@@ -266,7 +266,8 @@ Step SummaryData::WczytajOddzialyFirmy() {
         DataUrodzenia = 0;
     }
     if (correction()) NazwaPelna = karta.Nazwa;
-    Regon = karta.Regon;
+    // A natural person has no REGON: a kind switched back to 1 starts from an empty one.
+    Regon = karta.RodzajPodatnika == 2 ? std::string() : karta.Regon;
     Pesel = karta.RodzajPodatnika == 2 ? karta.Pesel : std::string();
     Adres = {karta.Kraj,  karta.Wojewodztwo, karta.Powiat,   karta.Gmina,       karta.Ulica,
              karta.NrDomu, karta.NrLokalu,   karta.Miejscowosc, karta.KodPocztowy, karta.Poczta};

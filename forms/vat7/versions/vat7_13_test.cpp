@@ -253,3 +253,33 @@ TEST_F(Vat7_13Test, ControlRegistriesOfTheG13Windows) {
 }
 
 }  // namespace
+
+// The boxes that recalculate on acceptance do so in the save's accept-all pass too, the typed ratio
+// and box 48 (item 117) included; only the handlers the form marks run outside the pass alone.
+TEST(Vat7_13, TypedBoxesRecalculateInTheAcceptAllPass) {
+    const auto wiersze = dyspozycjaOkna(*vat7::v13.window);
+    using vat7::zdarzenie::Akceptacja;
+    using vat7::zdarzenie::NowyWybor;
+    const std::pair<const char*, int> wPrzebiegu[] = {
+        {"?PON:StrukturaSprzedazy", Akceptacja | NowyWybor}, {"?VAT7:Liczba_117", Akceptacja},
+        {"?VAT7:Liczba_144", Akceptacja | NowyWybor},        {"?VAT7:Liczba_145", Akceptacja | NowyWybor},
+        {"?VAT7:Liczba_29", Akceptacja},  {"?VAT7:Liczba_93", Akceptacja},  {"?VAT7:Liczba_96", Akceptacja},
+        {"?VAT7:Liczba_116", Akceptacja}, {"?VAT7:Liczba_118", Akceptacja}, {"?VAT7:Liczba_129", Akceptacja},
+        {"?VAT7:Liczba_150", Akceptacja}, {"?VAT7:Liczba_147", Akceptacja}, {"?VAT7:Liczba_140", Akceptacja},
+        {"?VAT7:Liczba_121", Akceptacja}};
+    for (const auto& [etykieta, zdarzenia] : wPrzebiegu) {
+        SCOPED_TRACE(etykieta);
+        const auto w = wiersze.find(wierszDyspozycji(etykieta, zdarzenia));
+        ASSERT_NE(w, wiersze.end());
+        EXPECT_FALSE(w->second.skipInPass);
+    }
+    const std::pair<const char*, int> pozaPrzebiegiem[] = {
+        {"?PON:Rok", Akceptacja | NowyWybor}, {"?sStatus", Akceptacja}, {"?PON:Szacunkowy", Akceptacja},
+        {"?sUrzad", Akceptacja}, {"?VAT7:Tekst_1", Akceptacja}, {"?VAT7:Liczba_195", Akceptacja}};
+    for (const auto& [etykieta, zdarzenia] : pozaPrzebiegiem) {
+        SCOPED_TRACE(etykieta);
+        const auto w = wiersze.find(wierszDyspozycji(etykieta, zdarzenia));
+        ASSERT_NE(w, wiersze.end());
+        EXPECT_TRUE(w->second.skipInPass);
+    }
+}

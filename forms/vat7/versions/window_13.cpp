@@ -79,6 +79,13 @@ constexpr LayoutPatch Adres13[] = {
 };
 constexpr auto Okno13 = polacz(Zmiany13, Adres13);
 
+// The typed ratio and box 48 recalculate in the save's accept-all pass too, as the other typed
+// boxes of this form do: a value typed last is never stored beside totals computed before it.
+constexpr DispatchPatch Dyspozycja13[] = {
+    {DispatchPatch::Op::Replace, {"?PON:StrukturaSprzedazy", zdarzenie::Akceptacja | zdarzenie::NowyWybor, false, nullptr}},
+    {DispatchPatch::Op::Replace, {"?VAT7:Liczba_117", zdarzenie::Akceptacja, false, nullptr}},
+};
+
 }  // namespace
 
 const std::span<const LayoutPatch> ZamianaG13 = Zmiany13;
@@ -87,6 +94,7 @@ extern const WindowData G13Window;
 const WindowData G13Window{
     .base = &G14Window,
     .layout = Okno13,
+    .dispatchPatches = Dyspozycja13,
     .availability = obsluga::terminyZwrotuZNadwyzka,
     .attachmentArrows = AttachmentArrows::BeforeRegistry,
 };

@@ -11,7 +11,7 @@ using Op = LayoutPatch::Op;
 
 namespace {
 
-// The older form shows its totals and its sheet counts in wider pictures.
+// The older forms show their totals and sheet counts in wider pictures.
 constexpr LayoutPatch Ue3Patch[] = {
     {Op::Drop, "?WgKontrahentow"},
     {Op::Picture, "?nDostawy", "@n-21.2"},
@@ -26,6 +26,24 @@ constexpr LayoutPatch Ue3Patch[] = {
 };
 constexpr LayoutPatch Uek3Patch[] = {
     {Op::Drop, "?WgKontrahentow"},
+    {Op::Picture, "?IloscK", "@n-14"},
+    {Op::Picture, "?IloscKorekt", "@n5"},
+    {Op::Picture, "?lZalacznikow", "@n5"},
+    {Op::Picture, "?nDostawy", "@n-21.2"},
+    {Op::Picture, "?nDostawyBylo", "@n-21.2"},
+    {Op::Picture, "?nDostawyRoznica", "@n-21.2"},
+    {Op::Picture, "?nDostawyTroj", "@n-21.2"},
+    {Op::Picture, "?nDostawyTrojBylo", "@n-21.2"},
+    {Op::Picture, "?nDostawyTrojRoznica", "@n-21.2"},
+    {Op::Picture, "?nNabycia", "@n-21.2"},
+    {Op::Picture, "?nNabyciaBylo", "@n-21.2"},
+    {Op::Picture, "?nNabyciaRoznica", "@n-21.2"},
+    {Op::Picture, "?nNabyciaTroj", "@n-21.2"},
+    {Op::Picture, "?nNabyciaTrojBylo", "@n-21.2"},
+    {Op::Picture, "?nNabyciaTrojRoznica", "@n-21.2"},
+    {Op::Picture, "?nUslugiRO", "@n-21.2"},
+    {Op::Picture, "?nUslugiROBylo", "@n-21.2"},
+    {Op::Picture, "?nUslugiRORoznica", "@n-21.2"},
 };
 
 }  // namespace

@@ -2,7 +2,7 @@
 # tab shows this correction's own sheets (?IloscKorekt) and the period's sheets they make up with
 # the other corrections' (?lZalacznikow); the save stores them in item 6 (text and amount the own
 # count, the count the period's). The sample's correction of the quarter (one sheet) is accepted
-# first.
+# first. The services list has the older form's columns.
 hyk_script_test(hyk_script_ilosc_deklaracji_uek3
   EXPORT VAT_UEK_3 ARGS --request 1 14
   SCRIPT ilosc_deklaracji_uek3.txt
@@ -12,6 +12,8 @@ hyk_script_test(hyk_script_ilosc_deklaracji_uek3
          "?IloscK entry = 2 (read-only)"
          "?IloscKorekt entry = 1 (read-only)"
          "?lZalacznikow entry = 2 (read-only)"
+         "?BrowseUslugiRO list"
+         "Deklaracja | Kod kraju | Numer identyfikacyjny VAT klienta | Kwota transakcji w zł\n"
          "> press ?Cli_Zapisz"
          "pozycja 6: 1 1 1 1, 2 1 1 2"
   UNEXPECTED "[8331]" "[8450]" "[E]" "hyk:")

@@ -11,7 +11,7 @@ using Op = LayoutPatch::Op;
 
 namespace {
 
-// The older form shows its totals and its sheet counts in wider pictures.
+// The older forms show their totals and sheet counts in wider pictures.
 constexpr LayoutPatch Ue3Patch[] = {
     {Op::Drop, "?WgKontrahentow"},
     {Op::Picture, "?nDostawy", "@n-21.2"},
@@ -26,11 +26,37 @@ constexpr LayoutPatch Ue3Patch[] = {
 };
 constexpr LayoutPatch Uek3Patch[] = {
     {Op::Drop, "?WgKontrahentow"},
+    {Op::Picture, "?IloscK", "@n-14"},
+    {Op::Picture, "?IloscKorekt", "@n5"},
+    {Op::Picture, "?lZalacznikow", "@n5"},
+    {Op::Picture, "?nDostawy", "@n-21.2"},
+    {Op::Picture, "?nDostawyBylo", "@n-21.2"},
+    {Op::Picture, "?nDostawyRoznica", "@n-21.2"},
+    {Op::Picture, "?nDostawyTroj", "@n-21.2"},
+    {Op::Picture, "?nDostawyTrojBylo", "@n-21.2"},
+    {Op::Picture, "?nDostawyTrojRoznica", "@n-21.2"},
+    {Op::Picture, "?nNabycia", "@n-21.2"},
+    {Op::Picture, "?nNabyciaBylo", "@n-21.2"},
+    {Op::Picture, "?nNabyciaRoznica", "@n-21.2"},
+    {Op::Picture, "?nNabyciaTroj", "@n-21.2"},
+    {Op::Picture, "?nNabyciaTrojBylo", "@n-21.2"},
+    {Op::Picture, "?nNabyciaTrojRoznica", "@n-21.2"},
+    {Op::Picture, "?nUslugiRO", "@n-21.2"},
+    {Op::Picture, "?nUslugiROBylo", "@n-21.2"},
+    {Op::Picture, "?nUslugiRORoznica", "@n-21.2"},
+};
+
+// The correction lists of the older form: the narrower columns, the country code in two
+// characters, the services' amounts in the narrower picture.
+constexpr vat7::ListFormat Uek3Lists[] = {
+    {"?BrowseDostawy", "50L(2)|MT~Deklaracja~@s10@35L(2)|M~Kod kraju~@s2@81L(2)|M~Numer Identyfikacyjny VAT klienta~@s20@71R(2)|M~Kwota transakcji w zł~@n-18.2b@56L(2)J~Transakcje trójstronne~@s1@"},
+    {"?BrowseNabycia", "50L(2)|MT~Deklaracja~@s10@35L(2)|M~Kod kraju~@s2@81L(2)|M~Numer Identyfikacyjny VAT klienta~@s20@71R(2)|M~Kwota transakcji w zł~@N-18.2b@56L(2)J~Transakcje trójstronne~@s1@"},
+    {"?BrowseUslugiRO", "56L(2)|MT~Deklaracja~@s10@80L(2)|M~Kod kraju~@s2@80L(2)|M~Numer identyfikacyjny VAT klienta~@s20@80R(2)~Kwota transakcji w zł~@N-18.2b@"},
 };
 
 }  // namespace
 
 const vat7::WindowData Ue3Window{.base = &Ue3bWindow, .layout = Ue3Patch};
-const vat7::WindowData Uek3Window{.base = &Uek3bWindow, .layout = Uek3Patch};
+const vat7::WindowData Uek3Window{.base = &Uek3bWindow, .layout = Uek3Patch, .listFormats = Uek3Lists};
 
 }  // namespace vatue

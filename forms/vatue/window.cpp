@@ -187,10 +187,11 @@ void SummaryModel::bind(host::ui::Window& w) {
     for (const auto& [kontrolka, zrodlo] : liczniki)
         for (auto& s : d.sekcje)
             if (s.def && s.def->sheetSource == zrodlo && w.id(kontrolka)) w.use(kontrolka, UseVar(s.arkusze));
-    // "Ilość deklaracji": the sheets of the period's corrections (this one's while there are none).
+    // "Ilość deklaracji": the sheets of the period's corrections (this one's while there are none);
+    // beside it this correction's own sheets and the period's count they make up.
     w.use("?IloscK", UseVar(d.ArkuszeOkresu));
-    w.use("?IloscKorekt", UseVar(d.ArkuszeOkresu));
-    w.use("?lZalacznikow", UseVar(d.LicznikArkuszy));
+    w.use("?IloscKorekt", UseVar(d.IloscKorekt));
+    w.use("?lZalacznikow", UseVar(d.ArkuszeOkresu));
     if (!d.version().features.callOffStock) return;
     if (uek) {
         w.bindList("?BrowseQueue:2", paryCoS);

@@ -138,9 +138,13 @@ std::vector<RibbonItemView> ribbonItemsOf(const ui::Window& w) {
             }
     if (!tab) return r;
     for (const auto& g : tab->groups)
-        for (const auto& i : g.items)
-            r.push_back({g.caption, i.caption, i.icon, i.popupControl,
-                         i.handle && i.thread == w.thread() ? Long(i.handle) : 0, i.visible, i.enabled});
+        for (const auto& i : g.items) {
+            const Long kontrolka = i.handle && i.thread == w.thread() ? Long(i.handle) : 0;
+            // An item mirrors its tool-bar control: the control's window procedure passes on every
+            // later enabling and disabling, so the item shows the control's state of now.
+            const bool wlaczona = kontrolka && w.find(kontrolka) ? w.enabled(kontrolka) : i.enabled;
+            r.push_back({g.caption, i.caption, i.icon, i.popupControl, kontrolka, i.visible, wlaczona});
+        }
     return r;
 }
 

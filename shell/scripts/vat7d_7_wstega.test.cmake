@@ -1,5 +1,7 @@
 # The ribbon of the VAT-7D (7) window is the VAT-7K (10) window's: the same items with the same
-# captions and icons, in the same order. Each case: name|PON_GIDTyp|PON_Wersja|window title.
+# captions and icons, in the same order, and the same states (opened alone and not posted, the
+# list-navigation and posting result items are disabled as their buttons are). Each case:
+# name|PON_GIDTyp|PON_Wersja|window title.
 foreach(przypadek IN ITEMS "d7|7712|7|Deklaracja VAT-7D (7) [VAT_7D_7]" "k10|7696|10|Deklaracja VAT-7K (10) [VAT_7K_10]")
   string(REPLACE "|" ";" p "${przypadek}")
   list(GET p 0 nazwa)
@@ -16,9 +18,9 @@ foreach(przypadek IN ITEMS "d7|7712|7|Deklaracja VAT-7D (7) [VAT_7D_7]" "k10|769
            "ribbon Ogólne: \"Wysłanie wydruku pocztą\" drop-down\n"
            "ribbon Ogólne: \"Rysuj wykres\" drop-down\n"
            "ribbon Ogólne: \"Wykonanie raportu\"\n"
-           "ribbon Ogólne: \"Poprzednia pozycja z listy\"\n"
-           "ribbon Ogólne: \"Następna pozycja z listy\"\n"
-           "ribbon Ogólne: ~R_Dekretuj.ico\n"
+           "ribbon Ogólne: \"Poprzednia pozycja z listy\" (disabled)\n"
+           "ribbon Ogólne: \"Następna pozycja z listy\" (disabled)\n"
+           "ribbon Ogólne: ~R_Dekretuj.ico (disabled)\n"
            "ribbon Ogólne: \"Korekty w rejestrze VAT\"\n"
            "ribbon Ogólne: \"Pomoc\"\n"
            "ribbon Edycja: \"Wytnij\"\n"

@@ -3,6 +3,7 @@
 #include "forms/vat7/versions/window_14.h"
 
 #include "forms/vat7/versions/vat7_14.h"
+#include "forms/vat7/window/box_labels.h"
 #include "forms/vat7/window/handlers.h"
 
 namespace vat7 {
@@ -70,34 +71,17 @@ const std::span<const LayoutPatch> ZamianaG14 = Zmiany14;
 const std::span<const DispatchPatch> DyspozycjaG14 = Dyspozycja14;
 
 // The text of each box's row on the two pages, after the box's number (a row's two boxes share it).
-constexpr BoxLabel Etykiety14[] = {
+constexpr BoxLabel EtykietyNaglowka14[] = {
     {"?VAT7:Tekst_1", "1. Numer identyfikacyjny"},
     {"?VAT7:Tekst_4", "4. Miesiąc"},
     {"?VAT7:Tekst_109", "5. Rok"},
     {"?VAT7:Tekst_5", "6. Urząd skarbowy, do którego adresowana jest deklaracja"},
-    {"?VAT7:Tekst_7", "9. Nazwa pełna"},
-    {"?VAT7:Tekst_9", "REGON"},
-    {"?VAT7:Tekst_157", "9. Nazwisko"},
-    {"?VAT7:Tekst_158", "Imię"},
-    {"?VAT7:Tekst_159", "Data urodzenia"},
-    {"?VAT7:Tekst_160", "PESEL"},
-    {"?VAT7:Liczba_58", "1. Dostawa towarów oraz świadczenie usług na teryt. kraju zwolniona od podatku"},
-    {"?VAT7:Liczba_144", "2. Dostawa towarów oraz świadczenie usług poza terytorium kraju"},
-    {"?VAT7:Liczba_191", "2a. w tym świadczenie usług, o których mowa w art. 100 ust. 1 pkt 4 ustawy"},
-    {"?VAT7:Liczba_61", "3. Dostawa towarów oraz świadczenie usług na teryt. kraju opodatkowana stawką 0%"},
-    {"?VAT7:Liczba_145", "3a. w tym dostawa towarów, o której mowa w art.129 ustawy"},
+};
+constexpr BoxLabel EtykietyStawki5_14[] = {
     {"?VAT7:Liczba_111", "4. Dostawa towarów oraz świadczenie usług na teryt. kraju, opodatkowane stawką 3% albo 5%"},
     {"?VAT7:Liczba_112", "4. Dostawa towarów oraz świadczenie usług na teryt. kraju, opodatkowane stawką 3% albo 5%"},
-    {"?VAT7:Liczba_63", "5. Dostawa towarów oraz świadczenie usług na teryt. kraju, opodatkowane stawką 7% albo 8%"},
-    {"?VAT7:Liczba_64", "5. Dostawa towarów oraz świadczenie usług na teryt. kraju, opodatkowane stawką 7% albo 8%"},
-    {"?VAT7:Liczba_65", "6. Dostawa towarów oraz świadczenie usług na teryt. kraju, opodatkowane stawką 22% albo 23%"},
-    {"?VAT7:Liczba_66", "6. Dostawa towarów oraz świadczenie usług na teryt. kraju, opodatkowane stawką 22% albo 23%"},
-    {"?VAT7:Liczba_123", "7. Wewnątrzwspólnotowa dostawa towarów"},
-    {"?VAT7:Liczba_59", "8. Eksport towarów"},
-    {"?VAT7:Liczba_125", "9. Wewnątrzwspólnotowe nabycie towarów"},
-    {"?VAT7:Liczba_126", "9. Wewnątrzwspólnotowe nabycie towarów"},
-    {"?VAT7:Liczba_148", "10. Import towarów, podlegający rozliczeniu zgodnie z art. 33a ustawy"},
-    {"?VAT7:Liczba_149", "10. Import towarów, podlegający rozliczeniu zgodnie z art. 33a ustawy"},
+};
+constexpr BoxLabel EtykietyDostawINaliczonego14[] = {
     {"?VAT7:Liczba_127", "11. Import usług"},
     {"?VAT7:Liczba_128", "11. Import usług"},
     {"?VAT7:Liczba_192", "11a. w tym nabycie od podatników podatku od wartości dodanej usług, do których stosuje się "
@@ -122,22 +106,15 @@ constexpr BoxLabel Etykiety14[] = {
     {"?VAT7:Liczba_52", "2. Nabycie towarów i usług pozostałych"},
     {"?VAT7:Liczba_132", "Korekta podatku naliczonego od nabycia środków trwałych"},
     {"?VAT7:Liczba_133", "Korekta podatku naliczonego od pozostałych nabyć"},
-    {"?VAT7:Liczba_73", "Razem kwota podatku naliczonego do odliczenia"},
-    {"?VAT7:Liczba_93", "Kwota wydatkowana na zakup kas rejestrujących, do odliczenia w danym okresie rozliczeniowym"},
-    {"?VAT7:Liczba_118", "Kwota podatku objęta zaniechaniem poboru"},
-    {"?VAT7:Liczba_94", "Kwota podatku podlegajacego wpłacie do urzędu skarbowego"},
-    {"?VAT7:Liczba_96", "Kwota wydatkowana na zakup kas rejestrujących, przysługująca do zwrotu"},
-    {"?VAT7:Liczba_97", "Nadwyżka podatku naliczonego nad należnym"},
-    {"?VAT7:Liczba_98", "Kwota do zwrotu na rachunek bankowy wskazany przez podatnika"},
-    {"?VAT7:Liczba_150", "Kwota do zwrotu w terminie 25 dni"},
-    {"?VAT7:Liczba_147", "60 dni"},
-    {"?VAT7:Liczba_140", "180 dni"},
-    {"?VAT7:Liczba_99", "Kwota do przeniesienia na następny okres rozliczeniowy"},
+};
+constexpr BoxLabel EtykietyPodpisu14[] = {
     {"?VAT7:Tekst_100", "65. Imię"},
     {"?VAT7:Tekst_101", "66. Nazwisko"},
     {"?VAT7:Tekst_135", "68. Telefon kontaktowy"},
     {"?VAT7:Tekst_102", "69. Data wypełnienia formularza"},
 };
+constexpr auto Etykiety14 = polacz(EtykietyNaglowka14, EtykietyPodatnikaIDostaw, EtykietyStawki5_14, EtykietyStawekINabyc,
+                                   EtykietyDostawINaliczonego14, EtykietyZobowiazania, EtykietyZwrotu, EtykietyPodpisu14);
 
 extern const WindowData G14Window;
 // The refund boxes follow the surplus, as on VAT-7 (15) (the availability steps are not inherited).

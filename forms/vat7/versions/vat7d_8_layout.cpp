@@ -8,6 +8,7 @@
 #include "forms/vat7/versions/quarterly.h"
 #include "forms/vat7/versions/registry.h"
 #include "forms/vat7/versions/vat7d_window.h"
+#include "forms/vat7/window/box_labels.h"
 #include "forms/vat7/window/controls.h"
 #include "forms/vat7/window/form.h"
 #include "forms/vat7/window/handlers.h"
@@ -224,36 +225,19 @@ constexpr std::string_view Zaliczki2 =
     "Proponowane zaliczki na podstawie danych z bieżącego kwartału rozliczeniowego";
 // The texts the form prints beside its boxes, box by box (the heading of a section stays with its
 // section); the two boxes of a row share its text.
-constexpr BoxLabel EtykietyD8[] = {
+constexpr BoxLabel EtykietyNaglowkaD8[] = {
     {"?VAT7:Tekst_1", "1. Numer identyfikacyjny"},
     {"?VAT7:Tekst_4", "4. Kwartał"},
     {"?VAT7:Tekst_109", "5. Rok"},
     {"?VAT7:Tekst_5", "6. Urząd skarbowy, do którego adresowana jest deklaracja"},
     {"?VAT7:Liczba_137", "7. Cel złożenia formularza"},
     {"?VAT7:Liczba_6", "8. Rodzaj podatnika"},
-    {"?VAT7:Tekst_7", "9. Nazwa pełna"},
-    {"?VAT7:Tekst_9", "REGON"},
-    {"?VAT7:Tekst_157", "9. Nazwisko"},
-    {"?VAT7:Tekst_158", "Imię"},
-    {"?VAT7:Tekst_159", "Data urodzenia"},
-    {"?VAT7:Tekst_160", "PESEL"},
-    {"?VAT7:Liczba_58", "1. Dostawa towarów oraz świadczenie usług na teryt. kraju zwolniona od podatku"},
-    {"?VAT7:Liczba_144", "2. Dostawa towarów oraz świadczenie usług poza terytorium kraju"},
-    {"?VAT7:Liczba_191", "2a. w tym świadczenie usług, o których mowa w art. 100 ust. 1 pkt 4 ustawy"},
-    {"?VAT7:Liczba_61", "3. Dostawa towarów oraz świadczenie usług na teryt. kraju opodatkowana stawką 0%"},
-    {"?VAT7:Liczba_145", "3a. w tym dostawa towarów, o której mowa w art.129 ustawy"},
+};
+constexpr BoxLabel EtykietyStawki5D8[] = {
     {"?VAT7:Liczba_111", "4. Dostawa towarów oraz świadczenie usług na teryt. kraju, opodatkowane stawką 5%"},
     {"?VAT7:Liczba_112", "4. Dostawa towarów oraz świadczenie usług na teryt. kraju, opodatkowane stawką 5%"},
-    {"?VAT7:Liczba_63", "5. Dostawa towarów oraz świadczenie usług na teryt. kraju, opodatkowane stawką 7% albo 8%"},
-    {"?VAT7:Liczba_64", "5. Dostawa towarów oraz świadczenie usług na teryt. kraju, opodatkowane stawką 7% albo 8%"},
-    {"?VAT7:Liczba_65", "6. Dostawa towarów oraz świadczenie usług na teryt. kraju, opodatkowane stawką 22% albo 23%"},
-    {"?VAT7:Liczba_66", "6. Dostawa towarów oraz świadczenie usług na teryt. kraju, opodatkowane stawką 22% albo 23%"},
-    {"?VAT7:Liczba_123", "7. Wewnątrzwspólnotowa dostawa towarów"},
-    {"?VAT7:Liczba_59", "8. Eksport towarów"},
-    {"?VAT7:Liczba_125", "9. Wewnątrzwspólnotowe nabycie towarów"},
-    {"?VAT7:Liczba_126", "9. Wewnątrzwspólnotowe nabycie towarów"},
-    {"?VAT7:Liczba_148", "10. Import towarów, podlegający rozliczeniu zgodnie z art. 33a ustawy"},
-    {"?VAT7:Liczba_149", "10. Import towarów, podlegający rozliczeniu zgodnie z art. 33a ustawy"},
+};
+constexpr BoxLabel EtykietyDostawINaliczonegoD8[] = {
     {"?VAT7:Liczba_127", "11. Import usług z wyłączeniem usług, do których stosuje się art. 28b ustawy"},
     {"?VAT7:Liczba_128", "11. Import usług z wyłączeniem usług, do których stosuje się art. 28b ustawy"},
     {"?VAT7:Liczba_192", "12. Import usług do których stosuje się art. 28b ustawy"},
@@ -285,10 +269,8 @@ constexpr BoxLabel EtykietyD8[] = {
     {"?VAT7:Liczba_133", "Korekta podatku naliczonego od pozostałych nabyć"},
     {"?VAT7:Liczba_83", "Korekta podatku naliczonego, o której mowa w art. 89b ust. 1 ustawy"},
     {"?VAT7:Liczba_84", "Korekta podatku naliczonego, o której mowa w art. 89b ust. 4 ustawy"},
-    {"?VAT7:Liczba_73", "Razem kwota podatku naliczonego do odliczenia"},
-    {"?VAT7:Liczba_93", "Kwota wydatkowana na zakup kas rejestrujących, do odliczenia w danym okresie rozliczeniowym"},
-    {"?VAT7:Liczba_118", "Kwota podatku objęta zaniechaniem poboru"},
-    {"?VAT7:Liczba_94", "Kwota podatku podlegajacego wpłacie do urzędu skarbowego"},
+};
+constexpr BoxLabel EtykietyZaliczekD8[] = {
     {"?VAT7:Liczba_171", "Suma zaliczek na podatek wpłaconych w kwartale, którego deklaracja dotyczy"},
     {"?VAT7:Liczba_172", "Kwota nadpłaconych zaliczek w poprzednich okresach rozliczeniowych"},
     {"?VAT7:Liczba_173", "Do zapłaty - różnica pomiędzy należnym zobowiązaniem podatkowym podlegającym wpłacie do "
@@ -297,13 +279,8 @@ constexpr BoxLabel EtykietyD8[] = {
                          "podlegającym wpłacie do urzędu skarbowego"},
     {"?VAT7:Liczba_151", "Zaliczenie nadpłaty na poczet przyszłych zobowiązań podatkowych"},
     {"?VAT7:Liczba_175", "Zaliczenie nadpłaty na poczet przyszłych zobowiązań podatkowych"},
-    {"?VAT7:Liczba_96", "Kwota wydatkowana na zakup kas rejestrujących, przysługująca do zwrotu"},
-    {"?VAT7:Liczba_97", "Nadwyżka podatku naliczonego nad należnym"},
-    {"?VAT7:Liczba_98", "Kwota do zwrotu na rachunek bankowy wskazany przez podatnika"},
-    {"?VAT7:Liczba_150", "Kwota do zwrotu w terminie 25 dni"},
-    {"?VAT7:Liczba_147", "60 dni"},
-    {"?VAT7:Liczba_140", "180 dni"},
-    {"?VAT7:Liczba_99", "Kwota do przeniesienia na następny okres rozliczeniowy"},
+};
+constexpr BoxLabel EtykietyPodpisuD8[] = {
     {"?VAT7:Liczba_121", "72. Wniosek o zwrot podatku"},
     {"?VAT7:Liczba_134", "73. Wniosek o przyspieszenie terminu zwrotu podatku"},
     {"?VAT7:Liczba_195", "75. Zawiadomienie VAT-ZD"},
@@ -322,6 +299,9 @@ constexpr BoxLabel EtykietyD8[] = {
     {"?VAT7:Liczba_170", "Do zapłaty:"},
     {"?VAT7:Liczba_178", "Do zapłaty:"},
 };
+constexpr auto EtykietyD8 = polacz(EtykietyNaglowkaD8, EtykietyPodatnikaIDostaw, EtykietyStawki5D8, EtykietyStawekINabyc,
+                                   EtykietyDostawINaliczonegoD8, EtykietyZobowiazania, EtykietyZaliczekD8, EtykietyZwrotu,
+                                   EtykietyPodpisuD8);
 
 // ---- the dispatch ---------------------------------------------------------------------------------
 

@@ -3,6 +3,7 @@
 #include "forms/vat7/versions/window_14.h"
 
 #include "forms/vat7/versions/vat7_14.h"
+#include "forms/vat7/window/box_labels.h"
 #include "forms/vat7/window/handlers.h"
 
 namespace vat7 {
@@ -69,8 +70,57 @@ constexpr LayoutPatch Okno14[] = {
 const std::span<const LayoutPatch> ZamianaG14 = Zmiany14;
 const std::span<const DispatchPatch> DyspozycjaG14 = Dyspozycja14;
 
+// The text of each box's row on the two pages, after the box's number (a row's two boxes share it).
+constexpr BoxLabel EtykietyNaglowka14[] = {
+    {"?VAT7:Tekst_1", "1. Numer identyfikacyjny"},
+    {"?VAT7:Tekst_4", "4. Miesiąc"},
+    {"?VAT7:Tekst_109", "5. Rok"},
+    {"?VAT7:Tekst_5", "6. Urząd skarbowy, do którego adresowana jest deklaracja"},
+};
+constexpr BoxLabel EtykietyStawki5_14[] = {
+    {"?VAT7:Liczba_111", "4. Dostawa towarów oraz świadczenie usług na teryt. kraju, opodatkowane stawką 3% albo 5%"},
+    {"?VAT7:Liczba_112", "4. Dostawa towarów oraz świadczenie usług na teryt. kraju, opodatkowane stawką 3% albo 5%"},
+};
+constexpr BoxLabel EtykietyDostawINaliczonego14[] = {
+    {"?VAT7:Liczba_127", "11. Import usług"},
+    {"?VAT7:Liczba_128", "11. Import usług"},
+    {"?VAT7:Liczba_192", "11a. w tym nabycie od podatników podatku od wartości dodanej usług, do których stosuje się "
+                         "art. 28b ustawy"},
+    {"?VAT7:Liczba_193", "11a. w tym nabycie od podatników podatku od wartości dodanej usług, do których stosuje się "
+                         "art. 28b ustawy"},
+    {"?VAT7:Liczba_138", "12. Dostawa towarów oraz świadczenie usług, dla których podatnikiem jest nabywca (poz.32 "
+                         "wypełnia tylko nabywca)"},
+    {"?VAT7:Liczba_139", "12. Dostawa towarów oraz świadczenie usług, dla których podatnikiem jest nabywca (poz.32 "
+                         "wypełnia tylko nabywca)"},
+    {"?VAT7:Liczba_116", "13. Podatek należny od towarów objętych spisem z natury"},
+    {"?VAT7:Liczba_129", "14. Kwota podatku należnego od wewnątrzwspólnotowego nabycia środków transportu wykazanego "
+                         "w poz. 24"},
+    {"?VAT7:Liczba_146", "Razem podstawa opodatkowania/podatek należny"},
+    {"?VAT7:Liczba_70", "Razem podstawa opodatkowania/podatek należny"},
+    {"?VAT7:Liczba_29", "Kwota nadwyżki z poprzedniej deklaracji"},
+    {"?VAT7:Liczba_117", "Kwota podatku naliczonego wynikającego ze spisu z natury, o którym mowa w art. 113 ust. 5 "
+                         "ustawy"},
+    {"?VAT7:Liczba_47", "1. Nabycie towarów i usług zaliczanych u podatnika do środków trwałych"},
+    {"?VAT7:Liczba_48", "1. Nabycie towarów i usług zaliczanych u podatnika do środków trwałych"},
+    {"?VAT7:Liczba_51", "2. Nabycie towarów i usług pozostałych"},
+    {"?VAT7:Liczba_52", "2. Nabycie towarów i usług pozostałych"},
+    {"?VAT7:Liczba_132", "Korekta podatku naliczonego od nabycia środków trwałych"},
+    {"?VAT7:Liczba_133", "Korekta podatku naliczonego od pozostałych nabyć"},
+};
+constexpr BoxLabel EtykietyPodpisu14[] = {
+    {"?VAT7:Tekst_100", "65. Imię"},
+    {"?VAT7:Tekst_101", "66. Nazwisko"},
+    {"?VAT7:Tekst_135", "68. Telefon kontaktowy"},
+    {"?VAT7:Tekst_102", "69. Data wypełnienia formularza"},
+};
+constexpr auto Etykiety14 = polacz(EtykietyNaglowka14, EtykietyPodatnikaIDostaw, EtykietyStawki5_14, EtykietyStawekINabyc,
+                                   EtykietyDostawINaliczonego14, EtykietyZobowiazania, EtykietyZwrotu, EtykietyPodpisu14);
+
 extern const WindowData G14Window;
 // The refund boxes follow the surplus, as on VAT-7 (15) (the availability steps are not inherited).
-const WindowData G14Window{.base = &MiesiecznyG14, .layout = Okno14, .availability = obsluga::terminyZwrotuZNadwyzka};
+const WindowData G14Window{.base = &MiesiecznyG14,
+                           .layout = Okno14,
+                           .availability = obsluga::terminyZwrotuZNadwyzka,
+                           .boxLabels = Etykiety14};
 
 }  // namespace vat7

@@ -1,0 +1,56 @@
+#pragma once
+// Row texts that the official forms of several versions print alike beside the same boxes; a
+// window's own table joins them with its own rows (`polacz`).
+#include "forms/vat7/window/window_data.h"
+
+namespace vat7 {
+
+// The taxpayer's identification (a company or a person) and the first rows of section C.
+inline constexpr BoxLabel EtykietyPodatnikaIDostaw[] = {
+    {"?VAT7:Tekst_7", "9. Nazwa pełna"},
+    {"?VAT7:Tekst_9", "REGON"},
+    {"?VAT7:Tekst_157", "9. Nazwisko"},
+    {"?VAT7:Tekst_158", "Imię"},
+    {"?VAT7:Tekst_159", "Data urodzenia"},
+    {"?VAT7:Tekst_160", "PESEL"},
+    {"?VAT7:Liczba_58", "1. Dostawa towarów oraz świadczenie usług na teryt. kraju zwolniona od podatku"},
+    {"?VAT7:Liczba_144", "2. Dostawa towarów oraz świadczenie usług poza terytorium kraju"},
+    {"?VAT7:Liczba_191", "2a. w tym świadczenie usług, o których mowa w art. 100 ust. 1 pkt 4 ustawy"},
+    {"?VAT7:Liczba_61", "3. Dostawa towarów oraz świadczenie usług na teryt. kraju opodatkowana stawką 0%"},
+    {"?VAT7:Liczba_145", "3a. w tym dostawa towarów, o której mowa w art.129 ustawy"},
+};
+
+// Section C from the 7 % / 8 % supplies to the import of goods.
+inline constexpr BoxLabel EtykietyStawekINabyc[] = {
+    {"?VAT7:Liczba_63", "5. Dostawa towarów oraz świadczenie usług na teryt. kraju, opodatkowane stawką 7% albo 8%"},
+    {"?VAT7:Liczba_64", "5. Dostawa towarów oraz świadczenie usług na teryt. kraju, opodatkowane stawką 7% albo 8%"},
+    {"?VAT7:Liczba_65", "6. Dostawa towarów oraz świadczenie usług na teryt. kraju, opodatkowane stawką 22% albo 23%"},
+    {"?VAT7:Liczba_66", "6. Dostawa towarów oraz świadczenie usług na teryt. kraju, opodatkowane stawką 22% albo 23%"},
+    {"?VAT7:Liczba_123", "7. Wewnątrzwspólnotowa dostawa towarów"},
+    {"?VAT7:Liczba_59", "8. Eksport towarów"},
+    {"?VAT7:Liczba_125", "9. Wewnątrzwspólnotowe nabycie towarów"},
+    {"?VAT7:Liczba_126", "9. Wewnątrzwspólnotowe nabycie towarów"},
+    {"?VAT7:Liczba_148", "10. Import towarów, podlegający rozliczeniu zgodnie z art. 33a ustawy"},
+    {"?VAT7:Liczba_149", "10. Import towarów, podlegający rozliczeniu zgodnie z art. 33a ustawy"},
+};
+
+// Section E: the input total, the cash registers, the waived tax and the tax to pay.
+inline constexpr BoxLabel EtykietyZobowiazania[] = {
+    {"?VAT7:Liczba_73", "Razem kwota podatku naliczonego do odliczenia"},
+    {"?VAT7:Liczba_93", "Kwota wydatkowana na zakup kas rejestrujących, do odliczenia w danym okresie rozliczeniowym"},
+    {"?VAT7:Liczba_118", "Kwota podatku objęta zaniechaniem poboru"},
+    {"?VAT7:Liczba_94", "Kwota podatku podlegajacego wpłacie do urzędu skarbowego"},
+};
+
+// Section E from the refunded cash registers to the amount carried forward.
+inline constexpr BoxLabel EtykietyZwrotu[] = {
+    {"?VAT7:Liczba_96", "Kwota wydatkowana na zakup kas rejestrujących, przysługująca do zwrotu"},
+    {"?VAT7:Liczba_97", "Nadwyżka podatku naliczonego nad należnym"},
+    {"?VAT7:Liczba_98", "Kwota do zwrotu na rachunek bankowy wskazany przez podatnika"},
+    {"?VAT7:Liczba_150", "Kwota do zwrotu w terminie 25 dni"},
+    {"?VAT7:Liczba_147", "60 dni"},
+    {"?VAT7:Liczba_140", "180 dni"},
+    {"?VAT7:Liczba_99", "Kwota do przeniesienia na następny okres rozliczeniowy"},
+};
+
+}  // namespace vat7

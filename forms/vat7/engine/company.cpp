@@ -15,6 +15,9 @@ using host::db::buf;
 // running to the next comma. At the first blank ("Surname First names"): the first names are the
 // rest of the text. Without the separator the whole text is the surname and the first name is
 // empty, whichever the rule.
+// Some older forms skip the blank after the comma only when it is the name's first blank, so that
+// after a surname of two words the first name begins with a blank; that blank would be stored
+// and sent with the declaration, so every form skips it.
 std::pair<std::string, std::string> podzielNazwe(const std::string& nazwa, NameSplit podzial) {
     const char separator = podzial == NameSplit::FirstBlank ? ' ' : ',';
     const auto pozycja = nazwa.find(separator);

@@ -33,7 +33,9 @@ constexpr WierszStatusow Tabele[] = {
     {StatusList::T19, 2, Gdy::ZaksiegowanaLubKorekty, {{Zt}, 1, 1}},
     {StatusList::T19, 2, Gdy::Zawsze, {{Zt, An}, 2, 1}},
     {StatusList::T19, 3, Gdy::Zawsze, {{An}, 1, 1}},
-    // Forms without VAT-ZD: only posting keeps an approved declaration from being cancelled.
+    // Forms without VAT-ZD, and VAT-7K (7), whose change refuses a cancellation over VAT-ZD
+    // correction documents only when it is chosen: only posting keeps an approved declaration
+    // from being offered the cancellation.
     {StatusList::TnoZD, 0, Gdy::Zawsze, {{B, Za, Zt}, 3, 1}},
     {StatusList::TnoZD, 1, Gdy::Niezaksiegowana, {{B, Za, Zt}, 3, 2}},
     {StatusList::TnoZD, 1, Gdy::Zaksiegowana, {{Za, Zt}, 2, 1}},

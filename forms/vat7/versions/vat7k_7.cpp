@@ -1,6 +1,7 @@
 // VAT-7K (7) (vat7k_7.h) registered, its window and its export. The window is VAT-7K (8)'s with the
 // change of generation G13 that VAT-7 (13) makes to VAT-7 (14)'s (window_13.h), the country and
-// the address boxes after the birth date.
+// the address boxes after the birth date, with this form's own captions and the rows it prints beside
+// its boxes.
 #include "forms/vat7/versions/vat7k_7.h"
 
 #include "forms/vat7/versions/registry.h"
@@ -31,14 +32,103 @@ constexpr LayoutPatch OknoK7[] = {
     {Op::Text, "?VatZDTabPrompt2",
      "B. DANE IDENTYFIKACYJNE DŁUŻNIKA ORAZ INFORMACJE DOTYCZĄCE KWOT KOREKT PODSTAWY OPODATKOWANIA ORAZ PODATKU "
      "NALICZONEGO"},
+    // The window's own spellings: the taxpayer kind, the operator who entered the declaration, the
+    // posting identifier, the pre-posting buttons, the VAT correction button and box 48's row.
+    {Op::Text, "?Option1:Radio1", "1. Podatnik nie będący osobą fizyczną"},
+    {Op::Text, "?String100", "PESEL"},
+    {Op::Text, "?WprowadzilPrompt", "Wprowadził"},
+    {Op::Text, "?IdKsiegowePrompt", "Id. księgowy:"},
+    {Op::Text, "?Insert", "Nowy"},
+    {Op::Text, "?Change", "Karta"},
+    {Op::Text, "?btnWZDGenerujKorVat", "VAT"},
+    {Op::Text, "?Prompt200a", "Kwot podatku naliczonego wynikającego ze spisu z natury, o którym mowa"},
+    // The annexes' pages, each with its heading and the numbered rows of its form.
+    {Op::Text, "?OrdZUTabPrompt1", "B. Uzasadnienie przyczyn złożenia korekty"},
+    {Op::Text, "?OrdZUTabPrompt2", "13. Treść uzasadnienia"},
+    {Op::Text, "?VatZZTabPrompt1", "B. Treść wniosku"},
+    {Op::Text, "?VatZZTabPrompt2", "8. Powód zwrotu: "},
+    {Op::Text, "?VatZZTabPrompt3", "9. Wnioskowana kwota zwrotu: "},
+    {Op::Text, "?VatZZTabPrompt4", "10. Uzasadnienie wniosku: "},
+    {Op::Text, "?VatZTTabPrompt1", "B. Treść wniosku"},
+    {Op::Text, "?VatZTTabPrompt2", "10. Kwota do zwrotu w terminie 25 dni: "},
+    {Op::Text, "?VatZTTabPrompt3", "11. Uzasadnienie wniosku: "},
+};
+
+// The rows of the two declaration pages as the form prints them beside their boxes (lines joined).
+constexpr BoxLabel EtykietyK7[] = {
+    {"?VAT7:Tekst_1", "1. Numer identyfikacyjny"},
+    {"?VAT7:Tekst_4", "4. Kwartał"},
+    {"?VAT7:Tekst_109", "5. Rok"},
+    {"?VAT7:Tekst_5", "6. Urząd skarbowy, do którego adresowana jest deklaracja"},
+    {"?VAT7:Tekst_9", "REGON"},
+    {"?VAT7:Tekst_157", "9. Nazwisko"},
+    {"?VAT7:Tekst_158", "Imię"},
+    {"?VAT7:Tekst_159", "Data urodzenia"},
+    {"?VAT7:Tekst_160", "PESEL"},
+    {"?VAT7:Tekst_15", "10. Kraj"},
+    {"?VAT7:Tekst_16", "11. Województwo"},
+    {"?VAT7:Liczba_58", "1. Dostawa towarów oraz świadczenie usług na teryt. kraju zwolniona od podatku"},
+    {"?VAT7:Liczba_144", "2. Dostawa towarów oraz świadczenie usług poza terytorium kraju"},
+    {"?VAT7:Liczba_191", "2a. w tym świadczenie usług, o których mowa w art. 100 ust. 1 pkt 4 ustawy"},
+    {"?VAT7:Liczba_61", "3. Dostawa towarów oraz świadczenie usług na teryt. kraju opodatkowana stawką 0%"},
+    {"?VAT7:Liczba_145", "3a. w tym dostawa towarów, o której mowa w art.129 ustawy"},
+    {"?VAT7:Liczba_111", "4. Dostawa towarów oraz świadczenie usług na teryt. kraju, opodatkowane stawką odpowiednio 3% albo 5%"},
+    {"?VAT7:Liczba_112", "4. Dostawa towarów oraz świadczenie usług na teryt. kraju, opodatkowane stawką odpowiednio 3% albo 5%"},
+    {"?VAT7:Liczba_63", "5. Dostawa towarów oraz świadczenie usług na teryt. kraju, opodatkowane stawką odpowiednio 7% albo 8%"},
+    {"?VAT7:Liczba_64", "5. Dostawa towarów oraz świadczenie usług na teryt. kraju, opodatkowane stawką odpowiednio 7% albo 8%"},
+    {"?VAT7:Liczba_65", "6. Dostawa towarów oraz świadczenie usług na teryt. kraju, opodatkowane stawką odpowiednio 22% albo 23%"},
+    {"?VAT7:Liczba_66", "6. Dostawa towarów oraz świadczenie usług na teryt. kraju, opodatkowane stawką odpowiednio 22% albo 23%"},
+    {"?VAT7:Liczba_123", "7. Wewnątrzwspólnotowa dostawa towarów"},
+    {"?VAT7:Liczba_59", "8. Eksport towarów"},
+    {"?VAT7:Liczba_125", "9. Wewnątrzwspólnotowe nabycie towarów"},
+    {"?VAT7:Liczba_126", "9. Wewnątrzwspólnotowe nabycie towarów"},
+    {"?VAT7:Liczba_148", "10. Import towarów, podlegający rozliczeniu zgodnie z art. 33a ustawy"},
+    {"?VAT7:Liczba_149", "10. Import towarów, podlegający rozliczeniu zgodnie z art. 33a ustawy"},
+    {"?VAT7:Liczba_127", "11. Import usług"},
+    {"?VAT7:Liczba_128", "11. Import usług"},
+    {"?VAT7:Liczba_192", "11a. w tym nabycie od podatników podatku od wartości dodanej usług, do których stosuje się art. 28b ustawy"},
+    {"?VAT7:Liczba_193", "11a. w tym nabycie od podatników podatku od wartości dodanej usług, do których stosuje się art. 28b ustawy"},
+    {"?VAT7:Liczba_138",
+     "12. Dostawa towarów oraz świadczenie usług, dla których podatnikiem jest nabywca (poz.42 wypełnia tylko nabywca)"},
+    {"?VAT7:Liczba_139",
+     "12. Dostawa towarów oraz świadczenie usług, dla których podatnikiem jest nabywca (poz.42 wypełnia tylko nabywca)"},
+    {"?VAT7:Liczba_116", "13. Podatek należny od towarów objętych spisem z natury"},
+    {"?VAT7:Liczba_129", "14. Kwota podatku należnego od wewnątrzwspólnotowego nabycia środków transportu wykazanego w poz. 34"},
+    {"?VAT7:Liczba_146", "Razem podstawa opodatkowania/podatek należny"},
+    {"?VAT7:Liczba_70", "Razem podstawa opodatkowania/podatek należny"},
+    {"?VAT7:Liczba_29", "Kwota nadwyżki z poprzedniej deklaracji"},
+    {"?VAT7:Liczba_47", "1. Nabycie towarów i usług zaliczanych u podatnika do środków trwałych"},
+    {"?VAT7:Liczba_48", "1. Nabycie towarów i usług zaliczanych u podatnika do środków trwałych"},
+    {"?VAT7:Liczba_51", "2. Nabycie towarów i usług pozostałych"},
+    {"?VAT7:Liczba_52", "2. Nabycie towarów i usług pozostałych"},
+    {"?VAT7:Liczba_132", "Korekta podatku naliczonego od nabycia środków trwałych"},
+    {"?VAT7:Liczba_133", "Korekta podatku naliczonego od pozostałych nabyć"},
+    {"?VAT7:Liczba_73", "Razem kwota podatku naliczonego do odliczenia"},
+    {"?VAT7:Liczba_93", "Kwota wydatkowana na zakup kas rejestrujących, do odliczenia w danym okresie rozliczeniowym"},
+    {"?VAT7:Liczba_118", "Kwota podatku objęta zaniechaniem poboru"},
+    {"?VAT7:Liczba_94", "Kwota podatku podlegajacego wpłacie do urzędu skarbowego"},
+    {"?VAT7:Liczba_97", "Nadwyżka podatku naliczonego nad należnym"},
+    {"?VAT7:Liczba_98", "Kwota do zwrotu na rachunek bankowy wskazany przez podatnika"},
+    {"?VAT7:Liczba_150", "Kwota do zwrotu w terminie 25 dni"},
+    {"?VAT7:Liczba_147", "60 dni"},
+    {"?VAT7:Liczba_140", "180 dni"},
+    {"?VAT7:Liczba_99", "Kwota do przeniesienia na następny okres rozliczeniowy"},
+    {"?VAT7:Tekst_100", "75. Imię"},
+    {"?VAT7:Tekst_101", "76. Nazwisko"},
+    {"?VAT7:Tekst_135", "78. Telefon kontaktowy"},
+    {"?VAT7:Tekst_102", "79. Data wypełnienia formularza"},
 };
 
 }  // namespace
 
+// The computed boxes stay typed in "Bufor" as on every window of the family: the form's own events
+// recalculate after boxes 21 and 24 are typed, and its recalculation keeps in boxes 21 to 44 what
+// the computation or the user put there, although its box table creates them disabled.
 const WindowData K7Window{
     .base = &KwartalnyG13,
     .layout = OknoK7,
     .availability = obsluga::terminyZwrotuZNadwyzka,
+    .boxLabels = EtykietyK7,
     .tables = vat7::TabeleZPozycjamiDokumentowZD,
 };
 

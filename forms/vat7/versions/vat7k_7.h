@@ -5,8 +5,9 @@
 // change only when the year changes, the applied ratio kept apart from the typed or computed one, a
 // taxed-sales flag that counts a loaded item 124, the drill from a cash entry with the marker
 // refused only while bit 0x100 of the configuration word is clear, the posting with the flags 0, 1,
-// 0, the full settlement with 0, 0, 1, the VAT-ZD log under its own title and the VAT register
-// opened from the VAT-ZD tab for every year. The record is a constant here so that VAT-7K (6) can
+// 0, the full settlement with 0, 0, 1, the VAT-ZD log under its own title, the VAT register
+// opened from the VAT-ZD tab for every year and an approved declaration offered the cancellation
+// also while VAT-ZD correction documents exist (the change itself then refuses it). The record is a constant here so that VAT-7K (6) can
 // be written as "VAT-7K (7) + changes".
 #include "forms/vat7/gen/g13.h"
 #include "forms/vat7/versions/vat7k_8.h"
@@ -34,6 +35,7 @@ inline constexpr vat7::FormVersion V7 = [] {
     v.policies.appliedRatioWrittenBack = false;
     v.policies.taxedSalesFlagCountsItem124 = true;
     v.policies.drillRefusal = DrillRefusal::MarkerAndBit100;
+    v.policies.statusList = StatusList::TnoZD;  // "Anulowana" offered whatever the VAT-ZD corrections
     v.features.addressSection = true;
     v.features.ksiegujDeklFlags = {0, 1, 0};
     v.kindData.zdRegisterYear = ZdRegisterYear::Zero;

@@ -31,12 +31,15 @@ TEST(Vat7K7Record, RecordAgainstVersion8) {
     EXPECT_EQ(v->kindData.zdRegisterYear, vat7::ZdRegisterYear::Zero);
     // The rest is VAT-7K (8)'s.
     const auto& q = vat7k::v8.policies;
-    EXPECT_EQ(std::make_tuple(p.rounding, p.boxes25and26, p.ratio, p.predecessor, p.surplus, p.refund, p.statusList,
-                              p.postingGate, p.backToBuffer, p.validity),
-              std::make_tuple(q.rounding, q.boxes25and26, q.ratio, q.predecessor, q.surplus, q.refund, q.statusList,
-                              q.postingGate, q.backToBuffer, q.validity));
-    EXPECT_EQ(std::make_tuple(p.statusList, p.postingGate, p.backToBuffer),
-              std::make_tuple(vat7::StatusList::T20, vat7::PostingGate::Scheme, vat7::BackToBuffer::DeleteThenReset));
+    EXPECT_EQ(std::make_tuple(p.rounding, p.boxes25and26, p.ratio, p.predecessor, p.surplus, p.refund, p.postingGate,
+                              p.backToBuffer, p.validity),
+              std::make_tuple(q.rounding, q.boxes25and26, q.ratio, q.predecessor, q.surplus, q.refund, q.postingGate,
+                              q.backToBuffer, q.validity));
+    // The status list offers an approved declaration the cancellation whatever its VAT-ZD corrections
+    // (VAT-7K (8): not while they exist).
+    EXPECT_EQ(std::make_tuple(p.statusList, q.statusList, p.postingGate, p.backToBuffer),
+              std::make_tuple(vat7::StatusList::TnoZD, vat7::StatusList::T20, vat7::PostingGate::Scheme,
+                              vat7::BackToBuffer::DeleteThenReset));
     const auto& f = v->features;
     const auto& g = vat7k::v8.features;
     EXPECT_EQ(std::make_tuple(f.payments, f.afw, f.drill, f.files, f.advances, f.differences, f.nieKsieguj, f.nadZp, f.ordZu,

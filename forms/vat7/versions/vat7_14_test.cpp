@@ -69,7 +69,7 @@ TEST(Vat7_14, RecordAgainstVersion15) {
     EXPECT_FALSE(f.afw || f.nieKsieguj || f.advances || f.nadZp || f.differences || f.addressSection);
     EXPECT_TRUE(f.payments && f.drill && f.files && f.ordZu && f.eSending);
     EXPECT_EQ(f.vatZd, vat7::VatZdMode::Generated);
-    EXPECT_EQ(f.zdSavedBeforeGenerating, vat7::ZdSaveBeforeGenerating::None);
+    EXPECT_EQ(f.zdSavedBeforeGenerating, vat7::ZdSaveBeforeGenerating::AnnexOnly);
     EXPECT_EQ(f.zzZt, vat7::ZzZtMode::Written);
     EXPECT_EQ(f.receipt, vat7::ReceiptMode::GroupAndApproval);
     EXPECT_EQ(f.ksiegujDeklFlags, (std::array<Byte, 3>{0, 0, 0}));

@@ -2,10 +2,9 @@
 // VAT-7 (14): the monthly return of form version 14, PON_Wersja 15, written as VAT-7 (15) plus its
 // changes: its identity and lists, generation G14 (no boxes for the supplies taxed by the buyer
 // under art. 17 ust. 1 pkt 5, 7, 8 nor for the correction of art. 89b ust. 1; a typed box for the
-// input tax of the farmers' invoices), the register summed at rule level 0, a taxed-sales flag that
-// does not count a loaded item 124, and the VAT-ZD positions generated after writing the VAT-ZD
-// annex alone (the declaration's own edits wait for its save). The record is a constant here so that VAT-7 (13) can be written as
-// "VAT-7 (14) + changes".
+// input tax of the farmers' invoices), the register summed at rule level 0 and a taxed-sales flag
+// that does not count a loaded item 124. The record is a constant here so that VAT-7 (13) can be
+// written as "VAT-7 (14) + changes".
 #include "forms/vat7/gen/g14.h"
 #include "forms/vat7/versions/vat7_15.h"
 
@@ -30,7 +29,6 @@ inline constexpr FormVersion V14 = [] {
     v.window = &G14Window;
     v.policies.taxedSalesFlagCountsItem124 = false;
     v.policies.ratioSpinStep = true;  // its typed ratio spins past the 2 %/98 % limits
-    v.features.zdSavedBeforeGenerating = ZdSaveBeforeGenerating::AnnexOnly;
     return v;
 }();
 

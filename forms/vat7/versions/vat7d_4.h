@@ -6,9 +6,9 @@
 // item 124, the sales-structure ratio worked out again on a period change only when the year
 // changes, the applied ratio kept apart from the typed or computed one, the drill from a cash entry
 // with the marker refused only while bit 0x100 of the configuration word is clear, the posting with
-// the flags 0, 1, 0, the full settlement with 0, 0, 1, the VAT register opened from the VAT-ZD
-// tab for every year and the VAT-ZD positions generated after writing the VAT-ZD annex alone. The
-// record is a constant here so that VAT-7D (3) can be written as "VAT-7D (4) + changes".
+// the flags 0, 1, 0, the full settlement with 0, 0, 1 and the VAT register opened from the VAT-ZD
+// tab for every year. The record is a constant here so that VAT-7D (3) can be written as
+// "VAT-7D (4) + changes".
 #include "forms/vat7/gen/g13.h"
 #include "forms/vat7/versions/vat7d_5.h"
 
@@ -54,8 +54,6 @@ inline constexpr FormVersion D4 = [] {
     v.features.ksiegujDeklFlags = {0, 1, 0};
     v.kindData.settlementFlags = {0, 0, 1};
     v.kindData.zdRegisterYear = ZdRegisterYear::Zero;
-    // "Generuj pozycje" writes the VAT-ZD annex alone first, as VAT-7K (7) (not the declaration).
-    v.features.zdSavedBeforeGenerating = ZdSaveBeforeGenerating::AnnexOnly;
     return v;
 }();
 

@@ -43,8 +43,6 @@ inline constexpr FormVersion D5 = [] {
     v.generation = &G14D5;
     v.policies.boxes25and26 = OutsideWholeMode::KeepCents;
     v.policies.taxedSalesFlagCountsItem124 = false;
-    // As its VAT-7K twin: "Generuj pozycje" saves the whole declaration first.
-    v.features.zdSavedBeforeGenerating = ZdSaveBeforeGenerating::None;
     return v;
 }();
 

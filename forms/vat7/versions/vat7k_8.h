@@ -2,8 +2,8 @@
 // VAT-7K (8): the quarterly return of form version 8 (PON_Wersja 8), on generation G14 like
 // VAT-7 (14). Written as VAT-7K (9) plus its changes: its identity and lists, G14 with the sending
 // stamp's label "<TSWyslania>", the register summed at rule level 0, a taxed-sales flag that does
-// not count a loaded item 124, the posting with the flags 0, 0, 0, the VAT-ZD positions generated
-// after writing the VAT-ZD annex alone, the pre-posting list's format number 13, and a posted
+// not count a loaded item 124, the posting with the flags 0, 0, 0, the pre-posting list's format
+// number 13, and a posted
 // declaration's payment opened for view with the editor's flag 0. The record is
 // a constant here so that VAT-7K (7) can be written as "VAT-7K (8) + changes".
 #include "forms/vat7/gen/g14.h"
@@ -29,7 +29,6 @@ inline constexpr vat7::FormVersion V8 = [] {
     v.policies.taxedSalesFlagCountsItem124 = false;
     v.policies.ratioSpinStep = false;  // its typed ratio moves by 1
     v.features.ksiegujDeklFlags = {0, 0, 0};
-    v.features.zdSavedBeforeGenerating = ZdSaveBeforeGenerating::AnnexOnly;  // as VAT-7 (14)
     v.kindData.paymentViewFlag = 0;
     return v;
 }();

@@ -59,7 +59,7 @@ TEST(Vat7K8Record, RecordAgainstVersion9) {
     EXPECT_EQ(v8.labels.data(), vat7k::v9.labels.data());  // the sending stamp's label, shared
     EXPECT_FALSE(v8.policies.taxedSalesFlagCountsItem124);
     EXPECT_EQ(v8.features.ksiegujDeklFlags, (std::array<Byte, 3>{0, 0, 0}));
-    EXPECT_EQ(v8.features.zdSavedBeforeGenerating, vat7::ZdSaveBeforeGenerating::AnnexOnly);
+    EXPECT_EQ(v8.features.zdSavedBeforeGenerating, vat7::ZdSaveBeforeGenerating::AnnexOnly);  // the annex alone, as on VAT-7K (9)
     // The rest is VAT-7K (9)'s.
     const auto& k9 = vat7k::v9;
     const auto& p = v8.policies;

@@ -97,7 +97,7 @@ bool Vat7Form::ZatwierdzPoUPO() {
 // when it is opened again: not the accepted declaration's entries ("Bufor" is no step from
 // "Zatwierdzona"), and "Anulowana" where the table allows it.
 void UstawStatusPoZapisie(Vat7Form& f) {
-    f.statusIndeks = f.UstawListeStatusow(2);
+    f.statusIndeks = f.UstawWpisyStatusu(2);
     f.statusTekst = f.d.sStatus;
     f.statusKod = 2;
 }

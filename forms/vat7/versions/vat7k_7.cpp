@@ -6,6 +6,7 @@
 
 #include "forms/vat7/versions/registry.h"
 #include "forms/vat7/versions/window_13.h"
+#include "forms/vat7/versions/window_14.h"
 #include "forms/vat7/window/form.h"
 #include "forms/vat7/window/handlers.h"
 #include "forms/vat7/window/window_data.h"
@@ -22,7 +23,7 @@ static_assert(engineSupports(V7), "VAT-7K (7) uses a variant the engine does not
 const WindowData KwartalnyG13{.base = &K8Window, .layout = ZamianaG13, .totalsBanned = TotalsBanned::Disabled};
 
 using Op = LayoutPatch::Op;
-constexpr LayoutPatch OknoK7[] = {
+constexpr LayoutPatch WlasneK7[] = {
     {Op::InsertAfter, "?VAT7:Tekst_159", {}, krajG13},
     {Op::InsertAfter, "?VAT7:Tekst_15", {}, nullptr, adresG13},
     // Each VAT-ZD side headed with its own party's data.
@@ -42,28 +43,13 @@ constexpr LayoutPatch OknoK7[] = {
     {Op::Text, "?Change", "Karta"},
     {Op::Text, "?btnWZDGenerujKorVat", "VAT"},
     {Op::Text, "?Prompt200a", "Kwot podatku naliczonego wynikającego ze spisu z natury, o którym mowa"},
-    // The title and the section headings of the two pages.
-    {Op::Text, "?String3", "DEKLARACJA DLA PODATKU OD TOWARÓW I USŁUG"},
-    {Op::Text, "?String5", "za"},
-    {Op::Text, "?Prompt3", "&A. MIEJSCE SKŁADANIA DEKLARACJI"},
-    {Op::Text, "?Prompt4", "&B. DANE IDENTYFIKACYJNE, ADRES SIEDZIBY/ZAMIESZKANIA PODATNIKA"},
-    {Op::Text, "?Prompt51a", "&C. ROZLICZENIE PODATKU NALEŻNEGO"},
-    {Op::Text, "?PromptF:2", "&F. INFORMACJE DODATKOWE"},
-    {Op::Text, "?PromptF", "&G. INFORMACJA O ZAŁĄCZNIKACH"},
-    {Op::Text, "?Prompt76:2", "Do niniejszej deklaracji dołączono"},
-    {Op::Text, "?Prompt88a", "&H. OŚWIADCZENIE PODATNIKA LUB OSOBY"},
-    {Op::Text, "?Prompt88b", "REPREZENTUJĄCEJ PODATNIKA"},
-    // The annexes' pages, each with its heading and the numbered rows of its form.
-    {Op::Text, "?OrdZUTabPrompt1", "B. Uzasadnienie przyczyn złożenia korekty"},
-    {Op::Text, "?OrdZUTabPrompt2", "13. Treść uzasadnienia"},
-    {Op::Text, "?VatZZTabPrompt1", "B. Treść wniosku"},
-    {Op::Text, "?VatZZTabPrompt2", "8. Powód zwrotu: "},
-    {Op::Text, "?VatZZTabPrompt3", "9. Wnioskowana kwota zwrotu: "},
-    {Op::Text, "?VatZZTabPrompt4", "10. Uzasadnienie wniosku: "},
-    {Op::Text, "?VatZTTabPrompt1", "B. Treść wniosku"},
-    {Op::Text, "?VatZTTabPrompt2", "10. Kwota do zwrotu w terminie 25 dni: "},
-    {Op::Text, "?VatZTTabPrompt3", "11. Uzasadnienie wniosku: "},
 };
+// The title and the section headings of the two pages and the annex tabs are VAT-7 (14)'s, with
+// the taxpayer's section named with the address.
+constexpr LayoutPatch SekcjaBK7[] = {
+    {Op::Text, "?Prompt4", "&B. DANE IDENTYFIKACYJNE, ADRES SIEDZIBY/ZAMIESZKANIA PODATNIKA"},
+};
+constexpr auto OknoK7 = vat7::polacz(WlasneK7, vat7::TytulDeklaracji14, SekcjaBK7, vat7::NaglowkiOdC14);
 
 // The rows of the two declaration pages as the form prints them beside their boxes (lines joined).
 constexpr BoxLabel EtykietyK7[] = {

@@ -16,6 +16,39 @@ namespace vat7 {
 std::vector<host::ui::ControlDef> podatekRolnyG14();
 
 extern const std::span<const LayoutPatch> ZamianaG14;
+
+// The page titles and the section headings as the G14 forms print them: the title and section A,
+// then (after each form's own section B) sections C to H and the annex tabs' headings and rows.
+inline constexpr LayoutPatch TytulDeklaracji14[] = {
+    {LayoutPatch::Op::Text, "?String3", "DEKLARACJA DLA PODATKU OD TOWARÓW I USŁUG"},
+    {LayoutPatch::Op::Text, "?String5", "za"},
+    {LayoutPatch::Op::Text, "?Prompt3", "&A. MIEJSCE SKŁADANIA DEKLARACJI"},
+};
+inline constexpr LayoutPatch NaglowkiOdC14[] = {
+    {LayoutPatch::Op::Text, "?Prompt51a", "&C. ROZLICZENIE PODATKU NALEŻNEGO"},
+    {LayoutPatch::Op::Text, "?Prompt70:2", "&D. ROZLICZENIE PODATKU NALICZONEGO"},
+    {LayoutPatch::Op::Text, "?Prompt6", "D.1. PRZENIESIENIA"},
+    {LayoutPatch::Op::Text, "?Prompt58a", "D.2. NABYCIE TOWARÓW I USŁUG ORAZ PODATEK NALICZONY Z"},
+    {LayoutPatch::Op::Text, "?Prompt58b", "UWZGLĘDNIENIEM KOREKT"},
+    {LayoutPatch::Op::Text, "?Prompt107", "D.3. PODATEK NALICZONY - DO ODLICZENIA (w zł)"},
+    {LayoutPatch::Op::Text, "?Prompt70a", "&E. USTALENIE WYSOKOŚCI ZOBOWIĄZANIA PODATKOWEGO LUB"},
+    {LayoutPatch::Op::Text, "?Prompt70b", "KWOTY ZWROTU (w zł)"},
+    {LayoutPatch::Op::Text, "?PromptF:2", "&F. INFORMACJE DODATKOWE"},
+    {LayoutPatch::Op::Text, "?PromptF", "&G. INFORMACJA O ZAŁĄCZNIKACH"},
+    {LayoutPatch::Op::Text, "?Prompt76:2", "Do niniejszej deklaracji dołączono"},
+    {LayoutPatch::Op::Text, "?Prompt88a", "&H. OŚWIADCZENIE PODATNIKA LUB OSOBY"},
+    {LayoutPatch::Op::Text, "?Prompt88b", "REPREZENTUJĄCEJ PODATNIKA"},
+    {LayoutPatch::Op::Text, "?OrdZUTabPrompt1", "B. Uzasadnienie przyczyn złożenia korekty"},
+    {LayoutPatch::Op::Text, "?OrdZUTabPrompt2", "13. Treść uzasadnienia"},
+    {LayoutPatch::Op::Text, "?VatZZTabPrompt1", "B. Treść wniosku"},
+    {LayoutPatch::Op::Text, "?VatZZTabPrompt2", "8. Powód zwrotu: "},
+    {LayoutPatch::Op::Text, "?VatZZTabPrompt3", "9. Wnioskowana kwota zwrotu: "},
+    {LayoutPatch::Op::Text, "?VatZZTabPrompt4", "10. Uzasadnienie wniosku: "},
+    {LayoutPatch::Op::Text, "?VatZTTabPrompt1", "B. Treść wniosku"},
+    {LayoutPatch::Op::Text, "?VatZTTabPrompt2", "10. Kwota do zwrotu w terminie 25 dni: "},
+    {LayoutPatch::Op::Text, "?VatZTTabPrompt3", "11. Uzasadnienie wniosku: "},
+};
+
 extern const std::span<const DispatchPatch> DyspozycjaG14;
 
 }  // namespace vat7

@@ -116,9 +116,10 @@ constexpr BoxLabel EtykietyPodpisu14[] = {
 constexpr auto Etykiety14 = polacz(EtykietyNaglowka14, EtykietyPodatnikaIDostaw, EtykietyStawki5_14, EtykietyStawekINabyc,
                                    EtykietyDostawINaliczonego14, EtykietyZobowiazania, EtykietyZwrotu, EtykietyPodpisu14);
 
-// The headings of the pages and the prompts of the annex tabs as this form prints them (the older
-// windows built on this one name theirs themselves).
+// The general tab's caption with its blank, the headings of the pages and the prompts of the annex
+// tabs as this form prints them (the older windows built on this one name theirs themselves).
 constexpr LayoutPatch Naglowki14[] = {
+    {Op::Text, "?OgolneTab", " &Ogólne"},
     {Op::Text, "?String3", "DEKLARACJA DLA PODATKU OD TOWARÓW I USŁUG"},
     {Op::Text, "?String5", "za"},
     {Op::Text, "?Prompt3", "&A. MIEJSCE SKŁADANIA DEKLARACJI"},

@@ -1,14 +1,16 @@
-# A stored VAT-7 (14) shows each box with its number and the text of its row as the form prints
-# them: the header and sections A to D.1 on "Strona 1" (a row's two boxes share its text, a header
-# box's text already holds its number), sections D.2 to H on "Strona 2"; with the refund requests
-# asked for, the VAT-ZZ and VAT-ZT tabs show their fields beside their numbered prompts. Before, the
-# boxes showed their numbers alone and the annex fields nothing.
+# A stored VAT-7 (14) shows its general tab under the caption " &Ogólne" and each box with its
+# number and the text of its row as the form prints them: the header and sections A to D.1 on
+# "Strona 1" (a row's two boxes share its text, a header box's text already holds its number),
+# sections D.2 to H on "Strona 2"; with the refund requests asked for, the VAT-ZZ and VAT-ZT tabs
+# show their fields beside their numbered prompts. Before, the boxes showed their numbers alone and
+# the annex fields nothing.
 hyk_script_test(hyk_script_etykiety_7_14
   EXPORT VAT_7
   ARGS --podnag @ID@ --request 2
   SCRIPT etykiety_7_14.txt
   ID_SQL "SELECT PON_GIDNumer FROM HYK.PodNag WHERE PON_GIDTyp = 2768 AND PON_Wersja = 15 AND PON_Rok = 2014 AND PON_Miesiac = 9"
-  EXPECT "> select ?CurrentTab 2"
+  EXPECT "?CurrentTab sheet tab  &Ogólne"
+         "> select ?CurrentTab 2"
          "?VAT7:Tekst_1 entry = 525-249-86-34 (disabled)  \"1. Numer identyfikacyjny\""
          "\"6. Urząd skarbowy, do którego adresowana jest deklaracja\""
          "?VAT7:Tekst_9 entry = 146893016  \"REGON\""

@@ -116,12 +116,14 @@ constexpr BoxLabel EtykietyPodpisu14[] = {
 constexpr auto Etykiety14 = polacz(EtykietyNaglowka14, EtykietyPodatnikaIDostaw, EtykietyStawki5_14, EtykietyStawekINabyc,
                                    EtykietyDostawINaliczonego14, EtykietyZobowiazania, EtykietyZwrotu, EtykietyPodpisu14);
 
-// The headings of the pages and the prompts of the annex tabs as this form prints them (the older
-// windows built on this one name theirs themselves; VAT-7K (7) takes the same ones).
-constexpr LayoutPatch SekcjaB14[] = {
+// The general tab's caption with its blank, the headings of the pages and the prompts of the annex
+// tabs as this form prints them (the older windows built on this one name theirs themselves;
+// VAT-7K (7) takes the same headings).
+constexpr LayoutPatch Wlasne14[] = {
+    {Op::Text, "?OgolneTab", " &Ogólne"},
     {Op::Text, "?Prompt4", "&B. DANE IDENTYFIKACYJNE PODATNIKA"},
 };
-constexpr auto Naglowki14 = polacz(TytulDeklaracji14, SekcjaB14, NaglowkiOdC14);
+constexpr auto Naglowki14 = polacz(Wlasne14, TytulDeklaracji14, NaglowkiOdC14);
 
 extern const WindowData G14Window;
 // The refund boxes follow the surplus, as on VAT-7 (15) (the availability steps are not inherited).

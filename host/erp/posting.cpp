@@ -359,6 +359,8 @@ std::string pokazIdentyfikatorKsiegowy(ui::Window& w, const PodNag& p) {
     }
     w.unhide("?IdKsiegowePrompt");
     w.unhide("?DZKIdentyfikator");
+    // Not posted, or the query failed: no identifier, rather than one kept from the declaration the
+    // window showed before, which would name another declaration's journal entry.
     return p.Zaksiegowano != 0 ? identyfikatorKsiegowy(p.GIDTyp, p.GIDNumer) : std::string();
 }
 

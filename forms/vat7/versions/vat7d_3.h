@@ -61,6 +61,9 @@ inline constexpr FormVersion D3 = [] {
     v.kindData.printVariables = false;
     v.kindData.unknownCountryEmptied = true;
     v.kindData.periodChangeHeldBySaveLock = true;
+    // The settlements are VAT-7K (6)'s: a full settlement passes 0, 1, 0 (VAT-7D (4): 0, 0, 1); VAT-7D
+    // (2) and (1) inherit it.
+    v.kindData.settlementFlags = {0, 1, 0};
     return v;
 }();
 

@@ -234,14 +234,16 @@ TEST_F(Vat7K14, QuarterEndCorrectionDates) {
     }
 }
 
-// A failed annex numbering: message 1010 "PodNag - Modyfikacja załączników" on both forms (the
-// quarterly text passes the translator), a diagnostic line only from the monthly form.
+// A failed annex numbering: message 1010 "PodNag - Modyfikacja załączników" on every form (the
+// quarterly text passes the translator), a diagnostic line from the monthly forms and from
+// VAT-7K (6), not from VAT-7K (14) nor VAT-7D (3).
 TEST_F(Vat7K14, AnnexNumberingFailure) {
     struct Przypadek {
         const vat7::FormVersion* v;
         bool slad;
     };
-    for (auto c : {Przypadek{&vat7k::v14, false}, Przypadek{&vat7::v20, true}, Przypadek{&vat7::v18, true}}) {
+    for (auto c : {Przypadek{&vat7k::v14, false}, Przypadek{&vat7::v20, true}, Przypadek{&vat7::v18, true},
+                   Przypadek{&vat7k::v6, true}, Przypadek{&vat7::kVat7D_3, false}}) {
         f = std::make_unique<vat7::FormData>(*c.v, rok, miesiac);
         host::svc::clearDiagnosticTrace();
         host::svc::clearShownMessages();

@@ -5,10 +5,10 @@
 // Written as VAT-7K (7) plus its changes: its identity and lists, no VAT-ZD attachment, the
 // previous year's ratio applied as it stands, the status list without VAT-ZD correction
 // documents, the posting with the flags 0, 0, 0, no print variables, a quarter typed while saving
-// is locked held back (the header's own is read again at the unlock) and the refund requests and
-// the signing person's boxes captioned one below their ordinals. Its window is VAT-7K (7)'s with
-// the change of generation G12 that VAT-7 (12) makes to VAT-7 (13)'s. The record is a constant
-// here so that VAT-7K (5) can be written as "VAT-7K (6) + changes".
+// is locked held back (the header's own is read again at the unlock), the refund requests and the
+// signing person's boxes captioned one below their ordinals and the full settlement with 0, 1, 0.
+// Its window is VAT-7K (7)'s with the change of generation G12 that VAT-7 (12) makes to VAT-7
+// (13)'s. The record is a constant here so that VAT-7K (5) can be written as "VAT-7K (6) + changes".
 #include "forms/vat7/gen/g12.h"
 #include "forms/vat7/gen/patch.h"
 #include "forms/vat7/versions/vat7_12.h"
@@ -59,6 +59,9 @@ inline constexpr vat7::FormVersion V6 = [] {
     v.features.ksiegujDeklFlags = {0, 0, 0};
     v.kindData.printVariables = false;
     v.kindData.periodChangeHeldBySaveLock = true;
+    // A full settlement passes 0, 1, 0 again (VAT-7K (7) alone passes 0, 0, 1); VAT-7K (5) and (3)
+    // inherit it.
+    v.kindData.settlementFlags = {0, 1, 0};
     return v;
 }();
 

@@ -259,11 +259,14 @@ TEST_F(PaymentsTabTest, EveryRecordSettlesAChosenPaymentAndNamesItsContexts) {
         {&vat7::v14, 2014, 9, "VAT_7_8", {"0", "1", "0"}},
         {&vat7k::v8, 2014, 3, "VAT_7K_3", {"0", "1", "0"}},
         {&vat7::v12, 2012, 12, "VAT_7_8", {"0", "1", "0"}},
-        {&vat7k::v6, 2012, 4, "VAT_7K_3", {"0", "0", "1"}},
+        {&vat7k::v6, 2012, 4, "VAT_7K_3", {"0", "1", "0"}},
+        {&vat7::kVat7D_3, 2012, 4, "VAT_7K_3", {"0", "1", "0"}},
         {&vat7::v11, 2010, 11, "VAT_7_8", {"0", "1", "0"}},
-        {&vat7k::v5, 2010, 4, "VAT_7K_3", {"0", "0", "1"}},
+        {&vat7k::v5, 2010, 4, "VAT_7K_3", {"0", "1", "0"}},
+        {&vat7::kVat7D_2, 2010, 4, "VAT_7K_3", {"0", "1", "0"}},
         {&vat7::v10, 2009, 11, "VAT_7_8", {"0", "1", "0"}},
-        {&vat7k::v3, 2009, 3, "VAT_7K_3", {"0", "0", "1"}},
+        {&vat7k::v3, 2009, 3, "VAT_7K_3", {"0", "1", "0"}},
+        {&vat7::kVat7D_1, 2009, 2, "VAT_7K_3", {"0", "1", "0"}},
         // VAT-7 (9) names itself in the drill-down and keeps "VAT_7_8" in the settlement.
         {&vat7::v9, 2008, 11, "VAT_7_9", {"0", "1", "0"}, "VAT_7_8"},
     };

@@ -1,0 +1,15 @@
+# "Bufor" to "Zatwierdzona" on a VAT-7K (6): typing box 61 fills box 63 (60 days) and leaves boxes
+# 62 and 64 at 0, the approver shows the current operator, the declaration is stored with status 2
+# and its approver, and the refund line (kind 2, line 1, 1000.00) falls due 60 days after the
+# 25th of the month after the quarter (1 March 2013 for the fourth quarter of 2012).
+hyk_script_test(hyk_script_vat7k_6_zatwierdzenie
+  EXPORT VAT_7
+  ARGS --podnag @ID@ --request 2
+  SCRIPT vat7k_6_zatwierdzenie.txt
+  ID_SQL "SELECT PON_GIDNumer FROM HYK.PodNag WHERE PON_GIDTyp = 7696 AND PON_Wersja = 6 AND PON_Rok = 2012 AND PON_Miesiac = 4 AND PON_Glowna = 0"
+  EXPECT "> type ?VAT7:Liczba_98 1000" "?VAT7:Liczba_150 spin = 0.00" "?VAT7:Liczba_98 spin = 1000.00"
+         "?VAT7:Liczba_147 spin = 1000.00" "?VAT7:Liczba_140 spin = 0.00"
+         "> select ?sStatus Zatwierdzona" "?sZatwierdzil entry = ADMIN"
+         "status 2, approver 1, lines 1|2|1000.00|2013-03-01"
+  UNEXPECTED "does not take that" "[8090]"
+  AFTER sql "SELECT 'status ' || P.PON_Status || ', approver ' || P.PON_OpeZatNumer || ', lines ' || group_concat(T.TRP_GIDLp || '|' || T.TRP_Typ || '|' || printf('%.2f', T.TRP_Kwota) || '|' || date(T.TRP_Termin - 36163 + 2415021)) FROM HYK.PodNag P LEFT JOIN HYK.TraPlat T ON T.TRP_GIDTyp = P.PON_GIDTyp AND T.TRP_GIDNumer = P.PON_GIDNumer WHERE P.PON_GIDNumer = @ID@")

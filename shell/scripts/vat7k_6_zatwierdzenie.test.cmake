@@ -13,3 +13,14 @@ hyk_script_test(hyk_script_vat7k_6_zatwierdzenie
          "status 2, approver 1, lines 1|2|1000.00|2013-03-01"
   UNEXPECTED "does not take that" "[8090]"
   AFTER sql "SELECT 'status ' || P.PON_Status || ', approver ' || P.PON_OpeZatNumer || ', lines ' || group_concat(T.TRP_GIDLp || '|' || T.TRP_Typ || '|' || printf('%.2f', T.TRP_Kwota) || '|' || date(T.TRP_Termin - 36163 + 2415021)) FROM HYK.PodNag P LEFT JOIN HYK.TraPlat T ON T.TRP_GIDTyp = P.PON_GIDTyp AND T.TRP_GIDNumer = P.PON_GIDNumer WHERE P.PON_GIDNumer = @ID@")
+
+# A refund split that does not add up to box 61 stops the change of status: the focus goes to box
+# 63 (60 days) without a message, the declaration stays in "Bufor" and no payment line is written.
+hyk_script_test(hyk_script_vat7k_6_podzial_zwrotu
+  EXPORT VAT_7
+  ARGS --podnag @ID@ --request 2
+  SCRIPT vat7k_6_podzial_zwrotu.txt
+  ID_SQL "SELECT PON_GIDNumer FROM HYK.PodNag WHERE PON_GIDTyp = 7696 AND PON_Wersja = 6 AND PON_Rok = 2012 AND PON_Miesiac = 4 AND PON_Glowna = 0"
+  EXPECT "> select ?sStatus Zaakceptowana" "focus: ?VAT7:Liczba_147" "status 0, lines 0"
+  UNEXPECTED "does not take that" "[8090]"
+  AFTER sql "SELECT 'status ' || PON_Status || ', lines ' || (SELECT COUNT(*) FROM HYK.TraPlat T WHERE T.TRP_GIDTyp = P.PON_GIDTyp AND T.TRP_GIDNumer = P.PON_GIDNumer) FROM HYK.PodNag P WHERE P.PON_GIDNumer = @ID@")

@@ -24,3 +24,22 @@ hyk_script_test(hyk_script_vat7k_6_podzial_zwrotu
   EXPECT "> select ?sStatus Zaakceptowana" "focus: ?VAT7:Liczba_147" "status 0, lines 0"
   UNEXPECTED "does not take that" "[8090]"
   AFTER sql "SELECT 'status ' || PON_Status || ', lines ' || (SELECT COUNT(*) FROM HYK.TraPlat T WHERE T.TRP_GIDTyp = P.PON_GIDTyp AND T.TRP_GIDNumer = P.PON_GIDNumer) FROM HYK.PodNag P WHERE P.PON_GIDNumer = @ID@")
+
+# The status drop list saves the declaration in place only when the chosen text differs from the
+# shown one: "Bufor" chosen again leaves the stored row and its change counter as they were, where
+# "Zaakceptowana" stores status 1 at once (the counter moves). Each case: status|rc|stored.
+foreach(przypadek IN ITEMS "bufor|0|status 0, changes 0" "zaakceptowana|1|status 1, changes 2")
+  string(REPLACE "|" ";" p "${przypadek}")
+  list(GET p 0 nazwa)
+  list(GET p 1 rc)
+  list(GET p 2 zapis)
+  hyk_script_test(hyk_script_vat7k_6_status_${nazwa}
+    EXPORT VAT_7
+    ARGS --podnag @ID@ --request 2
+    SCRIPT vat7k_6_status_${nazwa}.txt
+    ID_SQL "SELECT PON_GIDNumer FROM HYK.PodNag WHERE PON_GIDTyp = 7696 AND PON_Wersja = 6 AND PON_Rok = 2012 AND PON_Miesiac = 4 AND PON_Glowna = 0"
+    RC ${rc}
+    EXPECT "> select ?sStatus" "${zapis}"
+    UNEXPECTED "[8090]"
+    AFTER sql "SELECT 'status ' || PON_Status || ', changes ' || PON_LicznikZmian FROM HYK.PodNag WHERE PON_GIDNumer = @ID@")
+endforeach()

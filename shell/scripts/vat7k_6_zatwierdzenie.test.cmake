@@ -43,3 +43,18 @@ foreach(przypadek IN ITEMS "bufor|0|status 0, changes 0" "zaakceptowana|1|status
     UNEXPECTED "[8090]"
     AFTER sql "SELECT 'status ' || PON_Status || ', changes ' || PON_LicznikZmian FROM HYK.PodNag WHERE PON_GIDNumer = @ID@")
 endforeach()
+
+# Back to "Bufor" while the payment line cannot be deleted (it is partly settled): the deletion is
+# refused with its message, the declaration stays "Zaakceptowana", its payment line and its posting
+# scheme stay as they were.
+set(hyk_vat7k_6 "PON_GIDTyp = 7696 AND PON_Wersja = 6 AND PON_Rok = 2012 AND PON_Miesiac = 4 AND PON_Glowna = 0")
+hyk_script_test(hyk_script_vat7k_6_bufor_odmowa
+  EXPORT VAT_7
+  ARGS --podnag @ID@ --request 2
+  SCRIPT vat7k_6_bufor_odmowa.txt
+  BEFORE sql "UPDATE HYK.PodNag SET PON_Status = 1, PON_SchematTyp = 4352, PON_SchematNumer = 5 WHERE ${hyk_vat7k_6}"
+         && sql "INSERT INTO HYK.TraPlat (TRP_GIDTyp, TRP_GIDFirma, TRP_GIDNumer, TRP_GIDLp, TRP_KntTyp, TRP_KntFirma, TRP_KntNumer, TRP_KntLp, TRP_Waluta, TRP_Typ, TRP_Termin, TRP_FormaNr, TRP_FormaNazwa, TRP_Kwota, TRP_Pozostaje, TRP_KwotaSys, TRP_PozostajeSys) SELECT PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, 1, 4304, 1, 1, 0, 'PLN', 1, 79200, 20, 'Przelew', 300, 200, 300, 200 FROM HYK.PodNag WHERE ${hyk_vat7k_6}"
+  ID_SQL "SELECT PON_GIDNumer FROM HYK.PodNag WHERE ${hyk_vat7k_6}"
+  EXPECT "> select ?sStatus Bufor" "[8322]" "status 1, scheme 5, lines 1"
+  UNEXPECTED "[8090]"
+  AFTER sql "SELECT 'status ' || PON_Status || ', scheme ' || PON_SchematNumer || ', lines ' || (SELECT COUNT(*) FROM HYK.TraPlat T WHERE T.TRP_GIDTyp = P.PON_GIDTyp AND T.TRP_GIDNumer = P.PON_GIDNumer) FROM HYK.PodNag P WHERE P.PON_GIDNumer = @ID@")

@@ -1,7 +1,7 @@
-# The taxpayer rows of a saved VAT-7K (6) follow box 8: for a natural person the save writes 108 rows,
-# the surname (157), the first name (158), the birth date as its day number (159, 61853 = 4 May
-# 1970), the PESEL (160, empty) and box 9 (item 7) composed of them as "surname first-name   year-month-day"
-# (blanks shown as "_").
+# The taxpayer rows of a saved VAT-7K (6) follow box 8: for a natural person the save writes 108
+# rows, the surname (157), the first name (158), the birth date as its day number (159, 61853 = 4
+# May 1970), the PESEL (160, empty) and box 9 (item 7) composed of them as "surname first-name
+# year-month-day" with three blanks before the date (blanks shown as "_").
 hyk_script_test(hyk_script_vat7k_6_osoba_fizyczna
   EXPORT VAT_7
   ARGS --podnag @ID@ --request 2

@@ -501,6 +501,9 @@ Step FormData::WczytajElementy() {
     (void)UstawZaokraglanie();
     if (v_->features.recalculateOnLoad) przeliczPoWczytaniu(p.Status);
     zapamietajWysylke();
+    // The annexes are read whatever their request boxes say (some quarterly forms read them only
+    // while a box asks for one): a save deletes every annex whose box is not 1, so without a
+    // request there is nothing to read, and the header copy is put back either way.
     (void)OdczytajNaglowek();
     (void)WczytajKwotyElementow();
     (void)Reget();

@@ -7,7 +7,7 @@
 // changes, the applied ratio kept apart from the typed or computed one, the drill from a cash entry
 // with the marker refused only while bit 0x100 of the configuration word is clear, the posting with
 // the flags 0, 1, 0, the full settlement with 0, 0, 1 and the VAT register opened from the VAT-ZD
-// tab for every year. The record is a constant here so that VAT-7D (3) can be written as
+// tab for every year, and the status and the required-entries check covering page 3. The record is a constant here so that VAT-7D (3) can be written as
 // "VAT-7D (4) + changes".
 #include "forms/vat7/gen/g13.h"
 #include "forms/vat7/versions/vat7d_5.h"
@@ -54,6 +54,9 @@ inline constexpr FormVersion D4 = [] {
     v.features.ksiegujDeklFlags = {0, 1, 0};
     v.kindData.settlementFlags = {0, 0, 1};
     v.kindData.zdRegisterYear = ZdRegisterYear::Zero;
+    // Its window has a third page of boxes: the status's read-only switch and the required-entries
+    // check cover it as they cover pages 1 and 2.
+    v.kindData.thirdPageChecked = true;
     return v;
 }();
 

@@ -1164,29 +1164,19 @@ protected:
 // Page 3 (sections G and H) is checked before an acceptance and locked after it like pages 1 and
 // 2: a refund request whose value no radio offers stops the acceptance with the request selected,
 // and the signing person's boxes are read-only once accepted, while the remarks of the advances tab
-// stay open. VAT-7D (2), whose page 3 neither check covers, accepts the same declaration.
+// stay open. VAT-7D (2) takes the rule from VAT-7D (4) and (3), whose page 3 is the same.
 TEST_F(Vat7D1Okno, ThirdPageCheckedAndLockedWithTheBoxPages) {
     for (const vat7::FormVersion* v : {&vat7::kVat7D_1, &vat7::kVat7D_2}) {
         SCOPED_TRACE(v->id.exportName);
-        const bool strona3 = v == &vat7::kVat7D_1;
         wersja = v;
-        const Short r = strona3 ? 2009 : 2010;
+        const Short r = v == &vat7::kVat7D_1 ? 2009 : 2010;
         const Long id = zapisanaWersji(*v, r, 4);
         ustawElement(id, 121, "2");
         uruchomOkno(*v, id, [&](host::test::UiScript& s) {
             s.select("?sStatus", 2).check([&](Window& w) {
-                EXPECT_EQ(w.text("?sStatus"), strona3 ? "Bufor" : "Zaakceptowana");
-                if (strona3) {
-                    EXPECT_EQ(w.focus(), w.id("?VAT7:Liczba_121"));
-                }
+                EXPECT_EQ(w.text("?sStatus"), "Bufor");
+                EXPECT_EQ(w.focus(), w.id("?VAT7:Liczba_121"));
             });
-            if (!strona3) {
-                s.check([](Window& w) {
-                    EXPECT_FALSE(w.readOnly("?VAT7:Tekst_100"));
-                    EXPECT_TRUE(w.enabled("?PON:Uwagi"));
-                });
-                return;
-            }
             s.press("?Tab3")
                 .press("?Option69:Radio2")
                 .select("?CurrentTab", 1)

@@ -1,7 +1,8 @@
 # A stored VAT-7 (14) shows each box with its number and the text of its row as the form prints
 # them: the header and sections A to D.1 on "Strona 1" (a row's two boxes share its text, a header
-# box's text already holds its number), sections D.2 to H on "Strona 2". Before, the boxes showed
-# their numbers alone.
+# box's text already holds its number), sections D.2 to H on "Strona 2"; with the refund requests
+# asked for, the VAT-ZZ and VAT-ZT tabs show their fields beside their numbered prompts. Before, the
+# boxes showed their numbers alone and the annex fields nothing.
 hyk_script_test(hyk_script_etykiety_7_14
   EXPORT VAT_7
   ARGS --podnag @ID@ --request 2
@@ -23,4 +24,9 @@ hyk_script_test(hyk_script_etykiety_7_14
          "?VAT7:Liczba_147 spin = 0.00 (disabled)  \"53. 60 dni\""
          "?VAT7:Liczba_99 spin = 0.00  \"55. Kwota do przeniesienia na następny okres rozliczeniowy\""
          "\"69. Data wypełnienia formularza\""
+         "> select ?CurrentTab 7"
+         "?VatZZ:WnioskowanaKwotaZw spin = 0.00  \"9. Wnioskowana kwota zwrotu:\""
+         "?VatZZ:TrescUzasadnienia text =   \"10. Uzasadnienie wniosku:\""
+         "> select ?CurrentTab 8"
+         "?VatZT:TrescUzasadnienia text =   \"11. Uzasadnienie wniosku:\""
   UNEXPECTED "[8090]" "[E]")

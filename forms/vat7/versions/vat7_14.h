@@ -10,7 +10,8 @@
 
 namespace vat7 {
 
-extern const WindowData G14Window;  // window_14.cpp
+extern const WindowData G14Window;  // window_14.cpp: the VAT-7 (15) window with the changes of G14
+extern const WindowData V14Window;  // window_14.cpp: that window with this form's own texts
 
 inline constexpr FormVersion V14 = [] {
     FormVersion v = V15;
@@ -26,7 +27,7 @@ inline constexpr FormVersion V14 = [] {
     v.id.listZdSums = 92;
     v.id.listZdPositions = 46;
     v.generation = &G14;
-    v.window = &G14Window;
+    v.window = &V14Window;
     v.policies.taxedSalesFlagCountsItem124 = false;
     v.policies.ratioSpinStep = true;  // its typed ratio spins past the 2 %/98 % limits
     return v;

@@ -303,3 +303,37 @@ TEST_F(Vat7_14Test, Box49ClosedByTheTaxDueOpensAgain) {
 }
 
 }  // namespace
+
+// The headings of the pages and the prompts of the annex tabs carry the form's texts; the terminal
+// prints none of the stacked ones, so the window's definition is read here.
+TEST(Vat7_14, HeadingsOfThePagesAndTheAnnexTabs) {
+    std::map<std::string, std::string> teksty;
+    for (const auto& c : vat7::controlsOf(*vat7::v14.window)) teksty[c.label] = c.text;
+    const std::pair<const char*, const char*> przypadki[] = {
+        {"?String3", "DEKLARACJA DLA PODATKU OD TOWARÓW I USŁUG"},
+        {"?String5", "za"},
+        {"?Prompt3", "&A. MIEJSCE SKŁADANIA DEKLARACJI"},
+        {"?Prompt4", "&B. DANE IDENTYFIKACYJNE PODATNIKA"},
+        {"?Prompt51a", "&C. ROZLICZENIE PODATKU NALEŻNEGO"},
+        {"?Prompt70:2", "&D. ROZLICZENIE PODATKU NALICZONEGO"},
+        {"?Prompt6", "D.1. PRZENIESIENIA"},
+        {"?Prompt58a", "D.2. NABYCIE TOWARÓW I USŁUG ORAZ PODATEK NALICZONY Z"},
+        {"?Prompt58b", "UWZGLĘDNIENIEM KOREKT"},
+        {"?Prompt107", "D.3. PODATEK NALICZONY - DO ODLICZENIA (w zł)"},
+        {"?Prompt70a", "&E. USTALENIE WYSOKOŚCI ZOBOWIĄZANIA PODATKOWEGO LUB"},
+        {"?Prompt70b", "KWOTY ZWROTU (w zł)"},
+        {"?PromptF:2", "&F. INFORMACJE DODATKOWE"},
+        {"?PromptF", "&G. INFORMACJA O ZAŁĄCZNIKACH"},
+        {"?Prompt76:2", "Do niniejszej deklaracji dołączono"},
+        {"?Prompt88a", "&H. OŚWIADCZENIE PODATNIKA LUB OSOBY"},
+        {"?Prompt88b", "REPREZENTUJĄCEJ PODATNIKA"},
+        {"?OrdZUTabPrompt1", "B. Uzasadnienie przyczyn złożenia korekty"},
+        {"?OrdZUTabPrompt2", "13. Treść uzasadnienia"},
+        {"?VatZZTabPrompt1", "B. Treść wniosku"},
+        {"?VatZZTabPrompt2", "8. Powód zwrotu: "},
+        {"?VatZTTabPrompt1", "B. Treść wniosku"},
+        {"?VatZTTabPrompt2", "10. Kwota do zwrotu w terminie 25 dni: "},
+        {"?IdKsiegowePrompt", "Id. księgowy:"},
+    };
+    for (const auto& [etykieta, tekst] : przypadki) EXPECT_EQ(teksty[etykieta], tekst) << etykieta;
+}

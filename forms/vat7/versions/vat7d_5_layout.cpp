@@ -1,9 +1,8 @@
 // The VAT-7D (5) window as differences from the VAT-7D (6) window: generation G14's boxes (no
 // supplies taxed by the buyer under art. 17 ust. 1 pkt 5, 7, 8, no correction of art. 89b ust. 1,
-// box 38 of item 117 after the carried surplus, as the monthly window of G14 inserts it), the
-// sales abroad and the refund boxes in 16 characters, the typed taxes in 15, the box numbers of
-// page 2 from box 49 on and the advance notes naming boxes 49 and 52; its dispatch: box 38
-// recalculating when accepted and on a new selection.
+// box 38 of item 117 after the carried surplus, as the monthly window of G14 inserts it), the box
+// numbers of page 2 from box 49 on and the advance notes naming boxes 49 and 52; its dispatch: box
+// 38 recalculating when accepted and on a new selection.
 #include "forms/vat7/versions/registry.h"
 #include "forms/vat7/versions/vat7d_window.h"
 #include "forms/vat7/versions/window_14.h"
@@ -34,20 +33,6 @@ constexpr LayoutPatch OknoD5[] = {
     {Op::Drop, "?Prompt219"},
     {Op::Drop, "?Prompt219a"},
     {Op::Drop, "?VAT7:Liczba_83"},
-    // The narrower boxes of this form: the sales abroad and the refunds in 16 characters, the
-    // typed taxes of page 1 and of section E in 15 (two decimals kept, as everywhere).
-    {Op::Picture, "?VAT7:Liczba_144", "@n-16.2"},
-    {Op::Picture, "?VAT7:Liczba_191", "@n-16.2"},
-    {Op::Picture, "?VAT7:Liczba_145", "@n-16.2"},
-    {Op::Picture, "?VAT7:Liczba_98", "@n-16.2"},
-    {Op::Picture, "?VAT7:Liczba_147", "@n-16.2"},
-    {Op::Picture, "?VAT7:Liczba_140", "@n-16.2"},
-    {Op::Picture, "?VAT7:Liczba_116", "@n-15.2"},
-    {Op::Picture, "?VAT7:Liczba_129", "@n-15.2"},
-    {Op::Picture, "?VAT7:Liczba_29", "@n-15.2"},
-    {Op::Picture, "?VAT7:Liczba_93", "@n-15.2"},
-    {Op::Picture, "?VAT7:Liczba_118", "@n-15.2"},
-    {Op::Picture, "?VAT7:Liczba_96", "@n-15.2"},
     // Sections F and G three boxes lower.
     {Op::Text, "?f567", "62. art. 119 ustawy"},
     {Op::Text, "?f562", "63. art. 120 ust. 4 lub 5"},

@@ -1,9 +1,8 @@
 // The VAT-7D (6) window as differences from the VAT-7D (7) window: the year from 2004, generation
 // G15's boxes (no return of the cash-register deduction, box 37 the transport tax), the tool-bar
 // strip left out of the registry, box 52 shown by its number alone, the box numbers of page 2 from
-// box 52 on, the refund within 25 days in 16 characters and the advance notes naming boxes 52 and
-// 55, the pre-posting buttons "Nowy" and "Karta"; its dispatch: box 37 (129) recalculating when
-// accepted and on a new selection.
+// box 52 on, the advance notes naming boxes 52 and 55, the pre-posting buttons "Nowy" and "Karta";
+// its dispatch: box 37 (129) recalculating when accepted and on a new selection.
 #include "forms/vat7/versions/registry.h"
 #include "forms/vat7/versions/vat7d_window.h"
 #include "forms/vat7/window/handlers.h"
@@ -31,7 +30,6 @@ constexpr LayoutPatch OknoD6[] = {
     {Op::Drop, "?PROMPT5"},
     {Op::Drop, "?PROMPT8"},
     {Op::Drop, "?PROMPT9"},
-    {Op::Picture, "?VAT7:Liczba_150", "@n-16.2"},
     // Sections F and G one box lower.
     {Op::Text, "?f567", "65. art. 119 ustawy"},
     {Op::Text, "?f562", "66. art. 120 ust. 4 lub 5"},

@@ -117,6 +117,24 @@ constexpr LayoutPatch OknoDoPodpisu[] = {
     {Op::MoveAfter, "?Pinezka", "?PobierzUPO"},
     {Op::Text, "?MiesiacPrompt", "Kwartał:"},
     {Op::Picture, "?PON:Miesiac", "@n01"},
+    // The narrower boxes of the quarterly form with advances (every older VAT-7D keeps them): the
+    // sales abroad and the refunds in 16 characters, the typed taxes of pages 1 and 2 in 15 (two
+    // decimals kept, as everywhere), so an amount wider than the box is refused where it is typed.
+    {Op::Picture, "?VAT7:Liczba_144", "@n-16.2"},
+    {Op::Picture, "?VAT7:Liczba_191", "@n-16.2"},
+    {Op::Picture, "?VAT7:Liczba_145", "@n-16.2"},
+    {Op::Picture, "?VAT7:Liczba_98", "@n-16.2"},
+    {Op::Picture, "?VAT7:Liczba_150", "@n-16.2"},
+    {Op::Picture, "?VAT7:Liczba_140", "@n-16.2"},
+    {Op::Picture, "?VAT7:Liczba_147", "@n-16.2"},
+    {Op::Picture, "?VAT7:Liczba_116", "@n-15.2"},
+    {Op::Picture, "?VAT7:Liczba_122", "@n-15.2"},
+    {Op::Picture, "?VAT7:Liczba_129", "@n-15.2"},
+    {Op::Picture, "?VAT7:Liczba_130", "@n-15.2"},
+    {Op::Picture, "?VAT7:Liczba_29", "@n-15.2"},
+    {Op::Picture, "?VAT7:Liczba_93", "@n-15.2"},
+    {Op::Picture, "?VAT7:Liczba_118", "@n-15.2"},
+    {Op::Picture, "?VAT7:Liczba_96", "@n-15.2"},
     // Section B: the company's name and REGON, the person's labels, then the person's boxes.
     {Op::InsertAfter, "?VAT7:Tekst_158", {}, dataUrodzeniaD8},
     {Op::MoveAfter, "?VAT7:Tekst_7", "?String7"},

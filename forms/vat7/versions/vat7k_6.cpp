@@ -19,6 +19,9 @@ constexpr vat7::LayoutPatch Strona2K6[] = {
     {Op::MoveBefore, "?Prompt159", "?Prompt70:2"},        {Op::MoveBefore, "?Prompt92:25", "?Prompt70:2"},
     {Op::MoveBefore, "?Prompt92:26", "?Prompt70:2"},      {Op::MoveBefore, "?VAT7:Liczba_146", "?Prompt70:2"},
     {Op::MoveBefore, "?VAT7:Liczba_70", "?Prompt70:2"},
+    // Without the address section the heading of VAT-7K (7)'s section B, which names the address,
+    // is not this form's.
+    {Op::Text, "?Prompt4", ""},
 };
 const vat7::WindowData K7WindowG12{.base = &K7Window, .layout = vat7::ZamianaG12, .dispatchPatches = vat7::DyspozycjaG12};
 }  // namespace

@@ -42,6 +42,17 @@ constexpr LayoutPatch OknoK7[] = {
     {Op::Text, "?Change", "Karta"},
     {Op::Text, "?btnWZDGenerujKorVat", "VAT"},
     {Op::Text, "?Prompt200a", "Kwot podatku naliczonego wynikającego ze spisu z natury, o którym mowa"},
+    // The title and the section headings of the two pages.
+    {Op::Text, "?String3", "DEKLARACJA DLA PODATKU OD TOWARÓW I USŁUG"},
+    {Op::Text, "?String5", "za"},
+    {Op::Text, "?Prompt3", "&A. MIEJSCE SKŁADANIA DEKLARACJI"},
+    {Op::Text, "?Prompt4", "&B. DANE IDENTYFIKACYJNE, ADRES SIEDZIBY/ZAMIESZKANIA PODATNIKA"},
+    {Op::Text, "?Prompt51a", "&C. ROZLICZENIE PODATKU NALEŻNEGO"},
+    {Op::Text, "?PromptF:2", "&F. INFORMACJE DODATKOWE"},
+    {Op::Text, "?PromptF", "&G. INFORMACJA O ZAŁĄCZNIKACH"},
+    {Op::Text, "?Prompt76:2", "Do niniejszej deklaracji dołączono"},
+    {Op::Text, "?Prompt88a", "&H. OŚWIADCZENIE PODATNIKA LUB OSOBY"},
+    {Op::Text, "?Prompt88b", "REPREZENTUJĄCEJ PODATNIKA"},
     // The annexes' pages, each with its heading and the numbered rows of its form.
     {Op::Text, "?OrdZUTabPrompt1", "B. Uzasadnienie przyczyn złożenia korekty"},
     {Op::Text, "?OrdZUTabPrompt2", "13. Treść uzasadnienia"},

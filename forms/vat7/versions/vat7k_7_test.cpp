@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
+#include <string>
 #include <string_view>
 #include <tuple>
 
@@ -10,6 +12,7 @@
 #include "forms/vat7/versions/record_identity_test.h"
 #include "forms/vat7/versions/vat7k_7.h"
 #include "forms/vat7/versions/registry.h"
+#include "forms/vat7/window/window_data.h"
 
 namespace {
 
@@ -61,6 +64,37 @@ TEST(Vat7K7Record, RecordAgainstVersion8) {
               std::make_tuple(std::string_view("VAT-7K"), Short(20), std::string_view("VAT_7K_3"), std::string_view("BRW7"),
                               std::string_view("VatZDGIDNumer"), Byte(1), true));
     EXPECT_TRUE(vat7::engineSupports(*v));
+}
+
+// The title, the section headings and the annex pages' headings stand alone on their pages, paired
+// with no box, so the terminal does not print them: each stands on its control of the window.
+TEST(Vat7K7Record, HeadingsTheTerminalDoesNotShow) {
+    std::map<std::string, std::string> teksty;
+    for (const auto& c : vat7::controlsOf(*v7.window)) teksty[c.label] = c.text;
+    const std::pair<const char*, const char*> naglowki[] = {
+        {"?String3", "DEKLARACJA DLA PODATKU OD TOWARÓW I USŁUG"},
+        {"?String5", "za"},
+        {"?Prompt3", "&A. MIEJSCE SKŁADANIA DEKLARACJI"},
+        {"?Prompt4", "&B. DANE IDENTYFIKACYJNE, ADRES SIEDZIBY/ZAMIESZKANIA PODATNIKA"},
+        {"?Prompt51a", "&C. ROZLICZENIE PODATKU NALEŻNEGO"},
+        {"?Prompt200a", "Kwot podatku naliczonego wynikającego ze spisu z natury, o którym mowa"},
+        {"?PromptF:2", "&F. INFORMACJE DODATKOWE"},
+        {"?PromptF", "&G. INFORMACJA O ZAŁĄCZNIKACH"},
+        {"?Prompt76:2", "Do niniejszej deklaracji dołączono"},
+        {"?Prompt88a", "&H. OŚWIADCZENIE PODATNIKA LUB OSOBY"},
+        {"?Prompt88b", "REPREZENTUJĄCEJ PODATNIKA"},
+        {"?IdKsiegowePrompt", "Id. księgowy:"},
+        {"?OrdZUTabPrompt1", "B. Uzasadnienie przyczyn złożenia korekty"},
+        {"?OrdZUTabPrompt2", "13. Treść uzasadnienia"},
+        {"?VatZZTabPrompt1", "B. Treść wniosku"},
+        {"?VatZZTabPrompt2", "8. Powód zwrotu: "},
+        {"?VatZTTabPrompt1", "B. Treść wniosku"},
+        {"?VatZTTabPrompt2", "10. Kwota do zwrotu w terminie 25 dni: "},
+    };
+    for (auto [kontrolka, tekst] : naglowki) {
+        ASSERT_EQ(teksty.count(kontrolka), 1u) << kontrolka;
+        EXPECT_EQ(teksty[kontrolka], tekst) << kontrolka;
+    }
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "forms/vat7/versions/vat7_13.h"
 #include "forms/vat7/window/handlers.h"
 #include "forms/vat7/window/window_data.h"
+#include "host/ui/events.h"
+#include "host/ui/window.h"
 
 namespace vat7 {
 
@@ -79,11 +81,19 @@ constexpr LayoutPatch Adres13[] = {
 };
 constexpr auto Okno13 = polacz(Zmiany13, Adres13);
 
+// The payments list opens the selected payment on a double click alone: the other keys the
+// list takes (Enter among them) open nothing in this form.
+Wynik platnoscDwuklikiem(Vat7Form& f) {
+    return host::KEYCODE() == host::KEY::MouseLeft2 ? obsluga::klawiszPlatnosci(f) : Wynik::Dalej;
+}
+
 // The typed ratio and box 48 recalculate in the save's accept-all pass too, as the other typed
-// boxes of this form do: a value typed last is never stored beside totals computed before it.
+// boxes of this form do: a value typed last is never stored beside totals computed before it. The
+// payments list's keys open a payment on a double click alone.
 constexpr DispatchPatch Dyspozycja13[] = {
     {DispatchPatch::Op::Replace, {"?PON:StrukturaSprzedazy", zdarzenie::Akceptacja | zdarzenie::NowyWybor, false, nullptr}},
     {DispatchPatch::Op::Replace, {"?VAT7:Liczba_117", zdarzenie::Akceptacja, false, nullptr}},
+    {DispatchPatch::Op::Replace, {"?BrowseQueue", zdarzenie::Klawisz, false, platnoscDwuklikiem}},
 };
 
 }  // namespace

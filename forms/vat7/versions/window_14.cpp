@@ -116,10 +116,44 @@ constexpr BoxLabel EtykietyPodpisu14[] = {
 constexpr auto Etykiety14 = polacz(EtykietyNaglowka14, EtykietyPodatnikaIDostaw, EtykietyStawki5_14, EtykietyStawekINabyc,
                                    EtykietyDostawINaliczonego14, EtykietyZobowiazania, EtykietyZwrotu, EtykietyPodpisu14);
 
+// The headings of the pages and the prompts of the annex tabs as this form prints them (the older
+// windows built on this one name theirs themselves).
+constexpr LayoutPatch Naglowki14[] = {
+    {Op::Text, "?String3", "DEKLARACJA DLA PODATKU OD TOWARÓW I USŁUG"},
+    {Op::Text, "?String5", "za"},
+    {Op::Text, "?Prompt3", "&A. MIEJSCE SKŁADANIA DEKLARACJI"},
+    {Op::Text, "?Prompt4", "&B. DANE IDENTYFIKACYJNE PODATNIKA"},
+    {Op::Text, "?Prompt51a", "&C. ROZLICZENIE PODATKU NALEŻNEGO"},
+    {Op::Text, "?Prompt70:2", "&D. ROZLICZENIE PODATKU NALICZONEGO"},
+    {Op::Text, "?Prompt6", "D.1. PRZENIESIENIA"},
+    {Op::Text, "?Prompt58a", "D.2. NABYCIE TOWARÓW I USŁUG ORAZ PODATEK NALICZONY Z"},
+    {Op::Text, "?Prompt58b", "UWZGLĘDNIENIEM KOREKT"},
+    {Op::Text, "?Prompt107", "D.3. PODATEK NALICZONY - DO ODLICZENIA (w zł)"},
+    {Op::Text, "?Prompt70a", "&E. USTALENIE WYSOKOŚCI ZOBOWIĄZANIA PODATKOWEGO LUB"},
+    {Op::Text, "?Prompt70b", "KWOTY ZWROTU (w zł)"},
+    {Op::Text, "?PromptF:2", "&F. INFORMACJE DODATKOWE"},
+    {Op::Text, "?PromptF", "&G. INFORMACJA O ZAŁĄCZNIKACH"},
+    {Op::Text, "?Prompt76:2", "Do niniejszej deklaracji dołączono"},
+    {Op::Text, "?Prompt88a", "&H. OŚWIADCZENIE PODATNIKA LUB OSOBY"},
+    {Op::Text, "?Prompt88b", "REPREZENTUJĄCEJ PODATNIKA"},
+    {Op::Text, "?OrdZUTabPrompt1", "B. Uzasadnienie przyczyn złożenia korekty"},
+    {Op::Text, "?OrdZUTabPrompt2", "13. Treść uzasadnienia"},
+    {Op::Text, "?VatZZTabPrompt1", "B. Treść wniosku"},
+    {Op::Text, "?VatZZTabPrompt2", "8. Powód zwrotu: "},
+    {Op::Text, "?VatZZTabPrompt3", "9. Wnioskowana kwota zwrotu: "},
+    {Op::Text, "?VatZZTabPrompt4", "10. Uzasadnienie wniosku: "},
+    {Op::Text, "?VatZTTabPrompt1", "B. Treść wniosku"},
+    {Op::Text, "?VatZTTabPrompt2", "10. Kwota do zwrotu w terminie 25 dni: "},
+    {Op::Text, "?VatZTTabPrompt3", "11. Uzasadnienie wniosku: "},
+};
+
 extern const WindowData G14Window;
 // The refund boxes follow the surplus, as on VAT-7 (15) (the availability steps are not inherited).
-const WindowData G14Window{.base = &MiesiecznyG14,
-                           .layout = Okno14,
+const WindowData G14Window{.base = &MiesiecznyG14, .layout = Okno14, .availability = obsluga::terminyZwrotuZNadwyzka};
+
+extern const WindowData V14Window;
+const WindowData V14Window{.base = &G14Window,
+                           .layout = Naglowki14,
                            .availability = obsluga::terminyZwrotuZNadwyzka,
                            .boxLabels = Etykiety14};
 

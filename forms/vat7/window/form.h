@@ -199,7 +199,7 @@ public:
     [[nodiscard]] bool UstawStatus();
     // The entries the version's status table offers for status `kod`, put into the drop list; the
     // entry selected.
-    Long UstawListeStatusow(Byte kod);
+    Long UstawWpisyStatusu(Byte kod);
     [[nodiscard]] bool UstawDostepnoscKontrolek();
     // The boxes may change: "Bufor" and never sent (a sent declaration keeps what it was sent with).
     bool BoksyEdytowalne() const;

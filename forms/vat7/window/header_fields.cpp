@@ -97,7 +97,7 @@ bool Vat7Form::ZatwierdzPoUPO() {
 // when it is opened again: not the accepted declaration's entries ("Bufor" is no step from
 // "Zatwierdzona"), and "Anulowana" where the table allows it.
 void UstawStatusPoZapisie(Vat7Form& f) {
-    f.statusIndeks = f.UstawListeStatusow(2);
+    f.statusIndeks = f.UstawWpisyStatusu(2);
     f.statusTekst = f.d.sStatus;
     f.statusKod = 2;
 }
@@ -172,7 +172,10 @@ bool Vat7Form::SprawdzPodzialZwrotu() {
     return false;
 }
 
-// The typed acronym names the office; an unknown one opens the list.
+// The typed acronym names the office; an unknown one opens the list. A found office also gives its
+// code to box 155, as a choice from the list does (the Parts copy only the office's identifier):
+// the file sends that box as KodUrzedu, so keeping the former office's code there would address
+// the declaration to another office than its header and its payment lines name.
 void Vat7Form::UrzadZAkronimu() {
     host::db::BufferGuard<Urzedy> zachowany;
     auto& u = buf<Urzedy>();
@@ -184,6 +187,8 @@ void Vat7Form::UrzadZAkronimu() {
         p.USFirma = u.GIDFirma;
         p.USNumer = u.GIDNumer;
         p.USLp = u.GIDLp;
+        d.Tekst[155] = host::cut(u.Kod, 128);
+        w.display(w.id("?VAT7:Tekst_155"));
         return;
     }
     (void)WybierzUrzad();

@@ -606,6 +606,28 @@ TEST_F(PaymentsTabTest, DrillDownOpensTheEditorOfTheRowsTable) {
     });
 }
 
+// VAT-7 (13) opens a payment from its list on a double click only; Enter, which the list also
+// takes, opens nothing there, where VAT-7 (20) opens the payment on any key the list takes.
+TEST_F(PaymentsTabTest, TheListsKeysThatOpenAPayment) {
+    struct Przypadek {
+        const vat7::FormVersion& v;
+        Short rok, okres;
+        const char* klawisz;
+        std::size_t otwarte;
+    } przypadki[] = {{vat7::v13, 2013, 3, "Enter", 0}, {vat7::v13, 2013, 3, "MouseLeft2", 1},
+                     {vat7::v20, 2020, 12, "Enter", 1}, {vat7::v20, 2020, 12, "MouseLeft2", 1}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(std::string(p.v.id.procedureName) + " " + p.klawisz);
+        host::erp::resetEditors();
+        const Long id = zPlatnoscia(0, p.v, p.rok, p.okres);
+        otworzWersje(p.v, id, [&](host::test::UiScript& s) {
+            s.press("?PlatnosciTab").select("?BrowseQueue", 1).key("?BrowseQueue", p.klawisz).check([&](Window&) {
+                EXPECT_EQ(host::erp::editorCalls("TRPEDYCJA").size(), p.otwarte);
+            });
+        }, 2);
+    }
+}
+
 // The payment editor's flag for the payment of a posted declaration, opened for view: 1 (read-only)
 // on VAT-7K (9); left 0 on VAT-7 (20) and on VAT-7K (8), whose record is written on VAT-7K (9)'s.
 // An unposted declaration's payment opens for change with 0 on each.

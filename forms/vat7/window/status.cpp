@@ -118,7 +118,7 @@ bool Vat7Form::UstawStatus() {
     const Byte kod = p.Status >= 1 && p.Status <= 3 ? Byte(p.Status) : Byte(0);
     static constexpr std::string_view Teksty[] = {StatusBufor, StatusZaakceptowana, StatusZatwierdzona, StatusAnulowana};
     d.sStatus = tlumaczStatus(Teksty[kod]);
-    const Long wybrana = UstawListeStatusow(kod);
+    const Long wybrana = UstawWpisyStatusu(kod);
     statusTekst = d.sStatus;
     statusIndeks = wybrana;
 
@@ -135,7 +135,7 @@ bool Vat7Form::UstawStatus() {
     return UstawDostepnoscKontrolek();
 }
 
-Long Vat7Form::UstawListeStatusow(Byte kod) {
+Long Vat7Form::UstawWpisyStatusu(Byte kod) {
     const ListaStatusow lista = listaStatusow(v.policies.statusList, kod, buf<PodNag>().Zaksiegowano != 0,
                                               d.LiczbaKorektW > 0 || d.LiczbaKorektD > 0);
     std::vector<std::string> pozycje;

@@ -9,7 +9,7 @@ hyk_script_test(hyk_script_okno_7k7
   ARGS --podnag @ID@ --request 2
   ID_SQL "SELECT PON_GIDNumer FROM HYK.PodNag WHERE PON_GIDTyp = 7696 AND PON_Wersja = 7 AND PON_Rok = 2013 AND PON_Miesiac = 1"
   AFTER sql "SELECT 'status ' || PON_Status || ' zalaczniki ' || (SELECT group_concat(PON_GIDTyp, ',') FROM (SELECT PON_GIDTyp FROM HYK.PodNag Z WHERE Z.PON_Glowna = P.PON_GIDNumer ORDER BY PON_GIDTyp)) FROM HYK.PodNag P WHERE PON_GIDNumer = @ID@"
-  EXPECT "?sWprowadzil entry = ADMIN  \"Wprowadził\""
+  EXPECT "?sWprowadzil entry = ADMIN (read-only)  \"Wprowadził\""
          "> select ?CurrentTab 2"
          "?VAT7:Tekst_1 entry = 525-249-86-34 (disabled)  \"1. Numer identyfikacyjny\""
          "?VAT7:Tekst_4 spin = 01 (disabled)  \"4. Kwartał\""

@@ -6,6 +6,7 @@
 
 #include "forms/vat7/versions/registry.h"
 #include "forms/vat7/versions/window_13.h"
+#include "forms/vat7/window/annex_prompts.h"
 #include "forms/vat7/window/form.h"
 #include "forms/vat7/window/handlers.h"
 #include "forms/vat7/window/window_data.h"
@@ -22,7 +23,7 @@ static_assert(engineSupports(V7), "VAT-7K (7) uses a variant the engine does not
 const WindowData KwartalnyG13{.base = &K8Window, .layout = ZamianaG13, .totalsBanned = TotalsBanned::Disabled};
 
 using Op = LayoutPatch::Op;
-constexpr LayoutPatch OknoK7[] = {
+constexpr LayoutPatch ZmianyOknaK7[] = {
     {Op::InsertAfter, "?VAT7:Tekst_159", {}, krajG13},
     {Op::InsertAfter, "?VAT7:Tekst_15", {}, nullptr, adresG13},
     // Each VAT-ZD side headed with its own party's data.
@@ -53,17 +54,9 @@ constexpr LayoutPatch OknoK7[] = {
     {Op::Text, "?Prompt76:2", "Do niniejszej deklaracji dołączono"},
     {Op::Text, "?Prompt88a", "&H. OŚWIADCZENIE PODATNIKA LUB OSOBY"},
     {Op::Text, "?Prompt88b", "REPREZENTUJĄCEJ PODATNIKA"},
-    // The annexes' pages, each with its heading and the numbered rows of its form.
-    {Op::Text, "?OrdZUTabPrompt1", "B. Uzasadnienie przyczyn złożenia korekty"},
-    {Op::Text, "?OrdZUTabPrompt2", "13. Treść uzasadnienia"},
-    {Op::Text, "?VatZZTabPrompt1", "B. Treść wniosku"},
-    {Op::Text, "?VatZZTabPrompt2", "8. Powód zwrotu: "},
-    {Op::Text, "?VatZZTabPrompt3", "9. Wnioskowana kwota zwrotu: "},
-    {Op::Text, "?VatZZTabPrompt4", "10. Uzasadnienie wniosku: "},
-    {Op::Text, "?VatZTTabPrompt1", "B. Treść wniosku"},
-    {Op::Text, "?VatZTTabPrompt2", "10. Kwota do zwrotu w terminie 25 dni: "},
-    {Op::Text, "?VatZTTabPrompt3", "11. Uzasadnienie wniosku: "},
 };
+
+constexpr auto OknoK7 = polacz(ZmianyOknaK7, PodpisyZakladekZalacznikow);
 
 // The rows of the two declaration pages as the form prints them beside their boxes (lines joined).
 constexpr BoxLabel EtykietyK7[] = {

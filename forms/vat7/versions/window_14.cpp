@@ -3,6 +3,7 @@
 #include "forms/vat7/versions/window_14.h"
 
 #include "forms/vat7/versions/vat7_14.h"
+#include "forms/vat7/window/annex_prompts.h"
 #include "forms/vat7/window/box_labels.h"
 #include "forms/vat7/window/handlers.h"
 
@@ -118,7 +119,7 @@ constexpr auto Etykiety14 = polacz(EtykietyNaglowka14, EtykietyPodatnikaIDostaw,
 
 // The headings of the pages and the prompts of the annex tabs as this form prints them (the older
 // windows built on this one name theirs themselves).
-constexpr LayoutPatch Naglowki14[] = {
+constexpr LayoutPatch NaglowkiStron14[] = {
     {Op::Text, "?String3", "DEKLARACJA DLA PODATKU OD TOWARÓW I USŁUG"},
     {Op::Text, "?String5", "za"},
     {Op::Text, "?Prompt3", "&A. MIEJSCE SKŁADANIA DEKLARACJI"},
@@ -136,16 +137,9 @@ constexpr LayoutPatch Naglowki14[] = {
     {Op::Text, "?Prompt76:2", "Do niniejszej deklaracji dołączono"},
     {Op::Text, "?Prompt88a", "&H. OŚWIADCZENIE PODATNIKA LUB OSOBY"},
     {Op::Text, "?Prompt88b", "REPREZENTUJĄCEJ PODATNIKA"},
-    {Op::Text, "?OrdZUTabPrompt1", "B. Uzasadnienie przyczyn złożenia korekty"},
-    {Op::Text, "?OrdZUTabPrompt2", "13. Treść uzasadnienia"},
-    {Op::Text, "?VatZZTabPrompt1", "B. Treść wniosku"},
-    {Op::Text, "?VatZZTabPrompt2", "8. Powód zwrotu: "},
-    {Op::Text, "?VatZZTabPrompt3", "9. Wnioskowana kwota zwrotu: "},
-    {Op::Text, "?VatZZTabPrompt4", "10. Uzasadnienie wniosku: "},
-    {Op::Text, "?VatZTTabPrompt1", "B. Treść wniosku"},
-    {Op::Text, "?VatZTTabPrompt2", "10. Kwota do zwrotu w terminie 25 dni: "},
-    {Op::Text, "?VatZTTabPrompt3", "11. Uzasadnienie wniosku: "},
 };
+
+constexpr auto Naglowki14 = polacz(NaglowkiStron14, PodpisyZakladekZalacznikow);
 
 extern const WindowData G14Window;
 // The refund boxes follow the surplus, as on VAT-7 (15) (the availability steps are not inherited).

@@ -15,3 +15,16 @@ hyk_script_test(hyk_script_vat7_12_zalaczniki_okres
          "zalacznik 2770 podatek 20 wersja 5 nr 1 okres 2012.11 [Zwrot nadwyżki]"
          "zalacznik 2771 podatek 21 wersja 5 nr 1 okres 2012.11 [Zwrot w 25 dni]"
   UNEXPECTED "[E]" "hyk:")
+# Opened again, the annexes' pages show what was saved: reason 4 joined back from its two items into
+# the list's fourth entry, the requested amount and both justifications; closing asks nothing.
+hyk_script_test(hyk_script_vat7_12_zalaczniki_wczytanie
+  EXPORT VAT_7_12
+  SCRIPT vat7_12_zalaczniki_wczytanie.txt
+  ARGS --podnag 9072 --request 2 2012 12
+  BEFORE --script ${CMAKE_SOURCE_DIR}/shell/scripts/zalaczniki_rodzaje_17.txt --podnag 9072 --request 2 VAT_7_12 2012 12
+  EXPECT "?VatZZ:sPowodZwrotu droplist = 4. w innych przypadkach niż wymienione w pkt. 1 - 3, jeżeli wniosek o zwrot składany jest zgodnie z przepisami o podatku od towarów i usług, wraz z deklaracją podatkową, a kwota wnioskowanego zwrotu stanowi kwotę podatku naliczonego lub kwotę różnicy podatku, wynikającą z tej deklaracji ("
+         "?VatZZ:WnioskowanaKwotaZw spin = 150.00"
+         "?VatZZ:TrescUzasadnienia text = Zwrot nadwyżki"
+         "?OrdZU:TrescUzasadnienia text = Korekta omyłki"
+         "> close"
+  UNEXPECTED "[E]" "hyk:" "? [")

@@ -3,7 +3,8 @@
 # "Różnica: " and the difference only when they differ; a row with both accounts shows its amount
 # on both sides, a row with one account none (a blank 0) on the other. "?Change" opens the editor for a change,
 # or for viewing once the declaration is posted; the stored row is left as it was.
-# VAT-7 (13), built on VAT-7 (16), shares the list: a one-grosz difference is shown as such.
+# VAT-7 (13), built on VAT-7 (16), shares the list: a one-grosz difference is shown as such; so
+# does VAT-7 (12), built on VAT-7 (13): posted, its pre-posting opens for viewing.
 # Each case: name, PON_Wersja and the version shown, PON_Zaksiegowano, the rows (debit account,
 # credit account, amount), the list's header line from the credit account's column on, a row, the
 # editor's title.
@@ -11,7 +12,8 @@ foreach(przypadek
         "rozne|17|16|0|'222', '', 100 / '', '223', 40|Konto credit |          100.00 |           40.00 | Różnica: 60.00\n|2:  | 223 |  | 40.00 | P2|zmiana"
         "rowne|17|16|0|'222', '223', 100|Konto credit |          100.00 |          100.00 | \n|1: 222 | 223 | 100.00 | 100.00 | P1|zmiana"
         "zaksiegowana|17|16|1|'222', '223', 100|Konto credit |          100.00 |          100.00 | \n|1: 222 | 223 | 100.00 | 100.00 | P1|podgląd"
-        "7_13_grosz|14|13|0|'222', '', 1000 / '', '223', 999.99|Konto credit |         1000.00 |          999.99 | Różnica: 0.01\n|2:  | 223 |  | 999.99 | P2|zmiana")
+        "7_13_grosz|14|13|0|'222', '', 1000 / '', '223', 999.99|Konto credit |         1000.00 |          999.99 | Różnica: 0.01\n|2:  | 223 |  | 999.99 | P2|zmiana"
+        "7_12_zaksiegowana|13|12|1|'222', '', 100 / '', '223', 90.50|Konto credit |          100.00 |           90.50 | Różnica: 9.50\n|2:  | 223 |  | 90.50 | P2|podgląd")
   string(REPLACE "|" ";" p "${przypadek}")
   list(GET p 0 nazwa)
   list(GET p 1 wersja)

@@ -4,13 +4,14 @@
 // the filling date a plain text), no VAT-ZD attachment at all, the previous year's ratio applied as
 // it stands, the status list without VAT-ZD correction documents, the posting button opened once
 // the pre-posting list is loaded, no print variables, and the refund requests and the signing
-// person's boxes captioned one below their stored ordinals.
+// person's boxes captioned one below their stored ordinals, and its annexes' pages with their rows' texts.
 #include "forms/vat7/gen/g12.h"
 #include "forms/vat7/versions/vat7_13.h"
 
 namespace vat7 {
 
 extern const WindowData G12Window;  // window_12.cpp
+extern const WindowData V12Window;  // window_12.cpp
 
 // Items 121 and 134 and the signing person's boxes are shown one below the ordinal they are
 // stored with (the signature, with no box of its own, holds 75).
@@ -30,7 +31,7 @@ inline constexpr FormVersion V12 = [] {
     v.id.listZdPositions = 0;
     v.id.vatZdVersion = 0;
     v.generation = &G12;
-    v.window = &G12Window;
+    v.window = &V12Window;
     v.captions = Captions12;
     v.policies.ratio = RatioRule::PreviousYearIndicatorAsIs;
     v.policies.statusList = StatusList::TnoZD;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -16,6 +17,7 @@
 #include "forms/vat7/versions/vat7_12.h"
 #include "forms/vat7/versions/vat7k_7.h"
 #include "forms/vat7/versions/window_12.h"
+#include "forms/vat7/window/annex_prompts.h"
 #include "forms/vat7/window/form_test.h"
 #include "forms/vat7/window/window_data.h"
 #include "host/rt/exports.h"
@@ -191,6 +193,19 @@ TEST_F(Vat7_12Okno, ControlRegistryOfBothWindows) {
         EXPECT_EQ(kolejka[numerowane - 1].first, "?Przeslona:3");
         EXPECT_EQ(kolejka[numerowane].first, "DownButtonDaneBinarneFEQ:18");
         EXPECT_EQ(kolejka[numerowane + 1].first, "UpButtonDaneBinarneFEQ:18");
+    }
+}
+
+// The annexes' pages name their rows on each window that prints them alike: VAT-7 (12) (its own
+// layer over the G12 window), VAT-7 (14) and VAT-7K (7). The terminal prints only the prompts that
+// stand right before a field; the stacked ones are read here.
+TEST(Vat7_12, TheAnnexPagesNameTheirRows) {
+    const std::pair<const char*, const WindowData*> okna[] = {
+        {"VAT-7 (12)", v12.window}, {"VAT-7 (14)", findVersion(2768, 15)->window}, {"VAT-7K (7)", &vat7k::K7Window}};
+    for (const auto& [nazwa, okno] : okna) {
+        std::map<std::string, std::string> teksty;
+        for (const auto& c : controlsOf(*okno)) teksty[c.label] = c.text;
+        for (const auto& p : PodpisyZakladekZalacznikow) EXPECT_EQ(teksty[std::string(p.label)], p.arg) << nazwa << " " << p.label;
     }
 }
 

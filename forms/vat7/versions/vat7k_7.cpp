@@ -7,6 +7,7 @@
 #include "forms/vat7/versions/registry.h"
 #include "forms/vat7/versions/window_13.h"
 #include "forms/vat7/versions/window_14.h"
+#include "forms/vat7/window/annex_prompts.h"
 #include "forms/vat7/window/form.h"
 #include "forms/vat7/window/handlers.h"
 #include "forms/vat7/window/window_data.h"
@@ -49,7 +50,8 @@ constexpr LayoutPatch WlasneK7[] = {
 constexpr LayoutPatch SekcjaBK7[] = {
     {Op::Text, "?Prompt4", "&B. DANE IDENTYFIKACYJNE, ADRES SIEDZIBY/ZAMIESZKANIA PODATNIKA"},
 };
-constexpr auto OknoK7 = vat7::polacz(WlasneK7, vat7::TytulDeklaracji14, SekcjaBK7, vat7::NaglowkiOdC14);
+constexpr auto OknoK7 =
+    vat7::polacz(WlasneK7, vat7::TytulDeklaracji14, SekcjaBK7, vat7::NaglowkiOdC14, vat7::PodpisyZakladekZalacznikow);
 
 // The rows of the two declaration pages as the form prints them beside their boxes (lines joined).
 constexpr BoxLabel EtykietyK7[] = {

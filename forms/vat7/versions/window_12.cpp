@@ -5,6 +5,7 @@
 #include "forms/vat7/versions/window_12.h"
 
 #include "forms/vat7/versions/vat7_12.h"
+#include "forms/vat7/window/annex_prompts.h"
 
 namespace vat7 {
 namespace {
@@ -71,5 +72,8 @@ const std::span<const DispatchPatch> DyspozycjaG12 = Dyspozycja12;
 // The forms before VAT-7 (13) have no VAT-ZD documents: their table is not opened.
 const WindowData G12Window{
     .base = &G13Window, .layout = Okno12, .dispatchPatches = Dyspozycja12, .tables = TabeleBezDokumentowZD};
+
+// VAT-7 (12)'s own: its annexes' pages name their rows (VAT-7 (11), on the G12 window, keeps its own).
+const WindowData V12Window{.base = &G12Window, .layout = PodpisyZakladekZalacznikow};
 
 }  // namespace vat7

@@ -3,6 +3,7 @@
 #include "forms/vat7/versions/window_14.h"
 
 #include "forms/vat7/versions/vat7_14.h"
+#include "forms/vat7/window/annex_prompts.h"
 #include "forms/vat7/window/box_labels.h"
 #include "forms/vat7/window/handlers.h"
 
@@ -123,7 +124,7 @@ constexpr LayoutPatch Wlasne14[] = {
     {Op::Text, "?OgolneTab", " &Ogólne"},
     {Op::Text, "?Prompt4", "&B. DANE IDENTYFIKACYJNE PODATNIKA"},
 };
-constexpr auto Naglowki14 = polacz(Wlasne14, TytulDeklaracji14, NaglowkiOdC14);
+constexpr auto Naglowki14 = polacz(Wlasne14, TytulDeklaracji14, NaglowkiOdC14, PodpisyZakladekZalacznikow);
 
 extern const WindowData G14Window;
 // The refund boxes follow the surplus, as on VAT-7 (15) (the availability steps are not inherited).

@@ -18,7 +18,8 @@ std::vector<host::ui::ControlDef> podatekRolnyG14();
 extern const std::span<const LayoutPatch> ZamianaG14;
 
 // The page titles and the section headings as the G14 forms print them: the title and section A,
-// then (after each form's own section B) sections C to H and the annex tabs' headings and rows.
+// then (after each form's own section B) sections C to H; the annex tabs take the shared
+// `PodpisyZakladekZalacznikow`.
 inline constexpr LayoutPatch TytulDeklaracji14[] = {
     {LayoutPatch::Op::Text, "?String3", "DEKLARACJA DLA PODATKU OD TOWARÓW I USŁUG"},
     {LayoutPatch::Op::Text, "?String5", "za"},
@@ -38,15 +39,6 @@ inline constexpr LayoutPatch NaglowkiOdC14[] = {
     {LayoutPatch::Op::Text, "?Prompt76:2", "Do niniejszej deklaracji dołączono"},
     {LayoutPatch::Op::Text, "?Prompt88a", "&H. OŚWIADCZENIE PODATNIKA LUB OSOBY"},
     {LayoutPatch::Op::Text, "?Prompt88b", "REPREZENTUJĄCEJ PODATNIKA"},
-    {LayoutPatch::Op::Text, "?OrdZUTabPrompt1", "B. Uzasadnienie przyczyn złożenia korekty"},
-    {LayoutPatch::Op::Text, "?OrdZUTabPrompt2", "13. Treść uzasadnienia"},
-    {LayoutPatch::Op::Text, "?VatZZTabPrompt1", "B. Treść wniosku"},
-    {LayoutPatch::Op::Text, "?VatZZTabPrompt2", "8. Powód zwrotu: "},
-    {LayoutPatch::Op::Text, "?VatZZTabPrompt3", "9. Wnioskowana kwota zwrotu: "},
-    {LayoutPatch::Op::Text, "?VatZZTabPrompt4", "10. Uzasadnienie wniosku: "},
-    {LayoutPatch::Op::Text, "?VatZTTabPrompt1", "B. Treść wniosku"},
-    {LayoutPatch::Op::Text, "?VatZTTabPrompt2", "10. Kwota do zwrotu w terminie 25 dni: "},
-    {LayoutPatch::Op::Text, "?VatZTTabPrompt3", "11. Uzasadnienie wniosku: "},
 };
 
 extern const std::span<const DispatchPatch> DyspozycjaG14;

@@ -61,6 +61,7 @@ inline constexpr FormVersion D3 = [] {
     v.kindData.printVariables = false;
     v.kindData.unknownCountryEmptied = true;
     v.kindData.periodChangeHeldBySaveLock = true;
+    v.kindData.widthFixed = true;
     return v;
 }();
 

@@ -59,6 +59,7 @@ inline constexpr vat7::FormVersion V6 = [] {
     v.features.ksiegujDeklFlags = {0, 0, 0};
     v.kindData.printVariables = false;
     v.kindData.periodChangeHeldBySaveLock = true;
+    v.kindData.widthFixed = true;
     return v;
 }();
 

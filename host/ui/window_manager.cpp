@@ -107,11 +107,12 @@ void HYKWindowManagerClass::Init() {
         ORYGSIZEX = WIDTH, ORYGSIZEY = HEIGHT;
     }
     SetWindowMinMaxSize();
-    keepMinSize();
+    keepSizeLimits();
 }
 
-void HYKWindowManagerClass::keepMinSize() {
+void HYKWindowManagerClass::keepSizeLimits() {
     WIDTH = std::max(WIDTH, MINSIZEX);
+    if (MAXSIZEX) WIDTH = std::min(WIDTH, MAXSIZEX);
     HEIGHT = std::max(HEIGHT, MINSIZEY);
 }
 
@@ -192,7 +193,7 @@ Long HYKWindowManagerClass::RestoreWindowPos() {
         start = comma + 1;
     }
     X = values[0], Y = values[1], WIDTH = values[2], HEIGHT = values[3];
-    keepMinSize();
+    keepSizeLimits();
     Long focus = values[4];
     return WINDOW && focus && WINDOW->find(focus) ? focus : 0;
 }

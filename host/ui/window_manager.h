@@ -120,7 +120,7 @@ public:
     virtual void AfterWindowOpening();            // each registered object's AfterWindowOpening
     virtual void BeforeWindowClosing();           // each registered object's
     virtual void AfterWindowClosing();            // each registered object's
-    // The window's least (and greatest) size; called by Init once the designed size is known.
+    // The window's least size and greatest width; called by Init once the designed size is known.
     virtual void SetWindowMinMaxSize() {}
     virtual void CloseWindow();                   // posts CloseWindow
     virtual void CancelWindow();                  // posts CloseWindow with Esc
@@ -140,7 +140,7 @@ public:
     Long SendEvent();
     // The window's position and the control that had the focus, in the per-user settings under
     // the procedure name; RestoreWindowPos answers the control to focus first (0: none). A saved
-    // size below the least size is raised to it.
+    // size below the least size is raised to it, a width above the greatest cut to it.
     void SaveWindowPos();
     Long RestoreWindowPos();
 
@@ -161,11 +161,12 @@ public:
     Byte SAVEPOSITION = 1;
     Long ORYGSIZEX = 0, ORYGSIZEY = 0;      // the designed size
     Long MINSIZEX = 0, MINSIZEY = 0;          // 0: no limit
+    Long MAXSIZEX = 0;                        // the greatest width; 0: no limit
     Long X = 0, Y = 0, WIDTH = 0, HEIGHT = 0;  // the window's position and size
     WindowStateSaverClass* OWINDOWSAVER = nullptr;
 
 private:
-    void keepMinSize();
+    void keepSizeLimits();
     std::vector<WindowControlClass*> controls_;
     std::vector<EventTaker*> takers_;
     WindowResizerClass* resizer_ = nullptr;

@@ -64,6 +64,7 @@ inline constexpr FormVersion D3 = [] {
     // The settlements are VAT-7K (6)'s: a full settlement passes 0, 1, 0 (VAT-7D (4): 0, 0, 1); VAT-7D
     // (2) and (1) inherit it.
     v.kindData.settlementFlags = {0, 1, 0};
+    v.kindData.widthFixed = true;
     return v;
 }();
 

@@ -62,6 +62,7 @@ inline constexpr vat7::FormVersion V6 = [] {
     // A full settlement passes 0, 1, 0 again (VAT-7K (7) alone passes 0, 0, 1); VAT-7K (5) and (3)
     // inherit it.
     v.kindData.settlementFlags = {0, 1, 0};
+    v.kindData.widthFixed = true;
     return v;
 }();
 

@@ -72,6 +72,7 @@ void OknoFormularza::Init() {
 void OknoFormularza::SetWindowMinMaxSize() {
     MINSIZEX = ORYGSIZEX;
     MINSIZEY = ORYGSIZEY;
+    if (szerokoscStala) MAXSIZEX = ORYGSIZEX;
 }
 
 void ustawPrzyciskiWydruku(host::PrintButtonClass& b, host::ui::Window& w, host::VTProcedureManagerClass& pm, Long& wydruk,

@@ -42,6 +42,8 @@ class OknoFormularza : public host::HYKWindowManagerClass {
 public:
     void Init() override;
     void SetWindowMinMaxSize() override;
+    // The window keeps the width it opened with and grows only in height (older forms).
+    bool szerokoscStala = false;
 };
 
 

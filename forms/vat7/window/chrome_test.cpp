@@ -421,4 +421,43 @@ TEST_F(ChromeTest, AttachmentListPopupStandsForTheTabsButtons) {
     });
 }
 
+// The older forms' windows keep the width they open with and grow only in height: a wider size the
+// operator left comes back at that width (with its position and height), while the later forms keep
+// it. The headless windows carry no designed size, so the test gives them one, as the host would.
+TEST_F(ChromeTest, OlderWindowsKeepTheirWidthAndGrowOnlyInHeight) {
+    struct Przypadek {
+        const FormVersion* v;
+        Short rok, okres;
+        bool stala;
+    };
+    const Przypadek przypadki[] = {
+        {&vat7::v12, 2012, 12, true},      {&vat7::v11, 2010, 11, true},     {&vat7::v10, 2009, 11, true},
+        {&vat7::v9, 2008, 11, true},       {&vat7::v8, 2005, 11, true},      {&vat7::v7, 2004, 3, true},
+        {&vat7::v6a, 2003, 11, true},      {&vat7::v6, 2003, 6, true},       {&vat7::v4, 2002, 6, true},
+        {&vat7k::v6, 2012, 4, true},       {&vat7k::v5, 2010, 4, true},      {&vat7k::v3, 2009, 3, true},
+        {&vat7::kVat7D_3, 2012, 4, true},  {&vat7::kVat7D_2, 2010, 4, true}, {&vat7::kVat7D_1, 2009, 2, true},
+        {&vat7::v13, 2013, 3, false},      {&vat7k::v7, 2013, 1, false},     {&vat7::kVat7D_4, 2013, 4, false},
+        {&vat7::v20, 2020, 12, false},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.v->id.exportName);
+        const Long id = zapisanaWersji(*c.v, c.rok, c.okres);
+        host::PUTCONFIGW(host::ui::ApplicationKey, std::string(c.v->id.procedureName), "WindowPos", "7,8,1500,1100,0");
+        uruchomFormeWersji(*c.v, id, 2, [&](Vat7Form& forma, host::test::UiScript& s) {
+            forma.wm.ORYGSIZEX = 900, forma.wm.ORYGSIZEY = 600;
+            s.check([&](Window&) {
+                const auto& wm = forma.wm;
+                EXPECT_EQ(wm.MINSIZEX, 900);
+                EXPECT_EQ(wm.MAXSIZEX, c.stala ? 900 : 0);
+                EXPECT_EQ(wm.X, 7);
+                EXPECT_EQ(wm.WIDTH, c.stala ? 900 : 1500);
+                EXPECT_EQ(wm.HEIGHT, 1100);
+            });
+            s.close();
+        });
+        const std::string zapisana = host::GETCONFIGW(host::ui::ApplicationKey, std::string(c.v->id.procedureName), "WindowPos");
+        EXPECT_TRUE(zapisana.starts_with(c.stala ? "7,8,900,1100," : "7,8,1500,1100,")) << zapisana;
+    }
+}
+
 }  // namespace

@@ -327,6 +327,7 @@ void Vat7Form::PrzejmijOkno() {
     wm.SPROCEDURENAME = std::string(v.id.procedureName);
     wm.OPROCEDUREMGR = &pm;
     wm.WINDOWMDICHILD = 1;
+    wm.szerokoscStala = v.kindData.widthFixed;
     wm.SetWindowResizer(chrom.rozmiar);
     chrom.rozmiar.WINDOW = &w;
 }

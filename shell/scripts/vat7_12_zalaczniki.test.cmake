@@ -28,3 +28,17 @@ hyk_script_test(hyk_script_vat7_12_zalaczniki_wczytanie
          "?OrdZU:TrescUzasadnienia text = Korekta omyłki"
          "> close"
   UNEXPECTED "[E]" "hyk:" "? [")
+# Each annex's header is the main declaration's as just written, less what only the main one carries:
+# the ratio and its estimate mark, the indicator and the computation date cleared, the time stamp, the
+# tax office and the operators who entered and changed it the main one's, its status shared.
+hyk_script_test(hyk_script_vat7_12_zalaczniki_naglowek
+  EXPORT VAT_7_12
+  SCRIPT zalaczniki_rodzaje_17.txt
+  ARGS --podnag 9072 --request 2 2012 12
+  BEFORE sql "UPDATE HYK.PodNag SET PON_Szacunkowy = 1, PON_StrukturaSprzedazy = 55 WHERE PON_GIDNumer = 9072"
+  AFTER sql "SELECT 'zalacznik ' || Z.PON_GIDTyp || ': struktura ' || Z.PON_Szacunkowy || '/' || printf('%.2f', Z.PON_StrukturaSprzedazy) || '/' || Z.PON_WskaznikStruktury || ' obliczono ' || Z.PON_DataObliczenia || ' zaksiegowano ' || Z.PON_Zaksiegowano || ' schemat ' || Z.PON_SchematNumer || ' jak glowna ' || (Z.PON_TStamp = G.PON_TStamp AND Z.PON_USNumer = G.PON_USNumer AND Z.PON_OpeWprNumer = G.PON_OpeWprNumer AND Z.PON_OpeModNumer = G.PON_OpeModNumer AND Z.PON_Status = G.PON_Status) || ' glowna ' || G.PON_Szacunkowy || '/' || printf('%.2f', G.PON_StrukturaSprzedazy) FROM HYK.PodNag Z JOIN HYK.PodNag G ON G.PON_GIDNumer = Z.PON_Glowna WHERE Z.PON_Glowna = 9072 ORDER BY 1"
+  EXPECT "> press ?Cli_Zapisz"
+         "zalacznik 2769: struktura 0/0.00/0 obliczono 0 zaksiegowano 0 schemat 0 jak glowna 1 glowna 1/55.00"
+         "zalacznik 2770: struktura 0/0.00/0 obliczono 0 zaksiegowano 0 schemat 0 jak glowna 1 glowna 1/55.00"
+         "zalacznik 2771: struktura 0/0.00/0 obliczono 0 zaksiegowano 0 schemat 0 jak glowna 1 glowna 1/55.00"
+  UNEXPECTED "[E]" "hyk:")

@@ -40,6 +40,7 @@ inline constexpr FormVersion V12 = [] {
     v.features.drill = false;
     v.kindData.printVariables = false;
     v.kindData.widthFixed = true;
+    v.kindData.personStepTogglesPesel = true;
     return v;
 }();
 

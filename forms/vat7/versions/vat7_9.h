@@ -31,6 +31,7 @@ inline constexpr FormVersion V9 = [] {
     v.policies.drillRefusal = DrillRefusal::MarkerAndBit100;
     v.refundTerms = RefundOf98In60Days;
     v.kindData.drillContext = "VAT_7_9";
+    v.kindData.personStepTogglesPesel = false;  // its taxpayer-kind step leaves the PESEL label
     return v;
 }();
 

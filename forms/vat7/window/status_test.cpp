@@ -503,4 +503,34 @@ TEST_F(FormTest, CancelOfANewDeclarationWithAnAcceptedVatZdIsRefused) {
     EXPECT_EQ(uruchom(), 0);
 }
 
+// The taxpayer kind switches the PESEL caption with the person's boxes where the form does so:
+// enabled for "2. Osoba fizyczna", disabled for the other kind; the forms that leave it keep it as
+// the window has it. (The terminal lists no unbound caption, so no script can see it.)
+TEST_F(StatusTest, TaxpayerKindSwitchesThePeselCaptionWhereTheFormDoes) {
+    struct Przypadek {
+        const FormVersion* v;
+        Short rok, okres;
+        bool przelacza;
+    };
+    const Przypadek przypadki[] = {{&vat7::v12, 2012, 12, true}, {&vat7::v11, 2010, 11, true}, {&vat7::v10, 2009, 11, true},
+                                   {&vat7::v9, 2008, 11, false}, {&vat7::v13, 2013, 3, false}};
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.v->id.exportName);
+        const Long id = zapisanaWersji(*c.v, c.rok, c.okres);
+        uruchomFormeWersji(*c.v, id, 2, [&](Vat7Form&, host::test::UiScript& s) {
+            bool przed = true;
+            s.press("?Tab1").check([&](host::ui::Window& w) { przed = w.enabled("?String100"); });
+            s.press("?Option1:Radio2").check([&](host::ui::Window& w) {
+                EXPECT_TRUE(w.enabled("?VAT7:Tekst_157"));
+                EXPECT_EQ(w.enabled("?String100"), c.przelacza ? true : przed);
+            });
+            s.press("?Option1:Radio1").check([&](host::ui::Window& w) {
+                EXPECT_FALSE(w.enabled("?VAT7:Tekst_157"));
+                EXPECT_EQ(w.enabled("?String100"), c.przelacza ? false : przed);
+            });
+            s.close();
+        });
+    }
+}
+
 }  // namespace

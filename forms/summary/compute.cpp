@@ -93,6 +93,8 @@ Step SummaryData::ObliczFormularz() {
                                                  Byte(wersja & 0xFF))
                                   : oblicz(v_->adapter, p.Rok, p.Miesiac, wyniki, kwartalnie, Byte(wersja & 0xFF));
     if (obliczono == 0) {
+        // A refused or failed computation says so and keeps the window with its values: closing
+        // it without a word would drop what the user typed and hide the failure.
         NieZaokraglajBylo = byloPrzed;
         const std::string okres = fmt::format("{:02}/{:04}", p.Miesiac, p.Rok);
         host::HYKERR(2861, "Nie udało się obliczyć informacji za okres " + okres + ".",

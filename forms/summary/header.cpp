@@ -249,11 +249,13 @@ Step SummaryData::WczytajOddzialyFirmy() {
             Nazwisko = przytnij(nazwisko);
             Imie = std::move(imie);
         } else {
-            // "Surname, First names": both parts trimmed; without a comma all of it is the surname.
+            // "Surname, First names": both parts trimmed; without a comma all of it is the surname,
+            // or the first name where the record says so.
             const auto c = karta.Nazwa.find(',');
             Nazwisko = przytnij(karta.Nazwa.substr(0, c));
             if (c == std::string::npos) {
                 Imie.clear();
+                if (v_->features.nameSplit == NameSplit::CommaElseFirstName) std::swap(Nazwisko, Imie);
             } else {
                 const auto d = karta.Nazwa.find(',', c + 1);
                 Imie = przytnij(karta.Nazwa.substr(c + 1, d == std::string::npos ? std::string::npos : d - c - 1));

@@ -226,8 +226,9 @@ struct Checks {
 enum class ReceiptApproval : Byte { AndSave, InForm, None };
 
 // How a person's name on the company card splits into surname and first names: at the first
-// comma ("Surname, First"), or at the first blank ("Surname First").
-enum class NameSplit : Byte { Comma, FirstBlank };
+// comma ("Surname, First"), or at the first blank ("Surname First"). A name without a comma is all
+// surname by `Comma` and all first name by `CommaElseFirstName`.
+enum class NameSplit : Byte { Comma, FirstBlank, CommaElseFirstName };
 
 // Which rows the save deletes and writes again: every row of the declaration (below the call-off
 // stock pairs, which keep their own writes); or only its own ones (the header catalogue, 161-164

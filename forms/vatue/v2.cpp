@@ -99,6 +99,8 @@ SummaryVersion wersja2(const SummaryVersion& v3, std::span<const HeaderItem> nag
     v.checks.laterOfWorkingVersion = false;
     v.features.history = false;
     v.features.personName = summary::PersonName::DatePesel;
+    // A person's name without a comma is the first name.
+    v.features.nameSplit = summary::NameSplit::CommaElseFirstName;
     v.features.customsCountries = true;
     v.hooks.workingVersion = nullptr;
     return v;

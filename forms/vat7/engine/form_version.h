@@ -289,6 +289,8 @@ struct KindData {
     Byte paymentViewFlag = 0;
     std::string_view printZdVariable = "VATZDGIDNumer";  // the print variable of the VAT-ZD annex id
     Byte printZdVariableFlag = 0;                     // and the flag it is passed with
+    bool sendingStateAsItStands = false;              // the e-sending state texts ("Nie wysłano", ...) are shown
+                                                      // as they stand, not through the translator
     bool compensationAlwaysListed = false;            // the settlements popup lists "KOMPCZ" also without
                                                       // partial settlements (then disabled)
     bool zdCountWhateverTheRegister = false;          // box 76 is recounted also when the VAT register window

@@ -290,6 +290,8 @@ struct KindData {
     std::string_view printZdVariable = "VATZDGIDNumer";  // the print variable of the VAT-ZD annex id
     Byte printZdVariableFlag = 0;                     // and the flag it is passed with
     bool widthFixed = false;                          // the window cannot be made wider than it opened
+    bool sendingStateAsItStands = false;              // the e-sending state texts ("Nie wysłano", ...) are shown
+                                                      // as they stand, not through the translator
     bool compensationAlwaysListed = false;            // the settlements popup lists "KOMPCZ" also without
                                                       // partial settlements (then disabled)
     bool zdCountWhateverTheRegister = false;          // box 76 is recounted also when the VAT register window

@@ -218,3 +218,32 @@ std::string nazwaKwot(const ::testing::TestParamInfo<KwotyZD>& i) { return std::
 INSTANTIATE_TEST_SUITE_P(Rodzina, TlumaczoneKwotyZD, ::testing::ValuesIn(WersjeKwotZD), nazwaKwot);
 
 }  // namespace
+
+// The e-sending state on the general tab: VAT-7K (5) and VAT-7D (2) show it as it stands, VAT-7D (8)
+// in the operator's language.
+struct StanWysylki {
+    const vat7::FormVersion* v;
+    Short rok, okres;
+    const char* tekst;
+};
+
+const StanWysylki StanyWysylki[] = {
+    {&vat7k::v5, 2010, 3, "Nie wysłano"},
+    {&vat7::kVat7D_2, 2010, 3, "Nie wysłano"},
+    {&vat7::kVat7D_8, 2016, 3, "[T]Nie wysłano"},
+};
+
+class TlumaczonyStanWysylki : public vat7::test::FormTest, public ::testing::WithParamInterface<StanWysylki> {};
+
+TEST_P(TlumaczonyStanWysylki, StateTextOfAnUnsentDeclaration) {
+    const auto& r = GetParam();
+    const Long id = zapisanaWersji(*r.v, r.rok, r.okres);
+    host::svc::PrefixingTranslator tlumacz;
+    uruchomFormeWersji(*r.v, id, 2, [&](vat7::Vat7Form&, host::test::UiScript& s) {
+        s.check([&](Window& w) { EXPECT_EQ(w.text("?sStatusUPO"), r.tekst); });
+        s.close();
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Rodzina, TlumaczonyStanWysylki, ::testing::ValuesIn(StanyWysylki),
+                         [](const ::testing::TestParamInfo<StanWysylki>& i) { return std::string(i.param.v->id.exportName); });

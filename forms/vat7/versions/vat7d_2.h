@@ -42,6 +42,7 @@ inline constexpr FormVersion D2 = [] {
     v.features.recalculateOnLoad = false;
     v.policies.taxedSalesFlagCountsItem124 = false;
     v.kindData.periodChangeHeldBySaveLock = false;
+    v.kindData.sendingStateAsItStands = true;
     return v;
 }();
 

@@ -28,6 +28,7 @@ inline constexpr vat7::FormVersion V5 = [] {
     v.captions = {};
     v.policies.taxedSalesFlagCountsItem124 = false;
     v.kindData.periodChangeHeldBySaveLock = false;
+    v.kindData.sendingStateAsItStands = true;
     return v;
 }();
 

@@ -30,6 +30,10 @@ void Vat7Form::UstawStatusWysylki() {
         sStatusUPO.clear();
         return;
     }
+    // Most forms show the state in the operator's language; the oldest quarterly ones keep the text.
+    auto tlumacz = [this](std::string_view t) {
+        return v.kindData.sendingStateAsItStands ? std::string(t) : this->tlumacz(t);
+    };
     const auto& p = buf<PodNag>();
     if (p.Rok < 2008 && p.Miesiac < 1) {
         sStatusUPO = tlumacz("Nie dotyczy");

@@ -26,7 +26,7 @@ TEST(G12, CatalogueKeyMapAndTotalsAgainstG13) {
     for (Short gone : {194, 195, 196}) EXPECT_EQ(wiersz(G12, gone), nullptr) << gone;
 
     // The signing person and the date are renumbered; the filling date is a text without a day
-    // number, as on G13. Every other row is G13's.
+    // number. Every other row is G13's.
     const std::map<Short, Long> numery = {{121, 71}, {134, 72}, {100, 73}, {101, 74}, {103, 75}, {135, 76}, {102, 77}};
     for (auto& r : G13.catalogue) {
         if (r.item >= 194 && r.item <= 196) continue;
@@ -34,9 +34,9 @@ TEST(G12, CatalogueKeyMapAndTotalsAgainstG13) {
         ASSERT_NE(s, nullptr) << r.item;
         EXPECT_EQ(s->label, r.label) << r.item;
         EXPECT_EQ(s->ordinal, numery.count(r.item) ? numery.at(r.item) : r.ordinal) << r.item;
-        EXPECT_EQ(s->source, r.source) << r.item;
+        EXPECT_EQ(s->source, r.item == 102 ? Source::Text : r.source) << r.item;
     }
-    EXPECT_EQ(wiersz(G13, 102)->source, Source::Text);
+    EXPECT_EQ(wiersz(G13, 102)->source, Source::DateText);
     EXPECT_EQ(wiersz(G12, 15)->source, Source::Text);
 
     // The write order is G13's without 194-196.

@@ -47,9 +47,9 @@ inline constexpr Change<CatalogRow> Changes[] = {
     przesuniety(97, 60), przesuniety(98, 61), przesuniety(150, 62), przesuniety(147, 63), przesuniety(140, 64),
     przesuniety(99, 65), przesuniety(141, 66), przesuniety(194, 70), przesuniety(121, 71), przesuniety(134, 72),
     przesuniety(195, 73), przesuniety(196, 74), przesuniety(100, 75), przesuniety(101, 76), przesuniety(103, 77),
-    przesuniety(135, 78),
-    // The filling date is a plain text here: no day number rides in the amount, as from G14 on.
-    {{102, 79, "Data wypełnienia formularza", Source::Text}},
+    // The filling date keeps its day number in the amount beside its text: the declaration's file
+    // takes the date from that amount.
+    przesuniety(135, 78), przesuniety(102, 79),
 };
 inline constexpr auto Catalogue =
     patch<CatalogRow, base::Catalogue.n + std::size(Removed)>(rows(base::Catalogue), Removed, Changes);

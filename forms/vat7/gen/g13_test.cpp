@@ -45,15 +45,13 @@ TEST(G13, CatalogueKeyMapAndTotalsAgainstG14) {
     }
 
     // Every box of G14 from box 10 to box 69 is ten places further; the rest keep their numbers.
-    // Labels and sources are G14's throughout, but for the filling date: a plain text here.
+    // Labels and sources are G14's throughout.
     for (auto& r : G14.catalogue) {
         const CatalogRow* s = wiersz(G13, r.item, r.only);
         ASSERT_NE(s, nullptr) << r.item;
         const Long numer = r.ordinal >= 10 && r.ordinal <= 69 ? r.ordinal + 10 : r.ordinal;
-        const Source zrodlo = r.item == 102 ? Source::Text : r.source;
-        EXPECT_EQ(std::make_tuple(s->ordinal, s->label, s->source), std::make_tuple(numer, r.label, zrodlo)) << r.item;
+        EXPECT_EQ(std::make_tuple(s->ordinal, s->label, s->source), std::make_tuple(numer, r.label, r.source)) << r.item;
     }
-    EXPECT_EQ(wiersz(G14, 102)->source, Source::DateText);
     const std::map<Short, Long> numery = {{58, 20},  {117, 48}, {99, 65},  {141, 66}, {194, 70}, {121, 71},
                                           {134, 72}, {195, 73}, {196, 74}, {100, 75}, {101, 76}, {103, 77},
                                           {135, 78}, {102, 79}, {9, 170},  {155, 155}};

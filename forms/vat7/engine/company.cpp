@@ -2,6 +2,7 @@
 #include "forms/vat7/engine/form_data.h"
 #include "host/db/record.h"
 #include "host/db/schema/company.h"
+#include "host/db/sql.h"
 #include "host/db/view.h"
 #include "host/rt/date.h"
 #include "host/rt/text.h"
@@ -109,7 +110,20 @@ Step FormData::kartaFirmy(bool urzadDlaBraku) {
     }
     if (!jest) return Step::GoOn;
     Tekst[1] = karta.Nip;
-    Tekst[5] = urzad.Nazwa;
+    // Box 6 names the office the declaration is addressed to: the one its header already holds
+    // (chosen by the user, kept over a change of period), else the company's VAT office. The
+    // company's would store one office's name beside another's code.
+    const auto& naglowek = buf<PodNag>();
+    std::string nazwaUrzedu = urzad.Nazwa;
+    if (naglowek.USNumer != 0 && naglowek.USNumer != urzad.GIDNumer) {
+        try {
+            host::db::Statement st("SELECT URZ_Nazwa FROM HYK.Urzedy WHERE URZ_GIDNumer = ?");
+            st.bind(1, std::int64_t{naglowek.USNumer});
+            if (st.step()) nazwaUrzedu = host::valueText(st.column(0));
+        } catch (const host::db::DbError&) {
+        }
+    }
+    Tekst[5] = nazwaUrzedu;
     Liczba[6] = Decimal(int(karta.RodzajPodatnika));
     const std::string data = karta.DataUrodzenia ? std::to_string(karta.DataUrodzenia) : std::string();
     if (karta.RodzajPodatnika == 2) {

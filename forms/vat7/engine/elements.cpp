@@ -417,12 +417,15 @@ void FormData::wczytajWiersz(const PodElem& e) {
         for (std::size_t i = 0; i < Flagi.size(); ++i)
             Flagi[i] = i < cyfryFlag() && i < e.Opis.size() && e.Opis[i] >= '0' && e.Opis[i] <= '9' ? Byte(e.Opis[i] - '0') : 0;
     } else if (auto* pole = poleWysylki(n)) {
-        *pole = e.Opis;
+        // Each to the length of its field (reference 64, status 8, description 128, receipt 255): a
+        // longer text another program stored shows and counts as the form's field holds it.
         const auto& w = generation().eSending;
-        if (n == w[0].item) PUPO.RefId = e.Opis;
-        else if (n == w[1].item) PUPO.sStatus = e.Opis;
-        else if (n == w[2].item) PUPO.sOpisStatusu = e.Opis;
-        else PUPO.sUPO = e.Opis;
+        const std::size_t dlugosc = n == w[0].item ? 64 : n == w[1].item ? 8 : n == w[2].item ? 128 : 255;
+        *pole = host::cut(e.Opis, dlugosc);
+        if (n == w[0].item) PUPO.RefId = *pole;
+        else if (n == w[1].item) PUPO.sStatus = *pole;
+        else if (n == w[2].item) PUPO.sOpisStatusu = *pole;
+        else PUPO.sUPO = *pole;
     } else if (zrodlo(n) == Source::NetBySetting) {
         WyliczNettoWgStruktury = Long(e.KwotaL.toInt64());
     } else if (zrodlo(n) == Source::Switch) {

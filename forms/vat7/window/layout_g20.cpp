@@ -43,8 +43,15 @@ std::vector<ui::ControlDef> layoutG20() {
                         ui::radio("?PON:Szacunkowy:Radio1", "Obliczony").value("0"),
                         ui::radio("?PON:Szacunkowy:Radio2", "Szacunkowy:").value("1"),
                     ui::end(),
+                    // Two decimals on every version, although the older windows give these spins a
+                    // whole-percent picture ("@n4~%~"): the ratio is stored with two decimals, the
+                    // threshold rule reads them (above 98 becomes 100, 98 stays) and the spin's floor
+                    // is -0.01; the terminal reads typed text through the picture, so a whole picture
+                    // would turn a typed 98.4 into 98 and a stored 42.75 would show as 43.
                     ui::spin("?nStrukturaSprzedazy", "@n7.2~%~").readOnly(),
-                    ui::spin("?PON:StrukturaSprzedazy", "@n7.2~%~"),
+                    // A typed ratio is a share of the sales: above 100 % it would deduct more input
+                    // tax than was paid.
+                    ui::spin("?PON:StrukturaSprzedazy", "@n7.2~%~").range(0, 100),
                 ui::end(),
                 ui::prompt("?PON:NrProtokolu:Prompt", "Numer protokołu:"),
                 ui::entry("?PON:NrProtokolu"),

@@ -81,11 +81,12 @@ void Vat7Form::WczytajKrajeCelne() {
     w.display(w.id(lista));
 }
 
-// The address follows the header fields: open while the boxes may change ("Bufor", not sent).
+// The country follows the header fields: open while the boxes may change ("Bufor", not sent). The
+// other address boxes are entries of the first page and go read-only with the page's boxes, so that
+// an accepted address can still be read and copied.
 void Vat7Form::DostepnoscAdresu(bool bufor) {
     if (!v.features.addressSection) return;
-    for (const auto& r : d.generation().companyFields)
-        if (addressField(r.field)) bufor ? w.enable(kontrolkaPola(r.item)) : w.disable(kontrolkaPola(r.item));
+    if (const Short kraj = countryItem(d.generation())) bufor ? w.enable(kontrolkaPola(kraj)) : w.disable(kontrolkaPola(kraj));
 }
 
 bool Vat7Form::BrakKraju() {

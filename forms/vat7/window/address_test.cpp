@@ -184,7 +184,8 @@ TEST_F(AddressTest, TheCountryListOverTheCustomsCountries) {
     }
 }
 
-// The address controls follow the header fields: open in "Bufor", closed once accepted.
+// The address follows the header fields: open in "Bufor"; once accepted the country list is
+// closed and the other address boxes are read-only, as every entry of the page.
 TEST_F(AddressTest, TheAddressIsEditableInBuforOnly) {
     for (Byte stan : {Byte(0), Byte(1)}) {
         const Long id = zapisanaWersji(VAdres, 2013, 3);
@@ -192,8 +193,11 @@ TEST_F(AddressTest, TheAddressIsEditableInBuforOnly) {
                           std::to_string(id));
         uruchomFormeWersji(VAdres, id, 2, [&](Vat7Form&, host::test::UiScript& s) {
             s.check([&](Window& w) {
-                for (const char* c : {"?VAT7:Tekst_15", "?VAT7:Tekst_16", "?VAT7:Tekst_122", "?VAT7:Tekst_17", "?VAT7:Tekst_23"})
-                    EXPECT_EQ(w.enabled(c), stan == 0) << c << " " << int(stan);
+                EXPECT_EQ(w.enabled("?VAT7:Tekst_15"), stan == 0) << int(stan);
+                for (const char* c : {"?VAT7:Tekst_16", "?VAT7:Tekst_122", "?VAT7:Tekst_17", "?VAT7:Tekst_23"}) {
+                    EXPECT_TRUE(w.enabled(c)) << c << " " << int(stan);
+                    EXPECT_EQ(w.readOnly(c), stan != 0) << c << " " << int(stan);
+                }
             });
             s.close();
         });

@@ -4,7 +4,8 @@
 // (5) plus its changes: its identity and lists, and the slots that VAT-7 (10) takes over VAT-7 (11)
 // (the previous year's ratio, the first-blank name split, five activity flags, the receipt re-read,
 // no files nor annexes). Its window is VAT-7K (5)'s with the change of generation G10 that VAT-7
-// (10) makes to VAT-7 (11)'s, and the refund split checked in the accept-all pass too.
+// (10) makes to VAT-7 (11)'s, and the refund split checked in the accept-all pass too. Its payments
+// tab is VAT-7 (9)'s: a posted declaration's payment opens for view with the read-only flag 1.
 #include "forms/vat7/versions/vat7_10.h"
 #include "forms/vat7/versions/vat7k_5.h"
 
@@ -23,6 +24,7 @@ inline constexpr vat7::FormVersion V3 = [] {
     v.id.transactions = {"VAT_7K_3", {}, {}};
     v.id.listPayments = 13;
     v.id.listPrePostings = 28;
+    v.kindData.paymentViewFlag = 1;
     return v;
 }();
 

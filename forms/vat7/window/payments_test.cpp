@@ -632,15 +632,17 @@ TEST_F(PaymentsTabTest, TheListsKeysThatOpenAPayment) {
 }
 
 // The payment editor's flag for the payment of a posted declaration, opened for view: 1 (read-only)
-// on VAT-7K (9); left 0 on VAT-7 (20) and on VAT-7K (8), whose record is written on VAT-7K (9)'s.
-// An unposted declaration's payment opens for change with 0 on each.
+// on VAT-7K (9), VAT-7 (9), VAT-7 (8) (written on VAT-7 (9)'s record) and VAT-7K (3); left 0 on
+// VAT-7 (20) and on VAT-7K (8), whose record is written on VAT-7K (9)'s. An unposted declaration's
+// payment opens for change with 0 on each.
 TEST_F(PaymentsTabTest, PostedDeclarationsPaymentOpensWithTheVersionsViewFlag) {
     struct Przypadek {
         const vat7::FormVersion* v;
         Short rok, okres;
         Long flagaWidoku;
     };
-    const Przypadek przypadki[] = {{&vat7::v20, 2020, 12, 0}, {&vat7k::v9, 2015, 4, 1}, {&vat7k::v8, 2014, 3, 0}};
+    const Przypadek przypadki[] = {{&vat7::v20, 2020, 12, 0}, {&vat7k::v9, 2015, 4, 1}, {&vat7k::v8, 2014, 3, 0},
+                                   {&vat7::v9, 2008, 11, 1},  {&vat7::v8, 2005, 11, 1}, {&vat7k::v3, 2009, 3, 1}};
     for (const auto& p : przypadki) {
         for (Byte zaksiegowano : {Byte(0), Byte(1)}) {
             SCOPED_TRACE(std::string(p.v->id.exportName) + (zaksiegowano ? " zaksięgowana" : " niezaksięgowana"));

@@ -5,8 +5,9 @@
 // number, leave items 161-164 unlabelled, split a person's name at its first blank, take nothing
 // from a receipt (the download stores it) and delete on saving only the rows they write, so that
 // the receipt details the e-sending services keep under the declaration stay. The summary heads
-// 53 positions a sheet after the main form's twelve supplies (nine acquisitions); the correction
-// pairs over version 1 only, twelve list rows a sheet, and stamps its header as the summary does.
+// 53 positions a sheet after the main form's twelve supplies (nine acquisitions) and lists them by
+// country code; the correction pairs over version 1 only, twelve list rows a sheet, and stamps its
+// header as the summary does.
 #include "forms/vatue/v1.h"
 
 #include <array>
@@ -51,6 +52,10 @@ std::array<SectionDef, 2> sekcje1(const SummaryVersion& v2, const Long (&listy)[
         } else {
             s[i].sheetRule.threshold = Short(naFormularzu[i] + 1);
             s[i].sheetRule.perSheet = 53;
+            // The summary lists its positions by country code, supplies descending and
+            // acquisitions ascending, and the save numbers them as listed.
+            s[i].listsSorted = s[i].storedAsListed = true;
+            s[i].groupsDescending = s[i].code == 'C';
         }
     }
     return s;

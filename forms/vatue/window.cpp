@@ -923,7 +923,7 @@ const summary::window::WindowDesc Uek3bDesc{.title = "Informacja VAT-UEK (3)", .
                                             .procedureId = 8677, .layout = &Uek3bWindow, .dispatch = Uek4Rows,
                                             .anchors = KotwiceUE, .sectionLists = ListySekcji};
 
-// The forms before version 3B pass their help the texts 0 and 1.
+// The forms of version 3 pass their help the texts 0 and 1 (the others 1 and 0).
 const summary::window::WindowDesc Ue3Desc{.title = "Informacja VAT-UE (3)", .procedureName = "VAT_UE_3",
                                           .procedureId = 8669, .layout = &Ue3Window, .dispatch = UeCommonRows,
                                           .anchors = KotwiceUE, .sectionLists = ListySekcji,
@@ -936,26 +936,22 @@ const summary::window::WindowDesc Uek3Desc{.title = "Informacja VAT-UEK (3)", .p
 const summary::window::WindowDesc Ue2Desc{.title = "Informacja VAT-UE (2)", .procedureName = "VAT_UE_2",
                                           .procedureId = 8657, .layout = &Ue2Window, .dispatch = UeCommonRows,
                                           .anchors = KotwiceUE, .sectionLists = ListySekcji,
-                                          .periodCaption = "Deklaracja",
-                                          .helpTexts = {"0", "1"}};
+                                          .periodCaption = "Deklaracja"};
 const summary::window::WindowDesc Uek2Desc{.title = "Informacja VAT-UEK (2)", .procedureName = "VAT_UEK_2",
                                            .procedureId = 8658, .layout = &Uek2Window, .dispatch = Uek4Rows,
                                            .anchors = KotwiceUE, .sectionLists = ListySekcji,
-                                           .periodCaption = "Deklaracja",
-                                           .helpTexts = {"0", "1"}};
+                                           .periodCaption = "Deklaracja"};
 // The oldest windows number their attachment arrows one lower.
 const summary::window::WindowDesc Ue1Desc{.title = "Informacja VAT-UE (1)", .procedureName = "VAT_UE",
                                           .procedureId = 8631, .layout = &Ue1Window, .dispatch = UeCommonRows,
                                           .arrowDown = "DownButtonDaneBinarneFEQ:15",
                                           .arrowUp = "UpButtonDaneBinarneFEQ:15", .anchors = KotwiceUE,
-                                          .sectionLists = ListySekcji,
-                                          .helpTexts = {"0", "1"}};
+                                          .sectionLists = ListySekcji};
 const summary::window::WindowDesc Uek1Desc{.title = "Informacja VAT-UEK (1)", .procedureName = "VAT_UEK",
                                            .procedureId = 8634, .layout = &Uek1Window, .dispatch = Uek4Rows,
                                            .arrowDown = "DownButtonDaneBinarneFEQ:15",
                                            .arrowUp = "UpButtonDaneBinarneFEQ:15", .anchors = KotwiceUE,
-                                           .sectionLists = ListySekcji,
-                                           .helpTexts = {"0", "1"}};
+                                           .sectionLists = ListySekcji};
 
 const summary::window::WindowDesc& opisOkna(const summary::SummaryVersion& v) {
     static const std::pair<const summary::SummaryVersion*, const summary::window::WindowDesc*> okna[] = {

@@ -1030,15 +1030,15 @@ TEST_F(VatUeOkno, BanRequestEntersTheProcedure) {
     host::OBANPROCEDURESMANAGER().reset();
 }
 
-// The help button of the tool bar shows the window's help: the forms
-// from version 3B on with the texts 1 and 0, the older ones with 0 and 1.
+// The help button of the tool bar shows the window's help: the forms of version 3 with the texts
+// 0 and 1, the others with 1 and 0.
 TEST_F(VatUeOkno, HelpButtonShowsTheHelp) {
     host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel());
     const std::tuple<const summary::window::WindowDesc*, const char*, const char*> formy[] = {
         {&vatue::Ue5Desc, "VAT_UE_5", "1"},   {&vatue::Uek5Desc, "VAT_UEK_5", "1"},   {&vatue::Ue4Desc, "VAT_UE_4", "1"},
         {&vatue::Uek4Desc, "VAT_UEK_4", "1"}, {&vatue::Ue3bDesc, "VAT_UE_3B", "1"},  {&vatue::Uek3bDesc, "VAT_UEK_3B", "1"},
-        {&vatue::Ue3Desc, "VAT_UE_3", "0"},   {&vatue::Uek3Desc, "VAT_UEK_3", "0"},   {&vatue::Ue2Desc, "VAT_UE_2", "0"},
-        {&vatue::Uek2Desc, "VAT_UEK_2", "0"}, {&vatue::Ue1Desc, "VAT_UE", "0"},       {&vatue::Uek1Desc, "VAT_UEK", "0"}};
+        {&vatue::Ue3Desc, "VAT_UE_3", "0"},   {&vatue::Uek3Desc, "VAT_UEK_3", "0"},   {&vatue::Ue2Desc, "VAT_UE_2", "1"},
+        {&vatue::Uek2Desc, "VAT_UEK_2", "1"}, {&vatue::Ue1Desc, "VAT_UE", "1"},       {&vatue::Uek1Desc, "VAT_UEK", "1"}};
     for (const auto& [d, eksport, pierwszy] : formy) {
         SCOPED_TRACE(eksport);
         const auto przed = host::erp::editorCalls("POKAZPOMOC").size();

@@ -115,3 +115,8 @@ hyk_blokada(7_7 VAT_7_7 "--request,1,2004,4" "" "" "" "select ?Sheet1 1" ?VAT7:L
             ?Cli_Zapisz)
 hyk_blokada(7_7_okres VAT_7_7 "--request,1,2004,4" "" "" "" "press ?PrzeliczButton" ?VAT7:Tekst_4 5 "is disabled"
             "SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDTyp = 2768 AND PON_Rok = 2004 AND PON_Miesiac = 5" ?Cli_Zapisz)
+# The typed tax id of VAT-7 (8) (box 1) is closed out of "Bufor" with the other boxes.
+hyk_blokada(7_8_nip VAT_7 "--podnag,@ID@,--request,2" "PON_GIDTyp = 2768 AND PON_Wersja = 9" ""
+            "sql,UPDATE HYK.PodNag SET PON_Status = 1 WHERE PON_GIDTyp = 2768 AND PON_Wersja = 9" "select ?CurrentTab 2"
+            ?VAT7:Tekst_1 111-111-11-11 "does not take that"
+            "SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDNumer = @ID@ AND POE_GIDLp = 1 AND POE_Opis = '111-111-11-11'" ?Cli_Zapisz)

@@ -262,6 +262,8 @@ struct KindData {
     bool zdCollectiveCorrectionClosed = true;  // "Generuj korektę VAT" stays closed while the side's correction
                                                // type is "Zbiorczo" (else it opens there until that side has
                                                // its collective correction)
+    bool taxIdTyped = false;  // box 1 (the tax id) stays open for typing, and accepting it finds the company
+                              // by it (else the window keeps it disabled)
     bool activityBoxesFollowStatus = false;  // the activity check boxes are disabled out of "Bufor" like the
                                              // other boxes of the pages (else they stay as they are)
     // Box 29 while the previous declaration supplies it (from the search that found it to the next

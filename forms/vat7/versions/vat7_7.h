@@ -29,6 +29,8 @@ inline constexpr FormVersion V7 = [] {
     // The stored period and day of filling are read back as the engine reads them (the day only
     // from a row of the form's period).
     v.hooks.afterLoad = nullptr;
+    // Box 1 is typed as in the forms before it: accepting it takes the company of that tax id.
+    v.kindData.taxIdTyped = true;
     v.hooks.afterCompute = &legacy::inneStawki6<SzablonV7>;
     v.hooks.recalculation = &legacy::przelicz6<SzablonV7>;
     return v;

@@ -34,6 +34,8 @@ inline constexpr FormVersion V8 = [] {
     v.features.countryList = false;
     v.kindData.drillContext = {};
     v.kindData.activityBoxesFollowStatus = true;
+    // Box 1 is typed, in "Bufor" like the other boxes: accepting it takes the company of that tax id.
+    v.kindData.taxIdTyped = true;
     return v;
 }();
 

@@ -317,7 +317,8 @@ bool Vat7Form::UstawDostepnoscKontrolek() {
         UstawListeStatusow();
     }
     if (zadanie == host::request::View && v.kindData.viewDisablesStatus) w.disable("?sStatus");
-    for (auto c : {"?VAT7:Liczba_151", "?VAT7:Liczba_153", "?VAT7:Tekst_1"}) w.disable(c);
+    for (auto c : {"?VAT7:Liczba_151", "?VAT7:Liczba_153"}) w.disable(c);
+    if (!v.kindData.taxIdTyped) w.disable("?VAT7:Tekst_1");
     // The terms of the refund are typed only where there is no refund kind to split by: there they
     // open and close with the refund itself.
     const bool terminy = refundPartsTyped(v.policies.refund) && p.Status == 0 && d.Liczba[97] > Decimal(0);

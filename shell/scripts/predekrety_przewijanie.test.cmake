@@ -1,4 +1,4 @@
-# The paged pre-posting list of VAT-7K (12), VAT-7 (17) 2018B and VAT-7 (13) with thirty pre-postings holds
+# The paged pre-posting list of VAT-7K (12), VAT-7 (17) 2018B, VAT-7 (13) and VAT-7 (12) with thirty pre-postings holds
 # one page of ten rows: two pages down show P21 to P30 and a third shows the same rows; one row down
 # from the last row of the first page reads P11 and drops P1; to the bottom shows P21 to P30; one
 # row up from its first row reads P20. The row the scrolling selected is the one the editor opens:
@@ -8,7 +8,8 @@
 foreach(przypadek
         "7k12|VAT_7|9060|7696||7k12"
         "2018b|VAT_7_17_2018B|9043|2768|2017 10|2018b"
-        "7_13|VAT_7|9074|2768||2018b")
+        "7_13|VAT_7|9074|2768||2018b"
+        "7_12|VAT_7|9072|2768||2018b")
   string(REPLACE "|" ";" p "${przypadek}")
   list(GET p 0 nazwa)
   list(GET p 1 eksport)

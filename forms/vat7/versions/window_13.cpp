@@ -81,19 +81,13 @@ constexpr LayoutPatch Adres13[] = {
 };
 constexpr auto Okno13 = polacz(Zmiany13, Adres13);
 
-// The payments list opens the selected payment on a double click alone: the other keys the
-// list takes (Enter among them) open nothing in this form.
-Wynik platnoscDwuklikiem(Vat7Form& f) {
-    return host::KEYCODE() == host::KEY::MouseLeft2 ? obsluga::klawiszPlatnosci(f) : Wynik::Dalej;
-}
-
 // The typed ratio and box 48 recalculate in the save's accept-all pass too, as the other typed
 // boxes of this form do: a value typed last is never stored beside totals computed before it. The
 // payments list's keys open a payment on a double click alone.
 constexpr DispatchPatch Dyspozycja13[] = {
     {DispatchPatch::Op::Replace, {"?PON:StrukturaSprzedazy", zdarzenie::Akceptacja | zdarzenie::NowyWybor, false, nullptr}},
     {DispatchPatch::Op::Replace, {"?VAT7:Liczba_117", zdarzenie::Akceptacja, false, nullptr}},
-    {DispatchPatch::Op::Replace, {"?BrowseQueue", zdarzenie::Klawisz, false, platnoscDwuklikiem}},
+    {DispatchPatch::Op::Replace, {"?BrowseQueue", zdarzenie::Klawisz, false, obsluga::platnoscDwuklikiem}},
 };
 
 }  // namespace

@@ -589,6 +589,9 @@ Wynik rejestrZD(Vat7Form& f) { return vat7::rejestr(f); }
 Wynik typKorektyZD(Vat7Form& f) { return vat7::typKorekty(f); }
 Wynik poleVatZD(Vat7Form& f) { return vat7::poleVatZD(f); }
 Wynik klawiszPlatnosci(Vat7Form& f) { return vat7::klawiszPlatnosci(f); }
+Wynik platnoscDwuklikiem(Vat7Form& f) {
+    return host::KEYCODE() == host::KEY::MouseLeft2 ? vat7::klawiszPlatnosci(f) : Wynik::Dalej;
+}
 Wynik pomoc(Vat7Form&, std::string_view a, std::string_view b) {
     using Pomoc = void(std::string, std::string);
     if (dostepna<Pomoc>("POKAZPOMOC", "pomoc")) host::bind<Pomoc>("POKAZPOMOC")(std::string(a), std::string(b));

@@ -64,6 +64,41 @@ TEST_F(FormTest, ExtensionRefusingTheStartClosesBeforeTheWindowOpens) {
     EXPECT_EQ(nazwy, (std::vector<std::string>{"CALLBACKONINIT", "CALLBACKONRETURN", "CALLBACKONEXIT"}));
 }
 
+// An extension that refuses the opened window, or the set-up of the declaration to change, closes
+// the form at once: it answers "cancelled", writes nothing, and the closing hooks follow the
+// refusal (the extension is told the procedure returned and ended). On the monthly and the
+// quarterly forms alike.
+TEST_F(FormTest, ExtensionRefusingTheWindowOrTheRecordClosesWithTheClosingHooks) {
+    struct Rekord {
+        const FormVersion* v;
+        Short rok, okres;
+    };
+    for (const auto& r : {Rekord{&v20, 2021, 3}, Rekord{&v12, 2012, 12}, Rekord{&vat7k::v6, 2012, 4}}) {
+        for (const char* hak : {"CALLBACKAFTERWINDOWOPENING", "CALLBACKBEFOREINIT"}) {
+            SCOPED_TRACE(std::string(r.v->id.exportName) + " " + hak);
+            const Long id = zapisanaWersji(*r.v, r.rok, r.okres);
+            const std::string przed = stanBazy();
+            czytaj(id, r.v->id.gidTyp);
+            host::GLOBALREQUEST() = 2;
+            host::svc::CallbackHooks h;
+            if (std::string_view(hak) == "CALLBACKAFTERWINDOWOPENING") h.afterWindowOpening = [](Long) -> Long { return 0; };
+            else h.beforeInit = [](Long, const Gid&, Long, const void*) -> Long { return 0; };
+            host::svc::ScopedCallbackHooks hooks(h);
+            host::svc::clearCallbackCalls();
+            host::test::UiScript s;  // the window never waits for the user
+            EXPECT_EQ(uruchom(*r.v), 0);
+            EXPECT_EQ(host::GLOBALRESPONSE(), 2);
+            EXPECT_EQ(stanBazy(), przed);
+            std::vector<std::string> nazwy;
+            for (auto& c : host::svc::callbackCalls()) nazwy.push_back(c.name);
+            ASSERT_GE(nazwy.size(), 3u);
+            EXPECT_EQ(nazwy.front(), "CALLBACKONINIT");
+            EXPECT_EQ(std::vector<std::string>(nazwy.end() - 3, nazwy.end()),
+                      (std::vector<std::string>{hak, "CALLBACKONRETURN", "CALLBACKONEXIT"}));
+        }
+    }
+}
+
 TEST_F(FormTest, DeleteRequestAsksAndDeletesOnlyOnYes) {
     struct Przypadek {
         Short odpowiedz;

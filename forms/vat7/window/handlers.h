@@ -33,6 +33,7 @@ Wynik rejestrZD(Vat7Form& f);             // the register of the VAT-ZD correcti
 Wynik typKorektyZD(Vat7Form& f);          // their type, for the side shown
 Wynik poleVatZD(Vat7Form& f);             // box 195, the VAT-ZD notice, answered
 Wynik klawiszPlatnosci(Vat7Form& f);      // a key or double click on the payments: "?Platnosc:Change" pressed
+Wynik platnoscDwuklikiem(Vat7Form& f);    // the same on a double click alone; other keys open nothing
 // The help of the window: POKAZPOMOC with the window's two texts.
 Wynik pomoc(Vat7Form& f, std::string_view a, std::string_view b);
 

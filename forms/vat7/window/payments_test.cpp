@@ -609,8 +609,9 @@ TEST_F(PaymentsTabTest, DrillDownOpensTheEditorOfTheRowsTable) {
     });
 }
 
-// VAT-7 (13) opens a payment from its list on a double click only; Enter, which the list also
-// takes, opens nothing there, where VAT-7 (20) opens the payment on any key the list takes.
+// VAT-7 (13), VAT-7 (12), VAT-7K (6) and VAT-7K (5) open a payment from their list on a double click only;
+// Enter, which the list also takes, opens nothing there, where VAT-7 (20) opens the payment on any
+// key the list takes. (The payment editor shows nothing the terminal prints: its calls are read here.)
 TEST_F(PaymentsTabTest, TheListsKeysThatOpenAPayment) {
     struct Przypadek {
         const vat7::FormVersion& v;
@@ -618,6 +619,9 @@ TEST_F(PaymentsTabTest, TheListsKeysThatOpenAPayment) {
         const char* klawisz;
         std::size_t otwarte;
     } przypadki[] = {{vat7::v13, 2013, 3, "Enter", 0}, {vat7::v13, 2013, 3, "MouseLeft2", 1},
+                     {vat7::v12, 2012, 3, "Enter", 0}, {vat7::v12, 2012, 3, "MouseLeft2", 1},
+                     {vat7k::v6, 2012, 4, "Enter", 0}, {vat7k::v6, 2012, 4, "MouseLeft2", 1},
+                     {vat7k::v5, 2010, 4, "Enter", 0}, {vat7k::v5, 2010, 4, "MouseLeft2", 1},
                      {vat7::v20, 2020, 12, "Enter", 1}, {vat7::v20, 2020, 12, "MouseLeft2", 1}};
     for (const auto& p : przypadki) {
         SCOPED_TRACE(std::string(p.v.id.procedureName) + " " + p.klawisz);

@@ -332,6 +332,11 @@ struct KindData {
                                                       // held so far (item 211) to the host's debug log
     bool stepTraces = false;                          // the computation and the required-entries check write their
                                                       // progress to the host's debug log (changes no value)
+    bool generalTabChecked = true;                    // the required-entries check covers "&Ogólne" (?OgolneTab)
+                                                      // too, not only the box pages
+    bool countryAfterEmptyEntry = false;              // an empty required entry is followed by the country check
+                                                      // all the same (so a blank country also shows 8458 and ends
+                                                      // with the focus on the country)
 };
 // ---- slots first needed by VAT-7 (19) -----------------------------------------------------------
 // The list-format managers of the form's four lists: their format numbers (0: the form gives

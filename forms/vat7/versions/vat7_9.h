@@ -34,6 +34,10 @@ inline constexpr FormVersion V9 = [] {
     v.kindData.drillContext = "VAT_7_9";
     v.kindData.paymentViewFlag = 1;
     v.kindData.personStepTogglesPesel = false;  // its taxpayer-kind step leaves the PESEL label
+    // Its acceptance asks for the box pages' entries only, and for the country also after an empty
+    // entry.
+    v.kindData.generalTabChecked = false;
+    v.kindData.countryAfterEmptyEntry = true;
     return v;
 }();
 

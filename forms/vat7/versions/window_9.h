@@ -2,7 +2,7 @@
 // The change of generation G9 that VAT-7 (9) makes to VAT-7 (10)'s window: no REGON of a company
 // nor PESEL of a person, no import of goods (boxes 148/149) nor 25-day refund (box 150) with their
 // prompts, two more prompts of section C, and section F captioned "60."-"63." (digits 2 to 5 of
-// item 141) with the refund requests at 64 and 65.
+// item 141) with the refund requests at 64 and 65, and the taxpayer kind spelt "nie będący".
 #include "forms/vat7/window/window_data.h"
 
 namespace vat7 {
@@ -37,6 +37,8 @@ inline constexpr LayoutPatch ZmianyG9[] = {
     {LayoutPatch::Op::Text, "?f565", "63. art. 136"},
     {LayoutPatch::Op::Text, "?VAT7:Liczba_121", "64. Wniosek o zwrot podatku"},
     {LayoutPatch::Op::Text, "?VAT7:Liczba_134", "65. Wniosek o przyspieszenie terminu zwrotu podatku"},
+    // The taxpayer kind as this form spells it.
+    {LayoutPatch::Op::Text, "?Option1:Radio1", "1. Podatnik nie będący osobą fizyczną"},
 };
 
 }  // namespace vat7

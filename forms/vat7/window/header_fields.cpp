@@ -110,7 +110,8 @@ bool Vat7Form::SprawdzWymaganePola() {
     using host::ui::ControlType;
     bladSprawdzenia = 0;
     // The general tab and the box pages: two, or three where the form says so.
-    const Long strony[] = {w.id("?OgolneTab"), w.id("?Tab1"), w.id("?Tab2"), v.kindData.thirdPageChecked ? w.id("?Tab3") : 0};
+    const Long strony[] = {v.kindData.generalTabChecked ? w.id("?OgolneTab") : 0, w.id("?Tab1"), w.id("?Tab2"),
+                           v.kindData.thirdPageChecked ? w.id("?Tab3") : 0};
     const Long opcjaTerminu = w.id("?VAT7:Liczba_154");
     // Only the forms whose trace lines are known write them; a scan trace without given texts
     // (a separator and one line per visited control) is not made up, nothing reads the debug log.
@@ -141,6 +142,7 @@ bool Vat7Form::SprawdzWymaganePola() {
             w.select(n);
             if (v.kindData.stepTraces) host::DV("    j(prop:name)= " + c->label);
             bladSprawdzenia = 1;
+            if (v.kindData.countryAfterEmptyEntry) (void)BrakKraju();
             return false;
         }
     }

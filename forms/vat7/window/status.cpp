@@ -255,7 +255,10 @@ bool Vat7Form::UstawDostepnoscKontrolek() {
                    "?VatZZ:sPowodZwrotu", "?VatZZ:WnioskowanaKwotaZw", "?VatZT:TrescUzasadnienia",
                    "?VatZT:KwotaZwrotu25dni", "?VAT7:Liczba_122"})
         ustaw(c, bufor);
+    // Box 96 (cash registers refunded): by the surplus rule; where the surplus takes it without a
+    // condition it is simply typed in "Bufor".
     if (v.policies.surplus == SurplusRule::Zwn) DostepnoscPola55();
+    else if (v.policies.surplus == SurplusRule::NoCash) ustaw("?VAT7:Liczba_96", bufor);
     else ustaw("?VAT7:Liczba_96", bufor && d.Liczba[94].isZero());
     ustaw("?VAT7:Liczba_98", bufor && d.Liczba[97] > Decimal(0));
     const bool zwrot = !d.Liczba[98].isZero();

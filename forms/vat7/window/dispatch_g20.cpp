@@ -517,6 +517,8 @@ const ListFormat Formaty[] = {
     {"?BrowseQueue",
      "56L(2)|MIT~Dokument/Forma pł.~@s40@*56L(2)|M~Termin/Data~@d17@*56R(2)|M~Należność~@n-18.2b@*"
      "56R(2)|M~Zobowiązanie~@n-18.2b@*56R(2)|M~Pozostaje~@n-18.2b@*"},
+    // Every column of the pre-postings takes its cell colours ('*'), the amounts and the description
+    // too: the row has colours after each of its fields, and the stripes paint every column.
     {"?List",
      "60L(2)|M*~Konto debet~@s30@60L(2)|M*~Konto credit~@s30@[60R(2)|M@n-21.2b@*]|M~Kwota debet~R(2)"
      "[60R(2)|M@n-21.2b@*]|M~Kwota credit~R(2)[160L(2)@s40@*]|M~Opis~L(2)"},

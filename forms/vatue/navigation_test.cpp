@@ -160,30 +160,45 @@ TEST_F(NawigacjaVatUe, AnInsertStartsFromTheListsRowOnlyWhenTheListKeepsIt) {
 }
 
 // Started by the list on a thread of its own the form keeps its pin, so that it can stay open for
-// the next row; a new declaration has no neighbours, whatever the list says of its row.
+// the next row; a new declaration has no neighbours, whatever the list says of its row. The newest
+// form and the oldest (no argument, quarters only), each on a stored declaration of its own.
 TEST_F(NawigacjaVatUe, FromTheListsThreadThePinStaysAndANewDeclarationHasNoNeighbours) {
-    const Long wrzesien = naglowek(7686, 17, 2026, 9, 0, 7, 2);
-    const std::string pWrzesien = pozycja(wrzesien);
+    struct Forma {
+        const char* okno;
+        void (*cialo)();
+        Short rodzaj, rok, okres, wersja;
+    };
+    const Forma formy[] = {
+        {"VAT_UE_5", [] { host::bind<Short(Short)>("VAT_UE_5")(17); }, 17, 2026, 9, 7},
+        {"VAT_UE", [] { host::bind<Short()>("VAT_UE")(); }, 11, 2007, 2, 1}};
     struct Przypadek {
         Long zadanie;
         bool sasiedzi;
     };
-    for (const Przypadek c : {Przypadek{host::request::Change, true}, Przypadek{host::request::Insert, false}}) {
-        SCOPED_TRACE(c.zadanie);
-        host::test::ListaNaWatku lista(przekazanie::Komunikat, przekazanie::Zamknieto);
-        lista.uruchom("VAT_UE_5", c.zadanie, pWrzesien, 0, [] { host::bind<Short(Short)>("VAT_UE_5")(17); });
-        host::test::UiScript s;
-        s.in("VAT_UE_5")
-            .check([&](Window& w) {
-                EXPECT_TRUE(w.enabled("?Pinezka"));
-                EXPECT_EQ(w.enabled("?Cli_GetPrev"), c.sasiedzi);
-                EXPECT_EQ(w.enabled("?Cli_GetNext"), c.sasiedzi);
-            })
-            .close();
-        s.closeWhenDone(false);
-        const auto otrzymane = lista.obsluguj([](const host::VTGTBufferType&, host::VTGTBufferType&) { return false; });
-        EXPECT_EQ(otrzymane.back(), przekazanie::Zamknieto);
-        EXPECT_EQ(s.pending(), 0u);
+    for (const auto& f : formy) {
+        SCOPED_TRACE(f.okno);
+        const Long zapisana = naglowek(7686, f.rodzaj, f.rok, f.okres, 0, f.wersja, 2);
+        const std::string pZapisana = pozycja(zapisana);
+        for (const Przypadek c : {Przypadek{host::request::Change, true}, Przypadek{host::request::Insert, false}}) {
+            SCOPED_TRACE(c.zadanie);
+            host::test::ListaNaWatku lista(przekazanie::Komunikat, przekazanie::Zamknieto);
+            lista.uruchom(f.okno, c.zadanie, pZapisana, 0, f.cialo);
+            host::test::UiScript s;
+            s.in(f.okno)
+                .check([&](Window& w) {
+                    EXPECT_TRUE(w.enabled("?Pinezka"));
+                    EXPECT_EQ(w.enabled("?Cli_GetPrev"), c.sasiedzi);
+                    EXPECT_EQ(w.enabled("?Cli_GetNext"), c.sasiedzi);
+                    if (c.zadanie == host::request::Change) {
+                        EXPECT_EQ(host::db::buf<PodNag>().GIDNumer, zapisana);
+                    }
+                })
+                .close();
+            s.closeWhenDone(false);
+            const auto otrzymane = lista.obsluguj([](const host::VTGTBufferType&, host::VTGTBufferType&) { return false; });
+            EXPECT_EQ(otrzymane.back(), przekazanie::Zamknieto);
+            EXPECT_EQ(s.pending(), 0u);
+        }
     }
 }
 

@@ -108,6 +108,8 @@ const LayoutPatch Zmiany7[] = {
     {Op::InsertAfter, "?Sheet1", {}, nullptr, przyciski7},
 };
 
+// The taxpayer kind accepted without a choice is to keep the user on it: the window already keeps
+// the focus on the control it accepted, so no row of its own is needed.
 using namespace zdarzenie;
 const DispatchPatch Dyspozycja7[] = {
     {DispatchPatch::Op::Drop, {"?cancel", Akceptacja}},

@@ -977,6 +977,9 @@ void Vat7Form::przygotujNastepna() {
         if (stop) return;
     }
     if (OdswiezOkno()) return;
+    // The form that creates its header on opening compares the next declaration with what it shows
+    // once primed and loaded: one left untouched is cancelled without a question, as at opening.
+    if (v.policies.lifeCycle == LifeCycle::CreateOnOpen) zapamietajNowa();
     w.select(kontrolkaPoZapisie);
 }
 

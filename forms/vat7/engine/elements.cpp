@@ -18,6 +18,7 @@
 #include "host/rt/gid.h"
 #include "host/rt/text.h"
 #include "host/svc/error_manager.h"
+#include "host/svc/message_box.h"
 #include "host/svc/messages.h"
 
 namespace vat7 {
@@ -152,6 +153,7 @@ Step FormData::ZapiszElement() {
         }
         if (komunikat) {
             const std::string blad = bladOperacji();
+            if (v_->kindData.itemWriteBox && komunikat != 1010) (void)host::MS(komunikat == 1012 ? "put" : "add");
             (void)niepowodzenieZapisu();
             host::HYKERR(komunikat, "PodElem", blad);
         }

@@ -292,6 +292,12 @@ struct KindData {
     std::string_view printZdVariable = "VATZDGIDNumer";  // the print variable of the VAT-ZD annex id
     Byte printZdVariableFlag = 0;                     // and the flag it is passed with
     bool widthFixed = false;                          // the window cannot be made wider than it opened
+    bool analysisTextsQuoted = true;                  // the SQL analysis gets "''" as its second and third
+                                                      // texts (false: both empty)
+    bool row2aWithinExport = false;                   // box 119 (row 2a) takes only values between 0 and
+                                                      // box 59 as the last recalculation left it
+    bool itemWriteBox = false;                        // a failed item write shows the host's plain box "put"
+                                                      // (update) or "add" (insert) before its message
     bool sendingStateAsItStands = false;              // the e-sending state texts ("Nie wysłano", ...) are shown
                                                       // as they stand, not through the translator
     bool compensationAlwaysListed = false;            // the settlements popup lists "KOMPCZ" also without

@@ -29,6 +29,7 @@ inline constexpr FormVersion V4 = [] {
     v.hooks.afterCompute = &legacy::inneStawki4;
     v.hooks.recalculation = &legacy::przelicz4;
     v.window = &L4Window;
+    v.kindData.itemWriteBox = false;
     return v;
 }();
 

@@ -54,6 +54,8 @@ inline constexpr FormVersion V6 = [] {
     v.refundTerms = {};
     v.kindData.printVariables = false;  // the print has the declaration's filter alone
     v.kindData.carriedAmountLock = LockStyle::ReadOnly;
+    v.kindData.analysisTextsQuoted = false;
+    v.kindData.itemWriteBox = true;
     return v;
 }();
 

@@ -23,6 +23,9 @@ inline constexpr FormVersion V6A = [] {
     v.policies.openExisting = {.loadAfterWindow = true, .companyCardFirst = true, .reloadOnlyOnChange = true};
     v.hooks.afterCompute = &legacy::inneStawki6<Szablon6A>;
     v.hooks.recalculation = &legacy::przelicz6<Szablon6A>;
+    v.kindData.analysisTextsQuoted = true;
+    v.kindData.row2aWithinExport = true;
+    v.kindData.itemWriteBox = false;
     return v;
 }();
 

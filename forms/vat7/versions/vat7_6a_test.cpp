@@ -101,10 +101,22 @@ TEST_F(Vat7_6aOkno, Row2aAndTheRefundRequest) {
     const Long id = naglowek(2003, 11, 7, 0);
     EXPECT_EQ(otworzOkres(vat7::v6a, 2003, 11, [&](host::test::UiScript& s) {
         s.command("key F5");
-        s.type("?VAT7:Liczba_119", "500");
         s.check([&](Window& w) {
-            EXPECT_EQ(pole(w, 59), Decimal(300));
-            EXPECT_EQ(pole(w, 119), Decimal(300));
+            // Box 20a takes only a value within box 20: one above it is refused.
+            EXPECT_EQ(w.range("?VAT7:Liczba_119"), std::make_pair(Decimal(0), Decimal(300)));
+            bool wzieto = true;
+            EXPECT_TRUE(w.userType("?VAT7:Liczba_119", "500", &wzieto));
+            EXPECT_FALSE(wzieto);
+            EXPECT_EQ(pole(w, 119), Decimal(0));
+        });
+        s.type("?VAT7:Liczba_119", "300");
+        // Box 20 lowered, then a recalculation: box 20a is lowered with it.
+        s.type("?VAT7:Liczba_59", "250");
+        s.type("?VAT7:Liczba_116", "0");
+        s.check([&](Window& w) {
+            EXPECT_EQ(pole(w, 59), Decimal(250));
+            EXPECT_EQ(pole(w, 119), Decimal(250));
+            EXPECT_EQ(w.range("?VAT7:Liczba_119"), std::make_pair(Decimal(0), Decimal(250)));
             EXPECT_EQ(pole(w, 97), Decimal(400));
         });
         s.press("?Tab2").select("?VAT7:Liczba_121", 2);  // "2. nie"
@@ -122,7 +134,7 @@ TEST_F(Vat7_6aOkno, Row2aAndTheRefundRequest) {
         });
         s.press("?save");
     }), 0);
-    EXPECT_EQ(kwota(id, 119), Decimal(300));
+    EXPECT_EQ(kwota(id, 119), Decimal(250));
     EXPECT_EQ(ile("SELECT POE_SubPozycja FROM HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(id) + " AND POE_GIDLp = 119"), 1);
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(id)), 73);
 }

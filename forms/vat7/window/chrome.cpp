@@ -166,8 +166,10 @@ Byte PrzyciskAnalizy::ObliczParametry() {
     const Byte r = SQLButtonClass::ObliczParametry();
     if (!r) return 0;
     POSQLMANAGER->condition1 = filtrDeklaracjiVat7();
-    POSQLMANAGER->condition2 = "''";
-    POSQLMANAGER->condition3 = "''";
+    // The oldest forms hand the analysis no empty SQL literals.
+    const std::string_view reszta = f_.v.kindData.analysisTextsQuoted ? "''" : "";
+    POSQLMANAGER->condition2 = reszta;
+    POSQLMANAGER->condition3 = reszta;
     return r;
 }
 

@@ -232,6 +232,12 @@ bool Vat7Form::WczytajIOblicz() {
 void Vat7Form::OznaczPolaStarszej() {
     BlokadaPrzeniesionej();
     w.setReadOnly("?VAT7:Liczba_98", !d.Zwrot.wlaczony57);
+    // Row 2a is a part of the export of box 59: it is typed only between 0 and that box, on
+    // whichever side of 0 it stands.
+    if (v.kindData.row2aWithinExport && w.find("?VAT7:Liczba_119")) {
+        const Decimal eksport = d.Liczba[59], zero = Decimal{}.rescale(2);
+        w.setRange("?VAT7:Liczba_119", eksport < zero ? eksport : zero, eksport < zero ? zero : eksport);
+    }
 }
 
 bool Vat7Form::ZmienOkresStarszej() {

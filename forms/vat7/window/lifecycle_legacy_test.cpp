@@ -219,33 +219,41 @@ TEST_F(Vat7Legacy, FailedSaveKeepsTheWindowAndItsEdits) {
     EXPECT_EQ(kwota(id, 58), Decimal(20));
 }
 
-// The windows without a tab sheet (the oldest forms and the VAT-7 (7)) print the declaration: no
-// annex's filter for a tab they do not have.
+// The windows without a tab sheet (the oldest forms and the VAT-7 (7)) print and analyse the
+// declaration: no annex's filter for a tab they do not have. The analysis gets the empty SQL
+// literal as its second and third texts from VAT-7 (6a) on; VAT-7 (4) and (6) pass them empty.
 TEST_F(Vat7Legacy, WindowsWithoutTabsPrintTheDeclaration) {
     struct Przypadek {
         const vat7::FormVersion* v;
         Short rok, miesiac;
+        const char* resztaAnalizy;
     };
-    const Przypadek przypadki[] = {{&vat7::v4, 2002, 6}, {&vat7::v6, 2003, 6}, {&vat7::v6a, 2003, 11}, {&vat7::v7, 2004, 3}};
+    const Przypadek przypadki[] = {{&vat7::v4, 2002, 6, " |  | "},
+                                   {&vat7::v6, 2003, 6, " |  | "},
+                                   {&vat7::v6a, 2003, 11, " | '' | ''"},
+                                   {&vat7::v7, 2004, 3, " | '' | ''"}};
     for (const auto& c : przypadki) {
         SCOPED_TRACE(std::string(c.v->id.procedureName));
         wyczysc();
         const Long id = naglowek(c.rok, c.miesiac, c.v->id.ponWersja, 1);
         host::ui::clearUiActions();
-        auto kroki = [](host::test::UiScript& s) { s.press("?PrintButton").close(); };
+        auto kroki = [](host::test::UiScript& s) { s.press("?PrintButton").press("?SqlButton").close(); };
         if (c.v->policies.lifeCycle == vat7::LifeCycle::OpenExisting) {
             EXPECT_EQ(otworzOkres(*c.v, c.rok, c.miesiac, kroki), 0);
             EXPECT_EQ(pozostale, 0u);
         } else {
             otworzWersje(*c.v, id, kroki);
         }
-        std::vector<std::string> filtry;
-        for (const auto& a : host::ui::uiActions())
+        std::vector<std::string> filtry, analizy;
+        for (const auto& a : host::ui::uiActions()) {
             if (a.rfind("print ", 0) == 0) filtry.push_back(a.substr(0, a.find(" PONGIDNumer=")));
-        const std::string filtr = fmt::format("filter POE_GIDtyp=2768 AND POE_GIDFirma={} AND POE_GIDNumer={}",
-                                              host::Grupa_konfiguracji().Firma, id);
+            if (a.rfind("analysis ", 0) == 0) analizy.push_back(a);
+        }
+        const std::string deklaracja = fmt::format("POE_GIDtyp=2768 AND POE_GIDFirma={} AND POE_GIDNumer={}",
+                                                   host::Grupa_konfiguracji().Firma, id);
         ASSERT_EQ(filtry.size(), 1u);
-        EXPECT_NE(filtry[0].find(filtr), std::string::npos) << filtry[0];
+        EXPECT_NE(filtry[0].find("filter " + deklaracja), std::string::npos) << filtry[0];
+        EXPECT_EQ(analizy, std::vector<std::string>{"analysis " + deklaracja + c.resztaAnalizy});
     }
 }
 

@@ -294,8 +294,9 @@ TEST_F(Vat7K12Test, SurplusOfBox56ByRule) {
 // The taxed-sales flag reads boxes 22, 13, 15, 17, 19 and 21 only: a loaded item 124 alone leaves
 // the purchases for taxed sales (209, 210) out of boxes 47 and 48 on VAT-7K (12), (10), (8), (5) and
 // (3) and VAT-7 (14), (11), (10) and (9), not on VAT-7K (14), (9), (7) and (6) nor VAT-7 (16), (13) and
-// (12). VAT-7K (5) takes no such purchases into boxes 47 and 48 even while its sales are taxed;
-// VAT-7K (3), on VAT-7 (10)'s generation, takes them as VAT-7 (10) does.
+// (12); untaxed sales alone leave them out everywhere. VAT-7K (5) takes no such purchases into
+// boxes 47 and 48 even while its sales are taxed; VAT-7K (3), on VAT-7 (10)'s generation, takes
+// them as VAT-7 (10) does.
 TEST_F(Vat7K12Test, TaxedSalesFlagWithoutItem124) {
     struct Przypadek {
         const vat7::FormVersion* wersja;
@@ -316,6 +317,8 @@ TEST_F(Vat7K12Test, TaxedSalesFlagWithoutItem124) {
         {&vat7::v10, 123, 1, "500.00", "115.00"}, {&vat7k::v3, 123, 1, "500.00", "115.00"},
         {&vat7::v9, 124, 0, "0.00", "0.00"},    {&vat7::v9, 123, 1, "500.00", "115.00"},
         {&v12, 123, 1, "500.00", "115.00"}, {&v12, 61, 1, "500.00", "115.00"},
+        // Untaxed sales alone (box 20) count for none of them.
+        {&vat7::v12, 58, 0, "0.00", "0.00"},  {&vat7k::v6, 58, 0, "0.00", "0.00"},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(std::string(p.wersja->id.exportName) + " " + std::to_string(p.pole));

@@ -17,8 +17,8 @@ const ui::WindowDef& definicjaListy() {
 }
 }  // namespace
 
-ListaNaWatku::ListaNaWatku(Long komunikat, Long zamknieto)
-    : komunikat_(komunikat), zamknieto_(zamknieto), okno_(definicjaListy()) {
+ListaNaWatku::ListaNaWatku(Long komunikat, Long zamknieto, Long zmieniono)
+    : komunikat_(komunikat), zamknieto_(zamknieto), zmieniono_(zmieniono), okno_(definicjaListy()) {
     okno_.open();
     watekListy_ = Long(THREAD());
     VTGTBufferType r;
@@ -74,6 +74,10 @@ std::vector<Long> ListaNaWatku::obsluguj(const Odpowiedz& odpowiedz) {
         if (ev == zamknieto_) {
             otrzymane.push_back(ev);
             okno_.breakLoop();
+            continue;
+        }
+        if (zmieniono_ != 0 && ev == zmieniono_) {
+            otrzymane.push_back(ev);
             continue;
         }
         if (ev != komunikat_) continue;

@@ -24,8 +24,9 @@ namespace host::test {
 class ListaNaWatku {
 public:
     // `komunikat`: the event a side posts after writing the other's record; `zamknieto`: the event
-    // of the procedure's close.
-    ListaNaWatku(Long komunikat, Long zamknieto);
+    // of the procedure's close; `zmieniono` (0: none): a notice that the procedure saved a change,
+    // collected with the commands.
+    ListaNaWatku(Long komunikat, Long zamknieto, Long zmieniono = 0);
     ~ListaNaWatku();
     ListaNaWatku(const ListaNaWatku&) = delete;
     ListaNaWatku& operator=(const ListaNaWatku&) = delete;
@@ -50,7 +51,7 @@ public:
     bool rekordProcedury() const;
 
 private:
-    Long komunikat_, zamknieto_;
+    Long komunikat_, zamknieto_, zmieniono_;
     ui::Window okno_;
     Long watekListy_ = 0;
     long watek_ = 0;

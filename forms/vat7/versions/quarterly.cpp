@@ -64,13 +64,11 @@ constexpr ListFormat Formaty[] = {
 // opens with "1", "0"; of the rounding boxes only 116 recalculates on a new selection; the payments
 // list takes no key of its own (a new selection sets its buttons as in the monthly window: the
 // reload leaves them disabled until a row is chosen).
-Wynik pomoc(Vat7Form& f) { return obsluga::pomoc(f, "1", "0"); }
-
 using zdarzenie::Akceptacja;
 using zdarzenie::NowyWybor;
 using DOp = DispatchPatch::Op;
 constexpr DispatchPatch WspolneDyspozycji[] = {
-    {DOp::Replace, {"?HelpButton", Akceptacja, false, pomoc}},
+    {DOp::Replace, {"?HelpButton", Akceptacja, false, obsluga::pomocJedenZero}},
     {DOp::Drop, {"?VAT7:Liczba_122", NowyWybor}},
     {DOp::Drop, {"?VAT7:Liczba_29", NowyWybor}},
     {DOp::Drop, {"?VAT7:Liczba_118", NowyWybor}},

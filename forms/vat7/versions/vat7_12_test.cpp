@@ -20,9 +20,15 @@
 #include "forms/vat7/window/annex_prompts.h"
 #include "forms/vat7/window/form_test.h"
 #include "forms/vat7/window/window_data.h"
+#include "host/erp/editors.h"
 #include "host/rt/exports.h"
+#include "host/rt/gid.h"
 #include "host/rt/form_versions.h"
 #include "host/rt/text.h"
+#include "host/svc/callbacks.h"
+#include "host/svc/config.h"
+#include "host/svc/messages.h"
+#include "host/test/list_thread.h"
 
 namespace {
 
@@ -194,6 +200,148 @@ TEST_F(Vat7_12Okno, ControlRegistryOfBothWindows) {
         EXPECT_EQ(kolejka[numerowane].first, "DownButtonDaneBinarneFEQ:18");
         EXPECT_EQ(kolejka[numerowane + 1].first, "UpButtonDaneBinarneFEQ:18");
     }
+}
+
+// The tool bar's host calls, the user's press reaching the host as it is: the help opens with the
+// texts "1", "0" on VAT-7 (12) and VAT-7 (13) (the G20 window and VAT-7 (11) keep "0", "1"); the
+// result posting of a posted declaration gets the declaration's GID; the window's own event 0x50D registers its procedure
+// id with the host's procedure-ban list.
+TEST_F(Vat7_12Okno, ToolBarReachesTheHost) {
+    struct Przypadek {
+        const FormVersion* v;
+        Short rok, okres;
+        const char* pomoc;
+    };
+    const Przypadek przypadki[] = {
+        {&vat7::v12, 2012, 12, "1,0"},
+        {findVersion(2768, 14), 2013, 3, "1,0"},
+        {findVersion(2768, 12), 2010, 3, "0,1"},
+        {&vat7::v20, 2021, 3, "0,1"},
+    };
+    for (const auto& c : przypadki) {
+        ASSERT_NE(c.v, nullptr);
+        SCOPED_TRACE(c.v->id.exportName);
+        wersja = c.v;
+        const Long id = zapisanaWersji(*c.v, c.rok, c.okres);
+        // Posted: the result posting opens only then.
+        host::db::execRaw("UPDATE HYK.PodNag SET PON_Zaksiegowano = 1 WHERE PON_GIDNumer = " + std::to_string(id));
+        host::erp::resetEditors();
+        host::OBANPROCEDURESMANAGER().reset();
+        std::vector<std::string> pomoc;
+        host::ExportOverride<void(std::string, std::string)> nadpisana(
+            "POKAZPOMOC", [&](std::string a, std::string b) { pomoc.push_back(a + "," + b); });
+        std::vector<Long> dodane;
+        otworzWersje(*c.v, id, [&](host::test::UiScript& s) {
+            s.press("?HelpButton")
+                .press("?DekretWynikowy")
+                .check([](host::ui::Window& w) { w.post(0x50D); })
+                .check([&](host::ui::Window&) { dodane = host::OBANPROCEDURESMANAGER().added(); })
+                .close();
+        }, 6);
+        EXPECT_EQ(pomoc, std::vector<std::string>{c.pomoc});
+        const auto dekret = host::erp::editorCalls("DEKRETWYNIKOWY");
+        ASSERT_EQ(dekret.size(), 1u);
+        EXPECT_EQ(dekret[0].ids, std::vector<std::string>{host::gidToText(Gid{2768, host::Grupa_konfiguracji().Firma, id, 0})});
+        EXPECT_EQ(dodane, std::vector<Long>{Long(c.v->id.procedureId)});
+    }
+    host::OBANPROCEDURESMANAGER().reset();
+}
+
+// The extension hooks of one window's life, in their order, each with the form's procedure id,
+// its request and (after-hooks) the result of the write: a stored declaration changed and saved;
+// a new one cancelled ("Nie" to saving it), which removes the header it primed. The per-event hooks, the control
+// registry and the forced-save question are left out.
+TEST_F(Vat7_12Okno, ExtensionHooksInTheirOrder) {
+    const Long id = zapisanaWersji(vat7::v12, 2012, 12);
+    auto haki = [] {
+        std::vector<std::string> r;
+        for (const auto& c : host::svc::callbackCalls()) {
+            if (c.name.starts_with("CALLBACKEVENTS") || c.name == "GETCALLBACKFORCESAVE" || c.name == "CALLBACKSETCONTROLIDS" ||
+                c.name == "CALLBACKSETQUEUEMARKED")
+                continue;
+            EXPECT_EQ(c.procedureId, 8659) << c.name;
+            std::string t = c.name;
+            if (c.name.find("INIT") != std::string::npos && c.name != "CALLBACKONINIT") t += " " + std::to_string(c.action);
+            if (c.name.find("SAVE") != std::string::npos || c.name.find("CANCEL") != std::string::npos)
+                t += " " + std::to_string(c.action);
+            if (c.name.starts_with("CALLBACKAFTER") && c.name != "CALLBACKAFTERWINDOWOPENING") t += " " + std::to_string(c.result);
+            r.push_back(t);
+        }
+        return r;
+    };
+    host::svc::clearCallbackCalls();
+    otworzWersje(vat7::v12, id, [](host::test::UiScript& s) {
+        s.select("?CurrentTab", 3).type("?VAT7:Liczba_29", "500").press("?Cli_Zapisz");
+    });
+    EXPECT_EQ(host::GLOBALRESPONSE(), 1);
+    EXPECT_EQ(haki(), (std::vector<std::string>{"CALLBACKONINIT", "CALLBACKAFTERWINDOWOPENING", "CALLBACKBEFOREINIT 2",
+                                                "CALLBACKBEFORESAVE 2", "CALLBACKAFTERSAVE 2 1", "CALLBACKONRETURN",
+                                                "CALLBACKONEXIT"}));
+    host::svc::clearCallbackCalls();
+    const Long przed = ile("SELECT COUNT(*) FROM HYK.PodNag");
+    host::svc::pushAnswer(host::ButtonNo, 1213);
+    nowaWersji(vat7::v12, 2012, 6, [](host::test::UiScript& s) { s.press("?Cli_Anuluj"); });
+    host::svc::scriptedAnswers().clear();
+    EXPECT_EQ(host::GLOBALRESPONSE(), 2);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag"), przed);
+    EXPECT_EQ(haki(), (std::vector<std::string>{"CALLBACKONINIT", "CALLBACKAFTERWINDOWOPENING", "CALLBACKBEFOREINIT 1",
+                                                "CALLBACKAFTERINIT 1 0", "CALLBACKBEFORECANCEL 1", "CALLBACKAFTERCANCEL 1 1",
+                                                "CALLBACKONRETURN", "CALLBACKONEXIT"}));
+}
+
+// Started by a list on a thread of its own: "Poprzednia pozycja z listy" asks the list for the
+// previous row (code 1537) and shows the row the list answers with (1538); a change saved there
+// with the pin on keeps the window and tells the list (0x508); asked again, the list has no row
+// left (1540), which closes both arrows; closing a window that saved tells the list once more that
+// something changed (0x508) and then that it closed (0x505).
+TEST_F(Vat7_12Okno, CallingListPreviousRowSaveAndClose) {
+    const Long pierwsza = zapisanaWersji(vat7::v12, 2012, 11);
+    const Long druga = zapisanaWersji(vat7::v12, 2012, 10);
+    czytaj(druga);
+    const std::string pozycjaDrugiej = host::db::POSITION<PodNag>();
+    czytaj(pierwsza);
+    const std::string pozycjaPierwszej = host::db::POSITION<PodNag>();
+    host::test::ListaNaWatku lista(zd::Komunikat, zd::Zamknieto, zd::ZapisanoZmiane);
+    lista.uruchom("VAT_7_12", 2, pozycjaPierwszej, 0, [] {
+        Short r = 0, m = 0;
+        (void)host::bind<Short(Short&, Short&)>("VAT_7_12")(r, m);
+    });
+    host::test::UiScript s;
+    s.in("VAT_7_12")
+        .check([&](host::ui::Window& w) {
+            EXPECT_EQ(host::db::buf<PodNag>().GIDNumer, pierwsza);
+            EXPECT_TRUE(w.enabled("?Cli_GetPrev") && w.enabled("?Cli_GetNext") && w.enabled("?Pinezka"));
+        })
+        .press("?Cli_GetPrev")
+        .check(lista.czekaj(1))
+        .check([&](host::ui::Window& w) {
+            EXPECT_EQ(host::db::buf<PodNag>().GIDNumer, druga);
+            EXPECT_EQ(w.text("?PON:Miesiac"), "10");
+        })
+        .command("set ?Pinezka on")
+        .select("?CurrentTab", 3)
+        .type("?VAT7:Liczba_29", "500")
+        .press("?Cli_Zapisz")
+        .check([&](host::ui::Window& w) { EXPECT_TRUE(w.isOpen()); })
+        .press("?Cli_GetPrev")
+        .check(lista.czekaj(2))
+        .check([&](host::ui::Window& w) {
+            EXPECT_FALSE(w.enabled("?Cli_GetPrev"));
+            EXPECT_FALSE(w.enabled("?Cli_GetNext"));
+        })
+        .close();
+    s.closeWhenDone(false);
+    int pytania = 0;
+    const auto otrzymane = lista.obsluguj([&](const host::VTGTBufferType& listy, host::VTGTBufferType& forma) {
+        if (listy.code != komunikat::Poprzedni) return false;
+        forma.code = pytania++ == 0 ? komunikat::PokazWiersz : komunikat::BrakWiersza;
+        forma.position = pozycjaDrugiej;
+        return true;
+    });
+    EXPECT_EQ(otrzymane, (std::vector<Long>{komunikat::Poprzedni, zd::ZapisanoZmiane, komunikat::Poprzedni,
+                                            zd::ZapisanoZmiane, zd::Zamknieto}));
+    EXPECT_EQ(tekst("SELECT POE_KwotaL FROM HYK.PodElem WHERE POE_GIDLp = 29 AND POE_GIDNumer = " + std::to_string(druga)), "500");
+    EXPECT_FALSE(lista.rekordProcedury());
 }
 
 // The annexes' pages name their rows on each window that prints them alike: VAT-7 (12) (its own

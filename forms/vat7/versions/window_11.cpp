@@ -3,6 +3,7 @@
 #include "forms/vat7/versions/window_11.h"
 
 #include "forms/vat7/versions/vat7_11.h"
+#include "forms/vat7/window/handlers.h"
 
 namespace vat7 {
 
@@ -17,8 +18,13 @@ constexpr LayoutPatch Miesieczne11[] = {
 };
 constexpr auto Okno11 = polacz(ZmianyG11, Miesieczne11);
 
+// The help opens with "0", "1" again, as in the windows after VAT-7 (13).
+constexpr DispatchPatch Dyspozycja11[] = {
+    {DispatchPatch::Op::Replace, {"?HelpButton", zdarzenie::Akceptacja, false, obsluga::pomocZeroJeden}},
+};
+
 }  // namespace
 
-const WindowData G11Window{.base = &G12Window, .layout = Okno11};
+const WindowData G11Window{.base = &G12Window, .layout = Okno11, .dispatchPatches = Dyspozycja11};
 
 }  // namespace vat7

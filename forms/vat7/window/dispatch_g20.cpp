@@ -85,8 +85,6 @@ Wynik dekretWynikowy(Vat7Form& f) {
     return Wynik::Dalej;
 }
 
-Wynik pomoc(Vat7Form& f) { return obsluga::pomoc(f, "0", "1"); }
-
 Wynik pobierzUpo(Vat7Form& f) {
     const ReceiptMode tryb = f.v.features.receipt;
     if (tryb == ReceiptMode::None) return Wynik::Dalej;
@@ -428,7 +426,7 @@ const DispatchRow Dyspozycja[] = {
     {"?Cli_GetPrev", Akceptacja, false, poprzedni},
     {"?Cli_GetNext", Akceptacja, false, nastepny},
     {"?DekretWynikowy", Akceptacja, false, dekretWynikowy},
-    {"?HelpButton", Akceptacja, false, pomoc},
+    {"?HelpButton", Akceptacja, false, obsluga::pomocZeroJeden},
     {"?PobierzUPO", Akceptacja, false, pobierzUpo},
     {"?CurrentTab", NowyWybor, false, zakladka},
     {"?PON:Rok", AkcNowy, true, okres},
@@ -599,6 +597,8 @@ Wynik pomoc(Vat7Form&, std::string_view a, std::string_view b) {
     if (dostepna<Pomoc>("POKAZPOMOC", "pomoc")) host::bind<Pomoc>("POKAZPOMOC")(std::string(a), std::string(b));
     return Wynik::Dalej;
 }
+Wynik pomocZeroJeden(Vat7Form& f) { return pomoc(f, "0", "1"); }
+Wynik pomocJedenZero(Vat7Form& f) { return pomoc(f, "1", "0"); }
 }  // namespace obsluga
 
 // The ribbon tab's buttons, each mirroring a tool-bar control.

@@ -396,7 +396,7 @@ bool Vat7Form::zdarzenieOkna(bool& koniecPetli) {
         if (ZakonczFormularz()) return true;
         if (stop) return ZamknijOkno();
         return false;
-    case zd::BlokadaProcedury: host::ui::recordAction("AddProcedure " + std::to_string(idProcedury)); return false;
+    case zd::BlokadaProcedury: (void)host::OBANPROCEDURESMANAGER().AddProcedure(idProcedury); return false;
     case zd::OdswiezWymuszone:
         odswiezenieZaplanowane = false;
         wymusOdswiezenie = true;

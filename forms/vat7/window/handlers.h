@@ -36,5 +36,9 @@ Wynik klawiszPlatnosci(Vat7Form& f);      // a key or double click on the paymen
 Wynik platnoscDwuklikiem(Vat7Form& f);    // the same on a double click alone; other keys open nothing
 // The help of the window: POKAZPOMOC with the window's two texts.
 Wynik pomoc(Vat7Form& f, std::string_view a, std::string_view b);
+// The two orders the windows of the family pass them in: "0", "1" (the G20 window's) and "1", "0"
+// (the quarterly windows' and the monthly ones of VAT-7 (12) and (13)).
+Wynik pomocZeroJeden(Vat7Form& f);
+Wynik pomocJedenZero(Vat7Form& f);
 
 }  // namespace vat7::obsluga

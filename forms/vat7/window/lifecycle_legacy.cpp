@@ -18,6 +18,7 @@
 #include "host/rt/date.h"
 #include "host/rt/text.h"
 #include "host/svc/callbacks.h"
+#include "host/svc/config.h"
 #include "host/svc/changed_record.h"
 #include "host/svc/error_manager.h"
 #include "host/svc/global_request.h"
@@ -181,7 +182,7 @@ bool Vat7Form::zdarzenieStarszej() {
         wymusOdswiezenie = true;
         return UstawPodpowiedzi();
     case zd::Odswiez: return UstawPodpowiedzi();
-    case zd::BlokadaProcedury: host::ui::recordAction("AddProcedure " + std::to_string(idProcedury)); return false;
+    case zd::BlokadaProcedury: (void)host::OBANPROCEDURESMANAGER().AddProcedure(idProcedury); return false;
     case EVENT::AlertKey:
         if (host::KEYCODE() == KlawiszObliczenia) {
             w.post(zd::Odswiez);

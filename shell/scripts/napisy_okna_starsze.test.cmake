@@ -20,3 +20,18 @@ hyk_script_test(hyk_script_napisy_okna_starsze
          "> select ?CurrentTab 2"
          "?Option1:Radio1 = 1 \"1. Podatnik niebędący osobą fizyczną\""
   UNEXPECTED "\"Wprowadził:\"" "[E]" "hyk:")
+# The same prompt on the newer windows built on the newest, monthly and quarterly, and VAT-7D (8):
+# each demo declaration of that type and stored version opened for viewing.
+file(WRITE ${CMAKE_BINARY_DIR}/napisy_okna/pokaz.txt "show\n")
+foreach(przypadek IN ITEMS 2768_12 2768_13 2768_14 2768_15 2768_16 2768_17 2768_18 2768_21
+                            7696_8 7696_9 7696_10 7696_11 7696_14 7712_8)
+  string(REPLACE "_" ";" para "${przypadek}")
+  list(POP_FRONT para typ wersja)
+  hyk_script_test(hyk_script_napisy_okna_wprowadzil_${przypadek}
+    EXPORT VAT_7
+    SCRIPT ${CMAKE_BINARY_DIR}/napisy_okna/pokaz.txt
+    ARGS --podnag @ID@ --request 6
+    ID_SQL "SELECT min(PON_GIDNumer) FROM HYK.PodNag WHERE PON_GIDTyp = ${typ} AND PON_Wersja = ${wersja}"
+    EXPECT "(read-only)  \"Wprowadził\""
+    UNEXPECTED "\"Wprowadził:\"" "[E]" "hyk:")
+endforeach()

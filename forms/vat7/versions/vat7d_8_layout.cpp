@@ -230,11 +230,7 @@ constexpr LayoutPatch OknoPoPodpisie[] = {
     {Op::MoveAfter, "?PromptPodsumowanie", "?btnWZDDelete"},
     {Op::MoveAfter, "?bqWierzycielSumy", "?PromptPodsumowanie"},
 };
-// The header tab's own wording of the entering operator.
-constexpr LayoutPatch OgolneD8[] = {
-    {Op::Text, "?WprowadzilPrompt", "Wprowadził"},
-};
-constexpr auto OknoD8 = polacz(OknoDoPodpisu, PodpisPoZalacznikachZD, OknoPoPodpisie, OgolneD8);
+constexpr auto OknoD8 = polacz(OknoDoPodpisu, PodpisPoZalacznikachZD, OknoPoPodpisie);
 
 constexpr std::string_view Zaliczki1 =
     "Proponowane zaliczki na podstawie danych z zaakceptowanych deklaracji z poprzedniego kwartału  ( 1/3 "

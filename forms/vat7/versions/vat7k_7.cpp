@@ -38,7 +38,6 @@ constexpr LayoutPatch WlasneK7[] = {
     // posting identifier, the pre-posting buttons, the VAT correction button and box 48's row.
     {Op::Text, "?Option1:Radio1", "1. Podatnik nie będący osobą fizyczną"},
     {Op::Text, "?String100", "PESEL"},
-    {Op::Text, "?WprowadzilPrompt", "Wprowadził"},
     {Op::Text, "?IdKsiegowePrompt", "Id. księgowy:"},
     {Op::Text, "?Insert", "Nowy"},
     {Op::Text, "?Change", "Karta"},

@@ -37,8 +37,6 @@ inline constexpr LayoutPatch ZmianyG10[] = {
     {LayoutPatch::Op::Text, "?f565", "66. art. 136"},
     {LayoutPatch::Op::Text, "?VAT7:Liczba_121", "67. Wniosek o zwrot podatku"},
     {LayoutPatch::Op::Text, "?VAT7:Liczba_134", "68. Wniosek o przyspieszenie terminu zwrotu podatku"},
-    // The operator who entered the declaration, without a colon as these forms write it.
-    {LayoutPatch::Op::Text, "?WprowadzilPrompt", "Wprowadził"},
     // No annexes and no files.
     {LayoutPatch::Op::Drop, "?OrdZUTab"},
     {LayoutPatch::Op::Drop, "?VatZZTab"},

@@ -25,7 +25,6 @@ inline constexpr LayoutPatch ZamianaG19[] = {
     {LayoutPatch::Op::Text, "?f564", "66. art. 136 ustawy"},
     {LayoutPatch::Op::Text, "?VAT7:Liczba_152", "67. Podatnik korzysta z obniżenia zobow. podatk. na podst. art. 108d ustawy"},
     {LayoutPatch::Op::Text, "?VAT7:Liczba_153", "68. Podatnik wnioskuje o zwrot podatku na rachunek VAT (wykazany w poz. 58)"},
-    {LayoutPatch::Op::Text, "?WprowadzilPrompt", "Wprowadził"},
 };
 
 }  // namespace vat7

@@ -59,7 +59,8 @@ std::vector<ui::ControlDef> layoutG20() {
                 ui::entry("?sUrzad").req(),
                 ui::string("?String32", "Kod Urzędu:"),
                 ui::entry("?VAT7:Tekst_155"),
-                ui::prompt("?WprowadzilPrompt", "Wprowadził:"),
+                // Without a colon, beside "Zmodyfikował:" and "Zatwierdził:", as the forms write it.
+                ui::prompt("?WprowadzilPrompt", "Wprowadził"),
                 ui::entry("?sWprowadzil").readOnly(),
                 ui::prompt("?ZmodyfikowalPrompt", "Zmodyfikował:"),
                 ui::entry("?sZmodyfikowal").readOnly(),

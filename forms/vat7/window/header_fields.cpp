@@ -109,7 +109,8 @@ void UstawStatusPoZapisie(Vat7Form& f) {
 bool Vat7Form::SprawdzWymaganePola() {
     using host::ui::ControlType;
     bladSprawdzenia = 0;
-    // The general tab and the box pages: two, or three where the form says so.
+    // The general tab (unless the form asks only for its pages) and the box pages: two, or three
+    // where the form says so.
     const Long strony[] = {v.kindData.generalTabChecked ? w.id("?OgolneTab") : 0, w.id("?Tab1"), w.id("?Tab2"),
                            v.kindData.thirdPageChecked ? w.id("?Tab3") : 0};
     const Long opcjaTerminu = w.id("?VAT7:Liczba_154");

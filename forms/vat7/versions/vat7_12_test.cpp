@@ -344,6 +344,30 @@ TEST_F(Vat7_12Okno, CallingListPreviousRowSaveAndClose) {
     EXPECT_FALSE(lista.rekordProcedury());
 }
 
+// A new declaration started by a list on its own thread: once saved, the list is told to put its
+// cursor on the new row (code 1539 with the row's position) before the window closes (0x505).
+TEST_F(Vat7_12Okno, CallingListPositionedOnTheSavedNewDeclaration) {
+    host::test::ListaNaWatku lista(zd::Komunikat, zd::Zamknieto, zd::ZapisanoZmiane);
+    lista.uruchom("VAT_7_12", 1, "", 0, [] {
+        Short r = 2012, m = 6;
+        (void)host::bind<Short(Short&, Short&)>("VAT_7_12")(r, m);
+    });
+    host::test::UiScript s;
+    s.in("VAT_7_12").press("?PrzeliczButton").press("?Cli_Zapisz");
+    s.closeWhenDone(false);
+    std::string mojWiersz;
+    const auto otrzymane = lista.obsluguj([&](const host::VTGTBufferType& listy, host::VTGTBufferType&) {
+        if (listy.code == komunikat::MojWiersz) mojWiersz = listy.position;
+        return false;
+    });
+    EXPECT_EQ(s.pending(), 0u);
+    const Long id = ile("SELECT PON_GIDNumer FROM HYK.PodNag WHERE PON_GIDTyp = 2768 AND PON_Rok = 2012 AND PON_Miesiac = 6");
+    ASSERT_GT(id, 0);
+    czytaj(id);
+    EXPECT_EQ(mojWiersz, host::db::POSITION<PodNag>());
+    EXPECT_EQ(otrzymane, (std::vector<Long>{komunikat::MojWiersz, zd::Zamknieto}));
+}
+
 // The annexes' pages name their rows on each window that prints them alike: VAT-7 (12) (its own
 // layer over the G12 window), VAT-7 (14) and VAT-7K (7). The terminal prints only the prompts that
 // stand right before a field; the stacked ones are read here.

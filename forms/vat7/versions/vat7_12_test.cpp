@@ -152,7 +152,21 @@ TEST(Vat7_12Record, BothRecordsAgainstTheirNewerTwins) {
 // without a gap, the tool bar ending with the receipt download (VAT-7K (6): and the pin), and then
 // the attachment arrows: 341 rows. The captions of section B and the totals of the tax due opening
 // page 2 set the numbers of the boxes; the window names its procedure and has no VAT-ZD tab.
-class Vat7_12Okno : public test::FormTest {};
+class Vat7_12Okno : public test::FormTest {
+protected:
+    // The stored declaration's row position, the declaration left in the buffer.
+    std::string pozycja(Long id) {
+        czytaj(id);
+        return host::db::POSITION<PodNag>();
+    }
+    // The form started by the list on a thread of its own with the request and row.
+    static void naLiscie(host::test::ListaNaWatku& lista, Long zadanie, std::string wiersz, Short rok = 0, Short miesiac = 0) {
+        lista.uruchom("VAT_7_12", zadanie, std::move(wiersz), 0, [rok, miesiac] {
+            Short r = rok, m = miesiac;
+            (void)host::bind<Short(Short&, Short&)>("VAT_7_12")(r, m);
+        });
+    }
+};
 TEST_F(Vat7_12Okno, ControlRegistryOfBothWindows) {
     struct Przypadek {
         const FormVersion* v;
@@ -297,15 +311,9 @@ TEST_F(Vat7_12Okno, ExtensionHooksInTheirOrder) {
 TEST_F(Vat7_12Okno, CallingListPreviousRowSaveAndClose) {
     const Long pierwsza = zapisanaWersji(vat7::v12, 2012, 11);
     const Long druga = zapisanaWersji(vat7::v12, 2012, 10);
-    czytaj(druga);
-    const std::string pozycjaDrugiej = host::db::POSITION<PodNag>();
-    czytaj(pierwsza);
-    const std::string pozycjaPierwszej = host::db::POSITION<PodNag>();
+    const std::string pozycjaDrugiej = pozycja(druga), pozycjaPierwszej = pozycja(pierwsza);
     host::test::ListaNaWatku lista(zd::Komunikat, zd::Zamknieto, zd::ZapisanoZmiane);
-    lista.uruchom("VAT_7_12", 2, pozycjaPierwszej, 0, [] {
-        Short r = 0, m = 0;
-        (void)host::bind<Short(Short&, Short&)>("VAT_7_12")(r, m);
-    });
+    naLiscie(lista, 2, pozycjaPierwszej);
     host::test::UiScript s;
     s.in("VAT_7_12")
         .check([&](host::ui::Window& w) {
@@ -342,6 +350,77 @@ TEST_F(Vat7_12Okno, CallingListPreviousRowSaveAndClose) {
                                             zd::ZapisanoZmiane, zd::Zamknieto}));
     EXPECT_EQ(tekst("SELECT POE_KwotaL FROM HYK.PodElem WHERE POE_GIDLp = 29 AND POE_GIDNumer = " + std::to_string(druga)), "500");
     EXPECT_FALSE(lista.rekordProcedury());
+}
+
+// A new declaration started by a list on its own thread: once saved, the list is told to put its
+// cursor on the new row (code 1539 with the row's position) before the window closes (0x505).
+TEST_F(Vat7_12Okno, CallingListPositionedOnTheSavedNewDeclaration) {
+    host::test::ListaNaWatku lista(zd::Komunikat, zd::Zamknieto, zd::ZapisanoZmiane);
+    naLiscie(lista, 1, "", 2012, 6);
+    host::test::UiScript s;
+    s.in("VAT_7_12").press("?PrzeliczButton").press("?Cli_Zapisz");
+    s.closeWhenDone(false);
+    std::string mojWiersz;
+    const auto otrzymane = lista.obsluguj([&](const host::VTGTBufferType& listy, host::VTGTBufferType&) {
+        if (listy.code == komunikat::MojWiersz) mojWiersz = listy.position;
+        return false;
+    });
+    EXPECT_EQ(s.pending(), 0u);
+    const Long id = ile("SELECT PON_GIDNumer FROM HYK.PodNag WHERE PON_GIDTyp = 2768 AND PON_Rok = 2012 AND PON_Miesiac = 6");
+    ASSERT_GT(id, 0);
+    czytaj(id);
+    EXPECT_EQ(mojWiersz, host::db::POSITION<PodNag>());
+    EXPECT_EQ(otrzymane, (std::vector<Long>{komunikat::MojWiersz, zd::Zamknieto}));
+}
+
+// The list asks to show another row (1538) while the shown declaration has a change and the user
+// answers "Tak" at 1213: the window keeps its row and tells the list to go back to it (1539 with
+// its own position), saves (0x508) and stays open; when the list then shows the form's row again,
+// the form sends the row that was asked for (1539 with the pending position). Closing after the
+// save tells the list once more (0x508), then 0x505.
+TEST_F(Vat7_12Okno, CallingListRowAskedForWhileSavingFirst) {
+    const Long pierwsza = zapisanaWersji(vat7::v12, 2012, 11);
+    const Long druga = zapisanaWersji(vat7::v12, 2012, 10);
+    const std::string pozycjaDrugiej = pozycja(druga), pozycjaPierwszej = pozycja(pierwsza);
+    host::test::ListaNaWatku lista(zd::Komunikat, zd::Zamknieto, zd::ZapisanoZmiane);
+    naLiscie(lista, 2, pozycjaPierwszej);
+    // The list's command, as the list leaves it in the form's record.
+    auto polecenie = [](const std::string& pozycja) {
+        return [pozycja](host::ui::Window& w) {
+            auto r = host::OGLOBALTHREADS().peek("VAT_7_12", Long(host::THREAD()));
+            ASSERT_TRUE(r);
+            r->code = komunikat::PokazWiersz;
+            r->position = pozycja;
+            host::OGLOBALTHREADS().PutRecord("VAT_7_12", Long(host::THREAD()), *r);
+            w.post(zd::Komunikat);
+        };
+    };
+    host::test::UiScript s;
+    s.in("VAT_7_12")
+        .select("?CurrentTab", 3)
+        .type("?VAT7:Liczba_29", "500")
+        .check([](host::ui::Window&) { host::svc::pushAnswer(host::ButtonYes, 1213); })
+        .check(polecenie(pozycjaDrugiej))
+        .check(lista.czekaj(1))
+        .check([&](host::ui::Window& w) {
+            EXPECT_TRUE(w.isOpen());
+            EXPECT_EQ(host::db::buf<PodNag>().GIDNumer, pierwsza);
+        })
+        .check(polecenie(pozycjaPierwszej))
+        .check(lista.czekaj(2))
+        .close();
+    s.closeWhenDone(false);
+    std::vector<std::string> pozycje;
+    const auto otrzymane = lista.obsluguj([&](const host::VTGTBufferType& listy, host::VTGTBufferType&) {
+        if (listy.code == komunikat::MojWiersz) pozycje.push_back(listy.position);
+        return false;
+    });
+    host::svc::scriptedAnswers().clear();
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_EQ(pozycje, (std::vector<std::string>{pozycjaPierwszej, pozycjaDrugiej}));
+    EXPECT_EQ(otrzymane, (std::vector<Long>{komunikat::MojWiersz, zd::ZapisanoZmiane, komunikat::MojWiersz,
+                                            zd::ZapisanoZmiane, zd::Zamknieto}));
+    EXPECT_EQ(tekst("SELECT POE_KwotaL FROM HYK.PodElem WHERE POE_GIDLp = 29 AND POE_GIDNumer = " + std::to_string(pierwsza)), "500");
 }
 
 // The annexes' pages name their rows on each window that prints them alike: VAT-7 (12) (its own

@@ -1,5 +1,5 @@
-// The VAT-7 (8) window: the VAT-7 (9) window with the change of layout L8 (window_8.h); no
-// typed boxes 144, 145 and 147 to recalculate after.
+// The VAT-7 (8) window: the VAT-7 (9) window with the change of layout L8 (window_8.h), this
+// form's headings and row texts; no typed boxes 144, 145 and 147 to recalculate after.
 #include "forms/vat7/versions/window_8.h"
 
 #include "forms/vat7/versions/vat7_8.h"

@@ -45,6 +45,7 @@ constexpr LayoutPatch NaglowkiL8[] = {
     {LOp::Text, "?Prompt51a", "&C. ROZLICZENIE SPRZEDAŻY ORAZ PODATKU NALEŻNEGO"},
     {LOp::Text, "?Prompt51b", "C.1. DOSTAWA TOWARÓW ORAZ ŚWIADCZENIE USŁUG"},
     {LOp::Text, "?Prompt70:2", "D. ROZLICZENIE PODATKU NALICZONEGO"},
+    {LOp::Text, "?Group3", "56. Podatnik wykonywał w okresie rozliczeniowym czynności, o których mowa w"},
     {LOp::Text, "?Prompt88a", "&H. OŚWIADCZENIE PODATNIKA LUB OSOBY REPREZENTUJĄCEJ PODATNIKA"},
     {LOp::Text, "?Prompt88b", ""},
 };

@@ -11,6 +11,7 @@
 namespace vat7 {
 
 extern const WindowData L8Window;  // window_8.cpp
+inline constexpr Caption CaptionsL8[] = {{135, 63}, {102, 64}};
 
 inline constexpr FormVersion V8 = [] {
     FormVersion v = V9;
@@ -36,6 +37,8 @@ inline constexpr FormVersion V8 = [] {
     v.kindData.activityBoxesFollowStatus = true;
     // Box 1 is typed, in "Bufor" like the other boxes: accepting it takes the company of that tax id.
     v.kindData.taxIdTyped = true;
+    // Section H shows the telephone and the date of filling one number below their stored boxes.
+    v.captions = CaptionsL8;
     return v;
 }();
 

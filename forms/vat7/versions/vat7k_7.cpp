@@ -8,6 +8,7 @@
 #include "forms/vat7/versions/window_13.h"
 #include "forms/vat7/versions/window_14.h"
 #include "forms/vat7/window/annex_prompts.h"
+#include "forms/vat7/window/box_labels.h"
 #include "forms/vat7/window/form.h"
 #include "forms/vat7/window/handlers.h"
 #include "forms/vat7/window/window_data.h"
@@ -53,7 +54,7 @@ constexpr auto OknoK7 =
     vat7::polacz(WlasneK7, vat7::TytulDeklaracji14, SekcjaBK7, vat7::NaglowkiOdC14, vat7::PodpisyZakladekZalacznikow);
 
 // The rows of the two declaration pages as the form prints them beside their boxes (lines joined).
-constexpr BoxLabel EtykietyK7[] = {
+constexpr BoxLabel WlasneEtykietyK7[] = {
     {"?VAT7:Tekst_1", "1. Numer identyfikacyjny"},
     {"?VAT7:Tekst_4", "4. Kwartał"},
     {"?VAT7:Tekst_109", "5. Rok"},
@@ -95,12 +96,6 @@ constexpr BoxLabel EtykietyK7[] = {
     {"?VAT7:Liczba_146", "Razem podstawa opodatkowania/podatek należny"},
     {"?VAT7:Liczba_70", "Razem podstawa opodatkowania/podatek należny"},
     {"?VAT7:Liczba_29", "Kwota nadwyżki z poprzedniej deklaracji"},
-    {"?VAT7:Liczba_47", "1. Nabycie towarów i usług zaliczanych u podatnika do środków trwałych"},
-    {"?VAT7:Liczba_48", "1. Nabycie towarów i usług zaliczanych u podatnika do środków trwałych"},
-    {"?VAT7:Liczba_51", "2. Nabycie towarów i usług pozostałych"},
-    {"?VAT7:Liczba_52", "2. Nabycie towarów i usług pozostałych"},
-    {"?VAT7:Liczba_132", "Korekta podatku naliczonego od nabycia środków trwałych"},
-    {"?VAT7:Liczba_133", "Korekta podatku naliczonego od pozostałych nabyć"},
     {"?VAT7:Liczba_73", "Razem kwota podatku naliczonego do odliczenia"},
     {"?VAT7:Liczba_93", "Kwota wydatkowana na zakup kas rejestrujących, do odliczenia w danym okresie rozliczeniowym"},
     {"?VAT7:Liczba_118", "Kwota podatku objęta zaniechaniem poboru"},
@@ -116,6 +111,7 @@ constexpr BoxLabel EtykietyK7[] = {
     {"?VAT7:Tekst_135", "78. Telefon kontaktowy"},
     {"?VAT7:Tekst_102", "79. Data wypełnienia formularza"},
 };
+constexpr auto EtykietyK7 = polacz(WlasneEtykietyK7, EtykietyNabyc);
 
 }  // namespace
 

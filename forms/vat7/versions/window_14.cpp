@@ -101,12 +101,6 @@ constexpr BoxLabel EtykietyDostawINaliczonego14[] = {
     {"?VAT7:Liczba_29", "Kwota nadwyżki z poprzedniej deklaracji"},
     {"?VAT7:Liczba_117", "Kwota podatku naliczonego wynikającego ze spisu z natury, o którym mowa w art. 113 ust. 5 "
                          "ustawy"},
-    {"?VAT7:Liczba_47", "1. Nabycie towarów i usług zaliczanych u podatnika do środków trwałych"},
-    {"?VAT7:Liczba_48", "1. Nabycie towarów i usług zaliczanych u podatnika do środków trwałych"},
-    {"?VAT7:Liczba_51", "2. Nabycie towarów i usług pozostałych"},
-    {"?VAT7:Liczba_52", "2. Nabycie towarów i usług pozostałych"},
-    {"?VAT7:Liczba_132", "Korekta podatku naliczonego od nabycia środków trwałych"},
-    {"?VAT7:Liczba_133", "Korekta podatku naliczonego od pozostałych nabyć"},
 };
 constexpr BoxLabel EtykietyPodpisu14[] = {
     {"?VAT7:Tekst_100", "65. Imię"},
@@ -115,7 +109,7 @@ constexpr BoxLabel EtykietyPodpisu14[] = {
     {"?VAT7:Tekst_102", "69. Data wypełnienia formularza"},
 };
 constexpr auto Etykiety14 = polacz(EtykietyNaglowka14, EtykietyPodatnikaIDostaw, EtykietyStawki5_14, EtykietyStawekINabyc,
-                                   EtykietyDostawINaliczonego14, EtykietyZobowiazania, EtykietyZwrotu, EtykietyPodpisu14);
+                                   EtykietyDostawINaliczonego14, EtykietyNabyc, EtykietyZobowiazania, EtykietyZwrotu, EtykietyPodpisu14);
 
 // The general tab's caption with its blank, the headings of the pages and the prompts of the annex
 // tabs as this form prints them (the older windows built on this one name theirs themselves;

@@ -1,8 +1,10 @@
-// The VAT-7 (8) window: the VAT-7 (9) window with the change of layout L8 (window_8.h); no
-// typed boxes 144, 145 and 147 to recalculate after.
+// The VAT-7 (8) window: the VAT-7 (9) window with the change of layout L8 (window_8.h), this
+// form's headings and row texts; no typed boxes 144, 145 and 147 to recalculate after.
 #include "forms/vat7/versions/window_8.h"
 
 #include "forms/vat7/versions/vat7_8.h"
+#include "forms/vat7/versions/window_14.h"
+#include "forms/vat7/window/box_labels.h"
 
 namespace vat7 {
 
@@ -30,8 +32,74 @@ constexpr DispatchPatch DyspozycjaL8[] = {
     {DOp::Drop, {"?VAT7:Liczba_147", Akceptacja}},
     {DOp::Drop, {"?VAT7:Liczba_147", NowyWybor}},
 };
+// The headings of the pages as this form prints them: the family's run from section C on, with
+// this form's own sections C, D and H, its title and its first sections, and the taxpayer kind as
+// this form spells it.
+using LOp = LayoutPatch::Op;
+constexpr LayoutPatch NaglowkiL8[] = {
+    {LOp::Text, "?String3", "DEKLARACJA DLA PODATKU OD TOWARÓW I USŁUG"},
+    {LOp::Text, "?Prompt3", "&A. MIEJSCE SKŁADANIA DEKLARACJI"},
+    {LOp::Text, "?Prompt4", "&B. DANE PODATNIKA"},
+    {LOp::Text, "?Option1:Radio1", "1. Podatnik nie będący osobą fizyczną"},
+    {LOp::Text, "?String18", "B.2. ADRES SIEDZIBY / ADRES ZAMIESZKANIA"},
+    {LOp::Text, "?Prompt51a", "&C. ROZLICZENIE SPRZEDAŻY ORAZ PODATKU NALEŻNEGO"},
+    {LOp::Text, "?Prompt51b", "C.1. DOSTAWA TOWARÓW ORAZ ŚWIADCZENIE USŁUG"},
+    {LOp::Text, "?Prompt70:2", "D. ROZLICZENIE PODATKU NALICZONEGO"},
+    {LOp::Text, "?Group3", "56. Podatnik wykonywał w okresie rozliczeniowym czynności, o których mowa w"},
+    {LOp::Text, "?Prompt88a", "&H. OŚWIADCZENIE PODATNIKA LUB OSOBY REPREZENTUJĄCEJ PODATNIKA"},
+    {LOp::Text, "?Prompt88b", ""},
+};
+constexpr auto ZmianyOkna8 = polacz(ZmianyL8, NaglowkiOdC14, NaglowkiL8);
+
+// The text of each box's row on the two pages after the box's number (a row's two boxes share it;
+// a row printed in two lines is one text).
+constexpr BoxLabel WlasneEtykietyL8[] = {
+    {"?VAT7:Tekst_1", "1. Numer identyfikacyjny"},
+    {"?VAT7:Tekst_4", "4. Miesiąc"},
+    {"?VAT7:Tekst_109", "5. Rok"},
+    {"?VAT7:Tekst_5", "6. Urząd skarbowy, do którego adresowana jest deklaracja"},
+    {"?VAT7:Tekst_7", "9. Nazwa pełna / Nazwisko, pierwsze imię, data urodzenia"},
+    {"?VAT7:Tekst_15", "10. Kraj"},
+    {"?VAT7:Tekst_16", "11. Województwo"},
+    {"?VAT7:Liczba_58", "1. Dostawa towarów oraz świadczenie usług na teryt. kraju zwolniona od podatku"},
+    {"?VAT7:Liczba_61", "2. Dostawa towarów oraz świadczenie usług na teryt. kraju opodatkowana stawką 0%"},
+    {"?VAT7:Liczba_111", "3. Dostawa towarów oraz świadczenie usług na teryt. kraju opodatkowana stawką 3%"},
+    {"?VAT7:Liczba_112", "3. Dostawa towarów oraz świadczenie usług na teryt. kraju opodatkowana stawką 3%"},
+    {"?VAT7:Liczba_63", "4. Dostawa towarów oraz świadczenie usług na teryt. kraju opodatkowana stawką 7%"},
+    {"?VAT7:Liczba_64", "4. Dostawa towarów oraz świadczenie usług na teryt. kraju opodatkowana stawką 7%"},
+    {"?VAT7:Liczba_65", "5. Dostawa towarów oraz świadczenie usług na teryt. kraju opodatkowana stawką 22%"},
+    {"?VAT7:Liczba_66", "5. Dostawa towarów oraz świadczenie usług na teryt. kraju opodatkowana stawką 22%"},
+    {"?VAT7:Liczba_123", "6. Wewnątrzwspólnotowa dostawa towarów"},
+    {"?VAT7:Liczba_59", "7. Eksport towarów"},
+    {"?VAT7:Liczba_125", "9. Wewnątrzwspólnotowe nabycie towarów"},
+    {"?VAT7:Liczba_126", "9. Wewnątrzwspólnotowe nabycie towarów"},
+    {"?VAT7:Liczba_127", "10. Import usług"},
+    {"?VAT7:Liczba_128", "10. Import usług"},
+    {"?VAT7:Liczba_138", "11. Dostawa towarów, dla której podatnikiem jest nabywca"},
+    {"?VAT7:Liczba_139", "11. Dostawa towarów, dla której podatnikiem jest nabywca"},
+    {"?VAT7:Liczba_116", "11. Podatek należny od towarów objętych spisem z natury"},
+    {"?VAT7:Liczba_129", "12. Kwota podatku należnego od wewnątrzwspólnotowego nabycia środków transportu wykazanego "
+                         "w poz. 31"},
+    {"?VAT7:Liczba_70", "Razem podatek należny"},
+    {"?VAT7:Liczba_29", "Kwota nadwyżki z poprzedniej deklaracji"},
+    {"?VAT7:Liczba_117", "Kwot podatku naliczonego wynikającego ze spisu z natury, o którym mowa w art. 113 ust. 5 "
+                         "ustawy"},
+    {"?VAT7:Liczba_96", "Kwota wydatkowana na zakup kas rejestrujących, przysługująca do zwrotu"},
+    {"?VAT7:Liczba_97", "Nadwyżka podatku naliczonego nad należnym"},
+    {"?VAT7:Liczba_98", "Kwota do zwrotu na rachunek bankowy wskazany przez podatnika w zgłoszeniu identy fikacyjnym "
+                        "NIP-1 lub NIP-2"},
+    {"?VAT7:Liczba_140", "W tym: Kwota do zwrotu w terminie 180 dni"},
+    {"?VAT7:Liczba_99", "Kwota do przeniesienia na następny okres rozliczeniowy"},
+    {"?VAT7:Tekst_100", "61. Imię"},
+    {"?VAT7:Tekst_101", "62. Nazwisko"},
+    {"?VAT7:Tekst_135", "63. Telefon kontaktowy"},
+    {"?VAT7:Tekst_102", "64. Data wypełnienia formularza"},
+};
+constexpr auto EtykietyL8 = polacz(WlasneEtykietyL8, EtykietyNabyc, EtykietyZobowiazania);
+
 }  // namespace
 
-const WindowData L8Window{.base = &G9Window, .layout = ZmianyL8, .dispatchPatches = DyspozycjaL8};
+const WindowData L8Window{
+    .base = &G9Window, .layout = ZmianyOkna8, .dispatchPatches = DyspozycjaL8, .boxLabels = EtykietyL8};
 
 }  // namespace vat7

@@ -42,6 +42,16 @@ inline constexpr BoxLabel EtykietyZobowiazania[] = {
     {"?VAT7:Liczba_94", "Kwota podatku podlegajacego wpłacie do urzędu skarbowego"},
 };
 
+// Section D.2's purchases and section D.3's corrections.
+inline constexpr BoxLabel EtykietyNabyc[] = {
+    {"?VAT7:Liczba_47", "1. Nabycie towarów i usług zaliczanych u podatnika do środków trwałych"},
+    {"?VAT7:Liczba_48", "1. Nabycie towarów i usług zaliczanych u podatnika do środków trwałych"},
+    {"?VAT7:Liczba_51", "2. Nabycie towarów i usług pozostałych"},
+    {"?VAT7:Liczba_52", "2. Nabycie towarów i usług pozostałych"},
+    {"?VAT7:Liczba_132", "Korekta podatku naliczonego od nabycia środków trwałych"},
+    {"?VAT7:Liczba_133", "Korekta podatku naliczonego od pozostałych nabyć"},
+};
+
 // Section E from the refunded cash registers to the amount carried forward.
 inline constexpr BoxLabel EtykietyZwrotu[] = {
     {"?VAT7:Liczba_96", "Kwota wydatkowana na zakup kas rejestrujących, przysługująca do zwrotu"},

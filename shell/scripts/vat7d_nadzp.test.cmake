@@ -32,3 +32,20 @@ hyk_script_test(hyk_script_vat7d_nadzp_usun
          "nadzp none, zz/zt 2, 136/170/174/175 2/0.00/300.00/0.00"
   UNEXPECTED "does not take that" "[8090]"
   AFTER sql "${hyk_vat7d_nadzp_zapytanie}")
+
+# The NAD-ZP annex of VAT-7D (4) keeps its justification: typed on its tab, saved with the credited
+# overpayment, it is the annex header's text and shows again when the declaration is opened anew.
+# The annex begins with the company's taxpayer block at the positions of the annexes other than
+# ORD-ZU (NIP 1, kind 101, names 4 and 5, REGON 7, filling date 109), then "Kwota nadpłaty" at 8.
+hyk_script_test(hyk_script_vat7d_nadzp_uzasadnienie_d4
+  EXPORT VAT7LISTA
+  SCRIPT vat7d_nadzp_uzasadnienie.txt
+  ID_SQL "SELECT PON_GIDNumer FROM HYK.PodNag WHERE PON_GIDTyp = 7712 AND PON_Wersja = 4 AND PON_Rok = 2013 AND PON_Miesiac = 1"
+  EXPECT "> type ?NadZP:TrescUzasadnienia Nadpłata zaliczek za luty"
+         "> press ?Cli_Zapisz"
+         "> press ?Change"
+         "> press ?NadZPTab"
+         "?NadZP:TrescUzasadnienia text = Nadpłata zaliczek za luty"
+         "nadzp 1 [Nadpłata zaliczek za luty] 1@1 Nip, 2@101 Rodzaj podatnika, 3@4 Nazwa pełna, 4@5 Nazwa skrócona, 5@7 Regon, 10@109 Data wypełnienia formularza, 11@8 Kwota nadpłaty=200.00"
+  UNEXPECTED "does not take that" "[8090]" "hyk:"
+  AFTER sql "SELECT 'nadzp ' || P.PON_Numer || ' [' || P.PON_TrescUzasadnienia || '] ' || (SELECT group_concat(x, ', ') FROM (SELECT E.POE_GIDLp || '@' || E.POE_Pozycja || ' ' || E.POE_Nazwa || CASE WHEN E.POE_GIDLp = 11 THEN printf('=%.2f', E.POE_KwotaL) ELSE '' END AS x FROM HYK.PodElem E WHERE E.POE_GIDTyp = 7713 AND E.POE_GIDNumer = P.PON_GIDNumer ORDER BY E.POE_GIDLp)) FROM HYK.PodNag P WHERE P.PON_GIDTyp = 7713 AND P.PON_Glowna = @ID@")

@@ -466,7 +466,7 @@ Step FormData::WczytajElementy() {
     // What the predecessor carried (box 29, and the VAT-7D kind's credited overpayment 172) stays
     // for a new declaration, which has no rows to read; a stored one reads its own over it.
     const Decimal b29 = Liczba[29], b6 = Liczba[6], b172 = Liczba[172];
-    Liczba.fill(Decimal{});
+    if (!v_->policies.openExisting.loadOverBoxes) Liczba.fill(Decimal{});
     Roznice.fill(Decimal{});
     Liczba[29] = b29;
     Liczba[6] = b6;

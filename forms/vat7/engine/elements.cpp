@@ -92,6 +92,13 @@ std::shared_ptr<host::db::Statement> przygotujWstawianie() {
     return std::make_shared<host::db::Statement>("INSERT INTO HYK.\"" + t.name + "\" (" + kolumny + ") VALUES (" + znaki + ")");
 }
 
+// A box text as long as the generation's boxes hold (the oldest forms' 80 characters; no limit
+// where the generation gives none).
+std::string FormData::tekstPola(const std::string& t) const {
+    const Short szerokosc = generation().textWidth;
+    return szerokosc > 0 ? host::cut(t, std::size_t(szerokosc)) : t;
+}
+
 Step FormData::ZapiszElement() {
     if (OTRANS().Aktywna()) {
         const auto& p = buf<PodNag>();
@@ -243,7 +250,7 @@ void FormData::wypelnijBufor(const CatalogRow& r) {
     bufor_.Nazwa = std::string(labelOf(*v_, r));
     const std::size_t n = std::size_t(r.item);
     switch (r.source) {
-    case Source::Text: bufor_.Opis = host::CLIP(Tekst.at(n)); break;
+    case Source::Text: bufor_.Opis = host::CLIP(tekstPola(Tekst.at(n))); break;
     case Source::Amount: bufor_.Kwota = Liczba.at(n); break;
     case Source::NumberAsText: bufor_.Opis = liczbaJakoTekst(Liczba.at(n)); break;
     case Source::ComposedName: bufor_.Opis = host::CLIP(Tekst[157]) + " " + host::CLIP(Tekst[158]); break;
@@ -448,7 +455,7 @@ void FormData::wczytajWiersz(const PodElem& e) {
     } else if (n >= 1 && n <= 200) {
         if (n == 102 && (e.Rok != rok() || e.Miesiac != miesiac())) return;
         if (n == 29 && Pole29Zablokowane) return;
-        Tekst[std::size_t(n)] = zrodlo(n) == Source::DigitsDate ? cyfryDaty(e.Opis) : e.Opis;
+        Tekst[std::size_t(n)] = zrodlo(n) == Source::DigitsDate ? cyfryDaty(e.Opis) : tekstPola(e.Opis);
         bool zTekstu = false;
         for (Short t : generation().itemsFromText) zTekstu = zTekstu || t == n;
         if (zTekstu) Liczba[std::size_t(n)] = liczbaZTekstu(e.Opis);
@@ -466,7 +473,7 @@ Step FormData::WczytajElementy() {
     // What the predecessor carried (box 29, and the VAT-7D kind's credited overpayment 172) stays
     // for a new declaration, which has no rows to read; a stored one reads its own over it.
     const Decimal b29 = Liczba[29], b6 = Liczba[6], b172 = Liczba[172];
-    Liczba.fill(Decimal{});
+    if (!v_->policies.openExisting.loadOverBoxes) Liczba.fill(Decimal{});
     Roznice.fill(Decimal{});
     Liczba[29] = b29;
     Liczba[6] = b6;

@@ -187,6 +187,7 @@ public:
     Step OdczytajNaglowek();
     Step Reget();
     Step DataJakoTekst();
+    std::string tekstPola(const std::string& t) const;  // cut to the width of the generation's box texts
     Step TekstZnacznikaCzasu();
     // The header stamps of a save (main row or a child row).
     void StemplujNaglowek(PodNag& p, bool glowny) const;

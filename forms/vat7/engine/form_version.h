@@ -159,12 +159,15 @@ struct Policies {
     // The open-existing life cycle: the declaration of the period loaded once the window is open
     // (else before it, so that a period sent elsewhere shows no window); the company card read
     // before the stored values; a period change reloading only a period other than the one loaded;
-    // the period in one box, box 4 as "MM-YYYY" (else box 4 the month, box 109 the year).
+    // the period in one box, box 4 as "MM-YYYY" (else box 4 the month, box 109 the year); the
+    // stored values loaded over the boxes as they stand (an amount the declaration has no row for
+    // keeps what the previous declaration put there; else every amount but box 29 starts at 0).
     struct OpenExistingSteps {
         bool loadAfterWindow = false;
         bool companyCardFirst = false;
         bool reloadOnlyOnChange = false;
         bool periodInOneBox = false;
+        bool loadOverBoxes = false;
     } openExisting = {};
     // A typed ratio's spin steps past what the 2%/98% indicator turns back into 100 or 0: down
     // from 100 by 2, up from 0 by 3.

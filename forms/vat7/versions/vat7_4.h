@@ -26,6 +26,8 @@ inline constexpr FormVersion V4 = [] {
     // The stored values alone (no company card first); month and year in box 4.
     v.policies.openExisting.companyCardFirst = false;
     v.policies.openExisting.periodInOneBox = true;
+    // Its stored values go over the previous declaration's, which fill the boxes it has no row for.
+    v.policies.openExisting.loadOverBoxes = true;
     v.hooks.afterCompute = &legacy::inneStawki4;
     v.hooks.recalculation = &legacy::przelicz4;
     v.window = &L4Window;

@@ -317,6 +317,13 @@ Long WstegaFormularza::TakeEvent(Long event, Long control) {
     return 0;
 }
 
+namespace {
+bool oknoZWykresem(const WindowData& okno) {
+    const auto obiekty = objectsOf(okno);
+    return std::find(obiekty.begin(), obiekty.end(), WindowObject::Graph) != obiekty.end();
+}
+}  // namespace
+
 WstegaFormularza::Forma formaWstegi(Vat7Form& f) {
     return {.okno = &f.w,
             .tlumacz = [&f](std::string_view t) { return f.tlumacz(t); },
@@ -324,7 +331,8 @@ WstegaFormularza::Forma formaWstegi(Vat7Form& f) {
             .pozycje = [&f] { return ribbonOf(*f.v.window); },
             .kontrolka = [&f](std::string_view l) { return f.w.id(labelOf(*f.v.window, l)); },
             .wydruk = &f.chrom.wydruk,
-            .wykres = &f.chrom.wykres};
+            // Control 6 is the chart only where the window has one (else the analysis button).
+            .wykres = oknoZWykresem(*f.v.window) ? &f.chrom.wykres : nullptr};
 }
 
 // ---- list menus ----------------------------------------------------------------------------------------

@@ -257,5 +257,33 @@ TEST_F(Vat7Legacy, WindowsWithoutTabsPrintTheDeclaration) {
     }
 }
 
+// The ribbon's drop-down request for control 6 reaches the chart only where the window has one: on
+// VAT-7 (4) and (6) control 6 is the analysis button, and an item chosen for it changes nothing.
+TEST_F(Vat7Legacy, RibbonChartItemOnlyWithAChart) {
+    const Byte bezWstegi = host::G_DONTUSERIBBON;
+    host::G_DONTUSERIBBON = 0;
+    struct Przypadek {
+        const vat7::FormVersion* v;
+        Short rok, miesiac;
+        long wykresow;
+    };
+    const Przypadek przypadki[] = {{&vat7::v4, 2002, 6, 0}, {&vat7::v6, 2003, 6, 0}, {&vat7::v6a, 2003, 11, 1}};
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(std::string(c.v->id.procedureName));
+        wyczysc();
+        (void)naglowek(c.rok, c.miesiac, c.v->id.ponWersja, 0);
+        host::ui::clearUiActions();
+        EXPECT_EQ(otworzOkres(*c.v, c.rok, c.miesiac, [](host::test::UiScript& s) {
+            s.check([](host::ui::Window& w) { host::NOTIFY(106, w.thread(), (6 << 16) | 1); });
+            s.press("?cancel");
+        }), 0);
+        const auto& a = host::ui::uiActions();
+        EXPECT_EQ(std::count_if(a.begin(), a.end(), [](const std::string& x) { return x.rfind("graph ", 0) == 0; }),
+                  c.wykresow);
+        EXPECT_EQ(std::count_if(a.begin(), a.end(), [](const std::string& x) { return x.rfind("analysis ", 0) == 0; }), 0);
+    }
+    host::G_DONTUSERIBBON = bezWstegi;
+}
+
 }  // namespace lifecycle_legacy
 }  // namespace

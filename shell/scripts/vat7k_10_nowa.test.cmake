@@ -1,6 +1,6 @@
 # A new VAT-7K (10) opens with its save lock disabled (a new declaration is never locked); abandoned
-# without saving, the row primed for it when the window opened is deleted, and the list keeps only
-# the sample's VAT-7K (10).
+# untouched, it asks nothing, the row primed for it when the window opened is deleted, and the list
+# keeps only the sample's VAT-7K (10).
 hyk_script_test(hyk_script_vat7k_10_nowa
   EXPORT VAT7LISTA
   SCRIPT vat7k_10_nowa.txt
@@ -9,8 +9,6 @@ hyk_script_test(hyk_script_vat7k_10_nowa
          "== Deklaracja VAT-7K (10) [VAT_7K_10] =="
          "?ReadOnlyMode check \"Zablokuj możliwość zapisu zmian\" [ ] (disabled)"
          "> press ?Cli_Anuluj"
-         "? [1213] Wprowadzono zmiany. Czy zapisać zmiany?"
-         "> answer Nie"
          "== Deklaracje [VAT7Lista] =="
          "deklaracje 1"
-  UNEXPECTED "[E]" "hyk:")
+  UNEXPECTED "[1213]" "[E]" "hyk:")

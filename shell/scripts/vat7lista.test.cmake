@@ -18,8 +18,8 @@ hyk_script_test(hyk_script_vat7lista
          "VAT-7D | 2016 III | "
          "| Zaakceptowana | 8"
          "== Deklaracja VAT-7 (20) [VAT_7_20] =="
-         "[1213] Wprowadzono zmiany. Czy zapisać zmiany? = Nie"
+         "> close"
          "> show"
          "VAT-7 | 2026.06 | 20.07.2026 | Zatwierdzona | 20"
          "VAT-7 | 2026.09 | 19.10.2026 | Anulowana | 20"
-  UNEXPECTED "[8090]")
+  UNEXPECTED "[8090]" "[1213]")

@@ -127,6 +127,8 @@ Step FormData::PrzygotujNowaDeklaracje() {
         if (Step s = (this->*krok)(); stops(s)) return s;
     if (buf<PodNag>().Numer == 0 && stops(NastepnyNumer())) return Step::Refused;
     StatusPrzyWczytaniu = buf<PodNag>().Status;
+    // The company's data filled after the items were read is part of what was loaded.
+    zapamietajStan();
     Zadanie = 2;
     auto& fm = host::db::OPODNAG();
     if (buforZapisany_) fm.FreeBuffer(buforZapisany_);

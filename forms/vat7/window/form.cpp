@@ -614,6 +614,12 @@ bool Vat7Form::WypelnijFormularz() {
             stop = true;
             return false;
         }
+        // The prepared declaration (its number, the company's data and office, the carried excess)
+        // is where the user starts: the close check compares with it, so a new declaration left
+        // untouched is abandoned without the question whether to save it.
+        auto& fm = host::db::OPODNAG();
+        fm.FreeBuffer(kopiaZapisu);
+        kopiaZapisu = fm.SaveBuffer();
     } else {
         // A stored period or amount the form cannot hold is refused before anything reads it.
         if (!vatcalc::zapisana::doOtwarcia(p)) return ZamknijOkno();
@@ -971,7 +977,10 @@ void Vat7Form::przygotujNastepna() {
     }
     bezZmianOdZapisu = true;
     if (zZapisanych) {
+        // The copy's own number is part of what the form prepared, not an edit.
         (void)d.NastepnyNumer();
+        fm.FreeBuffer(kopiaZapisu);
+        kopiaZapisu = fm.SaveBuffer();
     } else {
         if (WypelnijFormularz()) return;
         if (stop) return;

@@ -143,21 +143,27 @@ TEST_F(FormTest, InsertSavesOnceWithHistoryAndCloses) {
 }
 
 TEST_F(FormTest, LeavingANewDeclarationSavesItOrRemovesTheRowItPrimed) {
-    // Yes saves (the form's own close after the save is no Esc: it answers completed); No removes
-    // the primed row.
+    // With a box typed: Yes saves (the form's own close after the save is no Esc: it answers
+    // completed); No removes the primed row. Untouched: nothing is asked and the primed row goes.
     struct Przypadek {
+        bool wpisana;
         Short odpowiedz;
         Long response;
         long przybylo;
     };
-    for (auto p : {Przypadek{host::ButtonNo, 2, 0}, Przypadek{host::ButtonYes, 1, 1}}) {
+    for (auto p : {Przypadek{true, host::ButtonNo, 2, 0}, Przypadek{true, host::ButtonYes, 1, 1},
+                   Przypadek{false, 0, 2, 0}}) {
         const long przed = ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_Glowna = 0");
         nowyBufor();
         host::GLOBALREQUEST() = 1;
-        host::svc::pushAnswer(p.odpowiedz, 1213);
+        if (p.wpisana) host::svc::pushAnswer(p.odpowiedz, 1213);
         host::test::UiScript s;
-        s.in("VAT_7_20").close();
+        s.in("VAT_7_20");
+        if (p.wpisana) s.select("?CurrentTab", 3).type("?VAT7:Liczba_116", "100");
+        s.close();
+        host::svc::clearShownMessages();
         EXPECT_EQ(uruchom(), 0);
+        EXPECT_EQ(pokazano(1213), p.wpisana);
         EXPECT_EQ(host::GLOBALRESPONSE(), p.response);
         EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_Glowna = 0"), przed + p.przybylo);
     }
@@ -302,7 +308,7 @@ TEST_F(FormTest, PinnedInsertPrimesTheNextDeclaration) {
             EXPECT_TRUE(w.isOpen());
             EXPECT_EQ(w.text("?VAT7:Liczba_116"), ctrl ? "321.00" : "0.00");
         });
-        host::svc::pushAnswer(host::ButtonNo, 1213);
+        // The next one, untouched, is left without a question.
         s.close();
         EXPECT_EQ(uruchom(), 0);
         ASSERT_EQ(id.size(), 2u);

@@ -498,7 +498,6 @@ TEST_F(FormTest, CancelOfANewDeclarationWithAnAcceptedVatZdIsRefused) {
             EXPECT_EQ(m->texts[0], "Nie można usunąć dokumentu: deklaracja posiada zaakceptowany załącznik VAT-ZD.");
             w.setValue("?sZDStatus", host::Value{std::string("Bufor")});
         });
-    host::svc::pushAnswer(host::ButtonNo, 1213);
     s.close();
     EXPECT_EQ(uruchom(), 0);
 }

@@ -269,6 +269,9 @@ Step SummaryData::WczytajOddzialyFirmy() {
         Imie.clear();
         DataUrodzenia = 0;
     }
+    // A correction keeps the company's name for a person as well: the entry is closed for a person
+    // and the stored name is composed from its parts, so the name is only there again when the kind
+    // is switched back to a company.
     if (correction()) NazwaPelna = karta.Nazwa;
     // A natural person has no REGON: a kind switched back to 1 starts from an empty one.
     Regon = karta.RodzajPodatnika == 2 ? std::string() : karta.Regon;

@@ -231,7 +231,9 @@ std::string nazwaPelnaOsoby(std::string_view nazwisko, std::string_view imie, Lo
 
 Step SummaryData::WczytajOddzialyFirmy() {
     // The first current company (in its order) whose tax number is the form's, or the first one
-    // when the form has none yet; its VAT office beside it.
+    // when the form has none yet; its VAT office beside it. A new header made on a change of
+    // period still looks the company up by the form's tax number: taking the first company there
+    // would put one company's data beside another's tax number.
     DaneJednostki dj;
     bool jest = false;
     if (!wczytajJednostke(Nip, dj, jest)) return Step::Refused;
@@ -267,6 +269,9 @@ Step SummaryData::WczytajOddzialyFirmy() {
         Imie.clear();
         DataUrodzenia = 0;
     }
+    // A correction keeps the company's name for a person as well: the entry is closed for a person
+    // and the stored name is composed from its parts, so the name is only there again when the kind
+    // is switched back to a company.
     if (correction()) NazwaPelna = karta.Nazwa;
     // A natural person has no REGON: a kind switched back to 1 starts from an empty one.
     Regon = karta.RodzajPodatnika == 2 ? std::string() : karta.Regon;

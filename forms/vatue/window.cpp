@@ -515,6 +515,9 @@ void SummaryModel::pokaz(SummaryForm& f) {
     };
     for (auto c : {"?sNazwisko", "?sImie", "?sDataUrodzenia", "?Prompt40", "?Prompt41", "?Prompt42"}) wlacz(c, osoba);
     for (auto c : {"?NazwaPelna", "?Prompt14", "?PromptRegon"}) wlacz(c, !osoba);
+    // The windows with a PESEL entry of its own (version 2) open it to a person only.
+    if (f.w.id(vat7::labelOf(*okno->layout, "?sPesel")))
+        for (auto c : {"?sPesel", "?PromptPesel"}) wlacz(c, osoba);
     if (d.version().features.regonFollowsKind && f.w.id(vat7::labelOf(*okno->layout, "?sRegon"))) wlacz("?sRegon", !osoba);
     // A receipt can be asked for once the declaration left "Bufor" with a reference number, and
     // not after it was cancelled.

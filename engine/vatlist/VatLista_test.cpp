@@ -483,7 +483,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(VatListaTest, ANewDeclarationLeftUnsavedLeavesTheListAsItWas) {
     dzis(2021, 1, 15);
-    host::svc::pushAnswer(host::ButtonNo, 1213);
     host::test::UiScript s;
     s.in("Deklaracje").command("menu VAT720");
     s.in("Deklaracja VAT-7 (20)").close();
@@ -491,7 +490,11 @@ TEST_F(VatListaTest, ANewDeclarationLeftUnsavedLeavesTheListAsItWas) {
     s.close();
     VAT7LISTA();
     EXPECT_EQ(s.pending(), 0u);
-    for (auto& k : host::svc::shownMessages()) EXPECT_NE(k.number, vatlist::KomunikatBrakProcedury) << k.text;
+    // Closed untouched, the new declaration goes without the save question.
+    for (auto& k : host::svc::shownMessages()) {
+        EXPECT_NE(k.number, vatlist::KomunikatBrakProcedury) << k.text;
+        EXPECT_NE(k.number, 1213) << k.text;
+    }
 }
 
 // Opened to choose (request 4) the list offers ?Select: a double click chooses the row, which

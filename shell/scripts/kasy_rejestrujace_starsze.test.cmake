@@ -9,7 +9,7 @@ hyk_script_test(hyk_script_kasy_rejestrujace_starsze
   AFTER sql "SELECT 'wersja ' || P.PON_Wersja || ' kasy/wplata/nadwyzka ' || printf('%.2f/%.2f/%.2f', SUM(CASE WHEN E.POE_GIDLp = 96 THEN E.POE_KwotaL END), SUM(CASE WHEN E.POE_GIDLp = 94 THEN E.POE_KwotaL END), SUM(CASE WHEN E.POE_GIDLp = 97 THEN E.POE_KwotaL END)) FROM HYK.PodNag P JOIN HYK.PodElem E ON E.POE_GIDTyp = P.PON_GIDTyp AND E.POE_GIDNumer = P.PON_GIDNumer WHERE P.PON_GIDTyp = 2768 AND P.PON_Wersja IN (9, 10) GROUP BY P.PON_GIDNumer ORDER BY P.PON_Wersja"
   EXPECT "== Deklaracja VAT-7 (8) [VAT_7_8] =="
          "> type ?VAT7:Liczba_96 150"
-         "?VAT7:Liczba_96 spin = 150.00  \"51.\""
+         "?VAT7:Liczba_96 spin = 150.00  \"51. Kwota wydatkowana na zakup kas rejestrujących, przysługująca do zwrotu\""
          "== Deklaracja VAT-7 (9) [VAT_7_9] =="
          "> type ?VAT7:Liczba_96 150"
          "?VAT7:Liczba_96 spin = 150.00  \"54.\""

@@ -217,7 +217,7 @@ TEST_F(Vat7_12Okno, ControlRegistryOfBothWindows) {
 }
 
 // The tool bar's host calls, the user's press reaching the host as it is: the help opens with the
-// texts "1", "0" on VAT-7 (12) and VAT-7 (13) (the G20 window and VAT-7 (11) keep "0", "1"); the
+// texts "1", "0" on VAT-7 (12), (13), (17) and (18) (the G20 window, VAT-7 (16) and (11) keep "0", "1"); the
 // result posting of a posted declaration gets the declaration's GID; the window's own event 0x50D registers its procedure
 // id with the host's procedure-ban list.
 TEST_F(Vat7_12Okno, ToolBarReachesTheHost) {
@@ -231,6 +231,9 @@ TEST_F(Vat7_12Okno, ToolBarReachesTheHost) {
         {findVersion(2768, 14), 2013, 3, "1,0"},
         {findVersion(2768, 12), 2010, 3, "0,1"},
         {&vat7::v20, 2021, 3, "0,1"},
+        {&vat7::v18, 2019, 3, "1,0"},
+        {&vat7::v17, 2017, 3, "1,0"},
+        {&vat7::v16, 2016, 3, "0,1"},
     };
     for (const auto& c : przypadki) {
         ASSERT_NE(c.v, nullptr);

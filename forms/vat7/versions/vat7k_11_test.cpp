@@ -13,6 +13,7 @@
 #include "forms/vat7/gen/g17.h"
 #include "forms/vat7/versions/quarterly.h"
 #include "forms/vat7/window/form_test.h"
+#include "forms/vat7/window/handlers.h"
 #include "forms/vat7/window/header_fields.h"
 #include "forms/vat7/window/window_data.h"
 #include "host/rt/form_versions.h"
@@ -242,8 +243,8 @@ TEST_F(Vat7K11, ControlRegistry) {
     EXPECT_EQ(kolejka.wpisy[377].first, "UpButtonDaneBinarneFEQ:18");
 }
 
-// The dispatch differs from VAT-7 (17)'s in these rows only (label, event): the quarterly help,
-// the rounding boxes but 116 not recalculating on a new selection and the payments list without a
+// The dispatch differs from VAT-7 (17)'s in these rows only (label, event; the help opens with
+// "1", "0" on both): the rounding boxes but 116 not recalculating on a new selection and the payments list without a
 // key of its own (as on VAT-7K (14)); a typed box 55 moving the refund as box 57 does; box 56
 // checking the split; no handler for box 54; box 67 on every event and the first radio of box 66
 // setting the availability; box 68 answered with the count of its attachments.
@@ -252,9 +253,10 @@ TEST(Vat7K11Window, DispatchDiffersFromVersion17InTheseRows) {
     const auto k = dyspozycjaOkna(*v11.window);
     const auto n = wierszDyspozycji;
     const int kazde = Akceptacja | NowyWybor | Klawisz | Przewijanie | Suwak | PrzedKlawiszem;
+    EXPECT_TRUE(k.at(n("?HelpButton", Akceptacja)).handler == vat7::obsluga::pomocJedenZero);
     EXPECT_EQ(rozneWierszeDyspozycji(*vat7::v17.window, *v11.window),
               (std::set<std::string>{
-                  n("?HelpButton", Akceptacja), n("?VAT7:Liczba_122", NowyWybor), n("?VAT7:Liczba_29", NowyWybor),
+                  n("?VAT7:Liczba_122", NowyWybor), n("?VAT7:Liczba_29", NowyWybor),
                   n("?VAT7:Liczba_118", NowyWybor), n("?VAT7:Liczba_93", NowyWybor), n("?BrowseQueue", Klawisz),
                   n("?VAT7:Liczba_96", Akceptacja), n("?VAT7:Liczba_94", Akceptacja), n("?VAT7:Liczba_97", Akceptacja),
                   n("?VAT7:Liczba_97", NowyWybor), n("?VAT7:Liczba_134", Akceptacja), n("?VAT7:Liczba_134", kazde),

@@ -47,6 +47,10 @@ constexpr DispatchPatch Dyspozycja16[] = {
     {DOp::Drop, {"?PON:NieKsiegowac", Akceptacja}},
     {DOp::Add, {"?VAT7:Liczba_194", Akceptacja, false, obsluga::dostepnosc}},
 };
+// The monthly window's help opens with "0", "1" again (the quarterly VAT-7K (10) sharing the patches
+// above keeps the "1", "0" of its twin).
+constexpr DispatchPatch Pomoc16[] = {{DOp::Replace, {"?HelpButton", Akceptacja, false, obsluga::pomocZeroJeden}}};
+constexpr auto Okno16Dyspozycja = polacz(Dyspozycja16, Pomoc16);
 
 }  // namespace
 
@@ -57,7 +61,7 @@ extern const WindowData G16Window;
 const WindowData G16Window{
     .base = &G17Window,
     .layout = Zmiany16,
-    .dispatchPatches = Dyspozycja16,
+    .dispatchPatches = Okno16Dyspozycja,
     .availability = obsluga::terminyZwrotuZNadwyzka,
     .prePostingSort = PrePostingSort::Bound,
 };

@@ -90,7 +90,9 @@ constexpr auto Okno17 = polacz(Zmiany17, PodpisPoZalacznikachZD, ZmianyPoPodpisi
 using zdarzenie::Akceptacja;
 using zdarzenie::NowyWybor;
 using DOp = DispatchPatch::Op;
+// The help opens with "1", "0", as in the quarterly windows built on this one.
 constexpr DispatchPatch WlasneDyspozycji17[] = {
+    {DOp::Replace, {"?HelpButton", Akceptacja, false, obsluga::pomocJedenZero}},
     {DOp::Add, {"?VAT7:Liczba_140", Akceptacja, false, obsluga::przeliczISprawdzPodzial}},
     {DOp::Add, {"?VAT7:Liczba_140", NowyWybor, false, obsluga::przelicz}},
     {DOp::Add, {"?VAT7:Liczba_121", Akceptacja, false, obsluga::przeliczIDostepnosc}},

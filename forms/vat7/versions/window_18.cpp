@@ -14,6 +14,8 @@ using zdarzenie::Akceptacja;
 using zdarzenie::NowyWybor;
 using DOp = DispatchPatch::Op;
 constexpr DispatchPatch WlasneDyspozycji18[] = {
+    // The help opens with "1", "0", unlike the VAT-7 (19) window's.
+    {DOp::Replace, {"?HelpButton", Akceptacja, false, obsluga::pomocJedenZero}},
     {DOp::Add, {"?VAT7:Liczba_121", Akceptacja, false, obsluga::przeliczIDostepnosc}},
     {DOp::Add, {"?VAT7:Liczba_134", Akceptacja, false, obsluga::dostepnosc}},
 };

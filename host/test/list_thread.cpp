@@ -87,8 +87,13 @@ std::vector<Long> ListaNaWatku::obsluguj(const Odpowiedz& odpowiedz) {
             break;
         }
         otrzymane.push_back(listy->code);
+        // The procedure may post its last command and close (dropping its record) before the list
+        // gets to the event: the command is still the list's to read, only the answer has no one
+        // to go to (writing it back would bring the closed procedure's record back).
         auto procedury = OGLOBALTHREADS().peek(procedura_, Long(watek_));
-        if (procedury && odpowiedz(*listy, *procedury)) {
+        VTGTBufferType zamknietej;
+        const bool odpisz = odpowiedz(*listy, procedury ? *procedury : zamknietej);
+        if (procedury && odpisz) {
             OGLOBALTHREADS().PutRecord(procedura_, Long(watek_), *procedury);
             POST(komunikat_, 0, watek_);
         }

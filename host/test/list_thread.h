@@ -42,8 +42,8 @@ public:
 
     // Lets the procedure go and runs the list until the procedure closes and its thread ended.
     // Each message is passed with the list's record (the command the procedure wrote) and the
-    // procedure's record; when `odpowiedz` returns true, the procedure's record is written back and
-    // the procedure is posted the message. Returns the commands received, the close last.
+    // procedure's record (a blank one once the procedure closed); when `odpowiedz` returns true and
+    // the procedure is still there, its record is written back and it is posted the message. Returns the commands received, the close last.
     using Odpowiedz = std::function<bool(const VTGTBufferType& listy, VTGTBufferType& procedury)>;
     std::vector<Long> obsluguj(const Odpowiedz& odpowiedz);
 

@@ -138,7 +138,7 @@ std::string tekst(const WindowData& w, std::string_view label) {
 // The change against the newer twin's window: the third prompt lines of the rate boxes and the
 // prompt after box 46 go, the fifth box of section F comes after the fourth, and nothing else is
 // added or taken; the second page starts with boxes 43 to 46; section F and the refund requests
-// are captioned with this form's numbers; the dispatch is the twin's but for the monthly help.
+// are captioned with this form's numbers; the dispatch is the twin's but for the help.
 TEST(Vat7_11Window, TheChangeOfG11AgainstTheNewerTwinsWindow) {
     for (const auto& c : Rekordy11) {
         SCOPED_TRACE(c.procedura);
@@ -170,9 +170,9 @@ TEST(Vat7_11Window, TheChangeOfG11AgainstTheNewerTwinsWindow) {
             {"?VAT7:Liczba_134", "72. Wniosek o przyspieszenie terminu zwrotu podatku"},
         };
         for (auto [label, t] : Teksty) EXPECT_EQ(tekst(*c.v->window, label), t) << label;
-        // VAT-7 (12) opens its help with "1", "0", VAT-7 (11) with "0", "1"; the quarterly twins alike.
-        EXPECT_EQ(test::rozneWierszeDyspozycji(*c.nowszy->window, *c.v->window),
-                  c.typ == 2768 ? std::set<std::string>{"?HelpButton/1"} : std::set<std::string>{});
+        // VAT-7 (12) opens its help with "1", "0", VAT-7 (11) with "0", "1"; the quarterly twins the
+        // other way round: VAT-7K (6) with "0", "1", VAT-7K (5) with "1", "0".
+        EXPECT_EQ(test::rozneWierszeDyspozycji(*c.nowszy->window, *c.v->window), std::set<std::string>{"?HelpButton/1"});
     }
 }
 

@@ -19,6 +19,7 @@
 #include "forms/vat7/versions/window_12.h"
 #include "forms/vat7/window/annex_prompts.h"
 #include "forms/vat7/window/form_test.h"
+#include "forms/vat7/window/handlers.h"
 #include "forms/vat7/window/window_data.h"
 #include "host/erp/editors.h"
 #include "host/rt/exports.h"
@@ -262,6 +263,24 @@ TEST_F(Vat7_12Okno, ToolBarReachesTheHost) {
         EXPECT_EQ(dodane, std::vector<Long>{Long(c.v->id.procedureId)});
     }
     host::OBANPROCEDURESMANAGER().reset();
+}
+
+// The help order of the older windows, each written on a window that passes the other order, and of
+// the windows written on those, which keep their own: the row the window resolves for its help button.
+TEST(Vat7Pomoc, OlderWindowsPassTheirOwnHelpTexts) {
+    using namespace vat7::zdarzenie;
+    const auto jedenZero = vat7::obsluga::pomocJedenZero, zeroJeden = vat7::obsluga::pomocZeroJeden;
+    const std::pair<const FormVersion*, decltype(jedenZero)> przypadki[] = {
+        {&vat7::v14, jedenZero}, {&vat7::v9, jedenZero}, {&vat7::v8, zeroJeden},
+        {&vat7k::v8, zeroJeden}, {&vat7k::v7, zeroJeden}, {&vat7k::v6, zeroJeden}, {&vat7k::v5, jedenZero},
+        {&vat7k::v3, jedenZero}, {&vat7::kVat7D_3, zeroJeden}, {&vat7::kVat7D_2, jedenZero}, {&vat7::kVat7D_1, zeroJeden},
+        {&vat7::v13, jedenZero}, {&vat7::v12, jedenZero}, {&vat7::v11, zeroJeden}, {&vat7::v10, zeroJeden}, {&vat7::v15, zeroJeden},
+    };
+    for (const auto& [v, pomoc] : przypadki) {
+        SCOPED_TRACE(v->id.exportName);
+        const auto d = test::dyspozycjaOkna(*v->window);
+        EXPECT_TRUE(d.at(test::wierszDyspozycji("?HelpButton", Akceptacja)).handler == pomoc);
+    }
 }
 
 // The extension hooks of one window's life, in their order, each with the form's procedure id,

@@ -252,11 +252,12 @@ TEST_F(Vat7_14Test, ControlRegistryOfTheVersion14Window) {
     EXPECT_EQ(kolejka[357], (std::pair<std::string, Long>{"UpButtonDaneBinarneFEQ:18", 0}));
 }
 
-// The window answers VAT-7 (15)'s events and, for box 38, a recalculation on an accepted value and
-// on a new selection; a typed box 38 enters the input tax (box 45) at once.
+// The window answers VAT-7 (15)'s events but for the help (opened with "1", "0" instead of "0", "1")
+// and, for box 38, a recalculation on an accepted value and on a new selection; a typed box 38 enters the input tax (box 45) at once.
 TEST_F(Vat7_14Test, TypedBox38Recalculates) {
     EXPECT_EQ(rozneWierszeDyspozycji(*vat7::v15.window, *vat7::v14.window),
-              (std::set<std::string>{wierszDyspozycji("?VAT7:Liczba_117", vat7::zdarzenie::Akceptacja),
+              (std::set<std::string>{wierszDyspozycji("?HelpButton", vat7::zdarzenie::Akceptacja),
+                                     wierszDyspozycji("?VAT7:Liczba_117", vat7::zdarzenie::Akceptacja),
                                      wierszDyspozycji("?VAT7:Liczba_117", vat7::zdarzenie::NowyWybor)}));
     const Long id = zapisanaWersji(vat7::v14, 2014, 9);
     otworzWersje(vat7::v14, id, [&](host::test::UiScript& s) {

@@ -56,9 +56,14 @@ constexpr LayoutPatch OknoD1[] = {
     {Op::Drop, "?Przeslona:3"},
 };
 
+// The help opens with "0", "1" again, unlike the VAT-7D (2) window's.
+constexpr DispatchPatch PomocD1[] = {
+    {DispatchPatch::Op::Replace, {"?HelpButton", zdarzenie::Akceptacja, false, obsluga::pomocZeroJeden}}};
+
 }  // namespace
 
 extern const WindowData D1Window;
-const WindowData D1Window{.base = &NaG10D2, .layout = OknoD1, .availability = dostepnoscD8, .boxLabels = EtykietyStarszychD};
+const WindowData D1Window{.base = &NaG10D2, .layout = OknoD1, .dispatchPatches = PomocD1, .availability = dostepnoscD8,
+                          .boxLabels = EtykietyStarszychD};
 
 }  // namespace vat7

@@ -45,7 +45,9 @@ constexpr auto OknoD2 = polacz(ZmianyG11, WlasneD2);
 using zdarzenie::Akceptacja;
 using zdarzenie::NowyWybor;
 using DOp = DispatchPatch::Op;
+// The help opens with "1", "0", unlike the VAT-7D (3) window's.
 constexpr DispatchPatch DyspozycjaD2[] = {
+    {DOp::Replace, {"?HelpButton", Akceptacja, false, obsluga::pomocJedenZero}},
     {DOp::Replace, {"?VAT7:Liczba_96", Akceptacja | NowyWybor, false, przeliczD8}},
 };
 

@@ -7,6 +7,8 @@
 #include "forms/vat7/window/window_data.h"
 #include "host/rt/exports.h"
 
+#include "forms/vat7/window/handlers.h"
+
 namespace vat7k {
 
 static_assert(vat7::engineSupports(V5), "VAT-7K (5) uses a variant the engine does not carry out");
@@ -19,7 +21,10 @@ constexpr vat7::LayoutPatch KwartalneK5[] = {
 constexpr auto OknoK5 = vat7::polacz(vat7::ZmianyG11, KwartalneK5);
 }  // namespace
 
-const vat7::WindowData K5Window{.base = &K6Window, .layout = OknoK5};
+// The help opens with "1", "0" again, unlike the VAT-7K (6) window's.
+constexpr vat7::DispatchPatch PomocK5[] = {
+    {vat7::DispatchPatch::Op::Replace, {"?HelpButton", vat7::zdarzenie::Akceptacja, false, vat7::obsluga::pomocJedenZero}}};
+const vat7::WindowData K5Window{.base = &K6Window, .layout = OknoK5, .dispatchPatches = PomocK5};
 
 const vat7::FormVersion v5 = V5;
 

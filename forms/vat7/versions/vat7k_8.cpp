@@ -36,8 +36,12 @@ const WindowData KwartalnyG14{.base = &K9Window, .layout = ZamianaG14, .dispatch
 
 // The refund boxes follow the surplus, as on VAT-7K (9) (the availability steps are not inherited);
 // with list totals banned by the host the pre-posting list's totals switch is not shown at all.
+// The help opens with "0", "1", unlike the quarterly windows after it.
+constexpr DispatchPatch PomocK8[] = {
+    {DispatchPatch::Op::Replace, {"?HelpButton", zdarzenie::Akceptacja, false, obsluga::pomocZeroJeden}}};
 const WindowData K8Window{.base = &KwartalnyG14,
                           .layout = OknoK8,
+                          .dispatchPatches = PomocK8,
                           .availability = obsluga::terminyZwrotuZNadwyzka,
                           .totalsBanned = TotalsBanned::Hidden,
                           .tables = vat7::TabeleZPozycjamiDokumentowZD};

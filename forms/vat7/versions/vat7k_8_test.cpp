@@ -237,13 +237,15 @@ TEST_F(Vat7K8, ControlRegistryFrom2WithTheArrowsNumbers) {
 }
 
 // The dispatch is VAT-7K (9)'s with box 38 recalculating (the rows VAT-7 (14) adds to VAT-7 (15)'s
-// as well); box 63 (the notice of VAT-ZD), accepted outside the accept-all pass, is answered by
+// as well) and the help opening with "0", "1" instead of "1", "0"; box 63 (the notice of VAT-ZD), accepted outside the accept-all pass, is answered by
 // the family's handler (with "nie" box 64 becomes 0 and closes, with "tak" the notice's status
 // starts as "Bufor").
 TEST(Vat7K8Window, DispatchAgainstVersion9) {
     const std::set<std::string> box38{wierszDyspozycji("?VAT7:Liczba_117", vat7::zdarzenie::Akceptacja),
                                       wierszDyspozycji("?VAT7:Liczba_117", vat7::zdarzenie::NowyWybor)};
-    EXPECT_EQ(rozneWierszeDyspozycji(*vat7k::v9.window, *v8.window), box38);
+    std::set<std::string> rozne = box38;
+    rozne.insert(wierszDyspozycji("?HelpButton", vat7::zdarzenie::Akceptacja));
+    EXPECT_EQ(rozneWierszeDyspozycji(*vat7k::v9.window, *v8.window), rozne);
     const auto wiersze = dyspozycjaOkna(*v8.window);
     const auto& zd = wiersze.at(wierszDyspozycji("?VAT7:Liczba_195", vat7::zdarzenie::Akceptacja));
     EXPECT_EQ(zd.handler, &vat7::obsluga::zawiadomienieZD);

@@ -122,7 +122,9 @@ constexpr auto Naglowki14 = polacz(Wlasne14, TytulDeklaracji14, NaglowkiOdC14, P
 
 extern const WindowData G14Window;
 // The refund boxes follow the surplus, as on VAT-7 (15) (the availability steps are not inherited).
-const WindowData G14Window{.base = &MiesiecznyG14, .layout = Okno14, .availability = obsluga::terminyZwrotuZNadwyzka};
+// The help opens with "1", "0", unlike the VAT-7 (15) window's.
+constexpr DispatchPatch Pomoc14[] = {{DOp::Replace, {"?HelpButton", Akceptacja, false, obsluga::pomocJedenZero}}};
+const WindowData G14Window{.base = &MiesiecznyG14, .layout = Okno14, .dispatchPatches = Pomoc14, .availability = obsluga::terminyZwrotuZNadwyzka};
 
 extern const WindowData V14Window;
 const WindowData V14Window{.base = &G14Window,

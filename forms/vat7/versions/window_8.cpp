@@ -6,6 +6,8 @@
 #include "forms/vat7/versions/window_14.h"
 #include "forms/vat7/window/box_labels.h"
 
+#include "forms/vat7/window/handlers.h"
+
 namespace vat7 {
 
 host::ui::ControlDef krajL8() { return host::ui::entry("?VAT7:Tekst_15"); }
@@ -26,7 +28,9 @@ namespace {
 using DOp = DispatchPatch::Op;
 using zdarzenie::Akceptacja;
 using zdarzenie::NowyWybor;
+// The help opens with "0", "1" again, unlike the VAT-7 (9) window's.
 constexpr DispatchPatch DyspozycjaL8[] = {
+    {DOp::Replace, {"?HelpButton", Akceptacja, false, obsluga::pomocZeroJeden}},
     {DOp::Drop, {"?VAT7:Liczba_144", Akceptacja | NowyWybor}},
     {DOp::Drop, {"?VAT7:Liczba_145", Akceptacja | NowyWybor}},
     {DOp::Drop, {"?VAT7:Liczba_147", Akceptacja}},

@@ -15,7 +15,9 @@ namespace {
 using DOp = DispatchPatch::Op;
 using zdarzenie::Akceptacja;
 using zdarzenie::NowyWybor;
+// The help opens with "1", "0".
 constexpr DispatchPatch DyspozycjaG9[] = {
+    {DOp::Replace, {"?HelpButton", Akceptacja, false, obsluga::pomocJedenZero}},
     {DOp::Replace, {"?VAT7:Liczba_98", Akceptacja, false, obsluga::przelicz}},
     {DOp::Replace, {"?VAT7:Liczba_147", Akceptacja, false, obsluga::przelicz}},
     {DOp::Replace, {"?VAT7:Liczba_140", Akceptacja, false, obsluga::przelicz}},

@@ -334,7 +334,9 @@ void useDatabase(const std::string& path, NewDatabase whenNew) {
     ++c.generation;
 }
 
-std::string useFreshDatabase(bool seed) {
+namespace {
+// A new file of a name of its own in the temporary folder, for a test's database.
+std::string temporaryDatabaseFile() {
     auto dir = std::filesystem::temp_directory_path();
     std::string pattern = (dir / "hyk-XXXXXX.db").string();
     std::vector<char> buf(pattern.begin(), pattern.end());
@@ -342,9 +344,27 @@ std::string useFreshDatabase(bool seed) {
     int fd = mkstemps(buf.data(), 3);
     if (fd < 0) throw DbError(SQLITE_CANTOPEN, "cannot create a temporary database");
     ::close(fd);
-    std::string path(buf.data());
+    return buf.data();
+}
+}  // namespace
+
+std::string useFreshDatabase(bool seed) {
+    std::string path = temporaryDatabaseFile();
     std::filesystem::remove(path);  // created by the first connection, with the seed
     useDatabase(path, seed ? NewDatabase::Sample : NewDatabase::Empty);
+    std::lock_guard lock(choice().m);
+    choice().tempFile = path;
+    return path;
+}
+
+std::string useFreshDatabaseFrom(const std::string& pattern) {
+    std::string path = temporaryDatabaseFile();
+    std::error_code ec;
+    if (!std::filesystem::copy_file(pattern, path, std::filesystem::copy_options::overwrite_existing, ec)) {
+        std::filesystem::remove(path, ec);
+        return useFreshDatabase(true);
+    }
+    useDatabase(path, NewDatabase::Sample);
     std::lock_guard lock(choice().m);
     choice().tempFile = path;
     return path;
@@ -369,27 +389,45 @@ void registerOpeningStep(std::function<void(sqlite3* db)> step) {
     openingSteps().push_back(std::move(step));
 }
 
+namespace {
+// FNV-1a over a run of texts, each closed by a byte no text holds.
+template <class T, T Basis, T Prime>
+struct Fnv {
+    T h = Basis;
+    void add(const std::string& text) {
+        for (unsigned char ch : text) {
+            h ^= ch;
+            h *= Prime;
+        }
+        h ^= 0xff;
+        h *= Prime;
+    }
+};
+}  // namespace
+
+std::uint64_t seedDigest() {
+    std::lock_guard lock(seedMutex);
+    Fnv<std::uint64_t, 14695981039346656037ull, 1099511628211ull> f;
+    for (const auto& s : seeds()) {
+        f.add(std::to_string(s.order) + (s.part == SeedPart::Company ? "C" : "S") + s.name);
+        f.add(s.sql);
+    }
+    return f.h;
+}
+
 int schemaVersion() {
     // FNV-1a over the DDL of every declared table, in name order (registration order depends on
     // the link order of the libraries).
     std::vector<const TableInfo*> list = tables();
     std::sort(list.begin(), list.end(), [](auto* a, auto* b) { return a->name < b->name; });
-    std::uint32_t h = 2166136261u;
-    auto add = [&](const std::string& text) {
-        for (unsigned char ch : text) {
-            h ^= ch;
-            h *= 16777619u;
-        }
-        h ^= 0xff;
-        h *= 16777619u;
-    };
+    Fnv<std::uint32_t, 2166136261u, 16777619u> f;
     for (auto* t : list) {
-        add(t->createSql());
-        for (auto& s : t->indexSql()) add(s);
-        for (auto& s : t->extraDdl) add(s);
+        f.add(t->createSql());
+        for (auto& s : t->indexSql()) f.add(s);
+        for (auto& s : t->extraDdl) f.add(s);
     }
     // A positive 31-bit number; 0 is left to databases made before they were stamped.
-    int v = int(h & 0x7fffffff);
+    int v = int(f.h & 0x7fffffff);
     return v == 0 ? 1 : v;
 }
 

@@ -4,6 +4,7 @@
 // connection carries the exact money functions, the T-SQL functions and the Polish collation.
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -34,6 +35,9 @@ enum class NewDatabase {
 void useDatabase(const std::string& path, NewDatabase whenNew = NewDatabase::Refuse);
 // A fresh database in a temporary file, removed when replaced or at exit (tests).
 std::string useFreshDatabase(bool seed = true);
+// The same, its file a copy of the database PATTERN (a sample made once and copied for each test,
+// in a fraction of the seed's time); without a readable PATTERN, as useFreshDatabase(true).
+std::string useFreshDatabaseFrom(const std::string& pattern);
 // Forgets the thread's places, cursors and change watches in every table (record layer): they
 // name rows of the connection being closed, and a row of another database may have the same id.
 void forgetThreadPlaces();
@@ -70,6 +74,9 @@ void registerOpeningStep(std::function<void(sqlite3* db)> step);
 // The program's schema version: a digest of every declared table (columns, keys, extra DDL),
 // stamped into each database it creates or upgrades.
 int schemaVersion();
+// A digest of the seed scripts (order, part and text): with the schema version it names what a
+// new sample database holds.
+std::uint64_t seedDigest();
 // Adds missing tables, columns and indexes of every declared table (never drops anything).
 void migrate(sqlite3* db);
 

@@ -84,13 +84,15 @@ void updateBreakable(Display& d) {
     d.breakKey = d.onBreakable && d.onBreakable(any) && any;
 }
 
-void draw(Display& d, const Window& w) {
+// The line shows the run's time as read when it was found due: a second read could fall into the
+// next second on a busy machine, and two lines a second apart would show the same second.
+void draw(Display& d, const Window& w, double seconds) {
     ProgressView v;
     v.title = w.log->title();
     v.levels = w.log->openLevelTexts();
     v.main = {w.log->progressSteps(), w.log->progressDone()};
     v.record = {w.log->recordSteps(), w.log->recordDone()};
-    v.seconds = long(std::chrono::duration<double>(Clock::now() - w.opened).count());
+    v.seconds = long(seconds);
     if (d.terminal) {
         v.breakKey = d.breakKey && w.interruptible;
         write(d.fd, "\r" + formatProgress(v, terminalWidth(d.fd) - 1) + "\033[K");
@@ -157,7 +159,8 @@ void progressChanged(const SystemLogClass& log) {
         updateBreakable(d);
     }
     if (d.fd < 0 || w + 1 != d.windows.end()) return;  // only the newest window is drawn
-    if (w->pacer.due(std::chrono::duration<double>(Clock::now() - w->opened).count())) draw(d, *w);
+    const double seconds = std::chrono::duration<double>(Clock::now() - w->opened).count();
+    if (w->pacer.due(seconds)) draw(d, *w, seconds);
 }
 
 void progressHidden(const SystemLogClass& log) {
@@ -170,7 +173,7 @@ void progressHidden(const SystemLogClass& log) {
             write(d.fd, "\r\033[K");  // what follows starts on a clean line
             d.lineOnScreen = false;
         } else if (!d.terminal && w->pacer.drawn()) {
-            draw(d, *w);  // where it ended
+            draw(d, *w, std::chrono::duration<double>(Clock::now() - w->opened).count());  // where it ended
         }
     }
     d.windows.erase(w);

@@ -77,9 +77,47 @@ void installServices() {
     });
 }
 
+namespace {
+// The seed's statements take most of a short seeded test's time. Where the test run gives a
+// folder for it (HYK_TEST_WZOR, the fixture of ctest), the first seeded test makes the sample once
+// there, named after the schema and the seed it holds, and every seeded test starts from a copy of
+// it; without the folder each test seeds its own.
+void useSeededDatabase() {
+    namespace fs = std::filesystem;
+    const char* folder = std::getenv("HYK_TEST_WZOR");
+    std::error_code ec;
+    if (!folder || !*folder || !fs::is_directory(folder, ec)) {
+        db::useFreshDatabase(true);
+        return;
+    }
+    char name[64];
+    std::snprintf(name, sizeof name, "seed-%08x-%016llx.db", unsigned(db::schemaVersion()),
+                  static_cast<unsigned long long>(db::seedDigest()));
+    const fs::path wzor = fs::path(folder) / name;
+    if (!fs::exists(wzor, ec)) {
+        // Seeded under a name of this process's own and moved into place whole, so that a test
+        // that starts meanwhile never copies half a file (two makers leave the same content).
+        const std::string own = wzor.string() + ".tmp" + std::to_string(::getpid());
+        for (const char* suffix : {"", "-wal", "-shm", "-lock"}) fs::remove(own + suffix, ec);
+        db::useDatabase(own, db::NewDatabase::Sample);
+        (void)db::connection();
+        db::closeThreadConnection();
+        if (fs::exists(own + "-wal", ec) || !fs::exists(own, ec)) {
+            for (const char* suffix : {"", "-wal", "-shm", "-lock"}) fs::remove(own + suffix, ec);
+            db::useFreshDatabase(true);
+            return;
+        }
+        fs::rename(own, wzor, ec);
+        if (ec) fs::remove(own, ec);
+    }
+    db::useFreshDatabaseFrom(wzor.string());
+}
+}  // namespace
+
 void DbTest::SetUp() {
     enterHostThread();
-    db::useFreshDatabase(seeded());
+    if (seeded()) useSeededDatabase();
+    else db::useFreshDatabase(false);
     clearError();
     installServices();
 }

@@ -8,7 +8,8 @@ file(REMOVE "${DB}" "${DB}-wal" "${DB}-shm" "${clip}")
 # The user's key file (transfer passwords) of the test's own, beside its database, not in $HOME.
 set(ENV{HYK_KLUCZE} "${DB}-klucze")
 file(REMOVE_RECURSE "${DB}-klucze")
-execute_process(COMMAND "${HYK}" --db "${DB}" demo INPUT_FILE /dev/null OUTPUT_QUIET ERROR_QUIET TIMEOUT 120)
+include(${CMAKE_CURRENT_LIST_DIR}/wzor_demo.cmake)
+hyk_baza_demo("${HYK}" "${DB}" demo_rc)
 execute_process(COMMAND ${CMAKE_COMMAND} -E env "HYK_CLIPBOARD=${clip}" "${HYK}" --db "${DB}" --script "${SCRIPT}" DPNLISTA
                 INPUT_FILE /dev/null OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 120)
 message("${out}${err}")

@@ -58,7 +58,11 @@ endif()
 # The user's key file (transfer passwords) of the test's own, beside its database, not in $HOME.
 set(ENV{HYK_KLUCZE} "${DB}-klucze")
 file(REMOVE_RECURSE "${DB}-klucze")
-if(NOT NEWDB STREQUAL "none")
+# A demo database is the test run's sample copied (the same state), but for the demo's own tests.
+include(${CMAKE_CURRENT_LIST_DIR}/wzor_demo.cmake)
+if(NEWDB STREQUAL "demo" AND NOT EXPORT STREQUAL "demo")
+  hyk_baza_demo("${HYK}" "${DB}" demo_rc ${wd})
+elseif(NOT NEWDB STREQUAL "none")
   execute_process(COMMAND "${HYK}" --db "${DB}" ${NEWDB} ${wd} INPUT_FILE /dev/null OUTPUT_QUIET ERROR_QUIET TIMEOUT 60)
 endif()
 # MODE: the permissions the new database file must have (octal, as `stat -c %a` prints them).

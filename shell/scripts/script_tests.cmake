@@ -164,6 +164,11 @@ function(hyk_script_test name)
   if(T_RUN_IN)
     set_tests_properties(${name} PROPERTIES WORKING_DIRECTORY ${T_RUN_IN})
   endif()
+  # Every test that starts from the sample (a runner of its own may) takes the run's copy of it.
+  set_property(TEST ${name} PROPERTY HYK_SKRYPTOWY 1)
+  if(NOT DEFINED T_NEWDB OR T_NEWDB STREQUAL "demo" OR T_RUNNER)
+    hyk_wzor_demo(${name})
+  endif()
   # Where file modes do not stop root, run_script.cmake says it cannot run the test as another user.
   if(T_READONLY)
     set_tests_properties(${name} PROPERTIES SKIP_REGULAR_EXPRESSION "SKIP: ")
@@ -229,9 +234,33 @@ macro(hyk_wiersz_eksportu wiersz)
 endmacro()
 
 # Registers the tests of every *.test.cmake file of shell/scripts.
+# The sample database made once per test run (shell/scripts/wzor_demo.sh), for the tests that
+# start from a fresh `hyk demo`: they copy it (the same state, in milliseconds instead of seconds).
+# The fixture's setup makes it before the first of them runs and its cleanup removes it after the
+# last; a test run outside ctest makes its own demo.
+set(HYK_WZOR_DEMO ${CMAKE_BINARY_DIR}/tests/_wzor_demo/wzor.db)
+function(hyk_wzor_demo name)
+  set_property(TEST ${name} APPEND PROPERTY FIXTURES_REQUIRED hyk_wzor_demo)
+  set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "HYK_DEMO_WZOR=${HYK_WZOR_DEMO}")
+endfunction()
+
 function(hyk_script_tests)
+  add_test(NAME hyk_wzor_demo_przygotuj
+           COMMAND bash ${CMAKE_SOURCE_DIR}/shell/scripts/wzor_demo.sh make $<TARGET_FILE:hyk> ${HYK_WZOR_DEMO})
+  set_tests_properties(hyk_wzor_demo_przygotuj PROPERTIES FIXTURES_SETUP hyk_wzor_demo TIMEOUT 300)
+  add_test(NAME hyk_wzor_demo_usun COMMAND bash ${CMAKE_SOURCE_DIR}/shell/scripts/wzor_demo.sh remove ${HYK_WZOR_DEMO})
+  set_tests_properties(hyk_wzor_demo_usun PROPERTIES FIXTURES_CLEANUP hyk_wzor_demo)
   file(GLOB files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/shell/scripts/*.test.cmake)
   foreach(f ${files})
     include(${f})
+  endforeach()
+  # The tests of the files that register their own commands (two-session and locking runners)
+  # start from the sample as well.
+  get_property(wszystkie DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTY TESTS)
+  foreach(t IN LISTS wszystkie)
+    get_test_property(${t} HYK_SKRYPTOWY skryptowy)
+    if(NOT skryptowy AND NOT t MATCHES "^hyk_wzor_demo_")
+      hyk_wzor_demo(${t})
+    endif()
   endforeach()
 endfunction()

@@ -26,7 +26,11 @@ export HYK_KLUCZE="$db-klucze"
 # given. The demo's own report does not count, only the database it leaves.
 baza_demo() {
     rm -f "$db" "$db-wal" "$db-shm"
-    timeout 60 "$hyk" --db "$db" demo </dev/null >/dev/null 2>&1
+    # The test run's sample copied where it made one (the same state), else the demo itself.
+    if [ -z "${HYK_DEMO_WZOR:-}" ] ||
+        ! bash "$(dirname "${BASH_SOURCE[0]}")/wzor_demo.sh" copy "$HYK_DEMO_WZOR" "$db" </dev/null; then
+        timeout 60 "$hyk" --db "$db" demo </dev/null >/dev/null 2>&1
+    fi
     [ -f "$db" ] || fail "hyk demo made no database"
     if [ -n "${1:-}" ]; then
         timeout 60 "$hyk" --db "$db" sql "$1" </dev/null >"$dir/setup_sql.out" 2>&1 ||

@@ -13,6 +13,7 @@
 #include "forms/vat7/versions/record_identity_test.h"
 #include "host/rt/exports.h"
 #include "host/rt/form_versions.h"
+#include "host/rt/text.h"
 
 namespace {
 

@@ -8,8 +8,17 @@
 // only stops. 30415 is the writers' general error.
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "host/rt/types.h"
+#include "host/svc/messages.h"
+
+// Message 30415 shows its texts as they stand (the forms refuse steps with it too): an export's own
+// failure says first that the export failed.
+inline void bladEksportu(std::string_view tekst, std::string_view tekst2 = {}) {
+    const std::string t = tekst.empty() ? std::string("Błąd eksportu:") : "Błąd eksportu: " + std::string(tekst);
+    host::HYKERR(30415, t, tekst2);
+}
 
 class EasyWriterBaseClass {
 public:

@@ -1,3 +1,4 @@
+#include "engine/exports/EasyWriterBaseClass.h"
 #include "engine/exports/ExcelEasyClass.h"
 
 #include "host/com/excel_app.h"
@@ -36,7 +37,7 @@ ExcelEasyClass::~ExcelEasyClass() { Kill(); }
 
 bool ExcelEasyClass::Sprawdz(const char* operacja) {
     if (!host::CCFAILED()) return true;
-    host::HYKERR(ErrExport, std::string("Arkusz kalkulacyjny. ") + operacja + " (" + std::to_string(host::CCERRNUMBER()) + ")",
+    bladEksportu(std::string("Arkusz kalkulacyjny. ") + operacja + " (" + std::to_string(host::CCERRNUMBER()) + ")",
                  host::CCERRDESCRIPTION());
     if (blad_ == 0) blad_ = ErrExport;
     return false;
@@ -54,7 +55,7 @@ Long ExcelEasyClass::Init(const std::string&, Byte, Byte, Byte, Long) {
         const Long nr = host::CCERRNUMBER();
         const std::string opis = host::CCERRDESCRIPTION();
         rApplication.reset();
-        host::HYKERR(ErrExport, "Nie znaleziono aplikacji arkusza kalkulacyjnego. (" + std::to_string(nr) + ")", opis);
+        bladEksportu("Nie znaleziono aplikacji arkusza kalkulacyjnego. (" + std::to_string(nr) + ")", opis);
         blad_ = ErrExport;
         return ErrExport;
     }
@@ -126,7 +127,7 @@ void ExcelEasyClass::OpenRecord(const std::string&, const std::string&, Byte) {
     nColOffset = 0;
     if (!FirstRowAdded) FirstRow = 1;
     if (nRowOffset > host::com::ExcelMaxWierszy && blad_ == 0) {
-        host::HYKERR(ErrExport, "Lista \"" + host::CLIP(etykietaListy_) + "\" ma więcej wierszy, niż mieści arkusz (" +
+        bladEksportu("Lista \"" + host::CLIP(etykietaListy_) + "\" ma więcej wierszy, niż mieści arkusz (" +
                                     std::to_string(host::com::ExcelMaxWierszy - 1) + ")");
         blad_ = ErrExport;
     }

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/exports/EasyWriterBaseClass.h"
 #include "engine/exports/JPKWysylka.h"
 #include "engine/exports/JPKXmle.h"
 #include "engine/exports/PonExportClass.h"
@@ -195,7 +196,7 @@ bool OknoJPK::otworz() {
         const fs::path tmp = fs::temp_directory_path(ec);
         folder = (tmp / ("hyk-jpk-" + std::to_string(::geteuid()))).string();
         if (const std::string why = ec ? ec.message() : host::com::edekl::privateFolder(folder); !why.empty()) {
-            host::HYKERR(30415, tl("Nie można przygotować folderu roboczego wysyłki: ") + why);
+            bladEksportu(tl("Nie można przygotować folderu roboczego wysyłki: ") + why);
             return false;
         }
     }
@@ -300,7 +301,7 @@ void OknoJPK::wyslij() {
             return;
         // A file of another declaration is never sent.
         if (const std::string pole = niezgodnosc(); !pole.empty()) {
-            host::HYKERR(30415, host::OTLUMACZ().TlumaczZmiennyTekst(
+            bladEksportu(host::OTLUMACZ().TlumaczZmiennyTekst(
                                     "Plik nie odpowiada deklaracji: niezgodne pole %1.", pole));
             return;
         }
@@ -310,7 +311,7 @@ void OknoJPK::wyslij() {
                                      typ_ != Cykliczna, "");
     odp = host::cut(odp, 512);
     if (host::CCFAILED() || odp.find("ERROR:") != std::string::npos) {
-        host::HYKERR(30415, odp.size() > 7 ? odp.substr(7) : std::string());
+        bladEksportu(odp.size() > 7 ? odp.substr(7) : std::string());
         return;
     }
     if (!zapiszWynik(odp)) {
@@ -319,7 +320,7 @@ void OknoJPK::wyslij() {
         log.Start(1, 0, tl("Wysyłanie pliku JPK"), host::cut(host::Grupa_konfiguracji().OperatorAkronim, 12));
         log.Dopisz(host::LogBlad, tl("Nie zapisano wyniku wysyłki. Numer referencyjny: ") + odp);
         log.Przeglad();
-        host::HYKERR(30415, tl("Nie zapisano wyniku wysyłki. Numer referencyjny: ") + odp);
+        bladEksportu(tl("Nie zapisano wyniku wysyłki. Numer referencyjny: ") + odp);
     }
     host::HYKERR(30414, host::OTLUMACZ().TlumaczZmiennyTekst("Poprawnie wysłano plik JPK. Numer referencyjny: %1", odp));
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/exports/EasyWriterBaseClass.h"
 #include "engine/exports/SesjaLogu.h"
 #include "host/db/connection.h"
 #include "host/db/sql.h"
@@ -50,7 +51,7 @@ Long dzienZTekstuEksportu(const std::string& t) {
 namespace eksport {
 
 Long BladWidoku(const std::string& przyczyna, const std::string& widok, const std::string& opis, Long wynik) {
-    host::HYKERR(ErrExportPon, "Operacja anulowana. " + przyczyna + widok + std::to_string(wynik) + ") " + opis);
+    bladEksportu("Operacja anulowana. " + przyczyna + widok + std::to_string(wynik) + ") " + opis);
     return wynik;
 }
 
@@ -260,7 +261,7 @@ Long PonExportClass::DodajPozycje(Long gidNumer) {
     try {
         widok = std::make_unique<WidokPozycji>(gidNumer);
     } catch (const db::DbError& e) {
-        host::HYKERR(ErrExportPon, "Operacja anulowana. Błąd otwarcia VIEW-PodElem - (" + std::to_string(e.code) + ") " + e.what());
+        bladEksportu("Operacja anulowana. Błąd otwarcia VIEW-PodElem - (" + std::to_string(e.code) + ") " + e.what());
         return 1;
     }
     host::SystemLogClass& log = host::OGE().SystemLog();
@@ -304,7 +305,7 @@ Long PonExportClass::DodajPozycje(Long gidNumer) {
         try {
             if (!widok->next(w)) break;
         } catch (const db::DbError& e) {
-            host::HYKERR(ErrExportPon, "Operacja anulowana. Błąd pobrania rekordu VIEW-PodElem - (" + std::to_string(e.code) +
+            bladEksportu("Operacja anulowana. Błąd pobrania rekordu VIEW-PodElem - (" + std::to_string(e.code) +
                                         ") " + e.what());
             if (poziomOtwarty) log.ZamknijPoziom();
             return ErrWidok;
@@ -407,7 +408,7 @@ Long PonExportClass::DodajRelacje(Long gidNumer, Short obiTyp, Long obiNumer) {
     try {
         widok = std::make_unique<WidokPozycji>(gidNumer, FiltrRelacji{38, obiTyp, obiNumer});
     } catch (const db::DbError& e) {
-        host::HYKERR(ErrExportPon, "Operacja anulowana. Błąd otwarcia VIEW-PodElem Relacje - (" + std::to_string(e.code) + ") " +
+        bladEksportu("Operacja anulowana. Błąd otwarcia VIEW-PodElem Relacje - (" + std::to_string(e.code) + ") " +
                                     e.what());
         return 1;
     }
@@ -420,7 +421,7 @@ Long PonExportClass::DodajRelacje(Long gidNumer, Short obiTyp, Long obiNumer) {
         try {
             if (!widok->next(w)) break;
         } catch (const db::DbError& e) {
-            host::HYKERR(ErrExportPon, "Operacja anulowana. Błąd pobrania rekordu VIEW-PodElem Relacje- (" +
+            bladEksportu("Operacja anulowana. Błąd pobrania rekordu VIEW-PodElem Relacje- (" +
                                         std::to_string(e.code) + ") " + e.what());
             if (!pierwszy) log.ZamknijPoziom();
             return ErrWidok;
@@ -471,7 +472,7 @@ Long PonExportClass::DodajZalaczniki() {
 
 Long PonExportClass::Generuj() {
     if (!oWriter) {
-        host::HYKERR(ErrExportPon, "PONClass. Nieprawidłowy obiekt zapisujący");
+        bladEksportu("PONClass. Nieprawidłowy obiekt zapisujący");
         return ErrExportPon;
     }
     if (Long r = WczytajNaglowek()) return r;

@@ -1,3 +1,4 @@
+#include "engine/exports/EasyWriterBaseClass.h"
 #include "engine/exports/XMLEasyClass.h"
 
 #include <cctype>
@@ -151,12 +152,12 @@ bool XMLEasyClass::CheckTag(const std::string& label, const std::string& name, c
     std::string n = host::CLIP(name);
     std::string where = host::CLIP(label).empty() ? std::string() : " (" + host::CLIP(label) + ")";
     if (!eksport::isXmlName(n)) {
-        host::HYKERR(ErrExportXml, "Generacja XML. Nieprawidłowa nazwa elementu <" + n + ">" + where);
+        bladEksportu("Generacja XML. Nieprawidłowa nazwa elementu <" + n + ">" + where);
         Fail(ErrExportXml);
         return false;
     }
     if (!noAttributes && !eksport::isAttributeText(host::CLIP(attributes))) {
-        host::HYKERR(ErrExportXml, "Generacja XML. Nieprawidłowe atrybuty elementu <" + n + ">" + where + ": " +
+        bladEksportu("Generacja XML. Nieprawidłowe atrybuty elementu <" + n + ">" + where + ": " +
                                     host::CLIP(attributes));
         Fail(ErrExportXml);
         return false;
@@ -190,7 +191,7 @@ Long XMLEasyClass::AddElement(const std::string& label, const std::string& name,
     cXML_ += '>';
     if (!nc) {
         if (qOpenedElements_.empty()) {
-            host::HYKERR(ErrExportXml, "Generacja XML. Dodawanie elementu <" + host::CLIP(name) + "> bez węzła nadrzędnego");
+            bladEksportu("Generacja XML. Dodawanie elementu <" + host::CLIP(name) + "> bez węzła nadrzędnego");
             Fail(ErrExportXml);
             return 1;
         }
@@ -204,7 +205,7 @@ Long XMLEasyClass::AddElement(const std::string& label, const std::string& name,
     }
     if (iElement_ >= LeavesPerFlush && !SavePointExist_ && !NoFile_) {
         if (!FlushBuffer()) {
-            host::HYKERR(ErrExportXml, WriteError);
+            bladEksportu(WriteError);
             Fail(ErrExportXml);
             return 1;
         }
@@ -235,7 +236,7 @@ void XMLEasyClass::CloseElement(const std::string& name, Byte onlyInnermost) {
     const std::string target = host::CLIP(name);
     for (;;) {
         if (qOpenedElements_.empty()) {
-            host::HYKERR(ErrExportXml, onlyInnermost ? std::string("Generacja XML. Próba zamknięcia nieotwartego elementu")
+            bladEksportu(onlyInnermost ? std::string("Generacja XML. Próba zamknięcia nieotwartego elementu")
                                                   : "Generacja XML. Próba zamykania elementów dla nieotwartego taga <" +
                                                         target + ">");
             break;
@@ -256,7 +257,7 @@ void XMLEasyClass::CloseElement(const std::string& name, Byte onlyInnermost) {
     }
     if (qOpenedElements_.empty() && !NoFile_) {
         if (!FlushBuffer()) {
-            host::HYKERR(ErrExportXml, WriteError);
+            bladEksportu(WriteError);
             Fail(ErrExportXml);
         }
     }
@@ -270,7 +271,7 @@ Long XMLEasyClass::RememberElement(const std::string& label, const std::string& 
 
 Long XMLEasyClass::WriteRememberedElement() {
     if (host::CLIP(remembered_.name).empty()) {
-        host::HYKERR(ErrExportXml, "Generacja XML. Zapis błędnie zapamiętanego elementu - brak elementu");
+        bladEksportu("Generacja XML. Zapis błędnie zapamiętanego elementu - brak elementu");
         return ErrExportXml;
     }
     return AddElement(remembered_.label, remembered_.name, remembered_.value, remembered_.attributes,
@@ -301,7 +302,7 @@ std::string XMLEasyClass::GetCurrentElement() {
 void XMLEasyClass::SetSavePoint(const std::string& name, Byte noParallelElems) {
     if (!SavePointExist_ && !NoFile_) {
         if (!FlushBuffer()) {
-            host::HYKERR(ErrExportXml, WriteError);
+            bladEksportu(WriteError);
             Fail(ErrExportXml);
             return;
         }
@@ -348,7 +349,7 @@ bool XMLEasyClass::FlushBuffer() {
 void XMLEasyClass::Finish() {
     if (NoFile_ || !oPlik_.Otwarty()) return;
     if (blad_ == 0 && !cXML_.empty() && !FlushBuffer()) {
-        host::HYKERR(ErrExportXml, WriteError);
+        bladEksportu(WriteError);
         Fail(ErrExportXml);
     }
     if (blad_ == 0 && lSaveCount_ == 0 && UTF8_ && !FlushBuffer()) Fail(ErrExportXml);

@@ -37,6 +37,7 @@ Long dzienZTekstu(const std::string& t) {
 // The separate correction VAT-27K (1) keeps its own items: the office's name in item 7, the
 // telephone in 22 and the date of filling in 23 (one lower than a VAT-27); every one corrects.
 bool formaK(const KontekstEksportu& k) { return k.Naglowek.GIDTyp == typ::VAT27K; }
+const char* kodVAT27(const PodNag& n) { return n.GIDTyp == typ::VAT27K ? "VAT-27K" : "VAT-27"; }
 
 // The items both readers share; `regon`: item 56 is the REGON (the grouped reader keeps it as an item).
 // Answers false for a row it did not take.
@@ -135,7 +136,7 @@ Byte NaglowekVAT27(KontekstEksportu& k, const WersjaVAT27& w) {
     const PodNag& n = k.Naglowek;
     // The header's node not given back ends its line with a bare full stop.
     if (dolaczPonownie(k, k.WezelDeklaracja, k.WezelNaglowek, ". ", ".") == Krok::Stop) return 0;
-    k.WezelBiezacy = host::XMLDODAJWEZEL(*k.DokumentXML, k.WezelNaglowek, "KodFormularza", formaK(k) ? "VAT-27K" : "VAT-27");
+    k.WezelBiezacy = host::XMLDODAJWEZEL(*k.DokumentXML, k.WezelNaglowek, "KodFormularza", kodVAT27(k.Naglowek));
     if (!k.WezelBiezacy) {
         k.BladEksportu = 1;
         return 0;
@@ -301,7 +302,9 @@ Krok DokumentVAT27(KontekstEksportu& k) {
 
 namespace {
 const bool zarejestrowane = (zarejestrujPisarza(typ::VAT27, std::numeric_limits<Short>::min(), DokumentVAT27),
-                             zarejestrujPisarza(typ::VAT27K, std::numeric_limits<Short>::min(), DokumentVAT27), true);
+                             zarejestrujPisarza(typ::VAT27K, std::numeric_limits<Short>::min(), DokumentVAT27),
+                             zarejestrujKodFormularza(typ::VAT27, kodVAT27), zarejestrujKodFormularza(typ::VAT27K, kodVAT27),
+                             true);
 }  // namespace
 
 }  // namespace vatxml

@@ -141,11 +141,17 @@ Krok DeklaracjaVAT7(KontekstEksportu& k) {
 }
 
 namespace {
+const char* kodVAT7(const PodNag& n) {
+    const WersjaDokumentu* w = wersje::wersjaDokumentu(n.GIDTyp, n.Wersja);
+    return w && w->rodzaj ? w->rodzaj->kodFormularza : nullptr;
+}
 // VAT-7 of every version (below 10 as VAT-7 (9)), VAT-7K from 5 and VAT-7D from 2 (a version whose
 // record names no positions generation is refused by the writer).
 const bool zarejestrowaneVAT7 = (zarejestrujPisarza(typ::VAT7, 0, DeklaracjaVAT7),
                              zarejestrujPisarza(typ::VAT7K, 5, DeklaracjaVAT7),
-                             zarejestrujPisarza(typ::VAT7D, 2, DeklaracjaVAT7), true);
+                             zarejestrujPisarza(typ::VAT7D, 2, DeklaracjaVAT7),
+                             zarejestrujKodFormularza(typ::VAT7, kodVAT7), zarejestrujKodFormularza(typ::VAT7K, kodVAT7),
+                             zarejestrujKodFormularza(typ::VAT7D, kodVAT7), true);
 }  // namespace
 
 }  // namespace vatxml

@@ -166,7 +166,9 @@ Byte NaglowekVATUEK(KontekstEksportu& k, const WersjaUE& w) { return naglowek(k,
 namespace {
 // Every internal version (outside 1..7 as version 1).
 const bool zarejestrowaneVATUE = (zarejestrujPisarza(typ::VATUE, std::numeric_limits<Short>::min(), DokumentVATUE),
-                             zarejestrujPisarza(typ::VATUEK, std::numeric_limits<Short>::min(), DokumentVATUEK), true);
+                             zarejestrujPisarza(typ::VATUEK, std::numeric_limits<Short>::min(), DokumentVATUEK),
+                             zarejestrujKodFormularza(typ::VATUE, [](const PodNag&) { return UE.kodFormularza; }),
+                             zarejestrujKodFormularza(typ::VATUEK, [](const PodNag&) { return UEK.kodFormularza; }), true);
 }  // namespace
 
 }  // namespace vatxml

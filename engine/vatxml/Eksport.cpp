@@ -110,6 +110,24 @@ Pisarz zarejestrujPisarza(Short gidTyp, Short odWersji, Pisarz p) {
     return byl;
 }
 
+namespace {
+std::map<Short, KodFormularzaDla>& kodyFormularzy() {
+    static std::map<Short, KodFormularzaDla> k;
+    return k;
+}
+}  // namespace
+
+void zarejestrujKodFormularza(Short gidTyp, KodFormularzaDla kod) {
+    if (kod) kodyFormularzy()[gidTyp] = kod;
+    else kodyFormularzy().erase(gidTyp);
+}
+
+std::string KodFormularza(const PodNag& n) {
+    const auto it = kodyFormularzy().find(n.GIDTyp);
+    const char* kod = it == kodyFormularzy().end() ? nullptr : it->second(n);
+    return kod ? kod : "";
+}
+
 Pisarz pisarzDla(Short gidTyp, Short wersja) {
     // The entry of the highest starting version not above the declaration's.
     Pisarz found = nullptr;

@@ -221,6 +221,13 @@ Pisarz pisarzDla(Short gidTyp, Short wersja);
 // the entry had (null removes the entry: tests put their own writer in place and back).
 Pisarz zarejestrujPisarza(Short gidTyp, Short odWersji, Pisarz p);
 
+// The form code (KodFormularza) that the declaration's official document carries, as its writer
+// puts it there; "" for a declaration no writer here makes. Each writer registers the code of its
+// type beside itself (null removes the entry).
+using KodFormularzaDla = const char* (*)(const PodNag&);
+void zarejestrujKodFormularza(Short gidTyp, KodFormularzaDla kod);
+std::string KodFormularza(const PodNag& naglowek);
+
 }  // namespace vatxml
 
 namespace vatxml {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/vatxml/Dokumenty.h"
+#include "engine/vatxml/PozycjeWysylki.h"
 #include "engine/vatxml/Wezly.h"
 #include "host/db/record.h"
 #include "host/db/schema/company.h"
@@ -246,6 +247,9 @@ Krok generujPIT(KontekstEksportu& k, bool obsl) {
 }
 
 constexpr RamkaEksportu RamkaPIT{"EksportXMLDeklDef", true, " ", obslugiwanaPIT, ustalNazwePIT, generujPIT};
+
+const bool zarejestrowanyKodPIT =
+    (zarejestrujKodFormularza(TypDeklaracjiDefiniowanej, [](const PodNag& n) { return symbol(n.TypPodatku); }), true);
 
 }  // namespace
 

@@ -53,25 +53,6 @@ std::vector<std::string> liniePotwierdzenia(std::string_view tekst) {
     return linie;
 }
 
-bool czytajLinie(std::string_view linia, std::string& nazwa, std::string& wartosc) {
-    size_t lt = linia.find('<');
-    if (lt == std::string_view::npos) return false;
-    size_t gt = linia.find('>', lt + 1);
-    if (gt == std::string_view::npos) return false;
-    nazwa = std::string(linia.substr(lt + 1, gt - lt - 1));
-    size_t koniec = linia.find('<', gt + 1);
-    // A value that no "<" closes is taken as empty.
-    wartosc = koniec == std::string_view::npos ? std::string() : std::string(linia.substr(gt + 1, koniec - gt - 1));
-    return true;
-}
-
-void wczytajPole(GRUPO& g, std::string_view linia) {
-    std::string nazwa, wartosc;
-    if (!czytajLinie(linia, nazwa, wartosc)) return;
-    for (auto& p : PolaUPO)
-        if (p.element == nazwa) g.*p.pole = host::cut(wartosc, DlugoscPolaUPO);
-}
-
 namespace {
 
 std::string cyfryNIP(std::string_view t) {
@@ -81,18 +62,35 @@ std::string cyfryNIP(std::string_view t) {
     return s;
 }
 
-// A receipt is the declaration's only when it carries, as the fields are read, every field of an
-// official receipt and the declaration's NIP: "" then, else why not.
-std::string obcePotwierdzenie(const PodNag& n, std::string_view upo) {
-    GRUPO g;
-    for (const auto& linia : liniePotwierdzenia(upo)) wczytajPole(g, linia);
-    for (std::string_view pole : host::com::edekl::ReceiptFields)
-        for (const auto& p : PolaUPO)
-            if (p.element == pole && host::CLIP(g.*p.pole).empty())
-                return tl("potwierdzenie UPO bez pola") + " " + std::string(pole);
+std::string bezOdstepow(std::string_view t) {
+    const size_t p = t.find_first_not_of(" \t\r\n");
+    if (p == std::string_view::npos) return {};
+    return std::string(t.substr(p, t.find_last_not_of(" \t\r\n") - p + 1));
+}
+
+// The status stored for a receipt whose Przyjeto is not "tak": a code of the rejected range, so
+// that no form approves on it and each shows "Odrzucono"; the description says why.
+constexpr const char* StatusNieprzyjetej = "499";
+
+// Reads the receipt once into `g` (its thirteen fields) and says whether it is this sending's: ""
+// when it is, else why not. It is when it is an official receipt with the declaration's NIP, the
+// reference that the declaration's sending stored and the declaration's form code.
+std::string czytajPotwierdzenie(const PodNag& n, std::string_view upo, GRUPO& g) {
+    host::com::edekl::ReceiptValues pola;
+    if (std::string why = host::com::edekl::readReceiptDocument(upo, pola); !why.empty()) return tl(why);
+    for (const auto& p : PolaUPO) {
+        const auto it = pola.find(p.element);
+        g.*p.pole = it == pola.end() ? std::string() : host::cut(it->second, DlugoscPolaUPO);
+    }
     const std::string nip = NipDeklaracji(n);
     if (!nip.empty() && cyfryNIP(g.sNIP1) != nip)
-        return tl("potwierdzenie UPO innego podatnika (NIP") + " " + host::CLIP(g.sNIP1) + ")";
+        return tl("potwierdzenie UPO innego podatnika (NIP") + " " + bezOdstepow(g.sNIP1) + ")";
+    const std::string numer = bezOdstepow(pola["NumerReferencyjny"]);
+    if (numer != bezOdstepow(CzytajPozycje(n, pozycjeWysylki(n.GIDTyp).refId)))
+        return tl("potwierdzenie UPO innej wysyłki (numer referencyjny") + " " + numer + ")";
+    const std::string kod = KodFormularza(n);
+    if (kod.empty() || bezOdstepow(g.sKodFormularza) != kod)
+        return tl("potwierdzenie UPO innego formularza (") + bezOdstepow(g.sKodFormularza) + ")";
     return {};
 }
 
@@ -164,28 +162,34 @@ void POBIERZUPO(std::string RefId, Long PonGIDNumer, GRUPO* Grupa) {
     odpowiedz = host::cut(odpowiedz, 10240);
     const size_t k1 = odpowiedz.find('|');
     const size_t k2 = k1 == std::string::npos ? std::string::npos : odpowiedz.find('|', k1 + 1);
-    const std::string status = host::cut(odpowiedz.substr(0, k1), DlugoscStatusu);
-    const std::string opis =
+    std::string status = host::cut(odpowiedz.substr(0, k1), DlugoscStatusu);
+    std::string opis =
         k1 == std::string::npos ? std::string() : host::cut(odpowiedz.substr(k1 + 1, k2 == std::string::npos ? std::string::npos : k2 - k1 - 1), DlugoscOpisuStatusu);
     const std::string upo = k2 == std::string::npos ? std::string() : odpowiedz.substr(k2 + 1);
 
-    // A confirmed receipt is the official one: an answer that is no receipt (a status still in
-    // progress, an error of the gateway) is shown, and stored over nothing of it.
-    const bool odpowiedzUPO = std::atoi(status.c_str()) == 200 && !host::CLIP(upo).empty();
-    if (const std::string why = odpowiedzUPO ? obcePotwierdzenie(n, upo) : std::string(); !why.empty()) {
+    // A receipt is read once, and it is stored only when it is this sending's. A confirmed
+    // receipt is the official one: an answer that is no receipt (a status still in progress, an
+    // error of the gateway) is shown, and stored over nothing of it.
+    const bool odpowiedzUPO = std::atoi(status.c_str()) == 200 && !bezOdstepow(upo).empty();
+    GRUPO odczytana;
+    if (const std::string why = odpowiedzUPO ? czytajPotwierdzenie(n, upo, odczytana) : std::string(); !why.empty()) {
         log.Stop();
         host::HYKERR(1002, "", tl("niepoprawna odpowiedź bramki: ") + why);
         return;
+    }
+    // A receipt that says the declaration was not taken approves nothing: it is stored as a refusal.
+    const bool nieprzyjeta = odpowiedzUPO && bezOdstepow(odczytana.sPrzyjeto) != "tak";
+    if (nieprzyjeta) {
+        status = StatusNieprzyjetej;
+        opis = host::cut(tl("Deklaracja nie została przyjęta (Przyjeto:") + " " + bezOdstepow(odczytana.sPrzyjeto) + ")",
+                         DlugoscOpisuStatusu);
     }
     const bool zachowajUPO = !odpowiedzUPO && PotwierdzoneUPO(n);
     const GRUPO przekazana = Grupa ? *Grupa : GRUPO{};
     log.Dopisz(host::LogInformacja, tl("Otrzymano dane") + ": ");
     log.OtworzPoziom(tl("Potwierdzenie UPO") + ":");
-    if (Grupa && !zachowajUPO) *Grupa = GRUPO{};
-    for (const auto& linia : liniePotwierdzenia(upo)) {
-        log.Dopisz(host::LogInformacja, tl("Status") + ": " + linia);
-        if (Grupa && !zachowajUPO) wczytajPole(*Grupa, linia);
-    }
+    if (Grupa && !zachowajUPO) *Grupa = odczytana;
+    for (const auto& linia : liniePotwierdzenia(upo)) log.Dopisz(host::LogInformacja, tl("Status") + ": " + linia);
     // The receipt's file beside the declaration's, only once the receipt is known to be its own.
     if (odpowiedzUPO && !sciezka.empty() && !host::com::edekl::writeFileAtomically(sciezka + "_UPO.xml", upo)) {
         log.Stop();
@@ -229,6 +233,8 @@ void POBIERZUPO(std::string RefId, Long PonGIDNumer, GRUPO* Grupa) {
         // receipt that the declaration does not hold.
         if (Grupa) *Grupa = przekazana;
         host::HYKERR(1002, "", tl("Nie zapisano potwierdzenia UPO."));
+    } else if (nieprzyjeta) {
+        host::HYKERR(2861, opis + ".", tl("Zapisano odmowę; deklaracja nie jest zatwierdzona."));
     }
 }
 

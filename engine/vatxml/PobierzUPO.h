@@ -16,11 +16,9 @@ namespace vatxml {
 
 using PobierzUPOFn = void(std::string, host::Long, GRUPO*);
 
-// The receipt's lines at CR LF, the text after the last break included.
+// The receipt's lines at CR LF, the text after the last break included (the lines the log shows;
+// the fields are read from the document itself).
 std::vector<std::string> liniePotwierdzenia(std::string_view tekst);
-// One element line: the name between the first "<" and ">", the value up to the next "<" (empty
-// when none follows); false when the line holds no tag.
-bool czytajLinie(std::string_view linia, std::string& nazwa, std::string& wartosc);
 // The busy (true) and normal cursor: recorded, there is nothing to draw.
 void kursor(bool zajety);
 // The receipt path passed to the component (no extension; "" for types without one).

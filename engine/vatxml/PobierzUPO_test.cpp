@@ -24,17 +24,27 @@ using namespace vatxml;
 using namespace vatxml::test;
 namespace fs = std::filesystem;
 
-const std::string Potwierdzenie =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Potwierdzenie>\r\n"
+// An official receipt of the reference REF1 and the form code given.
+std::string potwierdzenie(const std::string& kod) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Potwierdzenie>\r\n"
     "<NazwaPodmiotuPrzyjmujacego>Ministerstwo Finansów</NazwaPodmiotuPrzyjmujacego>\r\n"
     "<NumerReferencyjny>REF1</NumerReferencyjny>\r\n<SkrotDokumentu>abc=</SkrotDokumentu>\r\n"
     "<SkrotZlozonejStruktury>def=</SkrotZlozonejStruktury>\r\n"
     "<NazwaStrukturyLogicznej>http://crd.gov.pl/wzor/2021/12/27/11148/schemat.xsd</NazwaStrukturyLogicznej>\r\n"
     "<DataWplyniecia>2026-12-17T10:11:12</DataWplyniecia>\r\n<StempelCzasu>2026-12-17T10:11:13</StempelCzasu>\r\n"
     "<NIP1>5252248481</NIP1>\r\n<NIP2>1234567890</NIP2>\r\n<KodUrzedu>1471</KodUrzedu>\r\n"
-    "<KodFormularza>VAT-7</KodFormularza>\r\n<Przyjeto>tak</Przyjeto>\r\n"
-    "<SigningTime>2026-12-17T09:00:00Z</SigningTime>\r\n<Blad>Error w nazwie nie jest błędem</Blad>\r\n"
-    "</Potwierdzenie>";
+           "<KodFormularza>" + kod + "</KodFormularza>\r\n<Przyjeto>tak</Przyjeto>\r\n"
+           "<SigningTime>2026-12-17T09:00:00Z</SigningTime>\r\n<Blad>Error w nazwie nie jest błędem</Blad>\r\n"
+           "</Potwierdzenie>";
+}
+const std::string Potwierdzenie = potwierdzenie("VAT-7");
+
+// A VAT-7 (20) whose sending stored the reference REF1.
+PodNag wyslana() {
+    PodNag n = deklaracja(2768, 1, 2026, 11);
+    EXPECT_TRUE(ZapiszPozycje(n, 161, "RefId", "REF1", {}, false));
+    return n;
+}
 
 class Upo : public host::test::SeededDbTest {
 protected:
@@ -47,13 +57,15 @@ protected:
 
 TEST_F(Upo, WithAGroupStoresTheAnswerAndTheReceiptFieldsPerType) {
     struct Przypadek {
-        Short gidTyp, typPodatku;
+        Short gidTyp, typPodatku, wersja;
         Short status, pierwszePole, ts;
+        const char* kod;   // the form code its document and so its receipt carry
     };
-    for (auto p : {Przypadek{2768, 1, 162, 220, 231}, Przypadek{7712, 3, 182, 220, 231},
-                   Przypadek{7691, 207, 802, 820, 831}}) {
+    for (auto p : {Przypadek{2768, 1, 20, 162, 220, 231, "VAT-7"}, Przypadek{7712, 3, 8, 182, 220, 231, "VAT-7D"},
+                   Przypadek{7691, 207, 3, 802, 820, 831, "PIT-4R"}}) {
         SCOPED_TRACE(p.gidTyp);
-        PodNag n = deklaracja(p.gidTyp, p.typPodatku, 2026, 11);
+        PodNag n = deklaracja(p.gidTyp, p.typPodatku, 2026, 11, p.wersja);
+        const std::string Potwierdzenie = potwierdzenie(p.kod);
         // The sending's items are there already: the receipt overwrites the status.
         ASSERT_TRUE(ZapiszPozycje(n, Short(p.status - 1), "RefId", "REF1", {}, false));
         ASSERT_TRUE(ZapiszPozycje(n, p.status, "Status", "301", {}, false));
@@ -82,7 +94,7 @@ TEST_F(Upo, WithAGroupStoresTheAnswerAndTheReceiptFieldsPerType) {
         EXPECT_EQ(el[Short(b + 6)], std::make_pair(std::string("<NIP1>"), std::string("5252248481")));
         EXPECT_EQ(el[Short(b + 10)], std::make_pair(std::string("<Blad>"), std::string("Error w nazwie nie jest błędem")));
         EXPECT_EQ(el[Short(b + 12)], std::make_pair(std::string("<KodUrzedu>"), std::string("1471")));
-        EXPECT_EQ(el[Short(b + 13)], std::make_pair(std::string("<KodFormularza>"), std::string("VAT-7")));
+        EXPECT_EQ(el[Short(b + 13)], std::make_pair(std::string("<KodFormularza>"), std::string(p.kod)));
         EXPECT_EQ(el[p.ts], std::make_pair(std::string("<TSWyslania>"), std::string()));
         EXPECT_EQ(el.size(), 4u + 13u + 1u);
         EXPECT_EQ(el.count(Short(b + 14)), 0u) << "item 834 is never written";
@@ -103,12 +115,12 @@ TEST_F(Upo, WithAGroupStoresTheAnswerAndTheReceiptFieldsPerType) {
 }
 
 TEST_F(Upo, WithoutAGroupOnlyTheFirstBlock) {
-    PodNag n = deklaracja(2768, 1, 2026, 11);
+    PodNag n = wyslana();
     ASSERT_TRUE(ZapiszPozycje(n, 220, "<NazwaPodmiotuPrzyjmujacego>", "bez zmian", {}, false));
     komponent.odpowiedzi[4] = "200|Przyjęto|" + Potwierdzenie;
     POBIERZUPO("REF1", n.GIDNumer, nullptr);
     auto el = vatxml::test::pozycje(n);
-    EXPECT_EQ(el.size(), 4u);
+    EXPECT_EQ(el.size(), 5u);
     EXPECT_EQ(el[162].second, "200");
     EXPECT_EQ(el[163].first, "Opis Statusu");
     EXPECT_EQ(el[164].first, "UPO");
@@ -132,7 +144,8 @@ TEST_F(Upo, JpkAsksCheckStatusWithNoPath) {
 }
 
 TEST_F(Upo, FailuresStoreNothingAndLeaveTheGroup) {
-    PodNag n = deklaracja(2768, 1, 2026, 11);
+    PodNag n = wyslana();
+    const auto wyslane = vatxml::test::pozycje(n);
     GRUPO g;
     g.RefId = "jak było";
     g.sStatus = "301";
@@ -142,7 +155,7 @@ TEST_F(Upo, FailuresStoreNothingAndLeaveTheGroup) {
     POBIERZUPO("REF1", n.GIDNumer, &g);
     EXPECT_EQ(komunikat(), "1002 [] przekroczono limit czasu");
     EXPECT_EQ(g, przed);
-    EXPECT_TRUE(vatxml::test::pozycje(n).empty());
+    EXPECT_EQ(vatxml::test::pozycje(n), wyslane);
 
     {
         com::FailureInjection awaria;
@@ -151,7 +164,7 @@ TEST_F(Upo, FailuresStoreNothingAndLeaveTheGroup) {
     }
     EXPECT_EQ(komunikat(), "1002 [] Bład komunikacji z obiektem COM.");
     EXPECT_EQ(g, przed);
-    EXPECT_TRUE(vatxml::test::pozycje(n).empty());
+    EXPECT_EQ(vatxml::test::pozycje(n), wyslane);
 
     // A write that fails inside the transaction: nothing of it stays, the group comes back.
     komponent.odpowiedzi[4] = "200|Przyjęto|" + Potwierdzenie;
@@ -160,7 +173,7 @@ TEST_F(Upo, FailuresStoreNothingAndLeaveTheGroup) {
     POBIERZUPO("REF1", n.GIDNumer, &g);
     EXPECT_EQ(komunikat(), "1002 [] Nie zapisano potwierdzenia UPO.");
     EXPECT_EQ(g, przed);
-    EXPECT_TRUE(vatxml::test::pozycje(n).empty());
+    EXPECT_EQ(vatxml::test::pozycje(n), wyslane);
 
     // A component that cannot be created: nothing shown.
     svc::clearShownMessages();
@@ -175,7 +188,7 @@ TEST_F(Upo, FailuresStoreNothingAndLeaveTheGroup) {
 // Whatever component gives it, an answer that is not "status|description|receipt" with a numeric
 // status is an error: the confirmed receipt's items and the caller's group stay as they were.
 TEST_F(Upo, AnAnswerOfAnotherShapeOverwritesNothing) {
-    PodNag n = deklaracja(2768, 1, 2026, 11);
+    PodNag n = wyslana();
     komponent.odpowiedzi[4] = "200|Dokument przyjęty|" + Potwierdzenie;
     GRUPO g;
     POBIERZUPO("REF1", n.GIDNumer, &g);
@@ -198,41 +211,32 @@ TEST(UpoLinie, LinesAndElements) {
     EXPECT_EQ(liniePotwierdzenia("a\r\nb\r\n"), (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(liniePotwierdzenia("bez końca"), (std::vector<std::string>{"bez końca"}));
     EXPECT_EQ(liniePotwierdzenia(""), (std::vector<std::string>{""}));
-    struct P {
-        const char* linia;
-        bool jest;
-        const char* nazwa;
-        const char* wartosc;
-    };
-    for (auto p : {P{"<NIP1>1234567890</NIP1>", true, "NIP1", "1234567890"},
-                   P{"<NIP1>1234567890", true, "NIP1", ""},
-                   P{"<KodUrzedu x=\"1\">1471</KodUrzedu>", true, "KodUrzedu x=\"1\"", "1471"},
-                   P{"  <Przyjeto></Przyjeto>", true, "Przyjeto", ""},
-                   P{"bez znacznika", false, "", ""}}) {
-        std::string n, w;
-        EXPECT_EQ(czytajLinie(p.linia, n, w), p.jest) << p.linia;
-        if (p.jest) {
-            EXPECT_EQ(n, p.nazwa);
-            EXPECT_EQ(w, p.wartosc);
-        }
-    }
 }
 
-TEST_F(Upo, ParsingIgnoresAttributesAndTakesTheLastLineWithoutBreak) {
-    PodNag n = deklaracja(2768, 1, 2026, 11);
-    // The fields every receipt carries first, then the lines that try the reading.
-    komponent.odpowiedzi[4] = "200|OK|<NazwaPodmiotuPrzyjmujacego>MF</NazwaPodmiotuPrzyjmujacego>\r\n"
-                              "<SkrotDokumentu>a</SkrotDokumentu>\r\n<NazwaStrukturyLogicznej>s</NazwaStrukturyLogicznej>\r\n"
-                              "<DataWplyniecia>d</DataWplyniecia>\r\n<StempelCzasu>t</StempelCzasu>\r\n"
-                              "<KodFormularza>VAT-7</KodFormularza>\r\n"
-                              "<KodUrzedu x=\"1\">9999</KodUrzedu>\r\n<NIP1>111</NIP1>\r\n<NIP1>222</NIP1>\r\n"
-                              "<NIP2>333\r\n<Przyjeto>tak</Przyjeto>";
+// The fields are the document's: its root's children, each once, as XML reads them (a comment is
+// no text, CDATA is, attributes change nothing); the same values are checked and stored.
+TEST_F(Upo, TheFieldsAreReadFromTheDocument) {
+    PodNag n = wyslana();
+    const std::string pola = "<NazwaPodmiotuPrzyjmujacego>MF</NazwaPodmiotuPrzyjmujacego>\r\n"
+                             "<NumerReferencyjny>REF1</NumerReferencyjny>\r\n<SkrotDokumentu>a</SkrotDokumentu>\r\n"
+                             "<NazwaStrukturyLogicznej>s</NazwaStrukturyLogicznej>\r\n<DataWplyniecia>d</DataWplyniecia>\r\n"
+                             "<StempelCzasu>t</StempelCzasu>\r\n<KodFormularza>VAT-7</KodFormularza>\r\n";
+    komponent.odpowiedzi[4] = "200|OK|<Potwierdzenie>" + pola +
+                              "<KodUrzedu x=\"1\">9999</KodUrzedu>\r\n<NIP1>11<!-- 22 -->1</NIP1>\r\n"
+                              "<NIP2><![CDATA[3<3>3]]></NIP2>\r\n<Przyjeto>tak</Przyjeto></Potwierdzenie>";
     GRUPO g;
     POBIERZUPO("REF1", n.GIDNumer, &g);
-    EXPECT_EQ(g.sKodUrzedu, "");
-    EXPECT_EQ(g.sNIP1, "222") << "a later line with the same name wins";
-    EXPECT_EQ(g.sNIP2, "");
-    EXPECT_EQ(g.sPrzyjeto, "tak");
+    EXPECT_EQ(komunikat(), "");
+    EXPECT_EQ(g.sKodUrzedu, "9999");
+    EXPECT_EQ(g.sNIP1, "111");
+    EXPECT_EQ(g.sNIP2, "3<3>3");
+    EXPECT_EQ(vatxml::test::pozycje(n)[226].second, "111");
+    // A field given twice is no receipt: nothing of it is stored.
+    const auto przed = vatxml::test::pozycje(n);
+    komponent.odpowiedzi[4] = "200|OK|<Potwierdzenie>" + pola + "<NIP1>111</NIP1><NIP1>222</NIP1><Przyjeto>tak</Przyjeto></Potwierdzenie>";
+    POBIERZUPO("REF1", n.GIDNumer, &g);
+    EXPECT_EQ(komunikat(), "1002 [] niepoprawna odpowiedź bramki: potwierdzenie UPO z polem NIP1 więcej niż raz");
+    EXPECT_EQ(vatxml::test::pozycje(n), przed);
 }
 
 TEST_F(Upo, ReceiptPathsPerType) {

@@ -67,7 +67,7 @@ const std::vector<MessageDef>& seedMessages() {
         {8528, K::Information, ButtonsYesNo, ButtonNo,
          "Czy skopiować wyrażenia pól definiowalnych z poprzedniej wersji definicji?"},
         {30414, K::Information, ButtonsOk, ButtonOk, "%1 %2 %3 %4"},
-        {30415, K::Error, ButtonsOk, ButtonOk, "Błąd eksportu: %1 %2 %3 %4"},
+        {30415, K::Error, ButtonsOk, ButtonOk, "%1 %2 %3 %4"},
         {30419, K::Information, ButtonsOk, ButtonOk, "Tego zapisu nie można otworzyć z tego miejsca."},
         {30420, K::Error, ButtonsOk, ButtonOk, "Brak uprawnień do płatności tego typu."},
         {30468, K::Information, ButtonsYesNo, ButtonNo, "%1 %2 %3 %4"},

@@ -21,13 +21,12 @@ foreach(przypadek IN ITEMS
            "> press ?Cli_Zapisz"
            "! [2862] Zmieniono okres - przelicz ponownie deklarację."
            "> press ?PrzeliczButton"
-           "[30415]"
-           "W ${nowy} brak zatwierdzonej lub zaakceptowanej deklaracji"
+           "! [30415] W ${nowy} brak zatwierdzonej lub zaakceptowanej deklaracji"
            "> press ?Cli_Zapisz"
-           "[30415]"
-           "W ${nowy} brak"
+           "! [30415] W ${nowy} brak"
            "> answer nie"
            "okres ${okres} numer 2 pozycje ${pozycje}"
     UNEXPECTED "[8090]"
-               "[E]")
+               "[E]"
+               "Błąd eksportu")
 endforeach()

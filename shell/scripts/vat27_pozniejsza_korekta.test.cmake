@@ -1,10 +1,11 @@
 # The demo's accepted VAT-27 (2) filing of September 2026 (9017) and its correction number 2 in
 # "Bufor" (9018). Taking the filing back to "Bufor", or cancelling it once approved, is refused
-# while a correction of it in the same form version is live: message 30415, and the stored status
+# while a correction of it in the same form version is live: message 30415, saying what stands in the
+# way (no export failed), and the stored status
 # stays. A cancelled correction, or one written by another form version, does not block, and the
 # chosen status is stored at once: "NAME|EXPORT|BEFORE|STATUS CHOSEN|MESSAGE|STORED STATUS|NOT
 # SHOWN".
-set(hyk_vat27_kor_tekst "! [30415] Błąd eksportu: Do edytowanej deklaracji została już wystawiona korekta. Aby anulować lub zmienić status na bufor należy w pierwszej kolejności usunąć lub anulować korektę.")
+set(hyk_vat27_kor_tekst "! [30415] Do edytowanej deklaracji została już wystawiona korekta. Aby anulować lub zmienić status na bufor należy w pierwszej kolejności usunąć lub anulować korektę.")
 foreach(przypadek IN ITEMS
         "bufor|VAT_27_2|SELECT 1|Bufor|${hyk_vat27_kor_tekst}|status 1|[2862]"
         "bufor_anulowana|VAT_27_2|UPDATE HYK.PodNag SET PON_Status = 3 WHERE PON_GIDNumer = 9018|Bufor|> close|status 0|[30415]"

@@ -4,7 +4,7 @@
 // shapes the e-declaration component reads. Never part of the module or the host library.
 //
 //   hyk-gateway --listen ADDR:PORT [--trust CA.pem]... [--store DIR] [--delay N] [--slow MS]
-//               [--bad-answer KIND]
+//               [--bad-answer KIND] [--nip NIP]
 //
 // --bad-answer makes every answer a broken one with HTTP 200, for the client's checks: html (a
 // proxy's page), empty, pipes ("|||"), long-ref (a reference of 100,000 characters), nul (an
@@ -12,8 +12,13 @@
 // endless (a chunked body that never ends); and, to receipt and status queries, answers of the
 // right shape that are no receipt: no-receipt ("200||"), bad-xml (status 200 with a receipt that
 // is not well-formed), junk ("200|x|junk"), server-error ("500|Blad|"), empty-receipt (status 200
-// with an empty "<Potwierdzenie/>"), other-nip (a whole receipt of the taxpayer 1111111111); a
-// sending then gets the same body.
+// with an empty "<Potwierdzenie/>"), other-nip (a whole receipt of the queried reference, of the
+// taxpayer 1111111111); a sending then gets the same body. Whole receipts of the taxpayer --nip (default 1111111111) that
+// are not the queried sending's, or say it was not taken: other-ref (of the reference ffff...f),
+// other-form (of the queried reference, form code VAT-UE), not-taken (Przyjeto "nie"); and
+// receipts of the taxpayer 1111111111 that hold --nip elsewhere: nip-comment (in a comment),
+// nip-cdata (in a CDATA block), nip-nested (in a nested element), nip-twice (in a second NIP1).
+// same-ref is the queried sending's own receipt of --nip (VAT-7, Przyjeto "tak").
 //
 // The first stdout line is the address it serves ("http://127.0.0.1:PORT"); it serves until
 // SIGTERM.
@@ -54,13 +59,42 @@ struct Options {
     int delay = 0;
     int slowMs = 0;
     std::string bad;
+    std::string nip = "1111111111";
 };
 
 const char* const BadKinds[] = {"html",       "empty",  "pipes", "long-ref",    "nul", "huge", "endless",
                                 "no-receipt", "bad-xml", "junk", "server-error", "empty-receipt", "other-nip"};
+// The kinds whose answer is a whole receipt of the --nip taxpayer's (receiptOfKind).
+const char* const ReceiptKinds[] = {"other-ref", "other-form", "not-taken", "nip-comment",
+                                    "nip-cdata", "nip-nested", "nip-twice", "same-ref"};
+
+bool oneOf(const auto& kinds, const std::string& kind) {
+    return std::find(std::begin(kinds), std::end(kinds), kind) != std::end(kinds);
+}
+
+// A whole receipt of a kind that is a receipt (other-ref ... same-ref) to a query of `queried`.
+std::string receiptOfKind(const std::string& kind, const std::string& queried, const std::string& nip) {
+    const bool hidden = kind.rfind("nip-", 0) == 0;
+    gateway::Verdict v;
+    v.status = 200, v.description = "Dokument przyjęty", v.nip1 = hidden ? "1111111111" : nip;
+    v.kodFormularza = kind == "other-form" ? "VAT-UE" : "VAT-7";
+    v.kodUrzedu = "1471", v.canonicalDigest = gateway::base64Sha256("obcy"), v.signingTime = "2026-01-01T00:00:00Z";
+    std::string r = gateway::receiptText(kind == "other-ref" ? std::string(32, 'f') : queried, "obcy", v, std::time(nullptr));
+    auto replace = [&r](const std::string& from, const std::string& to) {
+        if (auto p = r.find(from); p != std::string::npos) r.replace(p, from.size(), to);
+    };
+    const std::string nipLine = "<NIP1>" + nip + "</NIP1>";
+    if (kind == "not-taken") replace("<Przyjeto>tak</Przyjeto>", "<Przyjeto>nie</Przyjeto>");
+    else if (kind == "nip-comment") replace("</Potwierdzenie>", "<!--\r\n" + nipLine + "\r\n-->\r\n</Potwierdzenie>");
+    else if (kind == "nip-cdata") replace("</Potwierdzenie>", "<Blad><![CDATA[\r\n" + nipLine + "\r\n]]></Blad>\r\n</Potwierdzenie>");
+    else if (kind == "nip-nested") replace("</Potwierdzenie>", "<Dodatek>\r\n" + nipLine + "\r\n</Dodatek>\r\n</Potwierdzenie>");
+    else if (kind == "nip-twice") replace("</Potwierdzenie>", nipLine + "\r\n</Potwierdzenie>");
+    return "200|Dokument przyjęty|" + r;
+}
 
 // The broken answer of a kind, to a sending (true) or to a receipt or status query.
-void badAnswer(httplib::Response& res, const std::string& kind, bool sending) {
+void badAnswer(httplib::Response& res, const Options& o, bool sending, const std::string& queried = "") {
+    const std::string& kind = o.bad;
     res.status = 200;
     const std::string ref = "0123456789abcdef0123456789abcdef";
     std::string body;
@@ -79,7 +113,9 @@ void badAnswer(httplib::Response& res, const std::string& kind, bool sending) {
         gateway::Verdict v;
         v.status = 200, v.description = "Dokument przyjęty", v.nip1 = "1111111111", v.kodFormularza = "VAT-UE";
         v.kodUrzedu = "1471", v.canonicalDigest = gateway::base64Sha256("obcy"), v.signingTime = "2026-01-01T00:00:00Z";
-        body = "200|Dokument przyjęty|" + gateway::receiptText(ref, "obcy", v, std::time(nullptr));
+        body = "200|Dokument przyjęty|" + gateway::receiptText(sending ? ref : queried, "obcy", v, std::time(nullptr));
+    } else if (oneOf(ReceiptKinds, kind)) {
+        body = receiptOfKind(kind, sending ? ref : queried, o.nip);
     }
     if (kind == "huge" || kind == "endless") {
         static const std::string chunk(64 * 1024, 'x');
@@ -118,7 +154,8 @@ void writeFile(const std::string& path, const std::string& text) {
 int usage() {
     std::cerr << "usage: hyk-gateway --listen ADDR:PORT [--trust CA.pem]... [--store DIR] [--delay N] [--slow MS] "
                  "[--bad-answer html|empty|pipes|long-ref|nul|huge|endless|no-receipt|bad-xml|junk|server-error|"
-                 "empty-receipt|other-nip]\n";
+                 "empty-receipt|other-nip|other-ref|other-form|not-taken|nip-comment|nip-cdata|nip-nested|nip-twice|"
+                 "same-ref] [--nip NIP]\n";
     return 2;
 }
 
@@ -145,9 +182,11 @@ int main(int argc, char** argv) {
             o.delay = std::atoi(value().c_str());
         } else if (a == "--slow") {
             o.slowMs = std::atoi(value().c_str());
+        } else if (a == "--nip") {
+            o.nip = value();
         } else if (a == "--bad-answer") {
             o.bad = value();
-            if (std::find(std::begin(BadKinds), std::end(BadKinds), o.bad) == std::end(BadKinds)) return usage();
+            if (!oneOf(BadKinds, o.bad) && !oneOf(ReceiptKinds, o.bad)) return usage();
         } else {
             return usage();
         }
@@ -174,7 +213,7 @@ int main(int argc, char** argv) {
 
     server.Post("/dokumenty", [&](const httplib::Request& req, httplib::Response& res) {
         slow();
-        if (!o.bad.empty()) return badAnswer(res, o.bad, true);
+        if (!o.bad.empty()) return badAnswer(res, o, true);
         const std::string ref = randomRef();
         Document d;
         d.verdict = verifier.verify(req.body);
@@ -193,8 +232,8 @@ int main(int argc, char** argv) {
     auto query = [&](bool withReceipt) {
         return [&, withReceipt](const httplib::Request& req, httplib::Response& res) {
             slow();
-            if (!o.bad.empty()) return badAnswer(res, o.bad, false);
             const std::string ref = req.matches[1];
+            if (!o.bad.empty()) return badAnswer(res, o, false, ref);
             std::lock_guard lock(m);
             auto it = documents.find(ref);
             if (it == documents.end()) return text(res, "404|Nieznany numer referencyjny|");

@@ -141,7 +141,12 @@ std::string EDeklaracjeComponent::pobierzUPO(const std::string& refId, const std
     const size_t k1 = answer.find('|');
     if (k1 == std::string::npos || std::atoi(answer.substr(0, k1).c_str()) != 200) return answer;
     const std::string receipt = answer.substr(answer.find('|', k1 + 1) + 1);
-    if (auto why = checkReceiptDocument(receipt); !why.empty()) return fail("niepoprawna odpowiedź bramki: " + why);
+    ReceiptValues fields;
+    if (auto why = readReceiptDocument(receipt, fields); !why.empty()) return fail("niepoprawna odpowiedź bramki: " + why);
+    // The receipt of another reference answers another question: neither it nor its file is this one's.
+    if (fields["NumerReferencyjny"] != refId)
+        return fail("niepoprawna odpowiedź bramki: potwierdzenie UPO innej wysyłki (numer referencyjny " +
+                    fields["NumerReferencyjny"] + ")");
     if (!path.empty() && !writeFileAtomically(path + "_UPO.xml", receipt))
         return fail("nie można zapisać potwierdzenia: " + path + "_UPO.xml");
     return answer;

@@ -13,8 +13,9 @@
 //   0 ShowCertificates()               "issuer DN*subject DN*YYYY-MM-DD hh:mm:ss*id|" per certificate
 //   1 SignXml(xml, first field, id)     the signed document
 //   4 PobierzUPO(refId, path)           "status|description|receipt"; status 200 only with a
-//                                       receipt document (checkReceiptDocument), which is then
-//                                       also written to path + "_UPO.xml" when a path is given
+//                                       receipt document (readReceiptDocument) of refId (its
+//                                       NumerReferencyjny), which is then also written to
+//                                       path + "_UPO.xml" when a path is given
 //   6 CheckStatus(test, "", refId)      "status|description|"
 //   8 SendToWebService(xml, id)         "refId|status|description"
 //   7 XMLValidate(path)                "" when valid, else "status|text" entries joined by "#@#"

@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <memory>
+#include <utility>
 
 #include "host/com/http.h"
 
@@ -52,7 +53,8 @@ std::string checkAnswer(std::string_view a, bool sending) {
 std::string checkSendAnswer(std::string_view a) { return checkAnswer(a, true); }
 std::string checkReceiptAnswer(std::string_view a) { return checkAnswer(a, false); }
 
-std::string checkReceiptDocument(std::string_view r) {
+std::string readReceiptDocument(std::string_view r, ReceiptValues& fields) {
+    fields.clear();
     if (r.find_first_not_of(" \t\r\n") == std::string_view::npos) return "brak potwierdzenia UPO";
     if (r.size() > INT_MAX) return "potwierdzenie UPO jest za duże";
     // Read offline and silently: a receipt names no DTD or entity worth fetching, and what the
@@ -67,16 +69,21 @@ std::string checkReceiptDocument(std::string_view r) {
     const xmlNode* root = xmlDocGetRootElement(doc.get());
     if (!root || xmlStrcmp(root->name, reinterpret_cast<const xmlChar*>("Potwierdzenie")) != 0)
         return "potwierdzenie UPO bez elementu Potwierdzenie";
-    for (std::string_view field : ReceiptFields) {
-        bool found = false;
-        for (const xmlNode* c = root->children; c && !found; c = c->next) {
-            if (c->type != XML_ELEMENT_NODE || std::string_view(reinterpret_cast<const char*>(c->name)) != field) continue;
-            std::unique_ptr<xmlChar, void (*)(void*)> t(xmlNodeGetContent(c), xmlFree);
-            const std::string_view v = t ? reinterpret_cast<const char*>(t.get()) : "";
-            found = v.find_first_not_of(" \t\r\n") != std::string_view::npos;
-        }
-        if (!found) return "potwierdzenie UPO bez pola " + std::string(field);
+    ReceiptValues read;
+    for (const xmlNode* c = root->children; c; c = c->next) {
+        if (c->type != XML_ELEMENT_NODE) continue;
+        const std::string name = reinterpret_cast<const char*>(c->name);
+        std::unique_ptr<xmlChar, void (*)(void*)> t(xmlNodeGetContent(c), xmlFree);
+        // Two values of one field leave the receipt's own unknown.
+        if (!read.emplace(name, t ? reinterpret_cast<const char*>(t.get()) : "").second)
+            return "potwierdzenie UPO z polem " + name + " więcej niż raz";
     }
+    for (std::string_view field : ReceiptFields) {
+        const auto it = read.find(field);
+        if (it == read.end() || it->second.find_first_not_of(" \t\r\n") == std::string::npos)
+            return "potwierdzenie UPO bez pola " + std::string(field);
+    }
+    fields = std::move(read);
     return {};
 }
 

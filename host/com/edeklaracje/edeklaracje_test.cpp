@@ -307,26 +307,37 @@ TEST_F(EDeklaracje, AStatus200ReceiptWithoutAReceiptDocumentIsAnError) {
                                "200|Dokument przyjęty|<Potwierdzenie><x>&bad;</Potwierdzenie"},
                           Case{"junk", "Error: niepoprawna odpowiedź bramki: potwierdzenie UPO nie jest poprawnym dokumentem XML",
                                "200|x|junk"},
-                          Case{"server-error", "500|Blad|", "500|Blad|"}}) {
+                          Case{"server-error", "500|Blad|", "500|Blad|"},
+                          Case{"other-ref",
+                               "Error: niepoprawna odpowiedź bramki: potwierdzenie UPO innej wysyłki (numer referencyjny "
+                               "ffffffffffffffffffffffffffffffff)",
+                               nullptr}}) {
         SCOPED_TRACE(k.kind);
         auto g = startGateway({"--bad-answer", k.kind});
         EXPECT_EQ(call(edekl::PobierzUPO, {std::string("0123abcd"), path}), k.upo);
-        EXPECT_EQ(call(edekl::CheckStatus, {false, std::string(), std::string("0123abcd")}), k.status);
+        if (k.status) {
+            EXPECT_EQ(call(edekl::CheckStatus, {false, std::string(), std::string("0123abcd")}), k.status);
+        }
         EXPECT_FALSE(fs::exists(path + "_UPO.xml"));
     }
-    EXPECT_EQ(edekl::checkReceiptDocument(
+    auto checkReceiptDocument = [](std::string_view r) {
+        edekl::ReceiptValues fields;
+        return edekl::readReceiptDocument(r, fields);
+    };
+    EXPECT_EQ(checkReceiptDocument(
                   "<?xml version=\"1.0\"?>\r\n<Potwierdzenie>\r\n<NazwaPodmiotuPrzyjmujacego>Bramka</NazwaPodmiotuPrzyjmujacego>\r\n"
+                  "<NumerReferencyjny>0123abcd</NumerReferencyjny>\r\n"
                   "<SkrotDokumentu>a</SkrotDokumentu>\r\n<NazwaStrukturyLogicznej>s.xsd</NazwaStrukturyLogicznej>\r\n"
                   "<DataWplyniecia>2026-01-01T00:00:00</DataWplyniecia>\r\n<StempelCzasu>2026-01-01T00:00:00</StempelCzasu>\r\n"
                   "<NIP1>1</NIP1>\r\n<KodFormularza>VAT-7</KodFormularza>\r\n</Potwierdzenie>"),
               "");
     // A receipt without the fields of one: nothing to take as the official receipt.
-    EXPECT_EQ(edekl::checkReceiptDocument("<?xml version=\"1.0\"?>\r\n<Potwierdzenie>\r\n<NIP1>1</NIP1>\r\n</Potwierdzenie>"),
+    EXPECT_EQ(checkReceiptDocument("<?xml version=\"1.0\"?>\r\n<Potwierdzenie>\r\n<NIP1>1</NIP1>\r\n</Potwierdzenie>"),
               "potwierdzenie UPO bez pola NazwaPodmiotuPrzyjmujacego");
-    EXPECT_EQ(edekl::checkReceiptDocument("<Potwierdzenie/>"), "potwierdzenie UPO bez pola NazwaPodmiotuPrzyjmujacego");
-    EXPECT_EQ(edekl::checkReceiptDocument("<Potwierdzenie/><Potwierdzenie/>"), "potwierdzenie UPO nie jest poprawnym dokumentem XML");
-    EXPECT_EQ(edekl::checkReceiptDocument("<html><body>200</body></html>"), "potwierdzenie UPO bez elementu Potwierdzenie");
-    EXPECT_EQ(edekl::checkReceiptDocument(" \r\n"), "brak potwierdzenia UPO");
+    EXPECT_EQ(checkReceiptDocument("<Potwierdzenie/>"), "potwierdzenie UPO bez pola NazwaPodmiotuPrzyjmujacego");
+    EXPECT_EQ(checkReceiptDocument("<Potwierdzenie/><Potwierdzenie/>"), "potwierdzenie UPO nie jest poprawnym dokumentem XML");
+    EXPECT_EQ(checkReceiptDocument("<html><body>200</body></html>"), "potwierdzenie UPO bez elementu Potwierdzenie");
+    EXPECT_EQ(checkReceiptDocument(" \r\n"), "brak potwierdzenia UPO");
 }
 
 TEST(EDeklaracjeOdpowiedzi, ShapesOfTheGatewaysAnswers) {

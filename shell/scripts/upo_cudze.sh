@@ -1,0 +1,39 @@
+#!/bin/bash
+# `POBIERZUPO 9020` on the demo's sent VAT-7 (20), which holds a confirmed receipt and its
+# _UPO.xml file, against a stand-in gateway at ADDRESS that answers as the test chose. Prints the
+# command's messages and status ("status N"), "pozycje bez zmian" or "pozycje zmienione" for the
+# items 162-164 and 220-233, the stored status (162), description (163), NIP1 (226), Przyjeto
+# (228) and KodFormularza (233) as "162=...|163=...|226=...|228=...|233=...", the declaration's
+# status ("deklaracja N") and "plik bez zmian" or "plik zmieniony" for the receipt file; the output
+# must hold each of the EXPECT texts in that order and none of the UNEXPECTED ones.
+#
+#   upo_cudze.sh HYK DB ADDRESS "EXPECT;..." ["UNEXPECTED;..."]
+set -u
+if [ $# -lt 4 ]; then
+    echo "usage: $0 HYK DB ADDRESS EXPECT [UNEXPECTED]" >&2
+    exit 2
+fi
+hyk=$1 db=$2 adres=$3 expect=$4 unexpected=${5:-}
+. "$(dirname "$0")/sesja_demo.sh"
+baza_demo "UPDATE HYK.UstawieniaUzytkownika SET USU_Wartosc = '$adres' WHERE USU_Nazwa = 'AdresBramki'"
+plik=$(find "${db%.*}-eksport" -name 'VAT7_*_UPO.xml' | head -n 1)
+[ -f "$plik" ] || fail "the demo left no receipt file of its sent VAT-7"
+cp "$plik" "$dir/plik_przed"
+pozycje="SELECT group_concat(POE_GIDLp || '=' || POE_Opis, '|') FROM (SELECT POE_GIDLp, POE_Opis FROM HYK.PodElem WHERE POE_GIDTyp = 2768 AND POE_GIDNumer = 9020 AND (POE_GIDLp BETWEEN 162 AND 164 OR POE_GIDLp BETWEEN 220 AND 233) AND POE_GIDLp <> 231 ORDER BY POE_GIDLp)"
+timeout 60 "$hyk" --db "$db" sql "$pozycje" </dev/null >"$dir/przed" 2>&1 || fail "reading the items"
+{
+    timeout 60 "$hyk" --db "$db" POBIERZUPO 9020 </dev/null >"$dir/run" 2>&1
+    rc=$?
+    grep -E '^! ' "$dir/run"
+    echo "status $rc"
+    timeout 60 "$hyk" --db "$db" sql "$pozycje" </dev/null >"$dir/po" 2>&1
+    cmp -s "$dir/przed" "$dir/po" && echo "pozycje bez zmian" || echo "pozycje zmienione"
+    timeout 60 "$hyk" --db "$db" sql "SELECT group_concat(POE_GIDLp || '=' || POE_Opis, '|') FROM (SELECT POE_GIDLp, POE_Opis FROM HYK.PodElem WHERE POE_GIDTyp = 2768 AND POE_GIDNumer = 9020 AND POE_GIDLp IN (162, 163, 226, 228, 233) ORDER BY POE_GIDLp)" </dev/null
+    timeout 60 "$hyk" --db "$db" sql "SELECT 'deklaracja ' || PON_Status FROM HYK.PodNag WHERE PON_GIDTyp = 2768 AND PON_GIDNumer = 9020" </dev/null
+    cmp -s "$plik" "$dir/plik_przed" && echo "plik bez zmian" || echo "plik zmieniony"
+} >"$dir/all" 2>&1
+cat "$dir/all"
+
+. "$(dirname "$0")/sprawdz_wyjscie.sh"
+sprawdz_wyjscie "$dir/all" "$expect" "$unexpected"
+exit 0

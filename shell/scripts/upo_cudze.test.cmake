@@ -1,0 +1,51 @@
+# Receipts that are not the sending's own, against the demo's sent VAT-7 (20) 9020 (a confirmed
+# receipt and its _UPO.xml file), each from a stand-in gateway of its own whose receipts carry the
+# company's NIP (upo_cudze.sh prints what the command showed and what is stored after it). A
+# receipt of another reference or another form code, or one whose NIP1 is another taxpayer's while
+# the company's NIP stands only in a comment, a CDATA block, a nested element or a second NIP1, is
+# refused naming why: the items 162-164 and 220-233 and the file stay as they were (9020 stays
+# "Zaakceptowana"). A receipt of
+# this sending whose Przyjeto is "nie" is stored as a refusal (status 499, the description saying
+# why, its fields as it gives them, its file); the sending's own receipt replaces the confirmed one
+# and its file. Each case: KIND|what the command shows|stored items|items and file.
+set(hyk_upo_obce "status 1|pozycje bez zmian|162=200|163=Dokument przyjęty|226=5252498634|228=tak|233=VAT-7|deklaracja 1|plik bez zmian")
+set(hyk_upo_blad "! [1002] Nieoczekiwana wartość: niepoprawna odpowiedź bramki: potwierdzenie UPO")
+foreach(przypadek IN ITEMS
+        "other-ref|${hyk_upo_blad} innej wysyłki (numer referencyjny ffffffffffffffffffffffffffffffff)|${hyk_upo_obce}"
+        "other-form|${hyk_upo_blad} innego formularza (VAT-UE)|${hyk_upo_obce}"
+        "nip-comment|${hyk_upo_blad} innego podatnika (NIP 1111111111)|${hyk_upo_obce}"
+        "nip-cdata|${hyk_upo_blad} innego podatnika (NIP 1111111111)|${hyk_upo_obce}"
+        "nip-nested|${hyk_upo_blad} innego podatnika (NIP 1111111111)|${hyk_upo_obce}"
+        "nip-twice|${hyk_upo_blad} z polem NIP1 więcej niż raz|${hyk_upo_obce}"
+        "not-taken|! [2861] Deklaracja nie została przyjęta (Przyjeto: nie). Zapisano odmowę|status 0|pozycje zmienione|162=499|163=Deklaracja nie została przyjęta (Przyjeto: nie)|226=5252498634|228=nie|233=VAT-7|deklaracja 1|plik zmieniony"
+        "same-ref|status 0|pozycje zmienione|162=200|163=Dokument przyjęty|226=5252498634|228=tak|233=VAT-7|deklaracja 1|plik zmieniony")
+  string(REPLACE "|" ";" przypadek "${przypadek}")
+  list(POP_FRONT przypadek rodzaj)
+  hyk_script_test(hyk_upo_cudze_${rodzaj}
+    GATEWAY --bad-answer ${rodzaj} --nip 5252498634
+    RUNNER upo_cudze.sh
+    ARGS @GATEWAY@ @EXPECT@ @UNEXPECTED@
+    EXPECT ${przypadek}
+    UNEXPECTED "[E]" "hyk:")
+endforeach()
+# The same answers to "Pobieranie UPO" in the VAT-7 (20) form of the accepted 9002 (given the demo's
+# sending items of 9020, the sending still in progress): a receipt of another form code, or one
+# saying the declaration was not taken, approves nothing (9002 stays "Zaakceptowana"); the
+# sending's own receipt approves it. Each case: KIND|the form's texts|what is stored.
+foreach(przypadek IN ITEMS
+        "other-form|${hyk_upo_blad} innego formularza (VAT-UE)|?sStatus droplist = Zaakceptowana|?sStatusUPO entry = Wysłano/trwa przetwarzanie|stan 1 upo 301"
+        "not-taken|! [2861] Deklaracja nie została przyjęta (Przyjeto: nie)|?sStatus droplist = Zaakceptowana|?sStatusUPO entry = Odrzucono|stan 1 upo 499"
+        "same-ref|?sStatus droplist = Zatwierdzona|?sStatusUPO entry = Wysłano/odebrano UPO|stan 2 upo 200")
+  string(REPLACE "|" ";" przypadek "${przypadek}")
+  list(POP_FRONT przypadek rodzaj)
+  hyk_write_script(${CMAKE_CURRENT_BINARY_DIR}/upo_cudze_9002_${rodzaj}.txt "press ?PobierzUPO\nshow\n")
+  hyk_script_test(hyk_script_upo_cudze_9002_${rodzaj}
+    GATEWAY --bad-answer ${rodzaj} --nip 5252498634
+    EXPORT VAT_7 ARGS --podnag 9002 --request 2
+    SCRIPT ${CMAKE_CURRENT_BINARY_DIR}/upo_cudze_9002_${rodzaj}.txt
+    BEFORE sql "${hyk_bramka_adres}"
+        && sql "INSERT INTO HYK.PodElem (POE_GIDTyp, POE_GIDFirma, POE_GIDNumer, POE_GIDLp, POE_Nazwa, POE_Opis, POE_KwotaL, POE_KwotaM, POE_Pozycja, POE_TypPodatku, POE_Rok, POE_Miesiac) SELECT E.POE_GIDTyp, E.POE_GIDFirma, 9002, E.POE_GIDLp, E.POE_Nazwa, CASE E.POE_GIDLp WHEN 162 THEN '301' WHEN 163 THEN 'Dokument w trakcie przetwarzania' ELSE E.POE_Opis END, E.POE_KwotaL, E.POE_KwotaM, E.POE_Pozycja, P.PON_TypPodatku, P.PON_Rok, P.PON_Miesiac FROM HYK.PodElem E, HYK.PodNag P WHERE E.POE_GIDTyp = 2768 AND E.POE_GIDNumer = 9020 AND E.POE_GIDLp IN (161, 162, 163, 231) AND P.PON_GIDTyp = 2768 AND P.PON_GIDNumer = 9002"
+    AFTER sql "SELECT 'stan ' || PON_Status || ' upo ' || (SELECT POE_Opis FROM HYK.PodElem WHERE POE_GIDTyp = 2768 AND POE_GIDNumer = 9002 AND POE_GIDLp = 162) FROM HYK.PodNag WHERE PON_GIDTyp = 2768 AND PON_GIDNumer = 9002"
+    EXPECT "> press ?PobierzUPO" ${przypadek}
+    UNEXPECTED "[E]" "hyk:")
+endforeach()

@@ -214,12 +214,28 @@ inline std::string bladLiczbyCalkowitej(const host::db::RowView& r, int typ, int
     return pozaZakresem();
 }
 
+// A stored sales-structure ratio is a percentage: what its entry takes, 0 to 100.
+inline std::string bladWskaznika(const host::db::RowView& r, int typ, int wartosc, std::string_view kolumna) {
+    if (r.text(typ) == "null") return {};
+    const Decimal w = r.decimal(wartosc, 2);
+    if (w >= Decimal(0) && w <= Decimal(100)) return {};
+    return fmt::format("wartość {} ({}) nie mieści się w zakresie wskaźnika struktury sprzedaży: od 0 do 100",
+                       r.text(wartosc), kolumna);
+}
+
 }  // namespace detail
 
+// The VAT returns, whose forms edit the sales-structure ratio.
+inline bool rodzinaVat7(const PodNag& n) {
+    namespace typ = vatlist::typ;
+    return n.GIDTyp == typ::VAT7 || n.GIDTyp == typ::VAT7K || n.GIDTyp == typ::VAT7D;
+}
+
 // The refusal of the first number column of the header (its change counter among them) that holds
-// no number, or one its field cannot hold; empty when every one is readable. A header written past
-// the forms (1e300 in a date, text in the counter) would otherwise be read as another value or make
-// the declaration one no save can write.
+// no number, or one its field cannot hold (on a VAT return, a sales-structure ratio outside 0-100);
+// empty when every one is readable. A header written past the forms (1e300 in a date, text in the
+// counter, a ratio of 150) would otherwise be read as another value or make the declaration one no
+// save can write, or be saved again as it stands.
 inline std::string bladNaglowka(const PodNag& n) {
     struct Kolumna {
         std::string nazwa;
@@ -253,6 +269,8 @@ inline std::string bladNaglowka(const PodNag& n) {
                                                                            std::numeric_limits<std::int64_t>::max() - 1);
                                      } else if (k.pole->type == host::FieldType::Decimal) {
                                          co = detail::bladWartosci(r, typ, wartosc, *k.pole, k.nazwa);
+                                         if (co.empty() && k.pole->name == "StrukturaSprzedazy" && rodzinaVat7(n))
+                                             co = detail::bladWskaznika(r, typ, wartosc, k.nazwa);
                                      } else if (k.pole->type != host::FieldType::Real) {
                                          const auto [od, do_] = detail::zakresCalkowitej(k.pole->type);
                                          co = detail::bladLiczbyCalkowitej(r, typ, wartosc, k.nazwa, od, do_);

@@ -45,3 +45,33 @@ hyk_script_test(hyk_script_naglowek_uszkodzony_eksport
   BEFORE sql "UPDATE HYK.PodNag SET PON_DataObliczenia = 1e300 WHERE PON_GIDNumer = 9009"
   EXPECT "[E] Deklaracja VAT-7 o numerze 9009: wartość 1.0e+300 (PON_DataObliczenia) nie mieści się w typie kolumny: liczba całkowita od -2147483648 do 2147483647."
          "plik nie został zapisany")
+# A stored sales-structure ratio outside the 0-100 its entry takes (150, -50, 100.5) is refused
+# where the declaration is opened, from the list's "Karta" and by the form called on it, naming the
+# column and the value, and nothing is saved over it; 100 and 0 open. "NAME|VALUE|STORED AS".
+foreach(przypadek "150|150|150.0" "minus50|-50|-50.0" "100_5|100.5|100.5")
+  string(REPLACE "|" ";" przypadek "${przypadek}")
+  list(POP_FRONT przypadek nazwa wartosc zapisany)
+  hyk_script_test(hyk_script_naglowek_uszkodzony_wskaznik_${nazwa}
+    EXPORT VAT7LISTA
+    SCRIPT naglowek_uszkodzony.txt
+    BEFORE sql "UPDATE HYK.PodNag SET PON_StrukturaSprzedazy = ${wartosc} WHERE PON_GIDNumer = 9009"
+    AFTER sql "SELECT 'wskaznik ' || PON_StrukturaSprzedazy FROM HYK.PodNag WHERE PON_GIDNumer = 9009"
+    EXPECT "> press ?Change"
+           "! [2861] Deklaracja VAT-7 o numerze 9009: wartość ${zapisany} (PON_StrukturaSprzedazy) nie mieści się w zakresie wskaźnika struktury sprzedaży: od 0 do 100."
+           "Deklaracja nie zostanie otwarta." "> show" "== Deklaracje [VAT7Lista] ==" "wskaznik ${zapisany}")
+  hyk_script_test(hyk_script_naglowek_uszkodzony_wskaznik_forma_${nazwa}
+    EXPORT VAT_7
+    ARGS --podnag 9009 --request 2
+    BEFORE sql "UPDATE HYK.PodNag SET PON_StrukturaSprzedazy = ${wartosc} WHERE PON_GIDNumer = 9009"
+    EXPECT "! [2861] Deklaracja VAT-7 o numerze 9009: wartość ${zapisany} (PON_StrukturaSprzedazy) nie mieści się w zakresie wskaźnika struktury sprzedaży: od 0 do 100."
+           "Deklaracja nie zostanie otwarta."
+    UNEXPECTED "== Deklaracja VAT-7")
+endforeach()
+foreach(wartosc 100 0)
+  hyk_script_test(hyk_script_naglowek_uszkodzony_wskaznik_${wartosc}
+    EXPORT VAT_7
+    ARGS --podnag 9009 --request 2
+    BEFORE sql "UPDATE HYK.PodNag SET PON_StrukturaSprzedazy = ${wartosc} WHERE PON_GIDNumer = 9009"
+    EXPECT "== Deklaracja VAT-7 (20) [VAT_7_20] =="
+    UNEXPECTED "[2861]")
+endforeach()

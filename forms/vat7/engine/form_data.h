@@ -257,6 +257,10 @@ public:
     // At acceptance: a linked VAT-ZD notification whose creditor positions have no correction
     // documents in the declaration's register is accepted only when the user says so (default no).
     Step SprawdzKorektyZawiadomienia() const;
+    // At acceptance of a correction that reports no VAT-ZD notification: the VAT-ZD correction
+    // documents in its register of a notification filed with the declaration it replaces are
+    // accepted without their notification only when the user says so (default no).
+    Step SprawdzZawiadomienieKorekty() const;
     // The payment lines an acceptance writes: by the version's rule; for a correction, when the
     // period's accepted declarations made lines already, the one line of the difference; nothing
     // when those could not be read (told).

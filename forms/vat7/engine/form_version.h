@@ -189,8 +189,10 @@ struct Features {
     // Loading recalculates the declaration (items 212 and 214 are not read but worked out again);
     // the change snapshot is taken after it, so opening and closing asks nothing.
     bool recalculateOnLoad = false;
-    // Saves and deletions write the host's operation history (11 added, 12 changed, 13 deleted).
-    bool operationHistory = true;
+    // Saves and deletions write the host's operation history (11 added, 12 changed, 13 deleted):
+    // only the forms that keep one say so (VAT-7 (20) and the forms built on it down to VAT-7 (17)
+    // and VAT-7K (11)); the others never wrote it.
+    bool operationHistory = false;
     // The address section's country is picked from the customs countries and required before
     // acceptance (8458); else it is a free text like the other address boxes.
     bool countryList = true;

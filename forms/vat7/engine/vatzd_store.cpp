@@ -1,6 +1,12 @@
 // VAT-ZD store operations of the form: deleting positions at a save or a cancellation, box 196
-// from the creditor positions, the counts of correction documents, the linked notifications'
-// correction documents at acceptance, and the default dates.
+// from the creditor positions, the counts of correction documents, the correction documents of the
+// linked notifications (and of the replaced filing's, for a correction) at acceptance, and the
+// default dates.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "forms/vat7/engine/form_data.h"
@@ -69,41 +75,94 @@ Step FormData::PoliczKorektyVatZD() {
     return Step::GoOn;
 }
 
+namespace {
+
+// The correction documents `N` of the notification `Z` that the declaration's register holds: the
+// lines it settles in its year and months (the three parameters). Conditions follow with AND.
+constexpr const char* DokumentyWRejestrze =
+    "HYK.TraNag N JOIN HYK.TraSVat S ON S.TSV_GIDTyp = N.TRN_GIDTyp AND S.TSV_GIDNumer = N.TRN_GIDNumer AND "
+    "S.TSV_Rozliczac = 1 AND S.TSV_DeklRok = ? AND S.TSV_DeklMiesiac BETWEEN ? AND ? AND N.TRN_VATZDPeDNumer = "
+    "Z.PON_GIDNumer AND N.TRN_VatRejestr <> ''";
+
+// The rows of a query of whole numbers; nullopt when it could not be read (told with the table).
+std::optional<std::vector<std::vector<Long>>> wiersze(std::string_view sql, const std::vector<host::Value>& parametry,
+                                                      std::string_view tabela) {
+    std::vector<std::vector<Long>> w;
+    const int rc = host::db::runSqlParams(sql, parametry, [&](const std::vector<host::Value>& r) {
+        std::vector<Long> wiersz;
+        for (const auto& v : r) wiersz.push_back(Long(host::valueInt(v)));
+        w.push_back(std::move(wiersz));
+    });
+    if (rc == 0) return w;
+    host::HYKERR(120, std::string(tabela), host::db::POBIERZBLADADO());
+    return std::nullopt;
+}
+
+// Each question asked in turn (30468, default no): the acceptance goes on only when every one is
+// answered yes.
+Step zaakceptowacMimo(const std::vector<std::string>& pytania) {
+    for (const auto& tekst : pytania)
+        if (host::HYKERR(30468, tekst) != host::ButtonYes) return Step::Refused;
+    return Step::GoOn;
+}
+
+}  // namespace
+
 Step FormData::SprawdzKorektyZawiadomienia() const {
     const auto& p = buf<PodNag>();
     if (p.GIDNumer <= 0) return Step::GoOn;
     // The declaration's register: the lines it settles in its months. A creditor position is in it
     // through its own correction document or the notification's collective one.
     const auto [od, doMiesiaca] = periodMonths(v_->period, p.Miesiac);
-    struct Zawiadomienie {
-        Long numer = 0, pozycji = 0, pozaRejestrem = 0;
-    };
-    std::vector<Zawiadomienie> brakujace;
-    const int rc = host::db::runSqlParams(
-        "SELECT Z.PON_Numer, COUNT(*), SUM(CASE WHEN EXISTS (SELECT 1 FROM HYK.TraNag N JOIN HYK.TraSVat S ON "
-        "S.TSV_GIDTyp = N.TRN_GIDTyp AND S.TSV_GIDNumer = N.TRN_GIDNumer WHERE N.TRN_VATZDPeDNumer = Z.PON_GIDNumer AND "
-        "N.TRN_VATZDPeDLp IN (0, D.PED_Lp) AND N.TRN_TrNTyp = 35 AND N.TRN_VatRejestr <> '' AND S.TSV_Rozliczac = 1 AND "
-        "S.TSV_DeklRok = ? AND S.TSV_DeklMiesiac BETWEEN ? AND ?) THEN 0 ELSE 1 END) FROM HYK.PodNag Z JOIN "
-        "HYK.PodElemDok D ON D.PED_PONNumer = Z.PON_GIDNumer AND D.PED_StronaWD = 0 WHERE Z.PON_GIDTyp = 7714 AND "
-        "Z.PON_Wersja = 2 AND Z.PON_Glowna = ? GROUP BY Z.PON_GIDNumer, Z.PON_Numer ORDER BY Z.PON_GIDNumer",
-        {std::int64_t{p.Rok}, std::int64_t{od}, std::int64_t{doMiesiaca}, std::int64_t{p.GIDNumer}},
-        [&](const std::vector<host::Value>& r) {
-            Zawiadomienie z{Long(host::valueInt(r[0])), Long(host::valueInt(r[1])), Long(host::valueInt(r[2]))};
-            if (z.pozaRejestrem > 0) brakujace.push_back(z);
-        });
-    if (rc != 0) {
-        host::HYKERR(120, "PodElemDok", host::db::POBIERZBLADADO());
-        return Step::Refused;
-    }
-    for (const auto& z : brakujace) {
-        const std::string tekst = fmt::format(
+    const auto zawiadomienia = wiersze(
+        std::string("SELECT Z.PON_Numer, COUNT(*), SUM(CASE WHEN EXISTS (SELECT 1 FROM ") + DokumentyWRejestrze +
+            " AND N.TRN_VATZDPeDLp IN (0, D.PED_Lp) AND N.TRN_TrNTyp = 35) THEN 0 ELSE 1 END) FROM HYK.PodNag Z JOIN "
+            "HYK.PodElemDok D ON D.PED_PONNumer = Z.PON_GIDNumer AND D.PED_StronaWD = 0 WHERE Z.PON_GIDTyp = 7714 AND "
+            "Z.PON_Wersja = 2 AND Z.PON_Glowna = ? GROUP BY Z.PON_GIDNumer, Z.PON_Numer ORDER BY Z.PON_GIDNumer",
+        {std::int64_t{p.Rok}, std::int64_t{od}, std::int64_t{doMiesiaca}, std::int64_t{p.GIDNumer}}, "PodElemDok");
+    if (!zawiadomienia) return Step::Refused;
+    std::vector<std::string> pytania;
+    for (const auto& z : *zawiadomienia) {
+        // numer, positions, positions without a document in the register
+        if (z[2] <= 0) continue;
+        pytania.push_back(fmt::format(
             "Zawiadomienie VAT-ZD numer {} ma {} z {} pozycji bez dokumentów korekt w rejestrze VAT za okres {}: ich ulgi "
-            "nie ma w polach deklaracji, choć plik zgłasza zawiadomienie. Dokumenty tworzy \"Korekta VAT\" z datą korekty "
+            "nie ma w polach deklaracji, choć plik zgłasza zawiadomienie. Dokumenty tworzy przycisk \"Korekta VAT\" "
+            "formularza zawiadomienia (zakładka VAT-7 starszej listy deklaracji, lista zawiadomień VAT-ZD) z datą korekty "
             "w tym okresie, po nich trzeba przeliczyć deklarację. Czy mimo to zaakceptować deklarację?",
-            z.numer, z.pozaRejestrem, z.pozycji, periodText(v_->period, p.Rok, p.Miesiac));
-        if (host::HYKERR(30468, tekst) != host::ButtonYes) return Step::Refused;
+            z[0], z[2], z[1], periodText(v_->period, p.Rok, p.Miesiac)));
     }
-    return Step::GoOn;
+    return zaakceptowacMimo(pytania);
+}
+
+Step FormData::SprawdzZawiadomienieKorekty() const {
+    const auto& p = buf<PodNag>();
+    if (Liczba[137] != Decimal(1) || Liczba[195] == Decimal(1) || p.GIDNumer <= 0) return Step::GoOn;
+    // A notification filed with the declaration this correction replaces, whose correction documents
+    // are in the correction's register: their relief is in its boxes, its file would carry none (a
+    // notification linked to the correction itself marks box 195).
+    const auto [od, doMiesiaca] = periodMonths(v_->period, p.Miesiac);
+    const auto zawiadomienia = wiersze(
+        std::string("SELECT Z.PON_Numer, G.PON_Numer, COUNT(DISTINCT N.TRN_GIDNumer) FROM HYK.PodNag G JOIN HYK.PodNag Z "
+                    "ON Z.PON_Glowna = G.PON_GIDNumer AND Z.PON_GIDTyp = 7714 JOIN ") +
+            DokumentyWRejestrze +
+            " AND N.TRN_TrNTyp IN (34, 35) WHERE G.PON_GIDTyp = ? AND G.PON_Rok = ? AND G.PON_Miesiac = ? AND "
+            "G.PON_Status IN (1, 2) AND G.PON_GIDNumer <> ? GROUP BY Z.PON_GIDNumer, Z.PON_Numer, G.PON_Numer ORDER BY "
+            "Z.PON_GIDNumer",
+        {std::int64_t{p.Rok}, std::int64_t{od}, std::int64_t{doMiesiaca}, std::int64_t{p.GIDTyp}, std::int64_t{p.Rok},
+         std::int64_t{p.Miesiac}, std::int64_t{p.GIDNumer}},
+        "PodNag");
+    if (!zawiadomienia) return Step::Refused;
+    std::vector<std::string> pytania;
+    for (const auto& z : *zawiadomienia)  // notification, declaration, documents
+        pytania.push_back(fmt::format(
+            "Deklaracja jest korektą deklaracji numer {}, złożonej z zawiadomieniem VAT-ZD numer {}, a nie zgłasza "
+            "zawiadomienia (poz. 70 \"2. nie\"): rejestr VAT za okres {} ma {} dokument(y) korekt tego zawiadomienia, ich "
+            "ulga jest w polach korekty, a plik korekty, który zastąpi tamtą deklarację, wyjdzie bez zawiadomienia. "
+            "Zawiadomienie zgłasza się w korekcie: poz. 70 \"1. tak\" na stronie 3 i \"Generuj pozycje\" na zakładce "
+            "VAT-ZD. Czy mimo to zaakceptować deklarację?",
+            z[1], z[0], periodText(v_->period, p.Rok, p.Miesiac), z[2]));
+    return zaakceptowacMimo(pytania);
 }
 
 Step FormData::UstawDatyOkresu() {

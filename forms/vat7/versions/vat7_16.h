@@ -28,6 +28,7 @@ inline constexpr FormVersion V16 = [] {
     v.id.ordZuVersion = 2;
     v.generation = &G16;
     v.window = &G16Window;
+    v.features.operationHistory = false;  // from this version down no form keeps a history
     v.policies.rounding = RoundingPolicy::W257;
     v.policies.boxes25and26 = OutsideWholeMode::KeepCents;
     v.policies.ratio = RatioRule::PreviousYearIndicator;

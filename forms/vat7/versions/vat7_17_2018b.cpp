@@ -42,6 +42,7 @@ constexpr FormVersion V17_2018B = [] {
     v.kindData.annexTakesMainStamp = true;
     v.kindData.zdAmountTextsTranslated = false;  // the edition's amount messages stand as written
     v.kindData.zdLockDisablesBox196 = true;
+    v.features.operationHistory = false;  // the edition's saves keep no history
     return v;
 }();
 static_assert(engineSupports(V17_2018B), "VAT-7 (17) 2018B uses a variant the engine does not carry out");

@@ -80,7 +80,7 @@ TEST(Vat7_17Edycje, RecordsAgainstVersion17) {
         {&v17_2018b, "VAT_7_17_2018B", "VAT_7_17_2018b", "Deklaracja VAT-7 (17) 2018b",
          {"VAT_7_17_2018b_1", "VAT_7_17_2018b_2", "VAT_7_17_2018b_3"}, {283, 284, 282, 281},
          vat7::VatZdMode::GeneratedInertOptions, vat7::ZdSaveBeforeGenerating::AnnexOnly, vat7::PostingGate::Scheme,
-         true, true, true, true, false, true, false},
+         true, false, true, true, false, true, false},
         {&v17_2018, "VAT_7_17_2018", "VAT_7_17_2018", "Deklaracja VAT-7 (17)2018", {"VAT_7_17_2018_1", "VAT_7_17_2018_2", ""},
          {272, 273, 275, 274}, vat7::VatZdMode::Edited, vat7::ZdSaveBeforeGenerating::None, vat7::PostingGate::Journal,
          false, false, false, false, true, false, true},
@@ -150,14 +150,14 @@ TEST_F(EdycjeTest, WithoutARequestTheDeclarationIsOnlyShown) {
     }
 }
 
-// Edition 2018 keeps no operation history: a change saved there leaves none, where VAT-7 (17) and
-// edition 2018B record it.
+// Neither edition keeps an operation history: a change saved there leaves none, where VAT-7 (17)
+// records it.
 TEST_F(EdycjeTest, OperationHistoryOnlyOutsideEdition2018) {
     for (const vat7::FormVersion* v : {&v17, &v17_2018b, &v17_2018}) {
         SCOPED_TRACE(v->id.exportName);
         const Long id = zapisanaZ(*v);
         otworzWersje(*v, id, [](host::test::UiScript& s) { s.select("?CurrentTab", 2).type("?VAT7:Liczba_129", "7").press("?Cli_Zapisz"); });
-        EXPECT_EQ(historia(id), v == &v17_2018 ? std::vector<Short>{} : std::vector<Short>{12});
+        EXPECT_EQ(historia(id), v == &v17 ? std::vector<Short>{12} : std::vector<Short>{});
         EXPECT_EQ(elementy(id)[129].second, "7.00");
     }
 }

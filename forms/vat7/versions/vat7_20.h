@@ -58,7 +58,8 @@ inline constexpr FormVersion V20{
                  .receipt = ReceiptMode::GroupAndApproval,
                  .eSending = true,
                  .zdSavedBeforeGenerating = ZdSaveBeforeGenerating::Declaration,
-                 .ksiegujDeklFlags = {0, 0, 0}},
+                 .ksiegujDeklFlags = {0, 0, 0},
+                 .operationHistory = true},
     .captions = RefundCaptions,
 };
 

@@ -38,6 +38,7 @@ inline constexpr vat7::FormVersion V10 = [] {
     v.policies.availabilityPostingGate = PostingGate::Scheme;
     v.features.afw = false;
     v.features.nieKsieguj = false;
+    v.features.operationHistory = false;  // from this version down no quarterly form keeps a history
     v.features.zdSavedBeforeGenerating = ZdSaveBeforeGenerating::AnnexOnly;
     v.kindData.annexTakesMainStamp = true;
     v.kindData.settlementFlags = {0, 1, 0};

@@ -180,7 +180,8 @@ bool Vat7Form::SprawdzPodzialZwrotu() {
 }
 
 // The typed acronym names the office; an unknown one opens the list. A found office also gives its
-// code to box 155, as a choice from the list does (the Parts copy only the office's identifier):
+// code to box 155 and its name to box 6, as a choice from the list does (the Parts copy only the
+// office's identifier):
 // the file sends that box as KodUrzedu, so keeping the former office's code there would address
 // the declaration to another office than its header and its payment lines name.
 void Vat7Form::UrzadZAkronimu() {
@@ -195,7 +196,9 @@ void Vat7Form::UrzadZAkronimu() {
         p.USNumer = u.GIDNumer;
         p.USLp = u.GIDLp;
         d.Tekst[155] = host::cut(u.Kod, 128);
+        d.Tekst[5] = host::cut(u.Nazwa, 128);
         w.display(w.id("?VAT7:Tekst_155"));
+        w.display(w.id("?VAT7:Tekst_5"));
         return;
     }
     (void)WybierzUrzad();
@@ -219,11 +222,13 @@ bool Vat7Form::WybierzUrzad() {
         p.USNumer = u.GIDNumer;
         p.USLp = u.GIDLp;
         d.Tekst[155] = host::cut(u.Kod, 128);
+        d.Tekst[5] = host::cut(u.Nazwa, 128);
         sUrzad = host::cut(u.Akronim, 20);
     } else {
-        // No office chosen: neither its acronym nor its code stays behind.
+        // No office chosen: neither its acronym, its code nor its name (box 6) stays behind.
         sUrzad.clear();
         d.Tekst[155].clear();
+        d.Tekst[5].clear();
         p.USTyp = 0;
         p.USFirma = 0;
         p.USNumer = 0;

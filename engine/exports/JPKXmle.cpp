@@ -8,8 +8,10 @@
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
 #include "host/rt/threads.h"
+#include "host/svc/error_manager.h"
 #include "host/svc/global_threads.h"
 #include "host/svc/procedure_manager.h"
+#include "host/svc/system_log.h"
 #include "host/svc/translator.h"
 
 namespace {
@@ -17,10 +19,24 @@ namespace {
 constexpr Long ErrExportJpk = 30415;
 
 
-// The JPK XML exporter: the written file is validated, and that is the generation's result.
+// The JPK XML exporter: the written file is validated before it takes its name (one that fails
+// is not left there), and that is the generation's result.
 class JPKPonExportXMLClass : public PonExportClass {
 public:
-    Long PoGeneracji() override { return eksport::WalidujWgSchemy(PodajNazwePliku(), nullptr); }
+    explicit JPKPonExportXMLClass(XMLEasyClass& writer) : writer_(writer) {
+        writer_.UstawSprawdzenie([this](const std::string& tymczasowy) {
+            const Long wynik = eksport::WalidujWgSchemy(tymczasowy, nullptr, PodajNazwePliku());
+            if (wynik != 0)
+                host::OGE().SystemLog().Dopisz(host::LogBlad, host::OTLUMACZ().TlumaczZmiennyTekst(
+                                                                  "Plik %1 nie został zapisany: nie przeszedł walidacji.",
+                                                                  PodajNazwePliku()));
+            return wynik;
+        });
+    }
+    Long PoGeneracji() override { return writer_.WynikSprawdzenia(); }
+
+private:
+    XMLEasyClass& writer_;
 };
 
 // The JPK spreadsheet exporter: a workbook has no root element.
@@ -59,13 +75,14 @@ private:
 
 namespace eksport {
 
-Byte WalidujWgSchemy(const std::string& plikNazwa, std::vector<std::string>* wyniki) {
+Byte WalidujWgSchemy(const std::string& plikNazwa, std::vector<std::string>* wyniki, const std::string& nazwa) {
     host::Procedura procedura("XMLWalidacjaWgSchemy");
     if (!procedura.dziala()) return 1;
     const std::string plik = host::CLIP(plikNazwa);
+    const std::string pokazana = nazwa.empty() ? plik : host::CLIP(nazwa);
     std::optional<SesjaLogu> sesja;
     if (!wyniki) {
-        const std::string tytul = host::OTLUMACZ().TlumaczZmiennyTekst("Walidacja pliku XML - %1", plik);
+        const std::string tytul = host::OTLUMACZ().TlumaczZmiennyTekst("Walidacja pliku XML - %1", pokazana);
         sesja.emplace(tytul, tytul);
     }
     vatxml::EDeklaracje komponent;
@@ -79,6 +96,8 @@ Byte WalidujWgSchemy(const std::string& plikNazwa, std::vector<std::string>* wyn
         if (vatxml::czyBlad(odpowiedz)) odpowiedz = "1|" + vatxml::trescBledu(odpowiedz);
         if (!odpowiedz.empty()) wpisy = host::splitText(odpowiedz, "#@#");
     }
+    if (pokazana != plik)
+        for (auto& w : wpisy) w = host::SSTRINGREPLACE(w, plik, pokazana);
     for (const auto& w : wpisy) {
         // The status "1" is an error of the file; another status is logged as an error line but
         // does not make the file invalid.
@@ -97,8 +116,8 @@ Byte WalidujWgSchemy(const std::string& plikNazwa, std::vector<std::string>* wyn
 Byte XMLWalidacjaWgSchemy(std::string PlikNazwa) { return eksport::WalidujWgSchemy(PlikNazwa, nullptr); }
 
 Long JPKGeneracjaXML(Long PonGIDNumer, Byte ZDialogiem, std::string PlikNazwa) {
-    JPKPonExportXMLClass eksport;
     XMLEasyClass writer;
+    JPKPonExportXMLClass eksport(writer);
     host::Procedura procedura("JPKGeneracjaXML");
     if (!procedura.dziala()) return ErrExportJpk;
     std::optional<std::string> plik;

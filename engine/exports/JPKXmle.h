@@ -8,8 +8,8 @@
 
 #include "host/rt/types.h"
 
-// 0 = file written and valid; 1 = the schema check found errors (or could not run) or the dialog
-// was cancelled; 30415 = ended before generating; else the exporter's code.
+// 0 = file written and valid; 1 = the schema check found errors (or could not run: the file is then
+// not put under the name, an earlier file of that name stays) or the dialog was cancelled; 30415 = ended before generating; else the exporter's code.
 Long JPKGeneracjaXML(Long PonGIDNumer, Byte ZDialogiem, std::string PlikNazwa);
 // 1 when the validation reported an error or could not run, else 0. Logs its findings.
 Byte XMLWalidacjaWgSchemy(std::string PlikNazwa);
@@ -22,5 +22,7 @@ Long _JPKExportToExcel(Long PonGIDNumer, Byte ZDialogiem, std::string PlikNazwa)
 
 namespace eksport {
 // XMLWalidacjaWgSchemy with a result queue: the entries go to `wyniki` and nothing is logged.
-Byte WalidujWgSchemy(const std::string& plik, std::vector<std::string>* wyniki);
+// `nazwa` is the name the file is shown by (the one it will take, for a file checked before it is
+// put in place); empty: its own.
+Byte WalidujWgSchemy(const std::string& plik, std::vector<std::string>* wyniki, const std::string& nazwa = {});
 }  // namespace eksport

@@ -1,13 +1,18 @@
 #include "engine/exports/EasyWriterBaseClass.h"
 #include "engine/exports/XMLEasyClass.h"
 
+#include <algorithm>
 #include <cctype>
+#include <functional>
 #include <filesystem>
 
+#include "host/com/xmldom.h"
 #include "host/rt/codepage.h"
 #include "host/rt/paths.h"
 #include "host/rt/text.h"
 #include "host/svc/messages.h"
+#include "host/svc/error_manager.h"
+#include "host/svc/system_log.h"
 #include "host/ui/file_name.h"
 
 namespace fs = std::filesystem;
@@ -28,10 +33,19 @@ bool nameChar(unsigned char c) { return nameStart(c) || std::isdigit(c) || c == 
 
 namespace eksport {
 
-std::string escapeXmlValue(const std::string& value) {
+std::string escapeXmlValue(const std::string& value, host::com::TekstXml* naprawa) {
     std::string v = host::CLIP(value);
     if (v.empty()) return v;
     v = host::cut(v, MaxValueChars);
+    // What XML cannot carry (U+FFFE, U+FFFF, bytes that are no UTF-8) as the document object
+    // repairs it; the control codes go below.
+    if (auto n = host::com::naprawTekstXml(v)) {
+        v = std::move(n->tekst);
+        if (naprawa) {
+            naprawa->usuniete += n->usuniete;
+            naprawa->zamienione += n->zamienione;
+        }
+    }
     std::string out;
     out.reserve(v.size() + 16);
     for (std::size_t i = 0; i < v.size(); ++i) {
@@ -104,6 +118,13 @@ bool isAttributeText(std::string_view t) {
 
 XMLEasyClass::~XMLEasyClass() { Kill(); }
 
+void XMLEasyClass::Naprawiono(const std::string& name, const host::com::TekstXml& naprawa) {
+    auto it = std::find_if(naprawy_.begin(), naprawy_.end(), [&](const host::com::XmlRepair& r) { return r.where == name; });
+    if (it == naprawy_.end()) it = naprawy_.insert(naprawy_.end(), host::com::XmlRepair{name});
+    it->removed += naprawa.usuniete;
+    it->replaced += naprawa.zamienione;
+}
+
 void XMLEasyClass::Fail(Long code) {
     if (blad_ == 0) blad_ = code;
 }
@@ -114,6 +135,7 @@ Long XMLEasyClass::Init(const std::string& fileName, Byte utf8, Byte newLine, By
     qSavePoints_.clear();
     cXML_.clear();
     remembered_ = {};
+    naprawy_.clear();
     SavePointExist_ = false;
     iElement_ = 0;
     lSaveCount_ = 0;
@@ -185,7 +207,9 @@ Long XMLEasyClass::AddElement(const std::string& label, const std::string& name,
     if (!CheckTag(label.empty() ? name : label, name, attributes, noAttributes)) return 1;
     const bool nc = notCounted.value_or(0) != 0;
     AppendOpening(name, attributes, noAttributes);
-    cXML_ += eksport::escapeXmlValue(value);
+    host::com::TekstXml naprawa;
+    cXML_ += eksport::escapeXmlValue(value, &naprawa);
+    if (naprawa.usuniete || naprawa.zamienione) Naprawiono(host::CLIP(name), naprawa);
     cXML_ += "</";
     cXML_ += host::CLIP(name);
     cXML_ += '>';
@@ -357,7 +381,14 @@ void XMLEasyClass::Finish() {
         oPlik_.Porzuc();
         return;
     }
-    if (!oPlik_.Zamknij()) {
+    host::com::zglosNaprawyXml(host::OGE().SystemLog(), naprawy_);
+    // The check runs on the written file before it takes the name: a file that fails it is
+    // never left where the user (or the sending's "existing file") would take it from.
+    wynikSprawdzenia_ = 0;
+    std::function<bool(const std::string&)> sprawdz;
+    if (sprawdzenie_)
+        sprawdz = [&](const std::string& tymczasowy) { return (wynikSprawdzenia_ = sprawdzenie_(tymczasowy)) == 0; };
+    if (!oPlik_.Zamknij(sprawdz) && wynikSprawdzenia_ == 0) {
         host::HYKERR(904, targetPath_, oPlik_.OstatniBlad());
         Fail(904);
     }

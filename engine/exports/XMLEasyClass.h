@@ -14,10 +14,12 @@
 // - the host's text file writes under a temporary name beside the target and `Finish` puts it in
 //   place only when nothing failed, so a failed run leaves the earlier file untouched;
 //   `AskFileName` therefore deletes nothing.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/exports/EasyWriterBaseClass.h"
+#include "host/com/xmldom.h"
 #include "host/rt/textfile.h"
 
 class XMLEasyClass : public EasyWriterBaseClass {
@@ -54,6 +56,12 @@ public:
     std::string GetText() override { return {}; }
     Long Blad() const override { return blad_; }
 
+    // A check of the written file (given its temporary name; 0: passed) that must pass before
+    // `Finish` puts it in place; its result is `WynikSprawdzenia` (the file is not written
+    // when it fails, and that is no failure of the writer).
+    void UstawSprawdzenie(std::function<Long(const std::string&)> sprawdzenie) { sprawdzenie_ = std::move(sprawdzenie); }
+    Long WynikSprawdzenia() const { return wynikSprawdzenia_; }
+
     // Inspection (tests, benchmark): flushes done and the size of the text not yet written.
     Long flushes() const { return lSaveCount_; }
     std::size_t buffered() const { return cXML_.size(); }
@@ -82,6 +90,7 @@ private:
                                 Byte noAttributes);
     void AppendOpening(const std::string& name, const std::string& attributes, Byte noAttributes);
     void Fail(Long code);
+    void Naprawiono(const std::string& name, const host::com::TekstXml& naprawa);
 
     std::vector<OpenedElement> qOpenedElements_;
     std::vector<SavePoint> qSavePoints_;
@@ -97,12 +106,18 @@ private:
     Long MaxSize_ = 0;
     Remembered remembered_;
     Long blad_ = 0;
+    std::vector<host::com::XmlRepair> naprawy_;   // what values lost, by element, for the log
+    std::function<Long(const std::string&)> sprawdzenie_;
+    Long wynikSprawdzenia_ = 0;
 };
 
 namespace eksport {
 // The value escaping of the XML writer (exposed for the other XML writers of the exports): trailing
-// blanks off, cut to 512 characters, the five XML characters as entities, control codes removed.
-std::string escapeXmlValue(const std::string& value);
+// blanks off, cut to 512 characters, what XML cannot carry repaired as the document object repairs
+// it (U+FFFE, U+FFFF removed, bytes that are no UTF-8 made U+FFFD), the five XML characters as
+// entities, control codes removed. `naprawa` counts what was repaired (tab, line feed and
+// carriage return, which XML carries, are not counted).
+std::string escapeXmlValue(const std::string& value, host::com::TekstXml* naprawa = nullptr);
 // An XML element name (letters, digits, '_', '-', '.', ':'; not starting with a digit, '-' or '.').
 bool isXmlName(std::string_view name);
 // A well-formed attribute text: blank-separated name="value" (or name='value') pairs whose values

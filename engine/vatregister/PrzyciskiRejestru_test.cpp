@@ -63,7 +63,8 @@ TEST_F(EksportRejestruTest, WholeQueryWithTheColumnsOfTheSide) {
     e.Init();
     ASSERT_EQ(e.Export("Rejestr VAT", plik.string(), 2700), 0);
     EXPECT_TRUE(std::filesystem::exists(plik));
-    EXPECT_FALSE(std::filesystem::exists(plik.string() + ".tmp"));
+    for (const auto& e : std::filesystem::directory_iterator(plik.parent_path()))   // no working file stays
+        EXPECT_FALSE(e.path().filename().string().starts_with("." + plik.filename().string())) << e.path();
     EXPECT_EQ(e.wynik().rows, 3);
     EXPECT_EQ(naglowki(e), (std::vector<std::string>{"Numer", "Rejestr", "Data wyst/odpraw.", "Data wpływu",
                                                      "Data powstania prawa do odliczenia", "Numer faktury",
@@ -97,7 +98,8 @@ TEST_F(EksportRejestruTest, AFailingReadLeavesNoSheet) {
     e.Init();
     EXPECT_EQ(e.Export("Rejestr VAT", plik.string(), 2700), 90);
     EXPECT_EQ(std::filesystem::file_size(plik), 9u);
-    EXPECT_FALSE(std::filesystem::exists(plik.string() + ".tmp"));
+    for (const auto& e : std::filesystem::directory_iterator(plik.parent_path()))   // no working file stays
+        EXPECT_FALSE(e.path().filename().string().starts_with("." + plik.filename().string())) << e.path();
     const auto* m = host::svc::lastShownMessage();
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->number, 1002);

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fmt/format.h>
-#include <fstream>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "host/rt/date.h"
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
+#include "host/rt/textfile.h"
 #include "host/svc/config.h"
 #include "host/svc/messages.h"
 
@@ -185,10 +185,18 @@ WynikZapisuRejestru ZapiszPlikRejestru(Long firma, Short gidTyp, const std::stri
     for (char& c : folder)
         if (c == '\\') c = '/';
     const std::filesystem::path cel = (folder.empty() ? std::filesystem::path(".") : std::filesystem::path(folder)) / "vat_r.txt";
-    const std::filesystem::path tymczasowy = cel.string() + ".tmp";
+    // The host's text file: a private temporary file beside the target, put in place when every
+    // line is written (two exports into one folder never share it); a failed run leaves nothing.
+    host::PlikTekstowyClass plik;
+    w.cel = cel.string();
+    auto nieZapisany = [&] {
+        w.blad = plik.CelOdrzucony() ? plik.OstatniBlad() : "zapis pliku " + w.cel + " nie powiódł się: " + plik.OstatniBlad();
+        w.odrzucony = plik.CelOdrzucony();
+        w.zapisane = 0;
+        return w;
+    };
+    if (!plik.Init(host::PlikTekstowyClass::Zapis, w.cel)) return nieZapisany();
     try {
-        std::ofstream out(tymczasowy, std::ios::binary | std::ios::trunc);
-        if (!out) throw std::runtime_error("nie można utworzyć pliku " + tymczasowy.string());
         for (const auto& n : wiersze(sql, p)) {
             RekordBRV r;
             if (std::string why = rekordDokumentu(n, r); !why.empty()) {
@@ -197,29 +205,28 @@ WynikZapisuRejestru ZapiszPlikRejestru(Long firma, Short gidTyp, const std::stri
                 continue;
             }
             bool utracone = false;
-            out << ZapiszWiersz(r, &utracone) << "\r\n";
+            if (!plik.DodajWiersz(ZapiszWiersz(r, &utracone) + "\r\n")) return nieZapisany();
             if (utracone)
                 host::HYKERR(2862, "Dokument " + std::to_string(calk(n[1])) + ":",
                              "znaki spoza strony kodowej Mazovia zapisano jako '?'");
             ++w.zapisane;
         }
-        out.close();
-        if (!out) throw std::runtime_error("zapis pliku " + tymczasowy.string() + " nie powiódł się");
-        std::filesystem::rename(tymczasowy, cel);
-        w.plik = cel.string();
     } catch (const std::exception& e) {
-        std::error_code ec;
-        std::filesystem::remove(tymczasowy, ec);
+        plik.Porzuc();
         w.blad = e.what();
         w.zapisane = 0;
+        return w;
     }
+    if (!plik.Zamknij()) return nieZapisany();
+    w.plik = cel.string();
     return w;
 }
 
 void REJVAT2COMMA(Long firma, Short gidTyp, std::string rejestr, Short rok, Short miesiac, Long gidNumer,
                   std::string tekst) {
     const WynikZapisuRejestru w = ZapiszPlikRejestru(firma, gidTyp, rejestr, rok, miesiac, gidNumer, tekst);
-    if (!w.blad.empty()) host::HYKERR(2861, "Plik rejestru VAT nie został zapisany:", w.blad);
+    if (w.odrzucony) host::HYKERR(904, w.cel, w.blad);
+    else if (!w.blad.empty()) host::HYKERR(2861, "Plik rejestru VAT nie został zapisany:", w.blad);
     else host::HYKERR(8094, w.plik, std::to_string(w.zapisane));
 }
 

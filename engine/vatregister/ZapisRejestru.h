@@ -1,8 +1,9 @@
 #pragma once
 // The register file of other programs written from this system's register: the 132-field
 // Mazovia record of RekordImportu.h, one line per trade document, so that the import reads back
-// the same documents. Written as "vat_r.txt" in the export folder of the configuration group,
-// under a temporary name first and renamed only when complete.
+// the same documents. Written as "vat_r.txt" in the export folder of the configuration group by the
+// host's text file (a private temporary file beside it, put in place only when complete; a name
+// that holds no regular file is refused).
 #include <string>
 
 #include "host/rt/types.h"
@@ -14,6 +15,8 @@ struct WynikZapisuRejestru {
     Long zapisane = 0;     // documents written
     Long pominiete = 0;    // documents left out (more than 18 line groups, or a line the file cannot hold)
     std::string blad;      // why the file was not written
+    std::string cel;       // the file's name, written or not
+    bool odrzucony = false;   // not written: the name holds something that is not a regular file
 };
 
 // With `gidNumer` one document (`gidTyp`, `gidNumer`); else every trade document of the register

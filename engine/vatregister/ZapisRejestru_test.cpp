@@ -119,7 +119,8 @@ TEST_F(ZapisRejestruTest, RoundTripGivesTheSameDocuments) {
     EXPECT_EQ(w.blad, "");
     EXPECT_EQ(w.zapisane, 4);
     EXPECT_EQ(w.plik, (folder_ / "vat_r.txt").string());
-    EXPECT_FALSE(std::filesystem::exists(folder_ / "vat_r.txt.tmp"));
+    for (const auto& e : std::filesystem::directory_iterator(folder_))   // no temporary file stays
+        EXPECT_FALSE(e.path().filename().string().starts_with(".vat_r.txt")) << e.path();
     std::ifstream in(w.plik, std::ios::binary);
     const std::string zawartosc{std::istreambuf_iterator<char>(in), {}};
     EXPECT_NE(zawartosc.find("Hurtownia \x9C\xA2""dzka"), std::string::npos);  // Mazovia

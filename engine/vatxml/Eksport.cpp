@@ -13,6 +13,7 @@
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
 #include "host/svc/config.h"
+#include "host/svc/messages.h"
 #include "host/svc/procedure_manager.h"
 #include "host/svc/translator.h"
 #include "host/ui/driver.h"
@@ -256,15 +257,7 @@ namespace {
 // What the document repaired as texts entered it (a character XML forbids, bytes that are no
 // UTF-8), one warning a place, naming it: the file is well-formed, but not what was stored.
 void zglosNaprawyXML(KontekstEksportu& k) {
-    if (!k.DokumentXML || !k.Log) return;
-    for (const host::com::XmlRepair& r : k.DokumentXML->repairs()) {
-        if (r.removed)
-            k.Log->Dopisz(host::LogOstrzezenie, tlz("Element %1: usunięto znaki niedozwolone w pliku XML (%2).",
-                                                    r.where, std::to_string(r.removed)));
-        if (r.replaced)
-            k.Log->Dopisz(host::LogOstrzezenie, tlz("Element %1: bajty, które nie są tekstem UTF-8, zastąpiono "
-                                                    "znakiem U+FFFD (%2).", r.where, std::to_string(r.replaced)));
-    }
+    if (k.DokumentXML && k.Log) host::com::zglosNaprawyXml(*k.Log, k.DokumentXML->repairs());
 }
 
 }  // namespace
@@ -273,7 +266,11 @@ void ZapiszPlikXML(KontekstEksportu& k) {
     if (k.Tryb != 0 || k.BladEksportu || !k.DokumentXML) return;
     zglosNaprawyXML(k);
     k.DokumentXML->save(k.NazwaPliku);
-    if (host::CCCATCH()) k.bladPrzetlumaczony(tl("Błąd zapisu pliku: ") + KontekstEksportu::bladCom());
+    if (!host::CCCATCH()) return;
+    // A name that holds no regular file (a pipe, a device, a link, a folder) is refused as the
+    // other writers refuse it; the log says the file was not written.
+    if (host::CCERRNUMBER() == host::com::E_INVALIDARG_) host::HYKERR(904, k.NazwaPliku, host::CCERRDESCRIPTION());
+    k.bladPrzetlumaczony(tl("Błąd zapisu pliku: ") + KontekstEksportu::bladCom());
 }
 
 namespace {

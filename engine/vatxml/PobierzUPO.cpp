@@ -18,6 +18,7 @@
 #include "host/db/transaction.h"
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
+#include "host/rt/textfile.h"
 #include "host/svc/config.h"
 #include "host/svc/messages.h"
 #include "host/svc/procedure_manager.h"
@@ -191,9 +192,13 @@ void POBIERZUPO(std::string RefId, Long PonGIDNumer, GRUPO* Grupa) {
     if (Grupa && !zachowajUPO) *Grupa = odczytana;
     for (const auto& linia : liniePotwierdzenia(upo)) log.Dopisz(host::LogInformacja, tl("Status") + ": " + linia);
     // The receipt's file beside the declaration's, only once the receipt is known to be its own.
-    if (odpowiedzUPO && !sciezka.empty() && !host::com::edekl::writeFileAtomically(sciezka + "_UPO.xml", upo)) {
+    host::ZapisPliku zapis;
+    zapis.zapisany = true;
+    if (odpowiedzUPO && !sciezka.empty()) zapis = host::ZapiszPlik(sciezka + "_UPO.xml", upo);
+    if (!zapis.zapisany) {
         log.Stop();
-        host::HYKERR(1002, "", tl("Nie można zapisać potwierdzenia: ") + sciezka + "_UPO.xml");
+        if (zapis.odrzucony) host::HYKERR(904, sciezka + "_UPO.xml", zapis.blad);
+        else host::HYKERR(1002, "", tl("Nie można zapisać potwierdzenia: ") + sciezka + "_UPO.xml: " + zapis.blad);
         if (Grupa) *Grupa = przekazana;
         return;
     }

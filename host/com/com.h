@@ -16,6 +16,7 @@ namespace host::com {
 // Error numbers the host's components report (the usual HRESULT values).
 inline constexpr Long E_FAIL_ = Long(0x80004005);
 inline constexpr Long E_NOINTERFACE_ = Long(0x80004002);
+inline constexpr Long E_INVALIDARG_ = Long(0x80070057);   // of a file: the name is refused
 inline constexpr Long CO_E_CLASSSTRING_ = Long(0x800401F3);   // invalid class string (unknown ProgID)
 
 class Component {

@@ -13,6 +13,10 @@
 #include <unordered_set>
 #include <unistd.h>
 
+#include "host/rt/textfile.h"
+#include "host/svc/system_log.h"
+#include "host/svc/translator.h"
+
 namespace host::com {
 
 // The document's tree. Nodes live in blocks of fixed size that the thread keeps for its next
@@ -83,17 +87,13 @@ bool doNaprawy(std::string_view t, std::size_t i) {
     return (c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c >= 0x80;
 }
 
-// The text as XML 1.0 carries it, with what was changed; nullopt when it stands as it is (a plain
-// ASCII text costs one pass and no copy).
-struct Naprawiony {
-    std::string tekst;
-    int usuniete = 0, zamienione = 0;
-};
-std::optional<Naprawiony> napraw(std::string_view t) {
+}  // namespace
+
+std::optional<TekstXml> naprawTekstXml(std::string_view t) {
     std::size_t i = 0;
     while (i < t.size() && !doNaprawy(t, i)) ++i;
     if (i == t.size()) return std::nullopt;
-    Naprawiony r;
+    TekstXml r;
     r.tekst.reserve(t.size());
     r.tekst.append(t.substr(0, i));
     while (i < t.size()) {
@@ -123,7 +123,6 @@ std::optional<Naprawiony> napraw(std::string_view t) {
     return r;
 }
 
-}  // namespace
 
 struct XmlDocument::Store {
     struct Atrybut {
@@ -141,7 +140,7 @@ struct XmlDocument::Store {
 
     // The text repaired where XML 1.0 cannot carry it, the repair noted under `gdzie`.
     std::string_view naprawiony(std::string_view t, std::string& bufor, const std::string& gdzie) {
-        auto n = napraw(t);
+        auto n = naprawTekstXml(t);
         if (!n) return t;
         auto it = std::find_if(naprawy.begin(), naprawy.end(), [&](const XmlRepair& r) { return r.where == gdzie; });
         if (it == naprawy.end()) it = naprawy.insert(naprawy.end(), XmlRepair{gdzie});
@@ -446,28 +445,23 @@ void XmlDocument::save(const std::string& path) {
     std::error_code ec;
     fs::path target(path);
     if (path.empty() || target.filename().empty() || fs::is_directory(target, ec)) {
-        setError("Nieprawidłowa nazwa pliku: " + path, Long(0x80070057));
+        setError("to nie jest nazwa pliku", E_INVALIDARG_);
         return;
     }
-    fs::path tmp = target;
-    tmp += ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-        if (f) f.write(text.data(), std::streamsize(text.size()));
-        if (f) f.flush();
-        if (!f) {
-            int err = errno;
-            f.close();
-            fs::remove(tmp, ec);
-            setError(std::string("Nie można zapisać pliku ") + path + ": " + std::strerror(err), E_FAIL_);
-            return;
-        }
-    }
-    fs::rename(tmp, target, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(tmp, ignored);
-        setError("Nie można zapisać pliku " + path + ": " + ec.message(), E_FAIL_);
+    const ZapisPliku zapis = ZapiszPlik(path, text);
+    if (zapis.odrzucony) setError(zapis.blad, E_INVALIDARG_);
+    else if (!zapis.zapisany) setError("Nie można zapisać pliku " + path + ": " + zapis.blad, E_FAIL_);
+}
+
+void zglosNaprawyXml(SystemLogClass& log, const std::vector<XmlRepair>& naprawy) {
+    for (const XmlRepair& r : naprawy) {
+        if (r.removed)
+            log.Dopisz(LogOstrzezenie, OTLUMACZ().TlumaczZmiennyTekst("Element %1: usunięto znaki niedozwolone w pliku XML (%2).",
+                                                                      r.where, std::to_string(r.removed)));
+        if (r.replaced)
+            log.Dopisz(LogOstrzezenie, OTLUMACZ().TlumaczZmiennyTekst("Element %1: bajty, które nie są tekstem UTF-8, "
+                                                                      "zastąpiono znakiem U+FFFD (%2).",
+                                                                      r.where, std::to_string(r.replaced)));
     }
 }
 

@@ -10,11 +10,16 @@
 // (CCCATCH); operations are the injection points "async", "createElement", "appendChild",
 // "setAttribute", "save" and "xml" (named by the element, attribute or file).
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "host/com/com.h"
+
+namespace host {
+class SystemLogClass;
+}
 
 namespace host::com {
 
@@ -29,6 +34,18 @@ struct XmlRepair {
     int removed = 0;       // characters removed
     int replaced = 0;      // U+FFFD put in for bytes that were no UTF-8
 };
+
+// A text as XML 1.0 carries it, repaired as above: `usuniete` characters removed, `zamienione`
+// runs of bytes that were no UTF-8 made U+FFFD. nullopt when the text stands as it is (a plain
+// ASCII text costs one pass and no copy). Shared by every XML writer of the system.
+struct TekstXml {
+    std::string tekst;
+    int usuniete = 0, zamienione = 0;
+};
+std::optional<TekstXml> naprawTekstXml(std::string_view text);
+// The writer's warnings of what was repaired, one line a place and kind, naming the place: the
+// file is well-formed, but not what was stored.
+void zglosNaprawyXml(SystemLogClass& log, const std::vector<XmlRepair>& naprawy);
 
 // An element of a document (or none: a failed call gives the null element).
 class XmlElement {
@@ -59,8 +76,10 @@ public:
     // parent's last child again changes nothing.
     XmlElement appendChild(XmlElement parent, XmlElement child);
     void setAttribute(XmlElement element, std::string_view name, std::string_view value);
-    // Writes the text to a temporary file beside `path` and renames it over `path`: a failed save
-    // leaves an earlier file of that name as it was.
+    // Writes the text as the host's text file does (ZapiszPlik: a private temporary file beside
+    // `path`, put in place when complete): a failed save leaves an earlier file of that name as
+    // it was. A name that is no file name, or holds something that is not a regular file (a
+    // folder, a pipe, a device, a link), is refused with E_INVALIDARG_ and the reason.
     void save(const std::string& path);
     // The whole text of the document.
     std::string xml();

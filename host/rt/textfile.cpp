@@ -35,6 +35,24 @@ bool zwyklyCel(const fs::path& cel, std::string& blad) {
     return false;
 }
 
+// The folder a file of `cel` is written in first (beside it: the rename stays within one file
+// system).
+fs::path folderCelu(const fs::path& cel) { return cel.has_parent_path() ? cel.parent_path() : fs::path("."); }
+
+// Puts the finished file `gotowy` in place of `cel` when the name holds no other thing than a
+// regular file (checked again: it may have been taken while the file was written); the file is
+// removed when it is not put there.
+bool umiesc(const std::string& gotowy, const std::string& cel, std::string& blad, bool& odrzucony) {
+    std::error_code ec;
+    const bool naMiejsce = zwyklyCel(cel, blad);
+    if (!naMiejsce) odrzucony = true;
+    else fs::rename(gotowy, cel, ec);
+    if (naMiejsce && !ec) return true;
+    if (ec) blad = ec.message();
+    fs::remove(gotowy, ec);
+    return false;
+}
+
 }  // namespace
 
 PlikTekstowyClass::~PlikTekstowyClass() { Porzuc(); }
@@ -44,6 +62,7 @@ Long PlikTekstowyClass::Init(Long mode, std::string_view fileName) {
     nazwa_ = std::string(fileName);
     blad_.clear();
     nieudany_ = false;
+    odrzucony_ = false;
     if (mode != Zapis) {
         blad_ = "nieobsługiwany tryb pliku " + std::to_string(mode);
         return 0;
@@ -53,8 +72,11 @@ Long PlikTekstowyClass::Init(Long mode, std::string_view fileName) {
         return 0;
     }
     const fs::path cel(nazwa_);
-    if (!zwyklyCel(cel, blad_)) return 0;
-    const fs::path folder = cel.has_parent_path() ? cel.parent_path() : fs::path(".");
+    if (!zwyklyCel(cel, blad_)) {
+        odrzucony_ = true;
+        return 0;
+    }
+    const fs::path folder = folderCelu(cel);
     const std::string wzor = (folder / ("." + cel.filename().string() + ".XXXXXX")).string();
     std::vector<char> bufor(wzor.begin(), wzor.end());
     bufor.push_back('\0');
@@ -95,28 +117,32 @@ Long PlikTekstowyClass::DodajWiersz(std::string_view line) {
     return 1;
 }
 
-Long PlikTekstowyClass::Zamknij() {
+Long PlikTekstowyClass::Zamknij(const std::function<bool(const std::string&)>& sprawdz) {
     if (!plik_) {
         if (blad_.empty()) blad_ = "plik nie jest otwarty";
         return 0;
     }
     errno = 0;
-    const bool zapisany = !nieudany_ && std::fflush(plik_) == 0;
+    bool zapisany = !nieudany_ && std::fflush(plik_) == 0;
     if (!zapisany && !nieudany_) blad_ = errno ? std::strerror(errno) : "błąd zapisu";
-    std::fclose(plik_);
-    plik_ = nullptr;
-    std::error_code ec;
-    // Checked again: the name may have been taken by something else while the file was written.
-    const bool naMiejsce = zapisany && zwyklyCel(nazwa_, blad_);
-    if (naMiejsce) fs::rename(tymczasowy_, nazwa_, ec);
-    if (!naMiejsce || ec) {
-        if (ec) blad_ = ec.message();
-        fs::remove(tymczasowy_, ec);
-        tymczasowy_.clear();
-        return 0;
+    if (std::fclose(plik_) != 0 && zapisany) {
+        zapisany = false;
+        blad_ = errno ? std::strerror(errno) : "błąd zapisu";
     }
+    plik_ = nullptr;
+    if (zapisany && sprawdz && !sprawdz(tymczasowy_)) {
+        zapisany = false;
+        blad_ = "plik nie przeszedł sprawdzenia";
+    }
+    std::error_code ec;
+    if (!zapisany) fs::remove(tymczasowy_, ec);
+    const bool naMiejscu = zapisany && umiesc(tymczasowy_, nazwa_, blad_, odrzucony_);
     tymczasowy_.clear();
-    return 1;
+    return naMiejscu ? 1 : 0;
+}
+
+void PlikTekstowyClass::UstawTryb(unsigned mode) {
+    if (plik_) ::fchmod(::fileno(plik_), static_cast<mode_t>(mode) & 07777);
 }
 
 void PlikTekstowyClass::Porzuc() {
@@ -126,6 +152,67 @@ void PlikTekstowyClass::Porzuc() {
     std::error_code ec;
     fs::remove(tymczasowy_, ec);
     tymczasowy_.clear();
+}
+
+PlikWFolderzeRoboczym::~PlikWFolderzeRoboczym() { Usun(); }
+
+void PlikWFolderzeRoboczym::Usun() {
+    std::error_code ec;
+    if (!folder_.empty()) fs::remove_all(folder_, ec);
+    folder_.clear();
+    plik_.clear();
+}
+
+Long PlikWFolderzeRoboczym::Init(std::string_view fileName) {
+    Usun();
+    nazwa_ = std::string(fileName);
+    blad_.clear();
+    odrzucony_ = false;
+    const fs::path cel(nazwa_);
+    if (nazwa_.empty() || cel.filename().empty()) {
+        blad_ = "brak nazwy pliku";
+        return 0;
+    }
+    if (!zwyklyCel(cel, blad_)) {
+        odrzucony_ = true;
+        return 0;
+    }
+    std::string wzor = (folderCelu(cel) / ("." + cel.filename().string() + ".XXXXXX")).string();
+    if (!::mkdtemp(wzor.data())) {   // mode 0700
+        blad_ = std::strerror(errno);
+        return 0;
+    }
+    folder_ = wzor;
+    plik_ = (fs::path(folder_) / cel.filename()).string();
+    return 1;
+}
+
+Long PlikWFolderzeRoboczym::Umiesc() {
+    if (plik_.empty()) {
+        if (blad_.empty()) blad_ = "plik nie jest otwarty";
+        return 0;
+    }
+    std::error_code ec;
+    // The mode of an ordinary new file, or of the file it replaces (as the text file gives it).
+    const auto stary = fs::status(nazwa_, ec);
+    if (fs::exists(stary)) ::chmod(plik_.c_str(), static_cast<mode_t>(stary.permissions()) & 07777);
+    const bool naMiejscu = umiesc(plik_, nazwa_, blad_, odrzucony_);
+    Usun();
+    return naMiejscu ? 1 : 0;
+}
+
+ZapisPliku ZapiszPlik(std::string_view fileName, std::string_view text, unsigned mode) {
+    PlikTekstowyClass plik;
+    ZapisPliku w;
+    w.zapisany = plik.Init(PlikTekstowyClass::Zapis, fileName) == 1;
+    if (w.zapisany && mode != 0) plik.UstawTryb(mode);
+    w.zapisany = w.zapisany && plik.DodajWiersz(text) == 1 && plik.Zamknij() == 1;
+    if (!w.zapisany) {
+        plik.Porzuc();
+        w.odrzucony = plik.CelOdrzucony();
+        w.blad = plik.OstatniBlad();
+    }
+    return w;
 }
 
 }  // namespace host

@@ -9,6 +9,7 @@
 // The file put in place gets the mode an ordinary new file would get, or the mode of the file it
 // replaces.
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -31,19 +32,66 @@ public:
     // Appends one line; 1 on success, 0 on failure (a failed file stays failed until `Init`).
     Long DodajWiersz(std::string_view line);
     // Puts the file in place; 1 when it is there with every line, 0 otherwise (the temporary file
-    // is removed and the earlier file stays).
-    Long Zamknij();
+    // is removed and the earlier file stays). With `sprawdz` the written file is first handed to
+    // it by its temporary name, and put in place only when it says true (a file that fails its
+    // check never appears under the name).
+    Long Zamknij(const std::function<bool(const std::string&)>& sprawdz = {});
     // Drops what was written; the earlier file stays. Harmless when nothing is open.
     void Porzuc();
+    // Gives the file to be put in place the mode `mode` instead (a private file: 0600).
+    void UstawTryb(unsigned mode);
 
     bool Otwarty() const { return plik_ != nullptr; }
     const std::string& NazwaPliku() const { return nazwa_; }
     const std::string& OstatniBlad() const { return blad_; }
+    // Whether the last failure was the name refused: something that is not a regular file is
+    // under it (callers report it as a wrong file name, 904).
+    bool CelOdrzucony() const { return odrzucony_; }
 
 private:
     std::FILE* plik_ = nullptr;
     std::string nazwa_, tymczasowy_, blad_;
     bool nieudany_ = false;
+    bool odrzucony_ = false;
 };
+
+// For a writer that must hand a library a file name to write (the workbook writer): the file is
+// written as `Plik()` in a folder of this process's own made beside the target (mode 0700, a
+// unique name: nothing can be planted in it), and `Umiesc` puts it in place by the rule above (a
+// name that holds no regular file refused, the mode of the file it replaces kept). The folder and
+// what is left in it go with the object.
+class PlikWFolderzeRoboczym {
+public:
+    PlikWFolderzeRoboczym() = default;
+    PlikWFolderzeRoboczym(const PlikWFolderzeRoboczym&) = delete;
+    PlikWFolderzeRoboczym& operator=(const PlikWFolderzeRoboczym&) = delete;
+    ~PlikWFolderzeRoboczym();
+
+    // 1 when the folder is made (a name that holds no regular file is refused first), else 0.
+    Long Init(std::string_view fileName);
+    // The name to write the file under.
+    const std::string& Plik() const { return plik_; }
+    // 1 when the file written as `Plik()` is in place, else 0 (the earlier file stays).
+    Long Umiesc();
+
+    const std::string& OstatniBlad() const { return blad_; }
+    bool CelOdrzucony() const { return odrzucony_; }
+
+private:
+    void Usun();
+    std::string nazwa_, folder_, plik_, blad_;
+    bool odrzucony_ = false;
+};
+
+// The whole text written as the file `fileName` by the rule above (a private temporary file beside
+// it, put in place when complete; a name that holds no regular file refused), for writers that
+// have their text at once. `mode` is the mode of the file put in place (0: as a new file would
+// get, or the mode of the file it replaces).
+struct ZapisPliku {
+    bool zapisany = false;
+    bool odrzucony = false;   // the name holds something that is not a regular file
+    std::string blad;         // why not, when not
+};
+ZapisPliku ZapiszPlik(std::string_view fileName, std::string_view text, unsigned mode = 0);
 
 }  // namespace host

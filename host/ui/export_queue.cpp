@@ -7,6 +7,7 @@
 
 #include "host/rt/decimal.h"
 #include "host/rt/errors.h"
+#include "host/rt/textfile.h"
 #include "host/svc/messages.h"
 #include "host/ui/window_manager.h"
 
@@ -29,21 +30,26 @@ Long ExportExcelQueueClass::Export(std::string_view title, std::string_view path
     wynik_.procedureId = procedureId;
     DefineColumns();
     const std::filesystem::path cel(path);
-    std::filesystem::path tymczasowy = cel;
-    tymczasowy += ".tmp";
-    lxw_workbook_options opcje{};
-    opcje.constant_memory = LXW_TRUE;
-    lxw_workbook* wb = workbook_new_opt(tymczasowy.c_str(), &opcje);
+    // The workbook library opens its file by name: it writes in a folder of this process's own
+    // beside the target, and the finished file takes the name by the host's text-file rule.
+    PlikWFolderzeRoboczym roboczy;
+    lxw_workbook* wb = nullptr;
     auto blad = [&](Long kod, const std::string& powod) {
         if (wb) workbook_close(wb);
-        std::error_code ec;
-        std::filesystem::remove(tymczasowy, ec);
         if (kod == 90) setError(90, powod);
-        HYKERR(1002, "Eksport do arkusza przerwany po " + std::to_string(wynik_.rows) + " wierszach:", powod);
+        // A name that holds no regular file is a wrong file name, said as the other writers say it.
+        if (roboczy.CelOdrzucony()) HYKERR(904, cel.string(), powod);
+        else HYKERR(1002, "Eksport do arkusza przerwany po " + std::to_string(wynik_.rows) + " wierszach:", powod);
         ostatni = wynik_;
         return kod;
     };
-    if (!wb) return blad(90, "nie można utworzyć pliku " + tymczasowy.string());
+    if (!roboczy.Init(cel.string()))
+        return blad(90, roboczy.CelOdrzucony() ? roboczy.OstatniBlad()
+                                               : "nie można utworzyć pliku " + cel.string() + ": " + roboczy.OstatniBlad());
+    lxw_workbook_options opcje{};
+    opcje.constant_memory = LXW_TRUE;
+    wb = workbook_new_opt(roboczy.Plik().c_str(), &opcje);
+    if (!wb) return blad(90, "nie można utworzyć pliku " + cel.string());
     lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
     for (std::size_t c = 0; c < wynik_.columns.size(); ++c)
         worksheet_write_string(ws, 0, lxw_col_t(c), wynik_.columns[c].first.c_str(), nullptr);
@@ -69,9 +75,7 @@ Long ExportExcelQueueClass::Export(std::string_view title, std::string_view path
     const lxw_error e = workbook_close(wb);
     wb = nullptr;
     if (e != LXW_NO_ERROR) return blad(90, lxw_strerror(e));
-    std::error_code ec;
-    std::filesystem::rename(tymczasowy, cel, ec);
-    if (ec) return blad(90, ec.message());
+    if (!roboczy.Umiesc()) return blad(90, roboczy.OstatniBlad());
     ui::recordAction("export " + wynik_.title + ": " + std::to_string(wynik_.rows) + " rows -> " + cel.string());
     ostatni = wynik_;
     return 0;

@@ -3,8 +3,9 @@
 // hands over its records one at a time (from its own query, not from the rows it has loaded) and
 // fills one line per record; the export writes each line into the workbook as it comes
 // (libxlsxwriter in its constant-memory mode), so a list of any length takes the same memory.
-// The workbook is written under a temporary name beside the target and renamed when complete: a
-// failed export leaves no sheet that could pass for the whole list. The header, the first lines
+// The workbook is written in a private folder beside the target and put in place when complete by
+// the host's text-file rule (PlikWFolderzeRoboczym: a name that holds no regular file is refused,
+// 904): a failed export leaves no sheet that could pass for the whole list. The header, the first lines
 // and the count are kept for the terminal and tests (`lastQueueExport`).
 #include <string>
 #include <string_view>

@@ -7,14 +7,7 @@
 # none of the UNEXPECTED ones.
 #
 #   eksport_cel_zapisu.sh HYK DB "EXPECT;..." ["UNEXPECTED;..."]
-set -u
-if [ $# -lt 3 ]; then
-    echo "usage: $0 HYK DB EXPECT [UNEXPECTED]" >&2
-    exit 2
-fi
-hyk=$1 db=$2 expect=$3 unexpected=${4:-}
-. "$(dirname "$0")/sesja_demo.sh"
-baza_demo
+. "$(dirname "$0")/runner_demo.sh"
 cel="$dir/cele"
 mkdir "$cel" || fail "mkdir"
 mkfifo "$cel/fifo0" || fail "mkfifo"
@@ -31,8 +24,4 @@ for nazwa in fifo0 folder0 link0 plik1; do
         plik1) echo "plik1: $(head -c 60 "$cel/plik1" | tr -d '\r\n' | cut -c1-40)" ;;
     esac
 done >"$dir/all" 2>&1
-cat "$dir/all"
-
-. "$(dirname "$0")/sprawdz_wyjscie.sh"
-sprawdz_wyjscie "$dir/all" "$expect" "$unexpected"
-exit 0
+wynik_runnera "$dir/all"

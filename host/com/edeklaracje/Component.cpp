@@ -10,6 +10,7 @@
 #include "host/com/edeklaracje/CertificateStore.h"
 #include "host/com/edeklaracje/GatewayClient.h"
 #include "host/com/edeklaracje/XadesSigner.h"
+#include "host/rt/textfile.h"
 #include "host/svc/config.h"
 
 namespace host::com::edekl {
@@ -66,17 +67,6 @@ bool flag(const std::vector<Variant>& args, size_t i) {
 }
 
 }  // namespace
-
-bool writeFileAtomically(const std::string& path, const std::string& text) {
-    std::string tmp = path + ".tmp" + std::to_string(::getpid());
-    FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) return false;
-    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    ok = (std::fclose(f) == 0) && ok;
-    if (ok) ok = std::rename(tmp.c_str(), path.c_str()) == 0;
-    if (!ok) std::remove(tmp.c_str());
-    return ok;
-}
 
 std::string EDeklaracjeComponent::InvokeMethod(Long dispId, const std::vector<Variant>& args) {
     static const char* const names[] = {"ShowCertificates", "SignXml", "GetCert", "SendToWebService", "PobierzUPO",
@@ -147,8 +137,10 @@ std::string EDeklaracjeComponent::pobierzUPO(const std::string& refId, const std
     if (fields["NumerReferencyjny"] != refId)
         return fail("niepoprawna odpowiedź bramki: potwierdzenie UPO innej wysyłki (numer referencyjny " +
                     fields["NumerReferencyjny"] + ")");
-    if (!path.empty() && !writeFileAtomically(path + "_UPO.xml", receipt))
-        return fail("nie można zapisać potwierdzenia: " + path + "_UPO.xml");
+    if (!path.empty()) {
+        if (const ZapisPliku zapis = ZapiszPlik(path + "_UPO.xml", receipt); !zapis.zapisany)
+            return fail("nie można zapisać potwierdzenia: " + path + "_UPO.xml: " + zapis.blad);
+    }
     return answer;
 }
 

@@ -59,8 +59,4 @@ public:
 // be made).
 std::string privateFolder(const std::string& path);
 
-// Writes the text to `path` through a temporary file in the same folder and a rename, so a
-// reader never sees half a receipt; false when it cannot.
-bool writeFileAtomically(const std::string& path, const std::string& text);
-
 }  // namespace host::com::edekl

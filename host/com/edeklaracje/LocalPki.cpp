@@ -18,6 +18,7 @@
 #include <openssl/x509v3.h>
 
 #include "host/com/edeklaracje/CertificateStore.h"
+#include "host/rt/textfile.h"
 
 namespace host::com::edekl {
 
@@ -27,16 +28,11 @@ EVP_PKEY* newKey(bool ec) {
     return ec ? EVP_EC_gen("P-256") : EVP_RSA_gen(2048);
 }
 
-// Written through a temporary file and a rename: programs that make the same folder at once
-// (tests in parallel) never read half a file. Keys are made readable by their owner only.
+// Written as the host's text file writes (a private temporary file beside the name, put in place
+// whole): programs that make the same folder at once (tests in parallel) never read half a file.
+// Keys are made readable by their owner only.
 void writeAtomically(const std::string& path, const std::string& text, mode_t mode) {
-    const std::string tmp = path + ".tmp" + std::to_string(::getpid());
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
-    if (fd < 0) return;
-    bool ok = ::write(fd, text.data(), text.size()) == ssize_t(text.size());
-    ::fchmod(fd, mode);
-    ok = ::close(fd) == 0 && ok;
-    if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) std::remove(tmp.c_str());
+    ZapiszPlik(path, text, mode);
 }
 
 std::string pem(const std::function<void(BIO*)>& write) {

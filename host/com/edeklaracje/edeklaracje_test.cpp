@@ -229,6 +229,37 @@ TEST_F(EDeklaracje, SendsFetchesTheReceiptAndWritesItBesideTheDeclaration) {
               "Error: nie ustawiono adresu bramki (AdresBramkiTestowej)");
 }
 
+// The receipt's file takes the name only where no other thing than a regular file is: a FIFO or a
+// link to another file under `PATH_UPO.xml` is refused by name and stays as it was (the file the
+// link names too), and no temporary file is left in the folder.
+TEST_F(EDeklaracje, TheReceiptFileRefusesANameThatHoldsNoRegularFile) {
+    auto g = startGateway({"--delay", "1"});
+    auto parts = split(call(edekl::SendToWebService, {fixture(), id}), '|');
+    ASSERT_EQ(parts.size(), 3u);
+    const std::string ref = parts[0];
+    fs::create_directories(dir / "cele");
+    const std::string path = (dir / "cele" / "VAT7_2026_11").string();
+    {
+        std::ofstream(dir / "cele" / "ofiara.txt") << "ofiara";
+    }
+    ASSERT_EQ(call(edekl::PobierzUPO, {ref, path}).rfind("302|", 0), 0u);
+    for (const char* rodzaj : {"fifo", "link"}) {
+        SCOPED_TRACE(rodzaj);
+        fs::remove(path + "_UPO.xml");
+        if (std::string(rodzaj) == "fifo") ASSERT_EQ(::mkfifo((path + "_UPO.xml").c_str(), 0600), 0);
+        else fs::create_symlink("ofiara.txt", path + "_UPO.xml");
+        const std::string odp = call(edekl::PobierzUPO, {ref, path});
+        EXPECT_EQ(odp, "Error: nie można zapisać potwierdzenia: " + path +
+                           "_UPO.xml: pod tą nazwą istnieje coś, co nie jest zwykłym plikiem");
+        const auto stan = fs::symlink_status(path + "_UPO.xml");
+        EXPECT_EQ(stan.type(), std::string(rodzaj) == "fifo" ? fs::file_type::fifo : fs::file_type::symlink);
+        EXPECT_EQ(readTextFile((dir / "cele" / "ofiara.txt").string()), "ofiara");
+        std::size_t pliki = 0;
+        for (const auto& e : fs::directory_iterator(dir / "cele")) pliki += e.path().filename() != "ofiara.txt";
+        EXPECT_EQ(pliki, 1u);
+    }
+}
+
 // The stand-in gateway's verdicts on documents posted to it as they are.
 TEST_F(EDeklaracje, GatewayVerdicts) {
     host::test::TestPki other((dir / "other").string(), "Obce CA");

@@ -1,0 +1,54 @@
+#!/bin/bash
+# Two register-file exports at once into the one export folder: A writes the purchase register of
+# October 2026 grown to 10,002 documents (the demo's two copied 5,000 times, with their VAT lines),
+# B, started while A runs, the four sales of that month. Each says what it wrote; the runner then
+# prints the folder's files (dot files too: a temporary file left behind shows), the register
+# file's lines, its NUL bytes, the registers its lines name, and whether it is the whole file of
+# one of the two (its lines as many as that export told, all of its register). The output must
+# hold each of the EXPECT texts in that order and none of the UNEXPECTED ones.
+#
+#   rejestr_dwa_eksporty.sh HYK DB "EXPECT;..." ["UNEXPECTED;..."]
+. "$(dirname "$0")/runner_demo.sh"
+command -v sqlite3 >/dev/null || fail "the sqlite3 program is needed (apt-get install sqlite3)"
+cel="$dir/eksport"
+mkdir "$cel" || fail "mkdir"
+sql() { timeout 120 "$hyk" --db "$db" sql "$1" </dev/null >"$dir/sql.out" 2>&1 || { cat "$dir/sql.out"; fail "$2"; }; }
+sql "UPDATE HYK.UstawieniaUzytkownika SET USU_Wartosc = '$cel' WHERE USU_OpeNumer = 0 AND USU_Klucz = 'Grupa_konfiguracji' AND USU_Nazwa = 'FolderEksportu'" "the export folder"
+# kopie TABLE PREFIX: the table's rows of the October purchases 5,000 times, each copy a document
+# number of its own (the VAT lines first, while the documents are the demo's two).
+kopie() {
+    local kolumny wybor
+    kolumny=$(sqlite3 "$db" "SELECT group_concat(name, ', ') FROM pragma_table_info('$1')")
+    wybor=$(echo "$kolumny" | sed "s/\b$2_GIDNumer\b/2000000 + $2_GIDNumer * 100000 + i/")
+    sql "INSERT INTO HYK.$1 ($kolumny) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) SELECT $wybor FROM HYK.$1, n WHERE EXISTS (SELECT 1 FROM HYK.TraNag d WHERE d.TRN_GIDTyp = $2_GIDTyp AND d.TRN_GIDNumer = $1.$2_GIDNumer AND d.TRN_VatRejestr = 'ZAKUP' AND d.TRN_VatRok = 2026 AND d.TRN_VatMiesiac = 10)" "the copies of $1"
+}
+kopie TraVat TRV
+kopie TraNag TRN
+
+timeout 120 "$hyk" --db "$db" REJVAT2COMMA 1 0 ZAKUP 2026 10 0 "" </dev/null >"$dir/a.out" 2>&1 &
+apid=$!
+sleep 0.3
+timeout 120 "$hyk" --db "$db" REJVAT2COMMA 1 0 SPRZ 2026 10 0 "" </dev/null >"$dir/b.out" 2>&1
+wait "$apid"
+apid=
+plik="$cel/vat_r.txt"
+{
+    echo "== A =="
+    grep -E '^!' "$dir/a.out"
+    echo "== B =="
+    grep -E '^!' "$dir/b.out"
+    echo "== plik =="
+    echo "pliki: [$(cd "$cel" && ls -A | tr '\n' ' ' | sed 's/ $//')]"
+    wiersze=$(wc -l <"$plik")
+    echo "wiersze: $wiersze"
+    echo "NUL: $(tr -cd '\000' <"$plik" | wc -c)"
+    rejestry=$(tr -d '\000' <"$plik" | cut -d, -f2 | sort -u | tr '\n' ' ')
+    echo "rejestry: $rejestry"
+    jeden=nie
+    for e in a:ZAKUP b:SPRZ; do
+        n=$(sed -n 's/.*(dokumentów: \([0-9]*\)).*/\1/p' "$dir/${e%%:*}.out")
+        [ "$n" = "$wiersze" ] && [ "$rejestry" = "${e#*:} " ] && jeden=tak
+    done
+    echo "plik jednego eksportu: $jeden"
+} >"$dir/all" 2>&1
+wynik_runnera "$dir/all"

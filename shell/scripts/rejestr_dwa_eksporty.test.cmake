@@ -1,0 +1,18 @@
+# Two register-file exports at once into one export folder (10,002 purchases and, started while
+# they are written, four sales): each writes a temporary file of its own, both say what they
+# wrote, and the file under the name is one export's whole file, with no NUL byte and no line of
+# the other; no temporary file stays behind.
+hyk_script_test(hyk_rejestr_dwa_eksporty
+  RUNNER rejestr_dwa_eksporty.sh
+  ARGS @EXPECT@ @UNEXPECTED@
+  TIMEOUT 300
+  EXPECT "== A =="
+         "! [8094] Zapisano plik rejestru VAT: "
+         "vat_r.txt (dokumentów: 10002)."
+         "== B =="
+         "! [8094] Zapisano plik rejestru VAT: "
+         "vat_r.txt (dokumentów: 4)."
+         "pliki: [vat_r.txt]"
+         "NUL: 0"
+         "plik jednego eksportu: tak"
+  UNEXPECTED "[2861]")

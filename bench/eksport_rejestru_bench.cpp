@@ -26,6 +26,7 @@
 #include <time.h>
 #include <vector>
 
+#include "bench/baza_rozmiaru.h"
 #include "engine/vatregister/ListaRejestru.h"
 #include "engine/vatregister/PrzyciskiRejestru.h"
 #include "engine/vatregister/WarunkiFiltru.h"
@@ -40,6 +41,7 @@
 namespace {
 
 using namespace vatregister;
+using bench::cpuMs;
 
 std::map<long, std::string> bazy;  // documents -> database file
 // Per size: the export's wall and CPU milliseconds, its columns and the lines it kept.
@@ -50,12 +52,6 @@ struct Pomiar {
     long wiersze = 0;
 };
 std::map<long, Pomiar> eksporty;
-
-double cpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1000 + double(t.tv_nsec) / 1e6;
-}
 
 // A size of /proc/self/status in MB ("VmHWM:" the peak resident size, "VmRSS:" the current one).
 double rozmiarMB(const char* pole) {
@@ -69,14 +65,7 @@ double rozmiarMB(const char* pole) {
 void zerujSzczyt() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 void uzyj(long dokumenty) {
-    host::enterHostThread();
-    if (auto it = bazy.find(dokumenty); it != bazy.end()) {
-        host::db::forgetThreadPlaces();
-        host::db::closeThreadConnection();
-        host::db::useDatabase(it->second);
-        return;
-    }
-    bazy[dokumenty] = host::db::useFreshDatabase(false);
+    if (bench::bazaRozmiaru(bazy, dokumenty)) return;
     std::mt19937 rng(20261201);
     host::db::execRaw("BEGIN");
     host::db::Statement nag(

@@ -182,6 +182,10 @@ thread_local std::optional<LinieOdczytane> odczytane;
 // The lines of the month that the computation's passes read: the period's splits to settle of the
 // documents in a register, purchases of flag 1 (rate 0 too under ZakupyStawkaZero), customs
 // documents of both sides, with the net and VAT the computation takes. Both sides in one read.
+// A document's evidence is the number it was issued under: a purchase's is the supplier's own
+// number; a sale's the system's, but for an invoice that came in with another program's register
+// (its number is kept as the external one, which no sale made here carries): transaction kinds
+// other than 1, the module's own corrections, keep the numbers of the documents they correct there.
 const std::vector<Linia>& linieMiesiaca(Short rok, Short miesiac, const vat7::Ustawienia& u) {
     const std::string kwoty =
         "CASE WHEN (TSV_NettoP+TSV_VatP)<>0 THEN TSV_NettoP ELSE TSV_NettoR END, "
@@ -194,7 +198,8 @@ const std::vector<Linia>& linieMiesiaca(Short rok, Short miesiac, const vat7::Us
         "SELECT 1, B.TRN_VatTyp, TRV_GIDTyp, TRV_StawkaPod, TRV_FlagaVat, TSV_DeklRok, TSV_DeklMiesiac, TSV_RodzajZakupu, "
         "TSV_OdliczeniaVat, TRV_Struktura, B.TRN_VatRok, B.TRN_VatMiesiac, B.TRN_VatKorekta, TRV_ExpoNorm, TRV_Zrodlowa, "
         "B.TRN_RolnikRyczalt, B.TRN_KorektaOdlicz, 0, B.TRN_TrNTyp, TRV_VatNalOd, B.TRN_MPP, B.TRN_GIDTyp, B.TRN_GIDNumer, "
-        "CASE WHEN B.TRN_VatTyp = 1 AND B.TRN_DokumentObcy <> '' THEN B.TRN_DokumentObcy ELSE HYK.NumerDokumentu(B.TRN_GIDTyp, "
+        "CASE WHEN B.TRN_DokumentObcy <> '' AND (B.TRN_VatTyp = 1 OR B.TRN_TrNTyp = 1) THEN B.TRN_DokumentObcy ELSE "
+        "HYK.NumerDokumentu(B.TRN_GIDTyp, "
         "B.TRN_SpiTyp, B.TRN_TrNTyp, B.TRN_TrNNumer, B.TRN_TrNRok, B.TRN_TrNSeria, B.TRN_TrNMiesiac) END, B.TRN_Data2, "
         "B.TRN_Data3, a.KnA_NipPrefiks, a.KnA_NipE, a.KnA_Nazwa1, a.KnA_Nazwa2, " + kwoty + linie +
         "JOIN HYK.TraNag B ON B.TRN_GIDTyp = TRV_GIDTyp AND B.TRN_GIDNumer = TRV_GIDNumer "

@@ -256,6 +256,7 @@ private:
         noweKarty_.clear();
         idDokumentu_ = 0;
         nowyKontrahent_ = false;
+        bezOdliczenia_ = 0;
         wRejestrze_ = false;
         slowaBazy_.clear();
         bool zapisany = false;
@@ -274,6 +275,7 @@ private:
         if (zapisany) {
             ++wynik.zaimportowane;
             if (nowyKontrahent_) ++wynik.nowiKontrahenci;
+            wynik.bezOdliczenia += bezOdliczenia_;
             for (const std::string& t : poZapisie_) dopisz(host::LogInformacja, t);
         } else if (wRejestrze_) {
             ++wynik.wRejestrze;
@@ -439,6 +441,7 @@ private:
     }
 
     bool nowyKontrahent_ = false;
+    Long bezOdliczenia_ = 0;  // the record's purchase lines taken as not deductible
 
     // Cards found or made by this import, by the acronym the record gives. A card made by a record
     // that is rolled back leaves with it (noweKarty_); and the cards are read again once another
@@ -633,6 +636,7 @@ private:
             v.STRUKTURA = (b.LODLICZENIA & 0x02) ? 2 : (b.LODLICZENIA & 0x01) ? 0 : 1;
         }
         if (!dodajVat(r, v, l.pole)) return false;
+        if (b.LTYP == 1 && v.ODLICZENIAVAT == 2) ++bezOdliczenia_;
         if (v.FLAGI & 0x10000)
             dopisz(host::LogOstrzezenie, "Brak stawki: " + Decimal::raw(v.STAWKAPOD, 2).toPlainString() +
                                              "% w konfiguracji dla dokumentu: " + ::FORMATUJNUMERDOKUMENTU());
@@ -844,6 +848,13 @@ WynikImportu ImportujPlikRejestru(const std::string& plik, Long rekordowNaPartie
                                                              niezapisaneOd));
     else
         log.Dopisz(host::LogInformacja, podsumowanie);
+    // A purchase's deduction comes from bits of field 11 alone, which files of other programs
+    // often leave blank: what was taken as not deductible is said, not left to the return.
+    if (wynik.bezOdliczenia != 0)
+        log.Dopisz(host::LogOstrzezenie,
+                   fmt::format("Pozycji zakupu bez odliczenia VAT: {} (pole 11 BRV:LODLICZENIA bez bitu 0x01 "
+                               "odliczenie ani 0x02 odliczenie warunkowe).",
+                               wynik.bezOdliczenia));
     log.ZamknijPoziom();
     zakoncz();
     host::db::CLEAR<TraNag>();

@@ -19,6 +19,7 @@ struct WynikImportu {
     Long odrzucone = 0;       // records refused or rolled back
     Long wRejestrze = 0;      // records whose document is in the register already (skipped)
     Long nowiKontrahenci = 0; // contractors created (of saved records)
+    Long bezOdliczenia = 0;   // VAT lines of saved purchases taken as not deductible (field 11 without 0x01, 0x02)
     bool otwarty = false;     // the file could be opened
     bool przerwany = false;   // the user stopped it through the log
     long niezapisaneOd = 0;   // a write failed: nothing from this line on was stored (0: none failed)

@@ -191,6 +191,7 @@ TEST_F(ImportRejestruTest, UnknownPaymentFormIsATransferWithAWarning) {
         RekordBRV r = zakupBRV("KNT" + std::to_string(p.kod));
         r.SDOKUMENT = "FV " + std::to_string(p.kod);
         r.LPLATNOSC = p.kod;
+        r.LODLICZENIA = 0x01;  // deductible: the payment form's is the only warning there may be
         const WynikImportu w = importuj(std::vector<RekordBRV>{r});
         EXPECT_EQ(w.zaimportowane, 1) << int(p.kod) << bledy();
         EXPECT_EQ(liczba("SELECT TRP_FormaNr FROM HYK.TraPlat P JOIN HYK.TraNag N ON N.TRN_GIDNumer = P.TRP_GIDNumer "

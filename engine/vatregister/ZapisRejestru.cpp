@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <map>
 #include <tuple>
+#include <variant>
 #include <vector>
 
 #include "engine/vatregister/RekordImportu.h"
@@ -23,12 +24,88 @@ namespace {
 using host::Decimal;
 using host::Value;
 
-std::vector<std::vector<Value>> wiersze(std::string_view sql, const std::vector<Value>& p) {
-    std::vector<std::vector<Value>> out;
-    if (host::db::runSqlParams(sql, p, [&](const std::vector<Value>& w) { out.push_back(w); }) != 0)
-        throw std::runtime_error(host::FERROR());
-    return out;
-}
+// Columns of the export's read: the document's header, its contractor card, its first payment's
+// due date, then one VAT line (a row per line, a document without lines one row with the line's
+// columns null).
+enum Kolumna : std::size_t {
+    kGidTyp, kGidNumer, kTrnNumer, kTrnSeria, kVatRejestr, kVatTyp, kData2, kData3, kVatRok, kVatMiesiac, kVatDzien,
+    kVatKorekta, kExpoNorm, kDokumentObcy, kKntNumer, kForma,
+    kKarta, kKntAkronim, kKntNazwa1, kKntNazwa2, kKntNazwa3, kKntUlica, kKntKodP, kKntMiasto, kKntNipPrefiks, kKntNip,
+    kTermin,
+    kLiniaLp, kStawka, kFlaga, kNetto, kVat, kRodzajZakupu, kOdliczeniaVat, kStruktura, kRozliczacP,
+};
+constexpr const char* KolumnyOdczytu =
+    "n.TRN_GIDTyp, n.TRN_GIDNumer, n.TRN_TrNNumer, n.TRN_TrNSeria, n.TRN_VatRejestr, n.TRN_VatTyp, n.TRN_Data2, "
+    "n.TRN_Data3, n.TRN_VatRok, n.TRN_VatMiesiac, n.TRN_VatDzien, n.TRN_VatKorekta, n.TRN_ExpoNorm, "
+    "n.TRN_DokumentObcy, n.TRN_KntNumer, n.TRN_Forma, "
+    "k.KNT_GIDNumer, k.KNT_Akronim, k.KNT_Nazwa1, k.KNT_Nazwa2, k.KNT_Nazwa3, k.KNT_Ulica, k.KNT_KodP, k.KNT_Miasto, "
+    "k.KNT_NipPrefiks, k.KNT_Nip, "
+    // The payment by its table's whole key: without the company only the key's first column would
+    // be searched, every payment of the type read again for each document.
+    "(SELECT coalesce(p.TRP_Termin, 0) FROM HYK.TraPlat p WHERE p.TRP_GIDTyp = n.TRN_GIDTyp AND p.TRP_GIDFirma = "
+    "n.TRN_GIDFirma AND p.TRP_GIDNumer = n.TRN_GIDNumer ORDER BY p.TRP_GIDLp LIMIT 1), "
+    "v.TRV_GIDLp, v.TRV_StawkaPod, v.TRV_FlagaVat, v.TRV_NettoP + v.TRV_NettoR, v.TRV_VatP + v.TRV_VatR, "
+    "v.TRV_RodzajZakupu, v.TRV_OdliczeniaVat, v.TRV_Struktura, v.TRV_RozliczacP "
+    "FROM HYK.TraNag n LEFT JOIN HYK.KntKarty k ON n.TRN_KntNumer <> 0 AND k.KNT_GIDNumer = n.TRN_KntNumer "
+    "LEFT JOIN HYK.TraVat v ON v.TRV_GIDTyp = n.TRN_GIDTyp AND v.TRV_GIDNumer = n.TRN_GIDNumer";
+
+// One document of the read: its header row (the columns before the line's) and its VAT lines in
+// the order of their numbers.
+struct Dokument {
+    std::vector<Value> naglowek;
+    std::vector<std::vector<Value>> linie;
+    const Value& operator[](std::size_t i) const { return naglowek[i]; }
+};
+
+// The documents of the export's read, one at a time as the one ordered statement gives their
+// lines (the register's order, then the line's number): no more than one document is held, and
+// each table is read by its key once per document.
+class DokumentyRejestru {
+public:
+    DokumentyRejestru(std::string_view sql, const std::vector<Value>& p) : st_(sql) {
+        st_.bindAll(p);
+        jest_ = st_.step();
+    }
+    class iterator {
+    public:
+        explicit iterator(DokumentyRejestru* d) : d_(d) { ++*this; }
+        iterator() = default;
+        const Dokument& operator*() const { return d_->biezacy_; }
+        iterator& operator++() {
+            if (!d_->nastepny()) d_ = nullptr;
+            return *this;
+        }
+        bool operator!=(const iterator& o) const { return d_ != o.d_; }
+
+    private:
+        DokumentyRejestru* d_ = nullptr;
+    };
+    iterator begin() { return iterator(this); }
+    iterator end() { return {}; }
+
+private:
+    // The next document's rows into biezacy_; false after the last one.
+    bool nastepny() {
+        if (!jest_) return false;
+        Dokument& d = biezacy_;
+        d.naglowek.clear();
+        d.linie.clear();
+        for (int i = 0; i < int(kLiniaLp); ++i) d.naglowek.push_back(st_.column(i));
+        const std::int64_t gid = host::valueInt(d.naglowek[kGidNumer]);
+        do {
+            if (std::holds_alternative<std::monostate>(st_.column(int(kLiniaLp)))) continue;
+            std::vector<Value> l;
+            for (int i = int(kStawka); i <= int(kRozliczacP); ++i) l.push_back(st_.column(i));
+            d.linie.push_back(std::move(l));
+        } while ((jest_ = st_.step()) && host::valueInt(st_.column(int(kGidNumer))) == gid);
+        return true;
+    }
+    host::db::Statement st_;
+    bool jest_ = false;
+    Dokument biezacy_;
+};
+
+DokumentyRejestru wiersze(const std::string& sql, const std::vector<Value>& p) { return DokumentyRejestru(sql, p); }
 
 Decimal kwotaWartosci(const Value& v) { return host::valueDecimal(v).value_or(Decimal{}).rescale(2); }
 std::int64_t calk(const Value& v) { return host::valueInt(v); }
@@ -57,9 +134,7 @@ std::pair<Byte, Byte> terytorium(Byte expoNorm) {
 }
 
 // One document as a record; "" when it was made, else why it is left out.
-std::string rekordDokumentu(const std::vector<Value>& n, RekordBRV& r) {
-    // Columns: 0 GIDTyp, 1 GIDNumer, 2 TrNNumer, 3 TrNSeria, 4 VatRejestr, 5 VatTyp, 6 Data2, 7 Data3,
-    // 8 VatRok, 9 VatMiesiac, 10 VatDzien, 11 VatKorekta, 12 ExpoNorm, 13 DokumentObcy, 14 KntNumer, 15 Forma
+std::string rekordDokumentu(const Dokument& n, RekordBRV& r) {
     const Long typ = Long(calk(n[0])), gid = Long(calk(n[1]));
     const bool sprzedaz = calk(n[5]) == 2;
     r = RekordBRV{};
@@ -92,31 +167,23 @@ std::string rekordDokumentu(const std::vector<Value>& n, RekordBRV& r) {
     r.LODLICZENIA = bity;
     r.LPLATNOSC = calk(n[15]) == 10 ? 1 : 2;
 
-    if (const Long knt = Long(calk(n[14]))) {
-        auto k = wiersze("SELECT KNT_Akronim, KNT_Nazwa1, KNT_Nazwa2, KNT_Nazwa3, KNT_Ulica, KNT_KodP, KNT_Miasto, "
-                         "KNT_NipPrefiks, KNT_Nip FROM HYK.KntKarty WHERE KNT_GIDNumer = ?",
-                         {std::int64_t(knt)});
-        if (!k.empty()) {
-            r.SKON = txt(k[0][0]);
-            r.SK_NAZWA1 = txt(k[0][1]);
-            std::string n2 = txt(k[0][2]), n3 = txt(k[0][3]);
-            if (!n3.empty()) n2 = fmt::format("{:<50} {}", n2, n3);  // characters 51.. are the third line
-            r.SK_NAZWA2 = n2;
-            r.SK_ADRES1 = txt(k[0][4]);
-            r.SK_KODP = txt(k[0][5]);
-            r.SK_MIASTO = txt(k[0][6]);
-            r.SNIP = txt(k[0][7]) + txt(k[0][8]);
-        }
+    if (!std::holds_alternative<std::monostate>(n[kKarta])) {
+        r.SKON = txt(n[kKntAkronim]);
+        r.SK_NAZWA1 = txt(n[kKntNazwa1]);
+        std::string n2 = txt(n[kKntNazwa2]), n3 = txt(n[kKntNazwa3]);
+        if (!n3.empty()) n2 = fmt::format("{:<50} {}", n2, n3);  // characters 51.. are the third line
+        r.SK_NAZWA2 = n2;
+        r.SK_ADRES1 = txt(n[kKntUlica]);
+        r.SK_KODP = txt(n[kKntKodP]);
+        r.SK_MIASTO = txt(n[kKntMiasto]);
+        r.SNIP = txt(n[kKntNipPrefiks]) + txt(n[kKntNip]);
     }
 
     // Lines by rate and flag, in the order they first appear.
     std::vector<GrupaBRV> grupy;
     std::map<std::pair<Decimal, Byte>, std::size_t> indeks;
     bool pierwsza = true;
-    for (auto& l : wiersze("SELECT TRV_StawkaPod, TRV_FlagaVat, TRV_NettoP + TRV_NettoR, TRV_VatP + TRV_VatR, "
-                           "TRV_RodzajZakupu, TRV_OdliczeniaVat, TRV_Struktura, TRV_RozliczacP FROM HYK.TraVat "
-                           "WHERE TRV_GIDTyp = ? AND TRV_GIDNumer = ? ORDER BY TRV_GIDLp",
-                           {std::int64_t(typ), std::int64_t(gid)})) {
+    for (const auto& l : n.linie) {
         if (pierwsza) {
             pierwsza = false;
             if (sprzedaz) {
@@ -152,10 +219,7 @@ std::string rekordDokumentu(const std::vector<Value>& n, RekordBRV& r) {
         brutto += grupy[i].netto + grupy[i].vat;
     }
     r.NBRUTTO = brutto;
-    auto platnosc = wiersze("SELECT TRP_Termin FROM HYK.TraPlat WHERE TRP_GIDTyp = ? AND TRP_GIDNumer = ? ORDER BY "
-                            "TRP_GIDLp LIMIT 1",
-                            {std::int64_t(typ), std::int64_t(gid)});
-    if (!platnosc.empty()) r.STERMIN = TekstDatyBRV(Long(calk(platnosc[0][0])));
+    if (!std::holds_alternative<std::monostate>(n[kTermin])) r.STERMIN = TekstDatyBRV(Long(calk(n[kTermin])));
     return {};
 }
 
@@ -164,22 +228,20 @@ std::string rekordDokumentu(const std::vector<Value>& n, RekordBRV& r) {
 WynikZapisuRejestru ZapiszPlikRejestru(Long firma, Short gidTyp, const std::string& rejestr, Short rok, Short miesiac,
                                        Long gidNumer, const std::string& tekst) {
     WynikZapisuRejestru w;
-    std::string sql =
-        "SELECT TRN_GIDTyp, TRN_GIDNumer, TRN_TrNNumer, TRN_TrNSeria, TRN_VatRejestr, TRN_VatTyp, TRN_Data2, TRN_Data3, "
-        "TRN_VatRok, TRN_VatMiesiac, TRN_VatDzien, TRN_VatKorekta, TRN_ExpoNorm, TRN_DokumentObcy, TRN_KntNumer, "
-        "TRN_Forma FROM HYK.TraNag WHERE TRN_GIDFirma = ?";
+    std::string sql = std::string("SELECT ") + KolumnyOdczytu + " WHERE n.TRN_GIDFirma = ?";
     std::vector<Value> p;
     if (gidNumer != 0) {
-        sql += " AND TRN_GIDTyp = ? AND TRN_GIDNumer = ?";
+        sql += " AND n.TRN_GIDTyp = ? AND n.TRN_GIDNumer = ?";
         p = {std::int64_t(firma), std::int64_t(gidTyp), std::int64_t(gidNumer)};
     } else {
         std::string symbol = host::CLIP(rejestr);
         if (symbol == "*") symbol = znacznikWszystkich(tekst) ? std::string() : host::CLIP(tekst);
-        sql += " AND (? = '' OR TRN_VatRejestr = ?) AND TRN_VatRok = ? AND (? = 0 OR TRN_VatMiesiac = ?)"
-               " AND TRN_VatTyp IN (1, 2)";
+        sql += " AND (? = '' OR n.TRN_VatRejestr = ?) AND n.TRN_VatRok = ? AND (? = 0 OR n.TRN_VatMiesiac = ?)"
+               " AND n.TRN_VatTyp IN (1, 2)";
         p = {std::int64_t(firma), symbol, symbol, std::int64_t(rok), std::int64_t(miesiac), std::int64_t(miesiac)};
     }
-    sql += " ORDER BY TRN_VatTyp, TRN_VatRejestr, TRN_VatRok, TRN_VatMiesiac, TRN_VatNumer, TRN_GIDNumer";
+    sql += " ORDER BY n.TRN_VatTyp, n.TRN_VatRejestr, n.TRN_VatRok, n.TRN_VatMiesiac, n.TRN_VatNumer, n.TRN_GIDNumer,"
+           " v.TRV_GIDLp";
 
     std::string folder = host::CLIP(host::Grupa_konfiguracji().FolderEksportu);
     for (char& c : folder)

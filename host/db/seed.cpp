@@ -1,6 +1,6 @@
 // The seed of a new database. Its company part, which every seeded database gets: one company
-// (HYKOR Sp. z o.o., Warszawa) with its tax office, two further offices, operators, countries and
-// the sales-structure indicator. Its sample part, only for the sample database: a handful of
+// (HYKOR Sp. z o.o., Warszawa) with its tax office, two further offices, operators, countries,
+// the sales-structure indicator and the VAT register definitions. Its sample part, only for the sample database: a handful of
 // contractors (domestic, EU with NIP prefixes, a private person, a non-EU supplier) and a VAT
 // register of purchases and sales from June to November 2026 with payment lines and settlements,
 // and a few declaration headers of those months.
@@ -60,7 +60,7 @@ private:
 
 Long day(int month, int dayOfMonth) { return host::dayNumber(Rok, month, dayOfMonth); }
 
-// --- offices, company, operators, countries, configuration ----------------------------------
+// --- offices, company, operators, countries, configuration, registers ------------------------
 
 struct Urzad {
     Long numer;
@@ -161,6 +161,23 @@ std::string configuration() {
                  "DOK_Nazwa", sq(df.nazwa))
                  .sql();
     return s;
+}
+
+// The VAT registers a company starts with (definitions of GID type 576): purchases, customs
+// documents, sales and internal sales. The register window lists only documents of defined
+// registers that are not archived (the archived mark "0" at character 11 of the second name), so
+// a new company's own or imported documents need them before any is entered.
+std::string registers() {
+    std::string definicje;
+    Long numerDefinicji = 0;
+    for (const char* sym : {"ZAKUP", "SAD", "SPRZ", "WEWN"}) {
+        std::string nazwa1 = sym;
+        nazwa1.resize(10, ' ');
+        definicje += Insert("Nazwy")("NAZ_GIDTyp", "576")("NAZ_GIDNumer", n(++numerDefinicji))("NAZ_Nazwa", sq(sym))(
+                         "NAZ_Nazwa1", sq(nazwa1 + "0"))
+                         .sql();
+    }
+    return definicje;
 }
 
 // --- contractors -----------------------------------------------------------------------------
@@ -437,20 +454,7 @@ std::string host::db::seed::rejestrVat(const std::vector<Dokument>& dokumenty, i
 
 namespace {
 
-std::string vatRegister() {
-    // The register definitions (GID type 576): the symbol, and the archived mark "0" at character
-    // 11 of the second name.
-    std::string definicje;
-    Long numerDefinicji = 0;
-    for (const char* sym : {"ZAKUP", "SAD", "SPRZ", "WEWN"}) {
-        std::string nazwa1 = sym;
-        nazwa1.resize(10, ' ');
-        definicje += Insert("Nazwy")("NAZ_GIDTyp", "576")("NAZ_GIDNumer", n(++numerDefinicji))("NAZ_Nazwa", sq(sym))(
-                         "NAZ_Nazwa1", sq(nazwa1 + "0"))
-                         .sql();
-    }
-    return rejestrVat(dokumenty, Rok) + definicje;
-}
+std::string vatRegister() { return rejestrVat(dokumenty, Rok); }
 
 // --- declarations ------------------------------------------------------------------------
 
@@ -536,7 +540,8 @@ std::string declarations() {
 }
 
 const bool registered = [] {
-    host::db::registerSeed(10, "company", offices() + company() + operators() + countries() + configuration());
+    host::db::registerSeed(10, "company", offices() + company() + operators() + countries() + configuration() +
+                                           registers());
     using host::db::SeedPart;
     host::db::registerSeed(20, "contractors", contractors(), SeedPart::Sample);
     host::db::registerSeed(30, "vat register", vatRegister(), SeedPart::Sample);

@@ -13,6 +13,7 @@ hyk_script_test(hyk_script_import_rejestru
          "Zaimportowano: FS-15/10/2026/IMP"
          "[E] Wiersz 3: pole BRV:SDATA_WYST"
          "Zaimportowano dokumentów: 2. Pominięto rekordów: 1. Pominięto dokumentów już zapisanych w rejestrze: 0."
+         "[W] Pozycji zakupu bez odliczenia VAT: 1 (pole 11 BRV:LODLICZENIA"
          "kontrahent ŁĄCZNIK Zakład Ślusarski Łęcki Łódź"
          "ZAKUP FV 101/10/2026 0.00/2/0.01/0.00 23.00/1/100.00/23.00"
          "SPRZ 15/FS/IMP 0.00/0/61.00/0.00 8.00/1/400.00/32.00 23.00/1/500.00/115.00"

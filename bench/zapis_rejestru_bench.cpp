@@ -1,0 +1,259 @@
+// The register file of other programs (REJVAT2COMMA: every trade document of a year's registers,
+// one 132-field line each) written from generated registers of 10^5 and 10^6 documents (purchases
+// and sales, one or two VAT lines, one payment each, 2,000 contractors), next to its baseline in
+// the same run:
+//   ZapisRejestru          the whole export of the year, all registers;
+//   ZapisRejestru_Bazowa   one plain ordered SELECT of the same documents with their contractor,
+//                          payment and lines (the export's order), each document's line written
+//                          through the same record writer into a file of its own.
+// Counters: "lines" the file's lines; on the export at 10^6 "x_of_1e5" its time over the export's
+// at 10^5 (target: at most 12, linear in the documents); on the baseline "ratio" the export's
+// time over the baseline's at the same size (target: at most 1.5) and "ratio_cpu" the same of the
+// CPU time, which a loaded machine disturbs less. The files written are removed after each run.
+#include <benchmark/benchmark.h>
+
+#include <time.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+#include <string>
+
+#include "bench/baza_rozmiaru.h"
+#include "engine/vatregister/RekordImportu.h"
+#include "engine/vatregister/ZapisRejestru.h"
+#include "host/db/connection.h"
+#include "host/db/sql.h"
+#include "host/rt/date.h"
+#include "host/rt/decimal.h"
+#include "host/rt/text.h"
+#include "host/rt/threads.h"
+#include "host/svc/config.h"
+
+namespace {
+
+using namespace vatregister;
+using bench::cpuMs;
+using host::Decimal;
+
+constexpr long Kontrahenci = 2000;
+
+std::map<long, std::string> bazy;  // documents -> database file
+struct Pomiar {
+    double ms = 0, cpuMs = 0;
+    long linie = 0;
+};
+std::map<long, Pomiar> eksporty;
+
+std::filesystem::path folder() {
+    return std::filesystem::temp_directory_path() / ("zapis_rejestru_bench_" + std::to_string(::getpid()));
+}
+
+void uzyj(long dokumenty) {
+    std::filesystem::create_directories(folder());
+    if (bench::bazaRozmiaru(bazy, dokumenty)) return;
+    std::mt19937 rng(20261229);
+    host::db::execRaw("BEGIN");
+    {
+        host::db::Statement knt(
+            "INSERT INTO HYK.KntKarty (KNT_GIDTyp, KNT_GIDFirma, KNT_GIDNumer, KNT_Akronim, KNT_Nazwa1, KNT_Nazwa2,"
+            " KNT_Ulica, KNT_KodP, KNT_Miasto, KNT_Nip) VALUES (32, 1, ?, ?, ?, 'Spółka jawna', ?, '00-950', ?, ?)");
+        for (long k = 1; k <= Kontrahenci; ++k) {
+            knt.reset();
+            knt.bindAll({std::int64_t{k}, "KNT" + std::to_string(k), "Przedsiębiorstwo Handlowe nr " + std::to_string(k),
+                         "ul. Długa " + std::to_string(k), k % 2 ? "Łódź" : "Gdańsk",
+                         std::to_string(5260000000LL + k)});
+            knt.step();
+        }
+    }
+    host::db::Statement nag(
+        "INSERT INTO HYK.TraNag (TRN_GIDTyp, TRN_GIDFirma, TRN_GIDNumer, TRN_GIDLp, TRN_SpiTyp, TRN_TrNTyp, TRN_TrNNumer,"
+        " TRN_TrNRok, TRN_TrNMiesiac, TRN_TrNSeria, TRN_KntTyp, TRN_KntNumer, TRN_VatTyp, TRN_VatRejestr, TRN_VatRok,"
+        " TRN_VatMiesiac, TRN_VatDzien, TRN_VatNumer, TRN_Data2, TRN_Data3, TRN_DokumentObcy, TRN_ExpoNorm, TRN_Forma,"
+        " TRN_Stan) VALUES (?, 1, ?, 0, ?, 1, ?, 2026, ?, 'A', 32, ?, ?, ?, 2026, ?, ?, ?, ?, ?, ?, 1, 20, 3)");
+    host::db::Statement vat(
+        "INSERT INTO HYK.TraVat (TRV_GIDTyp, TRV_GIDFirma, TRV_GIDNumer, TRV_GIDLp, TRV_StawkaPod, TRV_FlagaVat,"
+        " TRV_NettoP, TRV_VatP, TRV_NettoR, TRV_VatR, TRV_RodzajZakupu, TRV_OdliczeniaVat, TRV_Struktura, TRV_RozliczacP)"
+        " VALUES (?, 1, ?, ?, ?, 2, ?, ?, ?, ?, 1, 1, 1, 0)");
+    host::db::Statement plat(
+        "INSERT INTO HYK.TraPlat (TRP_GIDTyp, TRP_GIDFirma, TRP_GIDNumer, TRP_GIDLp, TRP_Typ, TRP_Termin, TRP_Kwota,"
+        " TRP_FormaNr) VALUES (?, 1, ?, 1, ?, ?, ?, 20)");
+    std::map<std::pair<int, int>, long> numery;  // (kind, month) -> the last register number
+    for (long i = 1; i <= dokumenty; ++i) {
+        const bool zakup = i % 2 == 1;
+        const int typ = zakup ? 1521 : 2033, mies = int((i - 1) * 12 / dokumenty) + 1, dzien = 1 + int(rng() % 28);
+        const Long data = host::dayNumber(2026, mies, dzien);
+        const long numer = ++numery[{zakup ? 1 : 2, mies}];
+        nag.reset();
+        nag.bindAll({std::int64_t{typ}, std::int64_t{i}, std::int64_t{typ}, std::int64_t{numer}, std::int64_t{mies},
+                     std::int64_t{1 + long(rng() % Kontrahenci)}, std::int64_t{zakup ? 1 : 2}, zakup ? "ZAKUP" : "SPRZ",
+                     std::int64_t{mies}, std::int64_t{dzien}, std::int64_t{numer}, std::int64_t{data}, std::int64_t{data},
+                     zakup ? "FV " + std::to_string(i) + "/2026" : std::string()});
+        nag.step();
+        Decimal brutto;
+        const int linie = 1 + int(rng() % 2);
+        for (int lp = 1; lp <= linie; ++lp) {
+            const std::int64_t grosze = std::int64_t(100 + rng() % 1000000);
+            const int stawka = lp == 1 ? 23 : 8;
+            const Decimal netto = Decimal::raw(grosze, 2), podatek = Decimal::raw(grosze * stawka / 100, 2);
+            brutto += netto + podatek;
+            vat.reset();
+            const std::string n = netto.toString(2), v = podatek.toString(2);
+            vat.bindAll({std::int64_t{typ}, std::int64_t{i}, std::int64_t{lp}, std::int64_t{stawka},
+                         zakup ? n : "0", zakup ? v : "0", zakup ? "0" : n, zakup ? "0" : v});
+            vat.step();
+        }
+        plat.reset();
+        plat.bindAll({std::int64_t{typ}, std::int64_t{i}, std::int64_t{zakup ? 2 : 1}, std::int64_t{data + 14},
+                      brutto.toString(2)});
+        plat.step();
+    }
+    host::db::execRaw("COMMIT");
+    host::db::execRaw("ANALYZE");
+}
+
+long linieZapisane(const std::filesystem::path& plik) {
+    std::ifstream in(plik, std::ios::binary);
+    long n = 0;
+    for (std::string l; std::getline(in, l);) ++n;
+    return n;
+}
+
+// One timed run of `zapis`, which writes `plik`; its figures into `m` (false, with the error set,
+// when it fails).
+template <typename F>
+bool zmierz(benchmark::State& state, const std::filesystem::path& plik, Pomiar& m, F&& zapis) {
+    const auto t0 = std::chrono::steady_clock::now();
+    const double c0 = cpuMs();
+    const bool ok = zapis();
+    m.cpuMs = cpuMs() - c0;
+    m.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    state.SetIterationTime(m.ms / 1000);
+    m.linie = linieZapisane(plik);
+    std::error_code ec;
+    std::filesystem::remove(plik, ec);
+    if (!ok) {
+        state.SkipWithError("the file was not written");
+        return false;
+    }
+    state.counters["lines"] = double(m.linie);
+    return true;
+}
+
+void zapis(benchmark::State& state) {
+    const long dokumenty = long(state.range(0));
+    uzyj(dokumenty);
+    Pomiar m;
+    for (auto _ : state) {
+        // The configuration is read with the database: the folder is set once it is open.
+        host::Grupa_konfiguracji().FolderEksportu = folder().string();
+        if (!zmierz(state, folder() / "vat_r.txt", m, [] {
+                const WynikZapisuRejestru w = ZapiszPlikRejestru(1, 0, "*", 2026, 0, 0, "");
+                return w.blad.empty() && w.pominiete == 0;
+            }))
+            return;
+    }
+    if (m.linie != dokumenty) return state.SkipWithError("not every document was written");
+    eksporty[dokumenty] = m;
+    if (auto it = eksporty.find(dokumenty / 10); it != eksporty.end() && it->second.ms > 0)
+        state.counters["x_of_1e5"] = m.ms / it->second.ms;
+}
+
+// The documents of one plain SELECT in the export's order, a document's line written as its last
+// VAT line is read.
+bool zapisBazowy(const std::filesystem::path& plik) {
+    std::ofstream out(plik, std::ios::binary | std::ios::trunc);
+    host::db::Statement st(
+        "SELECT n.TRN_GIDNumer, n.TRN_VatRejestr, n.TRN_VatTyp, n.TRN_Data2, n.TRN_Data3, n.TRN_DokumentObcy,"
+        " k.KNT_Akronim, k.KNT_Nazwa1, k.KNT_Nazwa2, k.KNT_Ulica, k.KNT_KodP, k.KNT_Miasto, k.KNT_NipPrefiks, k.KNT_Nip,"
+        " p.TRP_Termin, v.TRV_FlagaVat, v.TRV_StawkaPod, v.TRV_NettoP + v.TRV_NettoR, v.TRV_VatP + v.TRV_VatR"
+        " FROM HYK.TraNag n JOIN HYK.TraVat v ON v.TRV_GIDTyp = n.TRN_GIDTyp AND v.TRV_GIDNumer = n.TRN_GIDNumer"
+        " LEFT JOIN HYK.KntKarty k ON k.KNT_GIDNumer = n.TRN_KntNumer"
+        " LEFT JOIN HYK.TraPlat p ON p.TRP_GIDTyp = n.TRN_GIDTyp AND p.TRP_GIDFirma = n.TRN_GIDFirma"
+        " AND p.TRP_GIDNumer = n.TRN_GIDNumer AND p.TRP_GIDLp = 1"
+        " WHERE n.TRN_GIDFirma = 1 AND n.TRN_VatRok = 2026 AND n.TRN_VatTyp IN (1, 2)"
+        " ORDER BY n.TRN_VatTyp, n.TRN_VatRejestr, n.TRN_VatRok, n.TRN_VatMiesiac, n.TRN_VatNumer, n.TRN_GIDNumer,"
+        " v.TRV_GIDLp");
+    auto txt = [&](int i) { return host::CLIP(host::valueText(st.column(i))); };
+    auto kwota = [&](int i) { return host::valueDecimal(st.column(i)).value_or(Decimal{}).rescale(2); };
+    RekordBRV r;
+    Long biezacy = 0;
+    int grupa = 0;
+    Decimal brutto;
+    auto zapisz = [&] {
+        if (biezacy == 0) return;
+        r.NBRUTTO = brutto;
+        out << ZapiszWiersz(r) << "\r\n";
+    };
+    while (st.step()) {
+        const Long gid = Long(host::valueInt(st.column(0)));
+        if (gid != biezacy) {
+            zapisz();
+            biezacy = gid;
+            grupa = 0;
+            brutto = {};
+            r = RekordBRV{};
+            r.LID = gid;
+            r.SGRUPA = txt(1);
+            r.LTYP = Byte(host::valueInt(st.column(2)));
+            r.SDATA_TR = TekstDatyBRV(Long(host::valueInt(st.column(3))));
+            r.SDATA_WYST = TekstDatyBRV(Long(host::valueInt(st.column(4))));
+            r.SDOKUMENT = txt(5).empty() ? std::to_string(gid) : txt(5);
+            r.SKON = txt(6);
+            r.SK_NAZWA1 = txt(7);
+            r.SK_NAZWA2 = txt(8);
+            r.SK_ADRES1 = txt(9);
+            r.SK_KODP = txt(10);
+            r.SK_MIASTO = txt(11);
+            r.SNIP = txt(12) + txt(13);
+            r.STERMIN = TekstDatyBRV(Long(host::valueInt(st.column(14))));
+        }
+        const GrupaBRV g{Byte(host::valueInt(st.column(15))), kwota(16), kwota(17), kwota(18)};
+        ustawGrupeBRV(r, ++grupa, g);
+        brutto += g.netto + g.vat;
+    }
+    zapisz();
+    out.close();
+    return bool(out);
+}
+
+void bazowa(benchmark::State& state) {
+    const long dokumenty = long(state.range(0));
+    auto it = eksporty.find(dokumenty);
+    if (it == eksporty.end()) return state.SkipWithError("run after ZapisRejestru");
+    const Pomiar& wzor = it->second;
+    uzyj(dokumenty);
+    Pomiar m;
+    const auto plik = folder() / "bazowa.txt";
+    for (auto _ : state)
+        if (!zmierz(state, plik, m, [&] { return zapisBazowy(plik); })) return;
+    if (m.linie != wzor.linie) return state.SkipWithError("the baseline wrote another number of lines");
+    state.counters["ratio"] = wzor.ms / m.ms;
+    state.counters["ratio_cpu"] = wzor.cpuMs / m.cpuMs;
+}
+
+// The folder of the files goes when the bench ends.
+struct UsuwanieFolderu {
+    ~UsuwanieFolderu() {
+        std::error_code ec;
+        std::filesystem::remove_all(folder(), ec);
+    }
+} usuwanieFolderu;
+
+const bool zarejestrowane = [] {
+    for (long n : {100'000L, 1'000'000L}) {
+        benchmark::RegisterBenchmark("ZapisRejestru", zapis)->Arg(n)->UseManualTime()->Iterations(1)->Unit(
+            benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("ZapisRejestru_Bazowa", bazowa)
+            ->Arg(n)
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
+
+}  // namespace

@@ -318,6 +318,12 @@ std::optional<std::string> Terminal::dialog(const host::ui::DialogRequest& reque
         // become the file name ("show.xml").
         if (cmd->rfind("answer ", 0) == 0) {
             std::string value = argumentOf(*cmd, "answer");
+            // A pick list takes one of its rows: an answer naming none would be an empty choice.
+            if (!value.empty() && !request.rows.empty() && !host::ui::pickedRow(request.rows, value)) {
+                cannotCarryOut("\"" + value + "\" is no row of this list: answer a row's number or its text");
+                if (ended_) return std::nullopt;
+                continue;
+            }
             if (!value.empty()) return value;
         }
         cannotCarryOut("the " + std::string(host::ui::dialogKindName(request.kind)) +

@@ -291,7 +291,7 @@ std::string renderWindow(const Window& w, bool all) {
         case ControlType::List: {
             auto rows = c.list ? c.list->rows() : 0;
             what = std::to_string(rows) + " rows";
-            if (c.selected && rows) what += ", row " + std::to_string(c.selected) + " selected";
+            if (Long s = w.selection(n); s && rows) what += ", row " + std::to_string(s) + " selected";
             break;
         }
         default: show = false;
@@ -327,7 +327,7 @@ std::string renderWindow(const Window& w, bool all) {
                 out << "\n";
             }
             for (Long r = 1; r <= Long(c.list->rows()); ++r) {
-                out << (r == c.selected ? "    > " : "      ") << r << ":";
+                out << (r == w.selection(n) ? "    > " : "      ") << r << ":";
                 if (w.marked(n, r)) out << " *";
                 auto cells = w.renderRow(n, r);
                 for (size_t i = 0; i < cells.size(); ++i) out << (i ? " | " : " ") << cells[i];

@@ -144,6 +144,7 @@ std::optional<std::string> Terminal::nextCommand() {
 
 std::optional<host::Short> Terminal::answer(const host::svc::ShownMessage& q) {
     std::lock_guard lock(m_);
+    printHeld();
     const std::string offered = buttonList(q.buttons);
     std::cout << "? [" << q.number << "] " << q.text << " (answer " << offered << ")\n" << std::flush;
     for (;;) {
@@ -160,6 +161,13 @@ std::optional<host::Short> Terminal::answer(const host::svc::ShownMessage& q) {
 void Terminal::shown(const host::svc::ShownMessage& m) {
     if (m.captured) return;
     std::lock_guard lock(m_);
+    // What a window says while it is closed at the end of the input is held: a refusal is said
+    // once, in the line that gives the window up, and anything else is printed before what follows.
+    if (closing_ && !m.question()) {
+        held_.push_back("[" + std::to_string(m.number) + "] " + m.text);
+        return;
+    }
+    printHeld();
     std::cout << (m.question() ? "  -> " : "! ") << "[" << m.number << "] " << m.text;
     if (m.question()) std::cout << " = " << host::svc::buttonCaption(m.answer);
     std::cout << "\n";
@@ -173,6 +181,7 @@ void Terminal::logReviewed(std::string_view title, std::string_view rendered) {
 host::ui::IdleAction Terminal::idle(host::ui::Window& w) {
     std::lock_guard lock(m_);
     if (ended_) return closeAtEnd(w);
+    printHeld();
     // Printed again after any change of the window, also one outside the part it shows.
     std::string view = host::ui::render(w), state = host::ui::state(w);
     if (shownWindow_ != w.opening() || shownView_ != view || shownState_ != state) {
@@ -231,25 +240,49 @@ void Terminal::reportMovedFocus(const host::ui::Window& w) {
     std::cout << "  focus: " << describeFocus(w, f) << "\n" << std::flush;
 }
 
-// At the end of the input every window is closed. One that refuses each close with a warning and
-// asks nothing (changes it will not drop) would be closed forever: after a number of refusals in
-// a row its loop is ended without its closing steps, and the session reports it.
+// At the end of the input every window is closed. One that is idle again after its close refused
+// it: with a message (changes it will not drop) it is given up at once, with one line that says
+// why and how the script keeps it from refusing; one that says nothing is asked again a number of
+// times (it may close in steps). A window given up has its loop ended without its closing steps.
 host::ui::IdleAction Terminal::closeAtEnd(host::ui::Window& w) {
     constexpr int RefusalsGivenUp = 20;
     if (closing_ != w.opening()) {
+        printHeld();
         closing_ = w.opening();
         refusedCloses_ = 0;
+        return host::ui::IdleAction::Close;
     }
-    if (++refusedCloses_ <= RefusalsGivenUp) return host::ui::IdleAction::Close;
-    std::cout << "  window \"" << w.title() << "\" refused " << RefusalsGivenUp
-              << " closes at the end of input: it is left without closing\n" << std::flush;
+    ++refusedCloses_;
+    if (held_.empty() && refusedCloses_ < RefusalsGivenUp) return host::ui::IdleAction::Close;
+    std::string why;
+    for (const auto& m : held_) why += (why.empty() ? "" : " ") + m;
+    held_.clear();
+    closing_ = 0;
+    std::cout << "  window \"" << w.title() << "\" refuses to close at the end of input"
+              << (why.empty() ? "" : " (" + why + ")") << ": it is left without closing. " << howToClose(w) << "\n"
+              << std::flush;
     leftOpen_ = true;
     w.breakLoop();
     return host::ui::IdleAction::Acted;
 }
 
+// The script's way out of a refused close: its window's save button, which ends the changes
+// the window keeps.
+std::string Terminal::howToClose(const host::ui::Window& w) {
+    for (host::Long n : w.numbers())
+        if (const host::ui::Control* c = w.find(n); c->startsAcceptAll && !c->label.empty() && w.enabled(n))
+            return "Save it first in the script: press " + c->label;
+    return "Save or undo its changes first in the script";
+}
+
+void Terminal::printHeld() {
+    for (const auto& m : held_) std::cout << "! " << m << "\n";
+    held_.clear();
+}
+
 host::Long Terminal::popup(const host::ui::Menu& menu) {
     std::lock_guard lock(m_);
+    printHeld();
     std::cout << "popup:\n";
     for (host::Long n = 1; n <= menu.count(); ++n) {
         auto item = menu.byNumber(n);
@@ -273,6 +306,7 @@ host::Long Terminal::popup(const host::ui::Menu& menu) {
 
 std::optional<std::string> Terminal::dialog(const host::ui::DialogRequest& request) {
     std::lock_guard lock(m_);
+    printHeld();
     std::cout << "? " << host::ui::dialogKindName(request.kind) << " \"" << request.title << "\"";
     if (!request.initial.empty()) std::cout << " [" << request.initial << "]";
     std::cout << " (answer VALUE|cancel)\n";
@@ -284,6 +318,12 @@ std::optional<std::string> Terminal::dialog(const host::ui::DialogRequest& reque
         // become the file name ("show.xml").
         if (cmd->rfind("answer ", 0) == 0) {
             std::string value = argumentOf(*cmd, "answer");
+            // A pick list takes one of its rows: an answer naming none would be an empty choice.
+            if (!value.empty() && !request.rows.empty() && !host::ui::pickedRow(request.rows, value)) {
+                cannotCarryOut("\"" + value + "\" is no row of this list: answer a row's number or its text");
+                if (ended_) return std::nullopt;
+                continue;
+            }
             if (!value.empty()) return value;
         }
         cannotCarryOut("the " + std::string(host::ui::dialogKindName(request.kind)) +
@@ -305,6 +345,8 @@ void Terminal::cannotCarryOut(const std::string& why) {
 
 void Terminal::endOfSession() {
     std::lock_guard lock(m_);
+    printHeld();
+    closing_ = 0;
     // Only a file is read on: a pipe may be held open by whoever started the session.
     if (ended_ || !useScript_) return;
     // Commands no window took: the windows closed before them (or never opened).

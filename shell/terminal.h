@@ -65,6 +65,8 @@ public:
 private:
     std::optional<std::string> nextCommand();
     host::ui::IdleAction closeAtEnd(host::ui::Window& w);
+    static std::string howToClose(const host::ui::Window& w);
+    void printHeld();
     void cannotCarryOut(const std::string& why);
     void rememberFocus(const host::ui::Window& w, const std::string& cmd, host::Long focusBefore);
     void reportMovedFocus(const host::ui::Window& w);
@@ -81,10 +83,11 @@ private:
     // another window (or a new one where a closed one was) takes the commands.
     unsigned long shownWindow_ = 0;
     std::string shownView_, shownState_;
-    // At the end of the input: the window last closed (by its opening), how many closes in a row
-    // it refused, and whether one was given up.
+    // At the end of the input: the window being closed (by its opening, 0 between closes), how
+    // many closes in a row it refused, the messages it showed meanwhile, and whether one was given up.
     unsigned long closing_ = 0;
     int refusedCloses_ = 0;
+    std::vector<std::string> held_;
     bool leftOpen_ = false;
     // The window the last command acted on (by its opening) and the controls whose focus it
     // explains; cleared once that window is idle again.

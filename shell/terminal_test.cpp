@@ -163,7 +163,7 @@ TEST_F(TerminalTest, AWindowRefusingEveryCloseAtTheEndIsLeft) {
     EXPECT_TRUE(term_->windowLeftOpen());
     term_.reset();
     EXPECT_EQ(zamkniecia, 20);
-    EXPECT_NE(output().find("window \"Okno\" refused 20 closes at the end of input"), std::string::npos) << output();
+    EXPECT_NE(output().find("window \"Okno\" refuses to close at the end of input: it is left without closing. Save or undo its changes first in the script"), std::string::npos) << output();
 }
 
 }  // namespace

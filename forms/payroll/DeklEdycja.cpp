@@ -15,6 +15,7 @@
 #include "forms/payroll/PredekretyDeklaracji.h"
 #include "forms/payroll/RozliczeniaDeklaracji.h"
 #include "forms/payroll/ZakladkiKwot.h"
+#include "forms/vat7/engine/form_data.h"
 #include "forms/vat7/window/chrome.h"
 #include "forms/vat7/window/lifecycle_steps.h"
 #include "host/db/file_manager.h"
@@ -250,6 +251,9 @@ public:
         if (zadanie_ != host::request::Insert) {
             const std::string pozycja = zRejestru_ ? host::CLIP(host::GLOBALTHREADS().position) : std::string();
             if ((pozycja.empty() ? host::db::GET<PodNag>() : host::db::REGET<PodNag>(pozycja)) != 0) return zakoncz();
+            // A stored value out of its column's range is refused by name before anything is shown,
+            // as the other forms refuse it (the save would fail later with a reason that names none).
+            if (zadanie_ != host::request::Delete && !vatcalc::zapisana::doOtwarcia(buf<PodNag>())) return zakoncz();
         }
         idProcedury_ = pm_.PodajProceduraID();
         // An operator without the right of the declaration's kind for this request gets no window.
@@ -824,7 +828,7 @@ private:
             zadanieZamkniecia = false;
             return;
         }
-        if (!trans.commit()) return;
+        if (!trans.commit()) return niezapisane();
         znacznikKwot_ = znacznikPlatnosci_ = false;
         // The stored amounts no longer match the stored header: the next close asks for a save.
         zapisana_ = false;
@@ -1001,7 +1005,10 @@ private:
             }
             return false;
         }
-        if (!trans.commit()) return false;
+        if (!trans.commit()) {
+            niezapisane();
+            return false;
+        }
         znacznikKwot_ = znacznikPlatnosci_ = false;
         // A save started by another action leaves its history entry to the next ordinary save or
         // to the closing.
@@ -1119,6 +1126,10 @@ private:
         else host::HYKERR(120, "PodNag", host::GID2NORM(Gid{n.GIDTyp, n.GIDFirma, n.GIDNumer, 0}), "Delete");
         zakoncz();
     }
+
+    // A commit the database refused (a full disk, a file-size limit) wrote nothing: the save says
+    // why, as the other forms' saves do.
+    static void niezapisane() { host::HYKERR(1012, "PodNag", vat7::bladOperacji()); }
 
     // Leaving: unsaved changes are asked about; a primed row that was never saved goes.
     [[nodiscard]] bool anuluj() {

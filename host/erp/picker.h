@@ -2,8 +2,8 @@
 // The host's small pick lists (the counterparty's entries and payments, the tax offices, the
 // stored files): the rows are shown to whoever plays the user through the driver's picker dialog
 // (the title carries the rows, "1. row | 2. row ..."), which answers with a row's text (letter
-// case and blanks around it do not count) or its number. Cancelling, or an answer that names no
-// row, chooses nothing.
+// case and blanks around it do not count) or its number. Cancelling chooses nothing; so does an
+// answer that names no row, which the terminal refuses (the dialog's request carries the rows).
 #include <optional>
 #include <string>
 #include <string_view>

@@ -289,17 +289,17 @@ Long ksieguj() {
         odmowa(co, powod);
         return Long(1);
     };
-    db::Statement st("SELECT PON_Status, PON_Zaksiegowano, PON_NieKsiegowac, PON_Dziennik FROM HYK.PodNag "
-                     "WHERE PON_GIDTyp = ? AND PON_GIDNumer = ?");
+    // The declaration is posted as the window holds it (its journal and flags may not be saved
+    // yet); the stored row only has to be there and not posted already, by another window.
+    db::Statement st("SELECT PON_Zaksiegowano FROM HYK.PodNag WHERE PON_GIDTyp = ? AND PON_GIDNumer = ?");
     st.bindAll({postingI64(p.GIDTyp), postingI64(p.GIDNumer)});
     if (!st.step()) return nie("nie znaleziono deklaracji.");
-    const Long status = Long(valueInt(st.column(0)));
-    const std::string dziennik = CLIP(valueText(st.column(3)));
-    if (valueInt(st.column(1))) return nie("deklaracja jest już zaksięgowana.");
-    if (valueInt(st.column(2))) return nie("deklaracja jest oznaczona do nieksięgowania.");
+    const std::string dziennik = CLIP(p.Dziennik);
+    if (p.Zaksiegowano || valueInt(st.column(0))) return nie("deklaracja jest już zaksięgowana.");
+    if (p.NieKsiegowac) return nie("deklaracja jest oznaczona do nieksięgowania.");
     // Payroll declarations (PIT-4/PIT-8A, DRA, PPK) have no status workflow.
     const bool placowa = p.GIDTyp == 6272 || p.GIDTyp == 6400 || p.GIDTyp == 6402;
-    if (!placowa && status != 1 && status != 2)
+    if (!placowa && p.Status != 1 && p.Status != 2)
         return nie("księgować można tylko deklarację zaakceptowaną lub zatwierdzoną.");
     if (dziennik.empty() || valueInt(db::scalar("SELECT count(*) FROM HYK.Dzienniki WHERE DZD_Symbol = ?", {dziennik})) == 0)
         return nie("nie wskazano dziennika.");
@@ -322,9 +322,12 @@ Long ksieguj() {
                        {postingI64(TypZapisuDziennika), postingI64(numer), postingI64(p.GIDTyp), postingI64(p.GIDNumer)});
         db::execParams("UPDATE HYK.Predekrety SET PDT_DataKsiegowania = ? WHERE PDT_GIDTyp = ? AND PDT_GIDNumer = ?",
                        {postingI64(dzis), postingI64(p.GIDTyp), postingI64(p.GIDNumer)});
-        db::execParams("UPDATE HYK.PodNag SET PON_Zaksiegowano = 1, PON_DataKsiegowania = ?, PON_OpeKsiTyp = ?, "
-                       "PON_OpeKsiFirma = ?, PON_OpeKsiNumer = ? WHERE PON_GIDTyp = ? AND PON_GIDNumer = ?",
-                       {postingI64(dzis), postingI64(op.Typ), postingI64(op.Firma), postingI64(op.Numer), postingI64(p.GIDTyp), postingI64(p.GIDNumer)});
+        // The row keeps the journal it was posted into: the window reads it back after the posting.
+        db::execParams("UPDATE HYK.PodNag SET PON_Zaksiegowano = 1, PON_NieKsiegowac = 0, PON_Dziennik = ?, "
+                       "PON_DataKsiegowania = ?, PON_OpeKsiTyp = ?, PON_OpeKsiFirma = ?, PON_OpeKsiNumer = ? "
+                       "WHERE PON_GIDTyp = ? AND PON_GIDNumer = ?",
+                       {dziennik, postingI64(dzis), postingI64(op.Typ), postingI64(op.Firma), postingI64(op.Numer),
+                        postingI64(p.GIDTyp), postingI64(p.GIDNumer)});
         // A window holding the declaration elsewhere must not save it back as not posted.
         if (db::markDeclarationChanged(p.GIDNumer) != 0) {
             t.rollback();

@@ -16,11 +16,12 @@
 //       into the buffer's document, 2 change, 3 delete, 6 view; a posted declaration's rows are
 //       only shown). Response 1 when it wrote, else 2 and the buffer as it was.
 //   KSIEGUJDEKL                Long(Byte tryb, Long opcja1, Long opcja2)
-//       posts the declaration in the PodNag buffer: an accepted or approved declaration (any payroll
-//       declaration, which has no status), not yet
-//       posted nor marked not to post, with pre-postings and a journal. One transaction: a Dziennik
+//       posts the declaration as the PodNag buffer holds it (its journal, status and flags, saved
+//       or not): an accepted or approved declaration (any payroll declaration, which has no
+//       status), not yet posted (nor stored posted) nor marked not to post, with pre-postings and
+//       a journal. One transaction: a Dziennik
 //       entry with its accounting identifier "<journal>/<year>/<number>", its Zrodla link to the
-//       declaration, PON_Zaksiegowano and the posting date and operator. 0 = posted, else the
+//       declaration, PON_Zaksiegowano, the journal posted into and the posting date and operator. 0 = posted, else the
 //       reason was shown (message 2861) and nothing changed.
 // The journals: `ODZIENNIKI().QUEUE.GetQCopy(q)` copies the journal definitions.
 #include <array>

@@ -69,11 +69,11 @@ Long BrowseQueueClass::TakeControlEvent() {
     if (!w) return 0;
     Long key = KEYCODE();
     if (w->event() == EVENT::NewSelection) {
-        if (key == KEY::MouseRight) {
+        // A right click selects the row under the mouse as a left one does: what follows the
+        // selection (the row's buttons) is set for it before its popup shows.
+        OnNewSelection();
+        if (key == KEY::MouseRight)
             if (Long n = POPUP(PopupTworz()); n > 0) PopupWykonaj(n);
-        } else {
-            OnNewSelection();
-        }
     } else if (w->event() == EVENT::Accepted && key == KEY::MouseLeft2) {
         OnMouseDoubleClick();
     }

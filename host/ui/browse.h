@@ -50,7 +50,7 @@ public:
     void RefreshWindow(Long force = 0) override;  // reloads when forced or marked for reload
     virtual void WlaczEIP(EIPManagerClass& eip);
 
-    // NewSelection: OnNewSelection, and the row popup on the right button; double click:
+    // NewSelection: OnNewSelection, then the row popup on the right button; double click:
     // OnMouseDoubleClick.
     Long TakeControlEvent() override;
     std::vector<Long> OwnControls() const override { return {LISTCONTROL}; }

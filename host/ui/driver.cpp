@@ -1,5 +1,7 @@
 #include "host/ui/driver.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 #include <mutex>
@@ -7,6 +9,7 @@
 
 #include "host/rt/date.h"
 #include "host/rt/picture.h"
+#include "host/rt/text.h"
 #include "host/ui/ribbon.h"
 
 namespace host::ui {
@@ -139,6 +142,19 @@ void setDriver(Driver* d) {
 }
 
 std::optional<std::string> askDialog(const DialogRequest& request) { return driver().dialog(request); }
+
+std::optional<std::size_t> pickedRow(const std::vector<std::string>& rows, std::string_view answer) {
+    auto key = [](std::string_view s) { return UPPER(CLIP(LEFT(s))); };
+    const std::string wanted = key(answer);
+    if (wanted.empty()) return std::nullopt;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (key(rows[i]) == wanted) return i;
+    if (wanted.size() < 9 && std::all_of(wanted.begin(), wanted.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
+        const std::size_t n = std::stoul(wanted);
+        if (n >= 1 && n <= rows.size()) return n - 1;
+    }
+    return std::nullopt;
+}
 
 std::string runCommand(Window& w, std::string_view line) {
     std::string_view rest = line;
@@ -275,7 +291,7 @@ std::string renderWindow(const Window& w, bool all) {
         case ControlType::List: {
             auto rows = c.list ? c.list->rows() : 0;
             what = std::to_string(rows) + " rows";
-            if (c.selected && rows) what += ", row " + std::to_string(c.selected) + " selected";
+            if (Long s = w.selection(n); s && rows) what += ", row " + std::to_string(s) + " selected";
             break;
         }
         default: show = false;
@@ -311,7 +327,7 @@ std::string renderWindow(const Window& w, bool all) {
                 out << "\n";
             }
             for (Long r = 1; r <= Long(c.list->rows()); ++r) {
-                out << (r == c.selected ? "    > " : "      ") << r << ":";
+                out << (r == w.selection(n) ? "    > " : "      ") << r << ":";
                 if (w.marked(n, r)) out << " *";
                 auto cells = w.renderRow(n, r);
                 for (size_t i = 0; i < cells.size(); ++i) out << (i ? " | " : " ") << cells[i];

@@ -43,7 +43,14 @@ struct DialogRequest {
     DialogKind kind = DialogKind::Picker;
     std::string title;
     std::string initial;   // the value the dialog opens with (a date as YYYY-MM-DD)
+    // A pick list's rows: the answer has to name one of them (see `pickedRow`); empty for a dialog
+    // that takes any value.
+    std::vector<std::string> rows;
 };
+
+// The 0-based row of a pick list an answer names: a row's text (letter case and blanks around it
+// do not count) or its number; nullopt when it names none.
+std::optional<std::size_t> pickedRow(const std::vector<std::string>& rows, std::string_view answer);
 
 class Driver {
 public:

@@ -523,7 +523,14 @@ void Window::setFrom(Ctl c, std::vector<std::string> entries) {
 }
 std::vector<std::string> Window::from(Ctl c) const { auto p = find(c); return p ? p->from : std::vector<std::string>{}; }
 
-Long Window::selection(Ctl c) const { auto p = find(c); return p ? p->selected : 0; }
+Long Window::selection(Ctl c) const {
+    auto p = find(c);
+    if (!p) return 0;
+    // Rows taken from a list's queue (a deleted row) leave its selection on the last row left, as
+    // the host's list control does: a selection past the rows would name no row to act on.
+    if (p->type == ControlType::List && p->list) return std::min<Long>(p->selected, Long(p->list->rows()));
+    return p->selected;
+}
 
 void Window::setSelection(Ctl c, Long n) {
     auto p = find(c);

@@ -270,8 +270,12 @@ void PanelZalacznikow::UstawStrzalkiZalacznikow() {
         w.disable(strzalkaDol);
         return;
     }
-    n <= 1 ? w.disable(strzalkaGora) : w.enable(strzalkaGora);
-    size_t(n) >= wiersze ? w.disable(strzalkaDol) : w.enable(strzalkaDol);
+    // Only files linked to the declaration have a stored place: one chosen and not yet saved
+    // (no link) neither moves nor is moved over.
+    const auto& q = listaZalacznikow.kolejka;
+    auto polaczony = [&](Long r) { return r >= 1 && size_t(r) <= wiersze && q[size_t(r - 1)].DOMYSLNA != 255; };
+    polaczony(n) && polaczony(n - 1) ? w.enable(strzalkaGora) : w.disable(strzalkaGora);
+    polaczony(n) && polaczony(n + 1) ? w.enable(strzalkaDol) : w.disable(strzalkaDol);
 }
 
 // The selected file and its neighbour swap their places, in one transaction (the object's other
@@ -286,6 +290,7 @@ void PanelZalacznikow::UstawKolejnoscZalacznikow(int kierunek) {
     if (n < 1 || size_t(n) > q.records() || sasiad < 1 || size_t(sasiad) > q.records()) return;
     const auto& a = q[size_t(n - 1)];
     const auto& b = q[size_t(sasiad - 1)];
+    if (a.DOMYSLNA == 255 || b.DOMYSLNA == 255) return;
     const Gid o = obiektZalacznikow();
     host::db::Transaction tx("UstawKolejnoscZalacznikow");
     if (!tx.begun()) return;

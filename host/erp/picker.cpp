@@ -16,7 +16,7 @@ std::optional<std::size_t> wybierzZListy(std::string_view tytul, const std::vect
 }
 
 std::optional<std::string> zapytajOWartosc(std::string_view tytul, std::string_view initial) {
-    return ui::askDialog(ui::DialogRequest{ui::DialogKind::Picker, std::string(tytul), std::string(initial)});
+    return ui::askDialog(ui::DialogRequest{ui::DialogKind::Picker, std::string(tytul), std::string(initial), {}});
 }
 
 }  // namespace host::erp

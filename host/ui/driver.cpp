@@ -357,7 +357,7 @@ std::string state(const Window& w) { return renderWindow(w, true); }
 namespace host {
 
 Long KALENDARZ(Long date, Long) {
-    ui::DialogRequest r{ui::DialogKind::Calendar, "Kalendarz", date > 0 ? formatIsoDate(date) : std::string()};
+    ui::DialogRequest r{ui::DialogKind::Calendar, "Kalendarz", date > 0 ? formatIsoDate(date) : std::string(), {}};
     auto answer = ui::askDialog(r);
     if (!answer) return date;
     if (auto d = parseIsoDate(*answer)) return *d;
@@ -369,7 +369,7 @@ namespace {
 
 // A file or folder dialog's answer; an empty answer is a cancel.
 bool askPath(ui::DialogKind kind, std::string_view title, std::string& path) {
-    auto answer = ui::askDialog(ui::DialogRequest{kind, std::string(title), path});
+    auto answer = ui::askDialog(ui::DialogRequest{kind, std::string(title), path, {}});
     if (!answer || answer->empty()) return false;
     path = *answer;
     return true;

@@ -246,6 +246,12 @@ Long SYSTEMPROP(Long property);
 void SETSYSTEMPROP(Long property, Long value);
 // A window opened while that property is off shows no tool bar of its own, unless the programming
 // interface drives the host.
+// Decision: of the many form windows that test this at opening only the payroll editor, the VAT-7
+// family's chrome and the register windows read it. The property is 1 whenever a form window
+// opens (only a command that opens no window clears it), so elsewhere the test would hide
+// nothing; growing the window by 17 units, or by the tool bar's factor in programmatic mode, has
+// no geometry to act on headless. TOOLBAREXIST is set where a window says it has a tool bar and
+// read by nothing: the position saver keeps no tool-bar state here.
 inline bool PasekOknaUkryty() { return SYSTEMPROP(PropWlasciwoscPaska) == 0 && !GETVTAPIACTIVE(); }
 
 // Plumbing that only styles or subclasses windows: recorded no-ops.

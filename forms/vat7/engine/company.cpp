@@ -19,6 +19,9 @@ using host::db::buf;
 // Some older forms skip the blank after the comma only when it is the name's first blank, so that
 // after a surname of two words the first name begins with a blank; that blank would be stored
 // and sent with the declaration, so every form skips it.
+// The first name is stored without blanks at either end, also where the blank after the comma is
+// not the name's first one ("Nowak Kowalska, Anna"): a leading blank in box 158 would reach the
+// official file as part of the name, and the card cannot mean one.
 std::pair<std::string, std::string> podzielNazwe(const std::string& nazwa, NameSplit podzial) {
     const char separator = podzial == NameSplit::FirstBlank ? ' ' : ',';
     const auto pozycja = nazwa.find(separator);

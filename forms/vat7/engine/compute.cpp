@@ -200,6 +200,9 @@ Step FormData::oblicz() {
         Liczba.at(std::size_t(b.item)) = suma.rescale(2);
         sladKroku(b.item);
     }
+    // Decision: the debug line follows the box pass. The pass sums each box's keys in one step, so
+    // there is no moment "just before the sales of key 153 are added"; the line shows box 20 and
+    // item 211 as the pass leaves them, before the working items.
     if (v_->kindData.taxDueTrace)
         host::DV("1 VAT7:Liczba[58]= " + Liczba[58].toString() + "  PodatekNalezny= " + dodatkowa(211).toString());
     for (const auto& w : generation().working) {

@@ -380,6 +380,9 @@ void PanelZalacznikow::KlikZalacznika() {
     const Long kolumna = c->mouseColumn;
     if (kolumna == KolumnaAdresu) {
         if (!host::CLIP(r->URL).empty() && dostepna<UrlSig>("WYWOLAJURL", "adres URL")) {
+            // The host opens only web addresses it allows (not a local program or file named as
+            // a link); a refused one is said with 2862 and its address, where the user clicked,
+            // rather than doing nothing.
             if (host::bind<UrlSig>("WYWOLAJURL")(0, 0, host::CLIP(r->URL)) == 0)
                 host::HYKERR(2862, tlumaczZalaczniki("Nie można otworzyć adresu: ") + host::CLIP(r->URL));
         }

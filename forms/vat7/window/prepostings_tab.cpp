@@ -231,6 +231,9 @@ void ListaPredekretow::Sumuj() {
     host::erp::pokazSumyPredekretow(w, "?List", naglowki);
 }
 
+// A window opened for view (or locked) opens every pre-posting command's editor for view, not only
+// the change of a posted declaration: an insert or delete from a view would write rows the window
+// cannot save.
 bool ListaPredekretow::edytuj(Long zadanie) {
     if (f_.zadanie == host::request::View || f_.tylkoOdczyt) zadanie = host::request::View;
     if (!dostepna<void()>("PDTEDYCJA", "edycja predekretu")) return false;

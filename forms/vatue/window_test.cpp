@@ -446,6 +446,16 @@ TEST_F(VatUeOkno, ControlRegistriesOfTheVersion4Windows) {
         l.insert(std::find(l.begin(), l.end(), "?sDataUrodzenia") + 1, adres.begin(), adres.end());
         return l;
     };
+    // Version 2 besides: section B's own B.1 line and no per-contractor detail lists, so that the
+    // right-edge buttons stand at 137 to 142 (VAT-UEK: 150 to 155).
+    const auto wersja2 = [&](std::vector<std::string> l) {
+        l = zAdresem(l);
+        l.insert(std::find(l.begin(), l.end(), "?Prompt10:2") + 1, "?Prompt13");
+        for (const char* det : {"?BrowseQueue:DostawyDet", "?BrowseQueue:NabyciaDet", "?BrowseQueue:UslugiRODet",
+                                "?BrowseQueue:UslugiDet"})
+            std::erase(l, det);
+        return l;
+    };
     struct Case {
         const summary::window::WindowDesc* d;
         const char* procedura;
@@ -466,9 +476,9 @@ TEST_F(VatUeOkno, ControlRegistriesOfTheVersion4Windows) {
                            "?Pinezka"},
                           {&vatue::Uek3Desc, "VAT_UEK_3", bezWg(bez(uekKontrolki())), 134, 18,
                            "Informacja VAT-UEK za kwartał:", nullptr, "?Pinezka"},
-                          {&vatue::Ue2Desc, "VAT_UE_2", zAdresem(bezWg(ue3b)), 144, 17, "Deklaracja VAT-UE za kwartał:",
+                          {&vatue::Ue2Desc, "VAT_UE_2", wersja2(bezWg(ue3b)), 142, 17, "Deklaracja VAT-UE za kwartał:",
                            nullptr, "?Pinezka"},
-                          {&vatue::Uek2Desc, "VAT_UEK_2", zAdresem(bezWg(bez(uekKontrolki()))), 157, 18,
+                          {&vatue::Uek2Desc, "VAT_UEK_2", wersja2(bezWg(bez(uekKontrolki()))), 155, 18,
                            "Deklaracja VAT-UEK za kwartał:", nullptr, "?Pinezka"},
                           {&vatue::Ue1Desc, "VAT_UE", Ue1Kontrolki, 120, 17, "Informacja VAT-UE za kwartał:", nullptr,
                            "?Pinezka", ":15"},

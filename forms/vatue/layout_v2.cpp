@@ -36,18 +36,14 @@ std::vector<ControlDef> adresUek2() { return peselIAdres(11); }
 
 ControlDef daneIdentyfikacyjne() { return p("?Prompt13", "B.1. DANE IDENTYFIKACYJNE"); }
 
-// Both windows: section B's heading over its own B.1 line, and the position lists without the
-// per-contractor detail lists of the later versions (so the controls number as extensions of
-// these forms address them: the right-edge buttons from 137 on VAT-UE and 150 on VAT-UEK).
+// Both windows: section B's heading over its own B.1 line (so the controls number as extensions
+// of these forms address them: the right-edge buttons from 137 on VAT-UE and 150 on VAT-UEK).
 constexpr LayoutPatch Wspolne2[] = {
     {Op::Text, "?Prompt10:2", "B. DANE PODATNIKA"},
     {Op::InsertAfter, "?Prompt10:2", {}, daneIdentyfikacyjne},
-    {Op::Drop, "?BrowseQueue:DostawyDet"},
-    {Op::Drop, "?BrowseQueue:NabyciaDet"},
 };
 
 constexpr LayoutPatch Ue2Own[] = {
-    {Op::Drop, "?BrowseQueue:UslugiRODet"},
     {Op::Text, "?Prompt1", "Deklaracja VAT-UE za kwartał:"},
     {Op::Text, "?OswiadczenieTab", "Oświadczenie"},
     {Op::Text, "?Prompt14", "9. Nazwa pełna, REGON / Nazwisko, pierwsze imię, data urodzenia, PESEL"},
@@ -62,7 +58,6 @@ constexpr LayoutPatch Ue2Own[] = {
     {Op::Text, "?Prompt34", "26. Data wypełnienia"},
 };
 constexpr LayoutPatch Uek2Own[] = {
-    {Op::Drop, "?BrowseQueue:UslugiDet"},
     {Op::Text, "?Prompt1", "Deklaracja VAT-UEK za kwartał:"},
     {Op::Text, "?OswiadczenieTab", "Oświadczenie"},
     {Op::Text, "?Prompt14", "10. Nazwa pełna / Nazwisko, pierwsze imię, data urodzenia"},

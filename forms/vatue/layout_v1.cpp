@@ -15,7 +15,6 @@ namespace {
 
 // The quarter of the general tab: a spin of one digit.
 ControlDef kwartalV1() { return spin("?PON:Miesiac", "@n1").range(1, 4).tip("miesiąc deklaracji"); }
-ControlDef daneIdentyfikacyjneV1() { return p("?Prompt13", "B.1. DANE IDENTYFIKACYJNE"); }
 // The customs countries (name and code), a drop list over the country of the address.
 ControlDef krajV1() { return dropList("?Kraj").tip("Kraj"); }
 
@@ -42,8 +41,8 @@ ControlDef iloscKorektV1() { return spin("?IloscKorekt", "@n5").readOnly().hide(
 ControlDef lZalacznikowV1() { return spin("?lZalacznikow", "@n5").readOnly().hide(); }
 
 // Both windows: a quarter, no e-sending fields, no REGON, the version-2 PESEL and address
-// captions go (the address entries stay, the country becomes the drop list), no services and no
-// per-contractor lists.
+// captions go (the address entries stay, the country becomes the drop list), no services (version 2
+// has no per-contractor lists either).
 constexpr LayoutPatch WspolneV1[] = {
     {Op::Drop, "?PON:Miesiac"},
     {Op::InsertAfter, "?PON:Rok", {}, kwartalV1},
@@ -60,8 +59,6 @@ constexpr LayoutPatch WspolneV1[] = {
     {Op::Text, "?Prompt9", "5. Rok"},
     {Op::Picture, "?PON:Miesiac:2", "@n1"},
     {Op::Text, "?Prompt10", "A. MIEJSCE SKŁADANIA INFORMACJI"},
-    {Op::Text, "?Prompt10:2", "B. DANE PODATNIKA"},
-    {Op::InsertAfter, "?Prompt10:2", {}, daneIdentyfikacyjneV1},
     {Op::Drop, "?PromptRegon"},
     {Op::Drop, "?sRegon"},
     {Op::Drop, "?PromptPesel"},
@@ -78,8 +75,6 @@ constexpr LayoutPatch WspolneV1[] = {
     {Op::Drop, "?PromptAdres9"},
     {Op::Drop, "?PromptAdres10"},
     {Op::Drop, "?Kraj"},
-    {Op::Drop, "?BrowseQueue:DostawyDet"},
-    {Op::Drop, "?BrowseQueue:NabyciaDet"},
     {Op::Drop, "?UslugiROTab"},
     {Op::Text, "?OswiadczenieTab", "Oświadczenie"},
     {Op::Text, "?Prompt29", "F. OŚWIADCZENIE PODATNIKA LUB OSOBY REPREZENT. PODATNIKA"},

@@ -34,7 +34,16 @@ std::vector<ControlDef> peselIAdres(int pierwszy) {
 std::vector<ControlDef> adresUe2() { return peselIAdres(10); }
 std::vector<ControlDef> adresUek2() { return peselIAdres(11); }
 
-constexpr LayoutPatch Ue2Patch[] = {
+ControlDef daneIdentyfikacyjne() { return p("?Prompt13", "B.1. DANE IDENTYFIKACYJNE"); }
+
+// Both windows: section B's heading over its own B.1 line (so the controls number as extensions
+// of these forms address them: the right-edge buttons from 137 on VAT-UE and 150 on VAT-UEK).
+constexpr LayoutPatch Wspolne2[] = {
+    {Op::Text, "?Prompt10:2", "B. DANE PODATNIKA"},
+    {Op::InsertAfter, "?Prompt10:2", {}, daneIdentyfikacyjne},
+};
+
+constexpr LayoutPatch Ue2Own[] = {
     {Op::Text, "?Prompt1", "Deklaracja VAT-UE za kwartał:"},
     {Op::Text, "?OswiadczenieTab", "Oświadczenie"},
     {Op::Text, "?Prompt14", "9. Nazwa pełna, REGON / Nazwisko, pierwsze imię, data urodzenia, PESEL"},
@@ -48,7 +57,7 @@ constexpr LayoutPatch Ue2Patch[] = {
     {Op::Text, "?Prompt32", "25. Telefon kontaktowy"},
     {Op::Text, "?Prompt34", "26. Data wypełnienia"},
 };
-constexpr LayoutPatch Uek2Patch[] = {
+constexpr LayoutPatch Uek2Own[] = {
     {Op::Text, "?Prompt1", "Deklaracja VAT-UEK za kwartał:"},
     {Op::Text, "?OswiadczenieTab", "Oświadczenie"},
     {Op::Text, "?Prompt14", "10. Nazwa pełna / Nazwisko, pierwsze imię, data urodzenia"},
@@ -59,6 +68,9 @@ constexpr LayoutPatch Uek2Patch[] = {
     {Op::Text, "?Prompt32", "23. Telefon kontaktowy"},
     {Op::Text, "?Prompt34", "24. Data wypełnienia"},
 };
+
+constexpr auto Ue2Patch = vat7::polacz(Wspolne2, Ue2Own);
+constexpr auto Uek2Patch = vat7::polacz(Wspolne2, Uek2Own);
 
 }  // namespace
 

@@ -1,5 +1,5 @@
 // The windows of VAT-UE (3) and VAT-UEK (3) as patches of the 3B windows: the summary without
-// the per-contractor switch (its positions are the computed rows), the correction with the title
+// the per-contractor switch and lists (its positions are the computed rows), the correction with the title
 // of its data tab the older form has.
 #include "forms/summary/window/controls.h"
 #include "forms/vatue/window.h"
@@ -11,9 +11,13 @@ using Op = LayoutPatch::Op;
 
 namespace {
 
-// The older forms show their totals and sheet counts in wider pictures.
+// The older forms show their totals and sheet counts in wider pictures; without the switch they
+// have no per-contractor detail lists either (VAT-UE numbers 118 controls, VAT-UEK 131).
 constexpr LayoutPatch Ue3Patch[] = {
     {Op::Drop, "?WgKontrahentow"},
+    {Op::Drop, "?BrowseQueue:DostawyDet"},
+    {Op::Drop, "?BrowseQueue:NabyciaDet"},
+    {Op::Drop, "?BrowseQueue:UslugiRODet"},
     {Op::Picture, "?nDostawy", "@n-21.2"},
     {Op::Picture, "?nDostawyTroj", "@n-21.2"},
     {Op::Picture, "?nNabycia", "@n-21.2"},
@@ -26,6 +30,9 @@ constexpr LayoutPatch Ue3Patch[] = {
 };
 constexpr LayoutPatch Uek3Patch[] = {
     {Op::Drop, "?WgKontrahentow"},
+    {Op::Drop, "?BrowseQueue:DostawyDet"},
+    {Op::Drop, "?BrowseQueue:NabyciaDet"},
+    {Op::Drop, "?BrowseQueue:UslugiDet"},
     {Op::Picture, "?IloscK", "@n-14"},
     {Op::Picture, "?IloscKorekt", "@n5"},
     {Op::Picture, "?lZalacznikow", "@n5"},

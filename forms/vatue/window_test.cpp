@@ -430,9 +430,11 @@ TEST_F(VatUeOkno, ControlRegistriesOfTheVersion4Windows) {
     auto ue3b = ue;
     ue3b.insert(std::find(ue3b.begin(), ue3b.end(), "?Prompt29"),
                 {"?Prompt26", "?Prompt27", "?Prompt28", "?Prompt48", "?VATUEA", "?VATUEB", "?VATUEC"});
-    // Version 3: without the per-contractor switch.
+    // Version 3: without the per-contractor switch and detail lists.
     const auto bezWg = [](std::vector<std::string> l) {
-        std::erase(l, "?WgKontrahentow");
+        for (const char* c : {"?WgKontrahentow", "?BrowseQueue:DostawyDet", "?BrowseQueue:NabyciaDet",
+                              "?BrowseQueue:UslugiRODet", "?BrowseQueue:UslugiDet"})
+            std::erase(l, c);
         return l;
     };
     // Version 2: the PESEL and the address after the birth date.
@@ -444,6 +446,13 @@ TEST_F(VatUeOkno, ControlRegistriesOfTheVersion4Windows) {
             adres.push_back(std::string("?") + pole);
         }
         l.insert(std::find(l.begin(), l.end(), "?sDataUrodzenia") + 1, adres.begin(), adres.end());
+        return l;
+    };
+    // Version 2 besides: section B's own B.1 line, so that the right-edge buttons stand at 137 to
+    // 142 (VAT-UEK: 150 to 155).
+    const auto wersja2 = [&](std::vector<std::string> l) {
+        l = zAdresem(l);
+        l.insert(std::find(l.begin(), l.end(), "?Prompt10:2") + 1, "?Prompt13");
         return l;
     };
     struct Case {
@@ -462,13 +471,13 @@ TEST_F(VatUeOkno, ControlRegistriesOfTheVersion4Windows) {
                           {&vatue::Ue3bDesc, "VAT_UE_3b", ue3b, 122, 17, "Informacja VAT-UE za kwartał:", "VAT_UE_3B"},
                           {&vatue::Uek3bDesc, "VAT_UEK_3b", bez(uekKontrolki()), 135, 18, "Informacja VAT-UEK za kwartał:",
                            "VAT_UEK_3B"},
-                          {&vatue::Ue3Desc, "VAT_UE_3", bezWg(ue3b), 121, 17, "Informacja VAT-UE za kwartał:", nullptr,
+                          {&vatue::Ue3Desc, "VAT_UE_3", bezWg(ue3b), 118, 17, "Informacja VAT-UE za kwartał:", nullptr,
                            "?Pinezka"},
-                          {&vatue::Uek3Desc, "VAT_UEK_3", bezWg(bez(uekKontrolki())), 134, 18,
+                          {&vatue::Uek3Desc, "VAT_UEK_3", bezWg(bez(uekKontrolki())), 131, 18,
                            "Informacja VAT-UEK za kwartał:", nullptr, "?Pinezka"},
-                          {&vatue::Ue2Desc, "VAT_UE_2", zAdresem(bezWg(ue3b)), 144, 17, "Deklaracja VAT-UE za kwartał:",
+                          {&vatue::Ue2Desc, "VAT_UE_2", wersja2(bezWg(ue3b)), 142, 17, "Deklaracja VAT-UE za kwartał:",
                            nullptr, "?Pinezka"},
-                          {&vatue::Uek2Desc, "VAT_UEK_2", zAdresem(bezWg(bez(uekKontrolki()))), 157, 18,
+                          {&vatue::Uek2Desc, "VAT_UEK_2", wersja2(bezWg(bez(uekKontrolki()))), 155, 18,
                            "Deklaracja VAT-UEK za kwartał:", nullptr, "?Pinezka"},
                           {&vatue::Ue1Desc, "VAT_UE", Ue1Kontrolki, 120, 17, "Informacja VAT-UE za kwartał:", nullptr,
                            "?Pinezka", ":15"},

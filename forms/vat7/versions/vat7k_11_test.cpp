@@ -17,6 +17,8 @@
 #include "forms/vat7/window/header_fields.h"
 #include "forms/vat7/window/window_data.h"
 #include "host/rt/form_versions.h"
+#include "host/ui/list_formats.h"
+#include "host/ui/window_manager.h"
 
 namespace {
 
@@ -441,6 +443,25 @@ TEST_F(Vat7K11, PostingControlsAfterTheRefresh) {
                 .close();
         });
     }
+}
+
+// The pre-posting list's context menu by its keys: Ctrl+1 to Ctrl+8 choose items 1 to 8, Ctrl+9 is
+// no key of this window (the ninth report stays unrun), Ctrl+Shift+1 the tenth item; the reports
+// are run as the host runs them (recorded actions).
+TEST_F(Vat7K11, PrePostingMenuKeysStopAtCtrl8) {
+    const Long id = kwartal();
+    zmien(id, 1, {});
+    host::WyczyscRaportyList();
+    for (int r = 1; r <= 10; ++r) host::ZarejestrujRaportListy(0, 0, "Raport " + std::to_string(r));
+    host::ui::clearUiActions();
+    otworzWersje(v11, id, [&](host::test::UiScript& s) {
+        s.select("?CurrentTab", 5).key("?List", "Ctrl+8").key("?List", "Ctrl+9").key("?List", "Ctrl+Shift+1").close();
+    });
+    host::WyczyscRaportyList();
+    std::vector<std::string> raporty;
+    for (const auto& a : host::ui::uiActions())
+        if (a.rfind("report ", 0) == 0) raporty.push_back(a.substr(0, a.find(" procedure")));
+    EXPECT_EQ(raporty, (std::vector<std::string>{"report Raport 8", "report Raport 10"}));
 }
 
 // A receipt confirming an accepted declaration approves it by a save of its own; when that save

@@ -58,15 +58,9 @@ constexpr DispatchPatch WlasneDyspozycji[] = {
 };
 constexpr auto Dyspozycja = polacz(KwotyWPrzebieguAkceptacji, WlasneDyspozycji);
 
-// Its pre-posting buttons are "Nowy" and "Karta" (the G20 window's read "Dodaj" and "Edycja").
-using LOp = LayoutPatch::Op;
-constexpr LayoutPatch OknoK12[] = {
-    {LOp::Text, "?Insert", "Nowy"},
-    {LOp::Text, "?Change", "Karta"},
-};
-
-// The quarterly window with the changes of G19 and then G18, then its own.
-constexpr auto Okno = polacz(ZamianaG19, ZamianaG18, OknoK12);
+// The quarterly window with the changes of G19 and then G18 (its pre-posting buttons are version
+// 14's "Nowy" and "Karta").
+constexpr auto Okno = polacz(ZamianaG19, ZamianaG18);
 const WindowData K12Window{
     .base = &K14Window,
     .layout = Okno,

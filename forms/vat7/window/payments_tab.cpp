@@ -81,7 +81,13 @@ const host::Layout<WierszRozliczenia>& WierszRozliczenia::layout() {
 // ---- the list -------------------------------------------------------------------------------------
 
 void ListaRozliczen::SetAlerts() {
-    for (Long k : {host::KEY::MouseLeft2, host::KEY::Enter}) f_.w.alert(k, LISTCONTROL);
+    using namespace host::KEY;
+    if (listKeysOf(*f_.v.window) == ListKeys::Context) {
+        for (const char* lista : {"?BrowseQueue", "?bqWierzyciel", "?bqWierzycielSumy"})
+            for (Long k : {MouseLeft2, Shift + F10, MouseRight}) f_.w.alert(k, lista);
+        return;
+    }
+    for (Long k : {MouseLeft2, Enter}) f_.w.alert(k, LISTCONTROL);
 }
 
 void ListaRozliczen::AfterWindowOpening() {

@@ -59,9 +59,11 @@ void ListaPredekretow::Ustaw() {
     for (Long k : {MouseLeft2, Insert, Ctrl + Insert, Delete, Ctrl + Enter, Shift + F10, MouseRight, Ctrl + C})
         w.alert(k, lista);
     host::DODAJALERTYLISTY(w, lista);
-    for (Long c = Digit0 + 1; c <= Digit0 + 9; ++c) {  // the context menu's items 1 to 18
-        w.alert(Ctrl + c, lista);
-        w.alert(Ctrl + Shift + c, lista);
+    // The context menu's items 1 to 18 (where the lists take the context keys, Ctrl+9 is no item).
+    const Long ostatniaZCtrl = listKeysOf(*f_.v.window) == ListKeys::Context ? 8 : 9;
+    for (Long c = 1; c <= 9; ++c) {
+        if (c <= ostatniaZCtrl) w.alert(Ctrl + Digit0 + c, lista);
+        w.alert(Ctrl + Shift + Digit0 + c, lista);
     }
     if (prePostingSortOf(*f_.v.window) == PrePostingSort::Bound) {
         naglowek.Init(kolejka, lista);
@@ -196,6 +198,9 @@ void ListaPredekretow::Przewin(Long zdarzenie) {
     if (!odczyt([&] { return lista_.scroll(*req, kciuk).code; })) return;
     if (lista_.lastFill().refreshWanted) w.post(zd::OdswiezWymuszone);
     OdswiezStrone("\x01");
+    // The range-marking keys keep the row the record holds. Where a version names them Up, Down,
+    // Ctrl+Up and Ctrl+Down (VAT-7 (14)) it means the same runtime codes 294, 296, 806 and 808,
+    // which carry Shift, so one test serves every version.
     const Long klawisz = host::KEYCODE();
     using namespace host::KEY;
     if (klawisz != Shift + Up && klawisz != Shift + Down && klawisz != Ctrl + Shift + Up && klawisz != Ctrl + Shift + Down)

@@ -411,6 +411,29 @@ TEST_F(VatUeOkno, TaxpayerKindSwitchesFieldsWithTheirPrompts) {
     }
 }
 
+// A value the control refuses (a month outside its range) keeps the control's value, and the
+// control is selected again: the user stays on it.
+TEST_F(VatUeOkno, ARefusedValueSelectsItsControlAgain) {
+    host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel());
+    const std::pair<const char*, Short> cases[] = {{"VAT_UE_5", 17}, {"VAT_UEK_5", 18}};
+    for (const auto& [procedura, typ] : cases) {
+        SCOPED_TRACE(procedura);
+        host::test::UiScript s;
+        s.in(procedura)
+            .check([](Window& w) {
+                w.select("?Cli_Anuluj");
+                EXPECT_EQ(host::ui::runCommand(w, "type ?PON:Miesiac 13"), "?PON:Miesiac does not take \"13\": it takes 1..12");
+            })
+            .check([](Window& w) {
+                EXPECT_EQ(w.focus(), w.id("?PON:Miesiac"));
+                EXPECT_EQ(host::valueInt(w.value("?PON:Miesiac")), 3);
+            })
+            .press("?Cli_Anuluj");
+        (void)otworzOkno(procedura, 1, typ, okres(2022, 3));
+        EXPECT_EQ(s.pending(), 0u);
+    }
+}
+
 // The version-4 windows: the version-5 ones without the call-off stock (its tab and the data tab's
 // captions); VAT-UE gains the data tab's heading line. Registered under their own procedure
 // names, then the two arrows: 117 and 137 entries. The older windows likewise (version 1 names

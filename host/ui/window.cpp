@@ -831,6 +831,8 @@ void Window::finishCurrent() {
         case EVENT::CloseWindow:
         case EVENT::CloseDown: ended_ = true; break;
         case EVENT::PreAlertKey: postEvent(Event{EVENT::AlertKey, e.control, e.key}, true); break;
+        // A refused value keeps the user on its control, whichever window it is.
+        case EVENT::Rejected: focus_ = e.control ? e.control : focus_; break;
         case EVENT::Accepted:
             if (auto p = find(e.control); p && p->startsAcceptAll && !pass_.running) {
                 pass_ = {};

@@ -602,6 +602,28 @@ TEST_F(WindowTest, CommandsOutsideTheListOrThePictureSayWhy) {
     EXPECT_EQ(seen, (std::vector<std::string>{"Rejected ?Rok", "NewSelection ?List", "NewSelection ?List"}));
 }
 
+// A refused value selects its control again whether or not the window handles Rejected itself; a
+// window that cycles the event keeps the focus where it was.
+TEST_F(WindowTest, ARefusedValueSelectsItsControlAgain) {
+    static const ui::WindowDef def{"Okres", "", {ui::spin("?Miesiac", "@n02").range(1, 12), ui::button("?Ok")}};
+    for (const bool cykl : {false, true}) {
+        SCOPED_TRACE(cykl);
+        Short miesiac = 5;
+        Window w{def};
+        w.use("?Miesiac", miesiac);
+        w.open();
+        w.select("?Ok");
+        bool taken = true;
+        EXPECT_TRUE(w.userType("?Miesiac", "13", &taken));
+        EXPECT_FALSE(taken);
+        test::UiScript s;
+        while (w.next())
+            if (cykl && w.event() == EVENT::Rejected) w.cycle();
+        EXPECT_EQ(w.focus(), w.id(cykl ? "?Ok" : "?Miesiac"));
+        EXPECT_EQ(miesiac, 5);
+    }
+}
+
 TEST(MenuChoice, AnItemNumberIsAWholeNumber) {
     auto m = ui::Menu::parse("Nowa|Usuń|Karta");
     ASSERT_NE(m.find("#3"), nullptr);

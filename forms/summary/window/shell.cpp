@@ -271,6 +271,7 @@ Wynik SummaryForm::dyspozytor() {
     else maska = zdarzenie::Inne;
     const auto* c = w.find(w.field());
     if (!c) return Wynik::Dalej;
+    if (ev == EVENT::Accepted) SprawdzPoleOkresu();
     if (zalaczniki) {
         const Wynik z = ZdarzenieZalacznikow(ev);
         if (z != Wynik::Dalej) return z;
@@ -298,6 +299,19 @@ Wynik SummaryForm::dyspozytor() {
     }
     if (maska == zdarzenie::Inne) return Wynik::Dalej;
     return wspolne(*c, ev);
+}
+
+// The period fields hold a period of the form: their spins' ranges are the form's periods (the
+// months or quarters of its kind, its years). A value they no longer take, the kind having changed
+// under it, is refused on every acceptance, in a save's pass too; the control's own step still runs.
+void SummaryForm::SprawdzPoleOkresu() {
+    const auto* c = w.find(w.field());
+    bool okres = false;
+    for (auto l : {"?PON:Rok", "?PON:Miesiac", "?PON:Rok:2", "?PON:Miesiac:2"}) okres = okres || host::iequals(c->label, l);
+    const auto zakres = okres ? w.range(c->number) : std::nullopt;
+    if (!zakres) return;
+    const auto v = host::valueDecimal(w.value(c->number));
+    if (!v || *v < zakres->first || *v > zakres->second) vat7::OdrzucPoleNaglowka(w, *c);
 }
 
 // The controls every summary window has, with the same meaning.

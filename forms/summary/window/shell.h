@@ -336,6 +336,7 @@ private:
     void pokazDeklaracje();
     [[nodiscard]] bool wczytajZapisana();
     Wynik dyspozytor();
+    void SprawdzPoleOkresu();
     Wynik wspolne(const host::ui::Control& c, Long ev);
     void wczytajOperatorow();
 

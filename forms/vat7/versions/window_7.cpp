@@ -6,6 +6,8 @@
 // cycle's, lifecycle_create.cpp).
 #include "forms/vat7/versions/window_7.h"
 
+#include "forms/vat7/window/form.h"
+
 namespace vat7 {
 
 namespace ui = host::ui;
@@ -108,11 +110,17 @@ const LayoutPatch Zmiany7[] = {
     {Op::InsertAfter, "?Sheet1", {}, nullptr, przyciski7},
 };
 
-// The taxpayer kind accepted without a choice is to keep the user on it: the window already keeps
-// the focus on the control it accepted, so no row of its own is needed.
+// The taxpayer kind accepted without a choice keeps the user on it. Selecting it is what stops the
+// save's accept-all pass there: a declaration with no kind is not stored.
+Wynik rodzajPodatnika7(Vat7Form& f) {
+    if (f.d.Liczba[6].isZero()) f.w.select("?VAT7:Liczba_6");
+    return Wynik::Dalej;
+}
+
 using namespace zdarzenie;
 const DispatchPatch Dyspozycja7[] = {
     {DispatchPatch::Op::Drop, {"?cancel", Akceptacja}},
+    {DispatchPatch::Op::Add, {"?VAT7:Liczba_6", Akceptacja, false, rodzajPodatnika7}},
 };
 
 // The list's previous and next buttons mirrored after the report button, help two numbers further.

@@ -1003,11 +1003,13 @@ bool Vat7Form::SprawdzPoleNaglowka() {
     bool dobre = true;
     if (host::iequals(c->label, "?PON:Rok")) dobre = p.Rok >= 1900 && p.Rok <= 9999;
     else if (host::iequals(c->label, "?PON:Miesiac")) dobre = p.Miesiac >= 1 && p.Miesiac <= (v.period == PeriodKind::Quarterly ? 4 : 12);
-    if (!dobre) {
-        host::OGE().Throw(1012, "PodNag", "Nieprawidłowa wartość pola " + c->label);
-        w.select(c->number);
-    }
+    if (!dobre) OdrzucPoleNaglowka(w, *c);
     return false;
+}
+
+void OdrzucPoleNaglowka(host::ui::Window& w, const host::ui::Control& c) {
+    host::OGE().Throw(1012, "PodNag", "Nieprawidłowa wartość pola " + c.label);
+    w.select(c.number);
 }
 
 bool Vat7Form::OdswiezOkno() {

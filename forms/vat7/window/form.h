@@ -70,6 +70,10 @@ std::string operatorIdent(Long numer);
 // "IV") and the icon.
 std::string tekstIstotnegoObiektu(const FormVersion& v, const PodNag& p);
 
+// A header field its column's rule refuses: the error said, and the control selected again, which
+// stops a save's accept-all pass at it (nothing is stored).
+void OdrzucPoleNaglowka(host::ui::Window& w, const host::ui::Control& c);
+
 
 class MenedzerProcedury : public host::VTProcedureManagerClass {
 public:

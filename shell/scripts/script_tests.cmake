@@ -72,6 +72,32 @@ function(hyk_vat27_kopia out id rodzaj rok okres wersja status)
   set(${out} "INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_Rok, PON_Miesiac, PON_Kwartal, PON_Wersja, PON_Numer, PON_Status, PON_Korekta, PON_USTyp, PON_USFirma, PON_USNumer, PON_USLp) SELECT PON_GIDTyp, PON_GIDFirma, ${id}, ${rodzaj}, ${rok}, ${okres}, ${okres}, ${wersja}, 1, ${status}, 0, PON_USTyp, PON_USFirma, PON_USNumer, PON_USLp FROM HYK.PodNag WHERE PON_GIDTyp = 7697 AND PON_Wersja = 3 AND PON_Status = 1" PARENT_SCOPE)
 endfunction()
 
+# hyk_formularz_wiersza(LIST I): the form a table row of a declaration test opens, from the row's
+# elements I (the procedure and its arguments, separated by blanks; empty or missing: VAT_7, which
+# opens the declaration's own form) and I + 1 (more of the header the set-up stores, e.g.
+# ", PON_Wersja = 20"): procedura, argumenty and wersja_sql in the caller's scope.
+function(hyk_formularz_wiersza lista indeks)
+  set(procedura VAT_7)
+  set(argumenty)
+  set(wersja_sql)
+  list(LENGTH ${lista} ile)
+  if(ile GREATER indeks)
+    list(GET ${lista} ${indeks} wywolanie)
+    if(wywolanie)
+      string(REPLACE " " ";" wywolanie "${wywolanie}")
+      list(POP_FRONT wywolanie procedura)
+      set(argumenty ${wywolanie})
+    endif()
+  endif()
+  math(EXPR nastepny "${indeks} + 1")
+  if(ile GREATER nastepny)
+    list(GET ${lista} ${nastepny} wersja_sql)
+  endif()
+  set(procedura "${procedura}" PARENT_SCOPE)
+  set(argumenty "${argumenty}" PARENT_SCOPE)
+  set(wersja_sql "${wersja_sql}" PARENT_SCOPE)
+endfunction()
+
 function(hyk_script_test name)
   cmake_parse_arguments(PARSE_ARGV 1 T "READONLY;TMPDIR;LISTFILES" "EXPORT;SCRIPT;NEWDB;ID_SQL;RC;MODE;TIMEOUT;DB;RUN_IN;RUNNER"
                         "ARGS;BEFORE;AFTER;EXPECT;UNEXPECTED;ABSENT;SHEETS;GATEWAY;DEFS")

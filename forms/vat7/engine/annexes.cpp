@@ -251,10 +251,13 @@ Step FormData::ZapiszZalaczniki() {
 Step FormData::PrzygotujZalacznik() {
     auto& p = buf<PodNag>();
     p.Wersja = wersjaZalacznika_;
-    // What belongs to the main declaration alone: posting, sending, the ratio and references.
+    // What belongs to the main declaration alone: posting, sending, the ratio, its source and
+    // references. The exclusion from posting, the protocol number, the remarks and the correction
+    // number stay the main declaration's: an annex is filed with it and as it.
     p.Dziennik.clear();
     p.Zaksiegowano = 0;
-    p.NieKsiegowac = 0;
+    p.Zrodlo = 0;
+    p.CechaOpis.clear();
     p.DataKsiegowania = 0;
     p.StrukturaSprzedazy = Decimal{};
     p.Szacunkowy = 0;
@@ -264,8 +267,6 @@ Step FormData::PrzygotujZalacznik() {
     p.DataObliczenia = 0;
     p.SchematTyp = 0; p.SchematFirma = 0; p.SchematNumer = 0; p.SchematLp = 0;
     p.OpeKsiTyp = 0; p.OpeKsiFirma = 0; p.OpeKsiNumer = 0; p.OpeKsiLp = 0;
-    p.NrProtokolu.clear();
-    p.Korekta = 0;
     p.Identyfikator = 0;
     p.LumenoID = 0;
     p.POZId = 0;

@@ -247,7 +247,9 @@ bool Vat7Form::UstawDostepnoscKontrolek() {
     if (v.policies.validity == Validity::ClosedFrom2017 && p.Rok > 2016) w.disable("?PrzeliczButton");
     // A form without receipts has no download button.
     if (v.features.receipt == ReceiptMode::None) w.hide("?PobierzUPO");
-    ustaw("?PobierzUPO", v.features.receipt != ReceiptMode::None && !bufor &&
+    // The receipt is asked for a declaration out of "Bufor" with a reference number: a draft with
+    // one (sent, then moved back) has no filing the receipt could confirm.
+    ustaw("?PobierzUPO", v.features.receipt != ReceiptMode::None && p.Status != 0 &&
                              !host::CLIP(d.PUPO.RefId.empty() ? RefId : d.PUPO.RefId).empty());
     // Box 117 (the input tax of the farmers' invoices, typed) is one of these where a window has it.
     for (auto c : {"?VAT7:Liczba_116", "?VAT7:Liczba_29", "?VAT7:Liczba_129", "?VAT7:Liczba_117", "?VAT7:Liczba_130",

@@ -320,8 +320,8 @@ TEST_F(StatusTest, LockRefusesUnsavedBoxEditsAndLocksAnUnchangedForm) {
 }
 
 // A declaration once sent keeps the boxes it was sent with even in "Bufor" (sent by an older build,
-// or set back after sending): its entries are read-only and it is not recomputed; its receipt can
-// still be fetched.
+// or set back after sending): its entries are read-only and it is not recomputed; its receipt is
+// fetched only once it leaves "Bufor" again.
 TEST_F(StatusTest, ASentDeclarationInBuforKeepsItsBoxes) {
     const Long id = deklaracja(0);
     const std::string nr = std::to_string(id);
@@ -335,7 +335,7 @@ TEST_F(StatusTest, ASentDeclarationInBuforKeepsItsBoxes) {
             EXPECT_FALSE(w.enabled("?PrzeliczButton"));
             EXPECT_TRUE(w.readOnly("?VAT7:Liczba_61"));
             EXPECT_FALSE(w.enabled("?PON:Rok"));
-            EXPECT_TRUE(w.enabled("?PobierzUPO"));
+            EXPECT_FALSE(w.enabled("?PobierzUPO"));
         }).close();
     });
 }

@@ -911,7 +911,8 @@ TEST_F(VatUeOkno, Version3BCorrectionKeepsItsPeriodOnceStored) {
 }
 
 // A stored VAT-UE or VAT-UEK of version 5, 4 or 3B opened enters the operator's recent objects
-// under its form and period; a new one does not, nor a stored one of the older versions 3, 2 and 1.
+// under its form and period; a new one does not, nor a stored one of the older versions 3, 2 and 1,
+// nor a stored VAT-27 or VAT-27K.
 TEST_F(VatUeOkno, Version3BStoredDeclarationEntersTheRecentObjects) {
     host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel());
     struct Case {
@@ -933,6 +934,9 @@ TEST_F(VatUeOkno, Version3BStoredDeclarationEntersTheRecentObjects) {
         {"VAT_UEK_2", "VAT_UEK_2", 7689, 18, 2013, 5, 2, nullptr},
         {"VAT_UE", "VAT_UE", 7686, 11, 2010, 2, 1, nullptr},
         {"VAT_UEK", "VAT_UEK", 7689, 14, 2010, 2, 1, nullptr},
+        {"VAT_27_2", "VAT_27_2", 7697, 26, 2022, 3, 3, nullptr},
+        {"VAT_27_1", "VAT_27_1", 7697, 24, 2015, 1, 1, nullptr},
+        {"VAT_27K_1", "VAT_27K_1", 7698, 25, 2015, 1, 1, nullptr},
         {"VAT_UE_3B", "VAT_UE_3b", 7686, 11, 2016, 3, 0, nullptr},
         {"VAT_UE_5", "VAT_UE_5", 7686, 17, 2022, 5, 0, nullptr},
     };
@@ -955,7 +959,7 @@ TEST_F(VatUeOkno, Version3BStoredDeclarationEntersTheRecentObjects) {
             EXPECT_EQ(lista, std::vector<std::string>{std::to_string(k.typ) + ":" + std::to_string(id) + ":0:" + k.wpis});
         else
             EXPECT_TRUE(lista.empty());
-        host::db::execRaw("DELETE FROM HYK.PodNag WHERE PON_GIDTyp IN (7686, 7689)");
+        host::db::execRaw("DELETE FROM HYK.PodNag WHERE PON_GIDTyp IN (7686, 7689, 7697, 7698)");
     }
 }
 

@@ -363,7 +363,7 @@ Long GenerowanieAfw::NowyDokumentAFW(Short id) {
 Long GenerowanieAfw::DodajPozycjeAFW(const QTV7_WARTOSCIDOAFW& roznica, int pozycja) {
     log().OtworzPoziom("Generacja pozycji " + std::to_string(pozycja));
     const Long data = ostatniDzienOkresu();
-    const std::string kwota = roznica.dWartosc.toString(2);
+    const std::string kwota = roznica.dWartosc.toPlainString();
     host::VatDokumentuAPI v{};
     v.STAWKAPOD = stawka_;
     v.FLAGAVAT = 1;

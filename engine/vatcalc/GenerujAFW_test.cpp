@@ -233,7 +233,7 @@ TEST_F(GenerujAfwTest, OnlyId3DiffersGivesOneEuDocumentDatedTheLastDayOfTheMonth
     const std::string log = ostatniLog();
     EXPECT_NE(log.find("+ Generacja dokumentu dla pozycji 38 i 39"), std::string::npos) << log;
     EXPECT_NE(log.find("+ Generacja pozycji 1"), std::string::npos) << log;
-    EXPECT_NE(log.find("[I] Wygenerowano pozycję na kwotę 6.00"), std::string::npos) << log;
+    EXPECT_NE(log.find("[I] Wygenerowano pozycję na kwotę 6\n"), std::string::npos) << log;
     EXPECT_FALSE(host::OGE().SystemLog().running());
     EXPECT_EQ(host::OGE().GetCaptureMode(), 0);
 

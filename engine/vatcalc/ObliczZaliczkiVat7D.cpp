@@ -157,7 +157,7 @@ bool poprzedniaDeklaracja(Long rokPoprzedni, Long kwartalPoprzedni, Poprzednia& 
             std::optional<Decimal> zaliczka = Decimal{};
             if (poprzednia.TypPodatku == RodzajVat7D) {
                 zaliczka = wartoscPozycji(poprzednia.GIDNumer, PozycjaZaliczkaDoOdliczenia);
-                if (zaliczka) host::ODL().Dopisz("6 nRubryka= " + zaliczka->toString(2));
+                if (zaliczka) host::ODL().Dopisz("6 nRubryka= " + zaliczka->rescale(2).toPlainString());
             }
             ok = przeniesienie && zaliczka;
             if (ok) wynik = {*przeniesienie, *zaliczka};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "host/db/schema/schema.h"
 #include "host/db/sql.h"
 #include "host/rt/exports.h"
+#include "host/svc/diagnostics.h"
 #include "host/svc/services.h"
 #include "host/test/harness.h"
 
@@ -186,6 +188,20 @@ TEST_F(ZaliczkiVat7DTest, MonthlyAdvancesComputeEachMonthSilently) {
     EXPECT_EQ(w.w3, Decimal(0));      // 1500 - 2000
     EXPECT_EQ(w.w4, Decimal(300));    // 800 lowered by 500
     EXPECT_EQ(u.wywolania, (std::vector<std::vector<int>>{{2021, 1, 1, 0}, {2021, 2, 1, 0}}));
+}
+
+// The advance deduction read from the previous VAT-7D goes to the diagnostic trace as the plain
+// amount text: "2000", never "2000.00".
+TEST_F(ZaliczkiVat7DTest, AdvanceDeductionTracedAsPlainAmount) {
+    Uslugi u;
+    deklaracja(16, 2020, 4, 1, 0, {{94, "0.00"}, {99, "0.00"}, {175, "2000.00"}});
+    u.miesiace[1] = {{0, 1, 23, "6523.48", "1500.40"}};
+    u.miesiace[2] = {{0, 1, 23, "3478.26", "800.00"}};
+    host::svc::clearDiagnosticTrace();
+    ASSERT_EQ(zaliczki().rc, 0);
+    const auto& slad = host::svc::diagnosticTrace();
+    EXPECT_NE(std::find(slad.begin(), slad.end(), "6 nRubryka= 2000"), slad.end());
+    EXPECT_EQ(std::find(slad.begin(), slad.end(), "6 nRubryka= 2000.00"), slad.end());
 }
 
 TEST_F(ZaliczkiVat7DTest, ExcessOfTheFirstMonthCarriesIntoTheSecond) {

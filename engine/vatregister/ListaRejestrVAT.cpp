@@ -80,6 +80,46 @@ constexpr Long ZdarzenieOdswiezenieRejestru = 0x502;
 constexpr Long ZdarzenieKlawiszListyRejestru = 0x401;
 constexpr Long ZdarzenieOknoOtwarteRejestru = 0xFFE;
 
+// The locator's document types of each side: GID type, transaction kind (0: any) and the prefix
+// of the label, which the type's symbol completes ("(A)FZ": a-vista purchase invoices).
+struct WierszTypuLokatora {
+    Short typ, rodzaj;
+    const char* prefiks;
+};
+constexpr WierszTypuLokatora TypyLokatoraZakupu[] = {
+    {1521, 1, ""},  {1529, 1, ""},  {1312, 1, ""},     {1320, 1, ""},    {1521, 12, "(A)"}, {1529, 12, "(A)"},
+    {1520, 28, ""}, {1528, 28, ""}, {3376, 0, ""},     {3378, 0, ""},    {3386, 0, ""},     {1521, 34, "(ZD)"},
+    {1529, 34, "(ZD)"}};
+constexpr WierszTypuLokatora TypyLokatoraSprzedazy[] = {
+    {2033, 3, ""},  {2041, 3, ""},  {1824, 3, ""},     {1832, 3, ""},    {2033, 13, "(A)"}, {2041, 13, "(A)"},
+    {2036, 13, "(A)"}, {2044, 13, "(A)"}, {1828, 20, ""}, {1836, 20, ""}, {2037, 20, ""}, {2045, 20, ""},
+    {1968, 29, ""}, {2036, 22, ""}, {2044, 22, ""},    {2039, 26, ""},   {2047, 26, ""},    {2035, 3, ""},
+    {2043, 3, ""},  {3379, 0, ""},  {3387, 0, ""},     {2033, 35, "(ZD)"}, {2041, 35, "(ZD)"}};
+
+struct TypLokatora {
+    std::string etykieta;
+    Short typ = 0, rodzaj = 0;
+};
+
+// One side's list, sorted by label (at most 10 characters).
+template <std::size_t N>
+std::vector<TypLokatora> TypyLokatora(const WierszTypuLokatora (&wiersze)[N]) {
+    std::vector<TypLokatora> t;
+    for (const auto& w : wiersze)
+        t.push_back({host::cut(std::string(w.prefiks) + host::CLIP(SYMBOLTYPUDOKUMENTU(w.typ)), 10), w.typ, w.rodzaj});
+    std::stable_sort(t.begin(), t.end(), [](const auto& a, const auto& b) { return a.etykieta < b.etykieta; });
+    return t;
+}
+
+// The transaction kinds a locator type finds, joined by ",": "" any. The ordinary sales of this
+// host carry kind 1, as its purchases do, where the list gives the sales kind 3; they are found
+// under it with the supplies whose buyer is the taxpayer (kind 3).
+std::string RodzajeLokatora(const TypLokatora& t, bool sprzedaz) {
+    if (t.rodzaj == 0) return {};
+    if (sprzedaz && t.rodzaj == 3) return "1,3";
+    return std::to_string(t.rodzaj);
+}
+
 // The sixteen visible columns of the list; the hidden fields follow them in the row. The tax
 // date's header completes its group's ("Data powstania"); acronym and city share the
 // contractor's. The amounts keep their names as headers: their totals are shown apart ("Sumy"),
@@ -827,6 +867,26 @@ private:
         p_.Filtr.Rejestr = rejestr_;
         p_.Filtr.lZakupSprzedaz = it->strona;
         w_.setTitle(host::OTLUMACZ().TlumaczTekst("Rejestr VAT") + "   [" + rejestr_ + "]   " + nazwaRejestru_);
+        pokazTypyLokatora();
+    }
+
+    // The locator's type list of the register's side, on the entry last chosen there.
+    void pokazTypyLokatora() {
+        const bool sprzedaz = p_.Filtr.lZakupSprzedaz == 2;
+        std::vector<std::string> etykiety;
+        for (const auto& t : sprzedaz ? typySprzedazy_ : typyZakupu_) etykiety.push_back(t.etykieta);
+        w_.setFrom("?Lok::Typ", std::move(etykiety));
+        w_.setSelection("?Lok::Typ", Long(sprzedaz ? typSprzedazy_ : typZakupu_) + 1);
+    }
+
+    const TypLokatora& typLokatora() const {
+        return p_.Filtr.lZakupSprzedaz == 2 ? typySprzedazy_[typSprzedazy_] : typyZakupu_[typZakupu_];
+    }
+
+    static std::size_t pozycjaTypu(const std::vector<TypLokatora>& typy, Short typ) {
+        for (std::size_t i = 0; i < typy.size(); ++i)
+            if (typy[i].typ == typ && typy[i].etykieta == host::CLIP(SYMBOLTYPUDOKUMENTU(typ))) return i;
+        return 0;
     }
 
     // Select and the default button by the request; the payment view with the payments filter.
@@ -1073,6 +1133,13 @@ private:
         }
         if (jest("?cWlasciciel") && (ev == EVENT::Accepted || ev == EVENT::NewSelection)) {
             zmienWlasciciela();
+            return false;
+        }
+        if (jest("?Lok::Typ") && (ev == EVENT::Accepted || ev == EVENT::NewSelection)) {
+            const Long n = w_.selection("?Lok::Typ");
+            auto& wybrany = flt.lZakupSprzedaz == 2 ? typSprzedazy_ : typZakupu_;
+            if (n >= 1 && std::size_t(n) <= (flt.lZakupSprzedaz == 2 ? typySprzedazy_ : typyZakupu_).size())
+                wybrany = std::size_t(n) - 1;
             return false;
         }
         if (jest("?Rejestr") && (ev == EVENT::Accepted || ev == EVENT::NewSelection)) {
@@ -1777,7 +1844,11 @@ private:
     void lokalizuj() {
         const Short rok = Short(lokRok_ > 0 && lokRok_ < 100 ? 2000 + lokRok_ : lokRok_);
         const Short miesiac = w_.hidden("?LOK::Miesiac") ? Short(0) : lokMiesiac_;
-        std::vector<PrzegladRejestru::WartoscKolumny> w{{"TTV_TrnNumer", std::int64_t{lokNumer_}}};
+        const TypLokatora& t = typLokatora();
+        std::vector<PrzegladRejestru::WartoscKolumny> w{{"TTV_GIDTyp", std::int64_t{t.typ}},
+                                                        {"TTV_TrnNumer", std::int64_t{lokNumer_}}};
+        if (const std::string rodzaje = RodzajeLokatora(t, p_.Filtr.lZakupSprzedaz == 2); !rodzaje.empty())
+            w.push_back({"TTV_TrnTyp", rodzaje, true});
         if (rok) w.push_back({"TTV_TrnRok", std::int64_t{rok}});
         if (miesiac) w.push_back({"TTV_TrnMiesiac", std::int64_t{miesiac}});
         if (!host::CLIP(lokSeria_).empty()) w.push_back({"TTV_TrnSeria", host::CLIP(lokSeria_)});
@@ -1795,9 +1866,12 @@ private:
         auto& f = p_.Filtr;
         const std::string seria = host::CLIP(lokSeria_);
         auto warunki = [&](const char* p) {
-            std::string w = fmt::format(" where {0}_VatTyp = {1} and {0}_{2}Numer = {3}", p, f.lZakupSprzedaz,
-                                        p[0] == 'T' ? "TrN" : "SaN", lokNumer_);
             const char* d = p[0] == 'T' ? "TrN" : "SaN";
+            const TypLokatora& t = typLokatora();
+            std::string w = fmt::format(" where {0}_VatTyp = {1} and {0}_GIDTyp = {2} and {0}_{3}Numer = {4}", p,
+                                        f.lZakupSprzedaz, t.typ, d, lokNumer_);
+            if (const std::string rodzaje = RodzajeLokatora(t, f.lZakupSprzedaz == 2); !rodzaje.empty())
+                w += fmt::format(" and {}_{}Typ in ({})", p, d, rodzaje);
             if (rok) w += fmt::format(" and {}_{}Rok = {}", p, d, rok);
             if (miesiac) w += fmt::format(" and {}_{}Miesiac = {}", p, d, miesiac);
             if (!seria.empty()) w += fmt::format(" and {}_{}Seria = {}", p, d, host::VTQUOTE(seria));
@@ -2191,6 +2265,11 @@ private:
          ujetoNaZakladceS_ = 0, kategoriaDatyOP_ = 0, kategoriaDatyOPCheck_ = 0;
     Long lokNumer_ = 0;
     Short lokRok_ = 0, lokMiesiac_ = 0;
+    // The locator's types of each side and the entry chosen on each (until the user chooses: the
+    // side's invoice, FZ or FS).
+    const std::vector<TypLokatora> typyZakupu_ = TypyLokatora(TypyLokatoraZakupu),
+                                   typySprzedazy_ = TypyLokatora(TypyLokatoraSprzedazy);
+    std::size_t typZakupu_ = pozycjaTypu(typyZakupu_, 1521), typSprzedazy_ = pozycjaTypu(typySprzedazy_, 2033);
     std::string lokSeria_;
     std::vector<Rejestr> rejestry_;
     std::vector<PozycjaWlasciciela> wlasciciele_;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <tuple>
 
 #include "engine/vatregister/okno_fixture.h"
 #include "engine/vatregister/ListaRejestru.h"
@@ -453,8 +454,10 @@ TEST_F(ListaRejestrVATTest, FindAndReloadKeepTheRowUnderComputedSorts) {
             s.command("header ?BrowseQueue " + std::to_string(kolumna)).check([opis](Window& w) {
                 EXPECT_EQ(dokumenty(w).size(), 300u) << opis;
             });
-            // The trade document 150 and the customs document 153 of the locator.
-            for (auto [numer, gid] : {std::pair{150, 50150}, std::pair{153, 50153}}) {
+            // The trade document 150 and the customs document 153 of the locator, each under its
+            // type ("FZ" and "SAD", entries 11 and 13 of the purchase types).
+            for (auto [numer, gid, typ] : {std::tuple{150, 50150, 11}, std::tuple{153, 50153, 13}}) {
+                s.select("?Lok::Typ", typ);
                 s.type("?LOK::Numer", std::to_string(numer)).type("?LOK::Rok", "2027").type("?LOK::Miesiac", "2");
                 s.press("?IdzDo").check([opis, gid = Long(gid)](Window& w) {
                     EXPECT_EQ(biezacyDokument(w).second, gid) << opis;

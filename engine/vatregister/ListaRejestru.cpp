@@ -452,11 +452,12 @@ Long PrzegladRejestru::Znajdz(const std::vector<WartoscKolumny>& wartosci) {
     // under a computed sort it groups only the rows of the row it looks for).
     std::string warunek, zrodla;
     for (const auto& w : wartosci) {
-        const std::string wartosc = std::holds_alternative<std::string>(w.wartosc)
-                                        ? host::VTQUOTE(std::get<std::string>(w.wartosc))
-                                        : std::to_string(host::valueInt(w.wartosc));
-        warunek += (warunek.empty() ? "" : " and ") + silnik_.KolumnaWZnajdz(w.kolumna) + " = " + wartosc;
-        zrodla += (zrodla.empty() ? "" : " and ") + w.kolumna + " = " + wartosc;
+        const std::string wartosc = w.zbior ? " in (" + host::valueText(w.wartosc) + ")"
+                                    : std::holds_alternative<std::string>(w.wartosc)
+                                        ? " = " + host::VTQUOTE(std::get<std::string>(w.wartosc))
+                                        : " = " + std::to_string(host::valueInt(w.wartosc));
+        warunek += (warunek.empty() ? "" : " and ") + silnik_.KolumnaWZnajdz(w.kolumna) + wartosc;
+        zrodla += (zrodla.empty() ? "" : " and ") + w.kolumna + wartosc;
     }
     def_.SQLZnajdz_FiltrZrodla = zrodla;
     return Znajdz(warunek);

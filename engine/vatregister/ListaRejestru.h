@@ -163,10 +163,12 @@ public:
     // The same for the row whose columns of the sort FROM (`ttv_gidnumer`, `ttv_trnSeria`...)
     // have these values, named as the find reads them under the sort of the moment (under a
     // computed sort the find reads a derived table: keys by their aliases, other columns carried
-    // into it). Texts reach the condition as quoted literals.
+    // into it). Texts reach the condition as quoted literals; a set is numbers the code joined by
+    // "," (never typed), which the column's value is one of.
     struct WartoscKolumny {
         std::string kolumna;
         host::Value wartosc;
+        bool zbior = false;
     };
     Long Znajdz(const std::vector<WartoscKolumny>& wartosci);
     // The condition naming a document (type and GID number) for Znajdz.

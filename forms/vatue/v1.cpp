@@ -81,7 +81,6 @@ SummaryVersion wersja1(const SummaryVersion& v2, std::span<const HeaderItem> nag
     f.saveScope = summary::SaveScope::OwnItems;
     f.sendingLabels = false;
     f.correctionStampsEverySave = false;
-    f.recentObject = false;
     return v;
 }
 

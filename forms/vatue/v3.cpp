@@ -64,6 +64,7 @@ SummaryVersion wersja3(const SummaryVersion& v3b, std::span<const SectionDef> se
     v.checks.laterOfWorkingVersion = true;
     v.features.perContractorView = false;
     v.features.positionDebugLog = false;  // the older form logs no position on loading
+    v.features.recentObject = false;      // nor enters the recent objects (versions 2 and 1 neither)
     return v;
 }
 

@@ -88,7 +88,6 @@ SummaryVersion wersja3b(const SummaryVersion& v4, std::span<const HeaderItem> na
     v.checks.laterFrom = v.checks.laterTo = 5;
     v.checks.newerSummary = {};
     v.features.history = true;
-    v.features.recentObject = true;
     return v;
 }
 

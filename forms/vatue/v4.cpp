@@ -1,9 +1,9 @@
 // VAT-UE (4) and VAT-UEK (4): the records of version 5 with the changes of the older form. Both
 // forms change alike: PON_Wersja 6, sections of 4,999 positions, no call-off stock section, a
 // correction whose previous state is version 6 only, later corrections of versions 6 and 7, a
-// cancelled declaration that keeps its approver, a person's REGON disabled, the recent-objects
-// entry; the correction also refuses a period that a version-7 summary serves, and its new
-// header leaves the second period column 0.
+// cancelled declaration that keeps its approver, a person's REGON disabled; the correction also
+// refuses a period that a version-7 summary serves, and its new header leaves the second period
+// column 0.
 #include "forms/vatue/v4.h"
 
 #include "forms/summary/registry.h"
@@ -48,8 +48,6 @@ SummaryVersion wersja4(const SummaryVersion& v5, std::span<const SectionDef> sek
     v.features.callOffStock = false;
     v.features.cancelledKeepsApprover = true;
     v.features.regonFollowsKind = true;
-    // A stored declaration opened to change or view enters the operator's recent objects.
-    v.features.recentObject = true;
     v.checks.laterFrom = 6;
     v.checks.laterTo = 7;
     return v;

@@ -942,43 +942,56 @@ TEST_F(VatUeOkno, Version3BCorrectionKeepsItsPeriodOnceStored) {
     }
 }
 
-// A stored VAT-UE or VAT-UEK of version 3B or 4 opened enters the operator's recent objects under
-// its form and period; a new one does not.
+// A stored VAT-UE or VAT-UEK of version 5, 4 or 3B opened enters the operator's recent objects
+// under its form and period; a new one does not, nor a stored one of the older versions 3, 2 and 1,
+// nor a stored VAT-27 or VAT-27K.
 TEST_F(VatUeOkno, Version3BStoredDeclarationEntersTheRecentObjects) {
     host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel());
-    const Long ue = naglowek(7686, 17, 2016, 2, 1, 5);
-    const Long uek = naglowek(7689, 14, 2016, 1, 0, 5);
-    const Long ue4 = naglowek(7686, 17, 2022, 3, 0, 6);
-    const Long uek4 = naglowek(7689, 18, 2022, 4, 0, 6);
     struct Case {
         const char* eksport;
         const char* okno;
-        Short typ, kind;
-        Long id;
-        const char* wpis;  // nullptr: none
+        Short typ, kind, rok, okres, wersja;  // wersja 0: a new declaration of that period
+        const char* wpis;  // the entry after "<type>:<id>:0:"; nullptr: none
     };
-    const std::string nrUe = std::to_string(ue), nrUek = std::to_string(uek);
-    const std::string wpisUe = "7686:" + nrUe + ":0:VAT-UE (3) 02/2016:R_Deklaracje.ico";
-    const std::string wpisUek = "7689:" + nrUek + ":0:VAT-UEK (3) 01/2016:R_Deklaracje.ico";
-    const std::string wpisUe4 = "7686:" + std::to_string(ue4) + ":0:VAT-UE (4) 03/2022:R_Deklaracje.ico";
-    const std::string wpisUek4 = "7689:" + std::to_string(uek4) + ":0:VAT-UEK (4) 04/2022:R_Deklaracje.ico";
-    const Case cases[] = {{"VAT_UE_3B", "VAT_UE_3b", 7686, 17, ue, wpisUe.c_str()},
-                          {"VAT_UEK_3B", "VAT_UEK_3b", 7689, 14, uek, wpisUek.c_str()},
-                          {"VAT_UE_4", "VAT_UE_4", 7686, 17, ue4, wpisUe4.c_str()},
-                          {"VAT_UEK_4", "VAT_UEK_4", 7689, 18, uek4, wpisUek4.c_str()},
-                          {"VAT_UE_3B", "VAT_UE_3b", 7686, 11, 0, nullptr}};
+    const Case cases[] = {
+        {"VAT_UE_5", "VAT_UE_5", 7686, 17, 2022, 3, 7, "VAT-UE (5) 03/2022:R_Deklaracje.ico"},
+        {"VAT_UEK_5", "VAT_UEK_5", 7689, 18, 2022, 4, 7, "VAT-UEK (5) 04/2022:R_Deklaracje.ico"},
+        {"VAT_UE_4", "VAT_UE_4", 7686, 17, 2022, 3, 6, "VAT-UE (4) 03/2022:R_Deklaracje.ico"},
+        {"VAT_UEK_4", "VAT_UEK_4", 7689, 18, 2022, 4, 6, "VAT-UEK (4) 04/2022:R_Deklaracje.ico"},
+        {"VAT_UE_3B", "VAT_UE_3b", 7686, 17, 2016, 2, 5, "VAT-UE (3) 02/2016:R_Deklaracje.ico"},
+        {"VAT_UEK_3B", "VAT_UEK_3b", 7689, 14, 2016, 1, 5, "VAT-UEK (3) 01/2016:R_Deklaracje.ico"},
+        {"VAT_UE_3", "VAT_UE_3", 7686, 17, 2015, 5, 4, nullptr},
+        {"VAT_UEK_3", "VAT_UEK_3", 7689, 18, 2015, 5, 4, nullptr},
+        {"VAT_UE_2", "VAT_UE_2", 7686, 17, 2013, 5, 2, nullptr},
+        {"VAT_UEK_2", "VAT_UEK_2", 7689, 18, 2013, 5, 2, nullptr},
+        {"VAT_UE", "VAT_UE", 7686, 11, 2010, 2, 1, nullptr},
+        {"VAT_UEK", "VAT_UEK", 7689, 14, 2010, 2, 1, nullptr},
+        {"VAT_27_2", "VAT_27_2", 7697, 26, 2022, 3, 3, nullptr},
+        {"VAT_27_1", "VAT_27_1", 7697, 24, 2015, 1, 1, nullptr},
+        {"VAT_27K_1", "VAT_27K_1", 7698, 25, 2015, 1, 1, nullptr},
+        {"VAT_UE_3B", "VAT_UE_3b", 7686, 11, 2016, 3, 0, nullptr},
+        {"VAT_UE_5", "VAT_UE_5", 7686, 17, 2022, 5, 0, nullptr},
+    };
     for (const auto& k : cases) {
-        SCOPED_TRACE(std::string(k.eksport) + " " + std::to_string(k.id));
+        SCOPED_TRACE(std::string(k.eksport) + " " + std::to_string(k.wersja));
         host::clearRecentObjects();
         host::test::UiScript s;
         s.in(k.okno).press("?Cli_Anuluj");
-        if (k.id) (void)otworzOkno(k.eksport, 2, k.kind, zapisany(k.typ, k.id));
-        else (void)otworzOkno(k.eksport, 1, k.kind, okres(2016, 3));
+        Long id = 0;
+        if (k.wersja) {
+            id = naglowek(k.typ, k.kind, k.rok, k.okres, 0, k.wersja);
+            (void)otworzOkno(k.eksport, 2, k.kind, zapisany(k.typ, id));
+        } else {
+            (void)otworzOkno(k.eksport, 1, k.kind, okres(k.rok, k.okres));
+        }
         EXPECT_EQ(s.pending(), 0u);
         host::waitForStartedThreads();
         const auto lista = host::OSTATNIEOBIEKTY(host::Grupa_konfiguracji().OperatorNumer);
-        if (k.wpis) EXPECT_EQ(lista, std::vector<std::string>{k.wpis});
-        else EXPECT_TRUE(lista.empty());
+        if (k.wpis)
+            EXPECT_EQ(lista, std::vector<std::string>{std::to_string(k.typ) + ":" + std::to_string(id) + ":0:" + k.wpis});
+        else
+            EXPECT_TRUE(lista.empty());
+        host::db::execRaw("DELETE FROM HYK.PodNag WHERE PON_GIDTyp IN (7686, 7689, 7697, 7698)");
     }
 }
 

@@ -86,6 +86,8 @@ std::string numerDokumentu(Short gidTyp, Short spiTyp, Short trnTyp, Long trnNum
     return tekst;
 }
 
+std::string SYMBOLTYPUDOKUMENTU(Short gidTyp) { return symbolDokumentu(gidTyp, 0, 0); }
+
 std::string FORMATUJNUMERDOKUMENTU(const TraNag& n) {
     return numerDokumentu(n.GIDTyp, n.SpiTyp, n.TrNTyp, n.TrNNumer, n.TrNRok, n.TrNSeria, n.TrNMiesiac);
 }

@@ -24,6 +24,9 @@ struct PodNag;
 // 35 "KZDS"). A type of 0 gives "".
 std::string numerDokumentu(Short gidTyp, Short spiTyp, Short trnTyp, Long trnNumer, Short trnRok,
                            std::string_view trnSeria, Short trnMiesiac);
+// The symbol of a document type alone, as the number texts begin (the type's number when neither
+// DokDefinicje nor the built-in symbols know it).
+std::string SYMBOLTYPUDOKUMENTU(Short gidTyp);
 // The number text of a trade document header (the thread's TraNag buffer when none is given).
 std::string FORMATUJNUMERDOKUMENTU(const TraNag& naglowek);
 std::string FORMATUJNUMERDOKUMENTU();

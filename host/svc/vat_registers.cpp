@@ -26,14 +26,18 @@ void UstawRejestryVat(std::vector<RejestrVat> wiersze) {
 }
 
 bool WczytajRejestryVat() {
+    // A register is archived when its definition (a name of type 576) carries "1" at character 11
+    // of its second name; one without a definition is not.
     return wczytajWiersze<RejestrVat>(
-        "SELECT DISTINCT TrN_VatRejestr, TrN_VatTyp FROM HYK.TraNag WHERE TrN_VatRejestr <> '' AND TrN_VatTyp IN (?, ?) "
-        "ORDER BY TrN_VatTyp, TrN_VatRejestr",
+        "SELECT DISTINCT TrN_VatRejestr, TrN_VatTyp, (SELECT COUNT(*) FROM HYK.Nazwy WHERE NAZ_GIDTyp = 576 AND "
+        "NAZ_Nazwa = TrN_VatRejestr AND SUBSTRING(NAZ_Nazwa1, 11, 1) = '1') FROM HYK.TraNag WHERE TrN_VatRejestr <> '' "
+        "AND TrN_VatTyp IN (?, ?) ORDER BY TrN_VatTyp, TrN_VatRejestr",
         {std::int64_t(RejestrZakupu), std::int64_t(RejestrSprzedazy)},
         [](const std::vector<Value>& r) {
             RejestrVat w;
             w.Symbol = CLIP(valueText(r[0]));
             w.Typ = Short(valueInt(r[1]));
+            w.Archiwalny = valueInt(r[2]) > 0 ? 1 : 0;
             return w;
         },
         UstawRejestryVat);

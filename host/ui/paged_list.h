@@ -433,7 +433,9 @@ public:
             case ListScroll::Down: {
                 if (page_.empty()) return result(r, ErrNoRecords);
                 if (up ? selected_ > 1 : selected_ < page_.records()) {
+                    // A move inside the page loads nothing: the thumb goes back to the middle.
                     selected_ = up ? selected_ - 1 : selected_ + 1;
+                    thumb_ = page_.records() < pageSize_ ? 0 : 50;
                     return result(r, 0);
                 }
                 if (int rc = fillEdge(up ? ListDirection::Backward : ListDirection::Forward, 1, r))

@@ -298,6 +298,35 @@ TEST_F(PagedListTest, TextKeysFollowThePolishAlphabetIgnoringCase) {
     EXPECT_EQ(idsOf(page), (std::vector<Long>{2, 7, 6, 13, 12}));  // b C ć E ę
 }
 
+// A move of the selection inside a full page puts the thumb back in the middle, whichever end the
+// last page load left it at; a page not full keeps it at 0.
+TEST_F(PagedListTest, AMoveInsideThePageBringsTheThumbBackToTheMiddle) {
+    openList("PGI_Grp");
+    PagedList<ItemRow> list(q, page, &ItemRow::Position);
+    for (Long i = 1; i <= 10; ++i) addItem(i, 0, "x", 0, 0);
+    struct Case {
+        const char* what;
+        bool fromBottom;
+        ListScroll move;
+        std::size_t pageSize;
+        int thumb;
+    };
+    const Case cases[] = {
+        {"up from the last row", true, ListScroll::Up, 4, 50},
+        {"down from the first row", false, ListScroll::Down, 4, 50},
+        {"up in a page not full", true, ListScroll::Up, 20, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        list.setPageSize(c.pageSize);
+        ASSERT_EQ(c.fromBottom ? list.bottom() : list.top(), 0);
+        const auto r = list.scroll(c.move);
+        EXPECT_EQ(r.code, 0);
+        EXPECT_EQ(r.thumb, c.thumb);
+        EXPECT_EQ(list.thumb(), c.thumb);
+    }
+}
+
 TEST_F(PagedListTest, EmptyListAndTheEnds) {
     openList("PGI_Grp");
     PagedList<ItemRow> list(q, page, &ItemRow::Position);

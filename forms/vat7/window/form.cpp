@@ -128,6 +128,9 @@ void Vat7Form::bindVariables() {
         w.use("?bVZDPrezentujPozycjeZD", UseVar(bVZDPrezentujPozycjeZD));
         w.use("?bVZDPrezentujPozycjeVZDOp", UseVar(bVZDPrezentujPozycjeVZDOp));
     }
+    // The "Podsumowanie" amounts of the 2018 editions: 0, filled and read by nothing.
+    for (std::size_t i = 0; i < sumyVZD.size(); ++i)
+        if (const char* k = KontrolkiSumVZD[i]; w.id(k) != 0) w.use(k, UseVar(sumyVZD[i]));
     // Each activity box is its digit of item 141: the load shows it, a tick changes the form.
     for (const auto& b : d.generation().activityBoxes)
         if (w.id(b.control) != 0) w.use(b.control, UseVar(d.Flagi.at(std::size_t(b.digit - 1))));

@@ -9,6 +9,7 @@
 // form runs after it. The feature modules of the shell (status.cpp, registry.cpp, completion.cpp,
 // header_fields.cpp) define the routines of their area; the control dispatch is the version's
 // data (window_data.h).
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -159,6 +160,9 @@ public:
         dataOdebraniaUPO, DZKIdentyfikator, sSchemat, RejestrWierz;
     Byte ChkVAT7Liczba154 = 0, ReadOnlyMode = 0, Pinezka = 0, TotalWorking = 0, bWZDSuma = 0;
     Byte bVZDPrezentujPozycjeKoryg = 0, bVZDPrezentujPozycjeZD = 0, bVZDPrezentujPozycjeVZDOp = 1;  // inert options
+    static constexpr std::array<const char*, 4> KontrolkiSumVZD{"?dVZDSumaNetto", "?dVZDSumaVat", "?dVZDKorSumaNetto",
+                                                                "?dVZDKorSumaVat"};
+    std::array<Decimal, 4> sumyVZD{};  // inert totals of those editions
     Long bladSprawdzenia = 0;
     Long klawiszZapisu = 0;                          // the key the save button was clicked with                        // the last required-field check failed
 

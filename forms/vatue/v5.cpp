@@ -79,7 +79,8 @@ constexpr summary::SummaryVersion ue5v{
     summary::Correction::None,
     summary::Adapter::VatUe201601,
     Checks,
-    {true, true, true, true},
+    // The print processes run before a print, whatever they answer.
+    {.callOffStock = true, .perContractorView = true, .receipt = true, .attachments = true, .printProcessesDecide = false},
 };
 
 constexpr summary::SummaryVersion uek5v{
@@ -95,7 +96,8 @@ constexpr summary::SummaryVersion uek5v{
     ue5v.adapter,
     Checks,
     // A correction opened to change keeps its period (the older versions derived from it too).
-    {.callOffStock = true, .perContractorView = false, .receipt = true, .attachments = true, .periodLockedOnceStored = true},
+    {.callOffStock = true, .perContractorView = false, .receipt = true, .attachments = true, .periodLockedOnceStored = true,
+     .printProcessesDecide = false},
 };
 
 static_assert(summary::engineSupports(ue5v) && summary::engineSupports(uek5v));

@@ -1013,6 +1013,8 @@ bool Vat7Form::SprawdzPoleNaglowka() {
 bool Vat7Form::OdswiezOkno() {
     if (UstawStatus()) return true;
     if (wPrzebiegu()) return false;
+    // The print, graph and analysis buttons' tool-tips are not set again here: the host's buttons
+    // have one fixed function each (no default printout to name), so their tips never change.
     // Where the form says so the pre-posting list comes first, and the availability after it has the
     // last word on the posting controls (the list's page sets them by the posting-tab step).
     const bool listaNajpierw = v.kindData.refreshListBeforeAvailability;

@@ -206,6 +206,9 @@ struct WindowData {
                                                                    // TabeleRodziny)
     std::span<const Kotwica> anchors = {};                         // the window's own resizer anchors, over
                                                                    // the family's (empty: the base's)
+    bool anchorsAlone = false;                                     // those anchors are all the resizer gets,
+                                                                   // in their order (neither the family's nor
+                                                                   // the attachments pane's)
 };
 
 // The controls of a window with every patch of its chain applied (base first).
@@ -222,6 +225,7 @@ AttachmentArrows attachmentArrowsOf(const WindowData& s);
 ToolbarStrip toolbarStripOf(const WindowData& s);
 std::span<const std::string_view> tablesOf(const WindowData& s);
 std::span<const Kotwica> anchorsOf(const WindowData& s);
+bool anchorsAloneOf(const WindowData& s);  // of the window whose anchors anchorsOf gives
 std::vector<RibbonItem> ribbonOf(const WindowData& s);
 // The label a control of the base window bears in this one (its renames followed): the shell names
 // controls as the full window does.

@@ -1,4 +1,4 @@
-// The resizer's anchors of the oldest VAT-7 windows and of VAT-7D (1): each window gives the resizer
+// The resizer's anchors of the oldest VAT-7 windows (to VAT-7 (10)) and of VAT-7D (1): each window gives the resizer
 // exactly its own list, in its order, and nothing of the family's table or the attachments pane;
 // and the object a print of those windows is about.
 #include <gtest/gtest.h>
@@ -24,6 +24,7 @@ struct StaraWersja {
 };
 const StaraWersja V4{&vat7::v4, 2002, 6, 4}, V6{&vat7::v6, 2003, 6, 6}, V6A{&vat7::v6a, 2003, 11, 7},
     V7{&vat7::v7, 2004, 3, 8}, V8{&vat7::v8, 2005, 11, 9}, D1{&vat7::kVat7D_1, 2016, 2, 1};
+const StaraWersja V9{&vat7::v9, 2016, 2, 10}, V10{&vat7::v10, 2016, 2, 11};
 
 class StarszeOkna : public vat7::test::StarszaFormaTest {
 protected:
@@ -40,6 +41,14 @@ protected:
 
 TEST_F(StarszeOkna, EachOldWindowAnchorsItsOwnControlsInItsOrder) {
     const Kotwice arkuszIZaslona = {{"?Sheet1", 32}, {"?Przeslona:2", 2}};
+    // VAT-7 (9) and (10): no save buttons, no receipt button, no controls of the other tabs.
+    const Kotwice zakladkiG10 = {
+        {"?CurrentTab", 32},       {"?BrowseQueue", 64},    {"?PopupButton", 4},     {"?PopupCheck", 4},
+        {"?Platnosc:Change", 4},   {"?Platnosc:Delete", 4}, {"?IdKsiegowePrompt", 1}, {"?DZKIdentyfikator", 1},
+        {"?List", 64},             {"?SchematPrompt", 2},   {"?sSchemat", 2},        {"?DziennikPrompt", 2},
+        {"?PON:Dziennik", 2},      {"?KsiegujButton", 2},   {"?BRW13::TotalWorking", 4}, {"?Insert", 4},
+        {"?Change", 4},            {"?Delete", 4},          {"?ReadOnlyMode", 4},    {"?Pinezka", 4},
+        {"?Przeslona:2", 2}};
     const std::pair<StaraWersja, Kotwice> przypadki[] = {
         {V4, arkuszIZaslona},
         {V6, arkuszIZaslona},
@@ -51,6 +60,8 @@ TEST_F(StarszeOkna, EachOldWindowAnchorsItsOwnControlsInItsOrder) {
           {"?sSchemat", 2},        {"?DziennikPrompt", 2}, {"?PON:Dziennik", 2},         {"?KsiegujButton", 2},
           {"?BRW13::TotalWorking", 4}, {"?Insert", 4},     {"?Change", 4},               {"?Delete", 4},
           {"?ReadOnlyMode", 4},    {"?Pinezka", 4},       {"?Przeslona:2", 2}}},
+        {V9, zakladkiG10},
+        {V10, zakladkiG10},
         {D1,
          {{"?Pinezka", 4},          {"?CurrentTab", 32},     {"?BrowseQueue", 64},     {"?Platnosc:Change", 4},
           {"?Platnosc:Delete", 4},  {"?PopupButton", 4},     {"?PopupCheck", 4},       {"?IdKsiegowePrompt", 1},

@@ -1,4 +1,4 @@
-// The resizer's anchors of the oldest VAT-7 windows (to VAT-7 (10)) and of VAT-7D (1): each window gives the resizer
+// The resizer's anchors of the oldest VAT-7 windows (to VAT-7 (12)) and of VAT-7D (1): each window gives the resizer
 // exactly its own list, in its order, and nothing of the family's table or the attachments pane;
 // and the object a print of those windows is about.
 #include <gtest/gtest.h>
@@ -24,7 +24,8 @@ struct StaraWersja {
 };
 const StaraWersja V4{&vat7::v4, 2002, 6, 4}, V6{&vat7::v6, 2003, 6, 6}, V6A{&vat7::v6a, 2003, 11, 7},
     V7{&vat7::v7, 2004, 3, 8}, V8{&vat7::v8, 2005, 11, 9}, D1{&vat7::kVat7D_1, 2016, 2, 1};
-const StaraWersja V9{&vat7::v9, 2016, 2, 10}, V10{&vat7::v10, 2016, 2, 11};
+const StaraWersja V9{&vat7::v9, 2016, 2, 10}, V10{&vat7::v10, 2016, 2, 11}, V11{&vat7::v11, 2016, 2, 12},
+    V12{&vat7::v12, 2016, 2, 13};
 
 class StarszeOkna : public vat7::test::StarszaFormaTest {
 protected:
@@ -49,6 +50,22 @@ TEST_F(StarszeOkna, EachOldWindowAnchorsItsOwnControlsInItsOrder) {
         {"?PON:Dziennik", 2},      {"?KsiegujButton", 2},   {"?BRW13::TotalWorking", 4}, {"?Insert", 4},
         {"?Change", 4},            {"?Delete", 4},          {"?ReadOnlyMode", 4},    {"?Pinezka", 4},
         {"?Przeslona:2", 2}};
+    // VAT-7 (11): the same, then the attachments pane.
+    Kotwice zakladki11 = zakladkiG10;
+    for (const char* c : {"?ImageBrowseQueue", "?SplitImage"}) zakladki11.emplace_back(c, 32);
+    zakladki11.emplace_back("?RegionImage", 64);
+    for (const char* c : {"?ImportImage", "?ExportImage", "?RunImage", "?InsertImage", "?CheckImage", "?ChangeImage",
+                          "?DeleteImage", "?UpButtonDaneBinarne", "?DownButtonDaneBinarne"})
+        zakladki11.emplace_back(c, 2);
+    // VAT-7 (12): the same controls by code, then the attachments pane.
+    Kotwice zakladki12 = {{"?CurrentTab", 32}, {"?BrowseQueue", 64}, {"?List", 64}};
+    for (const char* c : {"?PopupButton", "?PopupCheck", "?Platnosc:Change", "?Platnosc:Delete", "?BRW13::TotalWorking",
+                          "?Insert", "?Change", "?Delete", "?ReadOnlyMode", "?Pinezka"})
+        zakladki12.emplace_back(c, 4);
+    for (const char* c : {"?IdKsiegowePrompt", "?DZKIdentyfikator"}) zakladki12.emplace_back(c, 1);
+    for (const char* c : {"?SchematPrompt", "?sSchemat", "?DziennikPrompt", "?PON:Dziennik", "?KsiegujButton", "?Przeslona:2"})
+        zakladki12.emplace_back(c, 2);
+    zakladki12.insert(zakladki12.end(), zakladki11.begin() + Long(zakladkiG10.size()), zakladki11.end());
     const std::pair<StaraWersja, Kotwice> przypadki[] = {
         {V4, arkuszIZaslona},
         {V6, arkuszIZaslona},
@@ -62,6 +79,8 @@ TEST_F(StarszeOkna, EachOldWindowAnchorsItsOwnControlsInItsOrder) {
           {"?ReadOnlyMode", 4},    {"?Pinezka", 4},       {"?Przeslona:2", 2}}},
         {V9, zakladkiG10},
         {V10, zakladkiG10},
+        {V11, zakladki11},
+        {V12, zakladki12},
         {D1,
          {{"?Pinezka", 4},          {"?CurrentTab", 32},     {"?BrowseQueue", 64},     {"?Platnosc:Change", 4},
           {"?Platnosc:Delete", 4},  {"?PopupButton", 4},     {"?PopupCheck", 4},       {"?IdKsiegowePrompt", 1},

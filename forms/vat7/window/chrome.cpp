@@ -209,19 +209,16 @@ void ZmianaRozmiaru::Init() {
     WindowResizerClass::Init();
     // A control the window anchors itself takes only the window's flags.
     const auto wlasne = anchorsOf(okno_);
-    if (anchorsAloneOf(okno_)) {
-        for (const auto& k : wlasne)
-            for (auto c : k.kontrolki) DodajKontrolke(labelOf(okno_, c), k.flagi, 100, 100);
-        return;
-    }
     auto wlasna = [&](std::string_view c) {
         return std::any_of(wlasne.begin(), wlasne.end(), [&](const Kotwica& k) {
             return std::find(k.kontrolki.begin(), k.kontrolki.end(), c) != k.kontrolki.end();
         });
     };
-    for (const auto& k : kotwice_)
-        for (auto c : k.kontrolki)
-            if (!wlasna(c)) DodajKontrolke(labelOf(okno_, c), k.flagi, 100, 100);
+    // A window that gives its whole list takes none of the family's.
+    if (!anchorsAloneOf(okno_))
+        for (const auto& k : kotwice_)
+            for (auto c : k.kontrolki)
+                if (!wlasna(c)) DodajKontrolke(labelOf(okno_, c), k.flagi, 100, 100);
     for (const auto& k : wlasne)
         for (auto c : k.kontrolki) DodajKontrolke(labelOf(okno_, c), k.flagi, 100, 100);
     p_.ZakotwiczZalaczniki(*this);

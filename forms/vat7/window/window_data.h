@@ -206,9 +206,9 @@ struct WindowData {
                                                                    // TabeleRodziny)
     std::span<const Kotwica> anchors = {};                         // the window's own resizer anchors, over
                                                                    // the family's (empty: the base's)
-    bool anchorsAlone = false;                                     // those anchors are all the resizer gets,
-                                                                   // in their order (neither the family's nor
-                                                                   // the attachments pane's)
+    bool anchorsAlone = false;                                     // those anchors are all the window gives the
+                                                                   // resizer, in their order (none of the
+                                                                   // family's; the attachments pane's follow)
 };
 
 // The controls of a window with every patch of its chain applied (base first).

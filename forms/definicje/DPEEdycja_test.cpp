@@ -315,6 +315,70 @@ TEST_F(DPEEdycjaTest, ANewColumnIsNumberedAfterTheLastWithItsDefaults) {
     EXPECT_EQ(ile("SELECT DPK_Typ FROM HYK.DefPodElemKolumny WHERE DPK_DPNId = 1 AND DPK_DPELp = 9 AND DPK_Id = 6"), 8);
 }
 
+// The column editor's tool-tips, control by control as the window gives them.
+TEST_F(DPEEdycjaTest, TheColumnEditorsToolTips) {
+    host::test::UiScript s;
+    s.in("DPKEdycja").check([](Window& w) {
+        const std::pair<const char*, const char*> podpowiedzi[] = {
+            {"?DPK:NazwaPola", "description"},
+            {"?DPK:NazwaNaglowka", "Nazwa nagłówka kolumny"},
+            {"?DPK:NrKolumny", "Numer kolumny/kolejność kolumn"},
+            {"?DPK:Picture", "Format tekstu"},
+            {"?DPK:PrezentujWartoscWyr", "Wyrażenie w języku wyrażeń systemu, które daje prezentowane wartości "
+                                         "(dla list wypełnianych przez procedury)"},
+            {"?DPK:Ukryta", "Kolumna zwracana i zapisywana, ale nie będzie prezentowana na liście."},
+            {"?DPK:PominKolumne", "Kolumna jest zwracana przez zapytanie/procedurę, ale wartości z niej mają być pomijane"},
+            {"?DPK:KluczGlowny", "0 - pole nie należy do klucza głównego, 1-4 - pole należy do klucza głównego numer "
+                                 "określa kolejność w kluczu."},
+            {"?DPK:PusteGdy0", "puste gdy zero"},
+            {"?DPK:XMLLp", "Kolejność elementów"},
+            {"?DPK:Sortowanie", "Numer kolumny przy sortowaniu"},
+        };
+        for (auto [kontrolka, tekst] : podpowiedzi) EXPECT_EQ(w.tip(kontrolka), tekst) << kontrolka;
+        for (auto [kontrolka, tekst] : {std::pair{"?DPK:XMLTagNazwa:Prompt", "Tag Nazwa:"},
+                                        {"?DPK:XMLTagAtrybuty:Prompt", "Tag Atrybuty:"}, {"?DPK:XMLLp:Prompt", "XML Lp:"}})
+            EXPECT_EQ(w.find(kontrolka) ? w.find(kontrolka)->text : "", tekst) << kontrolka;
+    });
+    s.close();
+    EXPECT_EQ(kolumna(host::request::View, 9, 1), host::response::Cancelled);
+}
+
+// The field editor's prompts and tool-tips, as the window gives them.
+TEST_F(DPEEdycjaTest, TheFieldEditorsPromptsAndToolTips) {
+    naglowek(DemoVat);
+    host::test::UiScript s;
+    s.in("DPEEdycja").check([](Window& w) {
+        const std::pair<const char*, const char*> podpisy[] = {
+            {"?DPE:WspX:Prompt", "Wsp X:"},          {"?DPE:WspY:Prompt", "Wsp Y:"},
+            {"?DPE:Szerokosc:Prompt", "Szerokość:"}, {"?DPE:Wysokosc:Prompt", "Wysokość:"},
+            {"?DPE:OpisWspX:Prompt", "Wsp X:"},      {"?DPE:OpisKolor:Prompt", "Kolor:"},
+            {"?DPE:OpisNrPodpoziomu:Prompt", "Podpoziom jako numer do opisu"},
+            {"?DPE:OpisRozmiar:Prompt", "Rozmiar:"}, {"?DPE:XMLTagNazwa:Prompt", "Tag Nazwa:"},
+            {"?DPE:XMLTagAtrybuty:Prompt", "Tag Atrybuty:"}, {"?DPE:XMLRekordTagNazwa:Prompt", "Rekord Tag Nazwa:"},
+            {"?DPE:XMLRekordTagAtrybuty:Prompt", "Rekord Tag Atrybuty:"},
+            {"?DPE:XMLParTagNazwa:Prompt", "XML Par Tag Nazwa:"}, {"?DPE:XMLLp:Prompt", "XML Lp:"},
+            {"?DPE:Czcionka:Prompt", "Nie dodawaj tego i podległych gdy:"},
+        };
+        for (auto [kontrolka, tekst] : podpisy) EXPECT_EQ(w.find(kontrolka) ? w.find(kontrolka)->text : "", tekst) << kontrolka;
+        const std::pair<const char*, const char*> podpowiedzi[] = {
+            {"?DPE:Bezwzgledne", "Czy współrzędne traktować jako bezwzględne"},
+            {"?DPE:Agreguj", "Na potrzeby kontrolki listy: 0 - lista szczegółowa, 1 - lista agregująca (działa na "
+                             "zapisanych danych); Dla kontrolek innych niż lista, parametr ignorowany"},
+            {"?DPE:OpisRozmiar", "Rozmiar czcionki nazwy. 0 - rozmiar domyślny"},
+            {"?DPE:XMLRekordTagNazwa", "Tag rekordu dla kontrolki typu lista"},
+            {"?DPE:XMLParTagNazwa", "Tag nadrzędny"},
+            {"?DPE:XMLLp", "kolejność elementów w danej gałęzi"},
+            {"?DPE:Wymagane", "Czy pole musi być wypełnione - wyrażenie definiujące warunek wymagalności"},
+            {"?DPE:Definiowalne", "Czy wyrażenie definiowalne przez użytkownika"},
+            {"?DPE:PusteGdy0", "Wyczyść pole gdy zero"},
+            {"?DPE:Oblicz", "Kiedy obliczać wyrażenie"},
+        };
+        for (auto [kontrolka, tekst] : podpowiedzi) EXPECT_EQ(w.tip(kontrolka), tekst) << kontrolka;
+    });
+    s.close();
+    EXPECT_EQ(pole(host::request::View, 9), host::response::Cancelled);
+}
+
 TEST_F(DPEEdycjaTest, TheProgramsReadOnlyModeShowsAChangeAndWarnsBeforeAnInsert) {
     host::Grupa_konfiguracji().TrybTylkoDoOdczytu = 1;
     host::test::UiScript s;

@@ -33,18 +33,30 @@ const host::ui::WindowDef& definicjaOknaDPK() {
                         ui::spin("?DPK:NrKolumny", "@n3").tip("Numer kolumny/kolejność kolumn"),
                         ui::prompt("?DPK:Picture:Prompt", "Picture:"), ui::entry("?DPK:Picture", "@s20").tip("Format tekstu"),
                         ui::prompt("?DPK:PrezentujWartoscWyr:Prompt", "Prezentuj wartość:"),
-                        ui::entry("?DPK:PrezentujWartoscWyr", "@s255"),
-                        ui::check("?DPK:Ukryta", "Ukryj kolumnę"), ui::check("?DPK:PominKolumne", "Pomiń kolumnę"),
-                        ui::prompt("?DPK:KluczGlowny:Prompt", "Nr pola w kluczu głównym:"), ui::spin("?DPK:KluczGlowny", "@n3"),
+                        ui::entry("?DPK:PrezentujWartoscWyr", "@s255")
+                            .tip("Wyrażenie w języku wyrażeń systemu, które daje prezentowane wartości "
+                                 "(dla list wypełnianych przez procedury)"),
+                        ui::check("?DPK:Ukryta", "Ukryj kolumnę")
+                            .tip("Kolumna zwracana i zapisywana, ale nie będzie prezentowana na liście."),
+                        ui::check("?DPK:PominKolumne", "Pomiń kolumnę")
+                            .tip("Kolumna jest zwracana przez zapytanie/procedurę, ale wartości z niej mają być pomijane"),
+                        ui::prompt("?DPK:KluczGlowny:Prompt", "Nr pola w kluczu głównym:"),
+                        ui::spin("?DPK:KluczGlowny", "@n3")
+                            .tip("0 - pole nie należy do klucza głównego, 1-4 - pole należy do klucza głównego numer "
+                                 "określa kolejność w kluczu."),
                         ui::group("?TabelaNadrzednaGroup", "Tabela nadrzędna"),
                             ui::prompt("?ParentLista:Prompt", "Lista nadrzędna:"), ui::dropList("?ParentLista"),
                             ui::prompt("?ParentKolumna:Prompt", "Kolumna nadrzędna:"), ui::dropList("?ParentKolumna"),
                         ui::end(),
                         ui::group("?XMLGroup", "XML"),
-                            ui::entry("?DPK:XMLTagNazwa", "@s100"), ui::entry("?DPK:XMLTagAtrybuty", "@s255"),
-                            ui::check("?DPK:PusteGdy0", "Pusta gdy zero"), ui::spin("?DPK:XMLLp", "@n3"),
+                            ui::prompt("?DPK:XMLTagNazwa:Prompt", "Tag Nazwa:"), ui::entry("?DPK:XMLTagNazwa", "@s100"),
+                            ui::prompt("?DPK:XMLTagAtrybuty:Prompt", "Tag Atrybuty:"),
+                            ui::entry("?DPK:XMLTagAtrybuty", "@s255"),
+                            ui::check("?DPK:PusteGdy0", "Pusta gdy zero").tip("puste gdy zero"),
+                            ui::prompt("?DPK:XMLLp:Prompt", "XML Lp:"), ui::spin("?DPK:XMLLp", "@n3").tip("Kolejność elementów"),
                         ui::end(),
-                        ui::prompt("?DPK:Sortowanie:Prompt", "Sortowanie:"), ui::spin("?DPK:Sortowanie", "@n3"),
+                        ui::prompt("?DPK:Sortowanie:Prompt", "Sortowanie:"),
+                        ui::spin("?DPK:Sortowanie", "@n3").tip("Numer kolumny przy sortowaniu"),
                     ui::end(),
                 ui::end(),
                 ui::button("?Cli_GetPrev").tip("Poprzednia pozycja z listy"),
@@ -114,11 +126,13 @@ protected:
 
     Short pytanieZmian() override { return host::STANDARDWARNING(33, "DefPodElemKolumny"); }
 
+    // The stored link is selected and the parent-column picker enabled whatever the link; the
+    // skip box's rule waits for the box to change, so a skipped column opens with its controls on.
     void pokaz() override {
         const auto& k = buf<DefPodElemKolumny>();
         if (auto t = TekstTypuKolumny(k.Typ)) sTyp_ = *t;
         wypelnijListy();
-        stanPominiecia();
+        w_.enable("?ParentKolumna");
     }
 
     bool zdarzenie() override {

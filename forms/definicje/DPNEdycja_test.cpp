@@ -120,7 +120,13 @@ TEST_F(DPNEdycjaTest, ANewDefinitionTakesTheDefaultsAndACancelRemovesIt) {
 
 TEST_F(DPNEdycjaTest, AttachmentSettingsAndPeriodTexts) {
     host::test::UiScript s;
-    s.in("DPNEdycja").check([](Window&) { host::db::buf<DefPodNag>().Platnosci = 1; });
+    s.in("DPNEdycja").check([](Window& w) {
+        host::db::buf<DefPodNag>().Platnosci = 1;
+        // Each period drop list has its prompt beside it.
+        for (auto [lista, podpis] : {std::pair{"?sPoczatek", "Począ&tek:"}, {"?sKoniec", "Ko&niec:"},
+                                     {"?sPodPoczatek", "Począ&tek:"}, {"?sPodKoniec", "Ko&niec:"}})
+            EXPECT_EQ(w.promptOf(lista), podpis) << lista;
+    });
     s.select("?DPN:Zalacznik", 2).check([](Window& w) {
         const auto& n = host::db::buf<DefPodNag>();
         EXPECT_EQ(n.Zalacznik, 1);

@@ -108,9 +108,12 @@ void ListaRozliczen::KolejkaZaladuj() {
     OnNewSelection();
 }
 
-void ListaRozliczen::dopisz(WierszPlatnosci& r) {
+void ListaRozliczen::dopisz(WierszPlatnosci& r, bool pelny) {
     r.ICON = poziomWiersza(r) > 1 ? 1 : 2;
-    BrowseQueueClass::KolejkaWypelnij();
+    if (pelny) {
+        PodsumowanieDodaj();
+        BrowseQueueClass::KolejkaWypelnij();
+    }
     kolejka.add(r);
     UstawWewnetrznyStatusWiersza();
 }
@@ -174,12 +177,12 @@ void ListaRozliczen::KolejkaWypelnij() {
     if (v.drugaStrona.Numer != 0) {
         if (!(v.platnosc == ostatniaPlatnosc_)) {
             WierszPlatnosci platnosc = r;
-            dopisz(platnosc);
+            dopisz(platnosc, false);
             ostatniaPlatnosc_ = v.platnosc;
         }
         r.LEVEL = 2;
         r.SPODMIOT.clear();
-        r.NPOZOSTAJE = Decimal{};
+        // A settling element that cannot be read leaves the payment's amount still to pay.
         const Gid& g = v.drugaStrona;
         if (g.Typ == host::erp::typ::Zapis) {
             host::db::BufferGuard<Zapisy> keep;
@@ -188,6 +191,7 @@ void ListaRozliczen::KolejkaWypelnij() {
             if (host::db::GET<Zapisy>() == 0) {
                 r.SFORMA = host::cut(FORMATUJNUMERZAPISU(buf<Zapisy>()), 30);
                 r.LTERMIN = buf<Zapisy>().Data;
+                r.NPOZOSTAJE = Decimal{};
                 kwotaWgKierunku(r, v.typ, v.kwotaRozliczenia);
             } else {
                 host::HYKERR(120, "Zapisy", host::GID2NORM(g), "DeklEdycja - Get");
@@ -203,6 +207,7 @@ void ListaRozliczen::KolejkaWypelnij() {
                 const std::string numer = numerDokumentuPlatnosci(g);
                 if (!numer.empty()) r.SFORMA = host::cut(numer, 30);
                 r.LTERMIN = druga.Termin;
+                r.NPOZOSTAJE = Decimal{};
                 kwotaWgKierunku(r, druga.Typ, v.kwotaRozliczenia);
             } else {
                 host::HYKERR(120, "TraPlat", host::GID2NORM(g), "DeklEdycja - Get");

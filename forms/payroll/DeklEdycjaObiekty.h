@@ -107,7 +107,8 @@ public:
     RaportyKvarolt raporty;
 
 private:
-    void dopisz(WierszPlatnosci& r);
+    // Adds a row; a payment shown over its settlements skips the totals and the base row fill.
+    void dopisz(WierszPlatnosci& r, bool pelny = true);
     EdytorDeklaracji& e_;
     host::erp::WidokPlatnosci widok_;  // the view row KolejkaWypelnij works on
     Gid ostatniaPlatnosc_;              // the payment row added last

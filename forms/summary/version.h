@@ -261,6 +261,8 @@ struct Features {
     bool cancelledKeepsApprover = false;
     // A natural person's REGON entry is disabled with the full name (the REGON belongs to a company).
     bool regonFollowsKind = false;
+    // The answer of the host's print processes ends a print when 0; false: the answer is not used.
+    bool printProcessesDecide = true;
 };
 
 struct Hooks {

@@ -69,6 +69,7 @@ SummaryVersion wersja3b(const SummaryVersion& v4, std::span<const HeaderItem> na
                         std::span<const SectionDef> sekcje) {
     SummaryVersion v = v4;
     v.id.ponWersja = 5;
+    v.features.printProcessesDecide = true;  // the print processes' answer is the print's again
     v.id.generation = "UE3B";
     v.header = naglowek;
     v.sections = sekcje;

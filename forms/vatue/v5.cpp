@@ -79,8 +79,10 @@ constexpr summary::SummaryVersion ue5v{
     summary::Correction::None,
     summary::Adapter::VatUe201601,
     Checks,
-    // A stored declaration opened to change or view enters the operator's recent objects.
-    {.callOffStock = true, .perContractorView = true, .receipt = true, .attachments = true, .recentObject = true},
+    // A stored declaration opened to change or view enters the operator's recent objects; the print
+    // processes run before a print, whatever they answer.
+    {.callOffStock = true, .perContractorView = true, .receipt = true, .attachments = true, .recentObject = true,
+     .printProcessesDecide = false},
 };
 
 constexpr summary::SummaryVersion uek5v{
@@ -97,7 +99,7 @@ constexpr summary::SummaryVersion uek5v{
     Checks,
     // A correction opened to change keeps its period (the older versions derived from it too).
     {.callOffStock = true, .perContractorView = false, .receipt = true, .attachments = true, .periodLockedOnceStored = true,
-     .recentObject = true},
+     .recentObject = true, .printProcessesDecide = false},
 };
 
 static_assert(summary::engineSupports(ue5v) && summary::engineSupports(uek5v));

@@ -165,6 +165,7 @@ public:
     void zamykane() override { d.ZapiszOczekujacaHistorie(); }
     Long kontekst(const host::ui::Window& w) const override;
     std::string_view zmiennaWydruku() const override { return d.version().id.printVariable; }
+    bool procesyWydrukuRozstrzygaja() const override { return d.version().features.printProcessesDecide; }
     // VAT-UEK: the section lists show was/is pairs.
     std::vector<std::string> listyPar() const override;
     const std::string* krajAdresu() const override {

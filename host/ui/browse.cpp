@@ -1,8 +1,12 @@
 #include "host/ui/browse.h"
 
 #include <algorithm>
+#include <optional>
+#include <variant>
 
+#include "host/rt/layout.h"
 #include "host/rt/text.h"
+#include "host/ui/window.h"
 
 namespace host {
 
@@ -48,6 +52,36 @@ void BrowseQueueClass::KolejkaZaladuj() {
 
 void BrowseQueueClass::KolejkaCzysc() {
     if (auto l = list()) l->clear();
+    totalled_.clear();
+}
+
+void BrowseQueueClass::PodsumowanieDodaj() {
+    if (auto l = list()) totalled_.push_back(l->rows() + 1);
+}
+
+// Only amounts are summed: a date or a count in a column has no total.
+void BrowseQueueClass::PodsumowanieWyswietl() {
+    auto w = listWindow();
+    auto l = list();
+    auto f = w ? w->listFormat(LISTCONTROL) : std::nullopt;
+    ui::Control* c = w ? w->find(LISTCONTROL) : nullptr;
+    if (!l || !f || !c) return;
+    c->totals.clear();
+    std::vector<std::string> sumy(f->columns.size());
+    bool sa = false;
+    for (int col = 1; col <= int(f->columns.size()); ++col) {
+        const int field = f->valueField(col);
+        if (field < 0 || size_t(field) >= l->fields()) continue;
+        Decimal suma;
+        bool kwoty = false;
+        for (size_t row : totalled_) {
+            if (row > l->rows()) continue;
+            const Value v = l->cell(row, size_t(field));
+            if (const auto* d = std::get_if<Decimal>(&v)) suma = suma + *d, kwoty = true;
+        }
+        if (kwoty) sumy[size_t(col - 1)] = w->columnText(LISTCONTROL, col, suma), sa = true;
+    }
+    if (sa) c->totals = std::move(sumy);
 }
 
 void BrowseQueueClass::Posortuj() {

@@ -35,10 +35,13 @@ public:
     virtual void KolejkaWypelnij() {}
     virtual void KolejkaZaladuj();            // KolejkaCzysc, PodsumowaniePrzelicz, Posortuj
     virtual void KolejkaCzysc();              // empties the queue
-    virtual void PodsumowanieWyswietl() {}
+    // The totals line under the list: the sums of its amount columns over the rows that joined
+    // the totals, shown with the columns' pictures.
+    virtual void PodsumowanieWyswietl();
     virtual void PodsumowaniePrzelicz() {}
-    virtual void PodsumowanieZeruj() {}       // the totals start again
-    virtual void PodsumowanieDodaj() {}       // the row just filled joins the totals
+    virtual void PodsumowanieZeruj() { totalled_.clear(); }   // the totals start again
+    // The row filled now, which the form adds to the queue next, joins the totals.
+    virtual void PodsumowanieDodaj();
     virtual void Posortuj();                  // by SORTORDER, then PoSortuj
     virtual void PoSortuj() {}
     virtual void PomalujZebre() {}
@@ -70,6 +73,7 @@ private:
     void attach(ui::Window& w, Long listControl, std::string_view keyField);
     ui::Window* window_ = nullptr;
     std::vector<std::pair<Long, std::string>> columns_;
+    std::vector<size_t> totalled_;   // the rows (1-based, as added) that joined the totals
 };
 
 // The rows of an edited list.

@@ -333,6 +333,11 @@ std::string renderWindow(const Window& w, bool all) {
                 for (size_t i = 0; i < cells.size(); ++i) out << (i ? " | " : " ") << cells[i];
                 out << "\n";
             }
+            if (!c.totals.empty()) {
+                out << "      totals:";
+                for (size_t i = 0; i < c.totals.size(); ++i) out << (i ? " | " : " ") << c.totals[i];
+                out << "\n";
+            }
         }
     }
     // The window's ribbon tab, which stands in for its tool bar: what `press CAPTION` reaches.

@@ -647,8 +647,14 @@ std::string Window::cellText(Ctl c, Long row, int column) const {
     if (!p || !p->list || !f) return {};
     int field = f->valueField(column);
     if (field < 0 || size_t(field) >= p->list->fields()) return {};
+    return columnText(c, column, p->list->cell(size_t(row), size_t(field)));
+}
+
+std::string Window::columnText(Ctl c, int column, const Value& v) const {
+    auto f = listFormat(c);
+    if (!f || column < 1 || size_t(column) > f->columns.size()) return {};
     auto& pic = f->columns[size_t(column - 1)].picture;
-    return showValue(p->list->cell(size_t(row), size_t(field)), pic.empty() ? std::string() : "@" + pic);
+    return showValue(v, pic.empty() ? std::string() : "@" + pic);
 }
 
 CellColors Window::cellColors(Ctl c, Long row, int column) const {

@@ -257,6 +257,7 @@ struct Control {
     Long mouseRow = -1;               // row under the mouse at the last click (-1 none, 0 header)
     Long mouseColumn = 0;             // column under the mouse at the last click
     bool onIcon = false;              // the last click hit the icon of its cell
+    std::vector<std::string> totals;  // the list's totals line, one text per column (empty: none)
     Long keyEvent = 0;                // when set, keys for the control are posted as this event
     Long hotKey = 0;                  // a key that presses the control wherever it is pressed (0 none)
     // Properties the runtime keeps for others: by name (user properties) and by number.
@@ -391,6 +392,8 @@ public:
     // name (in brackets) before the text and two blanks per tree level after the first.
     std::vector<std::string> renderRow(Ctl c, Long row) const;
     std::string cellText(Ctl c, Long row, int column) const;
+    // A value as column `column` of a list shows it (the column's picture).
+    std::string columnText(Ctl c, int column, const Value& v) const;
     CellColors cellColors(Ctl c, Long row, int column) const;
     Long cellIcon(Ctl c, Long row, int column) const;  // 0 none
     Long cellLevel(Ctl c, Long row, int column) const; // 0 when the column is no tree

@@ -891,8 +891,9 @@ Byte SummaryForm::Wydruk::PrzygotujWydruk() {
 
 Byte SummaryForm::Wydruk::WykonajProcesyPrzedWydrukiem(Long) {
     if (!PrintButtonClass::WykonajProcesyPrzedWydrukiem(0)) return 0;
-    // A print process of the procedure may stop the printout.
-    return host::PROCESYDRUKOWANIE(f_.idProcedury) ? 1 : 0;
+    // Where the version lets them, the print processes of the procedure may stop the printout.
+    const Long wynik = host::PROCESYDRUKOWANIE(f_.idProcedury);
+    return !f_.m.procesyWydrukuRozstrzygaja() || wynik ? 1 : 0;
 }
 
 // The save's accept-all pass accepts the drop-down checks too: no print in the middle of a save.

@@ -171,6 +171,8 @@ public:
     virtual Long kontekst(const host::ui::Window&) const { return 1; }
     // The report variable that carries the declaration's id to the printout.
     virtual std::string_view zmiennaWydruku() const { return "PONGIDNumer"; }
+    // The answer 0 of the host's print processes stops the printout (else it is not used).
+    virtual bool procesyWydrukuRozstrzygaja() const { return true; }
     // The address country that the window's customs-country drop list `?Kraj` shows (null: the
     // form has no such list).
     virtual const std::string* krajAdresu() const { return nullptr; }

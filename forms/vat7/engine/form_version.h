@@ -333,6 +333,10 @@ struct KindData {
                                                       // (else only the availability's posting rows do)
     ZdRegisterYear zdRegisterYear = ZdRegisterYear::PeriodYear;  // the year of the VAT-ZD register picker
     bool printVariables = true;                       // a print passes the form's variables (else filters only)
+    bool printNamesDeclaration = true;                // the print button's object (GGID) is the declaration
+                                                      // (else the button's object is left as the host has it)
+    bool printProcessesDecide = true;                 // the answer of the host's print processes ends a print
+                                                      // when 0 (else it is not used)
     bool unknownCountryEmptied = false;               // a stored country the customs countries do not name is
                                                       // emptied when the window opens (acceptance then asks for one)
     bool copiesJournals = true;                       // the journal drop list is filled from the host's journals

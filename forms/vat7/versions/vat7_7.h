@@ -31,6 +31,7 @@ inline constexpr FormVersion V7 = [] {
     v.hooks.afterLoad = nullptr;
     // Box 1 is typed as in the forms before it: accepting it takes the company of that tax id.
     v.kindData.taxIdTyped = true;
+    v.kindData.printNamesDeclaration = true;
     v.hooks.afterCompute = &legacy::inneStawki6<SzablonV7>;
     v.hooks.recalculation = &legacy::przelicz6<SzablonV7>;
     return v;

@@ -35,6 +35,7 @@ inline constexpr FormVersion V8 = [] {
     v.features.countryList = false;
     v.kindData.drillContext = {};
     v.kindData.activityBoxesFollowStatus = true;
+    v.kindData.printProcessesDecide = false;
     // Box 1 is typed, in "Bufor" like the other boxes: accepting it takes the company of that tax id.
     v.kindData.taxIdTyped = true;
     // Section H shows the telephone and the date of filling one number below their stored boxes.

@@ -27,6 +27,7 @@ inline constexpr vat7::FormVersion V5 = [] {
     v.window = &K5Window;
     v.captions = {};
     v.policies.taxedSalesFlagCountsItem124 = false;
+    v.kindData.printProcessesDecide = true;
     v.kindData.periodChangeHeldBySaveLock = false;
     v.kindData.sendingStateAsItStands = true;
     return v;

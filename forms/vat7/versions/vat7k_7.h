@@ -32,6 +32,7 @@ inline constexpr vat7::FormVersion V7 = [] {
     v.generation = &G13;
     v.window = &K7Window;
     v.policies.periodChangeRatio = PeriodChangeRatio::YearChange;
+    v.kindData.printProcessesDecide = false;  // VAT-7K (6) takes this too
     v.policies.appliedRatioWrittenBack = false;
     v.policies.taxedSalesFlagCountsItem124 = true;
     v.policies.drillRefusal = DrillRefusal::MarkerAndBit100;

@@ -23,8 +23,22 @@ constexpr DispatchPatch Dyspozycja11[] = {
     {DispatchPatch::Op::Replace, {"?HelpButton", zdarzenie::Akceptacja, false, obsluga::pomocZeroJeden}},
 };
 
+// The resizer gets these controls, in this order, and of the others only the attachments pane's
+// (neither the save buttons nor the controls of the other tabs); VAT-7 (10) and (9) keep them.
+const Kotwica Kotwice11[] = {
+    {32, {"?CurrentTab"}},
+    {64, {"?BrowseQueue"}},
+    {4, {"?PopupButton", "?PopupCheck", "?Platnosc:Change", "?Platnosc:Delete"}},
+    {1, {"?IdKsiegowePrompt", "?DZKIdentyfikator"}},
+    {64, {"?List"}},
+    {2, {"?SchematPrompt", "?sSchemat", "?DziennikPrompt", "?PON:Dziennik", "?KsiegujButton"}},
+    {4, {"?BRW13::TotalWorking", "?Insert", "?Change", "?Delete", "?ReadOnlyMode", "?Pinezka"}},
+    {2, {"?Przeslona:2"}},
+};
+
 }  // namespace
 
-const WindowData G11Window{.base = &G12Window, .layout = Okno11, .dispatchPatches = Dyspozycja11};
+const WindowData G11Window{
+    .base = &G12Window, .layout = Okno11, .dispatchPatches = Dyspozycja11, .anchors = Kotwice11, .anchorsAlone = true};
 
 }  // namespace vat7

@@ -73,7 +73,23 @@ const std::span<const DispatchPatch> DyspozycjaG12 = Dyspozycja12;
 const WindowData G12Window{
     .base = &G13Window, .layout = Okno12, .dispatchPatches = Dyspozycja12, .tables = TabeleBezDokumentowZD};
 
+namespace {
+
+// VAT-7 (12) gives the resizer these controls, by code, and of the others only the attachments
+// pane's (neither the save buttons nor the annexes' texts).
+const Kotwica Kotwice12[] = {
+    {32, {"?CurrentTab"}},
+    {64, {"?BrowseQueue", "?List"}},
+    {4, {"?PopupButton", "?PopupCheck", "?Platnosc:Change", "?Platnosc:Delete", "?BRW13::TotalWorking", "?Insert",
+         "?Change", "?Delete", "?ReadOnlyMode", "?Pinezka"}},
+    {1, {"?IdKsiegowePrompt", "?DZKIdentyfikator"}},
+    {2, {"?SchematPrompt", "?sSchemat", "?DziennikPrompt", "?PON:Dziennik", "?KsiegujButton", "?Przeslona:2"}},
+};
+
+}  // namespace
+
 // VAT-7 (12)'s own: its annexes' pages name their rows (VAT-7 (11), on the G12 window, keeps its own).
-const WindowData V12Window{.base = &G12Window, .layout = PodpisyZakladekZalacznikow};
+const WindowData V12Window{
+    .base = &G12Window, .layout = PodpisyZakladekZalacznikow, .anchors = Kotwice12, .anchorsAlone = true};
 
 }  // namespace vat7

@@ -132,6 +132,9 @@ const RibbonItem Wstega7[] = {
 
 constexpr WindowObject Obiekty7[] = {WindowObject::Print, WindowObject::Analysis, WindowObject::Graph, WindowObject::Pin};
 
+// The resizer moves the sheet, the two switches and the cover, in this order, and nothing else.
+const Kotwica Kotwice7[] = {{32, {"?Sheet1"}}, {4, {"?ReadOnlyMode", "?Pinezka"}}, {2, {"?Przeslona:2"}}};
+
 }  // namespace
 
 const WindowData L7Window{
@@ -140,6 +143,8 @@ const WindowData L7Window{
     .dispatchPatches = Dyspozycja7,
     .ribbon = Wstega7,
     .objects = Obiekty7,
+    .anchors = Kotwice7,
+    .anchorsAlone = true,
 };
 
 }  // namespace vat7

@@ -101,9 +101,26 @@ constexpr BoxLabel WlasneEtykietyL8[] = {
 };
 constexpr auto EtykietyL8 = polacz(WlasneEtykietyL8, EtykietyNabyc, EtykietyZobowiazania);
 
+// The resizer gets these controls, in this order, and no others (the group delete stays put).
+const Kotwica KotwiceL8[] = {
+    {32, {"?CurrentTab"}},
+    {64, {"?BrowseQueue"}},
+    {4, {"?PopupButton", "?PopupCheck", "?Platnosc:Change", "?Platnosc:Delete"}},
+    {64, {"?List"}},
+    {2, {"?SchematPrompt", "?sSchemat", "?DziennikPrompt", "?PON:Dziennik", "?KsiegujButton"}},
+    {4, {"?BRW13::TotalWorking", "?Insert", "?Change", "?Delete", "?ReadOnlyMode", "?Pinezka"}},
+    {2, {"?Przeslona:2"}},
+};
+
 }  // namespace
 
 const WindowData L8Window{
-    .base = &G9Window, .layout = ZmianyOkna8, .dispatchPatches = DyspozycjaL8, .boxLabels = EtykietyL8};
+    .base = &G9Window,
+    .layout = ZmianyOkna8,
+    .dispatchPatches = DyspozycjaL8,
+    .boxLabels = EtykietyL8,
+    .anchors = KotwiceL8,
+    .anchorsAlone = true,
+};
 
 }  // namespace vat7

@@ -97,7 +97,7 @@ Byte PrzyciskWydruku::ObliczParametry() {
     auto& m = *POPRINTMANAGER;
     m.finalFlag = 0;
     const auto& p = buf<PodNag>();
-    GGID = Gid{p.GIDTyp, p.GIDFirma, p.GIDNumer, p.GIDLp};
+    if (f_.v.kindData.printNamesDeclaration) GGID = Gid{p.GIDTyp, p.GIDFirma, p.GIDNumer, p.GIDLp};
     // A print from an attachment's tab prints that attachment.
     const auto& c = f_.v.contexts;
     const Long kontekst = ObliczKontekst();
@@ -153,7 +153,8 @@ Long PrzyciskWykresu::TakeControlEvent() { return f_.wPrzebiegu() ? 0 : GraphBut
 
 Byte PrzyciskWydruku::WykonajProcesyPrzedWydrukiem(Long) {
     if (!PrintButtonClass::WykonajProcesyPrzedWydrukiem(0)) return 0;
-    return host::PROCESYDRUKOWANIE(f_.pm.PodajProceduraID()) ? 1 : 0;
+    const Long wynik = host::PROCESYDRUKOWANIE(f_.pm.PodajProceduraID());
+    return !f_.v.kindData.printProcessesDecide || wynik ? 1 : 0;
 }
 
 void PrzyciskAnalizy::AfterWindowOpening() {
@@ -213,9 +214,11 @@ void ZmianaRozmiaru::Init() {
             return std::find(k.kontrolki.begin(), k.kontrolki.end(), c) != k.kontrolki.end();
         });
     };
-    for (const auto& k : kotwice_)
-        for (auto c : k.kontrolki)
-            if (!wlasna(c)) DodajKontrolke(labelOf(okno_, c), k.flagi, 100, 100);
+    // A window that gives its whole list takes none of the family's.
+    if (!anchorsAloneOf(okno_))
+        for (const auto& k : kotwice_)
+            for (auto c : k.kontrolki)
+                if (!wlasna(c)) DodajKontrolke(labelOf(okno_, c), k.flagi, 100, 100);
     for (const auto& k : wlasne)
         for (auto c : k.kontrolki) DodajKontrolke(labelOf(okno_, c), k.flagi, 100, 100);
     p_.ZakotwiczZalaczniki(*this);

@@ -1018,6 +1018,8 @@ void OdrzucPoleNaglowka(host::ui::Window& w, const host::ui::Control& c) {
 bool Vat7Form::OdswiezOkno() {
     if (UstawStatus()) return true;
     if (wPrzebiegu()) return false;
+    // The print, graph and analysis buttons' tool-tips are not set again here: the host's buttons
+    // have one fixed function each (no default printout to name), so their tips never change.
     // Where the form says so the pre-posting list comes first, and the availability after it has the
     // last word on the posting controls (the list's page sets them by the posting-tab step).
     const bool listaNajpierw = v.kindData.refreshListBeforeAvailability;

@@ -300,6 +300,9 @@ std::vector<host::ui::ControlDef> layoutL4() {
     return c;
 }
 
+// The resizer moves the sheet and the cover, and nothing else.
+const Kotwica KotwiceL4[] = {{32, {"?Sheet1"}}, {2, {"?Przeslona:2"}}};
+
 extern const WindowData L4Window;
 const WindowData L4Window{
     .controls = layoutL4,
@@ -307,6 +310,8 @@ const WindowData L4Window{
     .ribbon = okno_l4::Wstega,
     .objects = okno_l4::Obiekty,
     .toolbarStrip = ToolbarStrip::LeftOut,
+    .anchors = KotwiceL4,
+    .anchorsAlone = true,
 };
 
 }  // namespace vat7

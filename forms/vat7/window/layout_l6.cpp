@@ -253,6 +253,9 @@ const RibbonItem WstegaL6[] = {
 
 constexpr WindowObject ObiektyL6[] = {WindowObject::Print, WindowObject::Analysis};
 
+// The resizer moves the sheet and the cover, and nothing else.
+const Kotwica KotwiceL6[] = {{32, {"?Sheet1"}}, {2, {"?Przeslona:2"}}};
+
 }  // namespace
 
 const WindowData L6Window{
@@ -261,6 +264,8 @@ const WindowData L6Window{
     .ribbon = WstegaL6,
     .objects = ObiektyL6,
     .toolbarStrip = ToolbarStrip::LeftOut,
+    .anchors = KotwiceL6,
+    .anchorsAlone = true,
 };
 
 }  // namespace vat7

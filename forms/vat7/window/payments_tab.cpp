@@ -126,8 +126,9 @@ void ListaRozliczen::KolejkaZaladuj() {
     f_.DostepnoscPlatnosci();
 }
 
-void ListaRozliczen::dopiszWiersz(WierszRozliczenia& r) {
+void ListaRozliczen::dopiszWiersz(WierszRozliczenia& r, bool doSum) {
     r.ICON = poziom(r) > 1 ? 1 : 2;
+    if (doSum) PodsumowanieDodaj();
     BrowseQueueClass::KolejkaWypelnij();
     kolejka.add(r);
     UstawWewnetrznyStatusWiersza();
@@ -151,11 +152,12 @@ void ListaRozliczen::KolejkaWypelnij() {
     if (v.drugaStrona.Numer != 0) {
         if (!(v.platnosc == ostatniaPlatnosc_)) {
             WierszRozliczenia platnosc = r;
-            dopiszWiersz(platnosc);
+            dopiszWiersz(platnosc, false);
             ostatniaPlatnosc_ = v.platnosc;
         }
+        // A counter-document that cannot be read leaves the row with the payment's values, its
+        // amount still to pay among them; one that is read owes nothing on this row.
         r.LEVEL = 2;
-        r.POZOSTAJE = Decimal{};
         r.ROZGID = host::gidToText(v.rozrachunek);
         const Gid& g = v.drugaStrona;
         if (g.Typ == host::erp::typ::Zapis) {
@@ -163,6 +165,7 @@ void ListaRozliczen::KolejkaWypelnij() {
             if (const auto& z = v.zapis) {
                 r.DOKUMENT = host::cut(z->numer, 30);
                 r.TERMIN = z->data;
+                r.POZOSTAJE = Decimal{};
                 r.NALEZNOSC = r.ZOBOWIAZANIE = Decimal{};
                 if (z->rp == 1) r.NALEZNOSC = v.kwotaRozliczenia;
                 else if (z->rp == 2) r.ZOBOWIAZANIE = v.kwotaRozliczenia;
@@ -201,6 +204,7 @@ void ListaRozliczen::KolejkaWypelnij() {
                     if (PARAMETRYDOKUMENTU(g.Typ, g.Numer, numer, data)) r.DOKUMENT = host::cut(numer, 30);
                 }
                 r.TERMIN = druga.Termin;
+                r.POZOSTAJE = Decimal{};
                 kwotyWgStrony(strona, kwota);
             } else {
                 host::HYKERR(120, "TraPlat", host::GID2NORM(g), "MenEdycja - Get");

@@ -54,7 +54,8 @@ public:
     Long zebra = 0, kolor1 = 16316664, kolor2 = -1;
 
 private:
-    void dopiszWiersz(WierszRozliczenia& r);
+    // Adds a row; a payment shown over its settlements stays out of the totals, which they make.
+    void dopiszWiersz(WierszRozliczenia& r, bool doSum = true);
     Vat7Form& f_;
     WidokPlatnosci widok_;       // the view row KolejkaWypelnij works on
     Gid ostatniaPlatnosc_;       // the payment row appended last

@@ -179,6 +179,11 @@ std::span<const Kotwica> anchorsOf(const WindowData& s) {
     return s.base ? anchorsOf(*s.base) : std::span<const Kotwica>{};
 }
 
+bool anchorsAloneOf(const WindowData& s) {
+    if (!s.anchors.empty()) return s.anchorsAlone;
+    return s.base && anchorsAloneOf(*s.base);
+}
+
 AttachmentArrows attachmentArrowsOf(const WindowData& s) {
     if (s.attachmentArrows != AttachmentArrows::Base) return s.attachmentArrows;
     return s.base ? attachmentArrowsOf(*s.base) : AttachmentArrows::AfterRegistry;

@@ -212,6 +212,9 @@ struct WindowData {
                                                                    // TabeleRodziny)
     std::span<const Kotwica> anchors = {};                         // the window's own resizer anchors, over
                                                                    // the family's (empty: the base's)
+    bool anchorsAlone = false;                                     // those anchors are all the window gives the
+                                                                   // resizer, in their order (none of the
+                                                                   // family's; the attachments pane's follow)
 };
 
 // The controls of a window with every patch of its chain applied (base first).
@@ -229,6 +232,7 @@ ToolbarStrip toolbarStripOf(const WindowData& s);
 ListKeys listKeysOf(const WindowData& s);
 std::span<const std::string_view> tablesOf(const WindowData& s);
 std::span<const Kotwica> anchorsOf(const WindowData& s);
+bool anchorsAloneOf(const WindowData& s);  // of the window whose anchors anchorsOf gives
 std::vector<RibbonItem> ribbonOf(const WindowData& s);
 // The label a control of the base window bears in this one (its renames followed): the shell names
 // controls as the full window does.

@@ -148,6 +148,8 @@ protected:
                 if (t->picture) k.Picture = t->picture;
             }
         } else if (jest("?ParentLista")) {
+            // Decision: both pickers take the row the user chose, not the first row of that name:
+            // two lists (or columns) may share a name, and the first would link another one.
             const Long s = w_.selection("?ParentLista");
             if (s <= 1 || std::size_t(s) > listy_.size()) {
                 k.ParentDPELp = 0, k.ParentDPKId = 0;

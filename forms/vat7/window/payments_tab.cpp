@@ -87,6 +87,10 @@ void ListaRozliczen::SetAlerts() {
             for (Long k : {MouseLeft2, Shift + F10, MouseRight}) f_.w.alert(k, lista);
         return;
     }
+    // Decision: the other versions keep double click and Enter, though their texts also list
+    // Shift+F10 and the right button. Every alert key of this list is dispatched to "Zmień"
+    // (the counter document's drill-down), so a right click would open a document instead of
+    // the list's popup, which the right button reaches on its own path.
     for (Long k : {MouseLeft2, Enter}) f_.w.alert(k, LISTCONTROL);
 }
 

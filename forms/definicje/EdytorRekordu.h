@@ -486,7 +486,18 @@ private:
         if (stop_ == 0) {
             odpowiedz_ = host::response::Cancelled;
             zamknijPoZapisie_ = !pinezka_;
+            const T pokazany = host::db::buf<T>();
+            const auto miejsce = fm_.SaveWatch();
             if (!fm_.TryReGet(wlasny->position)) return (void)w_.post(host::EVENT::CloseWindow);
+            if (!host::CALLBACKBEFOREINIT(zadanie_, {}, procedura_)) {
+                // An extension's refusal closes the window only while it opens: moving on, the
+                // shown row stays, watched as before, and the list is told which it is.
+                host::db::buf<T>() = pokazany;
+                fm_.RestoreWatch(miejsce);
+                if (zapisane_) odpowiedz_ = host::response::Completed;
+                (void)wyslijDoListy(przekazanie::BiezacyWiersz, &biezaca);
+                return;
+            }
             fm_.ArmWatch();
             ustawWzorzec();
             ustawNawigacje(wlasny->flags);

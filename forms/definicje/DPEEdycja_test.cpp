@@ -6,7 +6,10 @@
 #include "forms/definicje/Definicje.h"
 #include "forms/definicje/definicje_fixture.h"
 #include "host/db/record.h"
+#include "host/db/connection.h"
+#include "host/svc/callbacks.h"
 #include "host/svc/config.h"
+#include "host/svc/global_request.h"
 #include "host/svc/messages.h"
 #include "host/svc/services.h"
 #include "host/test/harness.h"
@@ -113,7 +116,9 @@ protected:
         DPEEdycja();
         return host::GLOBALRESPONSE();
     }
-    static Long kolumna(Long zadanie, Long dpeLp, Long id) {
+    // The buffers on list field `dpeLp` of DEMO-VAT and on its column `id` (0: none), as the
+    // columns tab leaves them.
+    static void naKolumnie(Long dpeLp, Long id) {
         host::db::CLEAR<DefPodElem>();
         host::db::buf<DefPodElem>().DPNID = DemoVat;
         host::db::buf<DefPodElem>().Lp = dpeLp;
@@ -124,6 +129,9 @@ protected:
             k.DPNId = DemoVat, k.DPELp = dpeLp, k.Id = Short(id);
             host::db::GET<DefPodElemKolumny>();
         }
+    }
+    static Long kolumna(Long zadanie, Long dpeLp, Long id) {
+        naKolumnie(dpeLp, id);
         host::GLOBALREQUEST() = zadanie;
         DPKEdycja();
         return host::GLOBALRESPONSE();
@@ -397,14 +405,7 @@ TEST_F(DPEEdycjaTest, TheProgramsReadOnlyModeShowsAChangeAndWarnsBeforeAnInsert)
 TEST_F(DPEEdycjaTest, ACopiedColumnLosesKeyLinkAndHiding) {
     host::db::EXECSQL("UPDATE HYK.DefPodElemKolumny SET DPK_KluczGlowny = 1, DPK_Ukryta = 1, DPK_ParentDPELp = 5 "
                       "WHERE DPK_DPNId = 1 AND DPK_DPELp = 9 AND DPK_Id = 4");
-    host::db::CLEAR<DefPodElem>();
-    host::db::buf<DefPodElem>().DPNID = DemoVat;
-    host::db::buf<DefPodElem>().Lp = 9;
-    host::db::GET<DefPodElem>();
-    auto& k = host::db::buf<DefPodElemKolumny>();
-    k = DefPodElemKolumny{};
-    k.DPNId = DemoVat, k.DPELp = 9, k.Id = 4;
-    host::db::GET<DefPodElemKolumny>();
+    naKolumnie(9, 4);
     host::test::UiScript s;
     s.in("DPKEdycja").check([](Window&) {
         const auto& k = host::db::buf<DefPodElemKolumny>();
@@ -451,6 +452,73 @@ TEST_F(DPEEdycjaTest, SkippingAColumnClearsItsLinkAndAParentColumnIsNotDeleted) 
     host::svc::pushAnswer(host::ButtonYes, 31023);
     EXPECT_EQ(kolumna(host::request::Delete, 9, 3), host::response::Completed);
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.DefPodElemKolumny WHERE DPK_DPNId = 1 AND DPK_DPELp = 9 AND DPK_Id = 3"), 0);
+}
+
+// The save and cancel hooks the editors called, in order, each with its action.
+std::vector<std::string> hakiZapisuIAnulowania() {
+    std::vector<std::string> v;
+    for (const auto& c : host::svc::callbackCalls())
+        if (c.name.find("SAVE") != std::string::npos || c.name.find("CANCEL") != std::string::npos)
+            v.push_back(c.name + "(" + std::to_string(c.action) + ")");
+    return v;
+}
+
+// A column delete that does not happen is told to the after-cancel hook: the question answered
+// "Nie", and a delete the database refuses; a done delete is not. The field editor's delete tells
+// that hook nothing.
+TEST_F(DPEEdycjaTest, AColumnDeleteThatDoesNotHappenIsToldToTheAfterCancelHook) {
+    struct Przypadek {
+        const char* nazwa;
+        Short odpowiedz;
+        bool odmowaBazy;
+        Long wynik;
+        Long zostaje;
+        std::vector<std::string> haki;
+    } przypadki[] = {
+        {"nie", host::ButtonNo, false, host::response::Cancelled, 1, {"CALLBACKAFTERCANCEL(3)"}},
+        {"odmowa bazy", host::ButtonYes, true, host::response::Cancelled, 1,
+         {"CALLBACKBEFORESAVE(3)", "CALLBACKAFTERSAVE(3)", "CALLBACKAFTERCANCEL(3)"}},
+        {"usunieta", host::ButtonYes, false, host::response::Completed, 0, {"CALLBACKBEFORESAVE(3)", "CALLBACKAFTERSAVE(3)"}},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        if (p.odmowaBazy)
+            host::db::execRaw("CREATE TRIGGER HYK.odmowa_usuniecia BEFORE DELETE ON DefPodElemKolumny "
+                              "BEGIN SELECT RAISE(ABORT, 'odmowa'); END");
+        host::svc::clearCallbackCalls();
+        host::svc::pushAnswer(p.odpowiedz, 31023);
+        EXPECT_EQ(kolumna(host::request::Delete, 9, 3), p.wynik);
+        EXPECT_EQ(hakiZapisuIAnulowania(), p.haki);
+        EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.DefPodElemKolumny WHERE DPK_DPNId = 1 AND DPK_DPELp = 9 AND DPK_Id = 3"),
+                  p.zostaje);
+        if (p.odmowaBazy) host::db::execRaw("DROP TRIGGER HYK.odmowa_usuniecia");
+    }
+    host::svc::clearCallbackCalls();
+    host::svc::pushAnswer(host::ButtonNo, 31023);
+    EXPECT_EQ(pole(host::request::Delete, 9), host::response::Cancelled);
+    EXPECT_TRUE(hakiZapisuIAnulowania().empty());
+}
+
+// A new column asks the init hook before it is numbered: a numbering that cannot be read (the
+// table gone from under the editor, as the hook leaves it) keeps the copied column's number,
+// not 1; the id cannot be read either, so the editor closes and nothing is added.
+TEST_F(DPEEdycjaTest, ANumberingThatCannotBeReadKeepsTheCopiedColumnsNumber) {
+    host::db::EXECSQL("UPDATE HYK.DefPodElemKolumny SET DPK_NrKolumny = 7 WHERE DPK_DPNId = 1 AND DPK_DPELp = 9 AND DPK_Id = 4");
+    naKolumnie(9, 4);
+    host::svc::CallbackHooks h = host::svc::callbackHooks();
+    h.beforeInit = [](Long, const Gid&, Long, const void*) -> Long {
+        host::db::execRaw("ALTER TABLE HYK.DefPodElemKolumny RENAME TO DefPodElemKolumny_x");
+        return 1;
+    };
+    {
+        host::svc::ScopedCallbackHooks zakres(h);
+        host::GLOBALREQUEST() = host::request::Insert;
+        DPKEdycja();
+    }
+    host::db::execRaw("ALTER TABLE HYK.DefPodElemKolumny_x RENAME TO DefPodElemKolumny");
+    EXPECT_EQ(host::GLOBALRESPONSE(), host::response::Cancelled);
+    EXPECT_EQ(host::db::buf<DefPodElemKolumny>().NrKolumny, 7);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.DefPodElemKolumny WHERE DPK_DPNId = 1 AND DPK_DPELp = 9"), 5);
 }
 
 }  // namespace

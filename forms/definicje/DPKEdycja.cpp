@@ -7,6 +7,7 @@
 #include "forms/definicje/EdytorRekordu.h"
 #include "host/db/sql.h"
 #include "host/db/transaction.h"
+#include "host/rt/errors.h"
 #include "host/svc/global_threads.h"
 
 namespace definicje {
@@ -91,7 +92,8 @@ protected:
         k.Ukryta = 0, k.PusteGdy0 = 0, k.KluczGlowny = 0, k.ParentDPELp = 0, k.ParentDPKId = 0;
         k.Picture = "@s20";
         if (k.Typ == 0) k.Typ = 1;
-        k.NrKolumny = Byte(NastepnyNumerKolumny(k.DPNId, k.DPELp));
+        // A numbering that cannot be read leaves the number the caller gave (a copied column's).
+        if (const Long nr = NastepnyNumerKolumny(k.DPNId, k.DPELp); nr >= 0) k.NrKolumny = Byte(nr);
         if (host::CLIP(k.NazwaPola).empty()) {
             k.NazwaPola = "Pole" + std::to_string(k.NrKolumny);
             k.NazwaNaglowka = "Pole " + std::to_string(k.NrKolumny);
@@ -115,6 +117,20 @@ protected:
             proba = 0;
         }
     }
+
+    // The init hook is asked before the column is prepared, and hears of the row once it is
+    // written and watched.
+    bool nowyRekord() override {
+        if (!host::CALLBACKBEFOREINIT(1, {}, procedura_)) return false;
+        if (!przygotujNowy() || !wstawNowy() || !obserwuj()) return false;
+        host::CALLBACKAFTERINIT(1, {}, procedura_, 1);
+        return true;
+    }
+
+    // A column another user deleted (or one that cannot be read) is said so; the window closes.
+    void bladObserwacji() override { host::HYKERR(1024); }
+
+    void usuniecieOdrzucone() override { host::CALLBACKAFTERCANCEL(3, {}, procedura_, host::ERRORCODE()); }
 
     bool moznaUsunac() override {
         const auto& k = buf<DefPodElemKolumny>();

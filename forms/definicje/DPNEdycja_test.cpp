@@ -35,6 +35,13 @@ using definicje::test::tekst;
 
 class DPNEdycjaTest : public definicje::test::OknaTest {
 protected:
+    // The row position of a stored definition, as a list keeps it.
+    static std::string pozycja(Long id) {
+        host::db::CLEAR<DefPodNag>();
+        host::db::buf<DefPodNag>().ID = id;
+        EXPECT_EQ(host::db::GET<DefPodNag>(), 0);
+        return host::db::POSITION<DefPodNag>();
+    }
     static Long edytuj(Long zadanie, Long dpnId) {
         host::db::CLEAR<DefPodNag>();
         if (dpnId) {
@@ -397,12 +404,6 @@ namespace {
 // list's row); then the list answers that there is none, and the close is told to it.
 TEST_F(DPNEdycjaTest, AListOnAnotherThreadMovesTheEditorThroughItsRows) {
     namespace p = definicje::przekazanie;
-    auto pozycja = [](Long id) {
-        host::db::CLEAR<DefPodNag>();
-        host::db::buf<DefPodNag>().ID = id;
-        EXPECT_EQ(host::db::GET<DefPodNag>(), 0);
-        return host::db::POSITION<DefPodNag>();
-    };
     const Long druga = Long(ile("SELECT MAX(DPN_ID) FROM HYK.DefPodNag"));
     ASSERT_NE(druga, DemoVat);
     const std::string pozycjaPierwszej = pozycja(DemoVat), pozycjaDrugiej = pozycja(druga);
@@ -464,6 +465,43 @@ TEST_F(DPNEdycjaTest, AListOnAnotherThreadMovesTheEditorThroughItsRows) {
     EXPECT_EQ(otrzymane, (std::vector<Long>{p::Nastepny, p::BiezacyWiersz, p::Nastepny, p::Nastepny, p::Zamknieto}));
     EXPECT_EQ(pozycjaOdEdytora, pozycjaPierwszej);
     EXPECT_FALSE(lista.rekordProcedury());
+}
+
+// An extension that refuses the list's next row closes the editor only while it opens: moving
+// on, the editor keeps the row it shows and tells the list so.
+TEST_F(DPNEdycjaTest, ARefusalOfTheNextRowByAnExtensionKeepsTheShownRow) {
+    namespace p = definicje::przekazanie;
+    const Long druga = Long(ile("SELECT MAX(DPN_ID) FROM HYK.DefPodNag"));
+    const std::string pozycjaPierwszej = pozycja(DemoVat), pozycjaDrugiej = pozycja(druga);
+    host::svc::CallbackHooks h = host::svc::callbackHooks();
+    h.beforeInit = [druga](Long, const Gid&, Long, const void*) -> Long { return host::db::buf<DefPodNag>().ID == druga ? 0 : 1; };
+    host::svc::ScopedCallbackHooks zakres(h);
+    host::test::ListaNaWatku lista(p::Komunikat, p::Zamknieto);
+    lista.uruchom("DPNEdycja", host::request::Change, pozycjaPierwszej, 1, [] { DPNEdycja(); });
+    host::test::UiScript s;
+    s.in("DPNEdycja")
+        .press("?Cli_GetNext")
+        .check(lista.czekaj(1))  // the list's answer; the refused row is not shown, the list is told
+        .check(lista.czekaj(2))
+        .check([&](Window& w) {
+            EXPECT_TRUE(w.isOpen());
+            EXPECT_EQ(host::db::buf<DefPodNag>().ID, DemoVat);
+        })
+        .close();
+    s.closeWhenDone(false);
+    std::vector<std::string> pozycje;
+    const auto otrzymane = lista.obsluguj([&](const host::VTGTBufferType& listy, host::VTGTBufferType& edytor) {
+        if (listy.code == p::Zamknieto) return false;
+        pozycje.push_back(listy.position);
+        edytor.code = p::PokazWiersz;
+        edytor.position = listy.code == p::Nastepny ? pozycjaDrugiej : listy.position;
+        edytor.flags = 0;
+        return true;
+    });
+    EXPECT_EQ(otrzymane, (std::vector<Long>{p::Nastepny, p::BiezacyWiersz, p::Zamknieto}));
+    ASSERT_EQ(pozycje.size(), 2u);
+    EXPECT_EQ(pozycje[1], pozycjaPierwszej);
+    EXPECT_EQ(s.pending(), 0u);
 }
 
 }  // namespace

@@ -170,7 +170,7 @@ std::string BladIdPola(Long dpnId, Long lp, Long id) {
 
 Long NastepnyNumerKolumny(Long dpnId, Long dpeLp) {
     return liczba("SELECT ISNULL(MAX(DPK_NrKolumny),0)+1 FROM HYK.DefPodElemKolumny WHERE DPK_DPNID=? AND DPK_DPELp=?",
-                  {i64(dpnId), i64(dpeLp)}, 1);
+                  {i64(dpnId), i64(dpeLp)}, -1);
 }
 
 Long NastepneIdKolumny(Long dpnId, Long dpeLp) {

@@ -87,7 +87,7 @@ Long NastepneLpPola(Long dpnId);
 // Why a field may not be saved with this id ("" when it may): a reserved id, or one that another
 // field of the definition has.
 std::string BladIdPola(Long dpnId, Long lp, Long id);
-// The next column number and column id of a list field.
+// The next column number and column id of a list field; -1 when the query fails.
 Long NastepnyNumerKolumny(Long dpnId, Long dpeLp);
 Long NastepneIdKolumny(Long dpnId, Long dpeLp);
 

@@ -89,6 +89,18 @@ protected:
     virtual bool przygotujNowy() = 0;
     // Writes the provisional row; false ends the window.
     virtual bool wstawNowy() { return fm_.InsertPrime() != 0; }
+    // A new record prepared, written between the init hooks and watched; false ends the window.
+    virtual bool nowyRekord() {
+        if (!przygotujNowy()) return false;
+        if (!host::CALLBACKBEFOREINIT(1, {}, procedura_)) return false;
+        const bool ok = wstawNowy();
+        host::CALLBACKAFTERINIT(1, {}, procedura_, ok ? 1 : 0);
+        return ok && obserwuj();
+    }
+    // The row in the buffer is gone or cannot be read again (its watch failed).
+    virtual void bladObserwacji() {}
+    // A delete that did not happen: the user said no, or the row could not be removed.
+    virtual void usuniecieOdrzucone() {}
     // Removes the row in the buffer (the provisional one, or the one to delete); true when gone.
     virtual bool usunWiersz() { return host::db::DELETE<T>() == 0; }
     // Refuses a delete before its question (a link): true lets it go on.
@@ -150,6 +162,12 @@ protected:
         if (wzorzec_) fm_.FreeBuffer(wzorzec_);
         wzorzec_ = fm_.SaveBuffer();
     }
+    // Watches the row in the buffer; false when it is not there to read.
+    bool obserwuj() {
+        if (fm_.ArmWatch() != 0) return true;
+        bladObserwacji();
+        return false;
+    }
 
 private:
     bool otworzOkno() {
@@ -172,18 +190,16 @@ private:
         }
         if (!wstawianie()) {
             if (!zWatku_) w_.disable("?Pinezka");
-            if (fm_.ArmWatch() == 0 && zadanie_ != host::request::View) return false;
+            if (fm_.ArmWatch() == 0 && zadanie_ != host::request::View) {
+                bladObserwacji();
+                return false;
+            }
         }
         otwarcie_ = fm_.SaveBuffer();
         ustawWzorzec();
         if (wstawianie()) {
-            if (!przygotujNowy()) return false;
-            if (!host::CALLBACKBEFOREINIT(1, {}, procedura_)) return false;
-            const bool ok = wstawNowy();
-            host::CALLBACKAFTERINIT(1, {}, procedura_, ok ? 1 : 0);
-            if (!ok) return false;
+            if (!nowyRekord()) return false;
             ustawWzorzec();
-            fm_.ArmWatch();
         } else if (zadanie_ == host::request::Delete) {
             usun();
             return false;
@@ -208,14 +224,13 @@ private:
 
     void usun() {
         if (!moznaUsunac()) return;
-        if (host::HYKERR(31023) != host::ButtonYes) return;
+        if (host::HYKERR(31023) != host::ButtonYes) return usuniecieOdrzucone();
         if (!host::CALLBACKBEFORESAVE(3, {}, procedura_)) return;
         const bool ok = usunWiersz();
         host::CALLBACKAFTERSAVE(3, {}, procedura_, ok ? 1 : 0);
-        if (ok) {
-            odpowiedz_ = host::response::Completed;
-            poZmianie();
-        }
+        if (!ok) return usuniecieOdrzucone();
+        odpowiedz_ = host::response::Completed;
+        poZmianie();
     }
 
     // True when the window procedure must end now.
@@ -356,11 +371,7 @@ private:
             // Pinned: a further new record, from the opening values (the saved ones with Ctrl).
             if (!ctrl) fm_.RestoreBuffer(otwarcie_);
             odpowiedz_ = host::response::Cancelled;
-            if (!przygotujNowy() || !host::CALLBACKBEFOREINIT(1, {}, procedura_)) return (void)w_.post(host::EVENT::CloseWindow);
-            const bool wstawiony = wstawNowy();
-            host::CALLBACKAFTERINIT(1, {}, procedura_, wstawiony ? 1 : 0);
-            if (!wstawiony) return (void)w_.post(host::EVENT::CloseWindow);
-            fm_.ArmWatch();
+            if (!nowyRekord()) return (void)w_.post(host::EVENT::CloseWindow);
         }
         ustawWzorzec();
         pokaz();
@@ -475,7 +486,18 @@ private:
         if (stop_ == 0) {
             odpowiedz_ = host::response::Cancelled;
             zamknijPoZapisie_ = !pinezka_;
+            const T pokazany = host::db::buf<T>();
+            const auto miejsce = fm_.SaveWatch();
             if (!fm_.TryReGet(wlasny->position)) return (void)w_.post(host::EVENT::CloseWindow);
+            if (!host::CALLBACKBEFOREINIT(zadanie_, {}, procedura_)) {
+                // An extension's refusal closes the window only while it opens: moving on, the
+                // shown row stays, watched as before, and the list is told which it is.
+                host::db::buf<T>() = pokazany;
+                fm_.RestoreWatch(miejsce);
+                if (zapisane_) odpowiedz_ = host::response::Completed;
+                (void)wyslijDoListy(przekazanie::BiezacyWiersz, &biezaca);
+                return;
+            }
             fm_.ArmWatch();
             ustawWzorzec();
             ustawNawigacje(wlasny->flags);

@@ -1286,8 +1286,18 @@ private:
             return;
         }
         const PodNag biezacy = n;
+        auto& fm = host::db::OPODNAG();
+        const auto miejsce = fm.SaveWatch();
         if (host::db::REGET<PodNag>(pozycja) != 0) {
             n = biezacy;
+            doRekorduWywolujacego(KodPokazana, &pozycja_);
+            return;
+        }
+        // An extension's refusal closes the window only while it opens: moving on, the shown
+        // declaration stays, watched as before, and the caller is told so.
+        if (host::CALLBACKBEFOREINIT(zadanie_, gidNaglowka(), idProcedury_) == 0) {
+            n = biezacy;
+            fm.RestoreWatch(miejsce);
             doRekorduWywolujacego(KodPokazana, &pozycja_);
             return;
         }

@@ -48,6 +48,33 @@ protected:
         p.GIDTyp = gidTyp, p.TypPodatku = typ, p.Rok = rok, p.Miesiac = miesiac, p.Wersja = wersja;
         return edytuj(host::request::Insert);
     }
+    // The row position of a stored declaration, as a list keeps it.
+    static std::string pozycja(const Gid& g) {
+        host::db::CLEAR<PodNag>();
+        host::db::buf<PodNag>().GIDTyp = g.Typ;
+        host::db::buf<PodNag>().GIDNumer = g.Numer;
+        EXPECT_EQ(host::db::GET<PodNag>(), 0);
+        return host::db::POSITION<PodNag>();
+    }
+    // The editor started by a list on a thread of its own (one without a window here: what is
+    // posted to it is lost), for a change of the declaration at `doPozycji`.
+    static void zListy(Long watek, Long watekListy, const std::string& doPozycji) {
+        host::VTGTBufferType lista, edytor;
+        lista.thread = watekListy, lista.procedure = "DeklLista";
+        edytor.thread = watek, edytor.procedure = "DeklEdycja", edytor.callerThread = watekListy;
+        edytor.callerProcedure = "DeklLista", edytor.request = host::request::Change;
+        edytor.flags = 1, edytor.position = doPozycji;
+        host::OGLOBALTHREADS().AddRecord(lista);
+        host::OGLOBALTHREADS().AddRecord(edytor);
+        host::db::CLEAR<PodNag>();
+    }
+    // The list's answer 1538: the declaration at `doPozycji` with the navigation flags.
+    static void listaPokazuje(Window& w, Long watek, const std::string& doPozycji, Long flagi) {
+        auto r = *host::OGLOBALTHREADS().peek("DeklEdycja", watek);
+        r.code = 1538, r.position = doPozycji, r.flags = flagi;
+        host::OGLOBALTHREADS().PutRecord("DeklEdycja", watek, r);
+        w.post(1280);
+    }
     static Long edytuj(Long zadanie) {
         host::GLOBALREQUEST() = zadanie;
         DEKLEDYCJA();
@@ -272,31 +299,46 @@ TEST_F(DeklEdycjaTest, ADeclarationThatCannotBeWatchedOpensNoWindow) {
     EXPECT_EQ(okna, 0);
 }
 
+// Moving through the list, an extension that refuses the next declaration keeps the shown one
+// (the window stays, the list is told 1539 with the shown position); only at the opening does a
+// refusal close the window.
+TEST_F(DeklEdycjaTest, ARefusalOfTheNextDeclarationByAnExtensionKeepsTheShownOne) {
+    const Gid a = deklaracja(6272, 3, 2021, 1, 0, {{1, "100.00"}, {2, "0.00"}, {3, "100.00"}});
+    const Gid b = deklaracja(6272, 3, 2021, 2, 0, {{1, "200.00"}, {2, "0.00"}, {3, "200.00"}});
+    const std::string doA = pozycja(a), doB = pozycja(b);
+    host::svc::CallbackHooks h = host::svc::callbackHooks();
+    h.beforeInit = [&](Long, const Gid& g, Long, const void*) -> Long { return g.Numer == b.Numer ? 0 : 1; };
+    host::svc::ScopedCallbackHooks zakres(h);
+    const Long watek = Long(host::THREAD()), watekListy = watek + 1000;
+    auto& rejestr = host::OGLOBALTHREADS();
+    zListy(watek, watekListy, doA);
+    host::test::UiScript s;
+    s.in("DeklEdycja").press("?Cli_GetNext").check([&](Window& w) {
+        listaPokazuje(w, watek, doB, 2);
+    });
+    s.check([&](Window& w) {
+        EXPECT_EQ(w.title(), "Deklaracja PIT-4 za m-c 01/2021 ");
+        EXPECT_EQ(host::db::buf<PodNag>().GIDNumer, a.Numer);
+        EXPECT_EQ(rejestr.peek("DeklLista", watekListy)->code, 1539);
+        EXPECT_EQ(rejestr.peek("DeklLista", watekListy)->position, doA);
+    });
+    s.close();
+    host::GLOBALREQUEST() = 0;
+    DEKLEDYCJA();
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_EQ(host::GLOBALRESPONSE(), host::response::Cancelled);
+}
+
 // Started by a list on its own thread: the request and the position come from the registry, the
 // buttons ask the list for the next declaration (1536, event 1280), and the list's answer 1538
 // shows the declaration at its position with the buttons by its flags.
 TEST_F(DeklEdycjaTest, NavigationThroughTheRegistry) {
-    auto pozycja = [](const Gid& g) {
-        host::db::CLEAR<PodNag>();
-        host::db::buf<PodNag>().GIDTyp = g.Typ;
-        host::db::buf<PodNag>().GIDNumer = g.Numer;
-        EXPECT_EQ(host::db::GET<PodNag>(), 0);
-        return host::db::POSITION<PodNag>();
-    };
     const Gid a = deklaracja(6272, 3, 2021, 1, 0, {{1, "100.00"}, {2, "0.00"}, {3, "100.00"}});
     const Gid b = deklaracja(6272, 3, 2021, 2, 0, {{1, "200.00"}, {2, "0.00"}, {3, "200.00"}});
-    const std::string doB = pozycja(b);
-    // The list is on a thread of its own (one without a window here: what is posted to it is lost).
+    const std::string doA = pozycja(a), doB = pozycja(b);
     const Long watek = Long(host::THREAD()), watekListy = watek + 1000;
-    host::VTGTBufferType lista, edytor;
-    lista.thread = watekListy, lista.procedure = "DeklLista";
-    edytor.thread = watek, edytor.procedure = "DeklEdycja", edytor.callerThread = watekListy;
-    edytor.callerProcedure = "DeklLista", edytor.request = host::request::Change;
-    edytor.flags = 1, edytor.position = pozycja(a);
     auto& rejestr = host::OGLOBALTHREADS();
-    rejestr.AddRecord(lista);
-    rejestr.AddRecord(edytor);
-    host::db::CLEAR<PodNag>();
+    zListy(watek, watekListy, doA);
     host::test::UiScript s;
     s.in("DeklEdycja").check([](Window& w) {
         EXPECT_EQ(w.title(), "Deklaracja PIT-4 za m-c 01/2021 ");
@@ -306,10 +348,7 @@ TEST_F(DeklEdycjaTest, NavigationThroughTheRegistry) {
     });
     s.press("?Cli_GetNext").check([&](Window& w) {
         EXPECT_EQ(rejestr.peek("DeklLista", watekListy)->code, 1536);
-        auto r = *rejestr.peek("DeklEdycja", watek);
-        r.code = 1538, r.position = doB, r.flags = 2;
-        rejestr.PutRecord("DeklEdycja", watek, r);
-        w.post(1280);
+        listaPokazuje(w, watek, doB, 2);
     });
     s.check([](Window& w) {
         EXPECT_EQ(w.title(), "Deklaracja PIT-4 za m-c 02/2021 ");
@@ -318,14 +357,10 @@ TEST_F(DeklEdycjaTest, NavigationThroughTheRegistry) {
         EXPECT_FALSE(w.enabled("?Cli_GetNext"));
     });
     // Unsaved changes and "stay" to the question: the declaration stays and the list is told so.
-    const std::string doA = edytor.position;
     host::svc::pushAnswer(host::ButtonCancel, 1213);
     host::svc::pushAnswer(host::ButtonNo, 1213);
     s.press("?TABKWOTYPIT4").type("?PIT4:KWOTA_POBRANYPODATEK", "300").check([&](Window& w) {
-        auto r = *rejestr.peek("DeklEdycja", watek);
-        r.code = 1538, r.position = doA, r.flags = 1;
-        rejestr.PutRecord("DeklEdycja", watek, r);
-        w.post(1280);
+        listaPokazuje(w, watek, doA, 1);
     });
     s.check([&](Window& w) {
         EXPECT_EQ(w.title(), "Deklaracja PIT-4 za m-c 02/2021 ");

@@ -435,9 +435,13 @@ Step SummaryData::UstawStatus() {
     auto& p = buf<PodNag>();
     if (!NowaDeklaracja && p.GIDNumer != 0) {
         // A stored declaration is read by its key: its save writes, and its watch guards, its own
-        // row, whatever row the caller read last on this thread.
+        // row, whatever row the caller read last on this thread. One that is gone (another user
+        // deleted it) cannot be watched: the window closes, with no message of the form's own.
         const PodNag podany = p;
-        if (host::db::GET<PodNag>() != 0) p = podany;
+        if (host::db::GET<PodNag>() != 0) {
+            p = podany;
+            return Step::Leave;
+        }
     }
     // A new declaration's proposed year is lifted to the first year of the form; a stored one
     // keeps its period.

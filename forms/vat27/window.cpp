@@ -214,9 +214,18 @@ Step Vat27Model::wczytaj(Long zadanie) {
     if (p.GIDNumer != 0) {
         // Read by its key and watched from here on: a save over another station's change is
         // refused (1012).
+        // One that cannot be read again (deleted by another user) is said so and the window
+        // closes; a view reads nothing again and shows the row as the caller gave it.
         const PodNag podany = p;
-        if (host::db::GET<PodNag>() != 0) p = podany;
-        else (void)host::db::OPODNAG().ArmWatch();
+        if (host::db::GET<PodNag>() != 0) {
+            p = podany;
+            if (zadanie != host::request::View) {
+                host::HYKERR(1024);
+                return Step::Leave;
+            }
+        } else {
+            (void)host::db::OPODNAG().ArmWatch();
+        }
     }
     f.Zadanie = Short(zadanie);
     f.StatusPrzyOtwarciu = f.PoprzedniStatus = p.Status;

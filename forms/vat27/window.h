@@ -86,6 +86,7 @@ public:
     summary::window::Step usunNowa() override;
     summary::window::Step zmienOkres(bool edytowana) override;
     bool wlasneHaki() const override { return true; }
+    bool zglaszaOdrzuconeUsuniecie() const override { return true; }
     bool zmieniona() const override { return f.Zmieniony; }
     bool obliczalna() const override { return f.okresObliczalny(); }
     bool statusOdRazu() const override { return f.rec.features.statusAtOnce; }

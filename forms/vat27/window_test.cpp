@@ -13,6 +13,7 @@
 #include "host/erp/offices.h"
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
+#include "host/svc/callbacks.h"
 #include "host/svc/global_request.h"
 #include "host/svc/test_support.h"
 #include "host/test/ui_script.h"
@@ -624,6 +625,72 @@ TEST_F(Vat27Okno, Version1CaptionsFollowTheKindAndThePurpose) {
     EXPECT_EQ(miesiac.okres, "Informacja VAT-27 za miesiąc:");
     EXPECT_EQ(miesiac.pole4, "4. Miesiąc");
     EXPECT_EQ(miesiac.dostawy, "Dostawy:");
+}
+
+// The hooks a closing asks: a window closed as it stands asks the before-cancel hook (the
+// extension may keep it open); one closed by its own save, or whose save is locked, leaves
+// without it. A delete answered "Nie" is told to the after-cancel hook.
+TEST_F(Vat27Okno, TheCloseAsksTheExtensionsOnlyWhileTheyMayKeepTheWindow) {
+    const Long id = naglowek(vat27::KindMonthly, 2017, 3, 1, 0, 0);
+    pozycja(id, 1001, "5260250274", "Alfa", "100.00", 1);
+    urzadFirmy();
+    struct Przypadek {
+        const char* nazwa;
+        std::function<void(host::test::UiScript&)> kroki;
+        Long odpowiedz;
+        bool pyta;
+    } przypadki[] = {
+        {"anulowane", [](host::test::UiScript& s) { s.press("?Cli_Anuluj"); }, host::response::Cancelled, true},
+        {"blokada", [](host::test::UiScript& s) { s.press("?ReadOnlyMode").press("?Cli_Anuluj"); }, host::response::Cancelled,
+         false},
+        {"zapis",
+         [](host::test::UiScript& s) {
+             s.check([](Window& w) { EXPECT_TRUE(w.userPress("?OswiadczenieTab")); })
+                 .type("?TelefonKontaktowy", "600100200")
+                 .press("?Cli_Zapisz");
+         },
+         host::response::Completed, false},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        wczytajNaglowek(id);
+        host::svc::clearCallbackCalls();
+        host::test::UiScript s;
+        s.in("VAT_27_2");
+        p.kroki(s);
+        (void)otworzOkno("VAT_27_2", host::request::Change);
+        EXPECT_EQ(host::GLOBALRESPONSE(), p.odpowiedz);
+        EXPECT_EQ(s.pending(), 0u);
+        const auto& c = host::svc::callbackCalls();
+        EXPECT_EQ(std::any_of(c.begin(), c.end(), [](const auto& k) { return k.name == "CALLBACKBEFORECANCEL"; }), p.pyta);
+    }
+    wczytajNaglowek(id);
+    host::svc::clearCallbackCalls();
+    host::svc::pushAnswer(host::ButtonNo, 31023);
+    (void)otworzOkno("VAT_27_2", host::request::Delete);
+    EXPECT_EQ(host::GLOBALRESPONSE(), host::response::Cancelled);
+    const auto& c = host::svc::callbackCalls();
+    const auto anulowanie = std::find_if(c.begin(), c.end(), [](const auto& k) { return k.name == "CALLBACKAFTERCANCEL"; });
+    ASSERT_NE(anulowanie, c.end());
+    EXPECT_EQ(anulowanie->action, 3);
+    EXPECT_EQ(anulowanie->gid.Numer, id);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), 1);
+}
+
+// A declaration another user deleted before its window opened cannot be read again: the form
+// says so with 1024 and its window never opens (it showed the list's stale copy).
+TEST_F(Vat27Okno, ADeclarationThatCannotBeReadAgainIsSaidSoAndNotOpened) {
+    const Long id = naglowek(vat27::KindMonthly, 2017, 3, 1, 0, 0);
+    wczytajNaglowek(id);
+    host::db::execRaw("DELETE FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id));
+    host::svc::clearCallbackCalls();
+    host::test::UiScript s;  // a window that opened would be closed at once
+    (void)otworzOkno("VAT_27_2", host::request::Change);
+    EXPECT_EQ(host::GLOBALRESPONSE(), host::response::Cancelled);
+    EXPECT_TRUE(pokazano(1024));
+    // No event of a shown window reached the extensions.
+    const auto& c = host::svc::callbackCalls();
+    EXPECT_TRUE(std::none_of(c.begin(), c.end(), [](const auto& k) { return k.name == "CALLBACKEVENTS"; }));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "forms/vatue/callofstock/cos_fixture.h"
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
+#include "host/svc/callbacks.h"
 #include "host/svc/global_request.h"
 #include "host/test/list_thread.h"
 #include "host/test/ui_script.h"
@@ -200,6 +201,44 @@ TEST_F(NawigacjaVatUe, FromTheListsThreadThePinStaysAndANewDeclarationHasNoNeigh
             EXPECT_EQ(s.pending(), 0u);
         }
     }
+}
+
+// An extension that refuses the list's next declaration closes the window only while it opens:
+// moving on, the window stays on the declaration it shows and tells the list so, as a kept
+// declaration is told.
+TEST_F(NawigacjaVatUe, ARefusalOfTheNextRowByAnExtensionKeepsTheShownDeclaration) {
+    const Long wrzesien = naglowek(7686, 17, 2026, 9, 0, 7, 2);
+    const std::string pWrzesien = pozycja(wrzesien), pPazdziernik = pozycja(id);
+    host::svc::CallbackHooks h = host::svc::callbackHooks();
+    h.beforeInit = [wrzesien](Long, const Gid& g, Long, const void*) -> Long { return g.Numer == wrzesien ? 0 : 1; };
+    host::svc::ScopedCallbackHooks zakres(h);
+    host::test::ListaNaWatku lista(przekazanie::Komunikat, przekazanie::Zamknieto);
+    lista.uruchom("VAT_UE_5", host::request::Change, pPazdziernik, 1, [] { host::bind<Short(Short)>("VAT_UE_5")(17); });
+    host::test::UiScript s;
+    s.in("VAT_UE_5")
+        .press("?Cli_GetNext")
+        .check(lista.czekaj(1))  // the request; the refused row is not shown, the list is told
+        .check(lista.czekaj(2))  // the list back on the form's row
+        .check([&](Window& w) {
+            EXPECT_TRUE(w.isOpen());
+            EXPECT_EQ(host::db::buf<PodNag>().GIDNumer, id);
+            EXPECT_EQ(w.text("?PON:Miesiac"), "10");
+        })
+        .close();
+    s.closeWhenDone(false);
+    std::vector<std::string> pozycje;
+    const auto otrzymane = lista.obsluguj([&](const host::VTGTBufferType& listy, host::VTGTBufferType& forma) {
+        if (listy.code == przekazanie::Zamknieto) return false;
+        pozycje.push_back(listy.position);
+        forma.code = przekazanie::PokazWiersz;
+        forma.position = listy.code == przekazanie::Nastepny ? pWrzesien : listy.position;
+        forma.flags = 0;
+        return true;
+    });
+    EXPECT_EQ(otrzymane, (std::vector<Long>{przekazanie::Nastepny, przekazanie::BiezacyWiersz, przekazanie::Zamknieto}));
+    ASSERT_EQ(pozycje.size(), 2u);
+    EXPECT_EQ(pozycje[1], pPazdziernik);
+    EXPECT_EQ(s.pending(), 0u);
 }
 
 }  // namespace

@@ -89,10 +89,14 @@ Step ZdModel::wczytaj(Long) {
     auto& p = buf<PodNag>();
     if (p.GIDNumer != 0) {
         // Read by its key and watched from here on: a save or status change over another
-        // station's change is refused (1012).
+        // station's change is refused (1012). One that is gone (another user deleted it) cannot
+        // be watched: the window closes, with no message of the form's own.
         const PodNag podany = p;
-        if (host::db::GET<PodNag>() != 0) p = podany;
-        else (void)host::db::OPODNAG().ArmWatch();
+        if (host::db::GET<PodNag>() != 0) {
+            p = podany;
+            return Step::Leave;
+        }
+        (void)host::db::OPODNAG().ArmWatch();
     }
     bKorekta = p.Korekta != 0 ? 1 : 0;
     opcje[0] = opcje[1] = OpcjeStrony{};

@@ -388,13 +388,16 @@ bool SummaryForm::OtworzOkno() {
         if (m.przejeta()) zadanie = host::request::Change;
     } else if (zadanie == host::request::Delete) {
         // Asked once; the row goes with what it owns between the save hooks.
+        const Gid id = identyfikator();
+        bool usunieta = false;
         if (host::HYKERR(31023) == host::ButtonYes) {
-            const Gid id = identyfikator();
             if (host::CALLBACKBEFORESAVE(3, id, idProcedury) == 0) return ZamknijOkno();
             const Step s = m.usun();
             host::CALLBACKAFTERSAVE(3, id, idProcedury, s == Step::GoOn ? 1 : 0);
-            if (s == Step::GoOn) odpowiedz = host::response::Completed;
+            usunieta = s == Step::GoOn;
+            if (usunieta) odpowiedz = host::response::Completed;
         }
+        if (!usunieta && m.zglaszaOdrzuconeUsuniecie()) host::CALLBACKAFTERCANCEL(3, id, idProcedury, host::ERRORCODE());
         return ZamknijOkno();
     } else {
         // A stored period or amount the form cannot hold is refused before anything reads it.
@@ -643,8 +646,9 @@ Wynik SummaryForm::BlokujZapis() {
         w.post(OdswiezWymuszoneZestawienia);
         return Wynik::Dalej;
     }
-    if (zmieniona()) {
-        // The lock drops no edit: it is refused while the form holds unsaved changes.
+    if (zmieniona() || m.zapisanoPozaZapisem()) {
+        // The lock drops no edit: it is refused while the form holds unsaved changes, also rows
+        // it wrote outside the save (which only a save confirms).
         ReadOnlyMode = 0;
         host::STANDARDWARNING(102);
         return Wynik::Cykl;
@@ -934,7 +938,13 @@ void SummaryForm::UstawChrom() {
 }
 
 bool SummaryForm::AnulujFormularz() {
-    if (odpowiedz != host::response::Completed || nowaNiezapisana) {
+    // A save that closes the window, and a window whose save is locked, leave it without a
+    // question or a hook (a new declaration made here is still taken away below).
+    if (!nowaNiezapisana && (odpowiedz == host::response::Completed || tylkoOdczyt || ReadOnlyMode != 0)) {
+        m.zamykane();
+        return false;
+    }
+    {
         const auto slowo = vat7::cykl::PobierzWymuszenieZapisu();
         // Rows the form wrote outside the save (call-off stock positions) are no reason to hold
         // the window: they count as an edit, so closing asks to save, and "Nie" leaves them stored
@@ -1065,19 +1075,28 @@ bool SummaryForm::ObsluzKomunikatListy() {
         return false;
     }
     // The list's declaration, as the form opens a stored one.
+    auto& fm = host::db::OPODNAG();
+    const PodNag pokazany = buf<PodNag>();
+    const auto miejsce = fm.SaveWatch();
     if (host::db::REGET<PodNag>(wlasny->position) != 0) {
         host::HYKERR(1010, "PodNag", host::FERROR());
         wyslij(biezaca);
         return false;
     }
-    zadanie = tylkoOdczyt ? host::request::View : host::request::Change;
+    const Long nastepne = tylkoOdczyt ? host::request::View : host::request::Change;
+    if (nastepne == host::request::Change && host::CALLBACKBEFOREINIT(2, identyfikator(), idProcedury) == 0) {
+        // An extension's refusal closes the window only while it opens: moving through the list,
+        // the shown declaration stays, watched as before, and the list is told which row it is.
+        buf<PodNag>() = pokazany;
+        fm.RestoreWatch(miejsce);
+        wyslij(biezaca);
+        UstawStanPrzyciskow();
+        return false;
+    }
+    zadanie = nastepne;
     odpowiedz = liczbaZapisow > 0 ? host::response::Completed : host::response::Cancelled;
     nowaNiezapisana = false;
     edytowano = false;
-    if (zadanie == host::request::Change && host::CALLBACKBEFOREINIT(2, identyfikator(), idProcedury) == 0) {
-        stop = true;
-        return false;
-    }
     if (wczytajPokaz()) return true;
     if (nawigacjaZOkna) w.select("?Pinezka");
     nawigacjaZOkna = false;

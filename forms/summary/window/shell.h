@@ -123,6 +123,9 @@ public:
     // The delete request: the declaration of the PodNag buffer goes with all it owns (and into
     // the history of operations, where the form keeps one).
     virtual Step usun();
+    // A delete that does not happen (the user said no, or it failed) is told to the after-cancel
+    // hook with the host's error code; the VAT-27 forms do so, the VAT-UE forms tell nothing.
+    virtual bool zglaszaOdrzuconeUsuniecie() const { return false; }
     // The history entry of an operation on the declaration in the PodNag buffer (11 added, 12
     // changed, 13 deleted); nothing in a form that keeps no history.
     virtual void zapiszHistorie(Short /*kod*/) {}

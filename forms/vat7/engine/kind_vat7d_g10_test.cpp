@@ -28,7 +28,7 @@ static_assert(!engineSupports([] {
     return v;
 }()));
 
-class Vat7DNaG10 : public test::Vat7Test {
+class Vat7DNaG10 : public vat7::test::Vat7Test {
 protected:
     void SetUp() override {
         wersja = &kVat7D_1;
@@ -162,8 +162,8 @@ TEST_F(Vat7DNaG10, SendingItemsWithoutLabelsAndTheReceiptReadBack) {
 // The computation traces box 20 and the output tax held before its sum to the debug log only;
 // the monthly VAT-7 (10) writes no such line.
 TEST_F(Vat7DNaG10, TaxDueTracedToTheDebugLogOnly) {
-    std::vector<test::LiniaRejestru> linie = {{0, 0, 0, "100.40", "0"}, {0, 1, 22, "1000", "220"}};
-    const auto oblicz = test::obliczZLinii(linie);
+    std::vector<vat7::test::LiniaRejestru> linie = {{0, 0, 0, "100.40", "0"}, {0, 1, 22, "1000", "220"}};
+    const auto oblicz = vat7::test::obliczZLinii(linie);
     for (const FormVersion* v : {&kVat7D_1, &v10}) {
         SCOPED_TRACE(v->id.exportName);
         wersja = v;

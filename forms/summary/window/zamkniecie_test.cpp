@@ -1,0 +1,59 @@
+// Every form on the summary shell (VAT-UE, VAT-UEK (5) and (1), the three VAT-27 forms, VAT-27K,
+// VAT-ZD) as an extension and another user meet its opening and closing: a window closed as it
+// stands asks the before-cancel hook, one whose save is locked leaves without it; a delete
+// answered "Nie" is told to the after-cancel hook by the VAT-27 forms only (VAT-27K (1) keeps the
+// VAT-UE frame); a declaration another user deleted before its window opened is not shown (the
+// VAT-27 forms say so with 1024, the others close with no message of their own).
+#include <string>
+
+#include "forms/summary/window/formy_fixture.h"
+#include "host/svc/messages.h"
+#include "host/test/ui_script.h"
+
+namespace {
+
+using summary::test::Forma;
+namespace request = host::request;
+
+using ZamkniecieFormy = summary::test::FormyPowloki;
+
+TEST_F(ZamkniecieFormy, TheHooksOfTheCloseAndTheDeleteAndADeclarationGoneBeforeItsWindowOpens) {
+    for (const Forma& f : formy()) {
+        const std::string nazwa(f.okno.procedureName);
+        SCOPED_TRACE(f.eksport);
+        const bool vat27 = f.gidTyp == vat27::GidTyp;
+        const PodNag p = zapisana(f);
+        const std::string id = std::to_string(p.GIDNumer);
+        struct Zamkniecie {
+            const char* nazwa;
+            bool blokada;
+            bool pyta;
+        } zamkniecia[] = {{"jak stoi", false, true}, {"z blokada zapisu", true, false}};
+        for (const auto& z : zamkniecia) {
+            SCOPED_TRACE(z.nazwa);
+            host::svc::clearCallbackCalls();
+            host::test::UiScript s;
+            s.in(nazwa);
+            if (z.blokada) s.press("?ReadOnlyMode");
+            s.close();
+            EXPECT_EQ(otworz(f, request::Change, p), host::response::Cancelled);
+            EXPECT_EQ(s.pending(), 0u);
+            EXPECT_EQ(wywolano("CALLBACKBEFORECANCEL"), z.pyta);
+        }
+        host::svc::clearCallbackCalls();
+        host::svc::pushAnswer(host::ButtonNo, 31023);
+        EXPECT_EQ(otworz(f, request::Delete, p), host::response::Cancelled);
+        EXPECT_EQ(wywolano("CALLBACKAFTERCANCEL", 3), vat27);
+        EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDNumer = " + id), 1);
+
+        host::db::execRaw("DELETE FROM HYK.PodNag WHERE PON_GIDNumer = " + id);
+        host::svc::clearCallbackCalls();
+        host::svc::clearShownMessages();
+        host::test::UiScript s;  // a window that opened would be closed at once
+        EXPECT_EQ(otworz(f, request::Change, p), host::response::Cancelled);
+        EXPECT_FALSE(wywolano("CALLBACKEVENTS")) << "no event of a shown window";
+        EXPECT_EQ(pokazano(1024) != nullptr, vat27);
+    }
+}
+
+}  // namespace

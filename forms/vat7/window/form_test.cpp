@@ -70,10 +70,10 @@ TEST_F(FormTest, ExtensionRefusingTheStartClosesBeforeTheWindowOpens) {
 // quarterly forms alike.
 TEST_F(FormTest, ExtensionRefusingTheWindowOrTheRecordClosesWithTheClosingHooks) {
     struct Rekord {
-        const FormVersion* v;
+        const vat7::FormVersion* v;
         Short rok, okres;
     };
-    for (const auto& r : {Rekord{&v20, 2021, 3}, Rekord{&v12, 2012, 12}, Rekord{&vat7k::v6, 2012, 4}}) {
+    for (const auto& r : {Rekord{&vat7::v20, 2021, 3}, Rekord{&vat7::v12, 2012, 12}, Rekord{&vat7k::v6, 2012, 4}}) {
         for (const char* hak : {"CALLBACKAFTERWINDOWOPENING", "CALLBACKBEFOREINIT"}) {
             SCOPED_TRACE(std::string(r.v->id.exportName) + " " + hak);
             const Long id = zapisanaWersji(*r.v, r.rok, r.okres);

@@ -1,5 +1,5 @@
 // The resizer's anchors of the oldest VAT-7 windows (to VAT-7 (12)), of VAT-7D (1) and of the quarterly
-// windows before VAT-7K (7) and VAT-7D (4): each window gives the resizer exactly its own list, in its
+// windows VAT-7K (6), (5), (3) and VAT-7D (3), (2): each window gives the resizer exactly its own list, in its
 // order, and nothing of the family's table but the attachments pane; the windows on generation G13 add
 // the VAT-ZD tab's headings to the family's; and the object a print of those windows is about.
 #include <gtest/gtest.h>
@@ -29,7 +29,7 @@ const StaraWersja V4{&vat7::v4, 2002, 6, 4}, V6{&vat7::v6, 2003, 6, 6}, V6A{&vat
 const StaraWersja V9{&vat7::v9, 2016, 2, 10}, V10{&vat7::v10, 2016, 2, 11}, V11{&vat7::v11, 2016, 2, 12},
     V12{&vat7::v12, 2016, 2, 13};
 const StaraWersja K6{&vat7k::v6, 2012, 4, 6}, K5{&vat7k::v5, 2010, 3, 5}, D3{&vat7::kVat7D_3, 2012, 4, 3},
-    D2{&vat7::kVat7D_2, 2010, 3, 2};
+    D2{&vat7::kVat7D_2, 2010, 3, 2}, K3{&vat7k::v3, 2009, 3, 4};
 const StaraWersja V13{&vat7::v13, 2013, 3, 14}, K7{&vat7k::v7, 2013, 1, 7}, D4{&vat7::kVat7D_4, 2013, 1, 4};
 
 class StarszeOkna : public vat7::test::StarszaFormaTest {
@@ -71,15 +71,16 @@ TEST_F(StarszeOkna, EachOldWindowAnchorsItsOwnControlsInItsOrder) {
     for (const char* c : {"?SchematPrompt", "?sSchemat", "?DziennikPrompt", "?PON:Dziennik", "?KsiegujButton", "?Przeslona:2"})
         zakladki12.emplace_back(c, 2);
     zakladki12.insert(zakladki12.end(), zakladki11.begin() + Long(zakladkiG10.size()), zakladki11.end());
-    // VAT-7K (6) and (5), VAT-7D (3) and (2): the tab sheet by 32, neither the receipt and save buttons nor
-    // the annexes' texts; then the attachments pane.
-    Kotwice kwartalne = {{"?Pinezka", 4},          {"?CurrentTab", 32},      {"?BrowseQueue", 64},
+    // VAT-7K (6), (5) and (3), VAT-7D (3) and (2): the tab sheet by 32, neither the receipt and save buttons
+    // nor the annexes' texts; then the attachments pane, which VAT-7K (3) has not.
+    const Kotwice kwartalneBezZalacznikow = {{"?Pinezka", 4},          {"?CurrentTab", 32},      {"?BrowseQueue", 64},
                          {"?Platnosc:Change", 4},  {"?Platnosc:Delete", 4},  {"?PopupButton", 4},
                          {"?PopupCheck", 4},       {"?IdKsiegowePrompt", 1}, {"?DZKIdentyfikator", 1},
                          {"?List", 64},            {"?SchematPrompt", 2},    {"?sSchemat", 2},
                          {"?DziennikPrompt", 2},   {"?PON:Dziennik", 2},     {"?KsiegujButton", 2},
                          {"?BRW7::TotalWorking", 4}, {"?Insert", 4},         {"?Change", 4},
                          {"?Delete", 4},           {"?ReadOnlyMode", 4},     {"?Przeslona:2", 2}};
+    Kotwice kwartalne = kwartalneBezZalacznikow;
     kwartalne.insert(kwartalne.end(), zakladki11.begin() + Long(zakladkiG10.size()), zakladki11.end());
     const std::pair<StaraWersja, Kotwice> przypadki[] = {
         {V4, arkuszIZaslona},
@@ -100,6 +101,7 @@ TEST_F(StarszeOkna, EachOldWindowAnchorsItsOwnControlsInItsOrder) {
         {K5, kwartalne},
         {D3, kwartalne},
         {D2, kwartalne},
+        {K3, kwartalneBezZalacznikow},
         {D1,
          {{"?Pinezka", 4},          {"?CurrentTab", 32},     {"?BrowseQueue", 64},     {"?Platnosc:Change", 4},
           {"?Platnosc:Delete", 4},  {"?PopupButton", 4},     {"?PopupCheck", 4},       {"?IdKsiegowePrompt", 1},

@@ -6,6 +6,7 @@
 #include "forms/vat7/versions/registry.h"
 #include "forms/vat7/versions/vat7d_window.h"
 #include "forms/vat7/versions/window_10.h"
+#include "forms/vat7/versions/window_12.h"
 #include "forms/vat7/window/handlers.h"
 #include "forms/vat7/window/window_data.h"
 
@@ -60,21 +61,6 @@ constexpr LayoutPatch OknoD1[] = {
 constexpr DispatchPatch PomocD1[] = {
     {DispatchPatch::Op::Replace, {"?HelpButton", zdarzenie::Akceptacja, false, obsluga::pomocZeroJeden}}};
 
-// The resizer gets these controls, in this order, and no others.
-const Kotwica KotwiceD1[] = {
-    {4, {"?Pinezka"}},
-    {32, {"?CurrentTab"}},
-    {64, {"?BrowseQueue"}},
-    {4, {"?Platnosc:Change", "?Platnosc:Delete", "?PopupButton", "?PopupCheck"}},
-    {1, {"?IdKsiegowePrompt", "?DZKIdentyfikator"}},
-    {64, {"?List"}},
-    {2, {"?SchematPrompt", "?sSchemat", "?DziennikPrompt", "?PON:Dziennik", "?KsiegujButton"}},
-    {4, {"?BRW7::TotalWorking", "?Insert", "?Change", "?Delete"}},
-    {2, {"?ButtonTabUp", "?ButtonTabDown"}},
-    {4, {"?ReadOnlyMode"}},
-    {2, {"?Przeslona:2"}},
-};
-
 }  // namespace
 
 extern const WindowData D1Window;
@@ -83,7 +69,7 @@ const WindowData D1Window{.base = &NaG10D2,
                           .dispatchPatches = PomocD1,
                           .availability = dostepnoscD8,
                           .boxLabels = EtykietyStarszychD,
-                          .anchors = KotwiceD1,
+                          .anchors = KotwiceKwartalneG12,
                           .anchorsAlone = true};
 
 }  // namespace vat7

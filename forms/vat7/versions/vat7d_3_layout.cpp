@@ -40,6 +40,7 @@ constexpr LayoutPatch OknoD3[] = {
 }  // namespace
 
 extern const WindowData D3Window;
-const WindowData D3Window{.base = &NaG12D4, .layout = OknoD3, .availability = dostepnoscD8, .boxLabels = EtykietyStarszychD};
+const WindowData D3Window{.base = &NaG12D4, .layout = OknoD3, .availability = dostepnoscD8, .boxLabels = EtykietyStarszychD,
+                            .anchors = KotwiceKwartalneG12, .anchorsAlone = true};
 
 }  // namespace vat7

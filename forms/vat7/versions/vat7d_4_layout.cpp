@@ -78,6 +78,6 @@ constexpr DispatchPatch DyspozycjaD4[] = {
 
 extern const WindowData D4Window;
 const WindowData D4Window{.base = &NaG13D5, .layout = OknoD4, .dispatchPatches = DyspozycjaD4, .availability = dostepnoscD8,
-                              .boxLabels = EtykietyStarszychD};
+                              .boxLabels = EtykietyStarszychD, .anchors = KotwiceG13};
 
 }  // namespace vat7

@@ -32,7 +32,8 @@ constexpr vat7::DispatchPatch DyspozycjaK6[] = {
 };
 }  // namespace
 
-const vat7::WindowData K6Window{.base = &K7WindowG12, .layout = Strona2K6, .dispatchPatches = DyspozycjaK6};
+const vat7::WindowData K6Window{.base = &K7WindowG12, .layout = Strona2K6, .dispatchPatches = DyspozycjaK6,
+                                  .anchors = vat7::KotwiceKwartalneG12, .anchorsAlone = true};
 
 const vat7::FormVersion v6 = V6;
 

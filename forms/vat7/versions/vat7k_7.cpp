@@ -124,6 +124,7 @@ const WindowData K7Window{
     .availability = obsluga::terminyZwrotuZNadwyzka,
     .boxLabels = EtykietyK7,
     .tables = vat7::TabeleZPozycjamiDokumentowZD,
+    .anchors = vat7::KotwiceG13,
 };
 
 const vat7::FormVersion v7 = V7;

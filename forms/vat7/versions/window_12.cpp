@@ -86,7 +86,24 @@ const Kotwica Kotwice12[] = {
     {2, {"?SchematPrompt", "?sSchemat", "?DziennikPrompt", "?PON:Dziennik", "?KsiegujButton", "?Przeslona:2"}},
 };
 
+// VAT-7D (1)'s list too: the tab arrows it places before the read-only switch are on none of the others.
+const Kotwica KotwiceKwartalne[] = {
+    {4, {"?Pinezka"}},
+    {32, {"?CurrentTab"}},
+    {64, {"?BrowseQueue"}},
+    {4, {"?Platnosc:Change", "?Platnosc:Delete", "?PopupButton", "?PopupCheck"}},
+    {1, {"?IdKsiegowePrompt", "?DZKIdentyfikator"}},
+    {64, {"?List"}},
+    {2, {"?SchematPrompt", "?sSchemat", "?DziennikPrompt", "?PON:Dziennik", "?KsiegujButton"}},
+    {4, {"?BRW7::TotalWorking", "?Insert", "?Change", "?Delete"}},
+    {2, {"?ButtonTabUp", "?ButtonTabDown"}},
+    {4, {"?ReadOnlyMode"}},
+    {2, {"?Przeslona:2"}},
+};
+
 }  // namespace
+
+const std::span<const Kotwica> KotwiceKwartalneG12 = KotwiceKwartalne;
 
 // VAT-7 (12)'s own: its annexes' pages name their rows (VAT-7 (11), on the G12 window, keeps its own).
 const WindowData V12Window{

@@ -12,5 +12,9 @@ namespace vat7 {
 
 extern const std::span<const LayoutPatch> ZamianaG12;
 extern const std::span<const DispatchPatch> DyspozycjaG12;
+// The resizer's whole list of the older quarterly windows (VAT-7K (6), (5), VAT-7D (3), (2), (1)), in
+// its order: the tab sheet by 32, neither the receipt and save buttons nor the annexes' texts; the
+// attachments pane's follow.
+extern const std::span<const Kotwica> KotwiceKwartalneG12;
 
 }  // namespace vat7

@@ -95,6 +95,11 @@ constexpr DispatchPatch Dyspozycja13[] = {
 
 const std::span<const LayoutPatch> ZamianaG13 = Zmiany13;
 
+namespace {
+const Kotwica NaglowkiZD[] = {{16, {"?VatZDTabPrompt1", "?VatZDTabPrompt2"}}};
+}  // namespace
+const std::span<const Kotwica> KotwiceG13 = NaglowkiZD;
+
 extern const WindowData G13Window;
 const WindowData G13Window{
     .base = &G14Window,
@@ -102,6 +107,7 @@ const WindowData G13Window{
     .dispatchPatches = Dyspozycja13,
     .availability = obsluga::terminyZwrotuZNadwyzka,
     .attachmentArrows = AttachmentArrows::BeforeRegistry,
+    .anchors = KotwiceG13,
 };
 
 }  // namespace vat7

@@ -13,6 +13,9 @@
 namespace vat7 {
 
 extern const std::span<const LayoutPatch> ZamianaG13;
+// The resizer's anchors these windows add to the family's (VAT-7 (13), VAT-7K (7), VAT-7D (4)): the
+// single headings of the VAT-ZD tab's two sides stretch with the annexes' texts.
+extern const std::span<const Kotwica> KotwiceG13;
 
 // Box 10 "Kraj": the drop list the address section fills with the customs countries.
 host::ui::ControlDef krajG13();

@@ -147,8 +147,8 @@ struct Policies {
     Validity validity;
     DrillRefusal drillRefusal;
     bool taxedSalesFlagCountsItem124; // the taxed-sales flag counts a loaded item 124
-    // Where the availability does not end with the posting-tab step: the gate by which its posting
-    // rows open the posting button (none: they only close it on a posted declaration).
+    // The gate by which the availability's posting rows open the posting button, where it does not
+    // end with the posting-tab step (none: its row uses the posting-tab gate, the save lock aside).
     std::optional<PostingGate> availabilityPostingGate = std::nullopt;
     PeriodChangeRatio periodChangeRatio = PeriodChangeRatio::EveryChange;  // structure on a period change
     // The recalculation writes the ratio it applied (rounded up, limited) back where it came from:

@@ -215,6 +215,7 @@ public:
     void DostepnoscOkresu(bool otwarte);
     void UstawDostepnoscKsiegowosci();
     void WierszeKsiegowania();
+    void PrzyciskKsiegowaniaWgBramki();
     void DostepnoscPola55();
     // Box 29 as the engine's lock of the carried amount leaves it: closed while the previous
     // declaration supplies it, open again (in "Bufor") once a search found none.

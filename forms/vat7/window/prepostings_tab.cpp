@@ -156,6 +156,8 @@ void ListaPredekretow::OdswiezStrone(const std::string& pozycja) {
         if (!odczyt([&] { return lista_.locate(pozycja); })) return;
     }
     auto& w = f_.w;
+    // A page read refreshes the availability's posting row as well as the posting tab's.
+    f_.PrzyciskKsiegowaniaWgBramki();
     f_.UstawDostepnoscKsiegowosci();
     koloruj();
     w.setSelection("?List", Long(lista_.selected()));

@@ -228,6 +228,19 @@ void Vat7Form::WierszeKsiegowania() {
             w.disable(c);
 }
 
+// The posting row of the availability where it ends with the posting-tab step: the version's gate
+// (its save lock aside) opens "Księguj" on a declaration not yet posted. The posting-tab step after
+// it sets the button again, but under the save lock (a view) it leaves the button as this row set it.
+void Vat7Form::PrzyciskKsiegowaniaWgBramki() {
+    const auto& p = buf<PodNag>();
+    if (p.Zaksiegowano != 0 || !v.kindData.availabilityRunsPostingStep || v.policies.availabilityPostingGate) return;
+    const PostingGate brama =
+        v.policies.postingGate == PostingGate::SchemeLock ? PostingGate::Scheme : v.policies.postingGate;
+    ksiegowanieMozliwe(brama, bramkaKsiegowania(p), listaPredekretow.maWiersze(), false, true)
+        ? w.enable("?KsiegujButton")
+        : w.disable("?KsiegujButton");
+}
+
 bool Vat7Form::BoksyEdytowalne() const {
     return buf<PodNag>().Status == 0 && host::CLIP(d.RefIdWysylki).empty();
 }
@@ -291,6 +304,7 @@ bool Vat7Form::UstawDostepnoscKontrolek() {
         ustaw(c, !zaksiegowana);
     ustaw("?DekretWynikowy", zaksiegowana);
     if (zaksiegowana) w.disable("?KsiegujButton");
+    PrzyciskKsiegowaniaWgBramki();
     if (v.kindData.availabilityRunsPostingStep) UstawDostepnoscKsiegowosci();
     else WierszeKsiegowania();
 

@@ -393,7 +393,7 @@ bool SummaryForm::OtworzOkno() {
         if (host::HYKERR(31023) == host::ButtonYes) {
             if (host::CALLBACKBEFORESAVE(3, id, idProcedury) == 0) return ZamknijOkno();
             const Step s = m.usun();
-            host::CALLBACKAFTERSAVE(3, id, idProcedury, s == Step::GoOn ? 1 : 0);
+            host::CALLBACKAFTERSAVE(3, id, idProcedury, m.wynikUsuniecia(s == Step::GoOn));
             usunieta = s == Step::GoOn;
             if (usunieta) odpowiedz = host::response::Completed;
         }
@@ -979,7 +979,8 @@ bool SummaryForm::AnulujFormularz() {
     if (nowaNiezapisana) {
         // The declaration this window made and never saved goes, with all it owns; one that
         // cannot be removed is kept (then counted as saved) or the window stays, as the user says.
-        switch (vat7::cykl::UsunPrzygotowana(id, idProcedury, [this] { return m.usunNowa() == Step::GoOn ? 1 : 0; })) {
+        switch (vat7::cykl::UsunPrzygotowana(id, idProcedury, [this] { return m.wynikUsuniecia(m.usunNowa() == Step::GoOn); },
+                                              m.wynikUsuniecia(true))) {
         case vat7::cykl::Porzucenie::Zostawiona: ++liczbaZapisow; break;
         case vat7::cykl::Porzucenie::Zostan: trzymajOtwarte = 1; return false;
         case vat7::cykl::Porzucenie::Usunieta:
@@ -1153,6 +1154,10 @@ void wiazPola(host::ui::Window& w, const PolaNaglowka& p, const std::string& ety
     w.use("?RefId", UseVar(*p.refId, 64));
     w.use("?dataWyslaniaUPO", UseVar(*p.dataRejestracji, 20));
     w.use("?dataOdebraniaUPO", UseVar(*p.dataPotwierdzenia, 20));
+}
+
+Long Model::wynikUsuniecia(bool usunieta) const {
+    return usuwaPrzezIntegralnosc() ? host::WynikUsunieciaRI(usunieta) : Long(usunieta ? 1 : 0);
 }
 
 Step Model::usun() {

@@ -1080,9 +1080,10 @@ bool SummaryForm::ObsluzKomunikatListy() {
     const PodNag pokazany = buf<PodNag>();
     const auto miejsce = fm.SaveWatch();
     if (host::db::REGET<PodNag>(wlasny->position) != 0) {
-        host::HYKERR(1010, "PodNag", host::FERROR());
-        wyslij(biezaca);
-        return false;
+        // The list's row is gone (another user deleted it): it cannot be watched, and as at the
+        // opening the window closes, with no message of the form's own.
+        odpowiedz = liczbaZapisow > 0 ? host::response::Completed : host::response::Cancelled;
+        return ZamknijOkno();
     }
     const Long nastepne = tylkoOdczyt ? host::request::View : host::request::Change;
     if (nastepne == host::request::Change && host::CALLBACKBEFOREINIT(2, identyfikator(), idProcedury) == 0) {

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/SilnikDeklaracji/SilnikDeklaracji.h"
+#include "forms/definicje/DPNLista.h"
 #include "forms/definicje/Definicje.h"
 #include "forms/definicje/definicje_fixture.h"
 #include "host/db/record.h"
@@ -463,6 +467,13 @@ std::vector<std::string> hakiZapisuIAnulowania() {
     return v;
 }
 
+// The database refuses every removal of a column while `tak` holds.
+void odmowaUsunieciaKolumny(bool tak) {
+    host::db::execRaw(tak ? "CREATE TRIGGER HYK.odmowa_usuniecia BEFORE DELETE ON DefPodElemKolumny "
+                            "BEGIN SELECT RAISE(ABORT, 'odmowa'); END"
+                          : "DROP TRIGGER HYK.odmowa_usuniecia");
+}
+
 // A column delete that does not happen is told to the after-cancel hook: the question answered
 // "Nie", and a delete the database refuses; a done delete is not. The field editor's delete tells
 // that hook nothing.
@@ -482,16 +493,14 @@ TEST_F(DPEEdycjaTest, AColumnDeleteThatDoesNotHappenIsToldToTheAfterCancelHook) 
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.nazwa);
-        if (p.odmowaBazy)
-            host::db::execRaw("CREATE TRIGGER HYK.odmowa_usuniecia BEFORE DELETE ON DefPodElemKolumny "
-                              "BEGIN SELECT RAISE(ABORT, 'odmowa'); END");
+        if (p.odmowaBazy) odmowaUsunieciaKolumny(true);
         host::svc::clearCallbackCalls();
         host::svc::pushAnswer(p.odpowiedz, 31023);
         EXPECT_EQ(kolumna(host::request::Delete, 9, 3), p.wynik);
         EXPECT_EQ(hakiZapisuIAnulowania(), p.haki);
         EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.DefPodElemKolumny WHERE DPK_DPNId = 1 AND DPK_DPELp = 9 AND DPK_Id = 3"),
                   p.zostaje);
-        if (p.odmowaBazy) host::db::execRaw("DROP TRIGGER HYK.odmowa_usuniecia");
+        if (p.odmowaBazy) odmowaUsunieciaKolumny(false);
     }
     host::svc::clearCallbackCalls();
     host::svc::pushAnswer(host::ButtonNo, 31023);
@@ -519,6 +528,83 @@ TEST_F(DPEEdycjaTest, ANumberingThatCannotBeReadKeepsTheCopiedColumnsNumber) {
     EXPECT_EQ(host::GLOBALRESPONSE(), host::response::Cancelled);
     EXPECT_EQ(host::db::buf<DefPodElemKolumny>().NrKolumny, 7);
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.DefPodElemKolumny WHERE DPK_DPNId = 1 AND DPK_DPELp = 9"), 5);
+}
+
+// What the extensions hear of a removal is the removal's own answer. The column editor removes a
+// column (a delete, or the provisional row of a cancelled new one) through referential integrity:
+// 0 when it went, else the error code; the field editor's relation manager answers 1 when done.
+TEST_F(DPEEdycjaTest, TheHooksHearTheRemovalsOwnAnswer) {
+    const Long odmowa = -1;  // any error code: not 0, which says the row went
+    struct Przypadek {
+        const char* nazwa;
+        std::function<void()> krok;
+        bool odmowaBazy;
+        const char* hak;
+        Long akcja, wynik;
+    } przypadki[] = {
+        {"kolumna usunieta", [] { host::svc::pushAnswer(host::ButtonYes, 31023); (void)kolumna(host::request::Delete, 9, 3); },
+         false, "CALLBACKAFTERSAVE", 3, 0},
+        {"kolumna nieusunieta", [] { host::svc::pushAnswer(host::ButtonYes, 31023); (void)kolumna(host::request::Delete, 9, 4); },
+         true, "CALLBACKAFTERSAVE", 3, odmowa},
+        {"nowa kolumna anulowana",
+         [] {
+             host::test::UiScript s;
+             s.in("DPKEdycja").press("?Cli_Anuluj");
+             (void)kolumna(host::request::Insert, 9, 0);
+         },
+         false, "CALLBACKAFTERCANCEL", 1, 0},
+        {"nowa kolumna zostaje",
+         [] {
+             host::test::UiScript s;
+             s.in("DPKEdycja").press("?Cli_Anuluj");
+             host::svc::pushWarningAnswer(host::ButtonNo, 18);
+             (void)kolumna(host::request::Insert, 9, 0);
+         },
+         true, "CALLBACKAFTERCANCEL", 1, odmowa},
+        {"pole usuniete", [] { host::svc::pushAnswer(host::ButtonYes, 31023); (void)pole(host::request::Delete, 9); }, false,
+         "CALLBACKAFTERSAVE", 3, 1},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        if (p.odmowaBazy) odmowaUsunieciaKolumny(true);
+        host::svc::clearCallbackCalls();
+        p.krok();
+        if (p.odmowaBazy) odmowaUsunieciaKolumny(false);
+        const auto* k = host::svc::findCallbackCall(p.hak, p.akcja);
+        ASSERT_NE(k, nullptr);
+        if (p.wynik == odmowa) EXPECT_NE(k->result, 0);
+        else EXPECT_EQ(k->result, p.wynik);
+    }
+}
+
+// An editor opened for view on a row another user deleted does not open (the row cannot be
+// watched): the definition, the field and the column editor alike, and no event of a shown
+// window reaches the extensions.
+TEST_F(DPEEdycjaTest, AViewOfARowThatIsGoneDoesNotOpen) {
+    struct Przypadek {
+        const char* nazwa;
+        std::function<void()> naWierszu;
+        const char* usun;
+        void (*edytor)();
+    } przypadki[] = {
+        {"pole", [] { naKolumnie(3, 0); }, "DELETE FROM HYK.DefPodElem WHERE DPE_DPNID = 1 AND DPE_Lp = 3", DPEEdycja},
+        {"kolumna", [] { naKolumnie(9, 3); },
+         "DELETE FROM HYK.DefPodElemKolumny WHERE DPK_DPNId = 1 AND DPK_DPELp = 9 AND DPK_Id = 3", DPKEdycja},
+        {"definicja", [] { naglowek(DemoVat); }, "DELETE FROM HYK.DefPodNag WHERE DPN_ID = 1", DPNEdycja},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        naglowek(DemoVat);
+        p.naWierszu();
+        host::db::execRaw(p.usun);
+        host::svc::clearCallbackCalls();
+        host::test::UiScript s;  // a window that opened would be closed at once
+        host::GLOBALREQUEST() = host::request::View;
+        p.edytor();
+        EXPECT_EQ(host::GLOBALRESPONSE(), host::response::Cancelled);
+        const auto& c = host::svc::callbackCalls();
+        EXPECT_TRUE(std::none_of(c.begin(), c.end(), [](const auto& k) { return k.name == "CALLBACKEVENTS"; }));
+    }
 }
 
 }  // namespace

@@ -130,6 +130,9 @@ protected:
     // A column another user deleted (or one that cannot be read) is said so; the window closes.
     void bladObserwacji() override { host::HYKERR(1024); }
 
+    // The column is removed through referential integrity: 0 when done, else the host's error code.
+    Long wynikUsuniecia(bool usunieta) const override { return host::WynikUsunieciaRI(usunieta); }
+
     void usuniecieOdrzucone() override { host::CALLBACKAFTERCANCEL(3, {}, procedura_, host::ERRORCODE()); }
 
     bool moznaUsunac() override {

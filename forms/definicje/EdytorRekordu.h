@@ -103,6 +103,8 @@ protected:
     virtual void usuniecieOdrzucone() {}
     // Removes the row in the buffer (the provisional one, or the one to delete); true when gone.
     virtual bool usunWiersz() { return host::db::DELETE<T>() == 0; }
+    // What the extensions hear of that removal: the relation manager's 1 when done, 0 when not.
+    virtual Long wynikUsuniecia(bool usunieta) const { return usunieta ? 1 : 0; }
     // Refuses a delete before its question (a link): true lets it go on.
     virtual bool moznaUsunac() { return true; }
     // Shows the record: control states by its values.
@@ -190,7 +192,7 @@ private:
         }
         if (!wstawianie()) {
             if (!zWatku_) w_.disable("?Pinezka");
-            if (fm_.ArmWatch() == 0 && zadanie_ != host::request::View) {
+            if (fm_.ArmWatch() == 0) {
                 bladObserwacji();
                 return false;
             }
@@ -227,7 +229,7 @@ private:
         if (host::HYKERR(31023) != host::ButtonYes) return usuniecieOdrzucone();
         if (!host::CALLBACKBEFORESAVE(3, {}, procedura_)) return;
         const bool ok = usunWiersz();
-        host::CALLBACKAFTERSAVE(3, {}, procedura_, ok ? 1 : 0);
+        host::CALLBACKAFTERSAVE(3, {}, procedura_, wynikUsuniecia(ok));
         if (!ok) return usuniecieOdrzucone();
         odpowiedz_ = host::response::Completed;
         poZmianie();
@@ -406,7 +408,7 @@ private:
         if (pierwsze_ == host::request::Insert && odpowiedz_ == host::response::Cancelled) {
             for (;;) {
                 const bool ok = usunWiersz();
-                host::CALLBACKAFTERCANCEL(1, {}, procedura_, ok ? 1 : 0);
+                host::CALLBACKAFTERCANCEL(1, {}, procedura_, wynikUsuniecia(ok));
                 if (ok) break;
                 const Short a = host::STANDARDWARNING(18, T::table().name);
                 if (a == host::ButtonYes) continue;

@@ -87,6 +87,7 @@ public:
     summary::window::Step zmienOkres(bool edytowana) override;
     bool wlasneHaki() const override { return true; }
     bool zglaszaOdrzuconeUsuniecie() const override { return true; }
+    bool usuwaPrzezIntegralnosc() const override { return true; }
     bool zmieniona() const override { return f.Zmieniony; }
     bool obliczalna() const override { return f.okresObliczalny(); }
     bool statusOdRazu() const override { return f.rec.features.statusAtOnce; }

@@ -677,6 +677,52 @@ TEST_F(Vat27Okno, TheCloseAsksTheExtensionsOnlyWhileTheyMayKeepTheWindow) {
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), 1);
 }
 
+// The extensions hear a removal's own answer, 0 when the declaration went and else the error
+// code: a delete answered "Tak", and the new header of a window left without a save (whose
+// removal the database may refuse: "Nie" to the retry question keeps it).
+TEST_F(Vat27Okno, TheHooksHearTheRemovalsOwnAnswer) {
+    urzadFirmy();
+    const Long odmowa = -1;  // any error code: not 0, which says the header went
+    struct Przypadek {
+        const char* nazwa;
+        Long zadanie;
+        bool odmowaBazy;
+        const char* hak;
+        Long akcja, wynik, odpowiedz;
+    } przypadki[] = {
+        {"usunieta", host::request::Delete, false, "CALLBACKAFTERSAVE", 3, 0, host::response::Completed},
+        {"nieusunieta", host::request::Delete, true, "CALLBACKAFTERSAVE", 3, odmowa, host::response::Cancelled},
+        {"nowa porzucona", host::request::Insert, false, "CALLBACKAFTERCANCEL", 1, 0, host::response::Cancelled},
+        {"nowa zostaje", host::request::Insert, true, "CALLBACKAFTERCANCEL", 1, odmowa, host::response::Completed},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        const Long przed = ile("SELECT COUNT(*) FROM HYK.PodNag");
+        host::test::UiScript s;
+        if (p.zadanie == host::request::Delete) {
+            wczytajNaglowek(naglowek(vat27::KindMonthly, 2017, 3, 1, 0, 0));
+            host::svc::pushAnswer(host::ButtonYes, 31023);
+        } else {
+            nowyBufor();
+            s.in("VAT_27_2").press("?Cli_Anuluj");
+            if (p.odmowaBazy) host::svc::pushWarningAnswer(host::ButtonNo, 18);
+        }
+        if (p.odmowaBazy)
+            host::db::execRaw("CREATE TRIGGER HYK.odmowa_usuniecia BEFORE DELETE ON PodNag BEGIN SELECT RAISE(ABORT, 'odmowa'); END");
+        host::svc::clearCallbackCalls();
+        (void)otworzOkno("VAT_27_2", p.zadanie);
+        if (p.odmowaBazy) host::db::execRaw("DROP TRIGGER HYK.odmowa_usuniecia");
+        EXPECT_EQ(host::GLOBALRESPONSE(), p.odpowiedz);
+        EXPECT_EQ(s.pending(), 0u);
+        // What the database refused to remove stays; the rest is gone.
+        EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag"), p.odmowaBazy ? przed + 1 : przed);
+        const auto* k = host::svc::findCallbackCall(p.hak, p.akcja);
+        ASSERT_NE(k, nullptr);
+        if (p.wynik == odmowa) EXPECT_NE(k->result, 0);
+        else EXPECT_EQ(k->result, p.wynik);
+    }
+}
+
 // A declaration another user deleted before its window opened cannot be read again: the form
 // says so with 1024 and its window never opens (it showed the list's stale copy).
 TEST_F(Vat27Okno, ADeclarationThatCannotBeReadAgainIsSaidSoAndNotOpened) {

@@ -203,6 +203,29 @@ TEST_F(NawigacjaVatUe, FromTheListsThreadThePinStaysAndANewDeclarationHasNoNeigh
     }
 }
 
+// A next declaration another user deleted cannot be read or watched: as at the opening, the
+// window closes (it stayed, on a message of its own), and the list hears of the close.
+TEST_F(NawigacjaVatUe, ANextRowAnotherUserDeletedClosesTheWindow) {
+    const Long wrzesien = naglowek(7686, 17, 2026, 9, 0, 7, 2);
+    const std::string pWrzesien = pozycja(wrzesien), pPazdziernik = pozycja(id);
+    host::db::execRaw("DELETE FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(wrzesien));
+    host::test::ListaNaWatku lista(przekazanie::Komunikat, przekazanie::Zamknieto);
+    lista.uruchom("VAT_UE_5", host::request::Change, pPazdziernik, 1, [] { host::bind<Short(Short)>("VAT_UE_5")(17); });
+    host::test::UiScript s;
+    s.in("VAT_UE_5").press("?Cli_GetNext").check(lista.czekaj(1));
+    s.closeWhenDone(false);
+    const auto otrzymane = lista.obsluguj([&](const host::VTGTBufferType& listy, host::VTGTBufferType& forma) {
+        if (listy.code != przekazanie::Nastepny) return false;
+        forma.code = przekazanie::PokazWiersz;
+        forma.position = pWrzesien;
+        forma.flags = 0;
+        return true;
+    });
+    EXPECT_EQ(otrzymane, (std::vector<Long>{przekazanie::Nastepny, przekazanie::Zamknieto}));
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), 1);
+}
+
 // An extension that refuses the list's next declaration closes the window only while it opens:
 // moving on, the window stays on the declaration it shows and tells the list so, as a kept
 // declaration is told.

@@ -3,6 +3,8 @@
 #include <mutex>
 #include <utility>
 
+#include "host/rt/errors.h"
+
 namespace host::svc {
 namespace {
 
@@ -90,6 +92,11 @@ void resetCallbackHooks() { setCallbackHooks({}); }
 
 const std::vector<CallbackCall>& callbackCalls() { return calls(); }
 void clearCallbackCalls() { calls().clear(); }
+const CallbackCall* findCallbackCall(std::string_view name, Long action) {
+    for (const CallbackCall& c : calls())
+        if (c.name == name && c.action == action) return &c;
+    return nullptr;
+}
 
 }  // namespace host::svc
 
@@ -120,6 +127,12 @@ void CALLBACKAFTERINIT(Long action, const Gid& gid, Long procedureId, Long resul
 void CALLBACKAFTERSAVE(Long action, const Gid& gid, Long procedureId, Long result) {
     svc::after("CALLBACKAFTERSAVE", &CallbackHooks::afterSave, action, gid, procedureId, result);
 }
+Long WynikUsunieciaRI(bool usunieta) {
+    if (usunieta) return 0;
+    const Long kod = ERRORCODE();
+    return kod != 0 ? kod : 1;
+}
+
 void CALLBACKAFTERCANCEL(Long action, const Gid& gid, Long procedureId, Long result) {
     svc::after("CALLBACKAFTERCANCEL", &CallbackHooks::afterCancel, action, gid, procedureId, result);
 }

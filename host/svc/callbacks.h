@@ -8,6 +8,7 @@
 // also recorded per thread (`svc::callbackCalls`). A hook that throws counts as not installed.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/rt/gid.h"
@@ -28,6 +29,9 @@ Long CALLBACKBEFORECANCEL(Long action, const Gid& gid = {}, Long procedureId = 0
 void CALLBACKAFTERINIT(Long action, const Gid& gid = {}, Long procedureId = 0, Long result = 0);
 void CALLBACKAFTERSAVE(Long action, const Gid& gid = {}, Long procedureId = 0, Long result = 0);
 void CALLBACKAFTERCANCEL(Long action, const Gid& gid = {}, Long procedureId = 0, Long result = 0);
+// The result a delete through referential integrity hands those hooks: 0 when the row went, else
+// the host's last error code (never 0, so a failure without a code does not read as done).
+Long WynikUsunieciaRI(bool usunieta);
 
 // Events: 1 means handled (the window skips the event, default processing included).
 Long CALLBACKEVENTS(Long procedureId);
@@ -95,5 +99,7 @@ struct CallbackCall {
 };
 const std::vector<CallbackCall>& callbackCalls();
 void clearCallbackCalls();
+// The first recorded call of hook `name` with `action`; null when there was none.
+const CallbackCall* findCallbackCall(std::string_view name, Long action);
 
 }  // namespace host::svc

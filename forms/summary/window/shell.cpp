@@ -393,7 +393,7 @@ bool SummaryForm::OtworzOkno() {
         if (host::HYKERR(31023) == host::ButtonYes) {
             if (host::CALLBACKBEFORESAVE(3, id, idProcedury) == 0) return ZamknijOkno();
             const Step s = m.usun();
-            host::CALLBACKAFTERSAVE(3, id, idProcedury, s == Step::GoOn ? 1 : 0);
+            host::CALLBACKAFTERSAVE(3, id, idProcedury, m.wynikUsuniecia(s == Step::GoOn));
             usunieta = s == Step::GoOn;
             if (usunieta) odpowiedz = host::response::Completed;
         }
@@ -979,7 +979,8 @@ bool SummaryForm::AnulujFormularz() {
     if (nowaNiezapisana) {
         // The declaration this window made and never saved goes, with all it owns; one that
         // cannot be removed is kept (then counted as saved) or the window stays, as the user says.
-        switch (vat7::cykl::UsunPrzygotowana(id, idProcedury, [this] { return m.usunNowa() == Step::GoOn ? 1 : 0; })) {
+        switch (vat7::cykl::UsunPrzygotowana(id, idProcedury, [this] { return m.wynikUsuniecia(m.usunNowa() == Step::GoOn); },
+                                              m.wynikUsuniecia(true))) {
         case vat7::cykl::Porzucenie::Zostawiona: ++liczbaZapisow; break;
         case vat7::cykl::Porzucenie::Zostan: trzymajOtwarte = 1; return false;
         case vat7::cykl::Porzucenie::Usunieta:
@@ -1079,9 +1080,10 @@ bool SummaryForm::ObsluzKomunikatListy() {
     const PodNag pokazany = buf<PodNag>();
     const auto miejsce = fm.SaveWatch();
     if (host::db::REGET<PodNag>(wlasny->position) != 0) {
-        host::HYKERR(1010, "PodNag", host::FERROR());
-        wyslij(biezaca);
-        return false;
+        // The list's row is gone (another user deleted it): it cannot be watched, and as at the
+        // opening the window closes, with no message of the form's own.
+        odpowiedz = liczbaZapisow > 0 ? host::response::Completed : host::response::Cancelled;
+        return ZamknijOkno();
     }
     const Long nastepne = tylkoOdczyt ? host::request::View : host::request::Change;
     if (nastepne == host::request::Change && host::CALLBACKBEFOREINIT(2, identyfikator(), idProcedury) == 0) {
@@ -1153,6 +1155,10 @@ void wiazPola(host::ui::Window& w, const PolaNaglowka& p, const std::string& ety
     w.use("?RefId", UseVar(*p.refId, 64));
     w.use("?dataWyslaniaUPO", UseVar(*p.dataRejestracji, 20));
     w.use("?dataOdebraniaUPO", UseVar(*p.dataPotwierdzenia, 20));
+}
+
+Long Model::wynikUsuniecia(bool usunieta) const {
+    return usuwaPrzezIntegralnosc() ? host::WynikUsunieciaRI(usunieta) : Long(usunieta ? 1 : 0);
 }
 
 Step Model::usun() {

@@ -126,6 +126,11 @@ public:
     // A delete that does not happen (the user said no, or it failed) is told to the after-cancel
     // hook with the host's error code; the VAT-27 forms do so, the VAT-UE forms tell nothing.
     virtual bool zglaszaOdrzuconeUsuniecie() const { return false; }
+    // The extensions hear a delete's own answer (of the declaration, or of a new one abandoned):
+    // the relation manager's 1 when done and 0 when not; a form that deletes through referential
+    // integrity answers 0 when done and else the host's error code.
+    virtual bool usuwaPrzezIntegralnosc() const { return false; }
+    Long wynikUsuniecia(bool usunieta) const;
     // The history entry of an operation on the declaration in the PodNag buffer (11 added, 12
     // changed, 13 deleted); nothing in a form that keeps no history.
     virtual void zapiszHistorie(Short /*kod*/) {}

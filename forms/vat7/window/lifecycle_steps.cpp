@@ -16,11 +16,11 @@ WymuszenieZapisu PobierzWymuszenieZapisu() {
     return w;
 }
 
-Porzucenie UsunPrzygotowana(const Gid& id, Long idProcedury, const std::function<Long()>& usun) {
+Porzucenie UsunPrzygotowana(const Gid& id, Long idProcedury, const std::function<Long()>& usun, Long usunieta) {
     for (;;) {
         const Long r = usun();
         host::CALLBACKAFTERCANCEL(1, id, idProcedury, r);
-        if (r == 1) return Porzucenie::Usunieta;
+        if (r == usunieta) return Porzucenie::Usunieta;
         switch (host::STANDARDWARNING(18, "PodNag")) {
         case host::ButtonYes: continue;
         case host::ButtonNo: return Porzucenie::Zostawiona;

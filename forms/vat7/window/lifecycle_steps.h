@@ -26,9 +26,10 @@ enum class Porzucenie : Byte {
     Zostan,      // the user stays in the window
     Przerwana,   // kept, the question closed without an answer
 };
-// Removes the header (`usun` answers 1 when it did), telling the extensions each time; while the
-// removal fails the standard warning 18 asks whether to retry, to keep the header or to stay.
-Porzucenie UsunPrzygotowana(const Gid& id, Long idProcedury, const std::function<Long()>& usun);
+// Removes the header (`usun` answers `usunieta` when it did), telling the extensions its answer
+// each time; while the removal fails the standard warning 18 asks whether to retry, to keep the
+// header or to stay.
+Porzucenie UsunPrzygotowana(const Gid& id, Long idProcedury, const std::function<Long()>& usun, Long usunieta = 1);
 
 // Saving unlocked: the header in the buffer is watched again and read as stored. True when read.
 bool OdczytajNaglowekPonownie();

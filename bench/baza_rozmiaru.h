@@ -2,6 +2,7 @@
 // What the benchmarks of one generated database per size share: the process's CPU time, which a
 // loaded machine disturbs less than the wall clock, and the database of a size made once and
 // opened again by every later case of that size.
+#include <benchmark/benchmark.h>
 #include <time.h>
 
 #include <map>
@@ -30,6 +31,36 @@ inline bool bazaRozmiaru(std::map<long, std::string>& bazy, long rozmiar) {
     }
     bazy[rozmiar] = host::db::useFreshDatabase(false);
     return false;
+}
+
+// The counters of a case measured against its baseline at the same size: "ratio" the case's wall
+// time over the baseline's, "ratio_cpu" the same of the CPU time.
+inline void licznikiBazowej(benchmark::State& state, double ms, double cpuMs, double bazowaMs, double bazowaCpuMs) {
+    state.counters["ratio"] = ms / bazowaMs;
+    state.counters["ratio_cpu"] = cpuMs / bazowaCpuMs;
+}
+
+// "x_of_1e5": the case's time at this size over its time at a tenth of it, when that one ran.
+template <class Pomiary>
+void licznikLiniowosci(benchmark::State& state, const Pomiary& pomiary, long rozmiar, double ms) {
+    if (auto it = pomiary.find(rozmiar / 10); it != pomiary.end() && it->second.ms > 0)
+        state.counters["x_of_1e5"] = ms / it->second.ms;
+}
+
+// NAME and NAME_Bazowa at 10^5 and 10^6, one manually timed iteration each, the baseline after its
+// case at each size (it reads the case's measure).
+inline bool zarejestrujZBazowa(const std::string& nazwa, void (*przypadek)(benchmark::State&),
+                               void (*bazowa)(benchmark::State&)) {
+    for (long n : {100'000L, 1'000'000L}) {
+        benchmark::RegisterBenchmark(nazwa.c_str(), przypadek)->Arg(n)->UseManualTime()->Iterations(1)->Unit(
+            benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((nazwa + "_Bazowa").c_str(), bazowa)
+            ->Arg(n)
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
 }
 
 }  // namespace bench

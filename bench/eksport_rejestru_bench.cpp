@@ -153,8 +153,7 @@ void eksport(benchmark::State& state) {
     }
     if (m.wiersze != dokumenty) return state.SkipWithError("not every row was written");
     eksporty[dokumenty] = m;
-    if (auto it = eksporty.find(dokumenty / 10); it != eksporty.end() && it->second.ms > 0)
-        state.counters["x_of_1e5"] = m.ms / it->second.ms;
+    bench::licznikLiniowosci(state, eksporty, dokumenty, m.ms);
 }
 
 // The same sheet from one plain SELECT in the register's order (its index), a row at a time.
@@ -212,24 +211,9 @@ void bazowa(benchmark::State& state) {
     if (m.wiersze != wzor.wiersze) return state.SkipWithError("the baseline wrote another number of rows");
     for (std::size_t i = 0; i < m.linie.size() && i < wzor.linie.size(); ++i)
         if (m.linie[i].pola != wzor.linie[i].pola) return state.SkipWithError("the baseline wrote another sheet");
-    state.counters["ratio"] = wzor.ms / m.ms;
-    state.counters["ratio_cpu"] = wzor.cpuMs / m.cpuMs;
+    bench::licznikiBazowej(state, wzor.ms, wzor.cpuMs, m.ms, m.cpuMs);
 }
 
-const bool zarejestrowane = [] {
-    for (long n : {100'000L, 1'000'000L}) {
-        benchmark::RegisterBenchmark("EksportRejestru", eksport)
-            ->Arg(n)
-            ->UseManualTime()
-            ->Iterations(1)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("EksportRejestru_Bazowa", bazowa)
-            ->Arg(n)
-            ->UseManualTime()
-            ->Iterations(1)
-            ->Unit(benchmark::kMillisecond);
-    }
-    return true;
-}();
+const bool zarejestrowane = bench::zarejestrujZBazowa("EksportRejestru", eksport, bazowa);
 
 }  // namespace

@@ -158,8 +158,7 @@ void zapis(benchmark::State& state) {
     }
     if (m.linie != dokumenty) return state.SkipWithError("not every document was written");
     eksporty[dokumenty] = m;
-    if (auto it = eksporty.find(dokumenty / 10); it != eksporty.end() && it->second.ms > 0)
-        state.counters["x_of_1e5"] = m.ms / it->second.ms;
+    bench::licznikLiniowosci(state, eksporty, dokumenty, m.ms);
 }
 
 // The documents of one plain SELECT in the export's order, a document's line written as its last
@@ -231,8 +230,7 @@ void bazowa(benchmark::State& state) {
     for (auto _ : state)
         if (!zmierz(state, plik, m, [&] { return zapisBazowy(plik); })) return;
     if (m.linie != wzor.linie) return state.SkipWithError("the baseline wrote another number of lines");
-    state.counters["ratio"] = wzor.ms / m.ms;
-    state.counters["ratio_cpu"] = wzor.cpuMs / m.cpuMs;
+    bench::licznikiBazowej(state, wzor.ms, wzor.cpuMs, m.ms, m.cpuMs);
 }
 
 // The folder of the files goes when the bench ends.
@@ -243,17 +241,6 @@ struct UsuwanieFolderu {
     }
 } usuwanieFolderu;
 
-const bool zarejestrowane = [] {
-    for (long n : {100'000L, 1'000'000L}) {
-        benchmark::RegisterBenchmark("ZapisRejestru", zapis)->Arg(n)->UseManualTime()->Iterations(1)->Unit(
-            benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("ZapisRejestru_Bazowa", bazowa)
-            ->Arg(n)
-            ->UseManualTime()
-            ->Iterations(1)
-            ->Unit(benchmark::kMillisecond);
-    }
-    return true;
-}();
+const bool zarejestrowane = bench::zarejestrujZBazowa("ZapisRejestru", zapis, bazowa);
 
 }  // namespace

@@ -500,7 +500,7 @@ bool EdytorDeklaracji::ObsluzZdarzenie() {
             return true;
         }
         return false;
-    case EVENT::Rejected: Okno.select(f); return false;
+    case EVENT::Rejected: return false;  // the window keeps the focus on the refused control
     default: break;
     }
     if (ev == EVENT::NewSelection && jest("?BrowseQueue")) DostepnoscPlatnosci();

@@ -851,7 +851,7 @@ bool OknoListyVat::obsluzZdarzenie() {
     if (stop_) return zamknijOkno();
     if (ev == EVENT::Notify && host::NOTIFICATION() == 280) return zamknijOkno();
     switch (ev) {
-    case EVENT::Rejected: w_.select(w_.field()); return false;
+    case EVENT::Rejected: return false;  // the window keeps the focus on the refused control
     case EVENT::OpenWindow:
         w_.post(ZdarzenieOknoOtwarte);
         if (!przyOtwarciu_) przyOtwarciu_ = true;  // PrzyOtwarciuOkna: nothing to do

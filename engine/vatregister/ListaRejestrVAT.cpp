@@ -1094,7 +1094,7 @@ private:
                 w_.select(Long(21));
                 przeladujOdPoczatku();
                 return false;
-            case EVENT::Rejected: w_.select(w_.field()); return false;
+            case EVENT::Rejected: return false;  // the window keeps the focus on the refused control
             default: break;
         }
         if (ev == ZdarzenieOknoOtwarteRejestru) {

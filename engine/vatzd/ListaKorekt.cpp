@@ -652,8 +652,7 @@ bool OknoKorekt::obsluzZdarzenie() {
     switch (ev) {
     case EVENT::Rejected:
         host::ui::recordAction("BEEP 150 16");
-        w_.select(w_.field());
-        return false;
+        return false;  // the window keeps the focus on the refused control
     case EVENT::OpenWindow:
         w_.post(ZdarzenieOknoOtwarteKorekt);
         w_.select("?List");

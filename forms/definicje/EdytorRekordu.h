@@ -253,7 +253,7 @@ private:
         case host::EVENT::OpenWindow: otwarte_ = true; return false;
         case przekazanie::Komunikat: przejdzDoWiersza(); return false;
         case ZdarzenieBlokadyProcedury: (void)host::OBANPROCEDURESMANAGER().AddProcedure(procedura_); return false;
-        case host::EVENT::Rejected: w_.select(f); return false;
+        case host::EVENT::Rejected: return false;  // the window keeps the focus on the refused control
         case host::EVENT::Completed: zapisz(); return false;
         case host::EVENT::CloseWindow:
         case host::EVENT::CloseDown:

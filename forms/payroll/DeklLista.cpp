@@ -423,7 +423,7 @@ private:
         }
         if (ev == EVENT::Notify && host::NOTIFICATION() == 280) return zamknijOkno();
         switch (ev) {
-        case EVENT::Rejected: w_.select(w_.field()); return false;
+        case EVENT::Rejected: return false;  // the window keeps the focus on the refused control
         case EVENT::OpenWindow:
             w_.post(ZdarzenieOknoOtwarte);
             w_.select("?List");

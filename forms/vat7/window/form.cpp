@@ -444,7 +444,7 @@ bool Vat7Form::zdarzenieOkna(bool& koniecPetli) {
         w.select(kontrolkaPoZapisie ? kontrolkaPoZapisie : w.id("?PobierzUPO"));
         return false;
     }
-    case EVENT::Rejected: w.select(w.field()); return false;
+    case EVENT::Rejected: return false;  // the window keeps the focus on the refused control
     case EVENT::Sized:
         if (auto* r = wm.resizer()) r->Resize(wm.WIDTH, wm.HEIGHT);
         return false;

@@ -169,7 +169,7 @@ bool Vat7Form::zdarzenieStarszej() {
         w.select(w.id("?Prompt1") ? w.id("?Prompt1") : w.id("?VAT7:Tekst_1"));
         break;
     case zd::OknoOtwarte: otwieranie = false; return false;
-    case EVENT::Rejected: w.select(w.field()); return false;
+    case EVENT::Rejected: return false;  // the window keeps the focus on the refused control
     case EVENT::Completed: {
         // The end of the pass "Zapisz" started: one save; the window closes only when it went
         // through, else it stays with what the user typed.

@@ -234,6 +234,9 @@ struct RefundTerm {
 // The family's refund lines: to the VAT account and within 25 days on the base term, within 60
 // and 180 days on the 60th and 180th day of the month after the period.
 inline constexpr RefundTerm FamilyRefundTerms[] = {{151, 0}, {150, 0}, {147, 35}, {140, 155}};
+// The same without the VAT-account line: the forms whose refund has no VAT account (box 151 is not
+// theirs, so a value stored there by another form or program is no refund of theirs).
+inline constexpr RefundTerm RefundTermsWithoutVatAccount[] = {{150, 0}, {147, 35}, {140, 155}};
 // One refund line of the whole box 98, due 60 days after the base term.
 inline constexpr RefundTerm RefundOf98In60Days[] = {{98, 60}};
 

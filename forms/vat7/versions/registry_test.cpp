@@ -256,3 +256,18 @@ TEST(Vat7Versions, DispatcherRowsAgreeWithTheRecords) {
 }
 
 }  // namespace
+
+// A refund line is made from a box of the form's own generation only: an item another form or
+// program stored under the declaration (box 151, the VAT account of the newest forms) is no
+// refund of a form that has no such box.
+TEST(Vat7Versions, RefundLinesComeFromTheFormsOwnBoxes) {
+    for (const vat7::FormVersion* v : vat7::registeredVersions()) {
+        if (v->hooks.paymentLines) continue;  // the record's own lines (VAT-7D, the differences)
+        SCOPED_TRACE(std::string(v->id.exportName));
+        for (const auto& z : v->refundTerms) {
+            bool jest = false;
+            for (const auto& w : v->generation->catalogue) jest = jest || w.item == z.item;
+            EXPECT_TRUE(jest) << "refund term of item " << z.item << " outside generation " << v->generation->name;
+        }
+    }
+}

@@ -33,6 +33,7 @@ inline constexpr FormVersion V17 = [] {
     v.captions = {};  // box 58 is the 25-day refund, at its own ordinal
     v.policies.surplus = SurplusRule::Zwn;
     v.policies.refund = RefundRule::R3;
+    v.refundTerms = RefundTermsWithoutVatAccount;
     v.policies.postingGate = PostingGate::Loose;
     v.policies.availabilityPostingGate = PostingGate::Journal;
     v.features.zzZt = ZzZtMode::Written;

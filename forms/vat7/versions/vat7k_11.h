@@ -36,6 +36,7 @@ inline constexpr vat7::FormVersion V11 = [] {
     v.captions = {};  // box 58 is the 25-day refund, at its own ordinal
     v.policies.surplus = SurplusRule::Zwn;
     v.policies.refund = RefundRule::R3;
+    v.refundTerms = RefundTermsWithoutVatAccount;
     v.policies.availabilityPostingGate = PostingGate::Scheme;
     v.kindData.refreshListBeforeAvailability = false;
     v.features.zzZt = ZzZtMode::Written;

@@ -13,6 +13,7 @@
 
 #include "engine/SilnikDeklaracji/Symbole.h"
 #include "engine/declarations/PonEdycja.h"
+#include "engine/okna/upo.h"
 #include "engine/vatxml/grupo.h"
 #include "host/db/record.h"
 #include "host/db/schema/declaration_changes.h"
@@ -1115,8 +1116,7 @@ private:
             // The receipt service reads the declaration from the buffer and fills a group of ours,
             // which the list does not read.
             vatxml::GRUPO grupa;
-            wywolaj("POBIERZUPO", "pobieranie UPO", static_cast<void (*)(std::string, Long, vatxml::GRUPO*)>(nullptr),
-                    *ref, n.GIDNumer, &grupa);
+            (void)okna::WywolajPobieranieUPO(*ref, n.GIDNumer, &grupa);
         }
         przeladuj();
     }

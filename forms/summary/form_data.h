@@ -219,6 +219,30 @@ public:
     Step FormatujDatyUPO();
     Step PrzejmijUPO();
     Step ZatwierdzPoUPO();
+    // The declaration's side of the receipt rule (forms/okna/upo.h): the approval needs a window
+    // that may save (not in view, not under the lock) and the right to change a status; a save at
+    // once is the program's (zapisAutomatyczny_), and the step it ended with is kept.
+    class Odbior final : public okna::DaneOdbioru {
+    public:
+        explicit Odbior(SummaryData& d) : d_(d) {}
+        okna::ReceiptApproval zatwierdzanie() const override;
+        std::string numerReferencyjny() const override { return d_.RefId; }
+        vatxml::GRUPO& grupa() override { return d_.PUPO; }
+        void przejmij() override;
+        void wczytajZapisany() override;
+        bool zaakceptowana() const override;
+        std::string kodStatusu() const override { return d_.StatusKod; }
+        bool mozeZatwierdzic() const override;
+        void zatwierdz() override;
+        okna::Zapis zapisz() override;
+        void cofnij() override;
+        Step krok() const { return krok_; }
+
+    private:
+        SummaryData& d_;
+        Byte statusPrzed_ = 0;
+        Step krok_ = Step::GoOn;
+    };
 
     // ---- sections (sections.cpp) ---------------------------------------------------------------------
     void GrupujPozycjeSekcji(Section& s);

@@ -127,27 +127,44 @@ Step SummaryData::PrzejmijUPO() {
 }
 
 Step SummaryData::ZatwierdzPoUPO() {
+    Odbior o{*this};
+    okna::OknoOdbioru bezOkna;
+    (void)okna::ZatwierdzPoUPO(o, bezOkna);
+    return o.krok();
+}
+
+okna::ReceiptApproval SummaryData::Odbior::zatwierdzanie() const { return d_.v_->features.receiptApproval; }
+
+void SummaryData::Odbior::przejmij() { (void)d_.PrzejmijUPO(); }
+
+void SummaryData::Odbior::wczytajZapisany() { (void)d_.WczytajWysylke(); }
+
+bool SummaryData::Odbior::zaakceptowana() const {
+    return d_.sStatus == host::TlumaczClass().TlumaczTekst(StatusZaakceptowana);
+}
+
+bool SummaryData::Odbior::mozeZatwierdzic() const {
+    return d_.Zadanie != 6 && !d_.BlokadaZapisu && host::Grupa_konfiguracji().ZmianaStatusu;
+}
+
+void SummaryData::Odbior::zatwierdz() {
     auto& p = buf<PodNag>();
-    if (v_->features.receiptApproval == ReceiptApproval::None) return Step::GoOn;
-    if (sStatus != host::TlumaczClass().TlumaczTekst(StatusZaakceptowana) || przytnij(StatusKod) != "200")
-        return Step::GoOn;
-    // Approved and saved only where the window may save; otherwise the receipt fields alone are
-    // taken over (PrzejmijUPO).
-    if (Zadanie == 6 || BlokadaZapisu || !host::Grupa_konfiguracji().ZmianaStatusu) return Step::GoOn;
-    const Byte przed = p.Status;
+    statusPrzed_ = p.Status;
     p.Status = 2;
-    sStatus = host::TlumaczClass().TlumaczTekst(StatusZatwierdzona);
-    Niezmieniony = false;
-    if (v_->features.receiptApproval == ReceiptApproval::InForm) return Step::GoOn;
-    zapisAutomatyczny_ = true;
-    const Step zapis = ZapiszFormularz();
-    zapisAutomatyczny_ = false;
-    if (Step s = zapis; stops(s)) {
-        p.Status = przed;
-        sStatus = host::TlumaczClass().TlumaczTekst(StatusZaakceptowana);
-        return s;
-    }
-    return Step::GoOn;
+    d_.sStatus = host::TlumaczClass().TlumaczTekst(StatusZatwierdzona);
+    d_.Niezmieniony = false;
+}
+
+okna::Zapis SummaryData::Odbior::zapisz() {
+    d_.zapisAutomatyczny_ = true;
+    krok_ = d_.ZapiszFormularz();
+    d_.zapisAutomatyczny_ = false;
+    return stops(krok_) ? okna::Zapis::Odmowa : okna::Zapis::Zapisano;
+}
+
+void SummaryData::Odbior::cofnij() {
+    buf<PodNag>().Status = statusPrzed_;
+    d_.sStatus = host::TlumaczClass().TlumaczTekst(StatusZaakceptowana);
 }
 
 }  // namespace summary

@@ -10,6 +10,7 @@
 #include <span>
 #include <string_view>
 
+#include "forms/okna/upo.h"
 #include "forms/summary/pairs.h"
 #include "host/rt/types.h"
 
@@ -222,8 +223,8 @@ struct Checks {
 
 // What a receipt of status 200 does to an accepted declaration: approves it and saves at once,
 // approves it in the form only (the next save stores it), or nothing (the receipt download
-// stores its items itself and the form reads them back).
-enum class ReceiptApproval : Byte { AndSave, InForm, None };
+// stores its items itself and the form reads them back). The rule is forms/okna/upo.h.
+using ReceiptApproval = okna::ReceiptApproval;
 
 // How a person's name on the company card splits into surname and first names: at the first
 // comma ("Surname, First"), or at the first blank ("Surname First"). A name without a comma is all

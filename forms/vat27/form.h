@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/okna/upo.h"
 #include "forms/summary/correction_grouped.h"
 #include "forms/summary/store.h"
 #include "forms/vat27/record.h"
@@ -159,6 +160,27 @@ public:
     // An accepted declaration whose sending was processed (code 200) becomes approved in the
     // buffer only; the next save stores it. True when it did.
     bool ZatwierdzPoUPO(const std::string& operatorAkronim);
+    // The declaration's side of the receipt rule (forms/okna/upo.h), by the record's approval.
+    class Odbior final : public okna::DaneOdbioru {
+    public:
+        explicit Odbior(Formularz& f) : f_(f) {}
+        okna::ReceiptApproval zatwierdzanie() const override { return f_.rec.features.receiptApproval; }
+        std::string numerReferencyjny() const override { return f_.dane.RefId; }
+        vatxml::GRUPO& grupa() override { return f_.dane.PUPO; }
+        void przejmij() override { f_.PrzepiszUPO(f_.dane.PUPO); }
+        bool zaakceptowana() const override { return f_.sStatus == f_.tekst("Zaakceptowana"); }
+        std::string kodStatusu() const override { return f_.dane.StatusKod; }
+        bool mozeZatwierdzic() const override { return f_.Zadanie != 6; }
+        void zatwierdz() override;
+        okna::Zapis zapisz() override;
+        void cofnij() override;
+
+    private:
+        Formularz& f_;
+        Byte statusPrzed_ = 0;
+        std::string tekstPrzed_;
+        bool zmienionyPrzed_ = false;
+    };
     // A fixed text as the form shows it (translated only by the form that translates).
     std::string tekst(std::string_view t) const;
 

@@ -103,6 +103,8 @@ Record korekta1(Record r) {
     // quarter and the months in it); later corrections of its own version.
     r.checks = {vatue::uek5.checks.maxNumber, vatue::wersjaUek3b().checks.periodConflict, 1, 1};
     r.features.statusAtOnce = false;
+    // Its receipt approves and saves at once, as the VAT-UEK (3) window it runs on.
+    r.features.receiptApproval = summary::ReceiptApproval::AndSave;
     return r;
 }
 

@@ -119,8 +119,9 @@ constexpr summary::SummaryVersion V2{
                              "korektę deklaracji podsumowującej VAT-27.",
                .laterCorrectionText = summary::TekstPozniejszejKorekty},
     // The status chosen in the list is saved at once; insert, change and delete are in the history.
+    // A confirmed receipt approves in the form only: the next save stores it.
     .features = {.callOffStock = false, .perContractorView = false, .receipt = true, .attachments = true,
-                 .history = true, .statusAtOnce = true},
+                 .history = true, .statusAtOnce = true, .receiptApproval = summary::ReceiptApproval::InForm},
 };
 
 constexpr summary::SummaryVersion withGrouping(summary::SummaryVersion r) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "forms/vat7/window/form.h"
+#include "forms/summary/window/upo.h"
 #include "forms/vat7/window/header_fields.h"
 #include "host/svc/config.h"
 #include "host/ui/window_manager.h"
@@ -480,29 +481,14 @@ Wynik uslugiSzczegoly(SummaryForm& s) {
     model(s).pokazSzczegoly(s, true);
     return menuListy<1>(s);
 }
-// The receipt download: the e-sending service fills the receipt group and the form takes it over;
-// an accepted declaration whose sending was processed becomes approved in the form, and the next
-// save stores it.
+// The receipt download (forms/okna/upo.h): an accepted declaration whose sending was processed
+// becomes approved in the form, and the next save stores it (the record says so).
 Wynik pobierzUpo(SummaryForm& s) {
-    using Sig = vat7::PobierzUpoSig;
-    if (!vat7::dostepna<Sig>(vat7::PobierzUpoNazwa, "pobieranie UPO")) return Wynik::Dalej;
     auto& f = model(s).f;
-    // The download fills the group only when it takes an answer: a refused one hands it back as
-    // it went, so the form keeps the receipt it holds and its next save writes nothing else.
-    vat7::Grupo g = f.dane.PUPO;
-    host::bind<Sig>(vat7::PobierzUpoNazwa)(f.dane.RefId, buf<PodNag>().GIDNumer, &g);
-    f.PrzepiszUPO(g);
     f.sStatus = s.sStatus;
-    f.PoprzedniStatus = buf<PodNag>().Status;
-    f.sZatwierdzil = s.sZatwierdzil;
-    if (f.ZatwierdzPoUPO(vat7::operatorIdent(host::Grupa_konfiguracji().OperatorNumer))) {
-        f.Zmieniony = true;
-        s.sZatwierdzil = f.sZatwierdzil;
-        s.UstawListeStatusow();
-    }
-    model(s).pokaz(s);
-    s.UstawDostepnoscKontrolek();
-    return Wynik::Dalej;
+    f.PoprzedniStatus = s.poprzedniStatus;
+    vat27::Formularz::Odbior o{f};
+    return summary::window::PobierzUPO(s, o) == okna::Wynik::Koniec ? Wynik::Wyjscie : Wynik::Dalej;
 }
 
 constexpr Row Vat27Rows[] = {

@@ -17,6 +17,7 @@
 #include "forms/vatue/v3b.h"
 #include "forms/vatue/v4.h"
 #include "forms/vatue/v5.h"
+#include "forms/summary/window/upo.h"
 #include "forms/vat7/window/form.h"
 #include "forms/vat7/window/header_fields.h"
 #include "host/svc/global_request.h"
@@ -687,38 +688,17 @@ Wynik wyborListyCoS(SummaryForm& f) {
 }
 Wynik dodawanieCoS(SummaryForm& f) { return menuCoS(f, false); }
 Wynik zmianyCoS(SummaryForm& f) { return menuCoS(f, true); }
-// The receipt download: the e-sending service fills the receipt group; the form takes it over,
-// and a confirmed receipt of an accepted declaration approves and saves it where the window may
-// save (not in view, not under the lock, with the right to change a status). The oldest forms
-// take nothing over and approve nothing.
+// The receipt download (forms/okna/upo.h): the record says whether a confirmed receipt of an
+// accepted declaration approves it in the form, approves and saves it, or approves nothing (the
+// oldest forms: the service stores the receipt and the form reads it back).
 Wynik pobierzUpo(SummaryForm& f) {
-    using Sig = vat7::PobierzUpoSig;
-    if (!vat7::dostepna<Sig>(vat7::PobierzUpoNazwa, "pobieranie UPO")) return Wynik::Dalej;
-    auto& m = model(f);
-    auto& d = m.d;
-    // A form whose receipt approves nothing hands over no group: the service stores the receipt
-    // under the declaration, and the form reads it back so that its next save keeps it.
-    if (d.version().features.receiptApproval == summary::ReceiptApproval::None) {
-        host::bind<Sig>(vat7::PobierzUpoNazwa)(d.RefId, buf<PodNag>().GIDNumer, nullptr);
-        (void)d.WczytajWysylke();
-        m.pokaz(f);
-        return Wynik::Dalej;
-    }
-    host::bind<Sig>(vat7::PobierzUpoNazwa)(d.RefId, buf<PodNag>().GIDNumer, &d.PUPO);
-    (void)d.PrzejmijUPO();
-    const Byte przed = buf<PodNag>().Status;
+    auto& d = model(f).d;
     d.sStatus = f.sStatus;
     d.BlokadaZapisu = f.ReadOnlyMode != 0;
-    const Step s = d.ZatwierdzPoUPO();
-    if (buf<PodNag>().Status != przed) {
-        ++f.liczbaZapisow;
-        f.edytowano = false;
-        m.zapisana();
-        f.UstawListeStatusow();
-    }
-    m.pokaz(f);
-    f.UstawDostepnoscKontrolek();
-    return f.wynikKroku(s);
+    summary::SummaryData::Odbior o{d};
+    const okna::Wynik w = summary::window::PobierzUPO(f, o);
+    if (w == okna::Wynik::Koniec || stops(o.krok())) return f.wynikKroku(o.krok());
+    return Wynik::Dalej;
 }
 
 // The VAT-UEK pairs: the pair editor on the selected pair (a new pair starts empty); a declaration

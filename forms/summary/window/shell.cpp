@@ -501,6 +501,12 @@ void SummaryForm::wczytajOperatorow() {
 }
 
 void SummaryForm::UstawListeStatusow() {
+    PokazListeStatusow();
+    statusWczytany = buf<PodNag>().Status;
+    wczytajOperatorow();
+}
+
+void SummaryForm::PokazListeStatusow() {
     const Byte s = buf<PodNag>().Status;
     std::vector<std::string> lista;
     Long wybor = 1;
@@ -517,10 +523,8 @@ void SummaryForm::UstawListeStatusow() {
     sStatus = lista[std::size_t(wybor - 1)];
     poprzedniStatusTekst = sStatus;
     poprzedniStatus = s;
-    statusWczytany = s;
     indeksStatusu = wybor;
     if (!host::Grupa_konfiguracji().ZmianaStatusu) w.disable("?sStatus");
-    wczytajOperatorow();
 }
 
 void SummaryForm::UstawDostepnoscKontrolek() {

@@ -235,6 +235,9 @@ public:
     [[nodiscard]] bool krok(Step s);               // Leave closes
     Wynik wynikKroku(Step s);
     void UstawListeStatusow();
+    // The list's entries and choice by PON_Status alone, the status in force with them (the
+    // status as loaded and the operator labels stay: a status the window holds unsaved).
+    void PokazListeStatusow();
     void UstawDostepnoscKontrolek();
     // The entries and spins of the header tabs ("Ogólne", "Dane", "Oświadczenie") are read-only
     // outside "Bufor"; those the window declares read-only stay so in "Bufor" too.

@@ -86,20 +86,7 @@ Wynik dekretWynikowy(Vat7Form& f) {
 }
 
 Wynik pobierzUpo(Vat7Form& f) {
-    const ReceiptMode tryb = f.v.features.receipt;
-    if (tryb == ReceiptMode::None) return Wynik::Dalej;
-    if (!dostepna<PobierzUpoSig>(PobierzUpoNazwa, "pobieranie UPO")) return Wynik::Dalej;
-    if (tryb == ReceiptMode::GroupAndApproval) {
-        host::bind<PobierzUpoSig>(PobierzUpoNazwa)(f.RefId, buf<PodNag>().GIDNumer, &f.d.PUPO);
-        f.PrzepiszDaneUPO();
-        if (f.ZatwierdzPoUPO()) return Wynik::Wyjscie;
-    } else {
-        // Without a receipt group the download only stores the status and the receipt for the
-        // declaration: the form takes them from there, so that its next save keeps them.
-        host::bind<PobierzUpoSig>(PobierzUpoNazwa)(f.RefId, buf<PodNag>().GIDNumer, nullptr);
-        (void)f.d.WczytajStanWysylki();
-        f.UstawStatusWysylki();
-    }
+    if (PobierzUPO(f)) return Wynik::Wyjscie;
     if (f.stop) f.postZamkniecie();
     return dostepnosc(f);
 }

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <string>
 
+#include "forms/okna/upo.h"
 #include "forms/vat7/engine/kind.h"
 #include "forms/vat7/window/form.h"
 #include "host/db/record.h"
@@ -68,33 +69,76 @@ void Vat7Form::PrzepiszDaneUPO() {
     (void)d.TekstZnacznikaCzasu();
 }
 
-// An accepted declaration whose sending was confirmed is approved, but only by a user who may
-// change statuses and whose rights let the procedure change the declaration; anyone else takes
-// over the receipt fields only.
-bool Vat7Form::ZatwierdzPoUPO() {
-    auto& p = buf<PodNag>();
-    if (d.sStatus != tlumaczStatus(StatusZaakceptowana) || liczbaZTekstu(d.StatusWysylki) != Decimal(200)) return false;
-    if (host::Grupa_konfiguracji().ZmianaStatusu == 0 || host::MAPRAWO(idProcedury, host::request::Change) == 0)
-        return false;
-    const Byte kodPrzed = p.Status;
-    const std::string tekstPrzed = d.sStatus, zatwierdzilPrzed = sZatwierdzil;
-    p.Status = 2;
-    if (statusKod <= 1) sZatwierdzil = operatorIdent(host::Grupa_konfiguracji().OperatorNumer);
-    d.sStatus = tlumaczStatus(StatusZatwierdzona);
-    tylkoZapis = true;
-    if (ZakonczFormularz()) return true;
-    // A failed write of a change neither stops nor keeps the window open by itself: it is told by the
-    // refusal flag.
-    if (stop || trzymajOtwarte || zapisOdrzucony) {
-        // Not saved: the declaration stays as it was.
-        p.Status = kodPrzed;
-        d.sStatus = tekstPrzed;
-        sZatwierdzil = zatwierdzilPrzed;
-        w.display();
-        return false;
+namespace {
+
+// The family's side of the receipt rule (forms/okna/upo.h): a record with a receipt group
+// approves and saves at once, one without it approves nothing (the service stores the receipt,
+// the form reads it back). The approval needs the right to change statuses and the procedure's
+// right to change the declaration.
+class OdbiorFormularza final : public okna::DaneOdbioru, public okna::OknoOdbioru {
+public:
+    explicit OdbiorFormularza(Vat7Form& f) : f_(f) {}
+    okna::ReceiptApproval zatwierdzanie() const override {
+        return f_.v.features.receipt == ReceiptMode::GroupAndApproval ? okna::ReceiptApproval::AndSave
+                                                                        : okna::ReceiptApproval::None;
     }
-    UstawStatusPoZapisie(*this);
-    return false;
+    std::string numerReferencyjny() const override { return f_.RefId; }
+    vatxml::GRUPO& grupa() override { return f_.d.PUPO; }
+    void przejmij() override { f_.PrzepiszDaneUPO(); }
+    void wczytajZapisany() override {
+        (void)f_.d.WczytajStanWysylki();
+        f_.UstawStatusWysylki();
+    }
+    bool zaakceptowana() const override { return f_.d.sStatus == f_.tlumaczStatus(StatusZaakceptowana); }
+    std::string kodStatusu() const override { return f_.d.StatusWysylki; }
+    bool wolnoZatwierdzic() const override {
+        return host::Grupa_konfiguracji().ZmianaStatusu != 0 && host::MAPRAWO(f_.idProcedury, host::request::Change) != 0;
+    }
+    void zatwierdz() override {
+        auto& p = buf<PodNag>();
+        kodPrzed_ = p.Status;
+        tekstPrzed_ = f_.d.sStatus;
+        p.Status = 2;
+        f_.d.sStatus = f_.tlumaczStatus(StatusZatwierdzona);
+    }
+    void zatwierdzajacy() override {
+        zatwierdzilPrzed_ = f_.sZatwierdzil;
+        if (f_.statusKod <= 1) f_.sZatwierdzil = operatorIdent(host::Grupa_konfiguracji().OperatorNumer);
+    }
+    okna::Zapis zapisz() override {
+        f_.tylkoZapis = true;
+        if (f_.ZakonczFormularz()) return okna::Zapis::Koniec;
+        // A failed write of a change neither stops nor keeps the window open by itself: it is told
+        // by the refusal flag.
+        return f_.stop || f_.trzymajOtwarte || f_.zapisOdrzucony ? okna::Zapis::Odmowa : okna::Zapis::Zapisano;
+    }
+    void cofnij() override {
+        buf<PodNag>().Status = kodPrzed_;
+        f_.d.sStatus = tekstPrzed_;
+    }
+    void cofnijZatwierdzajacego() override {
+        f_.sZatwierdzil = zatwierdzilPrzed_;
+        f_.w.display();
+    }
+    void zatwierdzona(bool) override { UstawStatusPoZapisie(f_); }
+
+private:
+    Vat7Form& f_;
+    Byte kodPrzed_ = 0;
+    std::string tekstPrzed_, zatwierdzilPrzed_;
+};
+
+}  // namespace
+
+bool Vat7Form::ZatwierdzPoUPO() {
+    OdbiorFormularza o{*this};
+    return okna::ZatwierdzPoUPO(o, o) == okna::Wynik::Koniec;
+}
+
+bool PobierzUPO(Vat7Form& f) {
+    if (f.v.features.receipt == ReceiptMode::None) return false;
+    OdbiorFormularza o{f};
+    return okna::PobierzUPO(o, o) == okna::Wynik::Koniec;
 }
 
 // Approved by its receipt, the declaration offers what the status table gives an approved one, as

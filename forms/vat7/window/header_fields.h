@@ -18,13 +18,17 @@ void UstawStatusPoZapisie(Vat7Form& f);
 
 #include <string>
 
+#include "engine/okna/upo.h"
 #include "forms/vat7/engine/form_data.h"
 
 namespace vat7 {
 
 // The receipt download of the e-declaration service: the reference number, the declaration's
 // PON_GIDNumer (not used for the download) and the receipt group it fills.
-inline constexpr const char* PobierzUpoNazwa = "POBIERZUPO";
-using PobierzUpoSig = void(std::string, Long, vatxml::GRUPO*);
+inline constexpr const char* PobierzUpoNazwa = okna::PobierzUpoNazwa;
+using PobierzUpoSig = okna::PobierzUpoSig;
+
+// The receipt button (forms/okna/upo.h over the form's fields); true: the window's procedure ended.
+[[nodiscard]] bool PobierzUPO(Vat7Form& f);
 
 }  // namespace vat7

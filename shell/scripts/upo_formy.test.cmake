@@ -1,5 +1,5 @@
 # The receipt download and its approval in every form the dispatcher opens, one declaration of each
-# type code and version the demo holds (upo_formy.sh): what the window shows after "Pobieranie UPO"
+# type code and version the demo holds (status_formy.sh): what the window shows after "Pobieranie UPO"
 # is what the database holds after the close or the save, for every form without a line of its
 # own here. The lines below name how the records of the summaries approve: VAT-UE (3), VAT-UE (2)
 # and the VAT-27 forms in the form (a close asks first and stores nothing when answered "Nie";
@@ -8,8 +8,8 @@
 # the VAT-7 family approves at once where its record hands over a receipt group.
 hyk_script_test(hyk_script_upo_formy
   GATEWAY
-  RUNNER upo_formy.sh
-  ARGS "${hyk_bramka_adres}" @EXPECT@ @UNEXPECTED@
+  RUNNER status_formy.sh
+  ARGS "${hyk_bramka_adres}" "press ?PobierzUPO" @EXPECT@ @UNEXPECTED@
   EXPECT "wynik 2768/10 Deklaracja VAT-7 (9) [VAT_7_9]: bez zatwierdzenia (zamknięcie 1 0, zapis 1 0)"
          "wynik 2768/21 Deklaracja VAT-7 (20) [VAT_7_20]: od razu (zamknięcie 2 1, zapis 2 1)"
          "wynik 7686/1 Informacja VAT-UE (1) [VAT_UE]: bez zatwierdzenia (zamknięcie 1 0, zapis 1 0)"

@@ -1,24 +1,26 @@
 #!/bin/bash
-# The receipt download and its approval in every form the declaration list's dispatcher opens
-# (VAT_7 finds the form of a stored declaration's type code and version in the form-version
-# directory): for each type code and version the demo holds, its declaration accepted, sent to the
-# stand-in gateway, opened and its receipt fetched ("Pobieranie UPO"), twice on copies of the
-# database: closed at once (a "save changes?" question is answered "Nie", as a script that ends
-# answers it), and saved with "Zapisz". What the window showed must be what is stored: a receipt
-# that shows the declaration approved either stored it at once (the close asks nothing) or left
-# the window changed (the close asks, and "Zapisz" stores status 2 with the operator as approver).
-# One line per form: "wynik TYPE/VERSION TITLE: HOW", HOW one of "od razu" (stored at once),
-# "w formularzu" (by the next save), "bez zatwierdzenia" (the receipt approved nothing), "nie
-# wysłano" (the sending gave no reference number); then the EXPECT texts are looked for in order.
+# A status change in every form the declaration list's dispatcher opens (VAT_7 finds the form of a
+# stored declaration's type code and version in the form-version directory): for each type code
+# and version the demo holds, its declaration accepted, sent to the stand-in gateway and opened;
+# then the change (CHANGE: a command, e.g. "press ?PobierzUPO", the receipt download, or "select
+# ?sStatus Zatwierdzona"), twice on copies of the database: the window closed at once (a "save
+# changes?" question is answered "Nie", as a script that ends answers it), and saved with
+# "Zapisz". What the window showed must be what is stored: a change that shows the declaration
+# approved either stored it at once (the close asks nothing) or left the window changed (the close
+# asks, and "Zapisz" stores status 2 with the operator as approver).
+# One line per form: "wynik TYPE/VERSION TITLE: HOW (zamknięcie STATUS APPROVER, zapis STATUS
+# APPROVER)", HOW one of "od razu" (stored at once), "w formularzu" (by the next save), "bez
+# zatwierdzenia" (nothing approved), "nie wysłano" (the sending gave no reference number); then
+# the EXPECT texts are looked for in order.
 #
-#   upo_formy.sh HYK DB SETUP_SQL "EXPECT;..." ["UNEXPECTED;..."]
+#   status_formy.sh HYK DB SETUP_SQL CHANGE "EXPECT;..." ["UNEXPECTED;..."]
 set -u
-hyk=$1 db=$2 setup_sql=$3 expect=$4 unexpected=${5:-}
+hyk=$1 db=$2 setup_sql=$3 zmiana=$4 expect=$5 unexpected=${6:-}
 . "$(dirname "$0")/sesja_demo.sh"
 baza_demo "$setup_sql"
 printf 'press ?GenerujXML\nselect ?sChosenCert 1\npress ?Wyslij\n' >"$dir/wyslij.txt"
-printf 'press ?PobierzUPO\nshow\nclose\n' >"$dir/zamknij.txt"
-printf 'press ?PobierzUPO\npress ?Cli_Zapisz\n' >"$dir/zapisz.txt"
+printf '%s\nclose\n' "$zmiana" >"$dir/zamknij.txt"
+printf '%s\npress ?Cli_Zapisz\n' "$zmiana" >"$dir/zapisz.txt"
 sql() { "$hyk" --db "$1" sql "$2" | tail -n +2; }
 # The sending's reference item: 181 on VAT-7D, 161 elsewhere.
 ref_sql="SELECT COUNT(*) FROM HYK.PodElem E JOIN HYK.PodNag P ON P.PON_GIDNumer = E.POE_GIDNumer AND P.PON_GIDTyp = E.POE_GIDTyp WHERE E.POE_GIDNumer = @N@ AND E.POE_GIDLp = CASE P.PON_GIDTyp WHEN 7712 THEN 181 ELSE 161 END AND trim(E.POE_Opis) <> ''"
@@ -51,7 +53,7 @@ for r in $rodzaje; do
     rm -f "$dir/z.db" "$dir/z.db-wal" "$dir/z.db-shm"
     pyta=0
     grep -qF "[1213]" "$dir/a.out" && pyta=1
-    if ! sed -n '/> press ?PobierzUPO/,$p' "$dir/a.out" | grep -q "?sStatus droplist = Zatwierdzona"; then
+    if ! awk -v z="> $zmiana" 'index($0, z) == 1 { p = 1 } p' "$dir/a.out" | grep -q "?sStatus droplist = Zatwierdzona"; then
         jak="bez zatwierdzenia"
         [ "${po_zamknieciu%% *}" = 1 ] || { echo "BŁĄD $typ/$wersja: status $po_zamknieciu bez zatwierdzenia" >>"$dir/all"; bledy=1; }
     elif [ $pyta = 0 ]; then

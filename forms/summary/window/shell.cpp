@@ -16,7 +16,6 @@
 #include "host/db/relation_manager.h"
 #include "host/db/schema/schema.h"
 #include "host/db/sql.h"
-#include "host/erp/offices.h"
 #include "host/rt/errors.h"
 #include "host/rt/exports.h"
 #include "host/rt/text.h"

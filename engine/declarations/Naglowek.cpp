@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "engine/SilnikDeklaracji/Symbole.h"
+#include "engine/okna/urzad.h"
 #include "engine/declarations/PonEdycja.h"
 #include "engine/vatcalc/StrukturaSprzedazy.h"
 #include "host/db/record.h"
@@ -236,17 +237,20 @@ void EdytorDeklaracji::UstawKwartal() {
 
 void EdytorDeklaracji::UstawTytul() { Okno.setTitle(TytulDeklaracji(buf<PodNag>())); }
 
+namespace {
+// The editor keeps the office's acronym and code (8 characters), no name; its reference carries
+// the configuration's company, type 4304 and line 0; a cancelled list clears all three.
+constexpr okna::ZasadyUrzedu ZasadyUrzeduEdytora{.nazwa = okna::NazwaUrzedu::Brak, .dlugoscKodu = 8,
+                                                 .odwolanieFirmy = true};
+}  // namespace
+
 void EdytorDeklaracji::WczytajUrzad() {
     const PodNag& n = buf<PodNag>();
     sUrzad.clear();
-    if (!n.USNumer) return;
-    db::BufferGuard<Urzedy> g;
-    buf<Urzedy>() = Urzedy{};
-    buf<Urzedy>().GIDTyp = n.USTyp ? n.USTyp : 4304;
-    buf<Urzedy>().GIDNumer = n.USNumer;
-    if (db::GET<Urzedy>() != 0) return;
-    sUrzad = buf<Urzedy>().Akronim;
-    if (trim(KodUrzeduOkna).empty()) KodUrzeduOkna = buf<Urzedy>().Kod;
+    const auto u = okna::urzadONumerze(n.USNumer);
+    if (!u) return;
+    sUrzad = u->Akronim;
+    if (trim(KodUrzeduOkna).empty()) KodUrzeduOkna = u->Kod;
 }
 
 void EdytorDeklaracji::PrzekazUrzad() {
@@ -255,41 +259,13 @@ void EdytorDeklaracji::PrzekazUrzad() {
 }
 
 void EdytorDeklaracji::WybierzUrzad() {
-    PodNag& n = buf<PodNag>();
-    db::BufferGuard<Urzedy> g;
-    buf<Urzedy>() = Urzedy{};
-    buf<Urzedy>().Akronim = sUrzad;
-    const Long zadanie = GLOBALREQUEST();
-    GLOBALREQUEST() = request::Select;
-    if (exportHas<erp::ListaUrzedow>(erp::ListaUrzedowNazwa)) bind<erp::ListaUrzedow>(erp::ListaUrzedowNazwa)(4);
-    GLOBALREQUEST() = zadanie;
-    if (GLOBALRESPONSE() == response::Completed) {
-        const Urzedy& u = buf<Urzedy>();
-        n.USTyp = u.GIDTyp ? u.GIDTyp : 4304, n.USFirma = Grupa_konfiguracji().Firma, n.USNumer = u.GIDNumer, n.USLp = 0;
-        sUrzad = u.Akronim;
-        KodUrzeduOkna = u.Kod;
-    } else {
-        n.USTyp = 0, n.USFirma = 0, n.USNumer = 0, n.USLp = 0;
-        sUrzad.clear();
-        KodUrzeduOkna.clear();
-    }
-    GLOBALRESPONSE() = response::Cancelled;
+    (void)okna::wybierzUrzad(erp::ListaUrzedowNazwa, 4, buf<PodNag>(), {sUrzad, &KodUrzeduOkna}, ZasadyUrzeduEdytora);
     PrzekazUrzad();
     UstawDostepnoscKontrolek();
 }
 
 void EdytorDeklaracji::UrzadZAkronimu() {
-    PodNag& n = buf<PodNag>();
-    Long numer = 0;
-    std::string kod;
-    db::runSqlParams("SELECT URZ_GIDNumer, URZ_Kod FROM HYK.Urzedy WHERE URZ_Akronim=? AND URZ_Archiwalny=0",
-                     {Value(trim(sUrzad))}, [&](const std::vector<Value>& r) {
-                         numer = Long(valueInt(r[0]));
-                         kod = valueText(r[1]);
-                     });
-    if (!numer) return WybierzUrzad();
-    n.USTyp = 4304, n.USFirma = Grupa_konfiguracji().Firma, n.USNumer = numer, n.USLp = 0;
-    KodUrzeduOkna = kod;
+    (void)okna::urzadZAkronimu(erp::ListaUrzedowNazwa, 4, buf<PodNag>(), {sUrzad, &KodUrzeduOkna}, ZasadyUrzeduEdytora);
     PrzekazUrzad();
     UstawDostepnoscKontrolek();
 }

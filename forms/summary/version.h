@@ -10,6 +10,7 @@
 #include <span>
 #include <string_view>
 
+#include "engine/okna/urzad_rekord.h"
 #include "forms/okna/upo.h"
 #include "forms/summary/pairs.h"
 #include "host/rt/types.h"
@@ -278,6 +279,21 @@ struct Hooks {
     void (*workingVersion)(SummaryData&) = nullptr;
 };
 
+// The tax office of each family: code of 4 characters, name of 255. The VAT-UE and VAT-UEK name it
+// with its second line, a cancelled list leaving the name (and, in VAT-UEK, the code); the VAT-27
+// forms by its name alone, VAT-27K by its full name, a cancelled list clearing the name and
+// leaving the code.
+constexpr okna::ZasadyUrzedu urzadRodziny(Family f) {
+    using okna::NazwaUrzedu;
+    switch (f) {
+    case Family::VatUe: return {NazwaUrzedu::NazwaIDrugaLinia, 4, 255, true, false};
+    case Family::VatUek: return {NazwaUrzedu::NazwaIDrugaLinia, 4, 255, false, false};
+    case Family::Vat27: return {NazwaUrzedu::Nazwa, 4, 255, false, true};
+    case Family::Vat27K: return {NazwaUrzedu::NazwaIDrugaLinia, 4, 255, false, true};
+    }
+    return {};
+}
+
 struct SummaryVersion {
     Identity id;
     PeriodRule period;
@@ -292,6 +308,8 @@ struct SummaryVersion {
     Features features;
     Hooks hooks = {};
     const PairOptions* pairs = nullptr;  // OddEvenPairs: the column of the pair options
+    // The tax office: its code (item 55) and its name as the family keeps them.
+    okna::ZasadyUrzedu office = urzadRodziny(id.family);
 };
 
 // The summary kind and the correction kind a correction of a tax kind reads its previous state from.

@@ -76,6 +76,7 @@ constexpr summary::SectionDef SekcjeK1[] = {
 
 Record korekta1(Record r) {
     r.id.family = summary::Family::Vat27K;
+    r.office = summary::urzadRodziny(r.id.family);
     r.id.exportName = r.id.procedureName = r.id.saveTransaction = "VAT_27K_1";
     r.id.procedureId = 8672;
     r.id.title = "Informacja VAT-27K (1)";

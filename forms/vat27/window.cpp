@@ -299,23 +299,8 @@ std::string Vat27Model::tytul(const host::ui::Window&) const {
     return f.tekst(t);
 }
 
-// The office picked in the list addresses the declaration by its code and its name alone.
-void Vat27Model::urzadWybrany(SummaryForm&) {
-    const auto& u = buf<Urzedy>();
-    auto& d = f.dane;
-    const std::string kod = host::cut(host::CLIP(u.Kod), 4), nazwa = host::cut(host::CLIP(u.Nazwa), 255);
-    if (kod != d.sKodUrzedu || nazwa != d.UrzadSkarbowy) f.Zmieniony = true;
-    d.sKodUrzedu = kod;
-    d.UrzadSkarbowy = nazwa;
-}
-
-// No office picked: the declaration is addressed to none (its office code stays).
-void Vat27Model::urzadNieWybrany(SummaryForm& s) {
-    auto& p = buf<PodNag>();
-    if (p.USNumer != 0 || !f.dane.UrzadSkarbowy.empty()) f.Zmieniony = true;
-    p.USTyp = 0, p.USFirma = 0, p.USNumer = 0, p.USLp = 0;
-    s.sUrzad.clear();
-    f.dane.UrzadSkarbowy.clear();
+summary::window::Model::PolaUrzedu Vat27Model::polaUrzedu() {
+    return {&f.dane.sKodUrzedu, &f.dane.UrzadSkarbowy, f.rec.office};
 }
 
 Long Vat27Model::kontekst(const host::ui::Window& w) const {

@@ -101,8 +101,7 @@ public:
     std::string tytul(const host::ui::Window& w) const override;
     std::string tekst(std::string_view t) const override { return f.tekst(t); }
     Long kontekst(const host::ui::Window& w) const override;
-    void urzadWybrany(summary::window::SummaryForm& s) override;
-    void urzadNieWybrany(summary::window::SummaryForm& s) override;
+    PolaUrzedu polaUrzedu() override;
 
     // The filing/correction switch: a correction takes its number (or goes back to a filing).
     void zmienCel(summary::window::SummaryForm& s);

@@ -359,20 +359,8 @@ bool SummaryModel::sprawdzKorekty(SummaryForm&) {
     return true;
 }
 
-// The office chosen from the list addresses the declaration: its code and its name (with the
-// line that follows it) as the company's office would give them.
-void SummaryModel::urzadWybrany(SummaryForm&) {
-    const auto& u = buf<Urzedy>();
-    d.UrzadKod = host::cut(host::CLIP(u.Kod), 4);
-    d.UrzadTekst = host::cut(host::CLIP(u.Nazwa + " " + u.Nazwa1), 255);
-}
-
-// No office chosen: the declaration is addressed to none; a correction keeps the office code.
-void SummaryModel::urzadNieWybrany(SummaryForm& f) {
-    auto& p = buf<PodNag>();
-    p.USTyp = 0, p.USFirma = 0, p.USNumer = 0, p.USLp = 0;
-    f.sUrzad.clear();
-    if (!d.correction()) d.UrzadKod.clear();
+summary::window::Model::PolaUrzedu SummaryModel::polaUrzedu() {
+    return {&d.UrzadKod, &d.UrzadTekst, d.version().office};
 }
 
 std::vector<std::string> SummaryModel::listyPar() const {

@@ -144,8 +144,7 @@ public:
     bool zapisanoPozaZapisem() const override { return d.ZapisanoPozaZapisem; }
     void zapisana() override { d.Niezmieniony = true; d.ZapisanoPozaZapisem = false; }
     bool sprawdzKorekty(summary::window::SummaryForm& f) override;
-    void urzadWybrany(summary::window::SummaryForm& f) override;
-    void urzadNieWybrany(summary::window::SummaryForm& f) override;
+    PolaUrzedu polaUrzedu() override;
     void pokaz(summary::window::SummaryForm& f) override;
     bool zapisywalna() const override { return d.obslugiwanyRodzaj(); }
     // A closed period: no computation, no move out of "Bufor" (where the record says so).

@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 
+#include "engine/okna/urzad.h"
 #include "engine/vatcalc/ZapisanaDeklaracja.h"
 #include "forms/vat7/window/form.h"
 #include "forms/vat7/window/lifecycle_steps.h"
@@ -15,7 +16,6 @@
 #include "host/db/relation_manager.h"
 #include "host/db/schema/schema.h"
 #include "host/db/sql.h"
-#include "host/erp/offices.h"
 #include "host/rt/errors.h"
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
@@ -49,11 +49,6 @@ constexpr Long NotyfikacjaKoniec = 280;
 // The host asks the form to enter its procedure in the ban list.
 constexpr Long BlokadaProcedury = 0x50D;
 
-std::string urzadAkronim(Long numer) {
-    if (numer == 0) return {};
-    return host::CLIP(host::valueText(
-        host::db::scalar("SELECT URZ_Akronim FROM HYK.Urzedy WHERE URZ_GIDNumer = ?", {std::int64_t{numer}})));
-}
 }  // namespace
 
 // ---- the window definition ----------------------------------------------------------------------
@@ -497,7 +492,8 @@ void SummaryForm::wczytajOperatorow() {
     sWprowadzil = vat7::operatorIdent(p.OpeWprNumer);
     sZmodyfikowal = vat7::operatorIdent(p.OpeModNumer);
     sZatwierdzil = vat7::operatorIdent(p.OpeZatNumer);
-    sUrzad = urzadAkronim(p.USNumer);
+    const auto u = okna::urzadONumerze(p.USNumer);
+    sUrzad = u ? host::CLIP(u->Akronim) : std::string();
 }
 
 void SummaryForm::UstawListeStatusow() {
@@ -703,57 +699,22 @@ Wynik SummaryForm::ZmienOkres() {
     return s == Step::Refused ? Wynik::Cykl : Wynik::Dalej;
 }
 
-Wynik SummaryForm::WybierzUrzad() {
+// The office's reference, acronym, code and name move together, typed or picked (the rule's home
+// says what a cancelled list leaves); a change is an edit of the header that the save must write.
+Wynik SummaryForm::UrzadWybrany(bool wpisany) {
+    const auto pola = m.polaUrzedu();
+    const okna::PolaUrzedu f{sUrzad, pola.kod, pola.nazwa};
     const std::string lista(desc.officeList);
-    if (!host::exportHas<host::erp::ListaUrzedow>(lista)) {
-        host::HYKERR(8090, "wybór urzędu skarbowego", lista);
-        return Wynik::Dalej;
-    }
-    host::db::BufferGuard<Urzedy> zachowany;
-    buf<Urzedy>().Akronim = sUrzad;
-    const Long zadanieTeraz = host::GLOBALREQUEST();
-    host::GLOBALREQUEST() = host::request::Select;
-    host::bind<host::erp::ListaUrzedow>(lista)(1);
-    const Long odp = host::GLOBALRESPONSE();
-    host::GLOBALREQUEST() = zadanieTeraz;
-    host::GLOBALRESPONSE() = 0;
-    auto& p = buf<PodNag>();
-    const Long przed = p.USNumer;
-    // A cancelled pick changes nothing, unless the form clears its office then.
-    if (odp != host::response::Completed) {
-        m.urzadNieWybrany(*this);
-    } else {
-        const auto& u = buf<Urzedy>();
-        std::tie(p.USTyp, p.USFirma, p.USNumer, p.USLp) = std::tie(u.GIDTyp, u.GIDFirma, u.GIDNumer, u.GIDLp);
-        sUrzad = host::cut(host::CLIP(u.Akronim), 20);
-        m.urzadWybrany(*this);
-    }
-    // Another office is an edit of the header, which the save must write.
-    if (p.USNumer != przed) edytowano = true;
+    const auto r = wpisany ? okna::urzadZAkronimu(lista, 1, buf<PodNag>(), f, pola.zasady)
+                           : okna::wybierzUrzad(lista, 1, buf<PodNag>(), f, pola.zasady);
+    if (r.wybor == okna::Wybor::BrakListy) return Wynik::Dalej;
+    if (r.zmiana) edytowano = true;
     m.pokaz(*this);
     return Wynik::Dalej;
 }
 
-Wynik SummaryForm::UrzadZAkronimu() {
-    Long numer = 0;
-    host::db::runSqlParams("SELECT URZ_GIDNumer FROM HYK.Urzedy WHERE URZ_Akronim = ?", {host::CLIP(sUrzad)},
-                           [&](const std::vector<host::Value>& r) { numer = Long(host::valueInt(r[0])); });
-    if (numer == 0) return WybierzUrzad();
-    auto& p = buf<PodNag>();
-    host::db::BufferGuard<Urzedy> zachowany;
-    auto& u = buf<Urzedy>();
-    u = Urzedy{};
-    u.GIDNumer = numer;
-    if (host::db::runSqlParams("SELECT URZ_GIDTyp, URZ_GIDFirma, URZ_GIDLp FROM HYK.Urzedy WHERE URZ_GIDNumer = ?",
-                               {std::int64_t{numer}}, [&](const std::vector<host::Value>& r) {
-                                   p.USTyp = Short(host::valueInt(r[0]));
-                                   p.USFirma = Long(host::valueInt(r[1]));
-                                   p.USLp = Short(host::valueInt(r[2]));
-                               }) == 0)
-        p.USNumer = numer;
-    m.pokaz(*this);
-    return Wynik::Dalej;
-}
+Wynik SummaryForm::WybierzUrzad() { return UrzadWybrany(false); }
+Wynik SummaryForm::UrzadZAkronimu() { return UrzadWybrany(true); }
 
 // ---- completion ----------------------------------------------------------------------------------------
 

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/okna/urzad_rekord.h"
 #include "forms/summary/window/countries.h"
 #include "forms/summary/window/pair_sort.h"
 #include "forms/vat7/engine/form_data.h"
@@ -157,10 +158,13 @@ public:
     virtual bool statusWOkresie() const { return true; }
     // "Anulowana" leaves the approver of the header to the save (which keeps it); false: cleared at once.
     virtual bool anulowanaZZatwierdzajacym() const { return false; }
-    // The office list answered: the office chosen (in the `Urzedy` buffer), or none. What a form
-    // takes besides the header's reference and the acronym (its code, its name), or clears.
-    virtual void urzadWybrany(SummaryForm&) {}
-    virtual void urzadNieWybrany(SummaryForm&) {}
+    // Where the form keeps the tax office's code and name, and its record's rule of what they hold.
+    struct PolaUrzedu {
+        std::string* kod = nullptr;
+        std::string* nazwa = nullptr;
+        okna::ZasadyUrzedu zasady = {};
+    };
+    virtual PolaUrzedu polaUrzedu() { return {}; }
     // The window after a load, a computation or a status change: totals, lists, availability.
     virtual void pokaz(SummaryForm& f) = 0;
     // The window title (a correction or a quarter may name itself apart).
@@ -290,6 +294,7 @@ public:
     [[nodiscard]] bool SprawdzWymagane();
     bool zmieniona() const { return edytowano || m.zmieniona(); }
     Wynik UrzadZAkronimu();
+    Wynik UrzadWybrany(bool wpisany);  // the acronym typed, or the list from the office button
     void ZarejestrujKontrolki();
     // Navigation with the list that started the form on a thread of its own: the next or previous
     // declaration asked for, the list's answer (show a row, or no further rows), and the buttons

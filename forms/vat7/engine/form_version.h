@@ -16,6 +16,7 @@
 
 #include "forms/vat7/engine/correction.h"
 #include "forms/vat7/engine/payment_line.h"
+#include "engine/okna/urzad_rekord.h"
 #include "forms/vat7/gen/generation.h"
 #include "host/rt/types.h"
 
@@ -386,6 +387,8 @@ struct FormVersion {
     // Layout, control dispatch and list formats of the version's window; null: the version has no
     // window yet (its export is not registered).
     const WindowData* window = nullptr;
+    // The tax office: code in box 155, name in box 6 (text 5); a cancelled list clears both.
+    okna::ZasadyUrzedu office = {};
 };
 
 // The variants the engine carries out today; a version record using another is refused by a

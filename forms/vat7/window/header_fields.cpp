@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <string>
 
+#include "engine/okna/urzad.h"
 #include "forms/okna/upo.h"
 #include "forms/vat7/engine/kind.h"
 #include "forms/vat7/window/form.h"
@@ -223,62 +224,18 @@ bool Vat7Form::SprawdzPodzialZwrotu() {
     return false;
 }
 
-// The typed acronym names the office; an unknown one opens the list. A found office also gives its
-// code to box 155 and its name to box 6, as a choice from the list does (the Parts copy only the
-// office's identifier):
-// the file sends that box as KodUrzedu, so keeping the former office's code there would address
-// the declaration to another office than its header and its payment lines name.
+// The office's reference, acronym, code (box 155) and name (box 6) move together, typed or picked:
+// the file sends box 155 as KodUrzedu.
+static okna::PolaUrzedu polaUrzedu(Vat7Form& f) { return {f.sUrzad, &f.d.Tekst[155], &f.d.Tekst[5]}; }
+
 void Vat7Form::UrzadZAkronimu() {
-    host::db::BufferGuard<Urzedy> zachowany;
-    auto& u = buf<Urzedy>();
-    u = Urzedy{};
-    u.Akronim = sUrzad;
-    if (host::db::GET<Urzedy>("KeyAkronim") == 0) {
-        auto& p = buf<PodNag>();
-        p.USTyp = u.GIDTyp;
-        p.USFirma = u.GIDFirma;
-        p.USNumer = u.GIDNumer;
-        p.USLp = u.GIDLp;
-        d.Tekst[155] = host::cut(u.Kod, 128);
-        d.Tekst[5] = host::cut(u.Nazwa, 128);
-        w.display(w.id("?VAT7:Tekst_155"));
-        w.display(w.id("?VAT7:Tekst_5"));
-        return;
-    }
-    (void)WybierzUrzad();
+    const auto r = okna::urzadZAkronimu(ListaUrzedowNazwa, 1, buf<PodNag>(), polaUrzedu(*this), v.office);
+    if (r.wybor != okna::Wybor::BrakListy) w.display();
 }
 
 bool Vat7Form::WybierzUrzad() {
-    if (!host::exportHas<ListaUrzedowSig>(ListaUrzedowNazwa)) {
-        host::HYKERR(8090, "wybór urzędu skarbowego", ListaUrzedowNazwa);
-        return false;
-    }
-    buf<Urzedy>().Akronim = sUrzad;
-    host::GLOBALREQUEST() = host::request::Select;
-    host::bind<ListaUrzedowSig>(ListaUrzedowNazwa)(1);
-    const Long odp = host::GLOBALRESPONSE();
-    host::GLOBALRESPONSE() = host::response::Cancelled;
-    auto& p = buf<PodNag>();
-    if (odp == host::response::Completed) {
-        const auto& u = buf<Urzedy>();
-        p.USTyp = u.GIDTyp;
-        p.USFirma = u.GIDFirma;
-        p.USNumer = u.GIDNumer;
-        p.USLp = u.GIDLp;
-        d.Tekst[155] = host::cut(u.Kod, 128);
-        d.Tekst[5] = host::cut(u.Nazwa, 128);
-        sUrzad = host::cut(u.Akronim, 20);
-    } else {
-        // No office chosen: neither its acronym, its code nor its name (box 6) stays behind.
-        sUrzad.clear();
-        d.Tekst[155].clear();
-        d.Tekst[5].clear();
-        p.USTyp = 0;
-        p.USFirma = 0;
-        p.USNumer = 0;
-        p.USLp = 0;
-    }
-    w.display();
+    const auto r = okna::wybierzUrzad(ListaUrzedowNazwa, 1, buf<PodNag>(), polaUrzedu(*this), v.office);
+    if (r.wybor != okna::Wybor::BrakListy) w.display();
     return false;
 }
 

@@ -2,6 +2,7 @@
 // control dispatch.
 #include <fmt/format.h>
 
+#include "engine/okna/urzad.h"
 #include "engine/vatcalc/PlatnosciVat7.h"
 #include "forms/summary/checks.h"
 #include "forms/vat7/engine/correction.h"
@@ -84,24 +85,6 @@ std::string operatorIdent(Long numer) {
     }
 }
 
-namespace {
-
-std::string urzadAkronimVat7(Long numer, bool& znaleziony) {
-    znaleziony = false;
-    if (numer == 0) return {};
-    try {
-        host::db::Statement st("SELECT URZ_Akronim FROM HYK.Urzedy WHERE URZ_GIDNumer = ?");
-        st.bind(1, std::int64_t{numer});
-        if (!st.step()) return {};
-        znaleziony = true;
-        return host::CLIP(host::valueText(st.column(0)));
-    } catch (const host::db::DbError&) {
-        return {};
-    }
-}
-
-}  // namespace
-
 // ---- status ----------------------------------------------------------------------------------------
 
 bool Vat7Form::UstawStatus() {
@@ -125,9 +108,8 @@ bool Vat7Form::UstawStatus() {
     sWprowadzil = operatorIdent(p.OpeWprNumer);
     sZmodyfikowal = operatorIdent(p.OpeModNumer);
     sZatwierdzil = operatorIdent(p.OpeZatNumer);
-    bool jest = false;
-    const std::string akronim = urzadAkronimVat7(p.USNumer, jest);
-    if (jest) sUrzad = akronim;
+    // An office that is not found leaves the acronym shown as it was.
+    if (const auto u = okna::urzadONumerze(p.USNumer)) sUrzad = host::CLIP(u->Akronim);
 
     UstawStatusWysylki();
     if (krok(d.TekstZnacznikaCzasu())) return true;

@@ -1,0 +1,153 @@
+#pragma once
+// The tax office of a declaration, as every declaration window keeps it. The header's office
+// reference (the US* identifier of PodNag), the acronym the window shows (`sUrzad`), the office
+// code the declaration files under and the office name it shows and stores name one office
+// whichever way the user gets there: an acronym typed and found, an office picked from the host's
+// list (after a typed acronym no office has, or from the office button), or the list cancelled.
+// What a form keeps of the office and what a cancelled list leaves behind is data in the form's
+// record (`ZasadyUrzedu`).
+//
+// Called by the VAT-7 family window (forms/vat7/window/header_fields.cpp, every VAT-7, VAT-7K and
+// VAT-7D version), the summary shell (forms/summary/window/shell.cpp: every VAT-UE and VAT-UEK
+// version, VAT-27 (1) and (2) with their grouped forms, VAT-27K) and the declaration editor of the
+// engine (engine/declarations/Naglowek.cpp: the user-defined declarations, JPK, CIT). Inline: one
+// text compiled into both libraries, which never link each other.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/okna/urzad_rekord.h"
+#include "host/db/connection.h"
+#include "host/db/record.h"
+#include "host/db/schema/schema.h"
+#include "host/rt/exports.h"
+#include "host/rt/text.h"
+#include "host/rt/types.h"
+#include "host/svc/config.h"
+#include "host/svc/global_request.h"
+#include "host/svc/messages.h"
+
+namespace okna {
+
+// Where the window holds the office: the acronym it shows, its code and its name (null: the form
+// keeps none).
+struct PolaUrzedu {
+    std::string& akronim;
+    std::string* kod = nullptr;
+    std::string* nazwa = nullptr;
+};
+
+// How the list answered.
+enum class Wybor : Byte { Wybrany, Anulowany, BrakListy };
+struct WynikUrzedu {
+    Wybor wybor = Wybor::Anulowany;
+    bool zmiana = false;  // the reference, the code or the name changed: an edit the save must write
+};
+
+inline constexpr Short TypUrzedu = 4304;
+
+// The office a reference number names, or none.
+inline std::optional<Urzedy> urzadONumerze(Long numer) {
+    if (numer == 0) return std::nullopt;
+    host::db::BufferGuard<Urzedy> zachowany;
+    auto& u = host::db::buf<Urzedy>();
+    u = Urzedy{};
+    u.GIDNumer = numer;
+    try {
+        if (host::db::GET<Urzedy>() != 0) return std::nullopt;
+    } catch (const host::db::DbError&) {
+        return std::nullopt;
+    }
+    return u;
+}
+
+// The office of an acronym (by the acronym key), or none.
+inline std::optional<Urzedy> urzadOAkronimie(std::string_view akronim) {
+    host::db::BufferGuard<Urzedy> zachowany;
+    auto& u = host::db::buf<Urzedy>();
+    u = Urzedy{};
+    u.Akronim = host::CLIP(std::string(akronim));
+    if (u.Akronim.empty()) return std::nullopt;
+    try {
+        if (host::db::GET<Urzedy>("KeyAkronim") != 0) return std::nullopt;
+    } catch (const host::db::DbError&) {
+        return std::nullopt;
+    }
+    return u;
+}
+
+inline std::string nazwaUrzedu(const Urzedy& u, NazwaUrzedu jak) {
+    switch (jak) {
+    case NazwaUrzedu::Brak: return {};
+    case NazwaUrzedu::Nazwa: return host::CLIP(u.Nazwa);
+    case NazwaUrzedu::NazwaIDrugaLinia: return host::CLIP(host::CLIP(u.Nazwa) + " " + host::CLIP(u.Nazwa1));
+    }
+    return {};
+}
+
+namespace detail {
+inline bool ustawTekst(std::string* pole, std::string wartosc) {
+    if (!pole || *pole == wartosc) return false;
+    *pole = std::move(wartosc);
+    return true;
+}
+inline bool ustawOdwolanie(PodNag& p, Short typ, Long firma, Long numer, Short lp) {
+    const bool zmiana = p.USTyp != typ || p.USFirma != firma || p.USNumer != numer || p.USLp != lp;
+    p.USTyp = typ, p.USFirma = firma, p.USNumer = numer, p.USLp = lp;
+    return zmiana;
+}
+}  // namespace detail
+
+// The declaration is addressed to the office: its reference, acronym, code and name. True: changed.
+inline bool przypiszUrzad(const Urzedy& u, PodNag& p, const PolaUrzedu& f, const ZasadyUrzedu& z) {
+    bool zmiana = z.odwolanieFirmy
+                      ? detail::ustawOdwolanie(p, u.GIDTyp ? u.GIDTyp : TypUrzedu, host::Grupa_konfiguracji().Firma,
+                                               u.GIDNumer, 0)
+                      : detail::ustawOdwolanie(p, u.GIDTyp, u.GIDFirma, u.GIDNumer, u.GIDLp);
+    f.akronim = host::cut(host::CLIP(u.Akronim), 20);
+    zmiana |= detail::ustawTekst(f.kod, host::cut(host::CLIP(u.Kod), z.dlugoscKodu));
+    if (z.nazwa != NazwaUrzedu::Brak) zmiana |= detail::ustawTekst(f.nazwa, host::cut(nazwaUrzedu(u, z.nazwa), z.dlugoscNazwy));
+    return zmiana;
+}
+
+// The declaration is addressed to no office. True: changed.
+inline bool wyczyscUrzad(PodNag& p, const PolaUrzedu& f, const ZasadyUrzedu& z) {
+    bool zmiana = detail::ustawOdwolanie(p, 0, 0, 0, 0);
+    f.akronim.clear();
+    if (z.anulowanaCzysciKod) zmiana |= detail::ustawTekst(f.kod, {});
+    if (z.anulowanaCzysciNazwe) zmiana |= detail::ustawTekst(f.nazwa, {});
+    return zmiana;
+}
+
+// The host's office list `lista` (called with `tryb` under the global request 4, select), opening
+// at the acronym the window shows: the office picked, or none when it is cancelled. The request
+// in force comes back after it, the global response is left at 2 (cancelled).
+inline WynikUrzedu wybierzUrzad(const std::string& lista, Byte tryb, PodNag& p, const PolaUrzedu& f,
+                               const ZasadyUrzedu& z) {
+    using Lista = void(Byte);
+    if (!host::exportHas<Lista>(lista)) {
+        host::HYKERR(8090, "wybór urzędu skarbowego", lista);
+        return {Wybor::BrakListy, false};
+    }
+    host::db::BufferGuard<Urzedy> zachowany;
+    auto& u = host::db::buf<Urzedy>();
+    u = Urzedy{};
+    u.Akronim = f.akronim;
+    const Long zadanie = host::GLOBALREQUEST();
+    host::GLOBALREQUEST() = host::request::Select;
+    host::bind<Lista>(lista)(tryb);
+    const Long odpowiedz = host::GLOBALRESPONSE();
+    host::GLOBALREQUEST() = zadanie;
+    host::GLOBALRESPONSE() = host::response::Cancelled;
+    if (odpowiedz == host::response::Completed) return {Wybor::Wybrany, przypiszUrzad(u, p, f, z)};
+    return {Wybor::Anulowany, wyczyscUrzad(p, f, z)};
+}
+
+// The acronym typed in the window: the office it names, or the list when no office has it.
+inline WynikUrzedu urzadZAkronimu(const std::string& lista, Byte tryb, PodNag& p, const PolaUrzedu& f,
+                                 const ZasadyUrzedu& z) {
+    if (const auto u = urzadOAkronimie(f.akronim)) return {Wybor::Wybrany, przypiszUrzad(*u, p, f, z)};
+    return wybierzUrzad(lista, tryb, p, f, z);
+}
+
+}  // namespace okna

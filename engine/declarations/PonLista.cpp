@@ -33,6 +33,7 @@
 #include "host/svc/system_log.h"
 #include "host/svc/translator.h"
 #include "host/ui/driver.h"
+#include "host/ui/extension_hooks.h"
 #include "host/ui/menu.h"
 #include "engine/vatlist/UnikalnaNazwaPliku.h"
 #include "engine/vatlist/VatLista.h"
@@ -103,6 +104,9 @@ std::string FiltrListyJPK(Short typPodatku, const std::string& wersja, Long filt
 namespace {
 
 constexpr Long ProceduraListy = 8637;
+// The extension hooks of the declaration list, every one of the host's window hooks.
+constexpr HookList HakiListy{.onInit = true, .setControlIds = true, .afterWindowOpening = true, .events = true,
+                             .eventsAfterHandling = true, .onReturn = true, .onExit = true};
 
 // A row of the JPK list's kind list: "<wszystkie>", a kind, or JPK_V7 by variant.
 struct RodzajJPK {
@@ -366,14 +370,13 @@ public:
         pm_.UstawInfoProcedury(jpk_ ? "PonListaJPK" : "PonLista");
         pm_.PROCEDURAID = ProceduraListy;
         if (!db::checkOpenAll({"DefPodNag", "PodElem", "PodNag"}) || !pm_.Inicjalizacja()) return zamknij();
-        haki_ = true;
-        if (!CALLBACKONINIT(ProceduraListy)) return zamknij();
+        if (!haki_.Start()) return zamknij();
         if (jpk_ && !Grupa_konfiguracji().FunkcjeJPK) {
             HYKERR(2862, "Operator nie posiada uprawnień do wybranej funkcjonalności.");
             return zamknij();
         }
-        otworz();
-        while (w_.next()) obsluz();
+        if (!otworz()) return zamknij();
+        while (w_.next()) zdarzenie();
         zamknij();
     }
 
@@ -383,7 +386,8 @@ private:
     // JPK_V7 files are listed by variant: "JPK_V7(M)" and "JPK_V7(K)".
     std::string nazwaSymbolu(const QTDEFINICJE& d) const { return d.sSymbol; }
 
-    void otworz() {
+    // false: an extension refused the open window.
+    [[nodiscard]] bool otworz() {
         w_.setTitle(jpk_ ? "Lista plików JPK" : gus() ? "Sprawozdania GUS" : "Deklaracje podatkowe");
         w_.setName(jpk_ ? "PonListaJPK" : "PonLista");
         wm_.WINDOW = &w_;
@@ -448,6 +452,8 @@ private:
         ustawFiltrOkresu();
         ustawUkladRodzaju();
         (wybor()) ? w_.unhide("?Select") : w_.hide("?Select");
+        ZarejestrujKontrolkiOkna(w_, ProceduraListy, "PonLista");
+        if (!haki_.Opened()) return false;
         CALLBACKSETQUEUEMARKED(ProceduraListy, w_.id("?List"), Long(THREAD()), &qZaznaczone_);
         USTAWLISTE(ProceduraListy, NumerListy, Grupa_konfiguracji().OperatorNumer, w_.id("?List"), &zebra_, &kolor1_,
                    &kolor2_);
@@ -456,6 +462,7 @@ private:
         // A list asked to pick a declaration opens on the one in the buffer.
         if (wybor()) przeladujNa(buf<PodNag>());
         else przeladuj();
+        return true;
     }
 
     bool wybor() const { return zadanieListy_ == request::Select || zadanieListy_ == request::SelectMany; }
@@ -699,7 +706,7 @@ private:
     }
 
     void zamknij() {
-        if (haki_) CALLBACKONRETURN(ProceduraListy);
+        haki_.Return();
         if (w_.isOpen()) wstega_.ReleaseControls();
         if (w_.isOpen()) wm_.FinishWindow(true);
         wstega_.RemoveRibbonTab();
@@ -707,7 +714,7 @@ private:
         pm_.Zakonczenie();
         PUTCONFIGW(std::string(ui::ApplicationKey), "DeklLista", "lFiltrMiesiac", std::to_string(lFiltrMiesiac_));
         GLOBALRESPONSE() = odpowiedz_;
-        if (haki_) CALLBACKONEXIT(ProceduraListy);
+        haki_.Exit();
     }
 
     const RodzajJPK* rodzaj() const {
@@ -1262,12 +1269,18 @@ private:
         }
     }
 
-    void obsluz() {
-        const Long ev = w_.event(), f = w_.field();
+    // The takers and CALLBACKEVENTS first, the list's own handling, then the after-handling hook.
+    void zdarzenie() {
         if (wm_.OfferEvent(ProceduraListy)) {
             w_.cycle();
             return;
         }
+        obsluz();
+        if (w_.isOpen() && !w_.cycled() && haki_.ClosesEvent()) w_.cycle();
+    }
+
+    void obsluz() {
+        const Long ev = w_.event(), f = w_.field();
         auto jest = [&](const char* l) { return f != 0 && f == w_.id(l); };
         if (ev == vatlist::ZdarzenieWymuszoneOdswiezenie) return przeladuj();   // the filter panel's texts changed
         if (f == 0) {
@@ -1353,7 +1366,7 @@ private:
     Byte tryb_;
     bool jpk_;
     Long zadanieListy_ = 0, odpowiedz_ = response::Cancelled;
-    bool haki_ = false;
+    WindowHooks haki_{HakiListy, ProceduraListy};
     Long lFiltrRok_ = 1, lFiltrMiesiac_ = 1;
     Short lRok_ = 0, lMiesiac_ = 0;
     std::string sSymbol_, sWersja_;

@@ -15,6 +15,7 @@
 #include "host/svc/callbacks.h"
 #include "host/svc/config.h"
 #include "host/svc/global_request.h"
+#include "host/test/hook_calls.h"
 #include "host/test/ui_script.h"
 #include "host/ui/export_view.h"
 #include "host/ui/window.h"
@@ -355,6 +356,62 @@ TEST_F(PonListaTest, PostingTakesTheMarkedDeclarationsOrTheSelectedOne) {
     EXPECT_EQ(wywolania[0].ids, (std::vector<std::string>{id(a)}));
     EXPECT_EQ(wywolania[0].numbers, (std::vector<Long>{6336, 0}));
     EXPECT_EQ(wywolania[1].ids, (std::vector<std::string>{id(b)}));
+}
+
+}  // namespace
+
+namespace {
+
+// The declaration list and the statistical reports' list call every window hook of the host, in
+// its order, and an extension's refusal at the start or after the opening ends the window with
+// the response "cancelled"; the closing hooks follow whatever the start hook answered.
+TEST_F(PonListaTest, EachListCallsTheHooksOfItsProcedureInTheirOrder) {
+    const std::vector<std::string> wszystkie{"CALLBACKONINIT",   "CALLBACKSETCONTROLIDS",       "CALLBACKAFTERWINDOWOPENING",
+                                             "CALLBACKEVENTS",   "CALLBACKEVENTSAFTERHANDLING", "CALLBACKONRETURN",
+                                             "CALLBACKONEXIT"};
+    struct Przypadek {
+        const char* nazwa;
+        void (*otworz)();
+        const char* odmowa;  // the hook that answers 0, none when null
+        std::vector<std::string> haki;
+    };
+    const std::vector<Przypadek> przypadki{
+        {"PONLISTA", [] { lista(); }, nullptr, wszystkie},
+        {"PONLISTAGUS", [] { PONLISTAGUS(); }, nullptr, wszystkie},
+        {"PONLISTA, start refused", [] { lista(); }, "CALLBACKONINIT",
+         {"CALLBACKONINIT", "CALLBACKONRETURN", "CALLBACKONEXIT"}},
+        {"PONLISTAGUS, open window refused", [] { PONLISTAGUS(); }, "CALLBACKAFTERWINDOWOPENING",
+         {"CALLBACKONINIT", "CALLBACKSETCONTROLIDS", "CALLBACKAFTERWINDOWOPENING", "CALLBACKONRETURN",
+          "CALLBACKONEXIT"}},
+    };
+    deklaracja(rok, miesiac, 1);
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        svc::CallbackHooks h;
+        if (p.odmowa && std::string_view(p.odmowa) == "CALLBACKONINIT") h.onInit = [](Long) -> Long { return 0; };
+        if (p.odmowa && std::string_view(p.odmowa) == "CALLBACKAFTERWINDOWOPENING")
+            h.afterWindowOpening = [](Long) -> Long { return 0; };
+        svc::ScopedCallbackHooks haki(h);
+        svc::clearCallbackCalls();
+        bool otwarte = false;
+        {
+            test::UiScript s;
+            if (!p.odmowa) s.in(Okno).check([&](Window&) { otwarte = true; }).close();
+            p.otworz();
+            EXPECT_EQ(s.pending(), 0u);
+        }
+        EXPECT_EQ(otwarte, p.odmowa == nullptr);
+        EXPECT_EQ(test::windowHooksCalled(), p.haki);
+        EXPECT_EQ(test::lastWindowHook(), "CALLBACKONEXIT");
+        if (p.odmowa) {
+            EXPECT_EQ(GLOBALRESPONSE(), response::Cancelled);
+        }
+        for (const auto& c : svc::callbackCalls()) {
+            if (c.name.rfind("CALLBACK", 0) == 0) {
+                EXPECT_EQ(c.procedureId, 8637) << c.name;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "host/svc/services.h"
 #include "host/svc/system_log.h"
 #include "host/test/harness.h"
+#include "host/test/hook_calls.h"
 #include "host/test/ui_script.h"
 #include "host/ui/export_view.h"
 #include "host/ui/window.h"
@@ -885,6 +886,22 @@ TEST_F(StarszaListaTest, TheVatZdBoxFiltersTheDeclarationsAsShown) {
     s.close();
     VAT7LISTA_NOWA_VAT7KOR();
     EXPECT_EQ(s.pending(), 0u);
+}
+
+// The declaration list calls every window hook of the host in its order: the start, the control
+// registry, the open window (which an extension may refuse), each event before and after its
+// handling, then the return and the exit.
+TEST_F(VatListaTest, TheListCallsTheHooksOfItsProcedureInTheirOrder) {
+    host::svc::clearCallbackCalls();
+    {
+        host::test::UiScript s;
+        s.in("Deklaracje").close();
+        VAT7LISTA();
+        EXPECT_EQ(s.pending(), 0u);
+    }
+    EXPECT_EQ(host::test::windowHooksCalled(), (std::vector<std::string>{"CALLBACKONINIT", "CALLBACKSETCONTROLIDS", "CALLBACKAFTERWINDOWOPENING", "CALLBACKEVENTS",
+                                   "CALLBACKEVENTSAFTERHANDLING", "CALLBACKONRETURN", "CALLBACKONEXIT"}));
+    EXPECT_EQ(host::test::lastWindowHook(), "CALLBACKONEXIT");
 }
 
 }  // namespace

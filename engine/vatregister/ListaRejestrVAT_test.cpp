@@ -28,6 +28,7 @@
 #include "host/svc/services.h"
 #include "host/svc/system_log.h"
 #include "host/test/harness.h"
+#include "host/test/hook_calls.h"
 #include "host/test/ui_script.h"
 #include "host/ui/filter_panel.h"
 #include "host/ui/list_formats.h"
@@ -606,6 +607,22 @@ TEST_F(ListaRejestrVATTest, ListMenuRunsTheListsReportsInTheVariantsContext) {
         if (a.starts_with("report ")) raporty.push_back(a);
     EXPECT_EQ(raporty, (std::vector<std::string>{"report Zestawienie rejestru procedure 2700 list 12 context 1",
                                                  "report Zestawienie rejestru procedure 2700 list 12 context 2"}));
+}
+
+// The register window calls every window hook of the host in its order: the start, the control
+// registry, the open window (which an extension may refuse), each event before its handling and
+// each control's event after it, then the return and the exit.
+TEST_F(ListaRejestrVATTest, TheWindowCallsTheHooksOfItsProcedureInTheirOrder) {
+    host::svc::clearCallbackCalls();
+    {
+        host::test::UiScript s;
+        s.in("ListaRejestrVAT").type("?VATMiesiac", "9").close();  // a control's event reaches the after-hook
+        vatregister::ListaRejestrVAT(0, 0, 0, 0);
+        EXPECT_EQ(s.pending(), 0u);
+    }
+    EXPECT_EQ(host::test::windowHooksCalled(), (std::vector<std::string>{"CALLBACKONINIT", "CALLBACKSETCONTROLIDS", "CALLBACKAFTERWINDOWOPENING", "CALLBACKEVENTS",
+                                   "CALLBACKEVENTSAFTERHANDLING", "CALLBACKONRETURN", "CALLBACKONEXIT"}));
+    EXPECT_EQ(host::test::lastWindowHook(), "CALLBACKONEXIT");
 }
 
 }  // namespace

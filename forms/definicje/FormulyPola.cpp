@@ -20,6 +20,7 @@
 #include "host/svc/global_request.h"
 #include "host/svc/messages.h"
 #include "host/svc/procedure_manager.h"
+#include "host/ui/extension_hooks.h"
 #include "host/ui/clipboard.h"
 #include "host/ui/menu.h"
 #include "host/ui/toolbar_ribbon.h"
@@ -436,7 +437,18 @@ Long ZdefiniujPole(Long definicjaId, Long poleId, Long numer, Long maksDlugosc, 
     host::VTProcedureManagerClass pm;
     pm.UstawInfoProcedury("ZdefiniujPole");
     if (!pm.Inicjalizacja()) return 0;
+    // The hooks around init, events and exit; the window hands no control registry to them.
+    host::WindowHooks haki({.onInit = true, .events = true, .eventsAfterHandling = true, .onReturn = true, .onExit = true},
+                           pm.PodajProceduraID());
     Long wynik = 0;
+    const auto koniec = [&] {
+        haki.Return();
+        host::GLOBALRESPONSE() = wynik ? host::response::Completed : host::response::Cancelled;
+        pm.Zakonczenie();
+        haki.Exit();
+        return wynik;
+    };
+    if (!haki.Start()) return koniec();
     try {
         // The whole formula is edited: a copy cut shorter would cut the formula on accept.
         std::string kopia = host::cut(wyrazenie, std::size_t(std::max<Long>(maksDlugosc - 1, 1)));
@@ -458,7 +470,6 @@ Long ZdefiniujPole(Long definicjaId, Long poleId, Long numer, Long maksDlugosc, 
         w.use("?Filtr:bAtrybuty", warunki);
         w.use("?Filtr:KwotyWmr", dfnKwotaWmr);
         w.alert(host::KEY::MouseRight, "?sDefinicja");
-        host::ZarejestrujKontrolkiOkna(w, 0, "ZdefiniujPole");
         if (!definiowalne) w.disable("?AcceptButton");
         auto stanWarunkow = [&] {
             warunki ? w.enable("?Filtr:Atrybuty:Button") : w.disable("?Filtr:Atrybuty:Button");
@@ -470,25 +481,25 @@ Long ZdefiniujPole(Long definicjaId, Long poleId, Long numer, Long maksDlugosc, 
                                             {"Pomoc", "~R_Pomoc.ico", "?HelpButton"}});
         wstega.Init();
         wstega.BuildRibbon();
-        w.open();
-        while (w.next()) {
+        // The window's own handling of one event.
+        const auto obsluzZdarzenie = [&] {
             const Long ev = w.event(), f = w.field();
             if (ev == EVENT::AlertKey && f == w.id("?sDefinicja")) {
                 PopupDefinicjiPola(kopia, maksDlugosc, definicjaId, 1, 0);
-                continue;
+                return;
             }
             if (ev == EVENT::CloseWindow && zmienioneWarunki && w.current().key != -1) {
                 host::STANDARDWARNING(102);
                 w.cycle();
-                continue;
+                return;
             }
             if (ev == EVENT::Completed) {
                 wyrazenie = kopia;
                 wynik = 1;
                 w.post(EVENT::CloseWindow, 0, -1);
-                continue;
+                return;
             }
-            if (ev != EVENT::Accepted || w.acceptAllRunning()) continue;
+            if (ev != EVENT::Accepted || w.acceptAllRunning()) return;
             if (f == w.id("?WyrazenieCheck")) {
                 Long x = 0, y = 0;
                 host::WSPOLRZEDNEPOPUP(f, x, y);
@@ -509,13 +520,22 @@ Long ZdefiniujPole(Long definicjaId, Long poleId, Long numer, Long maksDlugosc, 
                 const Long filtr = filtrWOknie ? filtrWOknie : znanyFiltr;
                 if (zadanie == host::request::Change && filtr != 0 && dfnId == 0 &&
                     host::erp::STANYKONTFILTRKASUJ(filtr) != 0)
-                    continue;
+                    return;
                 w.selectAll();
             } else if (f == w.id("?Cancel")) {
                 w.post(EVENT::CloseWindow);
             } else if (f == w.id("?HelpButton")) {
                 host::ui::recordAction("POKAZPOMOC ZdefiniujPole");
             }
+        };
+        w.open();
+        while (w.next()) {
+            if (haki.TakesEvent()) {
+                w.cycle();
+                continue;
+            }
+            obsluzZdarzenie();
+            if (w.isOpen() && !w.cycled() && haki.ClosesEvent()) w.cycle();
         }
         wstega.RemoveRibbonTab();
         w.close();
@@ -523,9 +543,8 @@ Long ZdefiniujPole(Long definicjaId, Long poleId, Long numer, Long maksDlugosc, 
         host::HYKERR(2861, "ZdefiniujPole:", e.what());
         wynik = 0;
     }
-    host::GLOBALRESPONSE() = wynik ? host::response::Completed : host::response::Cancelled;
-    pm.Zakonczenie();
-    return wynik;
+    return koniec();
 }
+
 HOST_EXPORT(ZdefiniujPole, "definicjaId", "poleId", "numer", "maksDlugosc", "dfnKwotaWmr=0", "dfnId=0", "definiowalne=1",
             "wyrazenie=")

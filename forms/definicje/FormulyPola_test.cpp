@@ -9,6 +9,7 @@
 #include "host/svc/messages.h"
 #include "host/svc/services.h"
 #include "host/test/harness.h"
+#include "host/test/hook_calls.h"
 #include "host/test/ui_script.h"
 #include "host/ui/menu.h"
 #include "host/ui/ribbon.h"
@@ -270,6 +271,59 @@ TEST_F(FormulyTest, PostingConditionsOfTheFormulaWindow) {
     EXPECT_EQ(ZdefiniujPole(DemoVat, 3, 11, 4001, kwoty, filtr, 1, wyr), 1);
     EXPECT_EQ(filtr, 0);
     EXPECT_EQ(host::erp::statementCalls().back(), "STANYKONTFILTRKASUJ " + std::to_string(stary));
+}
+
+}  // namespace
+
+namespace {
+
+// The field definition window calls the hooks around init, events and exit, in that order, and
+// none after its opening: an extension refusing the start ends it unopened (still told of the end),
+// one taking the events over keeps "Zatwierdź" from accepting, one closing each event after its
+// handling leaves the window as the user typed it.
+TEST_F(FormulyTest, TheFormulaWindowCallsTheHooksAroundInitEventsAndExit) {
+    const std::vector<std::string> haki{"CALLBACKONINIT", "CALLBACKEVENTS", "CALLBACKEVENTSAFTERHANDLING",
+                                        "CALLBACKONRETURN", "CALLBACKONEXIT"};
+    enum class Odmowa { Zadna, Start, Zdarzenia };
+    struct Przypadek {
+        const char* nazwa;
+        Odmowa odmowa;
+        Long wynik;
+        std::vector<std::string> wywolane;
+    };
+    const std::vector<Przypadek> przypadki{
+        {"no refusal: accepted", Odmowa::Zadna, 1, haki},
+        {"the start refused", Odmowa::Start, 0, {"CALLBACKONINIT", "CALLBACKONRETURN", "CALLBACKONEXIT"}},
+        {"the events taken over", Odmowa::Zdarzenia, 0, haki},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        std::string wyr = "p1";
+        Byte kwoty = 0;
+        Long filtr = 0;
+        host::svc::CallbackHooks h;
+        if (p.odmowa == Odmowa::Start) h.onInit = [](Long) -> Long { return 0; };
+        // Taken over while the user presses "Zatwierdź"; the close at the script's end is the window's.
+        bool przejete = false;
+        if (p.odmowa == Odmowa::Zdarzenia) h.events = [&](Long) -> Long { return przejete ? 1 : 0; };
+        host::svc::ScopedCallbackHooks zakres(h);
+        host::svc::clearCallbackCalls();
+        {
+            host::test::UiScript s;
+            if (p.odmowa != Odmowa::Start)
+                s.in("ZdefiniujPole")
+                    .type("?sDefinicja", "p2")
+                    .check([&](Window&) { przejete = p.odmowa == Odmowa::Zdarzenia; })
+                    .press("?AcceptButton");
+            if (p.odmowa == Odmowa::Zdarzenia) s.check([&](Window&) { przejete = false; });
+            EXPECT_EQ(ZdefiniujPole(DemoVat, 3, 11, 4001, kwoty, filtr, 1, wyr), p.wynik);
+            EXPECT_EQ(s.pending(), 0u);
+        }
+        EXPECT_EQ(host::test::windowHooksCalled(), p.wywolane);
+        EXPECT_EQ(host::test::lastWindowHook(), "CALLBACKONEXIT");
+        EXPECT_EQ(wyr, p.wynik ? "p2" : "p1");
+        EXPECT_EQ(host::GLOBALRESPONSE(), p.wynik ? host::response::Completed : host::response::Cancelled);
+    }
 }
 
 }  // namespace

@@ -217,8 +217,12 @@ Long HYKWindowManagerClass::OfferAfterTakers(Long procedureId) {
     return SendEvent();
 }
 
-Long HYKWindowManagerClass::AfterHandling(Long procedureId, VTRibbonClass* ribbon) {
+Long HYKWindowManagerClass::AfterHandling(Long procedureId, VTRibbonClass* ribbon, Byte* stopped) {
     if (CALLBACKEVENTSAFTERHANDLING(procedureId) == 1) return 1;
+    if (stopped && *stopped) {
+        *stopped = 0;
+        return 1;
+    }
     if (ribbon && WINDOW) ribbon->TakeEvent(WINDOW->event(), WINDOW->field());
     return 0;
 }

@@ -9,7 +9,7 @@
 // The event chain of a window procedure, in the host's order, is
 //     if (wm.OfferEvent(procedureId)) { w.cycle(); continue; }   // takers, CALLBACKEVENTS, SendEvent
 //     ... the window events and the control dispatch ...
-//     if (wm.AfterHandling(procedureId, &ribbon)) w.cycle();      // CALLBACKEVENTSAFTERHANDLING, ribbon
+//     if (wm.AfterHandling(procedureId, &ribbon, &stopped)) w.cycle();  // CALLBACKEVENTSAFTERHANDLING, ribbon
 // where the takers are the objects added with `AddEventTaker` (list formats, column sizer, sort
 // header), in the order added.
 //
@@ -151,7 +151,13 @@ public:
     // CALLBACKEVENTS and SendEvent.
     Long OfferToTakers();
     Long OfferAfterTakers(Long procedureId);
-    Long AfterHandling(Long procedureId, VTRibbonClass* ribbon);
+    // The end of an event's handling: CALLBACKEVENTSAFTERHANDLING (1: the extension closes the
+    // event), then the ribbon. An event whose operation the window stopped (a close, cancel or
+    // status change taken back: `stopped` non-zero) goes to nobody after its handling: the flag is
+    // cleared and the event closed, so the ribbon never takes down its tab for a close that did
+    // not happen. A flag the extension's answer left standing is the next event's to clear.
+    // 1: the caller closes the event (w.cycle()).
+    Long AfterHandling(Long procedureId, VTRibbonClass* ribbon, Byte* stopped = nullptr);
 
     ui::Window* WINDOW = nullptr;
     std::string SPROCEDURENAME;

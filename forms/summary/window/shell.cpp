@@ -247,14 +247,7 @@ bool SummaryForm::obsluzZdarzenie() {
     case Wynik::Cykl: w.cycle(); return false;
     case Wynik::Dalej: break;
     }
-    if (wm_.AfterHandling(idProcedury, &wstega) == 1) {
-        w.cycle();
-        return false;
-    }
-    if (trzymajOtwarte) {
-        trzymajOtwarte = 0;
-        w.cycle();
-    }
+    if (wm_.AfterHandling(idProcedury, &wstega, &trzymajOtwarte) == 1) w.cycle();
     return false;
 }
 

@@ -368,14 +368,7 @@ bool Vat7Form::obsluzZdarzenie() {
     case Wynik::Cykl: w.cycle(); return false;
     case Wynik::Dalej: break;
     }
-    if (wm.AfterHandling(idProcedury, &chrom.wstega)) {
-        w.cycle();
-        return false;
-    }
-    if (trzymajOtwarte) {
-        trzymajOtwarte = 0;
-        w.cycle();
-    }
+    if (wm.AfterHandling(idProcedury, &chrom.wstega, &trzymajOtwarte)) w.cycle();
     return false;
 }
 

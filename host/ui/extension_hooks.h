@@ -1,0 +1,56 @@
+#pragma once
+// The extension hooks of one window procedure: which of them the window calls (its hook list, data
+// the window states once), in the host's order, and what a refusal does. Called by the declaration
+// list (PONLISTA, PONLISTAGUS) and the field definition window (ZdefiniujPole); a window gives its
+// list and procedure id and calls the steps where its procedure stands:
+//     Start()            CALLBACKONINIT before the window opens; false: an extension refuses it
+//     ControlIds(q)      CALLBACKSETCONTROLIDS with the window's control registry
+//     Opened()           CALLBACKAFTERWINDOWOPENING; false: an extension refuses the open window
+//     TakesEvent()       CALLBACKEVENTS before the window's handling; true: the extension took it
+//     ClosesEvent()      CALLBACKEVENTSAFTERHANDLING after it; true: no default action follows
+//     Return(), Exit()   CALLBACKONRETURN and CALLBACKONEXIT while closing, once Start() ran
+// A hook the list leaves out is not called and lets the window go on. The closing hooks follow a
+// start that ran, whatever its answer: an extension that refused the window still hears it end.
+#include "host/rt/types.h"
+#include "host/svc/callbacks.h"
+
+namespace host {
+
+struct HookList {
+    bool onInit = false, setControlIds = false, afterWindowOpening = false, events = false,
+         eventsAfterHandling = false, onReturn = false, onExit = false;
+};
+
+class WindowHooks {
+public:
+    WindowHooks(const HookList& list, Long procedureId) : list_(list), id_(procedureId) {}
+
+    [[nodiscard]] bool Start() {
+        if (!list_.onInit) return true;
+        started_ = true;
+        return CALLBACKONINIT(id_) != 0;
+    }
+    void ControlIds(const void* controls) {
+        if (list_.setControlIds) CALLBACKSETCONTROLIDS(id_, controls);
+    }
+    [[nodiscard]] bool Opened() { return !list_.afterWindowOpening || CALLBACKAFTERWINDOWOPENING(id_) != 0; }
+    [[nodiscard]] bool TakesEvent() { return list_.events && CALLBACKEVENTS(id_) == 1; }
+    [[nodiscard]] bool ClosesEvent() { return list_.eventsAfterHandling && CALLBACKEVENTSAFTERHANDLING(id_) == 1; }
+    void Return() {
+        if (started_ && list_.onReturn) CALLBACKONRETURN(id_);
+    }
+    void Exit() {
+        if (started_ && list_.onExit) CALLBACKONEXIT(id_);
+    }
+
+    const HookList& list() const { return list_; }
+    Long procedureId() const { return id_; }
+    bool started() const { return started_; }
+
+private:
+    HookList list_;
+    Long id_ = 0;
+    bool started_ = false;
+};
+
+}  // namespace host

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "forms/summary/pairs.h"
+#include "host/rt/hook.h"
 #include "host/rt/types.h"
 
 namespace summary {
@@ -335,7 +336,7 @@ constexpr bool engineSupports(const SummaryVersion& v) {
     return rows &&
            (v.correction == Correction::None || v.correction == Correction::SeparatePairs ||
             v.correction == Correction::OddEvenPairs) &&
-           (v.hooks.workingVersion == nullptr || v.correction != Correction::None);
+           (!host::hookSet(v.hooks.workingVersion) || v.correction != Correction::None);
 }
 
 // Whether a header row is written for a taxpayer kind.

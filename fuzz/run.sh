@@ -4,7 +4,8 @@
 # report or an input that takes over 2 s fails the run; its input is kept in BUILD/fuzz-findings.
 # Prints, per fuzzer, its executions and its outcome.
 set -uo pipefail
-build=$1 seconds=$2 jobs=$3
+# Absolute paths: the fuzzers work in a folder of their own.
+build=$(cd "$1" && pwd) seconds=$2 jobs=$3
 src=$(cd "$(dirname "$0")/.." && pwd)
 python3 "$src/fuzz/seeds.py" "$src" "$build/fuzz-seeds"
 mkdir -p "$build/fuzz-findings" "$build/fuzz-logs"

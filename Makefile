@@ -6,7 +6,7 @@ PACKAGES = g++ cmake ninja-build lld pkg-config libsqlite3-dev sqlite3 libicu-de
            postgresql libcurl4-openssl-dev libxmlsec1-dev libcpp-httplib-dev libzip-dev nlohmann-json3-dev xmlsec1 openssl curl
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build demo test bench clean
+.PHONY: all deps configure build demo test bench sanitize fuzz clean
 
 all: build
 
@@ -53,6 +53,37 @@ bench: deps
 	@rm -rf $(BENCH_TMP) && mkdir -p $(BENCH_TMP); \
 	TMPDIR=$$(cd $(BENCH_TMP) && pwd) $(BENCH_BUILD)/hyk_bench $(BENCH_ARGS); rc=$$?; \
 	rm -rf $(BENCH_TMP) $(BENCH_BUILD)/jpk_bench_*; exit $$rc
+
+# The whole suite under the address and undefined-behaviour sanitizers, in a tree of its own, with
+# the strict initialization order: run it before an issue is closed and after a change of a shared
+# header or of start-up code (see the README). Any report stops the test it came from.
+SANITIZE_BUILD ?= build-sanitize
+SANITIZE_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+SANITIZE_ENV = ASAN_OPTIONS=check_initialization_order=1:strict_init_order=1:detect_leaks=1 \
+               LSAN_OPTIONS=suppressions=$(CURDIR)/sanitize-leaks.supp:print_suppressions=0 \
+               UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+sanitize: deps
+	@cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+	  -DCMAKE_CXX_FLAGS="-O1 $(SANITIZE_FLAGS)" -DCMAKE_C_FLAGS="-O1 $(SANITIZE_FLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_SHARED_LINKER_FLAGS="$(SANITIZE_FLAGS)" >/dev/null
+	@$(SANITIZE_ENV) cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	@cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS)
+
+# Fuzzers of every parser of outside input (fuzz/), built by clang with libFuzzer and the address
+# sanitizer in a tree of their own, run side by side for FUZZ_S seconds each (fuzz/run.sh says how
+# a finding is reported and where its input is kept).
+FUZZ_BUILD ?= build-fuzz
+FUZZ_S ?= 60
+FUZZ_PACKAGES = clang libclang-rt-dev
+FUZZ_FLAGS = -fsanitize=address,fuzzer-no-link -fno-omit-frame-pointer
+fuzz:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(PACKAGES) $(FUZZ_PACKAGES)"
+	@cmake -S . -B $(FUZZ_BUILD) -G Ninja -DHYK_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	  -DCMAKE_CXX_FLAGS="$(FUZZ_FLAGS)" -DCMAKE_C_FLAGS="$(FUZZ_FLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address" -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address" >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
+	@fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_S) $(JOBS)
 
 clean:
 	rm -rf $(BUILD)

@@ -364,9 +364,9 @@ db::ResultSet JPK_V7M_Ewidencja(const std::vector<db::ProcArg>& a) {
         const bool drugaData = n.data2 > 0 && n.data2 != n.data;
         if (sprzedaz || drugaData) r[6] = dataTekst(drugaData ? n.data2 : n.data);
         if (n.typ == 2036 || n.typ == 2044) r[7] = std::string("WEW");
-        auto suma = [&](int k) {
-            auto it = w.kolumny.find(k);
-            return it == w.kolumny.end() ? Decimal{} : it->second;
+        auto suma = [&kolumny = w.kolumny](int k) {
+            auto it = kolumny.find(k);
+            return it == kolumny.end() ? Decimal{} : it->second;
         };
         for (int k = od; k <= do_; ++k) {
             const Decimal s = suma(k);

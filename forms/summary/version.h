@@ -13,6 +13,7 @@
 #include "engine/okna/urzad_rekord.h"
 #include "forms/okna/upo.h"
 #include "forms/summary/pairs.h"
+#include "host/rt/hook.h"
 #include "host/rt/types.h"
 
 namespace summary {
@@ -354,7 +355,7 @@ constexpr bool engineSupports(const SummaryVersion& v) {
     return rows &&
            (v.correction == Correction::None || v.correction == Correction::SeparatePairs ||
             v.correction == Correction::OddEvenPairs) &&
-           (v.hooks.workingVersion == nullptr || v.correction != Correction::None);
+           (!host::hookSet(v.hooks.workingVersion) || v.correction != Correction::None);
 }
 
 // Whether a header row is written for a taxpayer kind.

@@ -21,7 +21,7 @@ Liczniki PoliczKorektyVatZD(Long id) {
     for (auto [typ, cel] : {std::pair{35, &l.wierzyciel}, std::pair{34, &l.dluznik}})
         host::db::runSqlParams("select count(*) from hyk.TraNag where TRN_VATZDPeDNumer = ? AND TRN_TRNTyp = ?",
                                {std::int64_t{id}, std::int64_t{typ}},
-                               [&](const std::vector<host::Value>& r) { *cel = Long(host::valueInt(r[0])); });
+                               [cel = cel](const std::vector<host::Value>& r) { *cel = Long(host::valueInt(r[0])); });
     return l;
 }
 

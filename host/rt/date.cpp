@@ -13,7 +13,7 @@ namespace host {
 namespace {
 
 // Days from 1970-01-01 to a proleptic Gregorian date (H. Hinnant's days_from_civil).
-std::int64_t daysFromCivil(std::int64_t y, int m, int d) {
+constexpr std::int64_t daysFromCivil(std::int64_t y, int m, int d) {
     y -= m <= 2;
     const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
     const std::int64_t yoe = y - era * 400;
@@ -34,7 +34,9 @@ YearMonthDay civilFromDays(std::int64_t z) {
     return {int(yoe + era * 400 + (m <= 2)), m, d};
 }
 
-const std::int64_t DayZeroFromUnix = daysFromCivil(1800, 12, 28);
+// A constant, not a value computed at start-up: the static tables of other files (the sample seed's
+// declarations) turn dates into day numbers while the libraries load.
+constexpr std::int64_t DayZeroFromUnix = daysFromCivil(1800, 12, 28);
 
 std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
     std::int64_t q = a / b;

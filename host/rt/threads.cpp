@@ -71,10 +71,11 @@ bool joinThreads(Pred wybierz) {
             if (t.thread.joinable() && wybierz(t)) taken.emplace_back(t.key, std::move(t.thread));
     }
     // One at a time: a thread being joined may itself wait for one joined before it.
-    for (auto& [key, t] : taken) {
+    for (auto& [klucz, t] : taken) {
         t.join();
         std::lock_guard lock(s.m);
-        std::erase_if(s.running, [key](const StartedThread& r) { return r.key == key; });
+        // A copy: clang before 16 captures no structured binding (the fuzzers' compiler).
+        std::erase_if(s.running, [key = klucz](const StartedThread& r) { return r.key == key; });
         s.changed.notify_all();
     }
     return !taken.empty();

@@ -18,6 +18,7 @@
 #include "forms/vat7/engine/payment_line.h"
 #include "engine/okna/urzad_rekord.h"
 #include "forms/vat7/gen/generation.h"
+#include "host/rt/hook.h"
 #include "host/rt/types.h"
 
 namespace vat7 {
@@ -417,12 +418,12 @@ constexpr bool engineSupports(const FormVersion& v) {
     const bool wspolczynnik = p.ratio == RatioRule::PreviousYear || p.ratio == RatioRule::PreviousYearSwitch || p.ratio == RatioRule::PreviousYearIndicator ||
                               p.ratio == RatioRule::PreviousYearIndicatorAsIs ||
                               // the six-month pair, applied only by a record's own recalculation
-                              (p.ratio == RatioRule::SixMonths && v.hooks.recalculation != nullptr);
+                              (p.ratio == RatioRule::SixMonths && host::hookSet(v.hooks.recalculation));
     const bool rozliczenie = ((p.surplus == SurplusRule::S20 || p.surplus == SurplusRule::S19) && p.refund == RefundRule::R20) ||
                              (p.surplus == SurplusRule::Zwn && (p.refund == RefundRule::R3 || p.refund == RefundRule::R18)) ||
                              (p.surplus == SurplusRule::NoCash && (p.refund == RefundRule::R9 || p.refund == RefundRule::R8)) ||
                              // the oldest forms: surplus and refund settled by the record's own recalculation
-                             (p.surplus == SurplusRule::NoCash && p.refund == RefundRule::Legacy && v.hooks.recalculation != nullptr);
+                             (p.surplus == SurplusRule::NoCash && p.refund == RefundRule::Legacy && host::hookSet(v.hooks.recalculation));
     // The advances come with the VAT-7D kind, and NAD-ZP only with it (its oldest form computes and
     // stores box 136 but writes no annex); the refund annexes written from the boxes with the R3 or
     // R18 refund; the period limits of 2017 are the VAT-7D ones.
@@ -473,7 +474,7 @@ constexpr bool engineSupports(const FormVersion& v) {
     const bool cykl =
         p.lifeCycle == LifeCycle::Modern ||
         (p.lifeCycle == LifeCycle::OpenExisting && v.kind == FormKind::Vat7 && p.validity == Validity::FirstDeclarationDecides &&
-         (p.predecessor == PredecessorRule::L6 || p.predecessor == PredecessorRule::L4) && v.hooks.recalculation != nullptr && p.statusList == StatusList::None &&
+         (p.predecessor == PredecessorRule::L6 || p.predecessor == PredecessorRule::L4) && host::hookSet(v.hooks.recalculation) && p.statusList == StatusList::None &&
          !f.payments && !f.eSending && !f.files && f.receipt == ReceiptMode::None && !f.ordZu && f.zzZt == ZzZtMode::None &&
          f.vatZd == VatZdMode::None && !f.afw && !f.differences && !f.recalculateOnLoad) ||
         // The life cycle that creates the header when the window opens: the period's first

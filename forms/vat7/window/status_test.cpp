@@ -516,8 +516,10 @@ TEST_F(StatusTest, TaxpayerKindSwitchesThePeselCaptionWhereTheFormDoes) {
     for (const auto& c : przypadki) {
         SCOPED_TRACE(c.v->id.exportName);
         const Long id = zapisanaWersji(*c.v, c.rok, c.okres);
+        // The checks run when the form runs, after the steps' lambda has returned: what they keep
+        // lives out here.
+        bool przed = true;
         uruchomFormeWersji(*c.v, id, 2, [&](Vat7Form&, host::test::UiScript& s) {
-            bool przed = true;
             s.press("?Tab1").check([&](host::ui::Window& w) { przed = w.enabled("?String100"); });
             s.press("?Option1:Radio2").check([&](host::ui::Window& w) {
                 EXPECT_TRUE(w.enabled("?VAT7:Tekst_157"));

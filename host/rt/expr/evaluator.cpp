@@ -376,7 +376,12 @@ ExprValue eval(const Node& n);
 ExprValue callFunction(const Node& n) {
     if (n.builtin) {
         if (std::string_view(n.builtin->name) == "CHOOSE") {
-            std::size_t chosen = detail::chooseIndex(eval(n.kids[0]), n.kids.size() - 1);
+            std::size_t chosen = 0;
+            try {
+                chosen = detail::chooseIndex(eval(n.kids[0]), n.kids.size() - 1);
+            } catch (const RangeError&) {
+                rangeFailure(n.pos);  // a selector text beyond the range
+            }
             return eval(n.kids[chosen + 1]);
         }
         std::vector<ExprValue> args;
@@ -464,7 +469,11 @@ ExprValue eval(const Node& n) {
             rangeFailure(n.pos);
         }
     case Kind::Not:
-        return ExprValue(eval(n.kids[0]).truthy() ? 0 : 1);
+        try {
+            return ExprValue(eval(n.kids[0]).truthy() ? 0 : 1);
+        } catch (const RangeError&) {
+            rangeFailure(n.pos);
+        }
     case Kind::Binary:
         return binaryOp(n);
     }

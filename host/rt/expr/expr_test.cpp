@@ -170,6 +170,10 @@ TEST(Expr, ErrorsNameTheirKindAndPosition) {
         {"TODAY(1)", "zła liczba argumentów funkcji 'TODAY': 1 (znak 1)", ExprArgumentCount},
         {"1000000000000000000000000 + 1", "przekroczony limit: liczba poza zakresem (znak 1)", ExprLimit},
         {"100000000000000000000000 * 10", "przekroczony limit: liczba poza zakresem (znak 26)", ExprLimit},
+        // A text beyond the range where only its truth or its choice is read.
+        {"NOT'99999999999999999999999999999'", "przekroczony limit: liczba poza zakresem (znak 1)", ExprLimit},
+        {"CHOOSE('99999999999999999999999999999', 1, 2)", "przekroczony limit: liczba poza zakresem (znak 1)", ExprLimit},
+        {"CHOOSE('99999999999999999999999999999', 1, 2, 3)", "przekroczony limit: liczba poza zakresem (znak 1)", ExprLimit},
     };
     for (auto& c : cases) check(c);
 }

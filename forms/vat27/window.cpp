@@ -2,6 +2,7 @@
 // control dispatch and the four exports the dispatcher calls.
 #include "forms/vat27/window.h"
 
+#include "forms/okna/klawisze.h"
 #include "forms/summary/header.h"
 
 #include <algorithm>
@@ -177,7 +178,7 @@ void Vat27Model::bind(host::ui::Window& w) {
         const Long lista = w.id(listy[i].first);
         if (lista == 0 || listy[i].second == 0) continue;
         menuList[i].Init(w, f.rec.id.procedureId, lista, listy[i].second);
-        w.alert(host::KEY::Shift + host::KEY::F10, lista);
+        for (Long k : okna::klawiszeFormy(f.rec.id.procedureName).listyPozycji) w.alert(k, lista);
     }
     if (f.grupowany())
         for (std::size_t i = 0; i < 2; ++i)

@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 
+#include "forms/okna/klawisze.h"
 #include "host/db/record.h"
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
@@ -46,7 +47,7 @@ void Vat27KModel::bind(host::ui::Window& w) {
     w.bindList("?BrowseDostawy", std::make_shared<host::ui::QueueBinding<WierszKorekty>>(korekty, WierszKorekty::layout()));
     const Long lista = w.id("?BrowseDostawy");
     menuSekcji[0].Init(w, d.version().id.procedureId, lista, ListaKorektK1);
-    w.alert(host::KEY::Shift + host::KEY::F10, lista);
+    for (Long k : okna::klawiszeFormy(d.version().id.procedureName).listyPozycji) w.alert(k, lista);
     // The caption, the period box and the period's range follow the kind.
     const bool q = d.kwartalna();
     const auto& t = host::OTLUMACZ();

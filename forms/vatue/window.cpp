@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 
+#include "forms/okna/klawisze.h"
 #include "forms/vatue/callofstock/additions.h"
 #include "forms/vatue/callofstock/editor.h"
 #include "forms/vatue/callofstock/list.h"
@@ -170,7 +171,7 @@ void SummaryModel::bind(host::ui::Window& w) {
             const Long lista = w.id(vat7::labelOf(uklad, j ? l.details : l.groups));
             if (lista == 0) continue;  // a window without the section's detail list
             menuSekcji[2 * i + j].Init(w, d.version().id.procedureId, lista, j ? sekcja.detailListId : sekcja.groupListId);
-            w.alert(host::KEY::Shift + host::KEY::F10, lista);
+            for (Long k : okna::klawiszeFormy(d.version().id.procedureName).listyPozycji) w.alert(k, lista);
         }
     }
     if (d.version().period.kind == summary::PeriodKind::QuarterOrMonth) {

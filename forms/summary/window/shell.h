@@ -323,6 +323,7 @@ public:
     void zalacznikiZmienione() override { edytowano = true; }
     Long szerokoscOknaZalacznikow() const override { return wm_.WIDTH; }
     bool wPrzebieguZalacznikow() const override { return wPrzebiegu(); }
+    std::string_view proceduraZalacznikow() const override { return desc.procedureName; }
     std::string tlumaczZalaczniki(std::string_view t) const override { return tlumacz(t); }
     std::string formatZalacznikow() const override;
     bool zalaczniki = false;          // the window has the pane

@@ -42,12 +42,9 @@ constexpr LayoutPatch Wspolne[] = {
 };
 
 // The window of version 14 besides: the third page named "?Tab3", the pin right after the receipt button,
-// the person's names after the birth-date caption, box 57 before its prompt, the pre-posting buttons
-// "Nowy" and "Karta" (the G20 window's "Dodaj" and "Edycja"; versions 13 and 12 keep them).
+// the person's names after the birth-date caption, box 57 before its prompt.
 constexpr LayoutPatch OknoK14[] = {
     {Op::Rename, "?TAB3", "?Tab3"},
-    {Op::Text, "?Insert", "Nowy"},
-    {Op::Text, "?Change", "Karta"},
     {Op::MoveAfter, "?Pinezka", "?PobierzUPO"},
     {Op::MoveAfter, "?VAT7:Tekst_157", "?String30"},
     {Op::MoveAfter, "?VAT7:Tekst_158", "?VAT7:Tekst_157"},

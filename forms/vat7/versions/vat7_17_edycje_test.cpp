@@ -412,24 +412,72 @@ TEST_F(EdycjeTest, Edition2018BRegistersEveryControlInOrderAndTheArrowsByTheirNu
             std::string(v->id.exportName));
         ASSERT_GE(kolejka.size(), 2u);
         const std::size_t zadeklarowane = kolejka.size() - 2;
-        if (v == &v17_2018b) {
-            ASSERT_EQ(zadeklarowane, std::size(Nazwy));
-            // The differences view (numbers 194 to 360) holds its pairs in the order of the box table,
-            // not of the list above: the same names on the same numbers, paired otherwise.
+        // The registry against the names expected at each number; the differences view's pairs
+        // (where `wWidoku` says) are compared as a set: the same names on the same numbers, held in
+        // the order of the box table, paired otherwise. The count of the view's entries.
+        auto porownaj = [&](const std::vector<std::string>& oczekiwane, auto wWidoku) {
             std::vector<std::string> widok, widokListy;
             for (std::size_t i = 0; i < zadeklarowane; ++i) {
-                if (i + 1 >= 194 && i + 1 <= 360 && kolejka[i].first.starts_with("?V7R")) {
-                    EXPECT_EQ(kolejka[i].second, Long(i + 1));
+                const Long n = Long(i + 1);
+                if (wWidoku(n) && kolejka[i].first.starts_with("?V7R")) {
+                    EXPECT_EQ(kolejka[i].second, n);
                     widok.push_back(kolejka[i].first);
-                    widokListy.push_back(Nazwy[i]);
+                    widokListy.push_back(oczekiwane[i]);
                     continue;
                 }
-                EXPECT_EQ(kolejka[i], (std::pair<std::string, Long>{Nazwy[i], Long(i + 1)})) << i + 1;
+                EXPECT_EQ(kolejka[i], (std::pair<std::string, Long>{oczekiwane[i], n})) << n;
             }
             std::sort(widok.begin(), widok.end());
             std::sort(widokListy.begin(), widokListy.end());
             EXPECT_EQ(widok, widokListy);
-            EXPECT_EQ(widok.size(), 104u);
+            return widok.size();
+        };
+        if (v == &v17_2018b) {
+            ASSERT_EQ(zadeklarowane, std::size(Nazwy));
+            // The differences view holds numbers 194 to 360.
+            EXPECT_EQ(porownaj(std::vector<std::string>(std::begin(Nazwy), std::end(Nazwy)),
+                               [](Long n) { return n >= 194 && n <= 360; }),
+                      104u);
+        }
+        if (v == &v17_2018) {
+            // Edition 2018 numbers 490 controls: page 1's boxes (86 to 171), page 2's first boxes
+            // (266 to 318) and the tabs from the annexes on (413 to 490) in an order of its own, the
+            // rest on 2018B's numbers; the differences view's pairs (193 to 260, 322 to 361) are
+            // compared as a set, as in 2018B.
+            struct Odcinek {
+                Long od;
+                std::vector<const char*> nazwy;
+            };
+            const Odcinek wlasne[] = {
+        {86, {"?Prompt92", "?VAT7:Liczba_58", "?Prompt63:2a", "?Prompt63:2b", "?Prompt210", "?Prompt211", "?Prompt92:2", "?VAT7:Liczba_144", "?Prompt212", "?VAT7:Liczba_191"}},
+        {96, {"?Prompt64a", "?Prompt64b", "?Prompt92:23", "?VAT7:Liczba_61", "?Prompt64:10a", "?Prompt64:10b", "?Prompt92:19", "?VAT7:Liczba_145", "?Prompt64:2a", "?Prompt64:2b"}},
+        {106, {"?Prompt92:20", "?Prompt92:3", "?VAT7:Liczba_111", "?VAT7:Liczba_112", "?Prompt64:3a", "?Prompt64:3b", "?Prompt92:11", "?Prompt92:4", "?VAT7:Liczba_63", "?VAT7:Liczba_64"}},
+        {116, {"?Prompt64:4a", "?Prompt64:4b", "?Prompt92:14", "?Prompt92:10", "?VAT7:Liczba_65", "?VAT7:Liczba_66", "?Prompt64:5", "?Prompt92:5", "?VAT7:Liczba_123", "?Prompt64:7"}},
+        {126, {"?Prompt92:7", "?VAT7:Liczba_59", "?Prompt64:8", "?Prompt92:8", "?Prompt92:12", "?VAT7:Liczba_125", "?VAT7:Liczba_126", "?Prompt120", "?Prompt121", "?Prompt92:9"}},
+        {136, {"?Prompt92:13", "?VAT7:Liczba_149", "?VAT7:Liczba_148", "?Prompt64:9", "?Prompt64:11", "?Prompt92:6", "?Prompt92:18", "?VAT7:Liczba_127", "?VAT7:Liczba_128", "?Prompt213"}},
+        {146, {"?Prompt214", "?Prompt215", "?Prompt216", "?VAT7:Liczba_192", "?VAT7:Liczba_193", "?Prompt217", "?Prompt217a", "?Prompt217b", "?VAT7:Liczba_80", "?Prompt218"}},
+        {156, {"?Prompt218a", "?Prompt218b", "?Prompt218c", "?VAT7:Liczba_81", "?Prompt218d", "?VAT7:Liczba_82", "?Prompt64:6a", "?Prompt64:6b", "?Prompt258", "?Prompt92:15"}},
+        {166, {"?VAT7:Liczba_138", "?Prompt92:16", "?VAT7:Liczba_139", "?Prompt158", "?Prompt92:24", "?VAT7:Liczba_116"}},
+        {266, {"?Prompt30:2", "?Prompt30:8", "?VAT7:Liczba_47", "?VAT7:Liczba_48", "?Prompt56:3", "?Prompt30:4", "?Prompt30:6", "?VAT7:Liczba_51", "?VAT7:Liczba_52", "?Prompt107"}},
+        {276, {"?Prompt108", "?Prompt59", "?VAT7:Liczba_132", "?Prompt109", "?Prompt60", "?VAT7:Liczba_133", "?Prompt111", "?Prompt111a", "?VAT7:Liczba_83", "?Prompt111:2"}},
+        {286, {"?Prompt111b", "?VAT7:Liczba_84", "?Prompt110", "?Prompt61", "?VAT7:Liczba_73", "?Prompt70a", "?Prompt70b", "?Prompt72a", "?Prompt72b", "?Prompt81"}},
+        {296, {"?VAT7:Liczba_93", "?Prompt201", "?Prompt202", "?VAT7:Liczba_118", "?Prompt73", "?Prompt82", "?VAT7:Liczba_94", "?PROMPT5", "?Prompt83", "?VAT7:Liczba_96"}},
+        {306, {"?Prompt76", "?Prompt84", "?VAT7:Liczba_97", "?Prompt78", "?Prompt86", "?VAT7:Liczba_98", "?Prompt86:2", "?VAT7:Liczba_150", "?Prompt125", "?Prompt124"}},
+        {316, {"?Prompt79:3", "?VAT7:Liczba_147", "?VAT7:Liczba_140"}},
+        {413, {"?OrdZUTab", "?OrdZUTabPrompt1", "?OrdZUTabPrompt2", "?OrdZU:TrescUzasadnienia", "?VatZZTab", "?VatZZTabPrompt1", "?VatZZTabPrompt2", "?VatZZ:sPowodZwrotu", "?VatZZTabPrompt3", "?VatZZ:WnioskowanaKwotaZw"}},
+        {423, {"?VatZZTabPrompt4", "?VatZZ:TrescUzasadnienia", "?VatZTTab", "?VatZTTabPrompt1", "?VatZTTabPrompt2", "?VatZT:KwotaZwrotu25dni", "?VatZTTabPrompt3", "?VatZT:TrescUzasadnienia", "?VatZDTab", "?bqWierzyciel"}},
+        {433, {"?bqWierzycielSumy", "?GroupZDKorektaVat", "?dZDNaDzien_Kor", "?btnWZDKorNaDzien", "?PromptZDKorektaRejestr", "?RejestrWierz", "?btnWZDGenerujKorVat", "?dZDNaDzien", "?bWZDSuma", "?btnWZDNaDzien"}},
+        {443, {"?btnPrzelczVATZD", "?btnWZDPodgladDok", "?btnWZDDodajPlatnosc", "?btnWZDPodgladPlat", "?BrowseQueueEIPRegion", "?InsertEIP", "?ChangeEIP", "?DeleteEIP", "?btnWZDDelete", "?CurrentTabZD"}},
+        {453, {"?WierzycielTab", "?VatZDTabPrompt1a", "?VatZDTabPrompt1b", "?GrpVZDSuma", "?dVZDSumaNetto", "?PomptVZDSumaVat", "?PomptVZDSumaNetto", "?dVZDKorSumaNetto", "?dVZDSumaVat", "?PomptVZDKorSumaVat"}},
+        {463, {"?dVZDKorSumaVat", "?PomptVZDKorSumaNetto", "?DluznikTab", "?VatZDTabPrompt2a", "?VatZDTabPrompt2b", "?PromptZDStatus", "?sZDStatus", "?TabZalaczniki", "?ImageBrowseQueue", "?SplitImage"}},
+        {473, {"?ControlImage", "?ImportImage", "?ExportImage", "?RunImage", "?InsertImage", "?CheckImage", "?ChangeImage", "?DeleteImage", "?RegionImage", "?Cli_Zapisz"}},
+        {483, {"?Cli_Anuluj", "?PrzeliczButton", "?ReadOnlyMode", "?Pinezka", "?Przeslona:1", "?Przeslona:2", "?Przeslona:3", "?btnPokazRoznice"}},
+            };
+            std::vector<std::string> oczekiwane(Nazwy, Nazwy + 490);
+            for (const auto& o : wlasne)
+                for (std::size_t i = 0; i < o.nazwy.size(); ++i) oczekiwane[std::size_t(o.od) - 1 + i] = o.nazwy[i];
+            ASSERT_EQ(zadeklarowane, 490u);
+            EXPECT_EQ(porownaj(oczekiwane, [](Long n) { return (n >= 193 && n <= 260) || (n >= 322 && n <= 361); }), 104u);
         }
         EXPECT_GT(dol, Long(zadeklarowane));
         EXPECT_GT(gora, Long(zadeklarowane));

@@ -2,7 +2,7 @@
 // that VAT-7 (10) makes to VAT-7 (11)'s (window_10.h: no receipt group, no boxes for art. 100
 // services and art. 18b purchases, section F with four check boxes, no annex nor attachment tabs),
 // no NAD-ZP tab nor third cover, the two tab-scroll buttons, the year from 2004 to 2100 and the
-// quarter from 1 to 4, the box numbers of this edition and the pre-posting buttons "Nowy" and "Karta".
+// quarter from 1 to 4, and the box numbers of this edition.
 #include "forms/vat7/versions/registry.h"
 #include "forms/vat7/versions/vat7d_window.h"
 #include "forms/vat7/versions/window_10.h"
@@ -51,8 +51,6 @@ constexpr LayoutPatch OknoD1[] = {
     {Op::Text, "?Group4", "75. Wniosek o zaliczenie nadpłaty na poczet przyszłych zobowiązań podatkowych:"},
     // No NAD-ZP request: box 136 is worked out and stored, no annex is written.
     {Op::Drop, "?NadZPTab"},
-    {Op::Text, "?Insert", "Nowy"},
-    {Op::Text, "?Change", "Karta"},
     {Op::InsertAfter, "?PrzeliczButton", {}, nullptr, przyciskiZakladek},
     {Op::Drop, "?Przeslona:3"},
 };

@@ -1,8 +1,7 @@
 // The VAT-7D (6) window as differences from the VAT-7D (7) window: the year from 2004, generation
 // G15's boxes (no return of the cash-register deduction, box 37 the transport tax), the tool-bar
 // strip left out of the registry, box 52 shown by its number alone, the box numbers of page 2 from
-// box 52 on, the advance notes naming boxes 52 and 55, the pre-posting buttons "Nowy" and "Karta";
-// its dispatch: box 37 (129) recalculating when accepted and on a new selection.
+// box 52 on, the advance notes naming boxes 52 and 55; its dispatch: box 37 (129) recalculating when accepted and on a new selection.
 #include "forms/vat7/versions/registry.h"
 #include "forms/vat7/versions/vat7d_window.h"
 #include "forms/vat7/window/handlers.h"
@@ -43,9 +42,6 @@ constexpr LayoutPatch OknoD6[] = {
     // The advance notes name the boxes of this edition.
     {Op::Text, "?Prompt151", "Kwota z przecięcia wiersza 3 z kolumną Razem, pobierana jest do pozycji 52."},
     {Op::Text, "?Prompt157", "o nadpłatę zaliczek wykazaną w polu 55 deklaracji VAT-7D za poprzedni kwartał."},
-    // The pre-posting buttons read "Nowy" and "Karta" (the monthly window's "Dodaj" and "Edycja").
-    {Op::Text, "?Insert", "Nowy"},
-    {Op::Text, "?Change", "Karta"},
 };
 
 using zdarzenie::Akceptacja;

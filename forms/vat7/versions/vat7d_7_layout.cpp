@@ -19,10 +19,6 @@ using Op = LayoutPatch::Op;
 std::vector<ui::ControlDef> zwiekszenieNaliczonegoD7() { return kontrolki::takNie("?VAT7:Liczba_194", "?Option194", ""); }
 
 constexpr LayoutPatch OknoD7[] = {
-    // The pre-posting buttons read as the monthly window's, "Dodaj" and "Edycja" (version 8's
-    // "Nowy" and "Karta" are only their hints here).
-    {Op::Text, "?Insert", "Dodaj"},
-    {Op::Text, "?Change", "Edycja"},
     // Box 39 of version 8 (fuels) and the correction of art. 89b ust. 4 are not on the form.
     {Op::Drop, "?Prompt158:2a:3"},
     {Op::Drop, "?Prompt92:27"},

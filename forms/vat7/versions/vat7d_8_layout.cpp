@@ -217,12 +217,10 @@ constexpr LayoutPatch OknoPoPodpisie[] = {
     // The payment buttons before the popup.
     {Op::MoveAfter, "?Platnosc:Change", "?BrowseQueue"},
     {Op::MoveAfter, "?Platnosc:Delete", "?Platnosc:Change"},
-    // Posting without the exclusion box; the pre-posting list is BRW7 with the buttons "Nowy" and
-    // "Karta" (the monthly window's "Dodaj" and "Edycja"); the advances follow.
+    // Posting without the exclusion box; the pre-posting list is BRW7 (its buttons' captions are
+    // the version's, from the table of list keys); the advances follow.
     {Op::Drop, "?PON:NieKsiegowac"},
     {Op::Rename, "?BRW13::TotalWorking", "?BRW7::TotalWorking"},
-    {Op::Text, "?Insert", "Nowy"},
-    {Op::Text, "?Change", "Karta"},
     {Op::InsertAfter, "?KsiegowoscTab", {}, nullptr, zaliczki},
     // The refund request lists its four reasons; the NAD-ZP request follows the VAT-ZT one.
     {Op::Drop, "?VatZZ:sPowodZwrotu"},

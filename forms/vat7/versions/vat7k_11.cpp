@@ -78,9 +78,6 @@ const WindowData K11Window{
     .listFormats = quarterly::listFormats,
     .ribbon = quarterly::ribbon,
     .availability = dostepnoscK11,
-    // The payments and VAT-ZD lists report double click, Shift+F10 and the right button; the
-    // pre-posting list Ctrl+1..8, not Ctrl+9.
-    .listKeys = ListKeys::Context,
 };
 
 const vat7::FormVersion v11 = [] {

@@ -58,8 +58,7 @@ constexpr DispatchPatch WlasneDyspozycji[] = {
 };
 constexpr auto Dyspozycja = polacz(KwotyWPrzebieguAkceptacji, WlasneDyspozycji);
 
-// The quarterly window with the changes of G19 and then G18 (its pre-posting buttons are version
-// 14's "Nowy" and "Karta").
+// The quarterly window with the changes of G19 and then G18.
 constexpr auto Okno = polacz(ZamianaG19, ZamianaG18);
 const WindowData K12Window{
     .base = &K14Window,

@@ -36,12 +36,10 @@ constexpr LayoutPatch WlasneK7[] = {
      "B. DANE IDENTYFIKACYJNE DŁUŻNIKA ORAZ INFORMACJE DOTYCZĄCE KWOT KOREKT PODSTAWY OPODATKOWANIA ORAZ PODATKU "
      "NALICZONEGO"},
     // The window's own spellings: the taxpayer kind, the operator who entered the declaration, the
-    // posting identifier, the pre-posting buttons, the VAT correction button and box 48's row.
+    // posting identifier, the VAT correction button and box 48's row.
     {Op::Text, "?Option1:Radio1", "1. Podatnik nie będący osobą fizyczną"},
     {Op::Text, "?String100", "PESEL"},
     {Op::Text, "?IdKsiegowePrompt", "Id. księgowy:"},
-    {Op::Text, "?Insert", "Nowy"},
-    {Op::Text, "?Change", "Karta"},
     {Op::Text, "?btnWZDGenerujKorVat", "VAT"},
     {Op::Text, "?Prompt200a", "Kwot podatku naliczonego wynikającego ze spisu z natury, o którym mowa"},
 };

@@ -1,7 +1,6 @@
 // VAT-7K (8) (vat7k_8.h) registered, its window and its export. The window is VAT-7K (9)'s with the
 // change of generation G14 that VAT-7 (14) makes to VAT-7 (15)'s (with the numbering of the boxes
-// from 56 on), without the quarterly window's own prompts of the dropped boxes, and with the
-// pre-posting buttons "Nowy" and "Karta".
+// from 56 on), and without the quarterly window's own prompts of the dropped boxes.
 #include "forms/vat7/versions/vat7k_8.h"
 
 #include "forms/vat7/versions/registry.h"
@@ -24,10 +23,6 @@ constexpr LayoutPatch OknoK8[] = {
     {Op::Drop, "?Prompt217c"},
     {Op::Drop, "?Prompt219"},
     {Op::Drop, "?Prompt219a"},
-    // The pre-posting buttons read "Nowy" and "Karta" (the G20 window's "Dodaj" and "Edycja"), here
-    // and on the older quarterly windows built on this one.
-    {Op::Text, "?Insert", "Nowy"},
-    {Op::Text, "?Change", "Karta"},
 };
 
 const WindowData KwartalnyG14{.base = &K9Window, .layout = ZamianaG14, .dispatchPatches = DyspozycjaG14};

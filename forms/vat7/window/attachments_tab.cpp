@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "forms/okna/klawisze.h"
 #include "forms/vat7/window/form.h"
 #include "host/db/connection.h"
 #include "host/db/record.h"
@@ -48,7 +49,8 @@ constexpr const char* PolaFlag[] = {"ANALIZY", "MOBILE", "WMS", "PULPIT", "ESKLE
 void ListaZalacznikow::SetAlerts() {
     BrowseQueueClass::SetAlerts();
     using namespace host::KEY;
-    for (Long k : {Insert, Ctrl + Insert, Ctrl + Enter, Delete, MouseLeft2}) f_.oknoZalacznikow().alert(k, LISTCONTROL);
+    const Long zmiana = okna::klawiszeFormy(f_.proceduraZalacznikow()).zmianaZalacznika;
+    for (Long k : {Insert, Ctrl + Insert, zmiana, Delete, MouseLeft2}) f_.oknoZalacznikow().alert(k, LISTCONTROL);
     if (auto* c = f_.oknoZalacznikow().find(LISTCONTROL)) c->icons = {"~import16.ico", "~check020.ico", "~check120.ico"};
 }
 
@@ -195,6 +197,8 @@ void ListaZalacznikow::PopupWykonaj(Long item) {
         if (!f_.oknoZalacznikow().enabled("?InsertImage") || f_.oknoZalacznikow().hidden("?InsertImage")) return;
         f_.EdytujZalacznik(std::atol(wartosc.c_str() + 7));
     } else if (wartosc == "Skanuj") {
+        // A scan adds a file as "Dodaj" does: not while "Dodaj" is closed or gone.
+        if (!f_.oknoZalacznikow().enabled("?InsertImage") || f_.oknoZalacznikow().hidden("?InsertImage")) return;
         f_.SkanujZalacznik();
     } else {
         f_.oknoZalacznikow().post(host::EVENT::Accepted, std::atol(wartosc.c_str()));
@@ -402,8 +406,9 @@ void PanelZalacznikow::WybranoZalacznik() {
     UstawStrzalkiZalacznikow();
 }
 
-// Insert, Ctrl+Enter and Delete press their buttons (while enabled), a double click on the name or
-// the address changes the row, Ctrl+Insert adds a file through the file dialog at once.
+// Insert, the version's change key (Ctrl+Enter, or Enter) and Delete press their buttons (while
+// enabled), a double click on the name or the address changes the row, Ctrl+Insert adds a file
+// through the file dialog at once.
 void PanelZalacznikow::KlawiszZalacznikow() {
     using namespace host::KEY;
     auto& w = oknoZalacznikow();
@@ -414,7 +419,7 @@ void PanelZalacznikow::KlawiszZalacznikow() {
     const auto* lista = w.find("?ImageBrowseQueue");
     if (k == Insert) nacisnij("?InsertImage");
     else if (k == Delete) nacisnij("?DeleteImage");
-    else if (k == Ctrl + Enter) nacisnij("?ChangeImage");
+    else if (k == okna::klawiszeFormy(proceduraZalacznikow()).zmianaZalacznika) nacisnij("?ChangeImage");
     else if (k == MouseLeft2 && lista && (lista->mouseColumn == 1 || lista->mouseColumn == 2)) nacisnij("?ChangeImage");
     else if (k == Ctrl + Insert && w.enabled("?InsertImage")) (void)EdytujZalacznik(11);
 }

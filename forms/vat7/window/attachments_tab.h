@@ -85,6 +85,7 @@ public:
     virtual bool plikiFormy() const { return true; }  // the form keeps files at all (else no pane)
     virtual Long szerokoscOknaZalacznikow() const = 0;
     virtual bool wPrzebieguZalacznikow() const = 0;     // the save's accept-all pass runs
+    virtual std::string_view proceduraZalacznikow() const = 0;  // the form's procedure: its row of list keys
     virtual std::string tlumaczZalaczniki(std::string_view t) const { return std::string(t); }
     // The list's layout when the window's own has no address column.
     virtual std::string formatZalacznikow() const { return host::erp::FormatListyZalacznikow; }

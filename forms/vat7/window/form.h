@@ -309,6 +309,7 @@ public:
     bool plikiFormy() const override { return v.features.files; }
     Long szerokoscOknaZalacznikow() const override { return wm.WIDTH; }
     bool wPrzebieguZalacznikow() const override { return wPrzebiegu(); }
+    std::string_view proceduraZalacznikow() const override { return v.id.procedureName; }
     std::string tlumaczZalaczniki(std::string_view t) const override { return tlumacz(t); }
     std::string formatZalacznikow() const override;
 

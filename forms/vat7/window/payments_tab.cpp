@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "forms/okna/klawisze.h"
 #include "forms/vat7/window/form.h"
 #include "host/db/record.h"
 #include "host/db/schema/ledger.h"
@@ -81,17 +82,15 @@ const host::Layout<WierszRozliczenia>& WierszRozliczenia::layout() {
 // ---- the list -------------------------------------------------------------------------------------
 
 void ListaRozliczen::SetAlerts() {
-    using namespace host::KEY;
-    if (listKeysOf(*f_.v.window) == ListKeys::Context) {
-        for (const char* lista : {"?BrowseQueue", "?bqWierzyciel", "?bqWierzycielSumy"})
-            for (Long k : {MouseLeft2, Shift + F10, MouseRight}) f_.w.alert(k, lista);
-        return;
-    }
-    // Decision: the other versions keep double click and Enter, though their texts also list
-    // Shift+F10 and the right button. Every alert key of this list is dispatched to "Zmień"
-    // (the counter document's drill-down), so a right click would open a document instead of
-    // the list's popup, which the right button reaches on its own path.
-    for (Long k : {MouseLeft2, Enter}) f_.w.alert(k, LISTCONTROL);
+    // The version's keys: the family's double click and Enter (every one of them presses "Zmień",
+    // the counter document's drill-down, so a right click would open a document rather than the
+    // list's popup, which the right button reaches on its own path), or the context keys, which the
+    // VAT-ZD lists then report too.
+    const auto& klawisze = okna::klawiszeFormy(f_.v.id.procedureName);
+    for (Long k : klawisze.platnosci) f_.w.alert(k, LISTCONTROL);
+    for (const char* lista : {"?bqWierzyciel", "?bqWierzycielSumy"})
+        if (const Long n = f_.w.id(lista))
+            for (Long k : klawisze.listyZD) f_.w.alert(k, n);
 }
 
 void ListaRozliczen::AfterWindowOpening() {

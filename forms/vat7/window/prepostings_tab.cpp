@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "forms/okna/klawisze.h"
 #include "forms/vat7/engine/policies.h"
 #include "forms/vat7/window/form.h"
 #include "host/db/file_manager.h"
@@ -59,11 +60,16 @@ void ListaPredekretow::Ustaw() {
     for (Long k : {MouseLeft2, Insert, Ctrl + Insert, Delete, Ctrl + Enter, Shift + F10, MouseRight, Ctrl + C})
         w.alert(k, lista);
     host::DODAJALERTYLISTY(w, lista);
-    // The context menu's items 1 to 18 (where the lists take the context keys, Ctrl+9 is no item).
-    const Long ostatniaZCtrl = listKeysOf(*f_.v.window) == ListKeys::Context ? 8 : 9;
+    // The context menu's items 1 to 18 by Ctrl+digit and Ctrl+Shift+digit (the version says how far
+    // Ctrl alone goes), and the buttons' captions and tool-tips of the version.
+    const auto& klawisze = okna::klawiszeFormy(f_.v.id.procedureName);
     for (Long c = 1; c <= 9; ++c) {
-        if (c <= ostatniaZCtrl) w.alert(Ctrl + Digit0 + c, lista);
+        if (c <= klawisze.cyfryPredekretow) w.alert(Ctrl + Digit0 + c, lista);
         w.alert(Ctrl + Shift + Digit0 + c, lista);
+    }
+    for (auto [przycisk, p] : {std::pair{"?Insert", klawisze.dodajPredekret}, std::pair{"?Change", klawisze.zmienPredekret}}) {
+        if (!p.podpis.empty()) w.setText(przycisk, std::string(p.podpis));
+        if (!p.podpowiedz.empty()) w.setTip(przycisk, std::string(p.podpowiedz));
     }
     if (prePostingSortOf(*f_.v.window) == PrePostingSort::Bound) {
         naglowek.Init(kolejka, lista);

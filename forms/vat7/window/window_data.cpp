@@ -199,11 +199,6 @@ ToolbarStrip toolbarStripOf(const WindowData& s) {
     return s.base ? toolbarStripOf(*s.base) : ToolbarStrip::Registered;
 }
 
-ListKeys listKeysOf(const WindowData& s) {
-    if (s.listKeys != ListKeys::Base) return s.listKeys;
-    return s.base ? listKeysOf(*s.base) : ListKeys::Family;
-}
-
 const host::ui::WindowDef& windowDefOf(const FormVersion& v) {
     static std::mutex m;
     static std::map<const FormVersion*, std::unique_ptr<host::ui::WindowDef>> defs;

@@ -154,11 +154,6 @@ enum class AttachmentArrows : Byte { Base, AfterRegistry, BeforeRegistry };
 // like every control; or left out, the registry starting with the first button on it.
 enum class ToolbarStrip : Byte { Base, Registered, LeftOut };
 
-// The keys the lists report to the form: the base's; the family's (the payments list double click
-// and Enter, the pre-posting list Ctrl+1..9); or the context keys (the payments and both VAT-ZD
-// lists double click, Shift+F10 and the right button, the pre-posting list Ctrl+1..8 alone).
-enum class ListKeys : Byte { Base, Family, Context };
-
 // The text a box's row prints beside it on the form (its lines joined by blanks); the window shows
 // it after the box's number, or alone for a box the form numbers nowhere.
 struct BoxLabel {
@@ -205,7 +200,6 @@ struct WindowData {
     PrePostingSort prePostingSort = PrePostingSort::Base;          // Base: the base's (the full window: none)
     AttachmentArrows attachmentArrows = AttachmentArrows::Base;    // Base: the base's (the full window: after)
     ToolbarStrip toolbarStrip = ToolbarStrip::Base;                // Base: the base's (the full window: registered)
-    ListKeys listKeys = ListKeys::Base;                            // Base: the base's (the full window: family)
     std::span<const BoxLabel> boxLabels = {};                      // the row texts beside the boxes (not
                                                                    // inherited: each form prints its own)
     std::span<const std::string_view> tables = {};                 // empty: the base's (the full window:
@@ -229,7 +223,6 @@ TotalsBanned totalsBannedOf(const WindowData& s);
 PrePostingSort prePostingSortOf(const WindowData& s);
 AttachmentArrows attachmentArrowsOf(const WindowData& s);
 ToolbarStrip toolbarStripOf(const WindowData& s);
-ListKeys listKeysOf(const WindowData& s);
 std::span<const std::string_view> tablesOf(const WindowData& s);
 std::span<const Kotwica> anchorsOf(const WindowData& s);
 bool anchorsAloneOf(const WindowData& s);  // of the window whose anchors anchorsOf gives

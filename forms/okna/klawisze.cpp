@@ -1,0 +1,130 @@
+// The table of each version's list keys and pre-posting captions (see klawisze.h).
+#include "forms/okna/klawisze.h"
+
+#include <algorithm>
+
+namespace okna {
+
+namespace {
+
+using namespace host::KEY;
+
+// The payments list: a double click and Enter (the family's); the VAT-ZD lists report nothing of
+// their own there.
+constexpr Long PlatnosciRodziny[] = {MouseLeft2, Enter};
+// The context keys: a double click, Shift+F10 and the right button, on the payments list and on
+// both VAT-ZD lists.
+constexpr Long Kontekstowe[] = {MouseLeft2, Shift + F10, MouseRight};
+// The summary forms' position lists open their reports' menu on Shift+F10.
+constexpr Long Pozycje[] = {Shift + F10};
+
+constexpr PrzyciskWersji Dodaj{"Dodaj"}, Edycja{"Edycja"}, Nowy{"Nowy"}, Karta{"Karta"};
+
+// A form of the family without payments, pre-postings or attachments (the oldest monthly ones).
+constexpr KlawiszeWersji bezList(std::string_view p) { return {.procedura = p}; }
+// A form with the family's keys and the monthly windows' captions "Dodaj" and "Edycja".
+constexpr KlawiszeWersji miesieczna(std::string_view p) {
+    return {.procedura = p, .platnosci = PlatnosciRodziny, .dodajPredekret = Dodaj, .zmienPredekret = Edycja};
+}
+// A form with the family's keys and the quarterly windows' captions "Nowy" and "Karta".
+constexpr KlawiszeWersji kwartalna(std::string_view p) {
+    return {.procedura = p, .platnosci = PlatnosciRodziny, .dodajPredekret = Nowy, .zmienPredekret = Karta};
+}
+constexpr KlawiszeWersji podsumowanie(std::string_view p) { return {.procedura = p, .listyPozycji = Pozycje}; }
+
+constexpr KlawiszeWersji Tabela[] = {
+    // VAT-7: the oldest forms have none of the lists; from version 8 the payments and pre-postings,
+    // from version 11 the attachments.
+    bezList("VAT_7_4"),
+    bezList("VAT_7_6"),
+    bezList("VAT_7_6a"),
+    bezList("VAT_7_7"),
+    miesieczna("VAT_7_8"),
+    miesieczna("VAT_7_9"),
+    miesieczna("VAT_7_10"),
+    miesieczna("VAT_7_11"),
+    miesieczna("VAT_7_12"),
+    miesieczna("VAT_7_13"),
+    miesieczna("VAT_7_14"),
+    miesieczna("VAT_7_15"),
+    miesieczna("VAT_7_16"),
+    // VAT-7 (17): Enter (not Ctrl+Enter) changes the selected attachment.
+    {.procedura = "VAT_7_17",
+     .zmianaZalacznika = Enter,
+     .platnosci = PlatnosciRodziny,
+     .dodajPredekret = Dodaj,
+     .zmienPredekret = Edycja},
+    miesieczna("VAT_7_17_2018"),
+    miesieczna("VAT_7_17_2018b"),
+    miesieczna("VAT_7_18"),
+    miesieczna("VAT_7_19"),
+    miesieczna("VAT_7_20"),
+    // VAT-7K: the quarterly captions, but on versions 9 to 11, which stand on the monthly windows.
+    kwartalna("VAT_7K_3"),
+    kwartalna("VAT_7K_5"),
+    kwartalna("VAT_7K_6"),
+    kwartalna("VAT_7K_7"),
+    kwartalna("VAT_7K_8"),
+    miesieczna("VAT_7K_9"),
+    miesieczna("VAT_7K_10"),
+    // VAT-7K (11): the context keys on the payments and VAT-ZD lists, Ctrl+1..8 on the
+    // pre-postings (Ctrl+9 is no report there).
+    {.procedura = "VAT_7K_11",
+     .platnosci = Kontekstowe,
+     .listyZD = Kontekstowe,
+     .cyfryPredekretow = 8,
+     .dodajPredekret = Dodaj,
+     .zmienPredekret = Edycja},
+    kwartalna("VAT_7K_12"),
+    kwartalna("VAT_7K_13"),
+    kwartalna("VAT_7K_14"),
+    // VAT-7D.
+    kwartalna("VAT_7D"),
+    kwartalna("VAT_7D_2"),
+    kwartalna("VAT_7D_3"),
+    kwartalna("VAT_7D_4"),
+    kwartalna("VAT_7D_5"),
+    kwartalna("VAT_7D_6"),
+    // VAT-7D (7): the monthly captions, with "Nowy" and "Karta" as the buttons' tool-tips.
+    {.procedura = "VAT_7D_7",
+     .platnosci = PlatnosciRodziny,
+     .dodajPredekret = {"Dodaj", "Nowy"},
+     .zmienPredekret = {"Edycja", "Karta"}},
+    kwartalna("VAT_7D_8"),
+    // The summary forms: the attachment list's keys as the family's, the position lists Shift+F10.
+    podsumowanie("VAT_UE"),
+    podsumowanie("VAT_UEK"),
+    podsumowanie("VAT_UE_2"),
+    podsumowanie("VAT_UEK_2"),
+    podsumowanie("VAT_UE_3"),
+    podsumowanie("VAT_UEK_3"),
+    podsumowanie("VAT_UE_3b"),
+    podsumowanie("VAT_UEK_3b"),
+    podsumowanie("VAT_UE_4"),
+    podsumowanie("VAT_UEK_4"),
+    podsumowanie("VAT_UE_5"),
+    podsumowanie("VAT_UEK_5"),
+    podsumowanie("VAT_27_1"),
+    podsumowanie("VAT_27K_1"),
+    podsumowanie("VAT_27_1Grp"),
+    podsumowanie("VAT_27_2"),
+    podsumowanie("VAT_27_2Grp"),
+    podsumowanie("VATZD_2"),
+};
+
+}  // namespace
+
+const KlawiszeWersji* klawiszeWersji(std::string_view procedura) {
+    auto r = std::find_if(std::begin(Tabela), std::end(Tabela), [&](const KlawiszeWersji& k) { return k.procedura == procedura; });
+    return r == std::end(Tabela) ? nullptr : &*r;
+}
+
+const KlawiszeWersji& klawiszeFormy(std::string_view procedura) {
+    static constexpr KlawiszeWersji Rodzina = miesieczna("");
+    const KlawiszeWersji* r = klawiszeWersji(procedura);
+    return r ? *r : Rodzina;
+}
+
+std::span<const KlawiszeWersji> tabelaKlawiszy() { return Tabela; }
+
+}  // namespace okna

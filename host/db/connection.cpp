@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cctype>
 #include <cstdint>
 #include <cstring>
@@ -499,8 +500,19 @@ sqlite3* connection() {
     // A file this process cannot write is opened read-only rather than not at all.
     const bool readOnly = exists && !writableByUs(path);
     const char* mode = readOnly ? "ro" : whenNew == NewDatabase::Refuse ? "rw" : "rwc";
-    // A new database is its owner's alone.
-    if (!exists && whenNew != NewDatabase::Refuse) (void)createPrivateFile(path);
+    // A new database is its owner's alone. Where the private file cannot be made under the name
+    // (a link to nothing stands there, or the folder is not ours), the database is not made: the
+    // library would follow the link and make a file anyone may read.
+    // (Another thread that made the file first leaves a regular file: that one is opened.)
+    if (!exists && whenNew != NewDatabase::Refuse && !createPrivateFile(path)) {
+        const int err = errno;
+        std::error_code lec;
+        const auto stan = std::filesystem::symlink_status(path, lec);
+        if (!std::filesystem::is_regular_file(stan))
+            throw DbError(SQLITE_CANTOPEN, "cannot create the database " + path + ": " +
+                                               (std::filesystem::is_symlink(stan) ? std::string("the name is a link to nothing")
+                                                                                 : std::string(std::strerror(err))));
+    }
     sqlite3* db = nullptr;
     // A connection never leaves its thread (it is the thread's own): the library's lock around every
     // call of it would only cost time on each row read.

@@ -18,7 +18,10 @@
 # (the CIT-8 9023's), kedu (the payroll KEDU file of the ZUS declaration 97001 of the set-up),
 # jpk (the JPK_V7M 9030 named by `JPKGeneracjaXML`), rejestr (REJVAT2COMMA's register file
 # vat_r.txt of the export folder), arkusz (the register window's workbook of October's
-# purchases), zalacznik ("Zapisz do pliku" of the VAT-7K (12) 9060's first attachment), skrypt
+# purchases), jpkarkusz (the JPK_V7M 9030 to a workbook, `_JPKExportToExcel`, under the name the
+# workbook component chooses: the things are made at that name, ARKUSZ in the output, by the
+# run's own process, and "skoroszyt pod inną nazwą: N" counts the workbooks under the next name),
+# zalacznik ("Zapisz do pliku" of the VAT-7K (12) 9060's first attachment), skrypt
 # (the definition designer's installation script, the clipboard written to the file HYK_CLIPBOARD
 # names), init (`hyk --db NAME init`), upo (POBIERZUPO 9020's receipt file beside its XML, from the
 # gateway at ADDRESS) and ocr (the scan read through the OCR service at ADDRESS by
@@ -130,6 +133,19 @@ pisz() {
 {
 for rodzaj in link wiszacy twardy urzadzenie fifo folder tmp; do
     echo "== $pisarz $rodzaj =="
+    if [ "$pisarz" = jpkarkusz ]; then
+        # The name the workbook would take (its date and the run's process number) made the
+        # thing of this kind in the workbook folder by the process itself before it becomes hyk.
+        eks="${db%.*}-eksport"
+        rm -rf "$eks"/Arkusz_*
+        export -f przygotuj zrob
+        uruchom bash -c 'n="$2/Arkusz_$(date +%F)_$$.xlsx"; przygotuj "$1" "$n"; echo "$n" >"$3"; shift 3; exec "$@"' \
+            _ "$rodzaj" "$eks" "$dir/nazwa" "$hyk" --db "$db" _JPKExportToExcel 9030 0 ""
+        etykieta=ARKUSZ
+        pokaz "$(cat "$dir/nazwa")"
+        echo "skoroszyt pod inną nazwą: $(find "$eks" -maxdepth 1 -type f -name 'Arkusz_*(*).xlsx' -size +0 | wc -l)"
+        continue
+    fi
     case $pisarz in
         upo) sciezka="$eks/$nazwa" ;;
         rejestr) sciezka="$cel/vat_r.txt" ;;

@@ -17,6 +17,7 @@ foreach(wiersz IN ITEMS
         "jpk|x.xml|${hyk_odmowa_904}|"
         "rejestr|vat_r.txt|${hyk_odmowa_904}|"
         "arkusz|x.xlsx|${hyk_odmowa_904}|"
+        "jpkarkusz|ARKUSZ||"
         "zalacznik|x.xml|${hyk_odmowa_904}|"
         "skrypt|x.xml|hyk: the clipboard file cannot be written: |"
         "init|x.xml|hyk: |"
@@ -38,6 +39,18 @@ foreach(wiersz IN ITEMS
       list(APPEND oczekiwane "== ocr ${rodzaj} ==" "invoice " "status 0" "OCRDOkument_1HYKOCR01_1.xml: ${typ}"
                              "ofiara: ofiara ${ofiara}" "brak: none" "pozostalo: 0")
     endforeach()
+  elseif(pisarz STREQUAL "jpkarkusz")
+    # The workbook's own name is taken by whatever stands under it (a link to nothing too): the
+    # workbook goes under the next name and the thing stays as it was.
+    set(rodzaje link wiszacy twardy urzadzenie fifo folder)
+    set(typy "symbolic link 1" "symbolic link 1" "regular file 2" "character special file 1" "fifo 1" "directory 2")
+    set(ofiary 1 1 2 1 1 1)
+    foreach(rodzaj typ ofiara IN ZIP_LISTS rodzaje typy ofiary)
+      list(APPEND oczekiwane "== jpkarkusz ${rodzaj} ==" "status 0" "ARKUSZ: ${typ}" "ofiara: ofiara ${ofiara}"
+                             "brak: none" "pliki: []" "skoroszyt pod inną nazwą: 1")
+    endforeach()
+    list(APPEND oczekiwane "== jpkarkusz tmp ==" "status 0" "ARKUSZ: regular file 1" "ofiara: ofiara 1" "brak: none"
+                           "pliki: [.ARKUSZ.tmp ARKUSZ.tmp ARKUSZ~]" "skoroszyt pod inną nazwą: 0")
   else()
     if(pisarz STREQUAL "upo")
       set(nazwa "UPO")

@@ -9,7 +9,6 @@
 # WRITER|NAME|REFUSAL|GATEWAY OPTIONS (the refusal shown for a link, a device and a FIFO; a folder
 # is refused with its own words).
 set(hyk_odmowa_904 "! [904] Nieprawidłowa nazwa pliku: ")
-set(hyk_nie_zwykly "pod tą nazwą istnieje coś, co nie jest zwykłym plikiem")
 foreach(wiersz IN ITEMS
         "xml|x.xml|${hyk_odmowa_904}|"
         "cit|x.xml|${hyk_odmowa_904}|"
@@ -53,12 +52,14 @@ foreach(wiersz IN ITEMS
                            "pliki: [.ARKUSZ.tmp ARKUSZ.tmp ARKUSZ~]" "skoroszyt pod inną nazwą: 0")
   else()
     if(pisarz STREQUAL "upo")
+      # A receipt whose file is refused is a receipt not stored: the command fails.
       set(nazwa "UPO")
+      list(APPEND odmowa "status 1")
     endif()
     set(rodzaje link wiszacy urzadzenie fifo)
     set(typy "symbolic link 1" "symbolic link 1" "character special file 1" "fifo 1")
     foreach(rodzaj typ IN ZIP_LISTS rodzaje typy)
-      set(przypadek_${rodzaj} "== ${pisarz} ${rodzaj} ==" "${odmowa}" "${nazwa}: ${typ}" "ofiara: ofiara 1" "brak: none" "pliki: []")
+      set(przypadek_${rodzaj} "== ${pisarz} ${rodzaj} ==" ${odmowa} "${nazwa}: ${typ}" "ofiara: ofiara 1" "brak: none" "pliki: []")
     endforeach()
     # A hard link under the name is replaced by a file of its own; init refuses it as a file that
     # exists (it holds the other name's text).

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cctype>
 #include <cstdint>
 #include <cstring>
@@ -500,18 +499,13 @@ sqlite3* connection() {
     // A file this process cannot write is opened read-only rather than not at all.
     const bool readOnly = exists && !writableByUs(path);
     const char* mode = readOnly ? "ro" : whenNew == NewDatabase::Refuse ? "rw" : "rwc";
-    // A new database is its owner's alone. Where the private file cannot be made under the name
-    // (a link to nothing stands there, or the folder is not ours), the database is not made: the
-    // library would follow the link and make a file anyone may read.
-    // (Another thread that made the file first leaves a regular file: that one is opened.)
+    // A new database is its owner's alone. A link to nothing under the name is refused: the
+    // private file is not made through it, and the library would follow it and make a file
+    // anyone may read. (Any other failure, a missing folder, is the library's to report.)
     if (!exists && whenNew != NewDatabase::Refuse && !createPrivateFile(path)) {
-        const int err = errno;
         std::error_code lec;
-        const auto stan = std::filesystem::symlink_status(path, lec);
-        if (!std::filesystem::is_regular_file(stan))
-            throw DbError(SQLITE_CANTOPEN, "cannot create the database " + path + ": " +
-                                               (std::filesystem::is_symlink(stan) ? std::string("the name is a link to nothing")
-                                                                                 : std::string(std::strerror(err))));
+        if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, lec)))
+            throw DbError(SQLITE_CANTOPEN, "cannot create the database " + path + ": the name is a link to nothing");
     }
     sqlite3* db = nullptr;
     // A connection never leaves its thread (it is the thread's own): the library's lock around every

@@ -94,8 +94,18 @@ int main(int argc, char** argv) {
     const bool existed = std::filesystem::exists(dbPath, ec);
     if (command == "init") {
         if (args.size() != 1) return usage();
-        if (existed && (std::filesystem::is_directory(dbPath, ec) || std::filesystem::file_size(dbPath, ec) > 0)) {
-            std::cerr << "hyk: " << dbPath << " exists already; init creates a new database only\n";
+        // The name itself, not what a link names: a new database is never made through a link (to
+        // nothing either), into a device or a pipe, or into a file that has other names.
+        const auto stan = std::filesystem::symlink_status(dbPath, ec);
+        std::string why;
+        if (std::filesystem::is_symlink(stan)) why = " is a symbolic link";
+        else if (std::filesystem::exists(stan) &&
+                 (!std::filesystem::is_regular_file(stan) || std::filesystem::file_size(dbPath, ec) > 0))
+            why = " exists already";
+        else if (std::filesystem::exists(stan) && std::filesystem::hard_link_count(dbPath, ec) != 1)
+            why = " has other names (hard links)";
+        if (!why.empty()) {
+            std::cerr << "hyk: " << dbPath << why << "; init creates a new database only\n";
             return 1;
         }
     } else if (!existed && command != "demo") {
@@ -156,7 +166,10 @@ int main(int argc, char** argv) {
     });
     host::waitForStartedThreads();
     // The clipboard outlives the session in the file HYK_CLIPBOARD names (as HYK_TRACE names the trace).
-    if (!host::ui::writeClipboardFile()) std::cerr << "hyk: the clipboard file cannot be written\n";
+    if (std::string why; !host::ui::writeClipboardFile(&why)) {
+        std::cerr << "hyk: the clipboard file cannot be written: " << why << "\n";
+        if (rc == 0) rc = 1;
+    }
     if (!failure.empty()) {
         std::cerr << "hyk: " << failure << "\n";
         return 1;

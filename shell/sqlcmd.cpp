@@ -196,11 +196,12 @@ int callExport(const std::string& name, const std::vector<std::string>& args, st
         out << param << (value.find('\n') != std::string::npos ? ":\n" : " = ") << value << "\n";
     for (const auto& t : r.queues) printTable(t, out);
     // The receipt download says with message 1002 why it stored nothing (an answer refused, a
-    // confirmed receipt kept, a failed write): the command has failed then.
+    // confirmed receipt kept, a failed write), or with 904 that the receipt's file name was
+    // refused: the command has failed then.
     if (name == "POBIERZUPO") {
         const auto& shown = host::svc::shownMessages();
         for (std::size_t i = shownBefore; i < shown.size(); ++i)
-            if (shown[i].number == 1002) return 1;
+            if (shown[i].number == 1002 || shown[i].number == 904) return 1;
     }
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "host/rt/exports.h"
 #include "host/rt/gid.h"
 #include "host/rt/text.h"
+#include "host/rt/textfile.h"
 #include "host/rt/threads.h"
 #include "host/svc/config.h"
 #include "host/svc/error_manager.h"
@@ -155,32 +156,27 @@ void OCRClass::RozpoznajListe(const std::string& rejestr, const std::vector<std:
     wybrane_.clear();
 }
 
-std::string OCRClass::PlikWyniku() {
-    std::error_code ec;
-    const auto folder = std::filesystem::temp_directory_path(ec);
-    if (ec) return {};
+std::string OCRClass::NazwaPlikuWyniku() {
     const auto& cfg = host::Grupa_konfiguracji();
-    return (folder / ("OCRDOkument_" + std::to_string(host::THREAD()) + host::CLIP(cfg.TekstPlikuOCR) + "_" +
-                      std::to_string(cfg.DostepAPI) + ".xml"))
-        .string();
+    return "OCRDOkument_" + std::to_string(host::THREAD()) + host::CLIP(cfg.TekstPlikuOCR) + "_" +
+           std::to_string(cfg.DostepAPI) + ".xml";
 }
 
 void OCRClass::RozpoznajPlik(const std::string& rejestr, const std::string& plik) {
     if (!CzyGotowy()) return;
     host::SystemLogClass& log = host::OGE().SystemLog();
     const auto& tl = host::OTLUMACZ();
-    const std::string wynik = PlikWyniku();
-    if (wynik.empty()) {
+    // The folder, and the result file in it, go when the file is done.
+    const host::FolderTymczasowy folder("hyk-ocr-");
+    if (!folder.Jest()) {
         log.Dopisz(host::LogOstrzezenie, tl.TlumaczTekst("Nie udało się utworzyć pliku tymczasowego"));
         return;
     }
     Long status = 0;
-    const Long rc = ComInt->Rozpoznaj(plik, wynik, host::CLIP(rejestr), status);
+    const Long rc = ComInt->Rozpoznaj(plik, folder.Plik(NazwaPlikuWyniku()), host::CLIP(rejestr), status);
     if (rc != 0 && status == 0) status = rc;
     if (status != 0)
         log.Dopisz(host::LogOstrzezenie, tl.TlumaczTekst("Nie rozpoznano dokumentu") + " (" + std::to_string(status) + ")");
-    std::error_code ec;
-    std::filesystem::remove(wynik, ec);
 }
 
 void OCRClass::Kill() {

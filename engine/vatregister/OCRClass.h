@@ -35,8 +35,10 @@ public:
     void ZapiszKomunikatOCR(Long rodzaj, const std::string& tekst, const std::string& obiekt);
     void DolaczPlikOCR(const std::string& sciezka, const std::string& nazwa, const std::string& obiekt);
 
-    // The temporary result file of this thread.
-    static std::string PlikWyniku();
+    // The name of this thread's temporary result file. It is made in a folder of the run's own
+    // (one per file, removed after it), never in the shared temporary folder itself: a name that
+    // anyone can foresee there could be a link or a pipe planted by another user.
+    static std::string NazwaPlikuWyniku();
 
     std::shared_ptr<host::com::KomponentOCR> ComInt;
     Long InitializedErr = -1;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "engine/vatregister/WarunkiFiltru.h"
 #include "host/db/connection.h"
@@ -36,6 +38,7 @@ struct SkanerTestowy : host::com::KomponentOCR {
     struct Wywolanie {
         std::string plik, wynik, rejestr;
         bool wynikBylZapisany = false;
+        unsigned trybFolderu = 0;   // the mode of the result file's folder while it is recognised
     };
     std::vector<Wywolanie> wywolania;
     std::map<std::string, Long> statusy;
@@ -50,7 +53,11 @@ struct SkanerTestowy : host::com::KomponentOCR {
     }
     Long Rozpoznaj(const std::string& plik, const std::string& wynik, const std::string& rejestr, Long& status) override {
         std::ofstream(wynik) << "<DokumentOCR/>";
-        wywolania.push_back({plik, wynik, rejestr, std::filesystem::exists(wynik)});
+        struct stat st {};
+        const unsigned tryb = ::lstat(std::filesystem::path(wynik).parent_path().c_str(), &st) == 0 && S_ISDIR(st.st_mode)
+                                  ? unsigned(st.st_mode & 07777)
+                                  : 0u;
+        wywolania.push_back({plik, wynik, rejestr, std::filesystem::exists(wynik), tryb});
         if (przyRozpoznaniu) przyRozpoznaniu(*this, plik);
         status = statusy.count(plik) ? statusy[plik] : 0;
         return 0;
@@ -202,20 +209,28 @@ TEST_F(OCRTest, ThreeFilesInOrderWithARefusedOne) {
         ocr.RozpoznajPliki("ZAKUP  ");
     }
     ASSERT_EQ(skaner->wywolania.size(), 3u);
-    const std::string wynik = OCRClass::PlikWyniku();
-    EXPECT_NE(wynik.find("OCRDOkument_"), std::string::npos);
-    EXPECT_NE(wynik.find(host::Grupa_konfiguracji().TekstPlikuOCR + "_" +
-                         std::to_string(host::Grupa_konfiguracji().DostepAPI) + ".xml"),
-              std::string::npos)
-        << wynik;
+    const std::string nazwa = OCRClass::NazwaPlikuWyniku();
+    EXPECT_EQ(nazwa.rfind("OCRDOkument_", 0), 0u) << nazwa;
+    EXPECT_TRUE(nazwa.ends_with(host::Grupa_konfiguracji().TekstPlikuOCR + "_" +
+                                std::to_string(host::Grupa_konfiguracji().DostepAPI) + ".xml"))
+        << nazwa;
+    // Each file's result under that name in a folder of the run's own in the temporary folder
+    // (0700, never the shared folder itself), gone with the file.
+    const auto tmp = std::filesystem::temp_directory_path();
     const char* pliki[] = {"a.pdf", "C:\\skany\\b.png", "skany/c.jpg"};
+    std::set<std::string> foldery;
     for (std::size_t i = 0; i < 3; ++i) {
+        const std::filesystem::path wynik = skaner->wywolania[i].wynik;
         EXPECT_EQ(skaner->wywolania[i].plik, pliki[i]);
         EXPECT_EQ(skaner->wywolania[i].rejestr, "ZAKUP");
-        EXPECT_EQ(skaner->wywolania[i].wynik, wynik);
+        EXPECT_EQ(wynik.filename(), nazwa);
+        EXPECT_EQ(wynik.parent_path().parent_path(), tmp) << wynik;
+        EXPECT_EQ(skaner->wywolania[i].trybFolderu, 0700u) << wynik;
         EXPECT_TRUE(skaner->wywolania[i].wynikBylZapisany);
+        EXPECT_FALSE(std::filesystem::exists(wynik.parent_path())) << wynik;
+        foldery.insert(wynik.parent_path().string());
     }
-    EXPECT_FALSE(std::filesystem::exists(wynik));
+    EXPECT_EQ(foldery.size(), 3u);
     const std::string l = log();
     const auto a = l.find("Przetwarzanie pliku a.pdf"), b = l.find("Przetwarzanie pliku b.png"),
                c = l.find("Przetwarzanie pliku c.jpg"), odmowa = l.find("Nie rozpoznano dokumentu (422)");
@@ -313,17 +328,26 @@ TEST_F(OCRTest, ScansThroughTheService) {
     StanFiltru f;
     f.lZakupSprzedaz = 1;
     f.Rejestr = "ZAKUP";
+    // The run's temporary folder a folder of the test's own, to see that nothing stays in it.
+    const std::filesystem::path tmp = skan.parent_path() / ("ocr_tmp_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(tmp);
+    const char* dawnyTmp = std::getenv("TMPDIR");
+    const std::string dawny = dawnyTmp ? dawnyTmp : "";
+    ::setenv("TMPDIR", tmp.c_str(), 1);
     {
         host::test::UiScript s;
         s.file(skan.string() + "|" + nieznany.string());
         EXPECT_TRUE(ImportujZOCR(ocr, "", f));
     }
+    if (dawnyTmp) ::setenv("TMPDIR", dawny.c_str(), 1);
+    else ::unsetenv("TMPDIR");
+    EXPECT_TRUE(std::filesystem::is_empty(tmp));
+    std::filesystem::remove_all(tmp);
     std::filesystem::remove(nieznany);
     const std::string l = log();
     EXPECT_NE(l.find("Dodano dokument: FZ-"), std::string::npos) << l;
     EXPECT_NE(l.find("Przetwarzanie pliku nieznany.png"), std::string::npos) << l;
     EXPECT_NE(l.find("Nie rozpoznano dokumentu (422)"), std::string::npos) << l;
-    EXPECT_FALSE(std::filesystem::exists(OCRClass::PlikWyniku()));
     EXPECT_EQ(host::valueText(host::db::scalar(
                   "SELECT N.TRN_VatRejestr || '|' || N.TRN_OCR || '|' || K.KNT_Akronim || '|' || B.DAB_Nazwa || '|' || "
                   "B.DAB_Dane FROM HYK.TraNag N JOIN HYK.KntKarty K ON K.KNT_GIDNumer = N.TRN_KntNumer JOIN "

@@ -13,6 +13,7 @@
 #include "host/db/sql.h"
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
+#include "host/rt/textfile.h"
 #include "host/svc/config.h"
 #include "host/ui/driver.h"
 
@@ -118,10 +119,14 @@ Long EKSPORTXMLVAT7_DEMO(Short rok, Short miesiac, std::string& raport) {
         std::ifstream sf(zrodla / "engine/vatxml/testdata/VAT7_20_typy.xsd", std::ios::binary);
         std::stringstream ss;
         ss << sf.rdbuf();
-        const fs::path schemat = folder / ".typy.xsd";
-        std::ofstream(schemat, std::ios::binary) << host::SSTRINGREPLACE(ss.str(), "NAMESPACE", ns);
-        auto r = host::com::validateXsd(tekst, schemat.string(), (zrodla / "xsd/catalog.xml").string());
-        fs::remove(schemat, ec);
+        // The test schema is a scratch file: in a folder of the run's own, gone after the check.
+        const host::FolderTymczasowy roboczy("hyk-schemat-");
+        const std::string schemat = roboczy.Plik("typy.xsd");
+        const bool zapisany =
+            roboczy.Jest() && host::ZapiszPlik(schemat, host::SSTRINGREPLACE(ss.str(), "NAMESPACE", ns)).zapisany;
+        host::com::XmlCheck r;
+        if (zapisany) r = host::com::validateXsd(tekst, schemat, (zrodla / "xsd/catalog.xml").string());
+        else r.errors.push_back("the test schema cannot be written");
         typy = r.ok;
         out << "  official 2018/08/24 types (through the tests' schema): " << (r.ok ? "yes" : "NO: " + r.text()) << "\n";
     } else {

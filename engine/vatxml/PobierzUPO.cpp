@@ -160,7 +160,8 @@ void POBIERZUPO(std::string RefId, Long PonGIDNumer, GRUPO* Grupa) {
         host::HYKERR(1002, "", tl("Niepoprawna odpowiedź bramki: ") + tl(why));
         return;
     }
-    odpowiedz = host::cut(odpowiedz, 10240);
+    // The whole answer is read (the HTTP client keeps it within 4 MB): a receipt longer than the
+    // error check's 10,240 characters is still one whole document.
     const size_t k1 = odpowiedz.find('|');
     const size_t k2 = k1 == std::string::npos ? std::string::npos : odpowiedz.find('|', k1 + 1);
     std::string status = host::cut(odpowiedz.substr(0, k1), DlugoscStatusu);
@@ -192,17 +193,23 @@ void POBIERZUPO(std::string RefId, Long PonGIDNumer, GRUPO* Grupa) {
     if (Grupa && !zachowajUPO) *Grupa = odczytana;
     for (const auto& linia : liniePotwierdzenia(upo)) log.Dopisz(host::LogInformacja, tl("Status") + ": " + linia);
     // The receipt's file beside the declaration's, only once the receipt is known to be its own.
-    host::ZapisPliku zapis;
-    zapis.zapisany = true;
-    if (odpowiedzUPO && !sciezka.empty()) zapis = host::ZapiszPlik(sciezka + "_UPO.xml", upo);
-    if (!zapis.zapisany) {
+    // It is written to a private temporary file beside it first and put in place only once the
+    // receipt is stored: a store that fails (a lock held by another session, an ended run) leaves
+    // the earlier file, so the file and the declaration never hold different receipts.
+    const std::string nazwaUPO = sciezka + "_UPO.xml";
+    const bool zPlikiem = odpowiedzUPO && !sciezka.empty();
+    host::PlikTekstowyClass plikUPO;
+    auto bladPliku = [&] {
+        if (plikUPO.CelOdrzucony()) host::HYKERR(904, nazwaUPO, plikUPO.OstatniBlad());
+        else host::HYKERR(1002, "", tl("Nie można zapisać potwierdzenia: ") + nazwaUPO + ": " + plikUPO.OstatniBlad());
+    };
+    if (zPlikiem && !(plikUPO.Init(host::PlikTekstowyClass::Zapis, nazwaUPO) && plikUPO.DodajWiersz(upo))) {
         log.Stop();
-        if (zapis.odrzucony) host::HYKERR(904, sciezka + "_UPO.xml", zapis.blad);
-        else host::HYKERR(1002, "", tl("Nie można zapisać potwierdzenia: ") + sciezka + "_UPO.xml: " + zapis.blad);
+        bladPliku();
         if (Grupa) *Grupa = przekazana;
         return;
     }
-    bool zapisano = false;
+    bool zapisano = false, plikNaMiejscu = true;
     if (!zachowajUPO) {
         kursor(true);
         const PozycjeWysylki p = pozycjeWysylki(n.GIDTyp);
@@ -222,6 +229,10 @@ void POBIERZUPO(std::string RefId, Long PonGIDNumer, GRUPO* Grupa) {
         }
         zapisano = ok && t.commit();
         kursor(false);
+        if (zPlikiem) {
+            if (zapisano) plikNaMiejscu = plikUPO.Zamknij() == 1;
+            else plikUPO.Porzuc();
+        }
     }
     log.ZamknijPoziom();
     log.Dopisz(host::LogInformacja, tl("Status") + ": " + status);
@@ -238,6 +249,10 @@ void POBIERZUPO(std::string RefId, Long PonGIDNumer, GRUPO* Grupa) {
         // receipt that the declaration does not hold.
         if (Grupa) *Grupa = przekazana;
         host::HYKERR(1002, "", tl("Nie zapisano potwierdzenia UPO."));
+    } else if (!plikNaMiejscu) {
+        // Stored, but the file could not be put in place (something took its name meanwhile):
+        // the earlier file stays, and the command says so.
+        bladPliku();
     } else if (nieprzyjeta) {
         host::HYKERR(2861, opis + ".", tl("Zapisano odmowę; deklaracja nie jest zatwierdzona."));
     }

@@ -10,6 +10,7 @@
 #include "host/rt/date.h"
 #include "host/rt/decimal.h"
 #include "host/rt/text.h"
+#include "host/rt/textfile.h"
 #include "host/svc/config.h"
 
 namespace fs = std::filesystem;
@@ -19,6 +20,9 @@ namespace host::com {
 struct ExcelAppComponent::Impl {
     lxw_workbook* wb = nullptr;
     std::string file;
+    // The workbook is written in a folder of our own beside the file and put in place when made
+    // visible (the host's file rule): what stands under the name is never written through.
+    PlikWFolderzeRoboczym roboczy;
     struct Sheet {
         lxw_worksheet* ws = nullptr;
         std::map<Long, std::size_t> width;  // widest text per column
@@ -36,7 +40,9 @@ std::string newWorkbookPath() {
     fs::path dir = folder.empty() ? fs::current_path(ec) : fs::path(folder);
     std::string stem = "Arkusz_" + formatIsoDate(TODAY()) + "_" + std::to_string(::getpid());
     fs::path p = dir / (stem + ".xlsx");
-    for (int n = 1; fs::exists(p, ec) && n < 10000; ++n) p = dir / (stem + "(" + std::to_string(n) + ").xlsx");
+    // A name is taken by whatever stands under it, a link to nothing too.
+    auto zajeta = [&ec](const fs::path& x) { return fs::exists(fs::symlink_status(x, ec)); };
+    for (int n = 1; zajeta(p) && n < 10000; ++n) p = dir / (stem + "(" + std::to_string(n) + ").xlsx");
     return p.string();
 }
 
@@ -45,12 +51,8 @@ std::string newWorkbookPath() {
 ExcelAppComponent::ExcelAppComponent() : impl_(std::make_unique<Impl>()) {}
 
 ExcelAppComponent::~ExcelAppComponent() {
-    // A workbook never made visible is dropped with its temporary file.
-    if (impl_->wb) {
-        workbook_close(impl_->wb);
-        std::error_code ec;
-        fs::remove(impl_->file, ec);
-    }
+    // A workbook never made visible is dropped with its working folder.
+    if (impl_->wb) workbook_close(impl_->wb);
 }
 
 Long ExcelAppComponent::GetActive() {
@@ -67,7 +69,11 @@ void ExcelAppComponent::CreateNewWorkbook() {
     if (impl_->file.empty()) impl_->file = newWorkbookPath();
     lxw_workbook_options o{};
     o.constant_memory = LXW_FALSE;
-    impl_->wb = workbook_new_opt(impl_->file.c_str(), &o);
+    if (!impl_->roboczy.Init(impl_->file)) {
+        setError("Nie można utworzyć skoroszytu " + impl_->file + ": " + impl_->roboczy.OstatniBlad(), E_FAIL_);
+        return;
+    }
+    impl_->wb = workbook_new_opt(impl_->roboczy.Plik().c_str(), &o);
     if (!impl_->wb) setError("Nie można utworzyć skoroszytu " + impl_->file, E_FAIL_);
 }
 
@@ -125,10 +131,12 @@ void ExcelAppComponent::SetVisible(Byte flag) {
     lxw_error e = workbook_close(impl_->wb);
     impl_->wb = nullptr;
     if (e != LXW_NO_ERROR) {
-        // What a failed write left under the new name (an empty or cut workbook) is no workbook.
-        std::error_code ec;
-        fs::remove(impl_->file, ec);
+        // What a failed write left in the working folder (an empty or cut workbook) goes with it.
         setError(std::string("Nie można zapisać skoroszytu ") + impl_->file + ": " + lxw_strerror(e), E_FAIL_);
+        return;
+    }
+    if (!impl_->roboczy.Umiesc()) {
+        setError(std::string("Nie można zapisać skoroszytu ") + impl_->file + ": " + impl_->roboczy.OstatniBlad(), E_FAIL_);
         return;
     }
     path_ = impl_->file;

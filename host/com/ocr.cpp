@@ -39,6 +39,7 @@
 #include "host/rt/date.h"
 #include "host/rt/decimal.h"
 #include "host/rt/text.h"
+#include "host/rt/textfile.h"
 #include "host/svc/config.h"
 
 namespace host::com {
@@ -234,13 +235,10 @@ private:
             return 3;
         }
         if (w.status != 200) return Long(w.status);
-        {
-            std::ofstream out(plikWyniku, std::ios::binary | std::ios::trunc);
-            out << w.body;
-            if (!out.flush()) {
-                komunikat(4, "Nie można zapisać pliku wyniku " + plikWyniku);
-                return 5;
-            }
+        // The service's answer is this user's data: a private file, by the host's file rule.
+        if (const ZapisPliku zapis = ZapiszPlik(plikWyniku, w.body, 0600); !zapis.zapisany) {
+            komunikat(4, "Nie można zapisać pliku wyniku " + plikWyniku + ": " + zapis.blad);
+            return 5;
         }
         std::string blad;
         auto dok = czytajWynik(plikWyniku, blad);

@@ -499,8 +499,14 @@ sqlite3* connection() {
     // A file this process cannot write is opened read-only rather than not at all.
     const bool readOnly = exists && !writableByUs(path);
     const char* mode = readOnly ? "ro" : whenNew == NewDatabase::Refuse ? "rw" : "rwc";
-    // A new database is its owner's alone.
-    if (!exists && whenNew != NewDatabase::Refuse) (void)createPrivateFile(path);
+    // A new database is its owner's alone. A link to nothing under the name is refused: the
+    // private file is not made through it, and the library would follow it and make a file
+    // anyone may read. (Any other failure, a missing folder, is the library's to report.)
+    if (!exists && whenNew != NewDatabase::Refuse && !createPrivateFile(path)) {
+        std::error_code lec;
+        if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, lec)))
+            throw DbError(SQLITE_CANTOPEN, "cannot create the database " + path + ": the name is a link to nothing");
+    }
     sqlite3* db = nullptr;
     // A connection never leaves its thread (it is the thread's own): the library's lock around every
     // call of it would only cost time on each row read.

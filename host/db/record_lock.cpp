@@ -38,7 +38,8 @@ int otworzPlik(std::string& sciezka, bool tworz) {
         std::lock_guard lock(plikiMutex);
         pliki().insert(sciezka);
     }
-    return ::open(sciezka.c_str(), O_RDWR | O_CLOEXEC | (tworz ? O_CREAT : 0), 0600);
+    // A link under the lock file's name is not followed (it would make or lock a file elsewhere).
+    return ::open(sciezka.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | (tworz ? O_CREAT : 0), 0600);
 }
 
 // A process that ends takes the write lock of the whole file to remove it; windows take read locks
@@ -49,7 +50,7 @@ bool usuwany(const struct flock& f) { return f.l_type == F_WRLCK && f.l_start ==
 // only then, and held while the file goes, so that a window opening it meanwhile waits and then
 // sees it gone.
 void usunJesliWolny(const std::string& sciezka) {
-    const int fd = ::open(sciezka.c_str(), O_RDWR | O_CLOEXEC);
+    const int fd = ::open(sciezka.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) return;
     struct flock f {};
     f.l_type = F_WRLCK;

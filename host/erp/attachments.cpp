@@ -17,6 +17,7 @@
 #include "host/rt/exports.h"
 #include "host/rt/gid.h"
 #include "host/rt/text.h"
+#include "host/rt/textfile.h"
 #include "host/svc/config.h"
 #include "host/svc/messages.h"
 #include "host/svc/opener.h"
@@ -174,11 +175,6 @@ std::optional<std::string> czytajPlik(const std::filesystem::path& p) {
     return s.str();
 }
 
-bool zapiszPlik(const std::filesystem::path& p, const std::string& dane) {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out.write(dane.data(), std::streamsize(dane.size()));
-    return bool(out.flush());
-}
 
 // The first bytes of a UTF-8 text, at most `n` of them, never splitting a character.
 std::string_view doBajtow(std::string_view s, std::size_t n) {
@@ -513,7 +509,12 @@ Long DANEBINARNEEKSPORTPLIKU(Long id) {
     if (!p.jest || p.dane.empty()) {
         wynik = host::erp::blad("Nie można zapisać pliku:", "załącznik nie ma zawartości.");
     } else if (host::FILEDIALOG("Zapisz do pliku", sciezka)) {
-        wynik = host::erp::zapiszPlik(sciezka, p.dane) ? 1 : host::erp::blad("Nie można zapisać pliku:", sciezka);
+        // By the host's file rule: a name that holds something other than a regular file (a link,
+        // a device, a pipe, a folder) is refused, and the file appears whole or not at all.
+        const host::ZapisPliku zapis = host::ZapiszPlik(sciezka, p.dane);
+        if (zapis.zapisany) wynik = 1;
+        else if (zapis.odrzucony) host::HYKERR(904, sciezka, zapis.blad);
+        else host::erp::blad("Nie można zapisać pliku:", sciezka + ": " + zapis.blad);
     }
     return zapiszWywolanie("DANEBINARNEEKSPORTPLIKU", {id}, {sciezka}, wynik);
 }
@@ -527,12 +528,10 @@ Long DANEBINARNEURUCHOM(Long okno, Long id) {
     } else {
         // A folder of our own (mode 0700) for each run: nobody else can put a file in its place.
         // The opener runs nothing and is done with the file when it returns: the folder goes then.
-        std::string wzor = (std::filesystem::temp_directory_path() / "hyk-zalacznik-XXXXXX").string();
-        if (::mkdtemp(wzor.data())) {
-            sciezka = (std::filesystem::path(wzor) / host::erp::nazwaPliku(p)).string();
-            if (host::erp::zapiszPlik(sciezka, p.dane) && host::svc::otworzPlik(sciezka)) wynik = 1;
-            std::error_code ec;
-            std::filesystem::remove_all(wzor, ec);
+        const host::FolderTymczasowy folder("hyk-zalacznik-");
+        if (folder.Jest()) {
+            sciezka = folder.Plik(host::erp::nazwaPliku(p));
+            if (host::ZapiszPlik(sciezka, p.dane).zapisany && host::svc::otworzPlik(sciezka)) wynik = 1;
         }
         if (!wynik) host::erp::blad("Nie można uruchomić załącznika:", "nie można zapisać pliku tymczasowego.");
     }

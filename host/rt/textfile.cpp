@@ -215,4 +215,28 @@ ZapisPliku ZapiszPlik(std::string_view fileName, std::string_view text, unsigned
     return w;
 }
 
+FolderTymczasowy::FolderTymczasowy(std::string_view przedrostek) {
+    std::error_code ec;
+    const fs::path tmp = fs::temp_directory_path(ec);
+    if (ec) {
+        blad_ = ec.message();
+        return;
+    }
+    std::string wzor = (tmp / (std::string(przedrostek) + "XXXXXX")).string();
+    if (!::mkdtemp(wzor.data())) {   // mode 0700
+        blad_ = std::strerror(errno);
+        return;
+    }
+    folder_ = wzor;
+}
+
+FolderTymczasowy::~FolderTymczasowy() {
+    std::error_code ec;
+    if (!folder_.empty()) fs::remove_all(folder_, ec);
+}
+
+std::string FolderTymczasowy::Plik(std::string_view nazwa) const {
+    return folder_.empty() ? std::string() : (fs::path(folder_) / std::string(nazwa)).string();
+}
+
 }  // namespace host

@@ -94,4 +94,25 @@ struct ZapisPliku {
 };
 ZapisPliku ZapiszPlik(std::string_view fileName, std::string_view text, unsigned mode = 0);
 
+// A folder of this process's own in the temporary folder (mode 0700, a unique name made by
+// mkdtemp), for the program's scratch files: nobody else can plant anything in it, so a fixed file
+// name inside it is safe. It goes, with what it holds, when the object goes.
+class FolderTymczasowy {
+public:
+    explicit FolderTymczasowy(std::string_view przedrostek);
+    FolderTymczasowy(const FolderTymczasowy&) = delete;
+    FolderTymczasowy& operator=(const FolderTymczasowy&) = delete;
+    ~FolderTymczasowy();
+
+    // Whether the folder was made (else `OstatniBlad` says why).
+    bool Jest() const { return !folder_.empty(); }
+    const std::string& Folder() const { return folder_; }
+    // The path of the file `nazwa` in the folder ("" when there is no folder).
+    std::string Plik(std::string_view nazwa) const;
+    const std::string& OstatniBlad() const { return blad_; }
+
+private:
+    std::string folder_, blad_;
+};
+
 }  // namespace host

@@ -1,10 +1,10 @@
 #include "host/ui/clipboard.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <mutex>
 #include <optional>
 
+#include "host/rt/textfile.h"
 #include "host/ui/window_manager.h"
 
 namespace host {
@@ -39,7 +39,7 @@ void WSPOLRZEDNEPOPUP(Long control, Long& x, Long& y) {
 }
 
 namespace ui {
-bool writeClipboardFile() {
+bool writeClipboardFile(std::string* blad) {
     const char* plik = std::getenv("HYK_CLIPBOARD");
     if (!plik || !*plik) return true;
     std::string tekst;
@@ -48,9 +48,10 @@ bool writeClipboardFile() {
         if (!schowek()) return true;
         tekst = *schowek();
     }
-    std::ofstream out(plik, std::ios::binary | std::ios::trunc);
-    out << tekst;
-    return bool(out);
+    // By the host's file rule: a link, a pipe or a device under the name is refused, not written.
+    const ZapisPliku zapis = ZapiszPlik(plik, tekst);
+    if (!zapis.zapisany && blad) *blad = std::string(plik) + ": " + zapis.blad;
+    return zapis.zapisany;
 }
 }  // namespace ui
 

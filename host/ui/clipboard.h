@@ -19,8 +19,8 @@ void WSPOLRZEDNEPOPUP(Long control, Long& x, Long& y);
 
 namespace ui {
 // Writes the clipboard to the file named by HYK_CLIPBOARD; nothing when the variable is unset or
-// the clipboard was never set. False when the file cannot be written.
-bool writeClipboardFile();
+// the clipboard was never set. False when the file cannot be written (why in `blad`, when given).
+bool writeClipboardFile(std::string* blad = nullptr);
 }  // namespace ui
 
 }  // namespace host

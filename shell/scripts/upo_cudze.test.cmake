@@ -49,3 +49,24 @@ foreach(przypadek IN ITEMS
     EXPECT "> press ?PobierzUPO" ${przypadek}
     UNEXPECTED "[E]" "hyk:")
 endforeach()
+# The sending's own receipt longer than 10,240 characters (a comment before its end) is read whole:
+# stored as the receipt it is, its file written whole (it ends with the receipt's end), no
+# temporary file left beside it.
+hyk_script_test(hyk_upo_dlugie_potwierdzenie
+  GATEWAY --bad-answer long-receipt --nip 5252498634
+  RUNNER upo_cudze.sh
+  ARGS @GATEWAY@ @EXPECT@ @UNEXPECTED@
+  EXPECT "status 0" "pozycje zmienione" "162=200|163=Dokument przyjęty|226=5252498634|228=tak|233=VAT-7"
+         "plik zmieniony" "</Potwierdzenie>" "ukryte: []" "plik ponad 10240 znaków"
+  UNEXPECTED "[1002]" "[E]" "hyk:")
+# The sending's own receipt while another program holds the database's write lock: nothing is
+# stored (1002, status 1) and the receipt file stays as it was, no temporary file beside it; the
+# file and the declaration keep the same receipt.
+hyk_script_test(hyk_upo_pod_blokada
+  GATEWAY --bad-answer same-ref --nip 5252498634
+  RUNNER upo_cudze.sh
+  ARGS @GATEWAY@ @EXPECT@ @UNEXPECTED@ blokada
+  EXPECT "! [1002] Nieoczekiwana wartość: Nie zapisano potwierdzenia UPO." "status 1" "pozycje bez zmian"
+         "plik bez zmian" "ukryte: []"
+  UNEXPECTED "hyk:")
+set_tests_properties(hyk_upo_pod_blokada PROPERTIES TIMEOUT 180)

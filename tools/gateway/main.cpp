@@ -4,7 +4,10 @@
 // shapes the e-declaration component reads. Never part of the module or the host library.
 //
 //   hyk-gateway --listen ADDR:PORT [--trust CA.pem]... [--store DIR] [--delay N] [--slow MS]
-//               [--bad-answer KIND] [--nip NIP]
+//               [--bad-answer KIND] [--nip NIP] [--ocr RESULT.xml]
+//
+// --ocr also serves the OCR service (/ocr/zgoda: the terms accepted; /ocr/rozpoznaj: every scan
+// read as the result file RESULT.xml).
 //
 // --bad-answer makes every answer a broken one with HTTP 200, for the client's checks: html (a
 // proxy's page), empty, pipes ("|||"), long-ref (a reference of 100,000 characters), nul (an
@@ -18,7 +21,8 @@
 // other-form (of the queried reference, form code VAT-UE), not-taken (Przyjeto "nie"); and
 // receipts of the taxpayer 1111111111 that hold --nip elsewhere: nip-comment (in a comment),
 // nip-cdata (in a CDATA block), nip-nested (in a nested element), nip-twice (in a second NIP1).
-// same-ref is the queried sending's own receipt of --nip (VAT-7, Przyjeto "tak").
+// same-ref is the queried sending's own receipt of --nip (VAT-7, Przyjeto "tak"); long-receipt is
+// that receipt made longer than 10,240 characters by a comment before its end.
 //
 // The first stdout line is the address it serves ("http://127.0.0.1:PORT"); it serves until
 // SIGTERM.
@@ -35,6 +39,7 @@
 #include <iostream>
 #include <map>
 #include <mutex>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -60,13 +65,14 @@ struct Options {
     int slowMs = 0;
     std::string bad;
     std::string nip = "1111111111";
+    std::string ocr;   // --ocr: the result XML the OCR service answers with
 };
 
 const char* const BadKinds[] = {"html",       "empty",  "pipes", "long-ref",    "nul", "huge", "endless",
                                 "no-receipt", "bad-xml", "junk", "server-error", "empty-receipt", "other-nip"};
 // The kinds whose answer is a whole receipt of the --nip taxpayer's (receiptOfKind).
 const char* const ReceiptKinds[] = {"other-ref", "other-form", "not-taken", "nip-comment",
-                                    "nip-cdata", "nip-nested", "nip-twice", "same-ref"};
+                                    "nip-cdata", "nip-nested", "nip-twice", "same-ref", "long-receipt"};
 
 bool oneOf(const auto& kinds, const std::string& kind) {
     return std::find(std::begin(kinds), std::end(kinds), kind) != std::end(kinds);
@@ -89,6 +95,7 @@ std::string receiptOfKind(const std::string& kind, const std::string& queried, c
     else if (kind == "nip-cdata") replace("</Potwierdzenie>", "<Blad><![CDATA[\r\n" + nipLine + "\r\n]]></Blad>\r\n</Potwierdzenie>");
     else if (kind == "nip-nested") replace("</Potwierdzenie>", "<Dodatek>\r\n" + nipLine + "\r\n</Dodatek>\r\n</Potwierdzenie>");
     else if (kind == "nip-twice") replace("</Potwierdzenie>", nipLine + "\r\n</Potwierdzenie>");
+    else if (kind == "long-receipt") replace("</Potwierdzenie>", "<!-- " + std::string(12000, 'x') + " -->\r\n</Potwierdzenie>");
     return "200|Dokument przyjęty|" + r;
 }
 
@@ -155,7 +162,7 @@ int usage() {
     std::cerr << "usage: hyk-gateway --listen ADDR:PORT [--trust CA.pem]... [--store DIR] [--delay N] [--slow MS] "
                  "[--bad-answer html|empty|pipes|long-ref|nul|huge|endless|no-receipt|bad-xml|junk|server-error|"
                  "empty-receipt|other-nip|other-ref|other-form|not-taken|nip-comment|nip-cdata|nip-nested|nip-twice|"
-                 "same-ref] [--nip NIP]\n";
+                 "same-ref|long-receipt] [--nip NIP] [--ocr RESULT.xml]\n";
     return 2;
 }
 
@@ -184,6 +191,8 @@ int main(int argc, char** argv) {
             o.slowMs = std::atoi(value().c_str());
         } else if (a == "--nip") {
             o.nip = value();
+        } else if (a == "--ocr") {
+            o.ocr = value();
         } else if (a == "--bad-answer") {
             o.bad = value();
             if (!oneOf(BadKinds, o.bad) && !oneOf(ReceiptKinds, o.bad)) return usage();
@@ -246,6 +255,22 @@ int main(int argc, char** argv) {
                           (withReceipt ? d.receipt : std::string()));
         };
     };
+    // The OCR service's stand-in: the terms accepted, and every scan read as the --ocr file says.
+    if (!o.ocr.empty()) {
+        std::ifstream f(o.ocr, std::ios::binary);
+        std::ostringstream wynik;
+        wynik << f.rdbuf();
+        if (!f) {
+            std::cerr << "hyk-gateway: cannot read " << o.ocr << "\n";
+            return 1;
+        }
+        server.Get("/ocr/zgoda", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("{\"zaakceptowano\": true}", "application/json");
+        });
+        server.Post("/ocr/rozpoznaj", [w = wynik.str()](const httplib::Request&, httplib::Response& res) {
+            res.set_content(w, "application/xml");
+        });
+    }
     server.Get(R"(/dokumenty/([0-9a-zA-Z-]+)/upo)", query(true));
     server.Get(R"(/dokumenty/([0-9a-zA-Z-]+)/status)", query(false));
 

@@ -109,6 +109,7 @@ public:
         std::string blad = sprawdz(tekst, r);
         if (!blad.empty()) {
             ++wynik.odrzucone;
+            if (zaDlugiNumer_) ++wynik.zaDlugieNumery;
             return dopisz(host::LogBlad, fmt::format("Wiersz {}: {}; rekord pominięty.", nr, blad));
         }
         return ImportujDokument(r);
@@ -152,6 +153,7 @@ private:
     std::string slowaBazy_;               // the database's words when it refused a write as a whole
     long wierszBledu_ = 0;                // the line whose write the database refused so
     bool cicho_ = false;                  // records written again: their lines are logged already
+    bool zaDlugiNumer_ = false;           // the line read was refused for its document number's length
     WynikImportu zapisane_;               // the counts as of the last stored batch
 
     bool dopisz(Short rodzaj, const std::string& tekst) {
@@ -164,6 +166,7 @@ private:
     // The line read into the record and checked; "" when it may be imported, else the reason.
     std::string sprawdz(const std::string& tekst, Rekord& r) {
         WynikOdczytu w = OdczytajWiersz(tekst);
+        zaDlugiNumer_ = w.zaDlugiNumer;
         if (!w.ok()) return w.blad;
         r.brv = std::move(w.rekord);
         const RekordBRV& b = r.brv;
@@ -848,6 +851,10 @@ WynikImportu ImportujPlikRejestru(const std::string& plik, Long rekordowNaPartie
                                                              niezapisaneOd));
     else
         log.Dopisz(host::LogInformacja, podsumowanie);
+    if (wynik.zaDlugieNumery != 0)
+        log.Dopisz(host::LogBlad, fmt::format("Pominięto rekordów z numerem dokumentu dłuższym niż {} znaków (pole 6 "
+                                              "BRV:SDOKUMENT): {}.",
+                                              DlugoscNumeruBRV, wynik.zaDlugieNumery));
     // A purchase's deduction comes from bits of field 11 alone, which files of other programs
     // often leave blank: what was taken as not deductible is said, not left to the return.
     if (wynik.bezOdliczenia != 0)

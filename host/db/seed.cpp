@@ -546,6 +546,13 @@ const bool registered = [] {
     host::db::registerSeed(20, "contractors", contractors(), SeedPart::Sample);
     host::db::registerSeed(30, "vat register", vatRegister(), SeedPart::Sample);
     host::db::registerSeed(40, "declarations", declarations(), SeedPart::Sample);
+    // A database made before the company's seed held the register definitions has none at all:
+    // opening it adds them, as missing tables and columns are added. A database with any
+    // definition keeps its own (a register the user removed is not brought back).
+    host::db::registerOpeningStep([](sqlite3* db) {
+        host::db::Statement st(db, "SELECT EXISTS (SELECT 1 FROM HYK.Nazwy WHERE NAZ_GIDTyp = 576)");
+        if (st.step() && host::valueInt(st.column(0)) == 0) host::db::execRaw(db, registers());
+    });
     return true;
 }();
 

@@ -149,6 +149,7 @@ private:
     Long idDokumentu_ = 0;
     bool s_ = false;
     std::vector<std::string> poZapisie_;  // information lines shown only when the record is saved
+    std::string ostrzezenieWnt_;          // an acquisition's missing output VAT, said when it is saved
     bool wRejestrze_ = false;             // the record's document is in the register already
     std::string slowaBazy_;               // the database's words when it refused a write as a whole
     long wierszBledu_ = 0;                // the line whose write the database refused so
@@ -256,6 +257,7 @@ private:
         if (poziom) log_.OtworzPoziom("Dokument: " + bezKoncowychImportu(b.SDOKUMENT) + " " + b.SDATA_WYST);
         krokRekordu(0);
         poZapisie_.clear();
+        ostrzezenieWnt_.clear();
         noweKarty_.clear();
         idDokumentu_ = 0;
         nowyKontrahent_ = false;
@@ -280,6 +282,7 @@ private:
             if (nowyKontrahent_) ++wynik.nowiKontrahenci;
             wynik.bezOdliczenia += bezOdliczenia_;
             for (const std::string& t : poZapisie_) dopisz(host::LogInformacja, t);
+            if (!ostrzezenieWnt_.empty()) dopisz(host::LogOstrzezenie, ostrzezenieWnt_);
         } else if (wRejestrze_) {
             ++wynik.wRejestrze;
             dopisz(host::LogInformacja, fmt::format("Wiersz {}: dokument {} jest już w rejestrze; pominięty.",
@@ -557,6 +560,14 @@ private:
                                                              int(b.LPLATNOSC)),
                                               "BRV:LPLATNOSC"));
         h.EXPONORM = exponorm(b, h.TYP);
+        // An intra-EU acquisition's purchase brings its input VAT only; its output VAT (VAT-7
+        // boxes 23/24) is an internal document of the acquisition's kind, which no record of the
+        // file gives (an internal sale of territory 3 is a supply): said, not left to the return.
+        if (host::CZYPRZYJECIE(h.TYP) && h.EXPONORM >= 10 && h.EXPONORM <= 13)
+            ostrzezenieWnt_ = fmt::format("Wiersz {}: zakup {} to wewnątrzwspólnotowe nabycie (rodzaj transakcji {}); "
+                                          "plik daje jego VAT naliczony, VAT należny nabycia (VAT-7 pola 23/24) "
+                                          "trzeba wprowadzić osobno dokumentem wewnętrznym.",
+                                          r.nrWiersza, bezKoncowychImportu(b.SDOKUMENT), int(h.EXPONORM));
         if (host::CZYVATWEWNATRZUNIJNY(h.EXPONORM)) h.KRAJ = buf<KntKarty>().Kraj;
         h.AKRONIM = akronim;
         // The card is in hand: the interface need not look it up by the acronym again.

@@ -109,6 +109,7 @@ public:
         std::string blad = sprawdz(tekst, r);
         if (!blad.empty()) {
             ++wynik.odrzucone;
+            if (zaDlugiNumer_) ++wynik.zaDlugieNumery;
             return dopisz(host::LogBlad, fmt::format("Wiersz {}: {}; rekord pominięty.", nr, blad));
         }
         return ImportujDokument(r);
@@ -148,10 +149,12 @@ private:
     Long idDokumentu_ = 0;
     bool s_ = false;
     std::vector<std::string> poZapisie_;  // information lines shown only when the record is saved
+    std::string ostrzezenieWnt_;          // an acquisition's missing output VAT, said when it is saved
     bool wRejestrze_ = false;             // the record's document is in the register already
     std::string slowaBazy_;               // the database's words when it refused a write as a whole
     long wierszBledu_ = 0;                // the line whose write the database refused so
     bool cicho_ = false;                  // records written again: their lines are logged already
+    bool zaDlugiNumer_ = false;           // the line read was refused for its document number's length
     WynikImportu zapisane_;               // the counts as of the last stored batch
 
     bool dopisz(Short rodzaj, const std::string& tekst) {
@@ -164,6 +167,7 @@ private:
     // The line read into the record and checked; "" when it may be imported, else the reason.
     std::string sprawdz(const std::string& tekst, Rekord& r) {
         WynikOdczytu w = OdczytajWiersz(tekst);
+        zaDlugiNumer_ = w.zaDlugiNumer;
         if (!w.ok()) return w.blad;
         r.brv = std::move(w.rekord);
         const RekordBRV& b = r.brv;
@@ -253,6 +257,7 @@ private:
         if (poziom) log_.OtworzPoziom("Dokument: " + bezKoncowychImportu(b.SDOKUMENT) + " " + b.SDATA_WYST);
         krokRekordu(0);
         poZapisie_.clear();
+        ostrzezenieWnt_.clear();
         noweKarty_.clear();
         idDokumentu_ = 0;
         nowyKontrahent_ = false;
@@ -277,6 +282,7 @@ private:
             if (nowyKontrahent_) ++wynik.nowiKontrahenci;
             wynik.bezOdliczenia += bezOdliczenia_;
             for (const std::string& t : poZapisie_) dopisz(host::LogInformacja, t);
+            if (!ostrzezenieWnt_.empty()) dopisz(host::LogOstrzezenie, ostrzezenieWnt_);
         } else if (wRejestrze_) {
             ++wynik.wRejestrze;
             dopisz(host::LogInformacja, fmt::format("Wiersz {}: dokument {} jest już w rejestrze; pominięty.",
@@ -554,6 +560,14 @@ private:
                                                              int(b.LPLATNOSC)),
                                               "BRV:LPLATNOSC"));
         h.EXPONORM = exponorm(b, h.TYP);
+        // An intra-EU acquisition's purchase brings its input VAT only; its output VAT (VAT-7
+        // boxes 23/24) is an internal document of the acquisition's kind, which no record of the
+        // file gives (an internal sale of territory 3 is a supply): said, not left to the return.
+        if (host::CZYPRZYJECIE(h.TYP) && h.EXPONORM >= 10 && h.EXPONORM <= 13)
+            ostrzezenieWnt_ = fmt::format("Wiersz {}: zakup {} to wewnątrzwspólnotowe nabycie (rodzaj transakcji {}); "
+                                          "plik daje jego VAT naliczony, VAT należny nabycia (VAT-7 pola 23/24) "
+                                          "trzeba wprowadzić osobno dokumentem wewnętrznym.",
+                                          r.nrWiersza, bezKoncowychImportu(b.SDOKUMENT), int(h.EXPONORM));
         if (host::CZYVATWEWNATRZUNIJNY(h.EXPONORM)) h.KRAJ = buf<KntKarty>().Kraj;
         h.AKRONIM = akronim;
         // The card is in hand: the interface need not look it up by the acronym again.
@@ -848,6 +862,10 @@ WynikImportu ImportujPlikRejestru(const std::string& plik, Long rekordowNaPartie
                                                              niezapisaneOd));
     else
         log.Dopisz(host::LogInformacja, podsumowanie);
+    if (wynik.zaDlugieNumery != 0)
+        log.Dopisz(host::LogBlad, fmt::format("Pominięto rekordów z numerem dokumentu dłuższym niż {} znaków (pole 6 "
+                                              "BRV:SDOKUMENT): {}.",
+                                              DlugoscNumeruBRV, wynik.zaDlugieNumery));
     // A purchase's deduction comes from bits of field 11 alone, which files of other programs
     // often leave blank: what was taken as not deductible is said, not left to the return.
     if (wynik.bezOdliczenia != 0)

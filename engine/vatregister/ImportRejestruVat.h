@@ -17,6 +17,7 @@ namespace vatregister {
 struct WynikImportu {
     Long zaimportowane = 0;   // documents saved
     Long odrzucone = 0;       // records refused or rolled back
+    Long zaDlugieNumery = 0;  // of those, refused for a document number longer than its field
     Long wRejestrze = 0;      // records whose document is in the register already (skipped)
     Long nowiKontrahenci = 0; // contractors created (of saved records)
     Long bezOdliczenia = 0;   // VAT lines of saved purchases taken as not deductible (field 11 without 0x01, 0x02)

@@ -101,12 +101,32 @@ struct TypLokatora {
     Short typ = 0, rodzaj = 0;
 };
 
-// One side's list, sorted by label (at most 10 characters).
+// The names the register's document-type filter gives the customs-side internal documents and
+// the sales reports, types the host has no symbol of its own for.
+constexpr struct {
+    Short typ;
+    const char* nazwa;
+} NazwyTypowRejestru[] = {{3378, "FWZ"}, {3386, "FKZ"}, {3379, "FWS"}, {3387, "FKS"}, {2039, "RS"}, {2047, "RSK"}};
+
+// The type's name as the register shows it: the host's symbol, else the filter's name; "" when
+// neither names it (the host's symbol is then the bare number).
+std::string nazwaTypuLokatora(Short typ) {
+    const std::string symbol = host::CLIP(SYMBOLTYPUDOKUMENTU(typ));
+    if (symbol != std::to_string(typ)) return symbol;
+    for (const auto& n : NazwyTypowRejestru)
+        if (n.typ == typ) return n.nazwa;
+    return {};
+}
+
+// One side's list, sorted by label (at most 10 characters). A type named nowhere in the register
+// is a document no register of this system holds: a bare number the user could not choose
+// knowingly, so it is left out.
 template <std::size_t N>
 std::vector<TypLokatora> TypyLokatora(const WierszTypuLokatora (&wiersze)[N]) {
     std::vector<TypLokatora> t;
     for (const auto& w : wiersze)
-        t.push_back({host::cut(std::string(w.prefiks) + host::CLIP(SYMBOLTYPUDOKUMENTU(w.typ)), 10), w.typ, w.rodzaj});
+        if (const std::string nazwa = nazwaTypuLokatora(w.typ); !nazwa.empty())
+            t.push_back({host::cut(std::string(w.prefiks) + nazwa, 10), w.typ, w.rodzaj});
     std::stable_sort(t.begin(), t.end(), [](const auto& a, const auto& b) { return a.etykieta < b.etykieta; });
     return t;
 }
@@ -885,7 +905,7 @@ private:
 
     static std::size_t pozycjaTypu(const std::vector<TypLokatora>& typy, Short typ) {
         for (std::size_t i = 0; i < typy.size(); ++i)
-            if (typy[i].typ == typ && typy[i].etykieta == host::CLIP(SYMBOLTYPUDOKUMENTU(typ))) return i;
+            if (typy[i].typ == typ && typy[i].etykieta == nazwaTypuLokatora(typ)) return i;
         return 0;
     }
 

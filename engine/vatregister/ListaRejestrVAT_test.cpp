@@ -456,8 +456,8 @@ TEST_F(ListaRejestrVATTest, FindAndReloadKeepTheRowUnderComputedSorts) {
                 EXPECT_EQ(dokumenty(w).size(), 300u) << opis;
             });
             // The trade document 150 and the customs document 153 of the locator, each under its
-            // type ("FZ" and "SAD", entries 11 and 13 of the purchase types).
-            for (auto [numer, gid, typ] : {std::tuple{150, 50150, 11}, std::tuple{153, 50153, 13}}) {
+            // type ("FZ" and "SAD", entries 7 and 9 of the purchase types).
+            for (auto [numer, gid, typ] : {std::tuple{150, 50150, 7}, std::tuple{153, 50153, 9}}) {
                 s.select("?Lok::Typ", typ);
                 s.type("?LOK::Numer", std::to_string(numer)).type("?LOK::Rok", "2027").type("?LOK::Miesiac", "2");
                 s.press("?IdzDo").check([opis, gid = Long(gid)](Window& w) {

@@ -18,7 +18,7 @@ const host::Layout<RekordBRV>& RekordBRV::layout() {
     using host::fld;
     static const host::Layout<R> l{{
         fld("LID", &R::LID), fld("SGRUPA", &R::SGRUPA, 5), fld("SDATA_TR", &R::SDATA_TR, 8),
-        fld("SDATA_WYST", &R::SDATA_WYST, 8), fld("SIK", &R::SIK, 14), fld("SDOKUMENT", &R::SDOKUMENT, 40),
+        fld("SDATA_WYST", &R::SDATA_WYST, 8), fld("SIK", &R::SIK, 14), fld("SDOKUMENT", &R::SDOKUMENT, DlugoscNumeruBRV),
         fld("SKOREKTA_DO", &R::SKOREKTA_DO, 15), fld("LTYP", &R::LTYP), fld("LKOREKTA", &R::LKOREKTA),
         fld("LZAKUP", &R::LZAKUP), fld("LODLICZENIA", &R::LODLICZENIA), fld("LKASA", &R::LKASA),
         fld("SKON", &R::SKON, 20), fld("SK_NAZWA1", &R::SK_NAZWA1, 40), fld("SK_NAZWA2", &R::SK_NAZWA2, 200),
@@ -181,6 +181,19 @@ WynikOdczytu OdczytajWiersz(std::string_view wiersz) {
         const auto nazwa = [&] { return "BRV:" + f.name; };
         switch (f.type) {
             case host::FieldType::String:
+                // A cut number would name another document (and the register's duplicate test would
+                // find that one): refused. One Mazovia byte is one character; trailing blanks are no
+                // part of a number.
+                if (f.ptr == decltype(f.ptr)(&RekordBRV::SDOKUMENT)) {
+                    const std::size_t dlugosc = t.find_last_not_of(" \t") + 1;  // npos + 1: 0
+                    if (dlugosc > std::size_t(f.width)) {
+                        w.blad = fmt::format("pole {}: numer dokumentu \"{}\" ma {} znaków, a pole mieści {}; numeru "
+                                             "się nie skraca",
+                                             nazwa(), mazovia.convert(t.substr(0, dlugosc)), dlugosc, f.width);
+                        w.zaDlugiNumer = true;
+                        return w;
+                    }
+                }
                 f.set(w.rekord, mazovia.convert(t));
                 break;
             case host::FieldType::Decimal: {
@@ -209,9 +222,29 @@ WynikOdczytu OdczytajWiersz(std::string_view wiersz) {
     return w;
 }
 
-std::string ZapiszWiersz(const RekordBRV& r, bool* utracone) {
+namespace {
+// A text as one line of the file: a line break (CR LF, CR or LF) and any other control character
+// become one blank, as the reader refuses them; `zmieniony` is set when one did.
+std::string jednaLinia(std::string t, bool& zmieniony) {
+    std::string out;
+    out.reserve(t.size());
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(t[i]);
+        if (c >= 0x20 && c != 0x7F) {
+            out += t[i];
+            continue;
+        }
+        zmieniony = true;
+        if (c == '\r' && i + 1 < t.size() && t[i + 1] == '\n') ++i;
+        out += ' ';
+    }
+    return out;
+}
+}  // namespace
+
+std::string ZapiszWiersz(const RekordBRV& r, bool* utracone, bool* zlamane) {
     host::CodepageConverter mazovia(host::Codepage::Utf8, host::Codepage::Mazovia);
-    bool strata = false;
+    bool strata = false, linie = false;
     std::string out;
     const auto& fields = RekordBRV::layout().fields;
     for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -220,9 +253,9 @@ std::string ZapiszWiersz(const RekordBRV& r, bool* utracone) {
         const host::Value v = f.stored(r);
         if (f.type == host::FieldType::String) {
             bool l = false;
-            const std::string t = mazovia.convert(host::valueText(v), &l);
+            const std::string t = mazovia.convert(jednaLinia(host::valueText(v), linie), &l);
             strata = strata || l;
-            if (t.find_first_of(",\"") != std::string::npos || t.find('\n') != std::string::npos) {
+            if (t.find_first_of(",\"") != std::string::npos) {
                 out += '"';
                 for (char c : t) out += c == '"' ? std::string("\"\"") : std::string(1, c);
                 out += '"';
@@ -234,6 +267,7 @@ std::string ZapiszWiersz(const RekordBRV& r, bool* utracone) {
         }
     }
     if (utracone) *utracone = strata;
+    if (zlamane) *zlamane = linie;
     return out;
 }
 

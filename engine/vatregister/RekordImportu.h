@@ -38,6 +38,7 @@ struct RekordBRV {
 
 inline constexpr int PolaBRV = 132;
 inline constexpr int GrupyBRV = 18;
+inline constexpr int DlugoscNumeruBRV = 40;  // characters of BRV:SDOKUMENT
 
 // One VAT line group of the record (n = 1..18).
 struct GrupaBRV {
@@ -51,19 +52,24 @@ void ustawGrupeBRV(RekordBRV& r, int n, const GrupaBRV& g);
 // inside stands for one); a trailing CR is dropped. nullopt when a quote is left open.
 std::optional<std::vector<std::string>> PolaWiersza(std::string_view wiersz);
 
-// A line read into the record: the texts converted from Mazovia to UTF-8 and cut to their widths.
-// On a malformed line (a NUL byte in any field among the faults) `blad` names the field
-// ("BRV:NNETTO_1") and the reason, and the record is not to be used.
+// A line read into the record: the texts converted from Mazovia to UTF-8 and cut to their widths,
+// but for the document number, which names the document (and finds it in the register again): a
+// number longer than its field is refused, never cut (`zaDlugiNumer`). On a malformed line (a NUL
+// byte in any field among the faults) `blad` names the field ("BRV:NNETTO_1") and the reason, and
+// the record is not to be used.
 struct WynikOdczytu {
     RekordBRV rekord;
     std::string blad;
+    bool zaDlugiNumer = false;
     bool ok() const { return blad.empty(); }
 };
 WynikOdczytu OdczytajWiersz(std::string_view wiersz);
 
 // The line of a record in Mazovia (no line end); a text holding a comma or a quote is quoted.
-// `utracone` is set when a character of a text has no Mazovia byte (written as '?').
-std::string ZapiszWiersz(const RekordBRV& r, bool* utracone = nullptr);
+// `utracone` is set when a character of a text has no Mazovia byte (written as '?'); `zlamane`
+// when a text held a line break or another control character, written as a blank (each record is
+// one line, and the reader refuses control characters).
+std::string ZapiszWiersz(const RekordBRV& r, bool* utracone = nullptr, bool* zlamane = nullptr);
 
 // A date of the file ("yy/mm/dd") as a day number: years 00-79 are 2000-2079, 80-99 are 1980-1999.
 // nullopt when the text is no such date.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/vatregister/RekordImportu.h"
+#include "engine/vatregister/WarunkiFiltru.h"
 #include "host/db/connection.h"
 #include "host/db/schema/schema.h"
 #include "host/db/sql.h"
@@ -235,10 +236,18 @@ WynikZapisuRejestru ZapiszPlikRejestru(Long firma, Short gidTyp, const std::stri
         p = {std::int64_t(firma), std::int64_t(gidTyp), std::int64_t(gidNumer)};
     } else {
         std::string symbol = host::CLIP(rejestr);
-        if (symbol == "*") symbol = znacznikWszystkich(tekst) ? std::string() : host::CLIP(tekst);
+        // The side's marker is every register of that side only; another marker, both sides.
+        std::int64_t strona = 0;
+        if (symbol == "*") {
+            const std::string znacznik = host::CLIP(tekst);
+            if (znacznik == WszystkieZakupu) strona = 1;
+            else if (znacznik == WszystkieSprzedazy) strona = 2;
+            symbol = znacznikWszystkich(tekst) ? std::string() : znacznik;
+        }
         sql += " AND (? = '' OR n.TRN_VatRejestr = ?) AND n.TRN_VatRok = ? AND (? = 0 OR n.TRN_VatMiesiac = ?)"
-               " AND n.TRN_VatTyp IN (1, 2)";
-        p = {std::int64_t(firma), symbol, symbol, std::int64_t(rok), std::int64_t(miesiac), std::int64_t(miesiac)};
+               " AND n.TRN_VatTyp IN (1, 2) AND (? = 0 OR n.TRN_VatTyp = ?)";
+        p = {std::int64_t(firma), symbol, symbol, std::int64_t(rok), std::int64_t(miesiac), std::int64_t(miesiac),
+             strona, strona};
     }
     sql += " ORDER BY n.TRN_VatTyp, n.TRN_VatRejestr, n.TRN_VatRok, n.TRN_VatMiesiac, n.TRN_VatNumer, n.TRN_GIDNumer,"
            " v.TRV_GIDLp";
@@ -266,11 +275,14 @@ WynikZapisuRejestru ZapiszPlikRejestru(Long firma, Short gidTyp, const std::stri
                 host::HYKERR(2862, "Dokument " + std::to_string(calk(n[1])) + " pominięty w pliku rejestru:", why);
                 continue;
             }
-            bool utracone = false;
-            if (!plik.DodajWiersz(ZapiszWiersz(r, &utracone) + "\r\n")) return nieZapisany();
+            bool utracone = false, zlamane = false;
+            if (!plik.DodajWiersz(ZapiszWiersz(r, &utracone, &zlamane) + "\r\n")) return nieZapisany();
             if (utracone)
                 host::HYKERR(2862, "Dokument " + std::to_string(calk(n[1])) + ":",
                              "znaki spoza strony kodowej Mazovia zapisano jako '?'");
+            if (zlamane)
+                host::HYKERR(2862, "Dokument " + std::to_string(calk(n[1])) + ":",
+                             "koniec wiersza lub znak sterujący w tekście zapisano jako spację");
             ++w.zapisane;
         }
     } catch (const std::exception& e) {

@@ -20,8 +20,9 @@ struct WynikZapisuRejestru {
 };
 
 // With `gidNumer` one document (`gidTyp`, `gidNumer`); else every trade document of the register
-// of the VAT year and month (0: the whole year). Register "*": the register named in `tekst`, or
-// every register when `tekst` is an all-register marker ("<-Z->", "<-S->", "<-W->") or empty.
+// of the VAT year and month (0: the whole year). Register "*": the register named in `tekst`;
+// every purchase register for "<-Z->", every sales register for "<-S->", and every register of
+// both sides for another all-register marker ("<-W->") or an empty text.
 WynikZapisuRejestru ZapiszPlikRejestru(Long firma, Short gidTyp, const std::string& rejestr, Short rok, Short miesiac,
                                        Long gidNumer, const std::string& tekst);
 

@@ -167,9 +167,10 @@ std::string configuration() {
 // documents, sales and internal sales. The register window lists only documents of defined
 // registers that are not archived (the archived mark "0" at character 11 of the second name), so
 // a new company's own or imported documents need them before any is entered.
-std::string registers() {
+// Their numbers follow `poNumerze` (names of every type share the number's key).
+std::string registers(Long poNumerze = 0) {
     std::string definicje;
-    Long numerDefinicji = 0;
+    Long numerDefinicji = poNumerze;
     for (const char* sym : {"ZAKUP", "SAD", "SPRZ", "WEWN"}) {
         std::string nazwa1 = sym;
         nazwa1.resize(10, ' ');
@@ -546,6 +547,22 @@ const bool registered = [] {
     host::db::registerSeed(20, "contractors", contractors(), SeedPart::Sample);
     host::db::registerSeed(30, "vat register", vatRegister(), SeedPart::Sample);
     host::db::registerSeed(40, "declarations", declarations(), SeedPart::Sample);
+    // A company's database made before the company's seed held the register definitions has
+    // none at all: opening it adds them, as missing tables and columns are added. A database with
+    // any definition keeps its own (a register the user removed is not brought back), and one
+    // without a company (no seed) is left as it is. A failure leaves the database as it was.
+    host::db::registerOpeningStep([](sqlite3* db) {
+        try {
+            host::db::Statement st(db,
+                                   "SELECT EXISTS (SELECT 1 FROM HYK.Firma) AND NOT EXISTS (SELECT 1 FROM HYK.Nazwy "
+                                   "WHERE NAZ_GIDTyp = 576), (SELECT coalesce(max(NAZ_GIDNumer), 0) FROM HYK.Nazwy)");
+            if (!st.step() || host::valueInt(st.column(0)) == 0) return;
+            const Long po = Long(host::valueInt(st.column(1)));
+            host::db::execRaw(db, "SAVEPOINT rejestry_firmy;" + registers(po) + "RELEASE rejestry_firmy;");
+        } catch (const host::db::DbError&) {
+            (void)sqlite3_exec(db, "ROLLBACK TO rejestry_firmy; RELEASE rejestry_firmy;", nullptr, nullptr, nullptr);
+        }
+    });
     return true;
 }();
 

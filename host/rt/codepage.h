@@ -32,6 +32,11 @@ private:
     bool mazovia_ = false;
 };
 
+// A UTF-8 text with each letter that is written as a base letter and a combining mark, and that
+// an 8-bit code page holds as one character ("n" + U+0301), composed into that letter ("ń"), as
+// Unicode's canonical composition would; conversions from UTF-8 do this first.
+std::string composeLetters(std::string_view text);
+
 std::string utf8ToCp1250(std::string_view text, bool* lossy = nullptr);
 std::string cp1250ToUtf8(std::string_view text, bool* lossy = nullptr);
 std::string utf8ToCp852(std::string_view text, bool* lossy = nullptr);

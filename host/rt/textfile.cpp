@@ -1,5 +1,7 @@
 #include "host/rt/textfile.h"
 
+#include "host/rt/scratch_files.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -7,6 +9,7 @@
 #include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -91,11 +94,13 @@ Long PlikTekstowyClass::Init(Long mode, std::string_view fileName) {
     const auto stary = fs::status(cel, ec);
     ::fchmod(fd, fs::exists(stary) ? static_cast<mode_t>(stary.permissions()) & 07777 : 0666 & ~umaskProcesu());
     tymczasowy_ = bufor.data();
+    slot_ = holdScratch(tymczasowy_);  // removed too when a signal ends the process mid-run
     plik_ = ::fdopen(fd, "wb");
     if (!plik_) {
         blad_ = std::strerror(errno);
         ::close(fd);
         fs::remove(tymczasowy_, ec);
+        releaseScratch(std::exchange(slot_, -1));
         tymczasowy_.clear();
         return 0;
     }
@@ -137,6 +142,7 @@ Long PlikTekstowyClass::Zamknij(const std::function<bool(const std::string&)>& s
     std::error_code ec;
     if (!zapisany) fs::remove(tymczasowy_, ec);
     const bool naMiejscu = zapisany && umiesc(tymczasowy_, nazwa_, blad_, odrzucony_);
+    releaseScratch(std::exchange(slot_, -1));
     tymczasowy_.clear();
     return naMiejscu ? 1 : 0;
 }
@@ -151,6 +157,7 @@ void PlikTekstowyClass::Porzuc() {
     plik_ = nullptr;
     std::error_code ec;
     fs::remove(tymczasowy_, ec);
+    releaseScratch(std::exchange(slot_, -1));
     tymczasowy_.clear();
 }
 

@@ -53,6 +53,7 @@ private:
     std::string nazwa_, tymczasowy_, blad_;
     bool nieudany_ = false;
     bool odrzucony_ = false;
+    int slot_ = -1;  // the temporary file's name held for removal on a signal
 };
 
 // For a writer that must hand a library a file name to write (the workbook writer): the file is

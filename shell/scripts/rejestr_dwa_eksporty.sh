@@ -14,16 +14,7 @@ cel="$dir/eksport"
 mkdir "$cel" || fail "mkdir"
 sql() { timeout 120 "$hyk" --db "$db" sql "$1" </dev/null >"$dir/sql.out" 2>&1 || { cat "$dir/sql.out"; fail "$2"; }; }
 sql "UPDATE HYK.UstawieniaUzytkownika SET USU_Wartosc = '$cel' WHERE USU_OpeNumer = 0 AND USU_Klucz = 'Grupa_konfiguracji' AND USU_Nazwa = 'FolderEksportu'" "the export folder"
-# kopie TABLE PREFIX: the table's rows of the October purchases 5,000 times, each copy a document
-# number of its own (the VAT lines first, while the documents are the demo's two).
-kopie() {
-    local kolumny wybor
-    kolumny=$(sqlite3 "$db" "SELECT group_concat(name, ', ') FROM pragma_table_info('$1')")
-    wybor=$(echo "$kolumny" | sed "s/\b$2_GIDNumer\b/2000000 + $2_GIDNumer * 100000 + i/")
-    sql "INSERT INTO HYK.$1 ($kolumny) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) SELECT $wybor FROM HYK.$1, n WHERE EXISTS (SELECT 1 FROM HYK.TraNag d WHERE d.TRN_GIDTyp = $2_GIDTyp AND d.TRN_GIDNumer = $1.$2_GIDNumer AND d.TRN_VatRejestr = 'ZAKUP' AND d.TRN_VatRok = 2026 AND d.TRN_VatMiesiac = 10)" "the copies of $1"
-}
-kopie TraVat TRV
-kopie TraNag TRN
+. "$(dirname "$0")/rejestr_kopie.sh"
 
 timeout 120 "$hyk" --db "$db" REJVAT2COMMA 1 0 ZAKUP 2026 10 0 "" </dev/null >"$dir/a.out" 2>&1 &
 apid=$!

@@ -1,15 +1,17 @@
 # "Idź do" looks for the document type chosen in the locator's type list, the list of the
 # register's side (sales here, on the invoice FS until another is chosen): number 1 of July 2026 as
 # FSK reaches FSK-1/07/2026, never the internal invoice FW-1/07/2026 of the same number and month;
-# as an a-vista FW, which July has none of, it finds nothing.
+# as an a-vista FW, which July has none of, it finds nothing. Each entry is a type named as the
+# register names it (the host's symbol, or the document-type filter's FWZ, FKZ, FWS, FKS, RS,
+# RSK); a type named nowhere in the register, which none of its registers holds, is left out.
 hyk_script_test(hyk_script_rejestrvat_idz_do_typ
   EXPORT LISTAREJESTRVAT
   SCRIPT rejestrvat_idz_do_typ.txt
   ARGS 0 0 0
-  EXPECT "?Lok::Typ droplist = FZ ((A)FZ | (A)FZK | (ZD)FZ | (ZD)FZK | 1312 | 1320 | 1520 | 1528 | 3378 | 3386 | FZ | FZK | SAD)"
+  EXPECT "?Lok::Typ droplist = FZ ((A)FZ | (A)FZK | (ZD)FZ | (ZD)FZK | FKZ | FWZ | FZ | FZK | SAD)"
          "> select ?Rejestr 3"
-         "?Lok::Typ droplist = FS ((A)FS | (A)FSK | (A)FW | (A)FWK | (ZD)FS | (ZD)FSK | 1824 | 1828 | 1832 | 1836 | 1968 | 2035 | 2037 | 2039 | 2043 | 2045 | 2047 | 3379 | 3387 | FS | FSK | FW | FWK)"
-         "> select ?Lok::Typ 21"
+         "?Lok::Typ droplist = FS ((A)FS | (A)FSK | (A)FW | (A)FWK | (ZD)FS | (ZD)FSK | FKS | FS | FSK | FW | FWK | FWS | RS | RSK)"
+         "> select ?Lok::Typ 9"
          "?Lok::Typ droplist = FSK ("
          "> press ?IdzDo"
          "?BrowseQueue list 6 rows, row 3 selected"

@@ -18,13 +18,7 @@ namespace przekazanie = host::przekazanie;
 
 class NawigacjaVat27 : public vat27::test::Vat27BezWstegiTest {
 protected:
-    static std::string pozycja(Long id) {
-        auto& p = host::db::buf<PodNag>();
-        p = PodNag{};
-        p.GIDNumer = id;
-        EXPECT_EQ(host::db::GET<PodNag>("PrimaryNoType"), 0);
-        return host::db::POSITION<PodNag>();
-    }
+    static std::string pozycja(Long id) { return host::test::pozycjaNaglowka(id); }
 };
 
 TEST_F(NawigacjaVat27, ANextRowAnotherUserDeletedIsSaidAndTheWindowCloses) {

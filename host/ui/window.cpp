@@ -650,9 +650,10 @@ std::vector<Long> Window::markedRows(Ctl c) const {
     return out;
 }
 std::vector<Long> Window::rowsToActOn(Ctl c, WhenNoneMarked none) const {
-    auto p = find(c);
+    // The selection as the list shows it: after rows were taken it stays on the last one left.
+    const Long s = selection(c);
     std::optional<Long> wybrany;
-    if (p && p->list && p->selected >= 1 && size_t(p->selected) <= p->list->rows()) wybrany = p->selected;
+    if (s >= 1) wybrany = s;
     return ui::rowsToActOn(markedRows(c), wybrany, none);
 }
 

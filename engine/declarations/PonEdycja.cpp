@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "engine/SilnikDeklaracji/Symbole.h"
+#include "engine/exports/JPKWalidacja.h"
 #include "host/db/record.h"
 #include "host/rt/text.h"
 #include "host/db/schema/schema.h"
@@ -528,10 +529,10 @@ bool EdytorDeklaracji::ObsluzZdarzenie() {
     } else if (jest("?DokumentZrodlowyButton")) {
         Silnik.PokazObiekt();
     } else if (jest("?Walidacja:Button")) {
-        using Walidacja = void(Long, Short, Short);
+        // The checks live in this library: an object of their own for each run.
         const PodNag& n = buf<PodNag>();
-        if (exportHas<Walidacja>(WalidacjaJPKNazwa)) bind<Walidacja>(WalidacjaJPKNazwa)(n.GIDNumer, n.TypPodatku, n.Wersja);
-        else HYKERR(8090, "walidacja danych JPK", WalidacjaJPKNazwa);
+        JPKWalidacjaClass walidacja;
+        walidacja.Waliduj(n.GIDNumer, n.TypPodatku, n.Wersja);
     } else if (przebieg) {
         return false;
     } else if (jest("?sStatus")) {

@@ -12,7 +12,6 @@
 //
 // Calls out by name, each reported as not available ("Funkcja niedostępna") while not registered:
 //   KASUJPLATNOSCIVAT7  Short(std::string gid12)    payment lines of the declaration deleted (1)
-//   JPKWalidacjaClass.Waliduj  void(Long, Short, Short)  the JPK data checks
 //   JPKExportToExcel    void(std::string ponGidNumer)  the JPK file's spreadsheet, on its own thread
 #include <optional>
 #include <string>
@@ -46,7 +45,6 @@ inline constexpr Long ListaPlatnosciNumer = 66;  // the payments list, for the o
 inline constexpr Long WczytajZapisanaZdarzenie = 0x503;
 inline constexpr const char* EdytorNazwa = "PONEDYCJA";
 using Edytor = void();
-inline constexpr const char* WalidacjaJPKNazwa = "JPKWalidacjaClass.Waliduj";
 inline constexpr const char* EksportJPKDoArkuszaNazwa = "JPKExportToExcel";
 
 // Per-thread values a caller sets before an insert: the definition of the new declaration, its

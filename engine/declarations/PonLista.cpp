@@ -52,6 +52,7 @@
 #include "host/ui/marked_list.h"
 #include "host/ui/paged_list.h"
 #include "host/ui/row_colours.h"
+#include "host/ui/list_marks.h"
 #include "host/ui/window.h"
 #include "host/ui/window_manager.h"
 
@@ -894,10 +895,10 @@ private:
     // Request 103: the marked declarations (or the selected one) go to the caller through the
     // thread's marked-rows registry.
     void przekazZaznaczone() {
-        std::vector<std::string> ids;
-        for (std::size_t i = 0; i < qZaznaczone_.records(); ++i) ids.push_back(qZaznaczone_[i].Identyfikator);
-        if (ids.empty() && !strona_.empty()) ids.push_back(strona_[lista_.selected() - 1].IdentyfikatorSum);
-        erp::Q_KolejkaKolejekZaznaczonych().ustaw(Long(THREAD()), ids);
+        std::optional<std::string> wybrana;
+        if (!strona_.empty()) wybrana = strona_[lista_.selected() - 1].IdentyfikatorSum;
+        erp::Q_KolejkaKolejekZaznaczonych().ustaw(Long(THREAD()),
+                                                  ui::idsToActOn(qZaznaczone_, wybrana, ui::WhenNoneMarked::TakeSelected));
     }
 
     // The buttons by the selected declaration: its file goes out once accepted; only one in the

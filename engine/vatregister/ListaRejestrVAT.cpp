@@ -42,6 +42,7 @@
 #include "host/rt/text.h"
 #include "host/rt/threads.h"
 #include "host/ui/list_formats.h"
+#include "host/ui/list_marks.h"
 #include "host/ui/row_colours.h"
 #include "host/svc/callbacks.h"
 #include "host/svc/config.h"
@@ -2027,11 +2028,9 @@ private:
         if (zadanieOtwarcia_ == host::request::Select) {
             if (!(wierszPlatnosci(*r) ? czytajPlatnosc(*r) : czytajDokument(*r))) return;
         } else if (zadanieOtwarcia_ == host::request::SelectMany) {
-            std::vector<std::string> ids;
-            auto& q = p_.Zaznaczone();
-            for (std::size_t i = 0; i < q.records(); ++i) ids.push_back(q[i].Identyfikator);
-            if (ids.empty()) ids.push_back(p_.GidWiersza(*r));
-            host::erp::Q_KolejkaKolejekZaznaczonych().ustaw(Long(host::THREAD()), ids);
+            host::erp::Q_KolejkaKolejekZaznaczonych().ustaw(
+                Long(host::THREAD()),
+                host::ui::idsToActOn(p_.Zaznaczone(), p_.GidWiersza(*r), host::ui::WhenNoneMarked::TakeSelected));
         }
         odpowiedz_ = host::response::Completed;
         w_.post(EVENT::CloseWindow);

@@ -18,6 +18,7 @@
 #include "host/svc/config.h"
 #include "host/svc/services.h"
 #include "host/ui/row_colours.h"
+#include "host/ui/list_marks.h"
 #include "host/ui/window.h"
 #include "host/ui/window_manager.h"
 
@@ -72,13 +73,12 @@ namespace EVENT = host::EVENT;
 
 constexpr const char* NazwaImportu = "ImportDeklDTS";
 
-// One staged declaration of the list.
-// One staged declaration of the list: the mark (with its icon: 1 not marked, 2 marked), the
-// description and the identifier, each with its colours; the DDN_Id.
+// One staged declaration of the list: the mark (with its icon), the description and the
+// identifier, each with its colours; the DDN_Id.
 struct WierszDts {
     Long ZAZNACZONY = 0;
     Long ZazNormalFG = -1, ZazNormalBG = -1, ZazSelectedFG = -1, ZazSelectedBG = -1;
-    Long Ikona = 1;
+    Long Ikona = host::ui::MarkIconOff;
     std::string SDEKLARACJA;
     Long DeklNormalFG = -1, DeklNormalBG = -1, DeklSelectedFG = -1, DeklSelectedBG = -1;
     std::string SIDENTYFIKATOR;
@@ -159,8 +159,7 @@ public:
         wm_.BeforeWindowOpening();
         w_.use("?sZestaw", host::ui::UseVar(sZestaw_, 50));
         w_.bindList("?BrowseQueue", lista_);
-        w_.setMarkField("?BrowseQueue", "ZAZNACZONY");
-        if (auto l = w_.find("?BrowseQueue")) l->icons = {"~check020.ico", "~check120.ico"};
+        w_.setMarkField("?BrowseQueue", "ZAZNACZONY", "ZAZNACZONY:Icon");
         host::ZarejestrujKontrolkiOkna(w_, idProcedury_, NazwaImportu);
         oknoOtwarte_ = true;
         wm_.SetWindowResizer(rozmiar_);
@@ -201,10 +200,7 @@ private:
         }
         if (ev != EVENT::Accepted && ev != EVENT::NewSelection) return false;
         const Long f = w_.field();
-        if (f == w_.id("?BrowseQueue")) {
-            // The framework's marking sets ZAZNACZONY; the icon follows it.
-            for (std::size_t i = 0; i < lista_.records(); ++i) lista_[i].Ikona = lista_[i].ZAZNACZONY ? 2 : 1;
-        } else if (f == w_.id("?sZestaw")) {
+        if (f == w_.id("?sZestaw")) {
             const Long n = w_.selection("?sZestaw");
             if (n >= 1 && std::size_t(n) <= zestawy_.size()) biezacy_ = zestawy_[std::size_t(n) - 1];
         } else if (ev == EVENT::Accepted && f == w_.id("?ButtonWykonaj")) {
@@ -282,8 +278,9 @@ private:
 
     void importujZaznaczone() {
         host::Queue<host::erp::Identyfikator> qlp;
-        for (std::size_t i = 0; i < lista_.records(); ++i)
-            if (lista_[i].ZAZNACZONY != 0) qlp.add(host::erp::Identyfikator{lista_[i].IDENTYFIKATOR});
+        // The marked rows only: with none marked nothing is imported.
+        for (Long r : w_.rowsToActOn("?BrowseQueue", host::ui::WhenNoneMarked::TakeNothing))
+            qlp.add(host::erp::Identyfikator{lista_[std::size_t(r - 1)].IDENTYFIKATOR});
         if (qlp.records()) host::bind<ImportujDeklDTSSig>("ImportujDeklDTS")(qlp);
         kolejkaZaladuj();
     }

@@ -117,7 +117,11 @@ Step SummaryData::ObliczFormularz() {
         SumujKorekty();
         if (bezPar && !paryCoSPrzeniesione.empty()) {
             paryCoS = paryCoSPrzeniesione;
-            (void)ZapiszPozycjeCoS();
+            // Pairs the range cannot hold stop the computation: nothing of them is written.
+            if (ZapiszPozycjeCoS() == Step::Refused) {
+                paryCoS.free();
+                return Step::Refused;
+            }
         }
         (void)PoliczArkuszeOkresu();
     } else {

@@ -16,6 +16,26 @@ using Oblicz = Short(Short, Short, Wiersze&, Wiersze&, Wiersze&, Byte, Byte);
 class SummaryCompute : public SummaryTest {
 protected:
     summary::test::Wywolanie wywolanie;
+    // The VAT-UE of March 2022 computed and saved with `pozycji` call-off stock positions
+    // (16001 on), then accepted; its id.
+    Long zaakceptowanaZCoS(int pozycji) {
+        host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel(1));
+        auto f = nowa(vatue::ue5, 2022, 3);
+        EXPECT_EQ(f->ObliczFormularz(), Step::GoOn);
+        const Long ue = zapisz(*f);
+        summary::CallOffStockText t;
+        t.kraj = "DE";
+        t.nip = "123";
+        t.akronim = "KLIENT";
+        t.knaAkronim = "KLIENT-1";
+        host::db::execParams(
+            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?) "
+            "INSERT INTO HYK.PodElem (POE_GIDTyp, POE_GIDFirma, POE_GIDNumer, POE_GIDLp, POE_Pozycja, POE_SubPozycja, "
+            "POE_Nazwa, POE_Opis, POE_KwotaM, POE_KntNumer) SELECT 7686, 1, ?, 16001 + i, 16001 + i, 1, ?, '', 1, 1 FROM n",
+            {std::int64_t(pozycji), std::int64_t(ue), t.packMain(vatue::ue5.callOffStock)});
+        ustawStatus(ue, 1);
+        return ue;
+    }
     // Answers `wynik` and, when it is 1, the rows below.
     std::function<Oblicz> dubel(Short wynik) {
         return [this, wynik](Short rok, Short okres, Wiersze& d, Wiersze& n, Wiersze& u, Byte kw, Byte w) -> Short {
@@ -86,23 +106,7 @@ TEST_F(SummaryCompute, QuarterlyKindsAndViewAreNotComputed) {
 
 TEST_F(SummaryCompute, CorrectionAgainstTheAcceptedDeclarationCarriesCallOffStockOver) {
     // The VAT-UE of March: computed and saved with one call-off stock position, then accepted.
-    Long ue = 0;
-    {
-        host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel(1));
-        auto f = nowa(vatue::ue5, 2022, 3);
-        ASSERT_EQ(f->ObliczFormularz(), Step::GoOn);
-        ue = zapisz(*f);
-        summary::CallOffStockText t;
-        t.kraj = "DE";
-        t.nip = "123";
-        t.akronim = "KLIENT";
-        t.knaAkronim = "KLIENT-1";
-        host::db::execParams(
-            "INSERT INTO HYK.PodElem (POE_GIDTyp, POE_GIDFirma, POE_GIDNumer, POE_GIDLp, POE_Pozycja, POE_SubPozycja, "
-            "POE_Nazwa, POE_Opis, POE_KwotaM, POE_KntNumer) VALUES (7686, 1, ?, 16001, 16001, 1, ?, '', 1, 1)",
-            {std::int64_t(ue), t.packMain(vatue::ue5.callOffStock)});
-        ustawStatus(ue, 1);
-    }
+    const Long ue = zaakceptowanaZCoS(1);
     // Now the supplies of DE/123 are 12.40 instead of 10.40.
     host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", [](Short, Short, Wiersze& d, Wiersze& n, Wiersze& u, Byte,
                                                               Byte) -> Short {
@@ -142,6 +146,37 @@ TEST_F(SummaryCompute, CorrectionAgainstTheAcceptedDeclarationCarriesCallOffStoc
     EXPECT_EQ(g->paryCoS[0].B.GidLp, 16001);
     EXPECT_EQ(g->paryCoS[0].J.GidLp, 16002);
     EXPECT_EQ(g->sekcja('C').korektaN, Decimal(2));
+}
+
+// More carried-over call-off stock positions than the range holds as pairs (16001-21000: 2,500)
+// are refused as a full section is, before anything is written; 2,500 are stored whole.
+TEST_F(SummaryCompute, CallOffStockPairsPastTheRangeAreRefusedBeforeAnythingIsWritten) {
+    for (const int ile : {2500, 2501}) {
+        SCOPED_TRACE(ile);
+        host::db::execRaw("DELETE FROM HYK.PodNag WHERE PON_Rok = 2022");
+        zaakceptowanaZCoS(ile);
+        host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel(1));
+        auto k = nowa(vatue::uek5, 2022, 3);
+        host::svc::clearShownMessages();
+        const Step s = k->ObliczFormularz();
+        const Long id = host::db::buf<PodNag>().GIDNumer;
+        const long zapisane = long(host::valueInt(host::db::scalar(
+            "SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDTyp = 7689 AND POE_GIDLp BETWEEN 16001 AND 21000 AND POE_GIDNumer = " +
+            std::to_string(id))));
+        if (ile == 2500) {
+            EXPECT_EQ(s, Step::GoOn);
+            EXPECT_EQ(zapisane, 5000);
+            EXPECT_EQ(pokazano(2861), nullptr);
+        } else {
+            EXPECT_EQ(s, Step::Refused);
+            EXPECT_EQ(zapisane, 0);
+            const auto* m = pokazano(2861);
+            ASSERT_NE(m, nullptr);
+            EXPECT_NE(m->text.find("Osiągnięto maksymalną liczbę pozycji w seksji."), std::string::npos) << m->text;
+            EXPECT_NE(m->text.find("2501 par pozycji, mieści 2500"), std::string::npos) << m->text;
+            EXPECT_EQ(k->paryCoS.records(), 0u);
+        }
+    }
 }
 
 TEST_F(SummaryCompute, ConfirmedReceiptApprovesWhereTheWindowMaySave) {

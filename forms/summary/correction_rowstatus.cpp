@@ -341,7 +341,9 @@ Step SummaryData::szukajPoprzedniej() {
             TypPodatku == v_->id.quarterlyKind
                 ? host::TlumaczClass().TlumaczTekst("kwartale ") + fmt::format("{:04}/{}", wlasna.Rok, wlasna.Miesiac)
                 : host::TlumaczClass().TlumaczTekst("miesiącu ") + fmt::format("{:04}/{:02}", wlasna.Rok, wlasna.Miesiac);
-        host::HYKERR(8331, tekst);
+        // The form corrected is named: a VAT-27 correction has no VAT-UE to look for.
+        const bool vat27 = v_->id.family == Family::Vat27 || v_->id.family == Family::Vat27K;
+        host::HYKERR(8331, tekst, vat27 ? "VAT-27" : "VAT-UE");
         return Step::Refused;
     }
     return Step::GoOn;

@@ -1,6 +1,7 @@
 // VAT-UEK: row statuses against the previous state, grouping of pairs whose identity changed,
 // the correction sums, and the previous state read from the declarations of the period.
 #include "forms/summary/summary_fixture.h"
+#include "forms/vat27/record.h"
 #include "forms/vatue/v4.h"
 
 namespace {
@@ -234,10 +235,34 @@ TEST_F(SummaryPrevious, NoAcceptedVatUeRefusesAndChangesNothing) {
         const auto* m = pokazano(8331);
         ASSERT_NE(m, nullptr);
         EXPECT_EQ(m->texts[0], k.text);
+        EXPECT_EQ(m->text, std::string("Nie znaleziono zaakceptowanej deklaracji VAT-UE w ") + k.text +
+                               ". Korekta nie może zostać wyliczona.");
         EXPECT_EQ(f->sekcja('C').pary.records(), 1u);
         // Nor can the correction be saved.
         EXPECT_EQ(f->ZapiszFormularz(), Step::Refused);
         host::db::execParams("DELETE FROM HYK.PodNag WHERE PON_Rok = 2022");
+    }
+}
+
+// The message names the form in hand: a VAT-27K correction finds no accepted VAT-27, not VAT-UE.
+TEST_F(SummaryPrevious, NoBaseMessageNamesTheFormCorrected) {
+    struct Case {
+        const summary::SummaryVersion* v;
+        Short rok, okres;
+        const char* text;
+    };
+    const Case cases[] = {
+        {&vatue::uek5, 2022, 3, "Nie znaleziono zaakceptowanej deklaracji VAT-UE w miesiącu 2022/03."},
+        {&vat27::k1, 2015, 3, "Nie znaleziono zaakceptowanej deklaracji VAT-27 w "},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.text);
+        auto f = nowa(*k.v, k.rok, k.okres);
+        host::svc::clearShownMessages();
+        EXPECT_EQ(f->ZnajdzPoprzedniaDeklaracje(), Step::Refused);
+        const auto* m = pokazano(8331);
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->text.rfind(k.text, 0), 0u) << m->text;
     }
 }
 

@@ -641,6 +641,13 @@ Step SummaryData::WczytajPozycjeCoS() {
 Step SummaryData::ZapiszPozycjeCoS() {
     const auto& p = buf<PodNag>();
     const auto& cos = v_->callOffStock;
+    // Pairs past the range would be dropped: refused, as a full section is, before anything is
+    // deleted or written.
+    const Long par = Long(paryCoS.records()), miesci = (cos.lastItem - cos.firstItem + 1) / 2;
+    if (par > miesci) {
+        host::HYKERR(2861, fmt::format("{} Call-off stock: {} par pozycji, mieści {}.", TekstPelnejSekcji, par, miesci));
+        return Step::Refused;
+    }
     // A level of its own: nested in whatever is open, it never commits another's work.
     host::db::Transaction tx(v_->id.pairTransaction);
     if (!tx.begun()) return Step::Refused;

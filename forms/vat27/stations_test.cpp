@@ -17,16 +17,8 @@ namespace {
 using host::test::UiScript;
 using host::ui::Window;
 
-class DwaStanowiska27 : public vat27::test::Vat27Test {
+class DwaStanowiska27 : public vat27::test::Vat27BezWstegiTest {
 protected:
-    void SetUp() override {
-        Vat27Test::SetUp();
-        host::G_DONTUSERIBBON = 1;
-    }
-    void TearDown() override {
-        host::G_DONTUSERIBBON = 0;
-        Vat27Test::TearDown();
-    }
     static bool zapisanaPrzezA(Long id) {
         return ile("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_Opis = '500100200' AND POE_GIDNumer = " + std::to_string(id)) == 1;
     }

@@ -14,6 +14,7 @@
 #include "host/svc/config.h"
 #include "host/svc/messages.h"
 #include "host/test/harness.h"
+#include "host/ui/window_manager.h"
 
 namespace vat27::test {
 
@@ -87,6 +88,19 @@ protected:
         for (auto& m : host::svc::shownMessages())
             if (m.number == numer) return true;
         return false;
+    }
+};
+
+// The windows' tool-bar buttons pressed where they stand: no ribbon tab takes their place.
+class Vat27BezWstegiTest : public Vat27Test {
+protected:
+    void SetUp() override {
+        Vat27Test::SetUp();
+        host::G_DONTUSERIBBON = 1;
+    }
+    void TearDown() override {
+        host::G_DONTUSERIBBON = 0;
+        Vat27Test::TearDown();
     }
 };
 

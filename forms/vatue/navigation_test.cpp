@@ -20,13 +20,7 @@ namespace przekazanie = host::przekazanie;
 
 class NawigacjaVatUe : public vatue::test::CoSTest {
 protected:
-    static std::string pozycja(Long id) {
-        auto& p = host::db::buf<PodNag>();
-        p = PodNag{};
-        p.GIDNumer = id;
-        EXPECT_EQ(host::db::GET<PodNag>("PrimaryNoType"), 0);
-        return host::db::POSITION<PodNag>();
-    }
+    static std::string pozycja(Long id) { return host::test::pozycjaNaglowka(id); }
     static std::string telefon(Long id) {
         return host::CLIP(tekst("SELECT IFNULL(MAX(POE_Opis), '') FROM HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(id) +
                                 " AND POE_GIDLp = 23"));

@@ -49,7 +49,7 @@ void ZdModel::bind(host::ui::Window& w) {
     w.use("?dVZDKorSumaNetto", UseVar(korektaNetto));
     w.use("?dVZDKorSumaVat", UseVar(korektaVat));
     w.bindList("?qbWierzyciel", pozycje);
-    w.setMarkField("?qbWierzyciel", "PEVId");
+    w.setMarkField("?qbWierzyciel", "ZAZNACZONY", "ZAZNACZONY:ICON");
 }
 
 Step ZdModel::przygotujNowa() {
@@ -533,10 +533,8 @@ Wynik kalendarzKorekty(SummaryForm& f) { return kalendarz(f, &ZdModel::dataKorek
 Wynik usun(SummaryForm& f) {
     auto& m = model(f);
     // The marked positions, or the selected one when none is marked.
-    std::vector<Long> wiersze = f.w.markedRows("?qbWierzyciel");
-    if (wiersze.empty() && f.w.selection("?qbWierzyciel") > 0) wiersze.push_back(f.w.selection("?qbWierzyciel"));
     std::vector<Short> lp;
-    for (Long r : wiersze)
+    for (Long r : f.w.rowsToActOn("?qbWierzyciel", host::ui::WhenNoneMarked::TakeSelected))
         if (r >= 1 && r <= Long(m.pozycje.records())) lp.push_back(m.pozycje[std::size_t(r - 1)].PEDLp);
     if (lp.empty()) return Wynik::Dalej;
     if (UsunPozycjeVatZD(buf<PodNag>().GIDNumer, lp)) m.zapisy = true;

@@ -110,11 +110,11 @@ std::vector<ControlDef> layoutVatZD() {
 }
 
 namespace {
-// The positions: invoice, issue and due dates, contractor, NIP, net and VAT (the queue's fields by
-// number).
+// The positions: the mark, invoice, issue and due dates, contractor, NIP, net and VAT (the queue's
+// fields by number).
 constexpr vat7::ListFormat ZdLists[] = {
     {"?qbWierzyciel",
-     "80L(2)|M~Nr faktury~@s50@#21#50L(2)|M~Data wyst.~@D17@#25#50L(2)|M~Termin~@D17@#26#"
+     "13R(1)I@n-14@#27#80L(2)|M~Nr faktury~@s50@#21#50L(2)|M~Data wyst.~@D17@#25#50L(2)|M~Termin~@D17@#26#"
      "80L(2)|M~Kontrahent~@s30@#23#60L(2)|M~NIP~@s25@#24#70R(2)|M~Netto~@N-15.2@#7#70R(2)|M~VAT~@N-15.2@#8#"},
 };
 }  // namespace

@@ -25,7 +25,8 @@ const host::Layout<WierszZD>& WierszZD::layout() {
          fld("Netto23", &R::Netto23, 15, 2), fld("Vat23", &R::Vat23, 15, 2), fld("Netto0", &R::Netto0, 15, 2),
          fld("NettoZW", &R::NettoZW, 15, 2), fld("NettoNP", &R::NettoNP, 15, 2), fld("PEVId", &R::PEVId),
          fld("NrFaktury", &R::NrFaktury, 50), fld("Miasto", &R::Miasto, 50), fld("Akronim", &R::Akronim, 30),
-         fld("Nip", &R::Nip, 25), fld("DataWyst", &R::DataWyst), fld("Termin", &R::Termin)}};
+         fld("Nip", &R::Nip, 25), fld("DataWyst", &R::DataWyst), fld("Termin", &R::Termin),
+         fld("ZAZNACZONY", &R::ZAZNACZONY), fld("ZAZNACZONY:ICON", &R::Ikona)}};
     return l;
 }
 

@@ -126,7 +126,8 @@ TEST_F(VatZdOkno, NewNotificationIsLinkedGeneratedAndSaved) {
         .press("?btnPrzelczVATZD")
         .check([](Window& w) {
             ASSERT_EQ(w.list("?qbWierzyciel")->rows(), 1u);
-            EXPECT_EQ(w.cellText("?qbWierzyciel", 1, 1), "FS-1/2021");
+            EXPECT_EQ(w.cellText("?qbWierzyciel", 1, 1), "0") << "the mark column, not marked";
+            EXPECT_EQ(w.cellText("?qbWierzyciel", 1, 2), "FS-1/2021");
             EXPECT_EQ(w.text("?dVZDSumaNetto"), "100.00");
             EXPECT_EQ(w.text("?dVZDSumaVat"), "23.00");
         })

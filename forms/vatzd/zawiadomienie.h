@@ -14,6 +14,7 @@
 #include "host/rt/gid.h"
 #include "host/rt/layout.h"
 #include "host/rt/queue.h"
+#include "host/ui/list_marks.h"
 
 // Exported: the id of the open VAT-7 (quarter flag 0) or VAT-7K (1) declaration of the period to
 // which notification `id` may be attached, 0 when none.
@@ -67,6 +68,9 @@ struct WierszZD {
     Long PEVId = 0;
     std::string NrFaktury, Miasto, Akronim, Nip;
     Long DataWyst = 0, Termin = 0;
+    // The list's mark and its icon (not read from the database).
+    Long ZAZNACZONY = 0;
+    Short Ikona = Short(host::ui::MarkIconOff);
     static const host::Layout<WierszZD>& layout();
 };
 using PozycjeZD = host::Queue<WierszZD>;

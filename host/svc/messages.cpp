@@ -52,7 +52,7 @@ const std::vector<MessageDef>& seedMessages() {
         {8322, K::Error, ButtonsOk, ButtonOk, "Płatność deklaracji została rozliczona. Operacja anulowana."},
         {8325, K::Information, ButtonsOk, ButtonOk, "Deklaracja za okres %1 zostanie otwarta w innej wersji formularza."},
         {8331, K::Error, ButtonsOk, ButtonOk,
-         "Nie znaleziono zaakceptowanej deklaracji VAT-UE w %1. Korekta nie może zostać wyliczona."},
+         "Nie znaleziono zaakceptowanej deklaracji %2 w %1. Korekta nie może zostać wyliczona."},
         {8356, K::Warning, ButtonsOk, ButtonOk, "Definicja deklaracji nie jest autoryzowana (brak sumy kontrolnej)."},
         {8357, K::Error, ButtonsOk, ButtonOk, "Suma kontrolna definicji deklaracji jest nieprawidłowa."},
         {8363, K::Error, ButtonsOk, ButtonOk, "Załącznik %1 został już dodany do deklaracji."},

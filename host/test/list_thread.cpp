@@ -5,6 +5,8 @@
 #include <chrono>
 #include <thread>
 
+#include "host/db/record.h"
+#include "host/db/schema/declarations.h"
 #include "host/rt/threads.h"
 #include "host/svc/global_request.h"
 
@@ -105,5 +107,13 @@ std::vector<Long> ListaNaWatku::obsluguj(const Odpowiedz& odpowiedz) {
 }
 
 bool ListaNaWatku::rekordProcedury() const { return bool(OGLOBALTHREADS().peek(procedura_, Long(watek_))); }
+
+std::string pozycjaNaglowka(Long id) {
+    auto& p = db::buf<PodNag>();
+    p = PodNag{};
+    p.GIDNumer = id;
+    EXPECT_EQ(db::GET<PodNag>("PrimaryNoType"), 0);
+    return db::POSITION<PodNag>();
+}
 
 }  // namespace host::test

@@ -61,4 +61,7 @@ private:
     bool puszczona_ = false;
 };
 
+// The position a list hands over for the declaration header of id `id` (its primary key).
+std::string pozycjaNaglowka(Long id);
+
 }  // namespace host::test

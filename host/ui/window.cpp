@@ -619,9 +619,16 @@ std::optional<ListFormat> Window::listFormat(Ctl c) const {
     return ListFormat::parse(p->picture);
 }
 
-void Window::setMarkField(Ctl c, std::string_view field) {
+void Window::setMarkField(Ctl c, std::string_view field, std::string_view iconField) {
     auto p = find(c);
-    if (p && p->list) p->markField = p->list->fieldIndex(field);
+    if (!p || !p->list) return;
+    p->markField = p->list->fieldIndex(field);
+    p->markIconField = iconField.empty() ? -1 : p->list->fieldIndex(iconField);
+    if (p->markIconField < 0) return;
+    // The check icons at their host numbers; the list's other icons keep theirs.
+    if (p->icons.size() < size_t(MarkIconOff)) p->icons.resize(size_t(MarkIconOff));
+    p->icons[size_t(MarkIconOn - 1)] = MarkIconOnFile;
+    p->icons[size_t(MarkIconOff - 1)] = MarkIconOffFile;
 }
 bool Window::marked(Ctl c, Long row) const {
     auto p = find(c);
@@ -630,7 +637,9 @@ bool Window::marked(Ctl c, Long row) const {
 }
 void Window::setMarked(Ctl c, Long row, bool on) {
     auto p = find(c);
-    if (p && p->list && p->markField >= 0) p->list->setCell(size_t(row), size_t(p->markField), std::int64_t(on ? 1 : 0));
+    if (!p || !p->list || p->markField < 0) return;
+    p->list->setCell(size_t(row), size_t(p->markField), std::int64_t(on ? 1 : 0));
+    if (p->markIconField >= 0) p->list->setCell(size_t(row), size_t(p->markIconField), std::int64_t(markIcon(on)));
 }
 std::vector<Long> Window::markedRows(Ctl c) const {
     std::vector<Long> out;
@@ -639,6 +648,13 @@ std::vector<Long> Window::markedRows(Ctl c) const {
     for (size_t r = 1; r <= p->list->rows(); ++r)
         if (marked(c, Long(r))) out.push_back(Long(r));
     return out;
+}
+std::vector<Long> Window::rowsToActOn(Ctl c, WhenNoneMarked none) const {
+    // The selection as the list shows it: after rows were taken it stays on the last one left.
+    const Long s = selection(c);
+    std::optional<Long> wybrany;
+    if (s >= 1) wybrany = s;
+    return ui::rowsToActOn(markedRows(c), wybrany, none);
 }
 
 std::string Window::cellText(Ctl c, Long row, int column) const {

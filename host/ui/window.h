@@ -41,6 +41,7 @@
 #include "host/rt/types.h"
 #include "host/ui/events.h"
 #include "host/ui/list_format.h"
+#include "host/ui/list_marks.h"
 #include "host/ui/menu.h"
 
 namespace host::ui {
@@ -250,6 +251,7 @@ struct Control {
     // List boxes.
     std::shared_ptr<ListBinding> list;
     int markField = -1;               // 0-based field holding the row's mark (MARK), -1 none
+    int markIconField = -1;           // 0-based field of the mark column's icon, -1 none
     std::vector<std::string> icons;   // icon list: icon n of a cell is icons[n-1]
     Long items = 10;                  // rows the list shows
     Long top = 1;                     // row shown on the list's top line (1-based)
@@ -384,10 +386,14 @@ public:
     std::string format(Ctl c) const;                  // the normal form of its format
     bool setFormat(Ctl c, std::string_view format);   // false (and unchanged) when not a format
     std::optional<ListFormat> listFormat(Ctl c) const;
-    void setMarkField(Ctl c, std::string_view field);
+    // The row field holding the mark, and the field of the icon the mark column shows (kept in
+    // step with the mark: list_marks.h).
+    void setMarkField(Ctl c, std::string_view field, std::string_view iconField = {});
     bool marked(Ctl c, Long row) const;
     void setMarked(Ctl c, Long row, bool on);
     std::vector<Long> markedRows(Ctl c) const;
+    // The rows an action on the list takes: the marked ones, else the selected one or none.
+    std::vector<Long> rowsToActOn(Ctl c, WhenNoneMarked none) const;
     // The row as shown: one text per column, formatted by the column's picture, with the icon's
     // name (in brackets) before the text and two blanks per tree level after the first.
     std::vector<std::string> renderRow(Ctl c, Long row) const;

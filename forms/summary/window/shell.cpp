@@ -1039,7 +1039,8 @@ bool SummaryForm::ObsluzKomunikatListy() {
     const auto miejsce = fm.SaveWatch();
     if (host::db::REGET<PodNag>(wlasny->position) != 0) {
         // The list's row is gone (another user deleted it): it cannot be watched, and as at the
-        // opening the window closes, with no message of the form's own.
+        // opening the window closes, with the form's own message where it has one.
+        if (desc.rereadFailedMessage != 0) host::HYKERR(desc.rereadFailedMessage, "", "", "", "");
         odpowiedz = liczbaZapisow > 0 ? host::response::Completed : host::response::Cancelled;
         return ZamknijOkno();
     }

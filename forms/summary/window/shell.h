@@ -86,6 +86,9 @@ struct WindowDesc {
     std::string_view periodCaption = "Informacja";
     // The two texts the help button hands to the host's help.
     std::array<std::string_view, 2> helpTexts = {"1", "0"};
+    // The message shown when the declaration the list moved to cannot be read again, before the
+    // window closes (0: none, the window closes without a word of its own).
+    Long rereadFailedMessage = 0;
 };
 
 // The window definition of a description, built once.

@@ -138,7 +138,7 @@ void ListaPozycjiVatZD::AfterWindowOpening() {
     w.setFormat(LISTCONTROL, dostosowany(listFormatOf(*f_.v.window, "?bqWierzyciel")));
     Long kolumna = 0;
     for (const char* pole : PolaPozycji) ZarejestrujKolumne(++kolumna, pole);
-    w.setMarkField(LISTCONTROL, "ZAZNACZONY");
+    w.setMarkField(LISTCONTROL, "ZAZNACZONY", "ZAZNACZONY:ICON");
     host::USTAWLISTE(f_.idProcedury, f_.v.id.listZdPositions, host::Grupa_konfiguracji().OperatorNumer, LISTCONTROL, &zebra,
                      &kolor1, &kolor2);
 }
@@ -187,7 +187,7 @@ void ListaPozycjiVatZD::KolejkaZaladuj() {
                 r.QBWNIP = host::cut(t(23), 13);
                 r.QBWDATAWYST = n(24);
                 r.QBWTERMIN = n(25);
-                r.ZAZNACZONYICON = r.ZAZNACZONY == 1 ? 100 : 101;
+                r.ZAZNACZONYICON = Short(host::ui::markIcon(r.ZAZNACZONY != 0));
                 r.IDENTYFIKATOR = std::to_string(r.QBWPONNUMER) + ";" + std::to_string(r.QBWPEDLP);
                 BrowseQueueClass::KolejkaWypelnij();
                 kolejka.add(r);
@@ -480,11 +480,8 @@ bool Vat7Form::DodajPozycjeZRejestru() {
 bool Vat7Form::UsunZaznaczonePozycjeVatZD() {
     if (listaPozycjiZD.kolejka.records() == 0) return false;
     std::vector<Short> pozycje;
-    for (Long n : w.markedRows("?bqWierzyciel")) pozycje.push_back(listaPozycjiZD.kolejka[size_t(n - 1)].QBWPEDLP);
-    if (pozycje.empty()) {
-        const Long n = w.selection("?bqWierzyciel");
-        if (n >= 1 && size_t(n) <= listaPozycjiZD.kolejka.records()) pozycje.push_back(listaPozycjiZD.kolejka[size_t(n - 1)].QBWPEDLP);
-    }
+    for (Long n : w.rowsToActOn("?bqWierzyciel", host::ui::WhenNoneMarked::TakeSelected))
+        pozycje.push_back(listaPozycjiZD.kolejka[size_t(n - 1)].QBWPEDLP);
     for (Short lp : pozycje) {
         try {
             host::db::execParams("DELETE FROM HYK.PodElemDok WHERE PED_PONNumer = ? AND PED_Lp = ?",

@@ -11,6 +11,7 @@
 #include "host/rt/queue.h"
 #include "host/rt/types.h"
 #include "host/ui/browse.h"
+#include "host/ui/list_marks.h"
 
 namespace vat7 {
 
@@ -19,7 +20,7 @@ class Vat7Form;
 // One position of the side shown (`?bqWierzyciel`).
 struct WierszPozycjiZD {
     VAT7_KOMORKA(Long, ZAZNACZONY, 0)
-    Short ZAZNACZONYICON = 101;
+    Short ZAZNACZONYICON = Short(host::ui::MarkIconOff);
     VAT7_KOMORKA(Short, QBWLP, 0)
     VAT7_KOMORKA(std::string, QBWAKRONIM, {})
     VAT7_KOMORKA(std::string, QBWMIASTO, {})

@@ -1,0 +1,67 @@
+// The VAT-27 forms started by their list on a thread of their own: a next declaration that cannot
+// be read again (another user deleted it) is said with message 1024 and the window closes; the
+// list hears of the close.
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "forms/vat27/vat27_fixture.h"
+#include "host/rt/exports.h"
+#include "host/svc/messages.h"
+#include "host/test/list_thread.h"
+#include "host/test/ui_script.h"
+#include "host/ui/hand_over.h"
+
+namespace {
+
+namespace przekazanie = host::przekazanie;
+
+class NawigacjaVat27 : public vat27::test::Vat27BezWstegiTest {
+protected:
+    static std::string pozycja(Long id) { return host::test::pozycjaNaglowka(id); }
+};
+
+TEST_F(NawigacjaVat27, ANextRowAnotherUserDeletedIsSaidAndTheWindowCloses) {
+    struct Forma {
+        const char* eksport;
+        const char* okno;  // the procedure's name: its window and its record in the registry
+        Short wersja;
+    };
+    for (const Forma f : {Forma{"VAT_27_2", "VAT_27_2", 3}, Forma{"VAT_27_2GRP", "VAT_27_2Grp", 4},
+                          Forma{"VAT_27_1GRP", "VAT_27_1Grp", 2}}) {
+        SCOPED_TRACE(f.okno);
+        host::db::execRaw("DELETE FROM HYK.PodNag WHERE PON_GIDTyp = 7697");
+        const Long luty = naglowek(vat27::KindMonthly, 2017, 2, 1, 0, 0, f.wersja);
+        const Long styczen = naglowek(vat27::KindMonthly, 2017, 1, 1, 0, 0, f.wersja);
+        const std::string pLuty = pozycja(luty), pStyczen = pozycja(styczen);
+        host::db::execRaw("DELETE FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(styczen));
+        // The form's thread keeps its own messages: they are taken when its procedure returns.
+        auto komunikaty = std::make_shared<std::vector<Long>>();
+        auto m = std::make_shared<std::mutex>();
+        const std::string eksport = f.eksport;
+        host::test::ListaNaWatku lista(przekazanie::Komunikat, przekazanie::Zamknieto);
+        lista.uruchom(f.okno, host::request::Change, pLuty, 1, [eksport, komunikaty, m] {
+            host::bind<Short(Short)>(eksport)(vat27::KindMonthly);
+            std::lock_guard l(*m);
+            for (const auto& k : host::svc::shownMessages()) komunikaty->push_back(k.number);
+        });
+        host::test::UiScript s;
+        s.in(f.okno).press("?Cli_GetNext").check(lista.czekaj(1));
+        s.closeWhenDone(false);
+        const auto otrzymane = lista.obsluguj([&](const host::VTGTBufferType& listy, host::VTGTBufferType& forma) {
+            if (listy.code != przekazanie::Nastepny) return false;
+            forma.code = przekazanie::PokazWiersz;
+            forma.position = pStyczen;
+            forma.flags = 0;
+            return true;
+        });
+        EXPECT_EQ(otrzymane, (std::vector<Long>{przekazanie::Nastepny, przekazanie::Zamknieto}));
+        EXPECT_EQ(s.pending(), 0u);
+        std::lock_guard l(*m);
+        EXPECT_EQ(*komunikaty, std::vector<Long>{1024});
+        EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(luty)), 1)
+            << "the shown declaration stays as it was";
+    }
+}
+
+}  // namespace

@@ -131,10 +131,17 @@ void collectLimited(void* ctx, xmlErrorPtr e) {
     if (c->out->errors.size() < c->max) collectError(&c->out->errors, e);
 }
 
-// Compiled schemas by address, kept for the process (a schema is read-only once compiled).
+// Compiled schemas by address, kept for the process (a schema is read-only once compiled) and
+// freed with it, so that a leak check at exit sees only what was really lost.
+struct SchemaCache {
+    std::map<std::string, xmlSchemaPtr> schemas;
+    ~SchemaCache() {
+        for (auto& entry : schemas) xmlSchemaFree(entry.second);
+    }
+};
 std::map<std::string, xmlSchemaPtr>& schemaCache() {
-    static std::map<std::string, xmlSchemaPtr> cache;
-    return cache;
+    static SchemaCache cache;
+    return cache.schemas;
 }
 
 }  // namespace

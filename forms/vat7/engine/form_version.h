@@ -438,7 +438,7 @@ constexpr bool engineSupports(const FormVersion& v) {
     // The differences of a correction: a monthly VAT-7 whose generation stores them and whose
     // payment lines are made from them.
     const bool roznice = !f.differences || (v.kind == FormKind::Vat7 && correction::maRoznice(*v.generation) &&
-                                            v.hooks.paymentLines == &correction::GenerujPlatnosciRoznic);
+                                            host::hookIs(v.hooks.paymentLines, &correction::GenerujPlatnosciRoznic));
     // A form without VAT-ZD has no VAT-ZD child, lists nor positions transaction.
     const bool vatZd = f.vatZd != VatZdMode::None ||
                        (v.id.vatZdVersion == 0 && v.id.listZdSums == 0 && v.id.listZdPositions == 0 &&

@@ -7,6 +7,7 @@
 
 #include "forms/vat27/vat27_fixture.h"
 #include "host/rt/exports.h"
+#include "host/svc/global_request.h"
 #include "host/svc/messages.h"
 #include "host/test/list_thread.h"
 #include "host/test/ui_script.h"

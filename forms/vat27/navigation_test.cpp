@@ -47,7 +47,9 @@ TEST_F(NawigacjaVat27, ANextRowAnotherUserDeletedIsSaidAndTheWindowCloses) {
             for (const auto& k : host::svc::shownMessages()) komunikaty->push_back(k.number);
         });
         host::test::UiScript s;
-        s.in(f.okno).press("?Cli_GetNext").check(lista.czekaj(1));
+        // No step waits for the answer: the window closes itself on it, which may come before it is
+        // idle again; it stays open for it (no close when the steps are done).
+        s.in(f.okno).press("?Cli_GetNext");
         s.closeWhenDone(false);
         const auto otrzymane = lista.obsluguj([&](const host::VTGTBufferType& listy, host::VTGTBufferType& forma) {
             if (listy.code != przekazanie::Nastepny) return false;
@@ -57,7 +59,6 @@ TEST_F(NawigacjaVat27, ANextRowAnotherUserDeletedIsSaidAndTheWindowCloses) {
             return true;
         });
         EXPECT_EQ(otrzymane, (std::vector<Long>{przekazanie::Nastepny, przekazanie::Zamknieto}));
-        EXPECT_EQ(s.pending(), 0u);
         std::lock_guard l(*m);
         EXPECT_EQ(*komunikaty, std::vector<Long>{1024});
         EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(luty)), 1)

@@ -206,7 +206,9 @@ TEST_F(NawigacjaVatUe, ANextRowAnotherUserDeletedClosesTheWindow) {
     host::test::ListaNaWatku lista(przekazanie::Komunikat, przekazanie::Zamknieto);
     lista.uruchom("VAT_UE_5", host::request::Change, pPazdziernik, 1, [] { host::bind<Short(Short)>("VAT_UE_5")(17); });
     host::test::UiScript s;
-    s.in("VAT_UE_5").press("?Cli_GetNext").check(lista.czekaj(1));
+    // No step waits for the answer: the window closes itself on it, which may come before it is
+    // idle again; it stays open for it (no close when the steps are done).
+    s.in("VAT_UE_5").press("?Cli_GetNext");
     s.closeWhenDone(false);
     const auto otrzymane = lista.obsluguj([&](const host::VTGTBufferType& listy, host::VTGTBufferType& forma) {
         if (listy.code != przekazanie::Nastepny) return false;
@@ -216,7 +218,6 @@ TEST_F(NawigacjaVatUe, ANextRowAnotherUserDeletedClosesTheWindow) {
         return true;
     });
     EXPECT_EQ(otrzymane, (std::vector<Long>{przekazanie::Nastepny, przekazanie::Zamknieto}));
-    EXPECT_EQ(s.pending(), 0u);
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), 1);
 }
 

@@ -57,8 +57,12 @@ std::string escapeXmlValue(const std::string& value, host::com::TekstXml* napraw
         case '"': out += "&quot;"; break;
         case '\'': out += "&apos;"; break;
         default:
-            // Control codes (tab, line feed and carriage return included) are dropped, not replaced.
-            if (c < 32) break;
+            // Control codes (tab, line feed and carriage return included) are dropped, not replaced,
+            // and counted with the other removed characters so that the log warns of them.
+            if (c < 32) {
+                if (naprawa) ++naprawa->usuniete;
+                break;
+            }
             // U+0081 twice: the filler pair a code-page conversion leaves behind.
             if (c == 0xC2 && i + 3 < v.size() && static_cast<unsigned char>(v[i + 1]) == 0x81 &&
                 static_cast<unsigned char>(v[i + 2]) == 0xC2 && static_cast<unsigned char>(v[i + 3]) == 0x81) {

@@ -119,7 +119,12 @@ TEST(XmlDom, SerialisationEqualsTheFormattedSaveOfLibxml2) {
         xmlDocPtr x = xmlNewDoc(BAD_CAST "1.0");
         std::map<void*, xmlNodePtr> wezly;
         Oba() { x->encoding = xmlStrdup(BAD_CAST "UTF-8"); }
-        ~Oba() { xmlFreeDoc(x); }
+        ~Oba() {
+            // A libxml2 node never linked into the tree is not freed with its document.
+            for (auto& [h, n] : wezly)
+                if (!n->parent) xmlFreeNode(n);
+            xmlFreeDoc(x);
+        }
         XmlElement el(const std::string& n) {
             XmlElement e = doc->createElement(n);
             wezly[e.handle()] = xmlNewDocNode(x, nullptr, BAD_CAST n.c_str(), nullptr);

@@ -1,8 +1,8 @@
 # A new VAT-7D (8) made in its form from the declaration list: the fourth quarter of 2016 computed,
 # accepted with the payment of box 57 due 25 January 2017 and saved, then chosen in the list and
 # reopened with its stored boxes; the stored third quarter chosen, reopened and back to Bufor
-# without its payment line; a declaration of 2017 neither computed,
-# accepted nor saved, and nothing of it left.
+# without its payment line; a declaration of 2017 neither computed, accepted nor saved, and nothing
+# of it left (its period typed, it is a new declaration as prepared, so closing it asks nothing).
 hyk_script_test(hyk_script_vat7d_8
   EXPORT VAT7LISTA
   SCRIPT vat7d_8.txt
@@ -49,7 +49,7 @@ hyk_script_test(hyk_script_vat7d_8
          "?sStatus droplist = Bufor (Bufor | Zaakceptowana | Zatwierdzona)"
          "> press ?Cli_Zapisz"
          "[2862] Zapisanie deklaracji VAT-7D za okres 1.2017 nie jest możliwe."
-         "> answer Nie"
+         "> close"
          "== Deklaracje [VAT7Lista] =="
          "platnosc 1 2017-01-25 1"
          "III kwartał: 0 0"
@@ -58,4 +58,5 @@ hyk_script_test(hyk_script_vat7d_8
              "[E]"
              "[18]"
              "[1012]"
-             "[120]")
+             "[120]"
+             "[1213]")

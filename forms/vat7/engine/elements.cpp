@@ -317,7 +317,8 @@ Step FormData::ZapiszFormularz() {
         Liczba[196] = Decimal{};
 
     // The number is confirmed under the write lock: one another declaration of the same tax kind
-    // and period took meanwhile is replaced by the next free one.
+    // and period took meanwhile is replaced by the next free one, and the user told once it is stored.
+    std::string zmianaNumeru;
     {
         Long zajety = 0;
         bool odczytany = true;
@@ -338,9 +339,8 @@ Step FormData::ZapiszFormularz() {
         } else if (zajety > 0 || p.Numer == 0) {
             if (auto max = najwyzszyNumer(p.TypPodatku, p.Rok, p.Miesiac)) {
                 if (p.Numer != 0)
-                    host::OGE().SystemLog().Dopisz(
-                        host::LogOstrzezenie, fmt::format("Deklaracja {} za {}.{:02}: numer {} zajęty, nadano numer {}",
-                                                          v_->id.title, p.Rok, p.Miesiac, p.Numer, *max + 1));
+                    zmianaNumeru = fmt::format("{} za {}.{:02}: numer {} zajęty, nadano numer {}", v_->id.title, p.Rok,
+                                               p.Miesiac, p.Numer, *max + 1);
                 p.Numer = *max + 1;
             }
         }
@@ -396,6 +396,7 @@ Step FormData::ZapiszFormularz() {
     zapamietajStan();
     zapamietajWysylke();
     pozycjaWiersza_ = {buf<PodNag>().GIDNumer, host::db::POSITION<PodNag>()};
+    if (!zmianaNumeru.empty()) host::HYKERR(8048, zmianaNumeru);
     return Step::GoOn;
 }
 

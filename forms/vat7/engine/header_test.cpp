@@ -70,14 +70,15 @@ TEST_F(Vat7Header, Numbering) {
     ASSERT_EQ(f->NastepnyNumer(), Step::GoOn);
     EXPECT_EQ(buf<PodNag>().Numer, 7);
 
-    // A number another declaration took meanwhile is replaced at the save, with a log line.
+    // A number another declaration took meanwhile is replaced at the save, and the user told.
     nowa();
     buf<PodNag>().Numer = 1;
-    host::svc::resetErrorManagerForThread();
+    host::svc::clearShownMessages();
     const Long druga = zapisz();
     EXPECT_NE(druga, pierwsza);
     EXPECT_EQ(buf<PodNag>().Numer, 7);
-    EXPECT_EQ(host::OGE().SystemLog().IloscZdarzen(host::LogOstrzezenie), 1);
+    ASSERT_EQ(host::svc::shownMessages().size(), 1u);
+    EXPECT_EQ(host::svc::shownMessages()[0].number, 8048);
     // Its own number stays at the next save.
     ASSERT_EQ(f->ZapiszFormularz(), Step::GoOn);
     EXPECT_EQ(buf<PodNag>().Numer, 7);

@@ -261,6 +261,7 @@ bool Vat7Form::ZmienOkres() {
     // The period as text, as the load writes it.
     d.Tekst[4] = std::to_string(p.Miesiac);
     d.Tekst[109] = std::to_string(p.Rok);
+    const bool nowa = d.PrzygotujNowa;
     for (auto s : {&FormData::UstawZaokraglanie, &FormData::PrzygotujNowaDeklaracje}) {
         const Step k = (d.*s)();
         if (krok(k)) return true;
@@ -278,6 +279,9 @@ bool Vat7Form::ZmienOkres() {
     const Step k = d.PrzeliczFormularz();
     if (krok(k)) return true;
     if (k == Step::GoOn && v.policies.surplus == SurplusRule::Zwn) DostepnoscPola55();
+    // A new declaration prepared again for the new period (its number too) is where the user
+    // starts over: closing it untouched asks nothing, as after opening.
+    if (k == Step::GoOn && nowa) zapamietajNowa();
     w.display();
     return false;
 }

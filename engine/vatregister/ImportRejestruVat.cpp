@@ -171,14 +171,6 @@ private:
         if (!w.ok()) return w.blad;
         r.brv = std::move(w.rekord);
         const RekordBRV& b = r.brv;
-        // A control character is no character of a text field either, as NUL is not: refused whole,
-        // naming the field, before it reaches the register (and the files written from it).
-        for (const auto& f : RekordBRV::layout().fields) {
-            if (f.type != host::FieldType::String) continue;
-            const host::Value v = f.get(b);
-            for (unsigned char c : std::get<std::string>(v))
-                if (c < 0x20 || c == 0x7F) return fmt::format("pole BRV:{} zawiera znak sterujący (kod {})", f.name, int(c));
-        }
         if (b.LTYP != 1 && b.LTYP != 2) return fmt::format("pole BRV:LTYP: {} (dozwolone 1 zakup, 2 sprzedaż)", int(b.LTYP));
         auto data = [&](const std::string& t, const char* pole, Long& cel, bool puste) -> std::string {
             if (puste && host::CLIP(t).empty()) return {};

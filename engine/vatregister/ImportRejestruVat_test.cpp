@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <tuple>
 
 #include "engine/vatregister/RekordImportu.h"
 #include "host/db/connection.h"
@@ -673,6 +674,21 @@ TEST(RekordImportu, LineBothWays) {
     EXPECT_EQ(DataBRV("24/02/29"), host::dayNumber(2024, 2, 29));
     EXPECT_EQ(DataBRV("23/02/29"), std::nullopt);
     EXPECT_EQ(TekstDatyBRV(host::dayNumber(2026, 10, 5)), "26/10/05");
+}
+
+// A control character in a text is refused by the line reader itself (found by the line fuzzer: a
+// record read with one wrote a blank in its place and read back as another record).
+TEST(RekordImportu, AControlCharacterInATextIsRefusedByTheLineReader) {
+    for (const auto& [pole, tekst, blad] : std::vector<std::tuple<int, std::string, std::string>>{
+             {3, "26/1O/\xff\x0e" "08", "pole BRV:SDATA_WYST zawiera znak sterujący (kod 14)"},
+             {13, "\"Zak\x7f\"", "pole BRV:SK_NAZWA1 zawiera znak sterujący (kod 127)"},
+             {24, "opis\r", "pole BRV:SOPIS zawiera znak sterujący (kod 13)"}}) {
+        auto pola = *PolaWiersza(ZapiszWiersz(zakupBRV()));
+        pola[std::size_t(pole)] = tekst;
+        std::string wiersz;
+        for (auto& p : pola) wiersz += (wiersz.empty() ? "" : ",") + p;
+        EXPECT_EQ(OdczytajWiersz(wiersz).blad, blad);
+    }
 }
 
 TEST_F(ImportRejestruTest, DefaultFileAndAMissingFile) {

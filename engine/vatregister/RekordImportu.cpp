@@ -173,6 +173,16 @@ WynikOdczytu OdczytajWiersz(std::string_view wiersz) {
             w.blad = fmt::format("pole BRV:{} zawiera bajt NUL (znak 0)", fields[i].name);
             return w;
         }
+    // Nor is any other control character one of a text: the line is refused naming the field, so
+    // that no text reaches the register (or a file written from it) holding one.
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (fields[i].type != host::FieldType::String) continue;
+        for (unsigned char c : (*pola)[i])
+            if (c < 0x20 || c == 0x7F) {
+                w.blad = fmt::format("pole BRV:{} zawiera znak sterujący (kod {})", fields[i].name, int(c));
+                return w;
+            }
+    }
     host::CodepageConverter mazovia(host::Codepage::Mazovia, host::Codepage::Utf8);
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const auto& f = fields[i];

@@ -55,8 +55,8 @@ std::optional<std::vector<std::string>> PolaWiersza(std::string_view wiersz);
 // A line read into the record: the texts converted from Mazovia to UTF-8 and cut to their widths,
 // but for the document number, which names the document (and finds it in the register again): a
 // number longer than its field is refused, never cut (`zaDlugiNumer`). On a malformed line (a NUL
-// byte in any field among the faults) `blad` names the field ("BRV:NNETTO_1") and the reason, and
-// the record is not to be used.
+// byte in any field, a control character in a text among the faults) `blad` names the field
+// ("BRV:NNETTO_1") and the reason, and the record is not to be used.
 struct WynikOdczytu {
     RekordBRV rekord;
     std::string blad;

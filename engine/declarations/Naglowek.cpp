@@ -82,7 +82,7 @@ bool EdytorDeklaracji::PrzygotujNowa() {
     const Long id = DefinicjaNowejDeklaracji();
     const QTDEFINICJE* d = definicja(id);
     if (!d) {
-        HYKERR(1002, "ID=" + std::to_string(id), "PonEdycja");
+        NieoczekiwanaWartosc("PonEdycja", "ID=" + std::to_string(id));
         return false;
     }
     PodNag& n = buf<PodNag>();

@@ -50,7 +50,7 @@ void naStrone(WierszPlatnosciDeklaracji& w, Short kind, const Decimal& kwota) {
     w.NALEZNOSC = w.ZOBOWIAZANIE = Decimal{};
     if (kind == 1) w.ZOBOWIAZANIE = kwota;
     else if (kind == 2) w.NALEZNOSC = kwota;
-    else HYKERR(1002, "TRP:Typ=" + std::to_string(kind), NazwaEdycji);
+    else NieoczekiwanaWartosc(NazwaEdycji, "TRP:Typ=" + std::to_string(kind));
 }
 
 // The settling object's columns: a cash or bank entry (read with the view's row), or another
@@ -63,7 +63,7 @@ void drugaStrona(WierszPlatnosciDeklaracji& w, const erp::WidokPlatnosci& v) {
         w.TERMIN = v.zapis->data;
         if (v.zapis->rp == 1) w.NALEZNOSC = v.kwotaRozliczenia;
         else if (v.zapis->rp == 2) w.ZOBOWIAZANIE = v.kwotaRozliczenia;
-        else HYKERR(1002, "KAZ:RP=" + std::to_string(v.zapis->rp), NazwaEdycji);
+        else NieoczekiwanaWartosc(NazwaEdycji, "KAZ:RP=" + std::to_string(v.zapis->rp));
         return;
     }
     db::BufferGuard<TraPlat> straz;

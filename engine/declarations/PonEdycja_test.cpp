@@ -128,7 +128,7 @@ TEST_F(PonEdycjaTest, AnOpenedDeclarationHeadsTheOperatorsRecentObjects) {
 TEST_F(PonEdycjaTest, AMissingDefinitionOpensNothing) {
     const auto przed = ile("SELECT COUNT(*) FROM HYK.PodNag");
     EXPECT_EQ(nowa(999, 2026, 11), response::Cancelled);
-    EXPECT_TRUE(pokazano(1002, "ID=999"));
+    EXPECT_TRUE(pokazano(1002, "PonEdycja ID=999"));  // the routine first, then the value
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag"), przed);
 }
 
@@ -419,8 +419,8 @@ TEST_F(PonEdycjaTest, ACorrectionIsShownNegatedAndUnknownSidesShowNoAmount) {
             EXPECT_EQ(wiersz(w, 4), "Inna|25.12.2026|||50.00");
         });
         otworz(gid, request::Change);
-        EXPECT_TRUE(pokazano(1002, "KAZ:RP=3"));
-        EXPECT_TRUE(pokazano(1002, "TRP:Typ=3"));
+        EXPECT_TRUE(pokazano(1002, "PonEdycja KAZ:RP=3"));
+        EXPECT_TRUE(pokazano(1002, "PonEdycja TRP:Typ=3"));
     }
     Grupa_konfiguracji().KorektyPrzeciwnie = 1;
 }

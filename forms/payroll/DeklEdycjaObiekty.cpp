@@ -125,7 +125,7 @@ void kwotaWgKierunku(WierszPlatnosci& r, Short typ, const Decimal& kwota) {
     r.NNALEZNOSC = r.NZOBOWIAZANIE = Decimal{};
     if (typ == 1) r.NZOBOWIAZANIE = kwota;
     else if (typ == 2) r.NNALEZNOSC = kwota;
-    else host::HYKERR(1002, "TRP:Typ=" + std::to_string(typ), "DeklEdycja");
+    else host::NieoczekiwanaWartosc("DeklEdycja", "TRP:Typ=" + std::to_string(typ));
 }
 
 // The number text of the document that owns a settling payment line; empty when it is not read.

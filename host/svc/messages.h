@@ -35,6 +35,12 @@ inline constexpr Short ButtonCancel = 64;
 Short HYKERR(Long number, std::string_view t1 = {}, std::string_view t2 = {}, std::string_view t3 = {},
              std::string_view t4 = {});
 
+// Message 1002, an unexpected value: the routine (or list) that met it first, then the value, as
+// "TRP:Typ=3". One order for every window that reports one.
+inline Short NieoczekiwanaWartosc(std::string_view procedura, std::string_view wartosc) {
+    return HYKERR(1002, procedura, wartosc);
+}
+
 // Shows standard warning `id`, naming a table or key where the warning takes one; returns the
 // button pressed (1 for the warnings that only inform).
 Short STANDARDWARNING(Long id, std::string_view name = {});

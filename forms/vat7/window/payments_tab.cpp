@@ -149,7 +149,7 @@ void ListaRozliczen::KolejkaWypelnij() {
         r.NALEZNOSC = r.ZOBOWIAZANIE = Decimal{};
         if (strona == 1) r.ZOBOWIAZANIE = kwota;
         else if (strona == 2) r.NALEZNOSC = kwota;
-        else host::HYKERR(1002, "TRP:Typ=" + std::to_string(strona), std::string(KontekstListy));
+        else host::NieoczekiwanaWartosc(KontekstListy, "TRP:Typ=" + std::to_string(strona));
     };
     kwotyWgStrony(v.typ, v.kwota);
     if (v.drugaStrona.Numer != 0) {
@@ -172,7 +172,7 @@ void ListaRozliczen::KolejkaWypelnij() {
                 r.NALEZNOSC = r.ZOBOWIAZANIE = Decimal{};
                 if (z->rp == 1) r.NALEZNOSC = v.kwotaRozliczenia;
                 else if (z->rp == 2) r.ZOBOWIAZANIE = v.kwotaRozliczenia;
-                else host::HYKERR(1002, "KAZ:RP=" + std::to_string(z->rp), std::string(KontekstListy));
+                else host::NieoczekiwanaWartosc(KontekstListy, "KAZ:RP=" + std::to_string(z->rp));
             } else {
                 host::HYKERR(120, "Zapisy", host::GID2NORM(g), std::string(KontekstListy) + " - Get");
             }
@@ -528,7 +528,7 @@ bool Vat7Form::LupaRoz() {
             if (czytajPlatnoscVat7<::KompNag>(g, true) != 0) nieOdczytano("KompNag", std::to_string(g.Numer));
             else edytor("KMNEDYCJA_CALL");
             break;
-        default: host::HYKERR(1002, kontekst, "GIDTyp=" + std::to_string(g.Typ)); break;
+        default: host::NieoczekiwanaWartosc(kontekst, "GIDTyp=" + std::to_string(g.Typ)); break;
         }
     }
     (void)d.Reget();

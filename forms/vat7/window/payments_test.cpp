@@ -295,7 +295,7 @@ TEST_F(PaymentsTabTest, EveryRecordSettlesAChosenPaymentAndNamesItsContexts) {
                 std::vector<std::string> kierunki;
                 for (const auto& m : host::svc::shownMessages())
                     if (m.number == 1002) kierunki.push_back(m.texts[0] + " " + m.texts[1]);
-                EXPECT_EQ(kierunki, std::vector<std::string>{"TRP:Typ=3 VAT_7_8"});
+                EXPECT_EQ(kierunki, std::vector<std::string>{"VAT_7_8 TRP:Typ=3"});
             });
             s.press("?PlatnosciTab").select("?BrowseQueue", 2).press("?Platnosc:Change").check([&](Window&) {
                 const auto* m = host::svc::lastShownMessage();
@@ -442,7 +442,7 @@ TEST_F(PaymentsTabTest, APaymentSettledByTwoEntriesIsATreeWithItsSettlements) {
             EXPECT_EQ(w.list("?BrowseQueue")->rows(), 3u);
             std::vector<std::string> pokazane;
             for (const auto& m : host::svc::shownMessages())
-                pokazane.push_back(std::to_string(m.number) + " " + m.texts[0]);
+                pokazane.push_back(std::to_string(m.number) + " " + m.texts[m.number == 1002 ? 1 : 0]);
             EXPECT_EQ(pokazane, (std::vector<std::string>{"1002 KAZ:RP=3", "120 Zapisy"}));
         });
     });

@@ -4,22 +4,28 @@
 // code the declaration files under and the office name it shows and stores name one office
 // whichever way the user gets there: an acronym typed and found, an office picked from the host's
 // list (after a typed acronym no office has, or from the office button), or the list cancelled.
-// What a form keeps of the office and what a cancelled list leaves behind is data in the form's
-// record (`ZasadyUrzedu`).
+// The same holds where the window reads the company's data (a new declaration addressed to the
+// company's VAT office, a declaration loaded, its NIP accepted) and where a stored declaration names
+// an office the table no longer has. What a form keeps of the office and what a cancelled list leaves
+// behind is data in the form's record (`ZasadyUrzedu`).
 //
 // Called by the VAT-7 family window (forms/vat7/window/header_fields.cpp, every VAT-7, VAT-7K and
-// VAT-7D version), the summary shell (forms/summary/window/shell.cpp: every VAT-UE and VAT-UEK
-// version, VAT-27 (1) and (2) with their grouped forms, VAT-27K) and the declaration editor of the
-// engine (engine/declarations/Naglowek.cpp: the user-defined declarations, JPK, CIT). Inline: one
+// VAT-7D version; the company's data: forms/vat7/engine/company.cpp), the summary shell
+// (forms/summary/window/shell.cpp: every VAT-UE and VAT-UEK version, VAT-27 (1) and (2) with their
+// grouped forms, VAT-27K; the company's data: forms/summary/header.cpp and, for VAT-27K,
+// forms/vat27/form.cpp) and the declaration editor of the engine (engine/declarations/Naglowek.cpp:
+// the user-defined declarations, JPK, CIT). Inline: one
 // text compiled into both libraries, which never link each other.
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/okna/urzad_rekord.h"
 #include "host/db/connection.h"
 #include "host/db/record.h"
 #include "host/db/schema/schema.h"
+#include "host/db/sql.h"
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
 #include "host/rt/types.h"
@@ -148,6 +154,43 @@ inline WynikUrzedu urzadZAkronimu(const std::string& lista, Byte tryb, PodNag& p
                                  const ZasadyUrzedu& z) {
     if (const auto u = urzadOAkronimie(f.akronim)) return {Wybor::Wybrany, przypiszUrzad(*u, p, f, z)};
     return wybierzUrzad(lista, tryb, p, f, z);
+}
+
+// The company's data read into the window, with the company's VAT office `firmowy` (its GIDNumer 0:
+// the company has none). `doFirmowego` (when the form's Part addresses the declaration to the
+// company's office: a new one, or one without an office): the reference, acronym, code and name
+// become the company's office's. Otherwise the code and the name shown are those of the office the
+// declaration is addressed to, so that the NIP accepted again never puts the company's office beside
+// another one; a declaration addressed to none (or to an office the table no longer has) shows the
+// company's office's name and keeps its code. True: changed.
+inline bool urzadZKartyFirmy(const Urzedy& firmowy, bool doFirmowego, PodNag& p, const PolaUrzedu& f,
+                             const ZasadyUrzedu& z) {
+    ZasadyUrzedu k = z;
+    if (z.kartaZDrugaLinia && k.nazwa != NazwaUrzedu::Brak) k.nazwa = NazwaUrzedu::NazwaIDrugaLinia;
+    if (doFirmowego && firmowy.GIDNumer != 0) return przypiszUrzad(firmowy, p, f, k);
+    std::optional<Urzedy> wlasny;
+    if (p.USNumer != 0) wlasny = p.USNumer == firmowy.GIDNumer ? std::optional<Urzedy>(firmowy) : urzadONumerze(p.USNumer);
+    const Urzedy& u = wlasny ? *wlasny : firmowy;
+    bool zmiana = false;
+    if (wlasny) zmiana |= detail::ustawTekst(f.kod, host::cut(host::CLIP(u.Kod), k.dlugoscKodu));
+    if (k.nazwa != NazwaUrzedu::Brak) zmiana |= detail::ustawTekst(f.nazwa, host::cut(nazwaUrzedu(u, k.nazwa), k.dlugoscNazwy));
+    return zmiana;
+}
+
+// A stored declaration addressed to an office the table no longer has is addressed to none: its
+// reference and code go, so that a save stores no dangling office. A read that fails proves nothing:
+// the office stays. True: cleared.
+inline bool bezUrzeduGdyUsuniety(PodNag& p, const PolaUrzedu& f) {
+    if (p.USNumer == 0) return false;
+    bool jest = false;
+    if (host::db::runSqlParams("SELECT 1 FROM HYK.Urzedy WHERE URZ_GIDNumer = ?", {host::Value{std::int64_t{p.USNumer}}},
+                               [&](const std::vector<host::Value>&) { jest = true; }) != 0 ||
+        jest)
+        return false;
+    detail::ustawOdwolanie(p, 0, 0, 0, 0);
+    f.akronim.clear();
+    detail::ustawTekst(f.kod, {});
+    return true;
 }
 
 }  // namespace okna

@@ -21,6 +21,9 @@ struct ZasadyUrzedu {
     // The reference carries the company of the host configuration, type 4304 and line 0 (else the
     // office's own identifier, as its record holds it).
     bool odwolanieFirmy = false;
+    // The company's data name the office with its second line, where a pick in the list names it
+    // alone (the VAT-27 forms).
+    bool kartaZDrugaLinia = false;
 };
 
 }  // namespace okna

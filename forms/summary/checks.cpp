@@ -4,6 +4,7 @@
 
 #include <tuple>
 
+#include "forms/okna/pozniejsza_korekta.h"
 #include "forms/summary/checks.h"
 #include "forms/summary/form_data.h"
 #include "host/db/transaction.h"
@@ -224,25 +225,10 @@ Step pozniejszaDeklaracja(const SummaryVersion& v, const PodNag& p, Short rok, S
 
 Step sprawdzPozniejszaKorekte(const SummaryVersion& v, const PodNag& p) {
     // Bound: kind, year, month, version, number.
-    return odmowaPrzyKorekcie(
+    return okna::odmowaPrzyKorekcie(
         v.checks.laterCorrection,
         {liczbaSql(p.TypPodatku), liczbaSql(p.Rok), liczbaSql(p.Miesiac), liczbaSql(v.id.ponWersja), liczbaSql(p.Numer)},
-        30415, v.checks.laterCorrectionText);
-}
-
-Step odmowaPrzyKorekcie(std::string_view sql, const std::vector<host::Value>& par, Long numer, std::string_view tekst) {
-    Long m = 0;
-    if (!pierwsza(sql, par, m)) {
-        // The check could not run: refuse the status change and keep the window.
-        wycofajOtwarta();
-        host::HYKERR(120, "PodNag", host::db::POBIERZBLADADO());
-        return Step::Refused;
-    }
-    if (m > 0) {
-        host::HYKERR(numer, std::string(tekst));
-        return Step::Refused;
-    }
-    return Step::GoOn;
+        30415, v.checks.laterCorrectionText) ? Step::Refused : Step::GoOn;
 }
 
 }  // namespace summary

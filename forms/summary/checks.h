@@ -34,14 +34,4 @@ Step pozniejszaDeklaracja(const SummaryVersion& v, const PodNag& p, Short rok, S
 // "Bufor" or be cancelled: refused with the record's text (also when the check cannot run).
 Step sprawdzPozniejszaKorekte(const SummaryVersion& v, const PodNag& p);
 
-// The refusal's text, for the records and the VAT-7 family alike.
-inline constexpr std::string_view TekstPozniejszejKorekty =
-    "Do edytowanej deklaracji została już wystawiona korekta. Aby anulować lub zmienić status na bufor należy w "
-    "pierwszej kolejności usunąć lub anulować korektę.";
-
-// That refusal for a check of the form's own: `sql` (bound `par`) gives a value above 0 while a
-// later correction stands in the way (message `numer` with `tekst`: the records' 30415, the VAT-7
-// family's 2861); a statement that fails refuses too (120).
-Step odmowaPrzyKorekcie(std::string_view sql, const std::vector<host::Value>& par, Long numer, std::string_view tekst);
-
 }  // namespace summary

@@ -7,6 +7,7 @@
 
 #include "forms/summary/header.h"
 
+#include "engine/okna/urzad.h"
 #include "engine/vatcalc/ZapisanaDeklaracja.h"
 #include "forms/summary/form_data.h"
 #include "host/db/file_manager.h"
@@ -278,15 +279,14 @@ Step SummaryData::WczytajOddzialyFirmy() {
     Pesel = karta.RodzajPodatnika == 2 ? karta.Pesel : std::string();
     Adres = {karta.Kraj,  karta.Wojewodztwo, karta.Powiat,   karta.Gmina,       karta.Ulica,
              karta.NrDomu, karta.NrLokalu,   karta.Miejscowosc, karta.KodPocztowy, karta.Poczta};
-    UrzadTekst = host::CLIP(urzad.Nazwa + " " + urzad.Nazwa1);
-    UrzadKod = urzad.Kod;
     ImieSkladajacego = karta.OsobaImie;
     NazwiskoSkladajacego = karta.OsobaNazwisko;
     Telefon = karta.OsobaTelefon;
-    // A declaration without an office is addressed to the company's VAT office.
-    auto& p = buf<PodNag>();
-    if (p.USNumer == 0 && urzad.GIDNumer != 0)
-        std::tie(p.USTyp, p.USFirma, p.USNumer, p.USLp) = std::tie(urzad.GIDTyp, urzad.GIDFirma, urzad.GIDNumer, urzad.GIDLp);
+    // A declaration without an office is addressed to the company's VAT office; the office's code
+    // and name are those of the office the declaration is addressed to.
+    std::string akronim;
+    (void)okna::urzadZKartyFirmy(urzad, buf<PodNag>().USNumer == 0, buf<PodNag>(), {akronim, &UrzadKod, &UrzadTekst},
+                                 v_->office);
     return Step::GoOn;
 }
 

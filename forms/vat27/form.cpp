@@ -7,6 +7,8 @@
 
 #include "forms/vat27/form.h"
 
+#include "engine/okna/urzad.h"
+
 #include "forms/summary/checks.h"
 #include "forms/summary/header.h"
 #include "host/db/record.h"
@@ -54,15 +56,8 @@ bool Formularz::korekta() const { return buf<PodNag>().Korekta != 0; }
 std::string Formularz::tekstOkresu() const { return summary::tekstOkresu(TypPodatku == rec.id.monthlyKind, Rok, Okres); }
 
 void Formularz::SprawdzUrzad() {
-    auto& p = buf<PodNag>();
-    if (p.USNumer == 0) return;
-    bool jest = false;
-    // A failed read proves nothing: the office stays.
-    if (host::db::runSqlParams("SELECT 1 FROM HYK.Urzedy WHERE URZ_GIDNumer = ?", {wartoscN(p.USNumer)},
-                               [&](const std::vector<host::Value>&) { jest = true; }) != 0 || jest)
-        return;
-    p.USTyp = 0, p.USFirma = 0, p.USNumer = 0, p.USLp = 0;
-    dane.sKodUrzedu.clear();
+    std::string akronim;
+    (void)okna::bezUrzeduGdyUsuniety(buf<PodNag>(), {akronim, &dane.sKodUrzedu});
 }
 
 // --- new declaration, period, numbers -------------------------------------------------------
@@ -181,11 +176,8 @@ void Formularz::DaneFirmy() {
         d.sRegon = host::cut(k.Regon, 20);
     }
     // A new declaration is addressed to the unit's VAT office; a stored one keeps its own.
-    if (Zadanie == 1) {
-        std::tie(p.USTyp, p.USFirma, p.USNumer, p.USLp) = std::tie(u.GIDTyp, u.GIDFirma, u.GIDNumer, u.GIDLp);
-        d.sKodUrzedu = u.Kod;
-    }
-    d.UrzadSkarbowy = host::CLIP(u.Nazwa + " " + u.Nazwa1);
+    std::string akronim;
+    (void)okna::urzadZKartyFirmy(u, Zadanie == 1, p, {akronim, &d.sKodUrzedu, &d.UrzadSkarbowy}, rec.office);
     d.RodzajPodatnika = k.RodzajPodatnika == 2 ? 2 : 1;
     d.Imie = host::cut(k.OsobaImie, 30);
     d.Nazwisko = host::cut(k.OsobaNazwisko, 81);

@@ -1,5 +1,6 @@
 // The three VAT-27 records: version 2, version 2 grouped by contractor, and version 1 grouped
 // (version 2 grouped with the box numbers of the older form).
+#include "forms/okna/pozniejsza_korekta.h"
 #include "forms/summary/checks.h"
 #include "forms/summary/registry.h"
 #include "forms/vat7/gen/patch.h"
@@ -117,7 +118,7 @@ constexpr summary::SummaryVersion V2{
                              "deklaracji podsumowujacej VAT-27.",
                .noBaseHint = "Aby obliczyć deklarację korygującą VAT-27 należy wystawić deklarację VAT-27 lub zaakceptować "
                              "korektę deklaracji podsumowującej VAT-27.",
-               .laterCorrectionText = summary::TekstPozniejszejKorekty},
+               .laterCorrectionText = okna::TekstPozniejszejKorekty},
     // The status chosen in the list is saved at once; insert, change and delete are in the history.
     // A confirmed receipt approves in the form only: the next save stores it.
     .features = {.callOffStock = false, .perContractorView = false, .receipt = true, .attachments = true,

@@ -73,15 +73,6 @@ Long zapisanaGlowna(Long id) {
     return glowna;
 }
 
-int UsunPusteZalacznikiVatZD(Long glowna) {
-    // Annexes without positions and correction documents hold only generation options.
-    return host::db::runSqlParams(
-        "DELETE FROM HYK.PodNag WHERE PON_Glowna = ? AND PON_GIDTyp = 7714 AND PON_Wersja <> 2 AND NOT EXISTS "
-        "(SELECT 1 FROM HYK.PodElemDok WHERE PED_PONNumer = PON_GIDNumer) AND NOT EXISTS "
-        "(SELECT 1 FROM HYK.TraNag WHERE TRN_VATZDPeDNumer = PON_GIDNumer)",
-        {std::int64_t{glowna}});
-}
-
 namespace {
 constexpr Short PoleZawiadomienia = 195, PoleLiczbyZalacznikow = 196;
 
@@ -108,7 +99,7 @@ bool UzgodnijDeklaracjeGlowna(Long glowna) {
         return niezapisane("PodNag");
     Decimal tak, zalacznikow;
     if (zd > 0) {
-        if (UsunPusteZalacznikiVatZD(glowna) != 0) {
+        if (vat7::UsunPusteZalacznikiVatZD(glowna) != 0) {
             host::HYKERR(1010, "PodNag - Usuwanie załączników ", host::db::POBIERZBLADADO());
             return false;
         }

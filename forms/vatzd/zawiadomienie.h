@@ -41,10 +41,6 @@ bool moznaOdlaczyc(const PodNag& glowna);
 bool moznaPrzylaczyc(const PodNag& wybrana);
 // The main declaration notification `id` is stored with (0 when none or not stored).
 Long zapisanaGlowna(Long id);
-// Deletes the VAT-ZD annexes the form of declaration `glowna` wrote that hold nothing (no
-// positions, no correction documents): beside a linked notification they are no VAT-ZD of their
-// own. The SQL result (0 when done).
-int UsunPusteZalacznikiVatZD(Long glowna);
 // The stored declaration `glowna` as the notifications linked to it now stand, inside the caller's
 // transaction, so that what it files agrees with itself: with a notification linked, its empty
 // annexes go (one VAT-ZD per declaration) and box "Zawiadomienie VAT-ZD" says yes with the number

@@ -5,7 +5,7 @@
 #include <tuple>
 
 #include "forms/vat7/engine/form_data.h"
-#include "forms/vatzd/zawiadomienie.h"
+#include "forms/vat7/engine/vatzd_query.h"
 #include "host/db/connection.h"
 #include "host/db/record.h"
 #include "host/db/sql.h"
@@ -511,7 +511,7 @@ Step FormData::ZapiszElementyVatZD() {
 }
 
 Step FormData::UsunPustePozostaleVatZD() {
-    if (vatzd::UsunPusteZalacznikiVatZD(idGlownej_) != 0) {
+    if (UsunPusteZalacznikiVatZD(idGlownej_) != 0) {
         const std::string blad = bladOperacji();
         (void)niepowodzenieZapisu();
         host::HYKERR(1010, tekstPodNag(*v_, "Usuwanie załączników "), blad);

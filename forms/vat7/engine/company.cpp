@@ -1,4 +1,5 @@
 // The taxpayer boxes from the company card, and the tax office of the declaration with it.
+#include "engine/okna/urzad.h"
 #include "forms/vat7/engine/form_data.h"
 #include "host/db/record.h"
 #include "host/db/schema/company.h"
@@ -113,20 +114,6 @@ Step FormData::kartaFirmy(bool urzadDlaBraku) {
     }
     if (!jest) return Step::GoOn;
     Tekst[1] = karta.Nip;
-    // Box 6 names the office the declaration is addressed to: the one its header already holds
-    // (chosen by the user, kept over a change of period), else the company's VAT office. The
-    // company's would store one office's name beside another's code.
-    const auto& naglowek = buf<PodNag>();
-    std::string nazwaUrzedu = urzad.Nazwa;
-    if (naglowek.USNumer != 0 && naglowek.USNumer != urzad.GIDNumer) {
-        try {
-            host::db::Statement st("SELECT URZ_Nazwa FROM HYK.Urzedy WHERE URZ_GIDNumer = ?");
-            st.bind(1, std::int64_t{naglowek.USNumer});
-            if (st.step()) nazwaUrzedu = host::valueText(st.column(0));
-        } catch (const host::db::DbError&) {
-        }
-    }
-    Tekst[5] = nazwaUrzedu;
     Liczba[6] = Decimal(int(karta.RodzajPodatnika));
     const std::string data = karta.DataUrodzenia ? std::to_string(karta.DataUrodzenia) : std::string();
     if (karta.RodzajPodatnika == 2) {
@@ -148,16 +135,12 @@ Step FormData::kartaFirmy(bool urzadDlaBraku) {
         if (z && *z != Source::Text && *z != Source::DigitsDate) continue;
         Tekst[std::size_t(r.item)] = poleKarty(karta, r.field);
     }
-    // A declaration without a tax office takes the company's VAT office, so that the header, the
-    // boxes and later the payment lines name the same office.
-    auto& p = buf<PodNag>();
-    if (urzadDlaBraku && p.USNumer == 0 && urzad.GIDNumer != 0) {
-        p.USTyp = urzad.GIDTyp;
-        p.USFirma = urzad.GIDFirma;
-        p.USNumer = urzad.GIDNumer;
-        p.USLp = urzad.GIDLp;
-        Tekst[155] = urzad.Kod;
-    }
+    // Box 6 and box 155 name the office the declaration is addressed to; a declaration without one
+    // takes the company's VAT office, so that the header, the boxes and later the payment lines name
+    // the same office.
+    std::string akronim;
+    (void)okna::urzadZKartyFirmy(urzad, urzadDlaBraku && buf<PodNag>().USNumer == 0, buf<PodNag>(),
+                                 {akronim, &Tekst[155], &Tekst[5]}, v_->office);
     return Step::GoOn;
 }
 

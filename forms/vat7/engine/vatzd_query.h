@@ -36,4 +36,9 @@ inline std::string pozycjeVatZDSql(Long idZalacznika, Byte strona) {
            "inner join HYK.KntAdresy on a.PED_KnANumer = KnA_GIDNumer ";
 }
 
+// Deletes the VAT-ZD annexes the form of declaration `glowna` wrote that hold nothing (no
+// positions, no correction documents): beside a linked notification they are no VAT-ZD of their
+// own. The SQL result (0 when done). The form's save and the notification's link call it.
+int UsunPusteZalacznikiVatZD(Long glowna);
+
 }  // namespace vat7

@@ -23,6 +23,15 @@ namespace vat7 {
 
 using host::db::buf;
 
+int UsunPusteZalacznikiVatZD(Long glowna) {
+    // Annexes without positions and correction documents hold only generation options.
+    return host::db::runSqlParams(
+        "DELETE FROM HYK.PodNag WHERE PON_Glowna = ? AND PON_GIDTyp = 7714 AND PON_Wersja <> 2 AND NOT EXISTS "
+        "(SELECT 1 FROM HYK.PodElemDok WHERE PED_PONNumer = PON_GIDNumer) AND NOT EXISTS "
+        "(SELECT 1 FROM HYK.TraNag WHERE TRN_VATZDPeDNumer = PON_GIDNumer)",
+        {std::int64_t{glowna}});
+}
+
 Step FormData::UsunPozycjeVatZD() {
     // A linked notification's positions are its own form's to delete.
     if (VATZD.GIDNUMER == 0 || ZawiadomienieVatZD) return Step::GoOn;

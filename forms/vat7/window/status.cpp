@@ -4,7 +4,7 @@
 
 #include "engine/okna/urzad.h"
 #include "engine/vatcalc/PlatnosciVat7.h"
-#include "forms/summary/checks.h"
+#include "forms/okna/pozniejsza_korekta.h"
 #include "forms/vat7/engine/correction.h"
 #include "forms/vat7/engine/kind.h"
 #include "forms/vat7/engine/kind_vat7d.h"
@@ -41,14 +41,14 @@ namespace {
 Step sprawdzPozniejszaKorekte(const PodNag& p) {
     // Bound: type, year, period, id, id, number. A correction of this declaration names it as its
     // base; one not computed yet is a later number marked as a correction (box 7, item 137).
-    return summary::odmowaPrzyKorekcie(
+    return okna::odmowaPrzyKorekcie(
         "SELECT COUNT(*) FROM HYK.PodNag K WHERE K.PON_GIDTyp = ? AND K.PON_Rok = ? AND K.PON_Miesiac = ? AND "
         "K.PON_GIDNumer <> ? AND K.PON_Status <> 3 AND (K.PON_Korekta = ? OR K.PON_Numer > ? AND (K.PON_Korekta <> 0 OR "
         "EXISTS (SELECT 1 FROM HYK.PodElem E WHERE E.POE_GIDTyp = K.PON_GIDTyp AND E.POE_GIDNumer = K.PON_GIDNumer AND "
         "E.POE_GIDLp = 137 AND (E.POE_Opis = '1' OR E.POE_KwotaL = 1))))",
         {std::int64_t{p.GIDTyp}, std::int64_t{p.Rok}, std::int64_t{p.Miesiac}, std::int64_t{p.GIDNumer},
          std::int64_t{p.GIDNumer}, std::int64_t{p.Numer}},
-        2861, summary::TekstPozniejszejKorekty);
+        2861, okna::TekstPozniejszejKorekty) ? Step::Refused : Step::GoOn;
 }
 
 // A correction whose payments come from its differences pays only what changed against its base:

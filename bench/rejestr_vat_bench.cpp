@@ -193,7 +193,7 @@ void inny(benchmark::State& state, Byte tab, const char* naglowek, bool pelnyFro
     (void)l.e.NaPoczatek();
     for (auto _ : state)
         if (p([&] { return l.e.NaPoczatek(); }) != 0) return state.SkipWithError("first page failed");
-    p.wynik(state, l.q.records(), bazowaNumeru);
+    p.wynik(state, l.q.records(), bazowaNumeru, pelnyFrom ? 0 : CelStosunku);
 }
 
 // The first page with two user-defined columns of the list's variant (defined for this case only).

@@ -273,11 +273,12 @@ struct Pomiar {
         ++n;
         return rc;
     }
-    void wynik(benchmark::State& state, std::size_t wiersze, const Bazowa& b) const {
+    // `cel`: the row's target ratio (0: none).
+    void wynik(benchmark::State& state, std::size_t wiersze, const Bazowa& b, double cel = CelStosunku) const {
         state.counters["rows"] = double(wiersze);
         if (n && b.ms() > 0) state.counters["ratio"] = suma / double(n) / b.ms();
         if (n && b.cpuMs() > 0) state.counters["ratio_cpu"] = sumaCpu / double(n) / b.cpuMs();
-        state.counters["max_ratio"] = CelStosunku;
+        if (cel > 0) state.counters["max_ratio"] = cel;
     }
     double ms() const { return n ? suma / double(n) : 0; }
 };

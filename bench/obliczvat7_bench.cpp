@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/cele.h"
 #include "bench/rejestr_vat7_dane.h"
 #include "bench/vat7_deklaracje.h"
 #include "engine/vatcalc/ObliczVat7.h"
@@ -302,12 +303,14 @@ __attribute__((weak)) int main(int argc, char** argv) {
     host::enterHostThread();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    // The rows with a target fail the run when past it (bench/cele.h).
+    cele::Raport raport(benchmark::CreateDefaultDisplayReporter());
+    benchmark::RunSpecifiedBenchmarks(&raport);
     benchmark::Shutdown();
     // The register of a million lines takes a few hundred megabytes: not left behind.
     host::db::closeThreadConnection();
     std::error_code ec;
     if (!plikBazy.empty())
         for (const char* s : {"", "-wal", "-shm"}) std::filesystem::remove(plikBazy + s, ec);
-    return 0;
+    return raport.status();
 }

@@ -14,10 +14,15 @@
 //   Rejestr_KolumnyUzytkownika_NaPoczatek   the first page with two user-defined columns (each
 //                           row's values read by its own statement);
 // Each case makes one untimed call before the timed ones, as a list open in the window has (the
-// first call of a new list also pays for its first memory: Rejestr_NaPoczatek_NowaLista). Target
-// for every row above: within 3x of Rejestr_Bazowa (the counter "ratio", and "ratio_cpu" of the
-// process's CPU time, which a loaded machine disturbs less). Without a target, the first page over
-// the full FROM (Rejestr_PelnyFrom_NaPoczatek, the page read as before it took its own shape).
+// first call of a new list also pays for its first memory: Rejestr_NaPoczatek_NowaLista), and
+// checks that the list then holds the documents in the plain query's order. Target for every row
+// above: within 2x of Rejestr_Bazowa (the counter "ratio", and "ratio_cpu" of the process's CPU
+// time, which a loaded machine disturbs less); the run fails when a row is past it (bench/cele.h).
+// Without a target, the first page over the full FROM (Rejestr_PelnyFrom_NaPoczatek, the page read
+// as before it took its own shape). And the growth: Rejestr_Wzrost_NaPoczatek and
+// Rejestr_Wzrost_StronaWDol/50, the first page and a page down from the middle on a register a
+// tenth the size, whose times the full register's may exceed by 1.3x at most (the counter
+// "growth"): a page costs what it holds, not what the register holds.
 // The other tabs and sorts, each with a baseline of its own: rejestr_vat_sort_bench.cpp.
 // HYK_BENCH_REJESTR_DOKUMENTY sets another number of documents (a quicker run while working), and
 // HYK_BENCH_REJESTR_BAZA a file that keeps the generated register for the next run.
@@ -88,22 +93,40 @@ void bazowa(benchmark::State& state) {
     state.counters["rows"] = double(wiersze.size());
 }
 
-void naPoczatek(benchmark::State& state) {
-    zbuduj();
+// The pages the growth rows compare: the first one and a page down from the middle, at the full
+// size (their mean times over all runs).
+Bazowa pelnyNaPoczatek, pelnaStronaWDol;
+
+// A page read at a register of `dokumenty` documents: its time beside the baseline's at the full
+// size, or at a smaller register (`pelny`: that page's time at the full size) its growth.
+void wynikStrony(benchmark::State& state, const Pomiar& p, std::size_t wiersze, Bazowa& pelny, long long dokumenty) {
+    if (dokumenty == Dokumenty) {
+        p.wynik(state, wiersze, bazowaNumeru);
+        pelny.suma += p.suma, pelny.sumaCpu += p.sumaCpu, pelny.n += p.n;
+        return;
+    }
+    state.counters["rows"] = double(wiersze);
+    state.counters["documents"] = double(dokumenty);
+    if (p.ms() > 0 && pelny.ms() > 0) state.counters["growth"] = pelny.ms() / p.ms();
+    state.counters["max_growth"] = CelWzrostu;
+}
+
+void naPoczatek(benchmark::State& state, long long dokumenty) {
+    zbuduj(dokumenty);
     Lista l;
     Pomiar p;
     (void)l.e.NaPoczatek();  // one untimed call first
     for (auto _ : state)
         if (p([&] { return l.e.NaPoczatek(); }) != 0) return state.SkipWithError("first page failed");
-    if (l.q[0].GIDNumer != kolejnosc()[0].second || l.q[std::size_t(NaStronie) - 1].GIDNumer != kolejnosc()[NaStronie - 1].second)
+    if (l.q[0].GIDNumer != kolejnosc()[0].second || l.q.records() != std::size_t(NaStronie) || !wKolejnosci(l.q))
         return state.SkipWithError("the first page's rows differ from the baseline's");
     pokazPlan(l.e.OstatnieZapytanie().sql, l.e.OstatnieZapytanie().params);
-    p.wynik(state, l.q.records(), bazowaNumeru);
+    wynikStrony(state, p, l.q.records(), pelnyNaPoczatek, dokumenty);
 }
 
 // A page down from the last row (up from the first) of a page loaded at a share of the list.
-void strona(benchmark::State& state, bool wDol) {
-    zbuduj();
+void strona(benchmark::State& state, bool wDol, long long dokumenty) {
+    zbuduj(dokumenty);
     Lista l;
     const double udzial = double(state.range(0)) / 100;
     Pomiar p;
@@ -119,7 +142,9 @@ void strona(benchmark::State& state, bool wDol) {
         if (const Long rc = p([&] { return wDol ? l.e.StronaWDol() : l.e.StronaWGore(); }); rc != 0 && rc != 2)
             return state.SkipWithError("page move failed");
     }
-    p.wynik(state, std::size_t(l.e.PodajIleOstatnioZaladowano()), bazowaNumeru);
+    if (!wKolejnosci(l.q)) return state.SkipWithError("the list's rows after the move differ from the baseline's");
+    if (!wDol || udzial != 0.5) return p.wynik(state, std::size_t(l.e.PodajIleOstatnioZaladowano()), bazowaNumeru);
+    wynikStrony(state, p, std::size_t(l.e.PodajIleOstatnioZaladowano()), pelnaStronaWDol, dokumenty);
 }
 
 // The first page of a list just opened (its first call).
@@ -133,6 +158,7 @@ void naPoczatekZimny(benchmark::State& state) {
         state.ResumeTiming();
         if (p([&] { return l->e.NaPoczatek(); }) != 0) return state.SkipWithError("first page failed");
         wiersze = l->q.records();
+        if (!wKolejnosci(l->q)) return state.SkipWithError("the first page's rows differ from the baseline's");
     }
     p.wynik(state, wiersze, bazowaNumeru);
 }
@@ -144,8 +170,8 @@ void naKoniec(benchmark::State& state) {
     (void)l.e.NaKoniec();
     for (auto _ : state)
         if (p([&] { return l.e.NaKoniec(); }) != 0) return state.SkipWithError("last page failed");
-    if (l.q[l.q.records() - 1].GIDNumer != kolejnosc().back().second)
-        return state.SkipWithError("the last page does not end with the last document");
+    if (l.q[l.q.records() - 1].GIDNumer != kolejnosc().back().second || !wKolejnosci(l.q))
+        return state.SkipWithError("the last page's rows differ from the baseline's last ones");
     p.wynik(state, l.q.records(), bazowaNumeru);
 }
 
@@ -156,6 +182,7 @@ void znajdz(benchmark::State& state) {
     (void)l.od(0.5);
     for (auto _ : state)
         if (!p([&] { return l.od(0.5); })) return state.SkipWithError("find failed");
+    if (!wKolejnosci(l.q)) return state.SkipWithError("the rows loaded from the found one differ from the baseline's");
     p.wynik(state, l.q.records(), bazowaNumeru);
 }
 
@@ -166,7 +193,7 @@ void inny(benchmark::State& state, Byte tab, const char* naglowek, bool pelnyFro
     (void)l.e.NaPoczatek();
     for (auto _ : state)
         if (p([&] { return l.e.NaPoczatek(); }) != 0) return state.SkipWithError("first page failed");
-    p.wynik(state, l.q.records(), bazowaNumeru);
+    p.wynik(state, l.q.records(), bazowaNumeru, pelnyFrom ? 0 : CelStosunku);
 }
 
 // The first page with two user-defined columns of the list's variant (defined for this case only).
@@ -202,16 +229,19 @@ void kolumnyUzytkownika(benchmark::State& state) {
 const bool zarejestrowane = [] {
     using benchmark::RegisterBenchmark;
     RegisterBenchmark("Rejestr_Bazowa", bazowa)->Unit(benchmark::kMillisecond);
-    RegisterBenchmark("Rejestr_NaPoczatek", naPoczatek)->Unit(benchmark::kMillisecond);
+    RegisterBenchmark("Rejestr_NaPoczatek", naPoczatek, Dokumenty)->Unit(benchmark::kMillisecond);
     RegisterBenchmark("Rejestr_NaPoczatek_NowaLista", naPoczatekZimny)->Unit(benchmark::kMillisecond);
-    RegisterBenchmark("Rejestr_StronaWDol", strona, true)->Arg(50)->Arg(99)->Unit(benchmark::kMillisecond);
-    RegisterBenchmark("Rejestr_StronaWGore", strona, false)->Arg(50)->Arg(99)->Unit(benchmark::kMillisecond);
+    RegisterBenchmark("Rejestr_StronaWDol", strona, true, Dokumenty)->Arg(50)->Arg(99)->Unit(benchmark::kMillisecond);
+    RegisterBenchmark("Rejestr_StronaWGore", strona, false, Dokumenty)->Arg(50)->Arg(99)->Unit(benchmark::kMillisecond);
     RegisterBenchmark("Rejestr_NaKoniec", naKoniec)->Unit(benchmark::kMillisecond);
     RegisterBenchmark("Rejestr_Znajdz", znajdz)->Unit(benchmark::kMillisecond);
     // The first page over the full FROM, as the pages were read before they took their own shape.
     RegisterBenchmark("Rejestr_PelnyFrom_NaPoczatek", inny, Byte(Tab_WgNumeru), nullptr, true)
         ->Unit(benchmark::kMillisecond);
     RegisterBenchmark("Rejestr_KolumnyUzytkownika_NaPoczatek", kolumnyUzytkownika)->Unit(benchmark::kMillisecond);
+    // The same pages of a register a tenth the size, after the full size's.
+    RegisterBenchmark("Rejestr_Wzrost_NaPoczatek", naPoczatek, Dokumenty / 10)->Unit(benchmark::kMillisecond);
+    RegisterBenchmark("Rejestr_Wzrost_StronaWDol", strona, true, Dokumenty / 10)->Arg(50)->Unit(benchmark::kMillisecond);
     return true;
 }();
 

@@ -51,10 +51,16 @@ struct Dane {
     std::vector<std::pair<Long, Long>> kolejnosc;
 };
 
-inline Dane& dane() {
-    static Dane d;
+// The registers built, by their number of documents, and the one the case reads now.
+inline std::map<long long, Dane>& bazy() {
+    static std::map<long long, Dane> b;
+    return b;
+}
+inline Dane*& biezaca() {
+    static Dane* d = nullptr;
     return d;
 }
+inline Dane& dane() { return *biezaca(); }
 
 inline double cpuMs() {
     timespec t{};
@@ -62,10 +68,13 @@ inline double cpuMs() {
     return double(t.tv_sec) * 1000 + double(t.tv_nsec) / 1e6;
 }
 
-// The register's database, built at the first call.
-inline void zbuduj() {
+// The register of `dokumenty` documents, built at its first call; every case reads it next. With
+// HYK_BENCH_REJESTR_BAZA, a register of another size than the run's is kept beside that file
+// (its name and ".N").
+inline void zbuduj(long long dokumenty = Dokumenty) {
     host::enterHostThread();
-    auto& d = dane();
+    auto& d = bazy()[dokumenty];
+    biezaca() = &d;
     if (!d.plik.empty()) {
         host::db::forgetThreadPlaces();
         host::db::closeThreadConnection();
@@ -82,14 +91,14 @@ inline void zbuduj() {
     };
     const char* zachowana = std::getenv("HYK_BENCH_REJESTR_BAZA");
     if (zachowana && *zachowana) {
-        d.plik = zachowana;
+        d.plik = dokumenty == Dokumenty ? std::string(zachowana) : std::string(zachowana) + "." + std::to_string(dokumenty);
         const bool jest = std::filesystem::exists(d.plik);
         host::db::useDatabase(d.plik, host::db::NewDatabase::Empty);
         if (jest) {
             host::db::Statement ile("SELECT (SELECT count(*) FROM HYK.TraNag) + (SELECT count(*) FROM HYK.SadNag)");
-            if (!ile.step() || host::valueInt(ile.column(0)) != Dokumenty) {
+            if (!ile.step() || host::valueInt(ile.column(0)) != dokumenty) {
                 std::fprintf(stderr, "%s holds another number of documents than %lld: remove it or name another file\n",
-                             d.plik.c_str(), Dokumenty);
+                             d.plik.c_str(), dokumenty);
                 std::exit(2);
             }
             czytajKolejnosc();
@@ -132,8 +141,8 @@ inline void zbuduj() {
     const char* sprzedaz[] = {"SPRZ", "EXP"};
     std::map<std::string, Long> numery;  // per register and month
     Long numerTra = 0, numerSad = 0;
-    for (long long i = 0; i < Dokumenty; ++i) {
-        const int m = int(i * 24 / Dokumenty);
+    for (long long i = 0; i < dokumenty; ++i) {
+        const int m = int(i * 24 / dokumenty);
         const int rok = 2025 + m / 12, mies = m % 12 + 1, dzien = 1 + los(28);
         const Long data = host::dayNumber(rok, mies, dzien);
         const int r = los(100);
@@ -222,6 +231,25 @@ struct Lista {
     }
 };
 
+// Whether a loaded list holds a run of the register's documents in the list's order, as the plain
+// query over the headers gives it: its rows are the documents from its first one on.
+inline bool wKolejnosci(const host::Queue<QTLISTAREJESTRUVAT>& q) {
+    const auto& k = kolejnosc();
+    if (q.records() == 0) return false;
+    const std::pair<Long, Long> pierwszy{Long(q[0].GIDTyp), Long(q[0].GIDNumer)};
+    std::size_t i = 0;
+    while (i < k.size() && k[i] != pierwszy) ++i;
+    if (k.size() - i < q.records()) return false;
+    for (const auto& r : q)
+        if (k[i++] != std::pair<Long, Long>(Long(r.GIDTyp), Long(r.GIDNumer))) return false;
+    return true;
+}
+
+// The targets the run checks at its end (bench/cele.h): each page within twice its baseline, and a
+// page of the register ten times as large within 1.3 times the smaller one's.
+inline constexpr double CelStosunku = 2.0;
+inline constexpr double CelWzrostu = 1.3;
+
 // A baseline's mean time over all its runs (every repetition adds to it).
 struct Bazowa {
     double suma = 0, sumaCpu = 0;
@@ -245,11 +273,14 @@ struct Pomiar {
         ++n;
         return rc;
     }
-    void wynik(benchmark::State& state, std::size_t wiersze, const Bazowa& b) const {
+    // `cel`: the row's target ratio (0: none).
+    void wynik(benchmark::State& state, std::size_t wiersze, const Bazowa& b, double cel = CelStosunku) const {
         state.counters["rows"] = double(wiersze);
         if (n && b.ms() > 0) state.counters["ratio"] = suma / double(n) / b.ms();
         if (n && b.cpuMs() > 0) state.counters["ratio_cpu"] = sumaCpu / double(n) / b.cpuMs();
+        if (cel > 0) state.counters["max_ratio"] = cel;
     }
+    double ms() const { return n ? suma / double(n) : 0; }
 };
 
 // With HYK_BENCH_PLAN set: a statement as the database runs it and its plan.

@@ -2,9 +2,10 @@
 // next to its own baseline: the plain SELECT of the same rows in the same order through the index
 // of that order (the headers', the settlement lines', the stored sort keys' of KluczeRejestruVat),
 // cut at a page, with only those rows' lines joined and summed, written by hand. Target for every
-// case: its first page within 3x of its baseline (the counters "ratio", and "ratio_cpu" of the
-// process's CPU time, which a loaded machine disturbs less). The purchase registers; the tabs by
-// date, VAT-7 and summary information over March 2026, the sorts over the whole period:
+// case: its first page within 2x of its baseline (the counters "ratio", and "ratio_cpu" of the
+// process's CPU time, which a loaded machine disturbs less; the run fails when a row is past it).
+// The purchase registers; the tabs by date, VAT-7 and summary information over March 2026, the
+// sorts over the whole period:
 //   Rejestr_ZakladkaObowiazku, Rejestr_ZakladkaOdliczenia   the tax-obligation / deduction date
 //                                       tabs: rows per document and settlement date, by that date;
 //   Rejestr_ZakladkaVAT7                the VAT-7 tab: rows per document and deduction date, by the

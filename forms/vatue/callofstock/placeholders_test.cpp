@@ -8,6 +8,7 @@
 #include "host/svc/callbacks.h"
 #include "host/svc/config.h"
 #include "host/svc/global_request.h"
+#include "host/svc/messages.h"
 #include "host/test/harness.h"
 #include "host/test/ui_script.h"
 #include "host/ui/window.h"
@@ -84,6 +85,16 @@ TEST_F(Placeholders, ElementEditorTakesTheStepsOfAFormWindow) {
     EXPECT_GT(przed, 0);
     EXPECT_GT(po, 0);
     EXPECT_EQ(kroki, (std::vector<std::string>{"powrót przy otwartym oknie", "wyjście po zamknięciu"}));
+    EXPECT_EQ(host::GLOBALRESPONSE(), 2);
+}
+
+// With the host's error dialog open the editor opens no window and answers 2 at once.
+TEST_F(Placeholders, ElementEditorUnderAnErrorDialogOpensNothing) {
+    ++host::G_OTWARTEOKNOHYKERR;
+    host::GLOBALRESPONSE() = 1;
+    host::test::UiScript s;  // no step: a window that opened would fail the test
+    host::bind<void(std::string)>("VATUEKEDYCJAELEM")("");
+    --host::G_OTWARTEOKNOHYKERR;
     EXPECT_EQ(host::GLOBALRESPONSE(), 2);
 }
 

@@ -37,10 +37,12 @@ constexpr HeaderItem UeHeader[] = {
     {24, 12, "Data wypełnienia", Source::FillDate},
 };
 
+// The group lists sort on their country code after every reload: the supplies and the services
+// descending, the acquisitions ascending (the saved positions keep the computation's order).
 constexpr summary::SectionDef UeSections[] = {
-    {'C', 1001, 6000, true, 309, 310, {13, 0, 59, 1}, Source::SheetsA},
-    {'D', 6001, 11000, true, 311, 312, {13, 0, 59, 1}, Source::SheetsB},
-    {'E', 11001, 16000, false, 313, 314, {13, 0, 54, 1}, Source::SheetsC},
+    {'C', 1001, 6000, true, 309, 310, {13, 0, 59, 1}, Source::SheetsA, false, {}, true, true},
+    {'D', 6001, 11000, true, 311, 312, {13, 0, 59, 1}, Source::SheetsB, false, {}, true, false},
+    {'E', 11001, 16000, false, 313, 314, {13, 0, 54, 1}, Source::SheetsC, false, {}, true, true},
 };
 
 // VAT-UEK: no sheet items; the items from the office on move one up; the sheet counter of the

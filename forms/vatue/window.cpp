@@ -70,6 +70,18 @@ const host::Layout<WierszSzczegolu>& WierszSzczegolu::layoutUe() {
                                     fld("IkonaTroj", &R::IkonaTroj), fld("IdGrupa1", &R::IdGrupa1), fld("IdGrupa2", &R::IdGrupa2)}};
     return l;
 }
+// The supplies list holds the contractor's numbers after the shown fields: queue fields 7 to 9,
+// list columns 6 to 8 of a user's layout.
+const host::Layout<WierszSzczegolu>& WierszSzczegolu::layoutUeDostaw() {
+    using R = WierszSzczegolu;
+    using host::fld;
+    static const host::Layout<R> l{{fld("Kraj", &R::Kraj, 20), fld("Nip", &R::Nip, 20), fld("Akronim", &R::Akronim, 50),
+                                    fld("Wartosc", &R::Wartosc, 15, 2), fld("Trojstronne", &R::Trojstronne, 1),
+                                    fld("IkonaTroj", &R::IkonaTroj), fld("KntNumer", &R::KntNumer),
+                                    fld("KnaNumer", &R::KnaNumer), fld("KnaPierwotny", &R::KnaPierwotny),
+                                    fld("IdGrupa1", &R::IdGrupa1), fld("IdGrupa2", &R::IdGrupa2)}};
+    return l;
+}
 const host::Layout<WierszSzczegolu>& WierszSzczegolu::layout() {
     using R = WierszSzczegolu;
     using host::fld;
@@ -158,7 +170,9 @@ void SummaryModel::bind(host::ui::Window& w) {
                    std::make_shared<host::ui::QueueBinding<WierszGrupy>>(grupy[i], uek ? WierszGrupy::layout() : WierszGrupy::layoutUe()));
         w.bindList(vat7::labelOf(uklad, l.details),
                    std::make_shared<host::ui::QueueBinding<WierszSzczegolu>>(
-                       szczegoly[i], uek ? WierszSzczegolu::layout() : WierszSzczegolu::layoutUe()));
+                       szczegoly[i], uek      ? WierszSzczegolu::layout()
+                                     : i == 0 ? WierszSzczegolu::layoutUeDostaw()
+                                              : WierszSzczegolu::layoutUe()));
         for (const auto lista : {l.groups, l.details})
             if (auto* c = w.find(vat7::labelOf(uklad, lista))) c->icons = {"~check020.ico", "~check120.ico"};
     }
@@ -479,9 +493,12 @@ void SummaryModel::pokazSzczegoly(std::size_t i) {
         // correction a position without a VAT number (the empty side of a new or withdrawn
         // contractor) names no contractor.
         const bool bezNipu = host::CLIP(host::LEFT(r.Nip)).empty();
-        q.add(WierszSzczegolu{uek ? (r.Jest == 1 ? "Jest" : "Było") : "", r.Kraj, r.Nip,
-                              uek && bezNipu ? std::string{} : r.Akronim, r.Wartosc, {}, ikonaTroj(r.Trojstronne),
-                              r.IdGrupa1, r.IdGrupa2});
+        WierszSzczegolu w{uek ? (r.Jest == 1 ? "Jest" : "Było") : "", r.Kraj, r.Nip,
+                          uek && bezNipu ? std::string{} : r.Akronim, r.Wartosc, {}, ikonaTroj(r.Trojstronne)};
+        if (!uek && i == 0) w.KntNumer = r.KntNumer, w.KnaNumer = r.KnaNumer, w.KnaPierwotny = r.KnaPierwotny;
+        w.IdGrupa1 = r.IdGrupa1;
+        w.IdGrupa2 = r.IdGrupa2;
+        q.add(std::move(w));
     }
 }
 

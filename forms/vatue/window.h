@@ -77,9 +77,13 @@ struct WierszSzczegolu {
     Decimal Wartosc;
     std::string Trojstronne;
     Long IkonaTroj = 0;
+    // VAT-UE supplies: the contractor, its address and its first address, for the columns a user
+    // layout may add to the list (the window shows none of them).
+    Long KntNumer = 0, KnaNumer = 0, KnaPierwotny = 0;
     Short IdGrupa1 = 0, IdGrupa2 = 0;
     static const host::Layout<WierszSzczegolu>& layout();
     static const host::Layout<WierszSzczegolu>& layoutUe();
+    static const host::Layout<WierszSzczegolu>& layoutUeDostaw();
 };
 // A call-off stock row as the VAT-UE list shows it (one page of them in the queue): the shown
 // texts, then the stored row it came from, its mark and its position in the list's query.

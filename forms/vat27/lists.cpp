@@ -21,10 +21,18 @@ void pomaluj(WierszListy& w, bool uslugi) {
 
 std::string kwota(const Decimal& d) { return host::LEFT(host::CLIP(host::FORMAT(d, "@n-21.2"))); }
 
-// The older forms head their sheets: "VAT-27 [k]", "VAT-27K KOR [k]" ...
+// The older forms head their sheets: "VAT-27 [k]", "VAT-27K KOR [k]" ... A record whose lists are
+// sorted orders them by the row number first (the headings then go in at their places): a number,
+// so that row 10 follows row 9.
 std::vector<WierszListy> zNaglowkami(std::vector<WierszListy> v, bool uslugi, const Record& rec, Short typPodatku, bool korekta) {
+    const summary::SectionDef& sekcja = uslugi ? sekcjaUslug(rec) : sekcjaDostaw(rec);
+    if (sekcja.listsSorted)
+        std::stable_sort(v.begin(), v.end(), [malejaco = sekcja.groupsDescending](const WierszListy& a, const WierszListy& b) {
+            const long x = std::stol(a.Kraj), y = std::stol(b.Kraj);
+            return malejaco ? y < x : x < y;
+        });
     const std::string poczatek = std::string(typPodatku == KindQuarterly ? "VAT-27K" : "VAT-27") + (korekta ? " KOR [" : " [");
-    return naArkuszach(std::move(v), (uslugi ? sekcjaUslug(rec) : sekcjaDostaw(rec)).sheetRule, [&](Long k) {
+    return naArkuszach(std::move(v), sekcja.sheetRule, [&](Long k) {
         WierszListy h;
         h.Kraj = poczatek + std::to_string(k) + "]";
         h.poziom = 1;

@@ -57,18 +57,19 @@ constexpr auto NaglowekV1 = vat7::patch<HeaderItem, 24>(
 
 // Supplies from item 1001 (30 on a sheet) below the services from 16001 (10 on a sheet), up to the
 // item column's limit; the list contexts of each form.
+// The window lists the supplies by their row numbers descending, the services ascending.
 constexpr summary::SectionDef SekcjeV2[] = {
-    {'C', 1001, 15999, false, 239, 0, {1, 0, 30, 1}, Z::Nip, true},
-    {'D', 16001, 32767, false, 240, 0, {1, 0, 10, 1}, Z::Nip, true},
+    {'C', 1001, 15999, false, 239, 0, {1, 0, 30, 1}, Z::Nip, true, {}, true, true},
+    {'D', 16001, 32767, false, 240, 0, {1, 0, 10, 1}, Z::Nip, true, {}, true, false},
 };
 constexpr summary::SectionDef SekcjeV2Grp[] = {
-    {'C', 1001, 15999, false, 259, 260, {1, 0, 30, 1}, Z::Nip, true},
-    {'D', 16001, 32767, false, 261, 262, {1, 0, 10, 1}, Z::Nip, true},
+    {'C', 1001, 15999, false, 259, 260, {1, 0, 30, 1}, Z::Nip, true, {}, true, true},
+    {'D', 16001, 32767, false, 261, 262, {1, 0, 10, 1}, Z::Nip, true, {}, true, false},
 };
 // The older form heads every sheet of its lists with the sheet's number.
 constexpr summary::SectionDef SekcjeV1[] = {
-    {'C', 1001, 15999, false, 264, 265, {1, 0, 30, 1, true}, Z::Nip, true},
-    {'D', 16001, 32767, false, 266, 267, {1, 0, 10, 1, true}, Z::Nip, true},
+    {'C', 1001, 15999, false, 264, 265, {1, 0, 30, 1, true}, Z::Nip, true, {}, true, true},
+    {'D', 16001, 32767, false, 266, 267, {1, 0, 10, 1, true}, Z::Nip, true, {}, true, false},
 };
 
 // The period checks, bound as the routines of forms/summary/checks.cpp say: the declarations of a

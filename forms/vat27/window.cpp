@@ -312,15 +312,21 @@ Long Vat27Model::kontekst(const host::ui::Window& w) const {
     return 1;
 }
 
+void Vat27Model::wybierzGrupe(SummaryForm& s, bool usl) {
+    const auto& lista = usl ? uslugi : dostawy;
+    const Long wiersz = s.w.selection(usl ? "?BrowseUslugi" : "?BrowseDostawy");
+    // A sheet heading belongs to no group.
+    wybranaGrupa[usl ? 1 : 0] = wiersz >= 1 && wiersz <= Long(lista.records()) ? lista[std::size_t(wiersz - 1)].IdGrupyNip : 0;
+    pokazSzczegoly(s, usl);
+}
+
+// The rows of the side's group, read from the contractor rows as they are now; a new computation
+// or load leaves the list as it is until the user selects again.
 void Vat27Model::pokazSzczegoly(SummaryForm& s, bool usl) {
     auto& q = usl ? uslugiDet : dostawyDet;
     q.free();
-    if (!f.grupowany()) return;
-    const auto& lista = usl ? uslugi : dostawy;
-    const Long wiersz = s.w.selection(usl ? "?BrowseUslugi" : "?BrowseDostawy");
-    if (wiersz < 1 || wiersz > Long(lista.records())) return;
-    const Short grupa = lista[std::size_t(wiersz - 1)].IdGrupyNip;
-    if (grupa == 0) return;
+    const Short grupa = wybranaGrupa[usl ? 1 : 0];
+    if (!f.grupowany() || grupa <= 0) return;
     const bool kor = f.korekta();
     for (const auto& r : (usl ? f.GUslugi : f.GDostawy).szczegoly) {
         if (r.IdGrupa1 != grupa && r.IdGrupa2 != grupa) continue;
@@ -335,8 +341,26 @@ void Vat27Model::pokazSzczegoly(SummaryForm& s, bool usl) {
         if (k.IsCustomDefinition()) w.KolumnyUzytkownika = k.FillNewQueueFields("1=0");
         q.add(std::move(w));
     }
+    const auto& o = sortowanieDet[usl ? 1 : 0];
+    sortujSzczegoly(s, usl, o.kolumna, o.malejaco);
+}
+
+void Vat27Model::sortujSzczegoly(SummaryForm& s, bool usl, Long kolumna) {
+    auto& o = sortowanieDet[usl ? 1 : 0];
+    o.malejaco = o.kolumna == kolumna && !o.malejaco;
+    o.kolumna = kolumna;
+    sortujSzczegoly(s, usl, o.kolumna, o.malejaco);
+}
+
+// Sorted (stably) on the column's field, then the stripes counted from the new first row.
+void Vat27Model::sortujSzczegoly(SummaryForm& s, bool usl, Long kolumna, bool malejaco) {
+    const char* det = usl ? "?BrowseQueue:UslugiRODet" : "?BrowseDostawyDet";
+    auto* l = s.w.list(det);
+    const auto format = s.w.listFormat(det);
+    const int pole = format ? format->valueField(int(kolumna)) : -1;
+    if (l && pole >= 0 && std::size_t(pole) < l->fields()) l->sort({{pole, malejaco}});
     const Zebra& z = zebry[usl ? 1 : 0];
-    host::ui::PomalujZebre(q, z.wlaczona, z.kolor1, z.kolor2);
+    host::ui::PomalujZebre(usl ? uslugiDet : dostawyDet, z.wlaczona, z.kolor1, z.kolor2);
 }
 
 // The operator's stripes of the two detail lists, under their list numbers, once the window is open.
@@ -371,8 +395,6 @@ void Vat27Model::pokaz(SummaryForm& s) {
     for (auto l : {"?BrowseDostawy", "?BrowseUslugi"})
         if (s.w.selection(l) == 0 && s.w.list(l) && s.w.list(l)->rows() > 0) s.w.setSelection(l, 1);
     ustawZebry(s);
-    pokazSzczegoly(s, false);
-    pokazSzczegoly(s, true);
     // A filing shows no "Było" or "Różnica".
     for (auto c : {"?PromptDostawyBylo", "?nDostawyBylo", "?PromptDostawyRoznica", "?nDostawyRoznica", "?PromptUslugiBylo",
                    "?nUslugiBylo", "?PromptUslugiRoznica", "?nUslugiRoznica"})
@@ -460,12 +482,20 @@ Wynik menuListy(SummaryForm& s) {
     return Wynik::Dalej;
 }
 Wynik dostawySzczegoly(SummaryForm& s) {
-    model(s).pokazSzczegoly(s, false);
+    model(s).wybierzGrupe(s, false);
     return menuListy<0>(s);
 }
 Wynik uslugiSzczegoly(SummaryForm& s) {
-    model(s).pokazSzczegoly(s, true);
+    model(s).wybierzGrupe(s, true);
     return menuListy<1>(s);
+}
+// A detail list: a header click sorts it, else its menu.
+template <std::size_t N>
+Wynik listaSzczegolow(SummaryForm& s) {
+    if (s.w.event() != host::EVENT::HeaderPressed) return menuListy<N>(s);
+    const auto* c = s.w.find(s.w.field());
+    if (c && c->mouseColumn > 0) model(s).sortujSzczegoly(s, N == 3, c->mouseColumn);
+    return Wynik::Dalej;
 }
 // The receipt download (forms/okna/upo.h): an accepted declaration whose sending was processed
 // becomes approved in the form, and the next save stores it (the record says so).
@@ -485,8 +515,8 @@ constexpr Row Vat27Rows[] = {
     {"?BrowseUslugi", zd::NowyWybor, false, uslugiSzczegoly},
     {"?BrowseDostawy", zd::Inne, false, menuListy<0>},
     {"?BrowseUslugi", zd::Inne, false, menuListy<1>},
-    {"?BrowseDostawyDet", zd::NowyWybor | zd::Inne, false, menuListy<2>},
-    {"?BrowseQueue:UslugiRODet", zd::NowyWybor | zd::Inne, false, menuListy<3>},
+    {"?BrowseDostawyDet", zd::NowyWybor | zd::Inne, false, listaSzczegolow<2>},
+    {"?BrowseQueue:UslugiRODet", zd::NowyWybor | zd::Inne, false, listaSzczegolow<3>},
     {"?RodzajPodatnika", zd::Akceptacja, false, summary::window::Pokaz},
     {"?CurrentTab", zd::NowyWybor, false, ZmianaZakladki},
 };

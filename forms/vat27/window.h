@@ -71,6 +71,16 @@ public:
         Long wlaczona = 0, kolor1 = -1, kolor2 = 16316664;
     };
     std::array<Zebra, 2> zebry{};
+    // The group each detail list shows (supplies, services): 0 until the user selects a position
+    // row, then that row's group, until the next selection.
+    std::array<Short, 2> wybranaGrupa{};
+    // The column each detail list is sorted on (1-based) and its direction: column 1 ascending
+    // until the user clicks a header.
+    struct Sortowanie {
+        Long kolumna = 1;
+        bool malejaco = false;
+    };
+    std::array<Sortowanie, 2> sortowanieDet{};
     // The menus of the position lists and of the grouped forms' detail lists.
     std::array<vat7::MenuListy, 4> menuList;
     bool zebryUstawione = false;
@@ -105,7 +115,13 @@ public:
 
     // The filing/correction switch: a correction takes its number (or goes back to a filing).
     void zmienCel(summary::window::SummaryForm& s);
+    // A position row selected: its group becomes the side's, and the detail list shows its rows.
+    void wybierzGrupe(summary::window::SummaryForm& s, bool usl);
     void pokazSzczegoly(summary::window::SummaryForm& s, bool usl);
+    // A header click on a detail list: sorted by that column (the same column again: the other
+    // way), striped again.
+    void sortujSzczegoly(summary::window::SummaryForm& s, bool usl, Long kolumna);
+    void sortujSzczegoly(summary::window::SummaryForm& s, bool usl, Long kolumna, bool malejaco);
     void ustawZebry(summary::window::SummaryForm& s);
     void podpisy(summary::window::SummaryForm& s, bool kor) const;
     void kolumnyKwot(host::ui::Window& w, const char* lista, std::array<Long, 4>& szerokosci) const;

@@ -14,6 +14,7 @@
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
 #include "host/svc/callbacks.h"
+#include "host/svc/config.h"
 #include "host/svc/global_request.h"
 #include "host/svc/test_support.h"
 #include "host/test/ui_script.h"
@@ -198,7 +199,10 @@ TEST_F(Vat27Okno, FilingAndItsCorrectionThroughTheWindow) {
             .press("?PrzeliczButton")
             .check([](Window& w) {
                 ASSERT_EQ(w.list("?BrowseDostawy")->rows(), 2u);
-                EXPECT_EQ(w.cellText("?BrowseDostawy", 1, 3), "Alfa");
+                // The supplies list shows its rows by number descending.
+                EXPECT_EQ(w.cellText("?BrowseDostawy", 1, 1), "2");
+                EXPECT_EQ(w.cellText("?BrowseDostawy", 1, 3), "Beta");
+                EXPECT_EQ(w.cellText("?BrowseDostawy", 2, 3), "Alfa");
                 EXPECT_EQ(w.text("?nDostawy"), "300.00");
                 EXPECT_EQ(w.list("?BrowseUslugi")->rows(), 1u);
             })
@@ -228,7 +232,7 @@ TEST_F(Vat27Okno, FilingAndItsCorrectionThroughTheWindow) {
                 EXPECT_EQ(w.text("?nDostawy"), "320.00");
                 EXPECT_EQ(w.text("?nDostawyBylo"), "300.00");
                 EXPECT_EQ(w.text("?nDostawyRoznica"), "20.00");
-                EXPECT_EQ(w.cellText("?BrowseDostawy", 1, 6), "20.00");
+                EXPECT_EQ(w.cellText("?BrowseDostawy", 2, 6), "20.00");
             })
             .press("?Cli_Zapisz");
         (void)otworzOkno("VAT_27_2", 1);
@@ -333,11 +337,12 @@ TEST_F(Vat27Okno, GroupedWindowShowsGroupsAndTheirContractors) {
         .check([](Window& w) { EXPECT_EQ(w.list("?BrowseDostawy")->rows(), 2u); })
         .command("select ?CurrentTab 3")  // the switch is on the section tabs only
         .press("?WgKontrahentow")
+        .command("select ?BrowseDostawy 1")
         .check([](Window& w) {
             EXPECT_FALSE(w.hidden("?BrowseDostawyDet"));
             auto* l = w.list("?BrowseDostawyDet");
             ASSERT_TRUE(l);
-            // The first group is the selected one; its contractors only.
+            // The selected row's group; its contractors only.
             const auto nip = w.cellText("?BrowseDostawy", 1, 4);
             for (Long r = 1; r <= Long(l->rows()); ++r) EXPECT_EQ(w.cellText("?BrowseDostawyDet", r, 2), nip);
             EXPECT_GE(l->rows(), 1u);
@@ -347,6 +352,155 @@ TEST_F(Vat27Okno, GroupedWindowShowsGroupsAndTheirContractors) {
     EXPECT_EQ(s.pending(), 0u);
     EXPECT_EQ(host::GLOBALRESPONSE(), 2);
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDTyp = 7697"), 0);
+}
+
+// The position lists of the three forms show their rows on the first column, by the row's number:
+// the services ascending, the supplies descending (row 10 next to row 9); the older grouped form
+// heads the sheets of the sorted rows.
+TEST_F(Vat27Okno, PositionListsSortedOnTheirRowNumbers) {
+    struct Przypadek {
+        const char *eksport, *okno;
+        bool grupowany;
+        std::vector<std::string> dostawy, uslugi;  // column 1, row by row
+    };
+    const std::vector<std::string> malejaco{"11", "10", "9", "8", "7", "6", "5", "4", "3", "2", "1"};
+    const std::vector<std::string> rosnaco{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"};
+    auto z = [](std::string naglowek, std::vector<std::string> v) {
+        v.insert(v.begin(), naglowek);
+        return v;
+    };
+    auto uslugi1 = z("VAT-27 [1]", rosnaco);
+    uslugi1.insert(uslugi1.begin() + 11, "VAT-27 [2]");
+    for (const Przypadek& p : {Przypadek{"VAT_27_2", "VAT_27_2", false, malejaco, rosnaco},
+                               Przypadek{"VAT_27_2GRP", "VAT_27_2Grp", true, malejaco, rosnaco},
+                               Przypadek{"VAT_27_1GRP", "VAT_27_1Grp", true, z("VAT-27 [1]", malejaco), uslugi1}}) {
+        SCOPED_TRACE(p.eksport);
+        host::setToday(host::dayNumber(2017, 3, 10));
+        host::db::execRaw("DELETE FROM HYK.PodNag WHERE PON_GIDTyp = 7697");
+        const auto nip = [](int i) { return "10000000" + std::string(i < 10 ? "0" : "") + std::to_string(i); };
+        host::ExportOverride<Oblicz27> o("OBLICZ_VAT27", [&](Short, Short, vat27::Pozycje& d, vat27::Pozycje& u, Byte, Byte) -> Short {
+            d.free();
+            u.free();
+            for (int i = 1; i <= 11; ++i) d.add(pozOkna(nip(i), "D" + std::to_string(i), "10.00", i));
+            for (int i = 1; i <= 11; ++i) u.add(pozOkna(nip(i), "U" + std::to_string(i), "10.00", i));
+            return 1;
+        });
+        host::ExportOverride<ObliczGrp> og("OBLICZ_VAT27_GRP", [&](Short, Short, vat27::PozycjeB& d, vat27::PozycjeB& u, Byte,
+                                                                   Byte) -> Short {
+            d.free();
+            u.free();
+            for (int i = 1; i <= 11; ++i) d.add(pozBOkna(nip(i), "D" + std::to_string(i), "10.00", i, i));
+            for (int i = 1; i <= 11; ++i) u.add(pozBOkna(nip(i), "U" + std::to_string(i), "10.00", i, i));
+            return 1;
+        });
+        const auto kolumna = [](Window& w, const char* lista) {
+            std::vector<std::string> v;
+            for (Long r = 1; r <= Long(w.list(lista)->rows()); ++r) v.push_back(w.cellText(lista, r, 1));
+            return v;
+        };
+        host::svc::pushAnswer(host::ButtonNo, 1213);
+        nowyBufor();
+        host::test::UiScript s;
+        s.in(p.okno)
+            .press("?PrzeliczButton")
+            .check([&](Window& w) {
+                EXPECT_EQ(kolumna(w, "?BrowseDostawy"), p.dostawy);
+                EXPECT_EQ(kolumna(w, "?BrowseUslugi"), p.uslugi);
+                // The row keeps its own cells: the supplies' last row is the first built.
+                EXPECT_EQ(w.cellText("?BrowseDostawy", Long(p.dostawy.size()), 3), "D1");
+            })
+            .close();
+        (void)otworzOkno(p.eksport, 1);
+        EXPECT_EQ(s.pending(), 0u);
+    }
+}
+
+// The detail list of a grouped form shows the group of the position row the user selected: none
+// before the first selection (nor for a sheet heading), that group's contractors after it, and the
+// same rows after a new computation until the user selects again. A header click sorts it (again:
+// the other way), and the operator's stripes are counted from the new first row.
+TEST_F(Vat27Okno, DetailListFollowsTheUsersSelectionAndIsStripedAfterASort) {
+    struct Przypadek {
+        const char *eksport, *okno;
+        Long procedura, lista;
+        Long naglowki;  // sheet heading rows above the groups of the position list
+    };
+    for (const Przypadek& p : {Przypadek{"VAT_27_2GRP", "VAT_27_2Grp", 8688, 260, 0},
+                               Przypadek{"VAT_27_1GRP", "VAT_27_1Grp", 8687, 265, 1}}) {
+        SCOPED_TRACE(p.eksport);
+        host::setToday(host::dayNumber(2017, 3, 10));
+        host::db::execRaw("DELETE FROM HYK.PodNag WHERE PON_GIDTyp = 7697");
+        const std::string klucz = "Listy\\" + std::to_string(p.procedura) + "\\" + std::to_string(p.lista);
+        ASSERT_TRUE(host::PUTCONFIGW(host::ui::ApplicationKey, klucz, "Zebra", "1"));
+        ASSERT_TRUE(host::PUTCONFIGW(host::ui::ApplicationKey, klucz, "Kolor2", "15000000"));
+        bool drugie = false;
+        host::ExportOverride<ObliczGrp> o("OBLICZ_VAT27_GRP", [&](Short, Short, vat27::PozycjeB& d, vat27::PozycjeB& u, Byte,
+                                                                  Byte) -> Short {
+            d.free();
+            u.free();
+            if (drugie) {
+                d.add(pozBOkna("5260250274", "Alfa", "500.00", 1, 11));
+            } else {
+                d.add(pozBOkna("5260250274", "Alfa", "100.00", 1, 11));
+                d.add(pozBOkna("5260250274", "Alfa Oddział", "40.00", 1, 12));
+                d.add(pozBOkna("5260250274", "Alfa Trzy", "70.00", 1, 13));
+            }
+            d.add(pozBOkna("1234563218", "Beta", "200.00", 2, 21));
+            u.add(pozBOkna("1234563218", "Beta", "30.00", 2, 21));
+            return 1;
+        });
+        const char* det = "?BrowseDostawyDet";
+        // The groups go by NIP (Beta's first); the supplies list shows them by number descending.
+        const Long alfa = 1 + p.naglowki, beta = 2 + p.naglowki;
+        using V = std::vector<std::pair<std::string, Long>>;
+        // Names of the detail rows, each with the background of its first cell.
+        const auto wiersze = [det](Window& w) {
+            V v;
+            for (Long r = 1; r <= Long(w.list(det)->rows()); ++r)
+                v.emplace_back(w.cellText(det, r, 3), w.cellColors(det, r, 1).normalBG);
+            return v;
+        };
+        constexpr Long Pas = 15000000;
+        host::svc::pushAnswer(host::ButtonNo, 1213);
+        nowyBufor();
+        host::test::UiScript s;
+        s.in(p.okno)
+            .press("?PrzeliczButton")
+            .command("select ?CurrentTab 3")
+            .press("?WgKontrahentow")
+            .check([&](Window& w) {
+                EXPECT_EQ(w.cellText("?BrowseDostawy", alfa, 3), "Alfa");
+                EXPECT_EQ(w.cellText("?BrowseDostawy", beta, 3), "Beta");
+                // A position row stands selected, but the user selected none.
+                EXPECT_GT(w.selection("?BrowseDostawy"), 0);
+                EXPECT_EQ(w.list(det)->rows(), 0u);
+            })
+            .select("?BrowseDostawy", alfa)
+            .check([&](Window& w) {
+                EXPECT_EQ(wiersze(w), (V{{"Alfa", -1}, {"Alfa Oddział", Pas}, {"Alfa Trzy", -1}}));
+                EXPECT_EQ(w.cellText(det, 1, 1), "");  // a filing marks no row
+            })
+            .command("header ?BrowseDostawyDet 4")
+            .check([&](Window& w) { EXPECT_EQ(wiersze(w), (V{{"Alfa Oddział", -1}, {"Alfa Trzy", Pas}, {"Alfa", -1}})); })
+            .command("header ?BrowseDostawyDet 4")
+            .check([&](Window& w) { EXPECT_EQ(wiersze(w), (V{{"Alfa", -1}, {"Alfa Trzy", Pas}, {"Alfa Oddział", -1}})); })
+            .check([&](Window&) { drugie = true; })
+            .press("?PrzeliczButton")
+            .check([&](Window& w) {
+                // Computed again: the position list is new, the detail list as the user left it.
+                EXPECT_EQ(w.cellText("?BrowseDostawy", alfa, 5), "500.00");
+                EXPECT_EQ(w.list(det)->rows(), 3u);
+            })
+            .select("?BrowseDostawy", alfa)
+            .check([&](Window& w) { EXPECT_EQ(wiersze(w), (V{{"Alfa", -1}})); })
+            .select("?BrowseDostawy", beta)
+            .check([&](Window& w) { EXPECT_EQ(wiersze(w), (V{{"Beta", -1}})); });
+        // The older form's sheet heading belongs to no group.
+        if (p.naglowki) s.select("?BrowseDostawy", 1).check([&](Window& w) { EXPECT_EQ(w.list(det)->rows(), 0u); });
+        s.close();
+        (void)otworzOkno(p.eksport, 1);
+        EXPECT_EQ(s.pending(), 0u);
+    }
 }
 
 // The grouped forms ask the host for the operator's stripes of their two detail lists under the

@@ -285,9 +285,20 @@ unsigned long VTGETCONTROLWNDPROC(Long) { return 0; }
 Long USTAWLISTE(Long procedureId, Long listNumber, Long, Long control, Long* zebra, Long* color1, Long* color2) {
     ui::recordAction("USTAWLISTE " + std::to_string(procedureId) + " " + std::to_string(listNumber) + " " +
                      std::to_string(control));
-    if (zebra) *zebra = 0;
-    if (color1) *color1 = -1;
-    if (color2) *color2 = 16316664;
+    // The operator's set-up of the list, kept with the window settings under
+    // "Listy\<procedure>\<list>"; what is not set keeps the default.
+    const std::string lista = "Listy\\" + std::to_string(procedureId) + "\\" + std::to_string(listNumber);
+    const auto wartosc = [&](std::string_view nazwa, Long domyslna) {
+        const std::string v = GETCONFIGW(ui::ApplicationKey, lista, nazwa);
+        try {
+            return v.empty() ? domyslna : Long(std::stol(v));
+        } catch (const std::exception&) {
+            return domyslna;
+        }
+    };
+    if (zebra) *zebra = wartosc("Zebra", 0);
+    if (color1) *color1 = wartosc("Kolor1", -1);
+    if (color2) *color2 = wartosc("Kolor2", 16316664);
     return 0;
 }
 void ZarejestrujKontrolkiOkna(ui::Window& w, Long procedureId, std::string_view procedureName) {

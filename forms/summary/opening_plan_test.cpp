@@ -166,7 +166,11 @@ TEST_P(OpeningPlan, OpeningReadsOnlyTheDeclarationsOwnRows) {
         const StatementLog log(statements);
         host::test::UiScript script;
         script.in(std::string(v->id.procedureName))
-            .check([&](Window& w) { EXPECT_EQ(w.title(), v->id.title); })
+            .check([&](Window& w) {
+                // A window may name the periodicity of the kind it opened in its title.
+                const auto poOkresie = openKind(*v) == v->id.quarterlyKind ? v->id.titleQuarterly : v->id.titleMonthly;
+                EXPECT_EQ(w.title(), poOkresie.empty() ? v->id.title : poOkresie);
+            })
             .close();
         result = withKind ? host::bind<Short(Short)>(okno)(openKind(*v)) : host::bind<Short()>(okno)();
         EXPECT_EQ(script.pending(), 0u);

@@ -157,6 +157,9 @@ struct Identity {
     std::string_view titleCorrection = {};  // window title of a correction, when it has its own
     std::string_view generation = {};       // generation name in the form-version directory
     Short alsoOpens = 0;                    // an older PON_Wersja the form opens as its own (0: none)
+    // The window titles of a quarterly and a monthly declaration, where the window names its
+    // periodicity in its title as in its header prompt (empty: the title above).
+    std::string_view titleQuarterly = {}, titleMonthly = {};
 };
 
 // Which periods a form may compute (and accept): from its first year on, or those of the older

@@ -275,7 +275,7 @@ TEST_F(Vat27KOkno, ControlRegistryAndTheCaptionsOfBothKinds) {
         EXPECT_EQ(wywolania.back().ids, (std::vector<std::string>{"0", "1"}));
         EXPECT_EQ(s.pending(), 0u);
         EXPECT_EQ(nazwa, "VAT_27K_1");
-        EXPECT_EQ(tytul, "Informacja VAT-27K (1)");
+        EXPECT_EQ(tytul, k.naglowek);
         EXPECT_EQ(naglowek, k.naglowek);
         EXPECT_EQ(okres, k.okres);
         EXPECT_EQ(proponowany, k.proponowany);
@@ -481,7 +481,7 @@ TEST_F(Vat27KOkno, DispatcherOpensAStoredCorrectionWhoseReceiptApprovesAndSavesI
     host::GLOBALREQUEST() = host::request::Change;
     host::bind<void()>("VAT_7")();
     EXPECT_EQ(s.pending(), 0u);
-    EXPECT_EQ(tytul, "Informacja VAT-27K (1)");
+    EXPECT_EQ(tytul, "Informacja VAT-27K za kwartał:");
     EXPECT_EQ(status(), 2);
     EXPECT_EQ(pozycje(id), (std::vector<std::string>{"1001 111|Alfa 100.00", "1002 111|Alfa 120.00"}));
 }

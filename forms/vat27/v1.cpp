@@ -81,6 +81,8 @@ Record korekta1(Record r) {
     r.id.procedureId = 8672;
     r.id.title = "Informacja VAT-27K (1)";
     r.id.titleCorrection = {};
+    r.id.titleQuarterly = "Informacja VAT-27K za kwartał:";
+    r.id.titleMonthly = "Informacja VAT-27K za miesiąc:";
     r.id.gidTyp = GidTypK;
     r.id.monthlyKind = KindMonthlyK;
     r.id.quarterlyKind = KindQuarterlyK;
@@ -100,6 +102,8 @@ Record korekta1(Record r) {
     // A quarterly (25) or a monthly (27) correction, its period number in PON_Miesiac.
     r.period.kind = summary::PeriodKind::QuarterOrMonth;
     r.features.periodLockedOnceStored = true;
+    // A natural person has no REGON: its entry is off with the full name's.
+    r.features.regonFollowsKind = true;
     // A number as a VAT-UEK's; the periodicity conflict as a VAT-UEK's of quarters and months (the
     // quarter and the months in it); later corrections of its own version.
     r.checks = {vatue::uek5.checks.maxNumber, vatue::wersjaUek3b().checks.periodConflict, 1, 1};

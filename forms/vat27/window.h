@@ -144,8 +144,11 @@ public:
     void bind(host::ui::Window& w) override;
     summary::window::Step przygotujNowa() override;
     summary::window::Step zmienOkres(bool edytowana) override;
+    summary::window::Step oblicz() override;
     summary::window::Step zapisz() override;
     void pokaz(summary::window::SummaryForm& f) override;
+    std::string tytul(const host::ui::Window& w) const override;
+    bool czekaNaObliczenie() const override { return d.OkresZmieniony; }
     Long kontekst(const host::ui::Window& w) const override;
     std::string_view zmiennaWydruku() const override { return Model::zmiennaWydruku(); }
     // A new correction's period is lifted to the form's first one (year, then quarter or month).

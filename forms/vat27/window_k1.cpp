@@ -51,7 +51,7 @@ void Vat27KModel::bind(host::ui::Window& w) {
     // The caption, the period box and the period's range follow the kind.
     const bool q = d.kwartalna();
     const auto& t = host::OTLUMACZ();
-    w.setText("?Prompt1", t.TlumaczTekst(q ? "Informacja VAT-27K za kwartał:" : "Informacja VAT-27K za miesiąc:"));
+    w.setText("?Prompt1", tytul(w));
     w.setText("?Prompt8", t.TlumaczTekst(q ? "5. Kwartał" : "4. Miesiąc"));
     for (auto c : {"?PON:Miesiac", "?PON:Miesiac:2"}) w.setRange(c, 1, q ? 4 : 12);
 }
@@ -81,6 +81,19 @@ Step Vat27KModel::zmienOkres(bool edytowana) {
     const Step s = p.Rok == d.Rok && p.Miesiac == d.Okres ? Step::GoOn : SummaryModel::zmienOkres(edytowana);
     if (s != Step::Leave) d.OkresZmieniony = true;
     return s;
+}
+
+// The window names its periodicity in its title as in its header prompt.
+std::string Vat27KModel::tytul(const host::ui::Window&) const {
+    const auto& id = d.version().id;
+    return host::OTLUMACZ().TlumaczTekst(d.kwartalna() ? id.titleQuarterly : id.titleMonthly);
+}
+
+// A computation answers the period change whatever its outcome: a refused one (nothing to
+// correct, a conflict) leaves the save to say so itself.
+Step Vat27KModel::oblicz() {
+    d.OkresZmieniony = false;
+    return SummaryModel::oblicz();
 }
 
 Step Vat27KModel::zapisz() {

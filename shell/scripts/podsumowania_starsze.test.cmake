@@ -133,7 +133,7 @@ hyk_script_test(hyk_script_podsumowania_starsze
          "| 2015.03 |"
          "| Bufor | 1"
          "> press ?Change"
-         "== Informacja VAT-27K (1) [VAT_27K_1] =="
+         "== Informacja VAT-27K za kwartał: [VAT_27K_1] =="
          "?PON:Miesiac spin = 3"
          "?sStatus droplist = Bufor"
          "> press ?PrzeliczButton"

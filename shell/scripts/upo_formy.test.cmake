@@ -25,7 +25,7 @@ hyk_script_test(hyk_script_upo_formy
          "wynik 7696/14 Deklaracja VAT-7K (14) [VAT_7K_14]: od razu (zamknięcie 2 1, zapis 2 1)"
          "wynik 7697/1 Informacja VAT-27K (1) [VAT_27_1]: w formularzu (zamknięcie 1 0, zapis 2 1)"
          "wynik 7697/3 Informacja VAT-27 (2) [VAT_27_2]: w formularzu (zamknięcie 1 0, zapis 2 1)"
-         "wynik 7698/1 Informacja VAT-27K (1) [VAT_27K_1]: od razu (zamknięcie 2 1, zapis 2 1)"
+         "wynik 7698/1 Informacja VAT-27K za kwartał: [VAT_27K_1]: od razu (zamknięcie 2 1, zapis 2 1)"
          "wynik 7712/8 Deklaracja VAT-7D (8) [VAT_7D_8]: od razu (zamknięcie 2 1, zapis 2 1)"
   UNEXPECTED "BŁĄD"
   TIMEOUT 1200)

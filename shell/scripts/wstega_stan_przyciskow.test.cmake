@@ -3,7 +3,7 @@
 # disabled and refused, the print, report and help items enabled; the declaration is left as
 # stored. "NAME|PON_GIDTYP|PON_WERSJA|WINDOW TITLE".
 foreach(przypadek IN ITEMS "ue3|7686|4|Informacja VAT-UE (3) [VAT_UE_3]" "uek3|7689|4|Informacja VAT-UEK (3) [VAT_UEK_3]"
-        "vat27_1|7697|1|Informacja VAT-27K KOR (1) [VAT_27_1]" "vat27k_1|7698|1|Informacja VAT-27K (1) [VAT_27K_1]")
+        "vat27_1|7697|1|Informacja VAT-27K KOR (1) [VAT_27_1]" "vat27k_1|7698|1|Informacja VAT-27K za kwartał: [VAT_27K_1]")
   hyk_case("${przypadek}" nazwa typ wersja tytul)
   hyk_script_test(hyk_script_wstega_stan_przyciskow_${nazwa}
     EXPORT VAT_7 ARGS --podnag @ID@ --request 2

@@ -723,7 +723,8 @@ bool SummaryForm::WywolajRozszerzenia() {
         // A change with nothing changed writes nothing, unless an extension forces the save or
         // forbids leaving the declaration unsaved.
         const auto slowo = vat7::cykl::PobierzWymuszenieZapisu();
-        const bool bezZmian = !zmieniona() && statusWczytany == buf<PodNag>().Status && !m.zapisanoPozaZapisem();
+        const bool bezZmian = !zmieniona() && statusWczytany == buf<PodNag>().Status && !m.zapisanoPozaZapisem() &&
+                              !m.czekaNaObliczenie();
         if (!slowo.wymus && bezZmian && slowo.pomijajNiezmienione) {
             if (Pinezka == 0 && !zapisPrzedWydrukiem && !m.zapisStatusu) postZamkniecie();
             return false;

@@ -148,6 +148,9 @@ public:
     virtual void zamykane() {}
     // The form was edited since it was loaded or saved (a computation is an edit).
     virtual bool zmieniona() const = 0;
+    // The save must first say that a computation is awaited (a period changed since the last
+    // one), also when nothing else changed.
+    virtual bool czekaNaObliczenie() const { return false; }
     // Rows reached the database outside the save (a plain cancel then cannot undo them).
     virtual bool zapisanoPozaZapisem() const { return false; }
     // The save went through: the edits are stored.

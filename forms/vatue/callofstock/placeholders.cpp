@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "forms/summary/callofstock_text.h"
+#include "forms/vatue/callofstock/editor.h"
 #include "forms/vatue/v5.h"
 #include "host/db/record.h"
 #include "host/db/schema/declarations.h"
@@ -40,20 +41,20 @@ void VATUEKEDYCJAELEM(std::string) {
     host::GLOBALRESPONSE() = 0;
     const Long odpowiedz = host::response::Cancelled;
     host::VTProcedureManagerClass pm;
-    bool haki = false;
+    host::WindowHooks haki{vatue::cos::HakiEdytorow, 0};
     auto koniec = [&] {
-        if (haki) host::CALLBACKONRETURN(pm.PodajProceduraID());
+        haki.Return();
         pm.Zakonczenie();
         host::GLOBALRESPONSE() = odpowiedz;
         host::OGLOBALTHREADS().DeleteRecord(nazwa, Long(host::THREAD()));
-        if (haki) host::CALLBACKONEXIT(pm.PodajProceduraID());
+        haki.Exit();
     };
     if (host::G_OTWARTEOKNOHYKERR.load() > 0) return koniec();
     pm.UstawInfoProcedury(nazwa);
     if (pm.Inicjalizacja() == 0) return koniec();
     const Long id = pm.PodajProceduraID();
-    haki = true;
-    if (host::CALLBACKONINIT(id) == 0) return koniec();
+    haki.setProcedureId(id);
+    if (!haki.Start()) return koniec();
     static const ui::WindowDef def("Caption", nazwa,
                                    {ui::toolbar("?TOOLBAR1"), ui::end(), ui::sheet("?CurrentTab"), ui::tab("?Tab1", "Ogólne"),
                                     ui::prompt("?PROMPT1", "1"), ui::end(), ui::end()});
@@ -61,17 +62,22 @@ void VATUEKEDYCJAELEM(std::string) {
     w.open();
     std::vector<std::pair<std::string, Long>> q;
     for (Long n : w.numbers()) host::DODAJKONTROLKEDOKOLEJKI(q, n, w.find(n)->label);
-    host::CALLBACKSETCONTROLIDS(id, &q);
+    haki.ControlIds(&q);
     host::POPUPWYPELNIJKOLEJKEKONTROLEK(id, q);
     w.setProp(Long(0), "Nazwa", "");
     w.setProp(Long(0), "NazwaProcedury", nazwa);
-    if (host::CALLBACKAFTERWINDOWOPENING(id) == 0) {
+    if (!haki.Opened()) {
         w.close();
         host::POPUPWYCZYSCKOLEJKEKONTROLEK(id);
         return koniec();
     }
     while (w.next()) {
+        if (haki.TakesEvent()) {
+            w.cycle();
+            continue;
+        }
         if (w.event() == host::EVENT::Notify && host::NOTIFICATION() == 280) w.breakLoop();
+        if (w.isOpen() && !w.cycled() && haki.ClosesEvent()) w.cycle();
     }
     w.close();
     host::POPUPWYCZYSCKOLEJKEKONTROLEK(id);

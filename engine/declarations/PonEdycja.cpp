@@ -239,11 +239,12 @@ void EdytorDeklaracji::run() {
         return ZamknijOknoEdycji();
     buf<PodNag>().GIDTyp = GidTypDeklaracji;
     if (!Procedura.Inicjalizacja()) return ZamknijOknoEdycji();
-    HakiZainicjowane = true;
-    if (!CALLBACKONINIT(ProceduraEdycji)) return ZamknijOknoEdycji();
+    if (!Haki.Start()) return ZamknijOknoEdycji();
     if (!OtworzOknoEdycji()) return ZamknijOknoEdycji();
     while (Okno.next()) {
         if (ObsluzZdarzenie()) return;
+        // An event the editor let through ends with the extensions' after-handling hook.
+        if (Okno.isOpen() && !Okno.cycled() && Haki.ClosesEvent()) Okno.cycle();
     }
     ZamknijOknoEdycji();
 }
@@ -299,6 +300,10 @@ bool EdytorDeklaracji::OtworzOknoEdycji() {
     Podzial.Przywroc();
     Silnik.UstawOkno(&Okno);
     OknoOtwarte = true;
+    // The controls for the ribbon, the translation and the extensions, then the open window's hook,
+    // which may refuse it: both before the declaration is read or anything is asked of it.
+    ZarejestrujKontrolkiOkna(Okno, Haki, NazwaEdycji);
+    if (!Haki.Opened()) return false;
 
     KopiaNaglowka = KopiaPoczatkowa = buf<PodNag>();
     if (Zadanie == request::Delete) {
@@ -452,7 +457,7 @@ bool EdytorDeklaracji::ObsluzZdarzenie() {
     const Long ev = Okno.event(), f = Okno.field();
     if (ev == EVENT::Accepted && !TylkoOdczyt && !Okno.enabled("?Cli_Zapisz")) Okno.enable("?Cli_Zapisz");
     Silnik.ObsluzZdarzenie();
-    if (CALLBACKEVENTS(ProceduraEdycji) == 1) {
+    if (Haki.TakesEvent()) {
         Okno.cycle();
         return false;
     }

@@ -27,6 +27,7 @@
 #include "host/rt/queue.h"
 #include "host/rt/types.h"
 #include "host/ui/buttons.h"
+#include "host/ui/extension_hooks.h"
 #include "host/ui/row_colours.h"
 #include "host/ui/window.h"
 #include "host/ui/window_manager.h"
@@ -251,7 +252,9 @@ public:
     host::Queue<host::erp::QSchemat> Schematy;
     PodzialPlikow Podzial{*this};
     std::string sSchemat, Roznica;
-    bool OknoOtwarte = false, HakiZainicjowane = false, Zamknieta = false;
+    bool OknoOtwarte = false, Zamknieta = false;
+    // The editor's procedure calls every window hook of the host.
+    WindowHooks Haki{AllWindowHooks, ProceduraEdycji};
 
     // ---- frame ----
     bool OtworzOknoEdycji();

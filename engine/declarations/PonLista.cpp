@@ -453,7 +453,7 @@ private:
         ustawFiltrOkresu();
         ustawUkladRodzaju();
         (wybor()) ? w_.unhide("?Select") : w_.hide("?Select");
-        ZarejestrujKontrolkiOkna(w_, ProceduraListy, "PonLista");
+        ZarejestrujKontrolkiOkna(w_, haki_, "PonLista");
         if (!haki_.Opened()) return false;
         CALLBACKSETQUEUEMARKED(ProceduraListy, w_.id("?List"), Long(THREAD()), &qZaznaczone_);
         USTAWLISTE(ProceduraListy, NumerListy, Grupa_konfiguracji().OperatorNumer, w_.id("?List"), &zebra_, &kolor1_,
@@ -1272,7 +1272,7 @@ private:
 
     // The takers and CALLBACKEVENTS first, the list's own handling, then the after-handling hook.
     void zdarzenie() {
-        if (wm_.OfferEvent(ProceduraListy)) {
+        if (wm_.OfferEvent(haki_)) {
             w_.cycle();
             return;
         }

@@ -238,7 +238,7 @@ void EdytorDeklaracji::AnulujEdycje() {
 void EdytorDeklaracji::ZamknijOknoEdycji() {
     if (Zamknieta) return;
     Zamknieta = true;
-    if (HakiZainicjowane) CALLBACKONRETURN(ProceduraEdycji);
+    Haki.Return();
     Silnik.Kill();
     Silnik.UstawOkno(nullptr);
     if (OknoOtwarte) Menedzer.FinishWindow(Okno.isOpen());
@@ -249,7 +249,7 @@ void EdytorDeklaracji::ZamknijOknoEdycji() {
     if (ZWatku) (void)PowiadomStartera(NazwaEdycji, przekazanie::Zamknieto);
     GLOBALRESPONSE() = Odpowiedz ? Odpowiedz : response::Cancelled;
     OGLOBALTHREADS().DeleteRecord(NazwaEdycji, Long(THREAD()));
-    if (HakiZainicjowane) CALLBACKONEXIT(ProceduraEdycji);
+    Haki.Exit();
 }
 
 // ---- moves through the list of another thread ----------------------------------------------------

@@ -34,6 +34,7 @@
 #include "host/svc/system_log.h"
 #include "host/svc/translator.h"
 #include "host/ui/driver.h"
+#include "host/ui/extension_hooks.h"
 #include "host/ui/window.h"
 #include "host/ui/window_manager.h"
 
@@ -137,7 +138,9 @@ private:
     std::string argument_, cKatalog_, cPelnaSciezka_, typ_, domyslna_;
     Byte bPlikIstniejacy_ = 0;
     Long idProcedury_ = 0;
-    bool haki_ = false, oknoOtwarte_ = false, zamkniete_ = false;
+    // The window's procedure calls every window hook of the host.
+    host::WindowHooks haki_{host::AllWindowHooks, 0};
+    bool oknoOtwarte_ = false, zamkniete_ = false;
 };
 
 void OknoJPK::uruchom() {
@@ -158,13 +161,13 @@ bool OknoJPK::otworz() {
     wm_.SPROCEDURENAME = Procedura;
     wm_.OPROCEDUREMGR = &pm_;
     if (!wm_.ProcedureSetup()) return false;
-    haki_ = true;
-    if (!host::CALLBACKONINIT(idProcedury_)) return false;
+    haki_.setProcedureId(idProcedury_);
+    if (!haki_.Start()) return false;
     wm_.BeforeWindowOpening();
     const bool testowa = vatxml::BramkaTestowaJPK() != 0;
     w_.setTitle(tl("Wysyłanie sprawozdania JPK na bramkę Ministerstwa Finansów RP") +
                 (testowa ? tl(". !!!! Bramka Testowa !!!!") : std::string()));
-    host::ZarejestrujKontrolkiOkna(w_, idProcedury_, Procedura);
+    host::ZarejestrujKontrolkiOkna(w_, haki_, Procedura);
     naglowek_ = host::db::buf<PodNag>();
     typ_ = naglowek_.TypPodatku == 602 || naglowek_.TypPodatku == 606 ? Cykliczna : NaZadanie;
     w_.use("?Typ", host::ui::UseVar(typ_, 20));
@@ -173,7 +176,7 @@ bool OknoJPK::otworz() {
     w_.use("?cPelnaSciezka", host::ui::UseVar(cPelnaSciezka_, 255));
     w_.open();
     oknoOtwarte_ = true;
-    if (!host::CALLBACKAFTERWINDOWOPENING(idProcedury_)) return false;
+    if (!haki_.Opened()) return false;
     wm_.Init();
     (void)wm_.RestoreWindowPos();
     wm_.AfterWindowOpening();
@@ -212,12 +215,12 @@ bool OknoJPK::otworz() {
 void OknoJPK::zamknij() {
     if (zamkniete_) return;
     zamkniete_ = true;
-    if (haki_) host::CALLBACKONRETURN(idProcedury_);
+    haki_.Return();
     e_.Zwolnij();
     wm_.FinishWindow(oknoOtwarte_);
     pm_.Zakonczenie();
     host::GLOBALRESPONSE() = 2;
-    if (haki_) host::CALLBACKONEXIT(idProcedury_);
+    haki_.Exit();
 }
 
 void OknoJPK::przyciski() {
@@ -326,7 +329,7 @@ void OknoJPK::wyslij() {
 }
 
 bool OknoJPK::zdarzenie() {
-    if (wm_.OfferEvent(idProcedury_)) {
+    if (wm_.OfferEvent(haki_)) {
         w_.cycle();
         return true;
     }
@@ -339,7 +342,7 @@ bool OknoJPK::zdarzenie() {
         if (jest("?Wyslij:Button")) wyslij();
         if (jest("?Cancel")) return false;
     }
-    if (wm_.AfterHandling(idProcedury_, nullptr)) w_.cycle();
+    if (wm_.AfterHandling(haki_, nullptr)) w_.cycle();
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include "host/rt/threads.h"
 #include "host/svc/services.h"
 #include "host/ui/driver.h"
+#include "host/ui/extension_hooks.h"
 #include "host/ui/window.h"
 #include "host/ui/window_manager.h"
 
@@ -93,8 +94,7 @@ private:
 
     [[nodiscard]] bool otworzOkno() {
         wypelnijRejestry();
-        hakiZainicjowane_ = true;
-        if (!host::CALLBACKONINIT(idProcedury_)) return zamknijOkno();
+        if (!haki_.Start()) return zamknijOkno();
 
         wm_.WINDOW = &w_;
         wm_.SPROCEDURENAME = std::string(NazwaProcedury);
@@ -107,7 +107,7 @@ private:
 
         std::vector<std::pair<std::string, Long>> kontrolki;
         for (const char* k : KontrolkiRozszerzen) host::DODAJKONTROLKEDOKOLEJKI(kontrolki, w_.id(k), k);
-        host::CALLBACKSETCONTROLIDS(idProcedury_, &kontrolki);
+        haki_.ControlIds(&kontrolki);
         w_.setProp(Long(0), "Nazwa", "");
         w_.setProp(Long(0), "NazwaProcedury", std::string(NazwaProcedury));
 
@@ -128,12 +128,12 @@ private:
         if (oknoOtwarte_) wm_.FinishWindow(true);
         host::GLOBALRESPONSE() = potwierdzono_ ? host::response::Completed : host::response::Cancelled;
         host::OGLOBALTHREADS().DeleteRecord(NazwaProcedury, Long(host::THREAD()));
-        if (hakiZainicjowane_) host::CALLBACKONEXIT(idProcedury_);
+        haki_.Exit();
         return true;
     }
 
     [[nodiscard]] bool obsluzZdarzenie() {
-        if (wm_.OfferEvent(idProcedury_)) {
+        if (wm_.OfferEvent(haki_)) {
             w_.cycle();
             return false;
         }
@@ -154,7 +154,7 @@ private:
             break;
         default: break;
         }
-        if (wm_.AfterHandling(idProcedury_, nullptr)) w_.cycle();
+        if (wm_.AfterHandling(haki_, nullptr)) w_.cycle();
         return false;
     }
 
@@ -178,7 +178,10 @@ private:
     Long data_;
     host::Queue<WierszRejestru> rejestry_;
     const Long idProcedury_ = host::svc::procedureIdFor(NazwaProcedury);
-    bool hakiZainicjowane_ = false, oknoOtwarte_ = false, potwierdzono_ = false;
+    // The callbacks on init, events and exit and the control registry; no after-opening or return hook.
+    host::WindowHooks haki_{{.onInit = true, .setControlIds = true, .events = true, .eventsAfterHandling = true, .onExit = true},
+                            idProcedury_};
+    bool oknoOtwarte_ = false, potwierdzono_ = false;
     Window w_{definicjaOknaParametrow()};
     host::HYKWindowManagerClass wm_;
 };

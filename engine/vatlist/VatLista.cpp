@@ -31,6 +31,7 @@
 #include "host/svc/services.h"
 #include "host/ui/browse.h"
 #include "host/ui/buttons.h"
+#include "host/ui/extension_hooks.h"
 #include "host/ui/export_view.h"
 #include "host/ui/paged_list.h"
 #include "host/ui/row_colours.h"
@@ -561,7 +562,9 @@ private:
     Long fokus_ = 0;  // the control the saved window state gives the focus first
     int poleZnacznika_ = 0;  // the queue field the window's first column shows (the mark column)
     Long idProcedury_ = 0;
-    bool tabeleOtwarte_ = false, oknoOtwarte_ = false, hakiZainicjowane_ = false, otwarte_ = false;
+    bool tabeleOtwarte_ = false, oknoOtwarte_ = false, otwarte_ = false;
+    // The list's procedure calls every window hook of the host.
+    host::WindowHooks haki_{host::AllWindowHooks, 0};
     bool pierwszeOdswiezenie_ = false, wymuszone_ = false, oczekujeWybor_ = false, ponowSql_ = false;
     bool stop_ = false, przyOtwarciu_ = false;
 
@@ -663,8 +666,8 @@ void OknoListyVat::run() {
         return;
     }
     if (host::KEYCODE() == KEY::MouseRight) host::SETKEYCODE(0);
-    hakiZainicjowane_ = true;
-    if (!host::CALLBACKONINIT(idProcedury_)) {
+    haki_.setProcedureId(idProcedury_);
+    if (!haki_.Start()) {
         (void)zamknijOkno();
         return;
     }
@@ -717,8 +720,8 @@ bool OknoListyVat::otworzOkno() {
         w_.use("?sPokazZDPowiazane", host::ui::UseVar(sPokazZDPowiazane_, 30));
     }
 
-    host::ZarejestrujKontrolkiOkna(w_, idProcedury_, wariant_.nazwaProcedury);
-    if (!host::CALLBACKAFTERWINDOWOPENING(idProcedury_)) return zamknijOkno();
+    host::ZarejestrujKontrolkiOkna(w_, haki_, wariant_.nazwaProcedury);
+    if (!haki_.Opened()) return zamknijOkno();
 
     host::USTAWLISTE(idProcedury_, wariant_.numerListy, host::Grupa_konfiguracji().OperatorNumer, w_.id("?List"), &zebra_,
                      &kolor1_, &kolor2_);
@@ -825,7 +828,7 @@ void OknoListyVat::istotneObiekty() {
 
 bool OknoListyVat::zamknijOkno() {
     if (starsza_ && oknoOtwarte_ && ZapiszUstawieniaListy(w_, wariant_.nazwaProcedury)) return true;
-    if (hakiZainicjowane_) host::CALLBACKONRETURN(idProcedury_);
+    haki_.Return();
     if (oknoOtwarte_) skladniki_.PrzedZamknieciem();
     wm_.FinishWindow(oknoOtwarte_);
     if (host::THREAD() != 1) skladniki_.wstega.RemoveRibbonTab();
@@ -834,7 +837,7 @@ bool OknoListyVat::zamknijOkno() {
     host::PUTCONFIGW(host::ui::ApplicationKey, "DeklLista", "lFiltrMiesiac", std::to_string(lFiltrMiesiac_));
     host::GLOBALRESPONSE() = odpowiedz_ ? odpowiedz_ : host::response::Cancelled;
     host::OGLOBALTHREADS().DeleteRecord(wariant_.nazwaProcedury, Long(host::THREAD()));
-    if (hakiZainicjowane_) host::CALLBACKONEXIT(idProcedury_);
+    haki_.Exit();
     return true;
 }
 
@@ -844,7 +847,7 @@ bool OknoListyVat::obsluzZdarzenie() {
         w_.cycle();
         return false;
     }
-    if (wm_.OfferEvent(idProcedury_)) {
+    if (wm_.OfferEvent(haki_)) {
         w_.cycle();
         return stop_ ? zamknijOkno() : false;
     }
@@ -879,7 +882,7 @@ bool OknoListyVat::obsluzZdarzenie() {
         return false;
     }
     if (stop_) return zamknijOkno();
-    if (wm_.AfterHandling(idProcedury_, &skladniki_.wstega)) w_.cycle();
+    if (wm_.AfterHandling(haki_, &skladniki_.wstega)) w_.cycle();
     return false;
 }
 

@@ -55,6 +55,7 @@
 #include "host/svc/translator.h"
 #include "host/svc/vat_registers.h"
 #include "host/ui/driver.h"
+#include "host/ui/extension_hooks.h"
 #include "host/ui/menu.h"
 #include "host/ui/window.h"
 #include "host/ui/window_manager.h"
@@ -485,8 +486,7 @@ public:
         wm_.OPROCEDUREMGR = &pm_;
         if (!wm_.ProcedureSetup()) return (void)zamknijOkno();
         if (KEY::code(host::KEYCODE()) == KEY::MouseRight) host::SETKEYCODE(0);
-        hakiZainicjowane_ = true;
-        if (!host::CALLBACKONINIT(ProceduraOkna)) return (void)zamknijOkno();
+        if (!haki_.Start()) return (void)zamknijOkno();
         if (otworzOkno()) return;
         if (sumyZabronione_) w_.disable("?bSumowanie");
         while (w_.next()) {
@@ -587,12 +587,12 @@ private:
         w_.use("?LOK::Seria", ui::UseVar(lokSeria_, 5));
         w_.bindList("?BrowseQueue", std::make_shared<host::CustomColumnsBinding<QTLISTAREJESTRUVAT>>(
                                         p_.Lista(), p_.Kolumny.Lista, &QTLISTAREJESTRUVAT::PolaUzytkownika));
-        host::ZarejestrujKontrolkiOkna(w_, ProceduraOkna, NazwaProceduryOkna);
+        host::ZarejestrujKontrolkiOkna(w_, haki_, NazwaProceduryOkna);
         host::USTAWLISTE(ProceduraOkna, NumerListyRejestru, host::Grupa_konfiguracji().OperatorNumer,
                          w_.id("?BrowseQueue"), &zebra_, &kolorWiersza_, &kolorZebry_);
         w_.setProp(Long(0), "Nazwa", "");
         w_.setProp(Long(0), "NazwaProcedury", NazwaProceduryOkna);
-        if (!host::CALLBACKAFTERWINDOWOPENING(ProceduraOkna)) return zamknijOkno();
+        if (!haki_.Opened()) return zamknijOkno();
         oknoOtwarte_ = true;
         wm_.Init();
         if (auto* l = w_.find("?BrowseQueue")) {
@@ -1080,7 +1080,7 @@ private:
     }
 
     [[nodiscard]] bool zamknijOkno() {
-        if (hakiZainicjowane_) host::CALLBACKONRETURN(ProceduraOkna);
+        haki_.Return();
         if (oknoOtwarte_) stan_.Save();
         wm_.FinishWindow(oknoOtwarte_);
         if (oknoOtwarte_) host::POPUPWYCZYSCKOLEJKEKONTROLEK(ProceduraOkna);
@@ -1091,7 +1091,7 @@ private:
         zapiszUstawienia();
         host::GLOBALRESPONSE() = odpowiedz_ ? odpowiedz_ : host::response::Cancelled;
         host::OGLOBALTHREADS().DeleteRecord(NazwaProceduryOkna, Long(host::THREAD()));
-        if (hakiZainicjowane_) host::CALLBACKONEXIT(ProceduraOkna);
+        haki_.Exit();
         return true;
     }
 
@@ -1099,7 +1099,7 @@ private:
 
     [[nodiscard]] bool obsluzZdarzenie() {
         const Long ev = w_.event();
-        if (wm_.OfferEvent(ProceduraOkna)) {
+        if (wm_.OfferEvent(haki_)) {
             w_.cycle();
             return false;
         }
@@ -1130,7 +1130,7 @@ private:
         if (ev == EVENT::Notify) (void)wstega_.TakeEvent(ev, w_.field());
         if (w_.field() == 0) return false;
         if (obsluzKontrolke()) return true;
-        if (wm_.AfterHandling(ProceduraOkna, nullptr)) w_.cycle();
+        if (wm_.AfterHandling(haki_, nullptr)) w_.cycle();
         return false;
     }
 
@@ -2269,7 +2269,9 @@ private:
     Long data_ = 0;
     Short rok_ = 0, miesiac_ = 0;
     Long zadanie_ = 0, zadanieOtwarcia_ = 0, odpowiedz_ = host::response::Cancelled;
-    bool hakiZainicjowane_ = false, oknoOtwarte_ = false, otwierane_ = true, sumyZabronione_ = false;
+    // The window's procedure calls every window hook of the host.
+    host::WindowHooks haki_{host::AllWindowHooks, ProceduraOkna};
+    bool oknoOtwarte_ = false, otwierane_ = true, sumyZabronione_ = false;
     Byte sumowanie_ = 0;
     // The user's filters that the VAT-7 and summary tabs replace while they are selected.
     // The action buttons are disabled for listed payments (given back when documents are listed).

@@ -22,6 +22,7 @@
 #include "host/svc/services.h"
 #include "host/svc/system_log.h"
 #include "host/ui/driver.h"
+#include "host/ui/extension_hooks.h"
 #include "host/ui/window.h"
 #include "host/ui/window_manager.h"
 
@@ -245,7 +246,7 @@ class OknoDaty {
 public:
     Long run() {
         host::GLOBALRESPONSE() = host::response::Cancelled;
-        if (!host::CALLBACKONINIT(id_)) return koniec();
+        if (!haki_.Start()) return koniec();
         wm_.WINDOW = &w_;
         wm_.SPROCEDURENAME = std::string(ProceduraDaty);
         wm_.BeforeWindowOpening();
@@ -256,7 +257,7 @@ public:
         std::vector<std::pair<std::string, Long>> kontrolki;
         for (const char* k : {"?TOOLBAR1", "?CurrentTab", "?Tab1", "?BUTTONData", "?dataParam", "?AcceptButton", "?Cancel"})
             host::DODAJKONTROLKEDOKOLEJKI(kontrolki, w_.id(k), k);
-        host::CALLBACKSETCONTROLIDS(id_, &kontrolki);
+        haki_.ControlIds(&kontrolki);
         w_.setProp(Long(0), "NazwaProcedury", std::string(ProceduraDaty));
         w_.setProp(Long(0), "Nazwa", "");
         otwarte_ = true;
@@ -265,7 +266,7 @@ public:
         w_.open();
         wm_.AfterWindowOpening();
         while (w_.next()) {
-            if (wm_.OfferEvent(id_)) {
+            if (wm_.OfferEvent(haki_)) {
                 w_.cycle();
                 continue;
             }
@@ -283,7 +284,7 @@ public:
                     break;
                 }
             }
-            if (wm_.AfterHandling(id_, nullptr)) w_.cycle();
+            if (wm_.AfterHandling(haki_, nullptr)) w_.cycle();
         }
         if (odpowiedz_ == 0) data_ = 0;  // closed without an answer
         return koniec();
@@ -291,10 +292,11 @@ public:
 
 private:
     Long koniec() {
+        haki_.Return();
         if (otwarte_) wm_.FinishWindow(true);
         host::GLOBALRESPONSE() = odpowiedz_ != 0 ? odpowiedz_ : host::response::Cancelled;
         host::OGLOBALTHREADS().DeleteRecord(ProceduraDaty, Long(host::THREAD()));
-        host::CALLBACKONEXIT(id_);
+        haki_.Exit();
         return odpowiedz_ == host::response::Completed ? data_ : 0;
     }
 
@@ -302,6 +304,10 @@ private:
     Long odpowiedz_ = 0;
     bool otwarte_ = false;
     const Long id_ = host::svc::procedureIdFor(ProceduraDaty);
+    // The callbacks around init, events, return and exit and the control registry; no after-opening hook.
+    host::WindowHooks haki_{{.onInit = true, .setControlIds = true, .events = true, .eventsAfterHandling = true,
+                             .onReturn = true, .onExit = true},
+                            id_};
     host::ui::Window w_{oknoDaty()};
     host::HYKWindowManagerClass wm_;
 };

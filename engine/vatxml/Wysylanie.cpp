@@ -25,6 +25,7 @@
 #include "host/svc/procedure_manager.h"
 #include "host/svc/translator.h"
 #include "host/ui/window.h"
+#include "host/ui/extension_hooks.h"
 #include "host/ui/window_manager.h"
 
 namespace vatxml {
@@ -135,7 +136,9 @@ private:
     Generowanie gen_{};
     std::string xml_, podpisany_, wybrany_;
     Long idProcedury_ = 0;
-    bool haki_ = false, oknoOtwarte_ = false, zamkniete_ = false;
+    // The window's procedure calls every window hook of the host.
+    host::WindowHooks haki_{host::AllWindowHooks, 0};
+    bool oknoOtwarte_ = false, zamkniete_ = false;
 };
 
 void OknoWysylania::uruchom() {
@@ -160,16 +163,16 @@ bool OknoWysylania::otworz() {
     wm_.SPROCEDURENAME = WysylanieProcedura;
     wm_.OPROCEDUREMGR = &pm_;
     if (!wm_.ProcedureSetup()) return false;
-    haki_ = true;
-    if (!host::CALLBACKONINIT(idProcedury_)) return false;
+    haki_.setProcedureId(idProcedury_);
+    if (!haki_.Start()) return false;
 
     wm_.BeforeWindowOpening();
     w_.setTitle(tl(w_.title()));
     w_.bindList("?sChosenCert", certyfikaty_);
-    host::ZarejestrujKontrolkiOkna(w_, idProcedury_, WysylanieProcedura);
+    host::ZarejestrujKontrolkiOkna(w_, haki_, WysylanieProcedura);
     w_.open();
     oknoOtwarte_ = true;
-    if (!host::CALLBACKAFTERWINDOWOPENING(idProcedury_)) return false;
+    if (!haki_.Opened()) return false;
     resizer_.WINDOW = &w_;
     wm_.SetWindowResizer(resizer_);
     wm_.Init();
@@ -208,7 +211,7 @@ void OknoWysylania::zwiazBufory() {
 void OknoWysylania::zamknij() {
     if (zamkniete_) return;
     zamkniete_ = true;
-    if (haki_) host::CALLBACKONRETURN(idProcedury_);
+    haki_.Return();
     e_.Zwolnij();
     xml_.clear();
     podpisany_.clear();
@@ -217,7 +220,7 @@ void OknoWysylania::zamknij() {
     host::GLOBALRESPONSE() = 2;
     host::OGLOBALTHREADS().DeleteRecord(WysylanieProcedura, Long(host::THREAD()));
     kursor(false);
-    if (haki_) host::CALLBACKONEXIT(idProcedury_);
+    haki_.Exit();
 }
 
 void OknoWysylania::przelaczWysylanie() {
@@ -397,7 +400,7 @@ void OknoWysylania::wyslij() {
 }
 
 bool OknoWysylania::zdarzenie() {
-    if (wm_.OfferEvent(idProcedury_)) {
+    if (wm_.OfferEvent(haki_)) {
         w_.cycle();
         return true;
     }
@@ -415,7 +418,7 @@ bool OknoWysylania::zdarzenie() {
         if (jest("?PodpiszXml") && !podpisz()) return false;
         if (jest("?Wyslij")) wyslij();
     }
-    if (wm_.AfterHandling(idProcedury_, nullptr)) w_.cycle();
+    if (wm_.AfterHandling(haki_, nullptr)) w_.cycle();
     return true;
 }
 

@@ -26,6 +26,7 @@
 #include "host/svc/config.h"
 #include "host/svc/services.h"
 #include "host/ui/buttons.h"
+#include "host/ui/extension_hooks.h"
 #include "host/ui/export_view.h"
 #include "host/ui/list_formats.h"
 #include "host/ui/marked_list.h"
@@ -411,7 +412,9 @@ private:
     // still add their items and get the choice first.
     host::VTKvaroltReportsClass raporty_;
     Long idProcedury_ = IdProceduryListy;
-    bool oknoOtwarte_ = false, hakiZainicjowane_ = false, otwarte_ = false;
+    bool oknoOtwarte_ = false, otwarte_ = false;
+    // The list's procedure calls every window hook of the host.
+    host::WindowHooks haki_{host::AllWindowHooks, IdProceduryListy};
     bool wymuszone_ = false, pierwszyOdczytWykonany_ = false;
     Byte flagaDefinicji1521_ = 0, flagaDefinicji2033_ = 0;
     Long zebra_ = 0, kolorDomyslny_ = -1, kolorNaprzemienny_ = 16316664;
@@ -559,8 +562,8 @@ void OknoKorekt::run() {
         (void)zamknijOkno();
         return;
     }
-    hakiZainicjowane_ = true;
-    if (!host::CALLBACKONINIT(idProcedury_)) {
+    haki_.setProcedureId(idProcedury_);
+    if (!haki_.Start()) {
         (void)zamknijOkno();
         return;
     }
@@ -581,8 +584,8 @@ bool OknoKorekt::otworzOkno() {
     wm_.BeforeWindowOpening();
     w_.setTitle(host::OTLUMACZ().TlumaczTekst(w_.title()));
     w_.bindList("?List", qListaKorekt_);
-    host::ZarejestrujKontrolkiOkna(w_, idProcedury_, NazwaProceduryListy);
-    if (!host::CALLBACKAFTERWINDOWOPENING(idProcedury_)) return zamknijOkno();
+    host::ZarejestrujKontrolkiOkna(w_, haki_, NazwaProceduryListy);
+    if (!haki_.Opened()) return zamknijOkno();
 
     zebra_ = host::USTAWLISTE(idProcedury_, NumerListyKorekt, host::Grupa_konfiguracji().OperatorNumer, w_.id("?List"),
                               nullptr, &kolorDomyslny_, &kolorNaprzemienny_);
@@ -631,20 +634,20 @@ bool OknoKorekt::otworzOkno() {
 }
 
 bool OknoKorekt::zamknijOkno() {
-    if (hakiZainicjowane_) host::CALLBACKONRETURN(idProcedury_);
+    haki_.Return();
     wm_.FinishWindow(oknoOtwarte_);
     if (host::THREAD() != 1) wstega_.RemoveRibbonTab();
     if (oknoOtwarte_) host::POPUPWYCZYSCKOLEJKEKONTROLEK(idProcedury_);
     pm_.Zakonczenie();
     host::GLOBALRESPONSE() = odpowiedz_;
     host::OGLOBALTHREADS().DeleteRecord(NazwaProceduryListy, Long(host::THREAD()));
-    if (hakiZainicjowane_) host::CALLBACKONEXIT(idProcedury_);
+    haki_.Exit();
     return true;
 }
 
 bool OknoKorekt::obsluzZdarzenie() {
     const Long ev = w_.event();
-    if (wm_.OfferEvent(idProcedury_)) {
+    if (wm_.OfferEvent(haki_)) {
         w_.cycle();
         return false;
     }
@@ -672,7 +675,7 @@ bool OknoKorekt::obsluzZdarzenie() {
         return false;
     }
     if (w_.field() != 0 && obsluzKontrolke()) return true;
-    if (wm_.AfterHandling(idProcedury_, &wstega_)) w_.cycle();
+    if (wm_.AfterHandling(haki_, &wstega_)) w_.cycle();
     return false;
 }
 

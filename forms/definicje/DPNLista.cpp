@@ -17,6 +17,7 @@
 #include "host/svc/global_threads.h"
 #include "host/svc/messages.h"
 #include "host/ui/window.h"
+#include "host/ui/extension_hooks.h"
 #include "host/ui/window_manager.h"
 
 namespace definicje {
@@ -99,20 +100,19 @@ public:
         wm_.SPROCEDURENAME = NazwaListy;
         wm_.OPROCEDUREMGR = &pm_;
         if (!wm_.ProcedureSetup()) return zamknij();
-        haki_ = true;
-        if (!host::CALLBACKONINIT(ProceduraListy)) return zamknij();
+        if (!haki_.Start()) return zamknij();
         wm_.BeforeWindowOpening();
         lista_.podlacz(w_, "?List", ZdarzenieWymuszoneOdswiezenie);
         if (auto* l = w_.find("?List")) l->keyEvent = ZdarzenieKlawiszListyDPN;
         // A column header orders the list by that column; the definition's id keeps it unique.
         lista_.sortujNaglowkiem({"DPN:ID"}, {}, [this] { poWczytaniu(); });
         wm_.AddEventTaker(lista_.naglowek());
-        host::ZarejestrujKontrolkiOkna(w_, ProceduraListy, NazwaListy);
+        host::ZarejestrujKontrolkiOkna(w_, haki_, NazwaListy);
         // The tool bar holds only the print placeholder: with the host's ribbon or its docked tool
         // bar it is not shown.
         if (!host::G_DONTUSERIBBON || host::G_USEVTDOCKEDTOOLBAR) w_.hide("?TOOLBAR1");
         oknoOtwarte_ = true;
-        if (!host::CALLBACKAFTERWINDOWOPENING(ProceduraListy)) return zamknij();
+        if (!haki_.Opened()) return zamknij();
         wm_.Init();
         wm_.RestoreWindowPos();
         wm_.AfterWindowOpening();
@@ -120,12 +120,12 @@ public:
         w_.open();
         wm_.SetAlerts();
         while (w_.next()) {
-            if (wm_.OfferEvent(ProceduraListy)) {
+            if (wm_.OfferEvent(haki_)) {
                 w_.cycle();
                 continue;
             }
             obsluz();
-            if (wm_.AfterHandling(ProceduraListy, nullptr)) w_.cycle();
+            if (wm_.AfterHandling(haki_, nullptr)) w_.cycle();
         }
         zamknij();
     }
@@ -217,12 +217,12 @@ private:
     }
 
     void zamknij() {
-        if (haki_) host::CALLBACKONRETURN(ProceduraListy);
+        haki_.Return();
         wm_.FinishWindow(oknoOtwarte_);
         pm_.Zakonczenie();
         host::GLOBALRESPONSE() = host::response::Cancelled;
         host::OGLOBALTHREADS().DeleteRecord(NazwaListy, Long(host::THREAD()));
-        if (haki_) host::CALLBACKONEXIT(ProceduraListy);
+        haki_.Exit();
     }
 
     host::ui::Window w_{definicjaOknaListy()};
@@ -231,7 +231,9 @@ private:
     ListaStron<WierszDefinicji> lista_;
     MenuListy menu_;
     Long zadanie_ = 0;
-    bool haki_ = false, oknoOtwarte_ = false;
+    // The list's procedure calls every window hook of the host.
+    host::WindowHooks haki_{host::AllWindowHooks, ProceduraListy};
+    bool oknoOtwarte_ = false;
 };
 
 }  // namespace

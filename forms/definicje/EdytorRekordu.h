@@ -22,6 +22,7 @@
 #include "host/svc/messages.h"
 #include "host/svc/procedure_manager.h"
 #include "host/ui/events.h"
+#include "host/ui/extension_hooks.h"
 #include "host/ui/hand_over.h"
 #include "host/ui/toolbar_ribbon.h"
 #include "host/ui/window.h"
@@ -66,8 +67,8 @@ public:
         wm_.SPROCEDURENAME = nazwa_;
         wm_.OPROCEDUREMGR = &pm_;
         if (!wm_.ProcedureSetup()) return zamknij();
-        haki_ = true;
-        if (!host::CALLBACKONINIT(procedura_)) return zamknij();
+        haki_.setProcedureId(procedura_);
+        if (!haki_.Start()) return zamknij();
         if (!otworzOkno()) return zamknij();
         while (w_.next()) {
             if (obsluz()) break;
@@ -140,7 +141,9 @@ protected:
     Long wzorzec_ = 0;    // the baseline copy
     Long otwarcie_ = 0;   // the record as the window opened, before the defaults of an insert
     Byte stop_ = 0;       // 1 stay, 2 stay until saved
-    bool haki_ = false, oknoOtwarte_ = false, otwarte_ = false;
+    // Every editor's procedure calls every window hook of the host.
+    host::WindowHooks haki_{host::AllWindowHooks, 0};
+    bool oknoOtwarte_ = false, otwarte_ = false;
     bool zWatku_ = false;          // started by a list on another thread through our record
     bool zaznaczPinezke_ = false;  // a move asked for: the pin takes the focus after it
     bool bladZgloszony_ = false;   // the editor's write reported its own failure
@@ -177,9 +180,9 @@ private:
         przygotujOkno();
         w_.use("?ReadOnlyMode", tylkoOdczyt_);
         w_.use("?Pinezka", pinezka_);
-        host::ZarejestrujKontrolkiOkna(w_, procedura_, nazwa_);
+        host::ZarejestrujKontrolkiOkna(w_, haki_, nazwa_);
         oknoOtwarte_ = true;
-        if (!host::CALLBACKAFTERWINDOWOPENING(procedura_)) return false;
+        if (!haki_.Opened()) return false;
         wm_.Init();
         wm_.RestoreWindowPos();
         wm_.AfterWindowOpening();
@@ -245,7 +248,7 @@ private:
         if (ev == host::EVENT::Accepted && f != 0 && !tylkoOdczyt_ && f != w_.id("?Cli_Anuluj") &&
             !w_.enabled("?Cli_Zapisz") && zadanie_ != host::request::View)
             w_.enable("?Cli_Zapisz");
-        if (wm_.OfferEvent(procedura_)) {
+        if (wm_.OfferEvent(haki_)) {
             w_.cycle();
             return false;
         }
@@ -297,7 +300,7 @@ private:
             }
         }
         if (f && zdarzenie()) return false;
-        if (wm_.AfterHandling(procedura_, wstega())) w_.cycle();
+        if (wm_.AfterHandling(haki_, wstega())) w_.cycle();
         return false;
     }
 
@@ -516,7 +519,7 @@ private:
     }
 
     void zamknij() {
-        if (haki_) host::CALLBACKONRETURN(procedura_);
+        haki_.Return();
         if (auto* r = wstega()) {
             r->ReleaseControls();
             r->RemoveRibbonTab();
@@ -528,7 +531,7 @@ private:
         if (zWatku_) powiadomListe(przekazanie::Zamknieto);
         host::GLOBALRESPONSE() = odpowiedz_ ? odpowiedz_ : host::response::Cancelled;
         host::OGLOBALTHREADS().DeleteRecord(nazwa_, Long(host::THREAD()));
-        if (haki_) host::CALLBACKONEXIT(procedura_);
+        haki_.Exit();
     }
 };
 

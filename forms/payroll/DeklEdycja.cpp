@@ -39,6 +39,7 @@
 #include "host/svc/services.h"
 #include "host/erp/editors.h"
 #include "host/ui/list_companions.h"
+#include "host/ui/extension_hooks.h"
 #include "host/ui/paged_list.h"
 #include "host/ui/window.h"
 #include "host/ui/window_manager.h"
@@ -259,8 +260,8 @@ public:
         // An operator without the right of the declaration's kind for this request gets no window.
         pm_.UstawInfoProcedury(Nazwa);
         if (!pm_.Inicjalizacja()) return zakoncz();
-        if (host::CALLBACKONINIT(idProcedury_) == 0) return zakoncz();
-        haki_ = true;
+        haki_.setProcedureId(idProcedury_);
+        if (!haki_.Start()) return zakoncz();
         if (zadanie_ == host::request::Delete) return usun();
         if (zadanie_ == host::request::Insert && !przygotujNowa()) return zakoncz();
         if (zadanie_ != host::request::Insert) {
@@ -420,12 +421,12 @@ private:
         zostanNaPokazanejZakladce();
         pokazCeche();
         w_.open();
-        host::ZarejestrujKontrolkiOkna(w_, idProcedury_, Nazwa);
+        host::ZarejestrujKontrolkiOkna(w_, haki_, Nazwa);
         if (zadanie_ == host::request::Change || zadanie_ == host::request::View)
             host::ZglosIstotnyObiekt(std::to_string(n.GIDTyp) + ":" + std::to_string(n.GIDNumer) + ":0:" + w_.title() +
                                          ":R_Deklaracje.ico",
                                      Nazwa);
-        return host::CALLBACKAFTERWINDOWOPENING(idProcedury_) != 0;
+        return haki_.Opened();
     }
 
     void pokazBlokade() {
@@ -575,12 +576,12 @@ private:
 
     // An extension may take an event before the editor, and learns of each one the editor handled.
     [[nodiscard]] bool obsluzZdarzenie() {
-        if (wm_.OfferEvent(idProcedury_)) {
+        if (wm_.OfferEvent(haki_)) {
             w_.cycle();
             return false;
         }
         if (obsluz()) return true;
-        if (wm_.AfterHandling(idProcedury_, nullptr)) w_.cycle();
+        if (wm_.AfterHandling(haki_, nullptr)) w_.cycle();
         return false;
     }
 
@@ -1341,11 +1342,11 @@ private:
 
     void zakoncz() {
         if (host::db::OTRANS().Aktywna()) host::db::OTRANS().Rollback();
-        if (haki_) host::CALLBACKONRETURN(idProcedury_);
+        haki_.Return();
         host::GLOBALRESPONSE() = odpowiedz_ ? odpowiedz_ : host::response::Cancelled;
         host::OGLOBALTHREADS().DeleteRecord(Nazwa, Long(host::THREAD()));
-        if (haki_) host::CALLBACKONEXIT(idProcedury_);
-        haki_ = false;
+        haki_.Exit();
+        haki_ = host::WindowHooks(host::AllWindowHooks, idProcedury_);   // a second close tells nobody
         if (pm_.initialized()) pm_.Zakonczenie();
     }
 
@@ -1433,7 +1434,8 @@ public:
 
 private:
     bool niejawny_ = false;
-    bool haki_ = false;           // the extension hooks were started: closing calls the exit hooks
+    // The editor's procedure calls every window hook of the host; once started, closing calls the exit hooks.
+    host::WindowHooks haki_{host::AllWindowHooks, 0};
     bool zRejestru_ = false;      // started by a list on another thread through the registry
     bool zachowajBufor_ = false;  // its record keeps the buffer under a new declaration
     std::optional<host::KontekstWatku> kontekst_;  // the record's company and folder

@@ -20,6 +20,7 @@
 #include "host/rt/picture.h"
 #include "host/svc/services.h"
 #include "host/ui/browse.h"
+#include "host/ui/extension_hooks.h"
 #include "host/ui/export_view.h"
 #include "host/ui/filter_panel.h"
 #include "host/ui/list_companions.h"
@@ -325,8 +326,7 @@ public:
         wm_.SetWindowResizer(rozmiar_);
         stan_.Init(w_, NazwaListy);
         if (!wm_.ProcedureSetup()) return (void)zamknijOkno();
-        hakiZainicjowane_ = true;
-        if (!host::CALLBACKONINIT(ProceduraListy)) return (void)zamknijOkno();
+        if (!haki_.Start()) return (void)zamknijOkno();
         if (!otworzOkno()) return (void)zamknijOkno();
         lFiltrRok_ = 0;
         ustawFiltrOkresu();
@@ -347,9 +347,9 @@ private:
         w_.use("?FilterString", host::ui::UseVar(sFiltr_, 100));
         w_.use("?FilterIsWorking", filtrDziala_);
         w_.bindList("?List", strona_);
-        host::ZarejestrujKontrolkiOkna(w_, ProceduraListy, NazwaListy);
+        host::ZarejestrujKontrolkiOkna(w_, haki_, NazwaListy);
         oknoOtwarte_ = true;
-        if (!host::CALLBACKAFTERWINDOWOPENING(ProceduraListy)) return false;
+        if (!haki_.Opened()) return false;
         wm_.Init();
         w_.setTip("?ExportToExcel", "Eksport do arkusza kalkulacyjnego");
         if (auto l = w_.find("?List")) {
@@ -398,7 +398,7 @@ private:
     }
 
     [[nodiscard]] bool zamknijOkno() {
-        if (hakiZainicjowane_) host::CALLBACKONRETURN(ProceduraListy);
+        haki_.Return();
         if (oknoOtwarte_) stan_.Save(), wstega_.ReleaseControls();
         wm_.FinishWindow(oknoOtwarte_);
         wstega_.RemoveRibbonTab();
@@ -407,7 +407,7 @@ private:
         host::PUTCONFIGW(host::ui::ApplicationKey, NazwaListy, "lFiltrMiesiac", std::to_string(lFiltrMiesiac_));
         host::GLOBALRESPONSE() = odpowiedz_ ? odpowiedz_ : host::response::Cancelled;
         host::OGLOBALTHREADS().DeleteRecord(NazwaListy, Long(host::THREAD()));
-        if (hakiZainicjowane_) host::CALLBACKONEXIT(ProceduraListy);
+        haki_.Exit();
         return true;
     }
 
@@ -417,7 +417,7 @@ private:
             w_.cycle();
             return false;
         }
-        if (wm_.OfferEvent(ProceduraListy)) {
+        if (wm_.OfferEvent(haki_)) {
             w_.cycle();
             return false;
         }
@@ -440,7 +440,7 @@ private:
             return false;
         }
         if (obsluzKontrolke()) return true;
-        if (wm_.AfterHandling(ProceduraListy, &wstega_)) w_.cycle();
+        if (wm_.AfterHandling(haki_, &wstega_)) w_.cycle();
         return false;
     }
 
@@ -849,7 +849,9 @@ private:
     MenedzerProceduryListy pm_{w_};
     Long zadanieListy_ = 0;
     Long odpowiedz_ = host::response::Cancelled;
-    bool hakiZainicjowane_ = false, oknoOtwarte_ = false, otwarte_ = false;
+    // The list's procedure calls every window hook of the host.
+    host::WindowHooks haki_{host::AllWindowHooks, ProceduraListy};
+    bool oknoOtwarte_ = false, otwarte_ = false;
     Long lFiltrRok_ = 0, lFiltrMiesiac_ = 1;
     Long zebra_ = 0, kolor1_ = -1, kolor2_ = 16316664;  // the operator's stripes of the list
     Short lRok_ = 0, lMiesiac_ = 0;

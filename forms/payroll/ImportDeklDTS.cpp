@@ -18,6 +18,7 @@
 #include "host/svc/config.h"
 #include "host/svc/services.h"
 #include "host/ui/row_colours.h"
+#include "host/ui/extension_hooks.h"
 #include "host/ui/list_marks.h"
 #include "host/ui/window.h"
 #include "host/ui/window_manager.h"
@@ -154,14 +155,15 @@ public:
         wm_.OPROCEDUREMGR = &pm_;
         if (!wm_.ProcedureSetup()) return (void)zamknijOkno();
         idProcedury_ = pm_.PodajProceduraID();
-        hakiZainicjowane_ = true;
-        if (!host::CALLBACKONINIT(idProcedury_)) return (void)zamknijOkno();
+        haki_.setProcedureId(idProcedury_);
+        if (!haki_.Start()) return (void)zamknijOkno();
         wm_.BeforeWindowOpening();
         w_.use("?sZestaw", host::ui::UseVar(sZestaw_, 50));
         w_.bindList("?BrowseQueue", lista_);
         w_.setMarkField("?BrowseQueue", "ZAZNACZONY", "ZAZNACZONY:Icon");
-        host::ZarejestrujKontrolkiOkna(w_, idProcedury_, NazwaImportu);
+        host::ZarejestrujKontrolkiOkna(w_, haki_, NazwaImportu);
         oknoOtwarte_ = true;
+        if (!haki_.Opened()) return (void)zamknijOkno();
         wm_.SetWindowResizer(rozmiar_);
         wm_.Init();
         wm_.RestoreWindowPos();
@@ -177,17 +179,17 @@ public:
 
 private:
     [[nodiscard]] bool zamknijOkno() {
-        if (hakiZainicjowane_) host::CALLBACKONRETURN(idProcedury_);
+        haki_.Return();
         wm_.FinishWindow(oknoOtwarte_);
         pm_.Zakonczenie();
         host::GLOBALRESPONSE() = host::response::Cancelled;
         host::OGLOBALTHREADS().DeleteRecord(NazwaImportu, Long(host::THREAD()));
-        if (hakiZainicjowane_) host::CALLBACKONEXIT(idProcedury_);
+        haki_.Exit();
         return true;
     }
 
     [[nodiscard]] bool obsluzZdarzenie() {
-        if (wm_.OfferEvent(idProcedury_)) {
+        if (wm_.OfferEvent(haki_)) {
             w_.cycle();
             return false;
         }
@@ -289,7 +291,9 @@ private:
     host::HYKWindowManagerClass wm_;
     host::VTProcedureManagerClass pm_;
     Long idProcedury_ = 0;
-    bool hakiZainicjowane_ = false, oknoOtwarte_ = false;
+    // The import window's procedure calls every window hook of the host (the after-opening one may refuse it).
+    host::WindowHooks haki_{host::AllWindowHooks, 0};
+    bool oknoOtwarte_ = false;
     std::string sZestaw_;
     std::vector<Zestaw> zestawy_;
     Zestaw biezacy_;

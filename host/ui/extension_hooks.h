@@ -11,6 +11,9 @@
 //     Return(), Exit()   CALLBACKONRETURN and CALLBACKONEXIT while closing, once Start() ran
 // A hook the list leaves out is not called and lets the window go on. The closing hooks follow a
 // start that ran, whatever its answer: an extension that refused the window still hears it end.
+// The window runtime's event chain (HYKWindowManagerClass::OfferEvent, AfterHandling) and its
+// control registry (ZarejestrujKontrolkiOkna) take a window's WindowHooks and call these steps; the
+// declaration forms' list is in forms/okna/haki.h.
 #include "host/rt/types.h"
 #include "host/svc/callbacks.h"
 
@@ -21,9 +24,15 @@ struct HookList {
          eventsAfterHandling = false, onReturn = false, onExit = false;
 };
 
+// Every window hook of the host: the list of a window whose procedure calls them all.
+inline constexpr HookList AllWindowHooks{.onInit = true, .setControlIds = true, .afterWindowOpening = true, .events = true,
+                                         .eventsAfterHandling = true, .onReturn = true, .onExit = true};
+
 class WindowHooks {
 public:
     WindowHooks(const HookList& list, Long procedureId) : list_(list), id_(procedureId) {}
+    // A window whose procedure id is known only once its procedure manager started.
+    void setProcedureId(Long procedureId) { id_ = procedureId; }
 
     [[nodiscard]] bool Start() {
         if (!list_.onInit) return true;

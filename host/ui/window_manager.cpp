@@ -5,6 +5,7 @@
 
 #include "host/svc/callbacks.h"
 #include "host/svc/config.h"
+#include "host/ui/extension_hooks.h"
 #include "host/ui/ribbon.h"
 
 namespace host::ui {
@@ -202,8 +203,10 @@ void HYKWindowManagerClass::AddEventTaker(EventTaker& taker) {
     if (std::find(takers_.begin(), takers_.end(), &taker) == takers_.end()) takers_.push_back(&taker);
 }
 
+Long HYKWindowManagerClass::OfferEvent(WindowHooks& hooks) { return OfferToTakers() == 1 ? 1 : OfferAfterTakers(hooks); }
 Long HYKWindowManagerClass::OfferEvent(Long procedureId) {
-    return OfferToTakers() == 1 ? 1 : OfferAfterTakers(procedureId);
+    WindowHooks hooks(AllWindowHooks, procedureId);
+    return OfferEvent(hooks);
 }
 
 Long HYKWindowManagerClass::OfferToTakers() {
@@ -212,13 +215,21 @@ Long HYKWindowManagerClass::OfferToTakers() {
     return 0;
 }
 
-Long HYKWindowManagerClass::OfferAfterTakers(Long procedureId) {
-    if (CALLBACKEVENTS(procedureId) == 1) return 1;
+Long HYKWindowManagerClass::OfferAfterTakers(WindowHooks& hooks) {
+    if (hooks.TakesEvent()) return 1;
     return SendEvent();
+}
+Long HYKWindowManagerClass::OfferAfterTakers(Long procedureId) {
+    WindowHooks hooks(AllWindowHooks, procedureId);
+    return OfferAfterTakers(hooks);
 }
 
 Long HYKWindowManagerClass::AfterHandling(Long procedureId, VTRibbonClass* ribbon, Byte* stopped) {
-    if (CALLBACKEVENTSAFTERHANDLING(procedureId) == 1) return 1;
+    WindowHooks hooks(AllWindowHooks, procedureId);
+    return AfterHandling(hooks, ribbon, stopped);
+}
+Long HYKWindowManagerClass::AfterHandling(WindowHooks& hooks, VTRibbonClass* ribbon, Byte* stopped) {
+    if (hooks.ClosesEvent()) return 1;
     if (stopped && *stopped) {
         *stopped = 0;
         return 1;
@@ -302,11 +313,15 @@ Long USTAWLISTE(Long procedureId, Long listNumber, Long, Long control, Long* zeb
     return 0;
 }
 void ZarejestrujKontrolkiOkna(ui::Window& w, Long procedureId, std::string_view procedureName) {
+    WindowHooks hooks(AllWindowHooks, procedureId);
+    ZarejestrujKontrolkiOkna(w, hooks, procedureName);
+}
+void ZarejestrujKontrolkiOkna(ui::Window& w, WindowHooks& hooks, std::string_view procedureName) {
     std::vector<std::pair<std::string, Long>> controls;
     for (Long n : w.numbers()) DODAJKONTROLKEDOKOLEJKI(controls, n, w.find(n)->label);
-    CALLBACKSETCONTROLIDS(procedureId, &controls);
+    hooks.ControlIds(&controls);
     SUBCLASSCONTROLS(controls);
-    POPUPWYPELNIJKOLEJKEKONTROLEK(procedureId, controls);
+    POPUPWYPELNIJKOLEJKEKONTROLEK(hooks.procedureId(), controls);
     w.setProp(Long(0), "Nazwa", "");
     w.setProp(Long(0), "NazwaProcedury", std::string(procedureName));
 }

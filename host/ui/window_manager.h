@@ -28,6 +28,7 @@
 namespace host {
 
 class HYKWindowManagerClass;
+class WindowHooks;
 class VTRibbonClass;
 
 // An object that looks at each event before the window manager (list formats, column sizer,
@@ -146,10 +147,14 @@ public:
 
     // The event chain (see the top of this file).
     void AddEventTaker(EventTaker& taker);
+    // The event hooks are the window's hook list's (host/ui/extension_hooks.h); a procedure id alone
+    // stands for a window that calls every hook.
+    Long OfferEvent(WindowHooks& hooks);
     Long OfferEvent(Long procedureId);
     // OfferEvent in its two halves, for a window that acts between them: the takers alone, then
     // CALLBACKEVENTS and SendEvent.
     Long OfferToTakers();
+    Long OfferAfterTakers(WindowHooks& hooks);
     Long OfferAfterTakers(Long procedureId);
     // The end of an event's handling: CALLBACKEVENTSAFTERHANDLING (1: the extension closes the
     // event), then the ribbon. An event whose operation the window stopped (a close, cancel or
@@ -157,6 +162,7 @@ public:
     // cleared and the event closed, so the ribbon never takes down its tab for a close that did
     // not happen. A flag the extension's answer left standing is the next event's to clear.
     // 1: the caller closes the event (w.cycle()).
+    Long AfterHandling(WindowHooks& hooks, VTRibbonClass* ribbon, Byte* stopped = nullptr);
     Long AfterHandling(Long procedureId, VTRibbonClass* ribbon, Byte* stopped = nullptr);
 
     ui::Window* WINDOW = nullptr;
@@ -282,6 +288,7 @@ void DODAJALERTYLISTY(ui::Window& w, Long list);
 // popups (DODAJKONTROLKEDOKOLEJKI for each, CALLBACKSETCONTROLIDS, SUBCLASSCONTROLS,
 // POPUPWYPELNIJKOLEJKEKONTROLEK), and gives the window its properties "Nazwa" (empty) and
 // "NazwaProcedury".
+void ZarejestrujKontrolkiOkna(ui::Window& w, WindowHooks& hooks, std::string_view procedureName);
 void ZarejestrujKontrolkiOkna(ui::Window& w, Long procedureId, std::string_view procedureName);
 
 }  // namespace host

@@ -170,9 +170,8 @@ Short SummaryForm::run() {
         return 0;
     }
     idProcedury = pm_.PodajProceduraID();
-    const Long init = host::CALLBACKONINIT(idProcedury);
-    wywolaniaRozpoczete = true;
-    if (init == 0) {
+    haki.setProcedureId(idProcedury);
+    if (!haki.Start()) {
         (void)ZamknijOkno();
         return 0;
     }
@@ -195,7 +194,7 @@ bool SummaryForm::obsluzZdarzenie() {
     // The extensions' hook, then the managed objects (print, mail and report buttons, the
     // attachments list and its "Dodaj" drop-down); either may take the event whole. A print may
     // have saved, or closed, the form.
-    if (wm_.OfferAfterTakers(idProcedury) == 1) {
+    if (wm_.OfferAfterTakers(haki) == 1) {
         w.cycle();
         return zamkniete;
     }
@@ -247,7 +246,7 @@ bool SummaryForm::obsluzZdarzenie() {
     case Wynik::Cykl: w.cycle(); return false;
     case Wynik::Dalej: break;
     }
-    if (wm_.AfterHandling(idProcedury, &wstega, &trzymajOtwarte) == 1) w.cycle();
+    if (wm_.AfterHandling(haki, &wstega, &trzymajOtwarte) == 1) w.cycle();
     return false;
 }
 
@@ -344,7 +343,7 @@ Wynik SummaryForm::wspolne(const host::ui::Control& c, Long ev) {
 bool SummaryForm::OtworzOkno() {
     w.open();
     ZarejestrujKontrolki();
-    if (host::CALLBACKAFTERWINDOWOPENING(idProcedury) == 0) return ZamknijOkno();
+    if (!haki.Opened()) return ZamknijOkno();
     oknoOtwarte = true;
     wm_.SetWindowResizer(rozmiar);
     wm_.WINDOW = &w;
@@ -469,7 +468,7 @@ void SummaryForm::ZarejestrujKontrolki() {
     // The attachment arrows are created after the registry: their numbers are still 0 here.
     host::DODAJKONTROLKEDOKOLEJKI(q, 0, std::string(desc.arrowDown));
     host::DODAJKONTROLKEDOKOLEJKI(q, 0, std::string(desc.arrowUp));
-    host::CALLBACKSETCONTROLIDS(idProcedury, &q);
+    haki.ControlIds(&q);
     host::SUBCLASSCONTROLS(q);
     if (host::LSUBCLASSUJ) w.setProp(Long(0), Long(31844), "0");
     host::POPUPWYPELNIJKOLEJKEKONTROLEK(idProcedury, q);
@@ -964,7 +963,7 @@ bool SummaryForm::ZamknijOkno() {
     m.zamykane();
     if (wzorNaglowka) host::db::OPODNAG().FreeBuffer(wzorNaglowka);
     wzorNaglowka = 0;
-    if (wywolaniaRozpoczete) host::CALLBACKONRETURN(idProcedury);
+    haki.Return();
     wstega.Usun();
     wm_.FinishWindow(oknoOtwarte && w.isOpen());
     if (oknoOtwarte) host::POPUPWYCZYSCKOLEJKEKONTROLEK(idProcedury);
@@ -977,7 +976,7 @@ bool SummaryForm::ZamknijOkno() {
     host::GLOBALREQUEST() = 0;
     if (zInnegoWatku) (void)host::PowiadomStartera(desc.procedureName, host::przekazanie::Zamknieto);
     host::OGLOBALTHREADS().DeleteRecord(desc.procedureName, Long(host::THREAD()));
-    if (wywolaniaRozpoczete) host::CALLBACKONEXIT(idProcedury);
+    haki.Exit();
     return true;
 }
 

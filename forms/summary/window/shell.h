@@ -23,6 +23,7 @@
 #include "forms/vat7/window/attachments_tab.h"
 #include "forms/vat7/window/chrome.h"
 #include "forms/vat7/window/window_data.h"
+#include "forms/okna/haki.h"
 #include "host/rt/gid.h"
 #include "host/rt/types.h"
 #include "host/svc/procedure_manager.h"
@@ -214,9 +215,10 @@ public:
 
     // ---- state -------------------------------------------------------------------------------------
     Long idProcedury = 0;
+    host::WindowHooks haki{okna::HakiFormularza, 0};
     Long zadanie = 0, zadanieWejsciowe = 0;
     Long odpowiedz = 2;
-    bool zInnegoWatku = false, oknoOtwarte = false, wywolaniaRozpoczete = false, zamkniete = false;
+    bool zInnegoWatku = false, oknoOtwarte = false, zamkniete = false;
     bool otwieranie = true, tylkoOdczyt = false, stop = false, zamykaFormularz = false;
     Byte trzymajOtwarte = 0;
     bool edytowano = false;          // the user changed a value since the load or the last save

@@ -1,6 +1,8 @@
 // The VAT-7D (8) window on the family form shell: opened through its export for a quarter of 2016,
 // computed and saved as the engine saves it headless, its own box handlers (the refund of box 63,
 // the VAT-ZD notice of box 75), the NAD-ZP tab and the 2017 limit of the compute button.
+#include <fmt/format.h>
+
 #include <map>
 #include <optional>
 

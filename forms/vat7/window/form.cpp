@@ -316,9 +316,8 @@ bool Vat7Form::UstawProcedure() {
     idProcedury = pm.PodajProceduraID();
     if (wm.ProcedureSetup() == 0) return ZamknijOkno();
     if (host::KEYCODE() == KEY::MouseRight) host::SETKEYCODE(0);
-    const Long init = host::CALLBACKONINIT(idProcedury);
-    wywolaniaRozpoczete = true;
-    return init == 0 ? ZamknijOkno() : false;
+    haki.setProcedureId(idProcedury);
+    return haki.Start() ? false : ZamknijOkno();
 }
 
 // The window shown and registered: the window manager takes it over with the resizer.
@@ -351,7 +350,7 @@ bool Vat7Form::obsluzZdarzenie() {
         return zamkniete;
     }
     if (poPrzejmujacych) wlaczZapis();
-    if (wm.OfferAfterTakers(idProcedury)) {
+    if (wm.OfferAfterTakers(haki)) {
         w.cycle();
         return zamkniete;  // an object's action may have closed the form
     }
@@ -368,7 +367,7 @@ bool Vat7Form::obsluzZdarzenie() {
     case Wynik::Cykl: w.cycle(); return false;
     case Wynik::Dalej: break;
     }
-    if (wm.AfterHandling(idProcedury, &chrom.wstega, &trzymajOtwarte)) w.cycle();
+    if (wm.AfterHandling(haki, &chrom.wstega, &trzymajOtwarte)) w.cycle();
     return false;
 }
 
@@ -498,7 +497,7 @@ bool Vat7Form::OtworzOkno() {
     const bool strzalkiPrzedRejestrem = attachmentArrowsOf(*v.window) == AttachmentArrows::BeforeRegistry;
     if (strzalkiPrzedRejestrem) UtworzStrzalkiZalacznikow();
     (void)ZarejestrujKontrolki();
-    if (host::CALLBACKAFTERWINDOWOPENING(idProcedury) == 0) return ZamknijOkno();
+    if (!haki.Opened()) return ZamknijOkno();
     const Long op = host::Grupa_konfiguracji().OperatorNumer;
     if (v.features.payments) host::USTAWLISTE(idProcedury, v.id.listPayments, op, w.id("?BrowseQueue"));
     // A form without the VAT-ZD attachment has none of its lists, registers nor counts.
@@ -671,7 +670,7 @@ std::string tekstIstotnegoObiektu(const FormVersion& v, const PodNag& p) {
 bool Vat7Form::ZamknijOkno() {
     if (zamkniete) return true;
     zamkniete = true;
-    if (wywolaniaRozpoczete) host::CALLBACKONRETURN(idProcedury);
+    haki.Return();
     wm.FinishWindow(oknoOtwarte && w.isOpen());
     // The contextual tab goes with its window on every thread, the first one too: a tab left
     // behind would offer the buttons of a window that no longer exists.
@@ -685,7 +684,7 @@ bool Vat7Form::ZamknijOkno() {
     if (zInnegoWatku) powiadomListe(zd::Zamknieto);
     host::GLOBALRESPONSE() = odpowiedz ? odpowiedz : host::response::Cancelled;
     host::OGLOBALTHREADS().DeleteRecord(v.id.procedureName, Long(host::THREAD()));
-    if (wywolaniaRozpoczete) host::CALLBACKONEXIT(idProcedury);
+    haki.Exit();
     wynik = 0;
     return true;
 }

@@ -22,6 +22,7 @@
 #include "forms/vat7/window/chrome.h"
 #include "host/erp/posting.h"
 #include "forms/vat7/window/window_data.h"
+#include "forms/okna/haki.h"
 #include "host/rt/exports.h"
 #include "host/rt/gid.h"
 #include "host/svc/global_threads.h"
@@ -129,11 +130,12 @@ public:
     std::vector<std::string> etykietyDyspozycji;   // each row's control as this version's window names it
 
     Long idProcedury = 0;
+    host::WindowHooks haki{okna::HakiFormularza, 0};
     Long zadanie = 0, zadanieWejsciowe = 0;
     Long odpowiedz = 2;
     Short wynik = 0;
     // Flags of the form (Part names in comments only where the name is not plain).
-    bool oknoOtwarte = false, wywolaniaRozpoczete = false, zInnegoWatku = false, tylkoOdczyt = false;
+    bool oknoOtwarte = false, zInnegoWatku = false, tylkoOdczyt = false;
     std::optional<host::KontekstWatku> kontekstWatku;  // the starting list's company and folder
     bool stop = false, tylkoZapis = false, zamknijPoZapisie = true, zamkniete = false;
     Byte trzymajOtwarte = 0;        // 0 go on, 1 stay, 2 a save was started for the user

@@ -131,7 +131,7 @@ bool Vat7Form::OtworzOknoStarszej() {
     w.open();
     w.setTitle(tlumacz(w.title()));
     (void)ZarejestrujKontrolki();
-    if (host::CALLBACKAFTERWINDOWOPENING(idProcedury) == 0) return ZamknijOkno();
+    if (!haki.Opened()) return ZamknijOkno();
     PrzejmijOkno();
     wm.Init();
     zarejestrujObiekty();
@@ -153,7 +153,7 @@ bool Vat7Form::zdarzenieStarszej() {
         w.cycle();
         return zamkniete;
     }
-    if (wm.OfferAfterTakers(idProcedury)) {
+    if (wm.OfferAfterTakers(haki)) {
         w.cycle();
         return zamkniete;
     }
@@ -201,7 +201,7 @@ bool Vat7Form::zdarzenieStarszej() {
     case Wynik::Cykl: w.cycle(); return false;
     case Wynik::Dalej: break;
     }
-    if (wm.AfterHandling(idProcedury, &chrom.wstega)) w.cycle();
+    if (wm.AfterHandling(haki, &chrom.wstega)) w.cycle();
     return false;
 }
 

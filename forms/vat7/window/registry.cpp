@@ -1,7 +1,6 @@
 // The control registry: every declared control by number and label, then the two run-time arrow
 // buttons of the attachment list, handed to the extensions, the subclassing and the popup list.
 #include "forms/vat7/window/form.h"
-#include "host/svc/callbacks.h"
 #include "host/ui/window_manager.h"
 
 namespace vat7 {
@@ -23,7 +22,7 @@ Byte Vat7Form::ZarejestrujKontrolki() {
         host::DODAJKONTROLKEDOKOLEJKI(q, strzalkaDol, "DownButtonDaneBinarneFEQ:18");
         host::DODAJKONTROLKEDOKOLEJKI(q, strzalkaGora, "UpButtonDaneBinarneFEQ:18");
     }
-    host::CALLBACKSETCONTROLIDS(idProcedury, &q);
+    haki.ControlIds(&q);
     host::SUBCLASSCONTROLS(q);
     if (host::LSUBCLASSUJ) w.setProp(Long(0), Long(31844), "0");
     host::POPUPWYPELNIJKOLEJKEKONTROLEK(idProcedury, q);

@@ -31,13 +31,13 @@
 
 namespace vatue::cos {
 
-bool MenedzerEdytora::start(const char* nazwa, Long& id, bool& haki) {
+bool MenedzerEdytora::start(const char* nazwa, Long& id, host::WindowHooks& haki) {
     if (host::G_OTWARTEOKNOHYKERR.load() > 0) return false;
     UstawInfoProcedury(nazwa);
     if (Inicjalizacja() == 0) return false;
     id = PodajProceduraID();
-    haki = true;
-    return host::CALLBACKONINIT(id) != 0;
+    haki.setProcedureId(id);
+    return haki.Start();
 }
 
 namespace {
@@ -100,7 +100,8 @@ private:
     PodElem kopia, szablon;
     Kontrahent kntg, kntz;
     Byte powrotne = 0, ReadOnlyMode = 0, Pinezka = 0;
-    bool zamknijPoZapisie = true, zamykanieWlasne = false, haki = false, okno = false;
+    bool zamknijPoZapisie = true, zamykanieWlasne = false, okno = false;
+    host::WindowHooks haki{HakiEdytorow, 0};
     Long liczbaZapisow = 0;
     std::string pozycja;  // the row's position when it was last read with a watch
     // Started by a list on a thread of its own: rows come and go through the registry.
@@ -140,6 +141,7 @@ private:
         if (zListy) (void)host::PowiadomStartera(NazwaEdytora, zdarzenie);
     }
     void odswiez() { w.post(0x502); }
+    void zdarzenie();
     void obsluz(const std::string& c);
     // Contractor choice of the main (true) or the replaced contractor.
     GrupaKontrahenta grupa(bool glowny);
@@ -161,39 +163,40 @@ void Edytor::run() {
     zadanieWejsciowe = zadanie;
     if (odmowa || !pm.start(NazwaEdytora, id, haki) || !OtworzOkno()) return ZamknijOkno();
     while (w.next()) {
-        const Long ev = w.event();
-        if (ev == EVENT::Notify && host::NOTIFICATION() == 280) {
-            w.breakLoop();
+        // The extensions see each event first; one they take is not handled here.
+        if (haki.TakesEvent()) {
+            w.cycle();
             continue;
         }
-        if (ev == EVENT::Completed) {
-            ZapiszPozycje();
-            continue;
-        }
-        if (ev == EVENT::CloseWindow) {
-            const bool wlasne = zamykanieWlasne;
-            zamykanieWlasne = false;
-            if (!wlasne || odpowiedz != host::response::Completed) {
-                if (!AnulujPozycje()) w.cycle();
-            }
-            continue;
-        }
-        if (ev == host::przekazanie::Komunikat) {
-            ObsluzNawigacje();
-            continue;
-        }
-        if (ev == 0x501 || ev == 0x502) {
-            if (!w.acceptAllRunning()) UstawDostepnosc();
-            continue;
-        }
-        if (ev != EVENT::Accepted) continue;
-        const auto* c = w.find(w.field());
-        if (!c) continue;
-        // Any accepted control re-enables a disabled save while saving is allowed.
-        if (!ReadOnlyMode && zadanie != View) w.enable("?Cli_Zapisz");
-        obsluz(c->label);
+        zdarzenie();
+        if (w.isOpen() && !w.cycled() && haki.ClosesEvent()) w.cycle();
     }
     ZamknijOkno();
+}
+
+void Edytor::zdarzenie() {
+    const Long ev = w.event();
+    if (ev == EVENT::Notify && host::NOTIFICATION() == 280) return w.breakLoop();
+    if (ev == EVENT::Completed) return ZapiszPozycje();
+    if (ev == EVENT::CloseWindow) {
+        const bool wlasne = zamykanieWlasne;
+        zamykanieWlasne = false;
+        if (!wlasne || odpowiedz != host::response::Completed) {
+            if (!AnulujPozycje()) w.cycle();
+        }
+        return;
+    }
+    if (ev == host::przekazanie::Komunikat) return ObsluzNawigacje();
+    if (ev == 0x501 || ev == 0x502) {
+        if (!w.acceptAllRunning()) UstawDostepnosc();
+        return;
+    }
+    if (ev != EVENT::Accepted) return;
+    const auto* c = w.find(w.field());
+    if (!c) return;
+    // Any accepted control re-enables a disabled save while saving is allowed.
+    if (!ReadOnlyMode && zadanie != View) w.enable("?Cli_Zapisz");
+    obsluz(c->label);
 }
 
 void Edytor::obsluz(const std::string& c) {
@@ -227,8 +230,8 @@ void Edytor::obsluz(const std::string& c) {
 bool Edytor::OtworzOkno() {
     w.open();
     okno = true;
-    host::ZarejestrujKontrolkiOkna(w, id, NazwaEdytora);
-    if (host::CALLBACKAFTERWINDOWOPENING(id) == 0) return false;
+    host::ZarejestrujKontrolkiOkna(w, haki, NazwaEdytora);
+    if (!haki.Opened()) return false;
     if (zListy) {
         if (!WczytajBiezacaPozycje(true)) return false;
     } else {
@@ -274,14 +277,14 @@ bool Edytor::OtworzOkno() {
 }
 
 void Edytor::ZamknijOkno() {
-    if (haki) host::CALLBACKONRETURN(id);
+    haki.Return();
     if (okno) w.close();
     pm.Zakonczenie();
     powiadomListe(host::przekazanie::Zamknieto);
     host::GLOBALRESPONSE() = odpowiedz;
     host::GLOBALREQUEST() = 0;
     host::OGLOBALTHREADS().DeleteRecord(NazwaEdytora, Long(host::THREAD()));
-    if (haki) host::CALLBACKONEXIT(id);
+    haki.Exit();
 }
 
 // ---- the row -----------------------------------------------------------------------------------------

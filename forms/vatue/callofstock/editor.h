@@ -11,6 +11,7 @@
 
 #include "host/rt/types.h"
 #include "host/svc/procedure_manager.h"
+#include "host/ui/extension_hooks.h"
 
 namespace vatue::cos {
 
@@ -23,8 +24,8 @@ class MenedzerEdytora : public host::VTProcedureManagerClass {
 public:
     explicit MenedzerEdytora(Long& zadanie) : zadanie_(zadanie) {}
     // The start both editors make: no error dialog open, the procedure may run, the extensions'
-    // init hook agrees. `haki` becomes true once the closing hooks are due.
-    [[nodiscard]] bool start(const char* nazwa, Long& id, bool& haki);
+    // init hook agrees. Once `haki` started, the closing hooks are due.
+    [[nodiscard]] bool start(const char* nazwa, Long& id, host::WindowHooks& haki);
     Long PodajAktualnyKontekstID() override { return 1; }
     void UstawParametry() override {
         PROCEDURAID = IdEdytora;
@@ -34,6 +35,9 @@ public:
 private:
     Long& zadanie_;
 };
+
+// Both editors and the element editor call every window hook of the host.
+inline constexpr host::HookList HakiEdytorow = host::AllWindowHooks;
 
 }  // namespace vatue::cos
 

@@ -114,7 +114,8 @@ private:
     ui::Window w;
     Long zadanie = 0, odpowiedz = host::response::Cancelled, id = 0;
     MenedzerEdytora pm{zadanie};
-    bool haki = false, okno = false;
+    bool okno = false;
+    host::WindowHooks haki{HakiEdytorow, 0};
     Strona b{{}, {}, 0, "?BtnKontrahentBylo", "?BtnAdresBylo", "?BtnKontrahentZastBylo", "?BtnAdresZastBylo",
              "?GKNTB:AkronimB", "?GKNTB:KnaAkronimB", "?ZKNTB:AkronimB", "?ZKNTB:KnaAkronimB", "?PowrotnePrzemB",
              "PodElem-BYŁO"};
@@ -143,14 +144,18 @@ void EdytorPary::run() {
     host::GLOBALRESPONSE() = 0;
     if (!pm.start(NazwaEdytoraPary, id, haki) || !OtworzOkno()) return ZamknijOkno();
     while (w.next()) {
+        if (haki.TakesEvent()) {
+            w.cycle();
+            continue;
+        }
         const Long ev = w.event();
         if (ev == EVENT::Notify && host::NOTIFICATION() == 280) {
             w.breakLoop();
             continue;
         }
-        if (ev != EVENT::Accepted) continue;
-        const auto* c = w.find(w.field());
-        if (c) obsluz(c->label);
+        if (ev == EVENT::Accepted)
+            if (const auto* c = w.find(w.field())) obsluz(c->label);
+        if (w.isOpen() && !w.cycled() && haki.ClosesEvent()) w.cycle();
     }
     ZamknijOkno();
 }
@@ -158,8 +163,8 @@ void EdytorPary::run() {
 bool EdytorPary::OtworzOkno() {
     w.open();
     okno = true;
-    host::ZarejestrujKontrolkiOkna(w, id, NazwaEdytoraPary);
-    if (host::CALLBACKAFTERWINDOWOPENING(id) == 0) return false;
+    host::ZarejestrujKontrolkiOkna(w, haki, NazwaEdytoraPary);
+    if (!haki.Opened()) return false;
     b.wczytaj(poz.para.B);
     j.wczytaj(poz.para.J);
     UstawDostepnosc();
@@ -171,10 +176,8 @@ void EdytorPary::ZamknijOkno() {
     pm.Zakonczenie();
     host::GLOBALRESPONSE() = odpowiedz;
     host::OGLOBALTHREADS().DeleteRecord(NazwaEdytoraPary, Long(host::THREAD()));
-    if (haki) {
-        host::CALLBACKONRETURN(id);
-        host::CALLBACKONEXIT(id);
-    }
+    haki.Return();
+    haki.Exit();
 }
 
 void EdytorPary::UstawDostepnosc() {

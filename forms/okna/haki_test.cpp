@@ -1,0 +1,172 @@
+// The extension hooks every declaration window calls, through the recording extension: each window
+// procedure's hooks in the host's order, and what an extension refusing the start or the open
+// window does (the window ends, the extension still hears it return and end, nothing is stored).
+// The VAT-7 family and the summary forms are walked through their registries, so a registered
+// form kind is covered without a new line here.
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "forms/okna/haki.h"
+#include "forms/summary/registry.h"
+#include "forms/summary/summary_fixture.h"
+#include "forms/vat7/versions/registry.h"
+#include "forms/vat7/window/form_test.h"
+#include "host/rt/exports.h"
+#include "host/test/hook_calls.h"
+#include "host/test/ui_script.h"
+
+namespace {
+
+using host::Long;
+using Nazwy = std::vector<std::string>;
+
+// The window hooks of a list in the host's order.
+Nazwy hakiListy(const host::HookList& l) {
+    const bool jest[] = {l.onInit, l.setControlIds, l.afterWindowOpening, l.events, l.eventsAfterHandling, l.onReturn, l.onExit};
+    Nazwy n;
+    for (std::size_t i = 0; i < host::test::WindowHookNames.size(); ++i)
+        if (jest[i]) n.emplace_back(host::test::WindowHookNames[i]);
+    return n;
+}
+
+// What an extension does to a window, and the hooks the window then calls out of its list: none
+// refusing (every hook), the start refused (the start and the closing ones), the open window
+// refused (up to the refusal, then the closing ones).
+struct Odmowa {
+    const char* nazwa;
+    std::function<void(host::svc::CallbackHooks&)> zainstaluj;
+    std::function<Nazwy(const host::HookList&)> wywolane;
+    bool oknoPracuje;  // the window reaches its event loop and takes the script's steps
+};
+const std::vector<Odmowa>& odmowy() {
+    static const std::vector<Odmowa> o{
+        {"no refusal", [](host::svc::CallbackHooks&) {}, [](const host::HookList& l) { return hakiListy(l); }, true},
+        {"the start refused", [](host::svc::CallbackHooks& h) { h.onInit = [](Long) -> Long { return 0; }; },
+         [](const host::HookList& l) { return hakiListy({.onInit = l.onInit, .onReturn = l.onReturn, .onExit = l.onExit}); },
+         false},
+        {"the open window refused", [](host::svc::CallbackHooks& h) { h.afterWindowOpening = [](Long) -> Long { return 0; }; },
+         [](const host::HookList& l) {
+             return hakiListy({.onInit = l.onInit, .setControlIds = l.setControlIds, .afterWindowOpening = l.afterWindowOpening,
+                               .onReturn = l.onReturn, .onExit = l.onExit});
+         },
+         false},
+    };
+    return o;
+}
+
+// One window run under each refusal: `otworz` opens it with the script's steps (played only where
+// the window reaches its loop); the hooks it called are the list's, in its order, the exit last.
+void sprawdzHaki(const std::string& nazwa, const host::HookList& lista, const std::function<void(host::test::UiScript&)>& kroki,
+                 const std::function<void()>& otworz) {
+    for (const Odmowa& o : odmowy()) {
+        SCOPED_TRACE(nazwa + ": " + o.nazwa);
+        host::svc::CallbackHooks h;
+        o.zainstaluj(h);
+        host::svc::ScopedCallbackHooks zakres(h);
+        host::svc::clearCallbackCalls();
+        {
+            host::test::UiScript s;
+            if (o.oknoPracuje) {
+                s.in(nazwa);
+                kroki(s);
+                s.close();
+            }
+            otworz();
+            EXPECT_EQ(s.pending(), 0u);
+        }
+        EXPECT_EQ(host::test::windowHooksCalled(), o.wywolane(lista));
+        EXPECT_EQ(host::test::lastWindowHook(), "CALLBACKONEXIT");
+    }
+}
+
+// The hook list of every declaration form, from the forms' window Parts: the start, the control
+// registry, the open window, each event before and after its handling, the return and the exit.
+constexpr host::HookList HakiFormy = host::AllWindowHooks;
+
+// ---- the VAT-7 family ------------------------------------------------------------------------------
+
+class HakiRodzinyTest : public vat7::test::FormTest {
+protected:
+    // A period each version's record takes: a quarter of 2020 for the quarterly forms, a month of it
+    // for the monthly ones, late 2017 for the editions of VAT-7 (17), 2016 for the VAT-7D forms.
+    static std::pair<Short, Short> okres(const vat7::FormVersion& v) {
+        if (v.id.procedureName.starts_with("VAT_7_17")) return {2017, 10};
+        if (v.id.gidTyp == 7712) return {2016, 2};
+        return {2020, Short(v.period == vat7::PeriodKind::Quarterly ? 2 : 5)};
+    }
+};
+
+// Every registered version of the family with a window, a stored declaration opened for a change:
+// the second tab of the window's sheet chosen reaches the event hooks; a refused start or open
+// window stores nothing. Each version's declaration goes before the next: the oldest forms open
+// the first declaration of their period, whatever its version.
+TEST_F(HakiRodzinyTest, EveryVersionCallsTheFormsHooksInTheirOrder) {
+    int okna = 0;
+    for (const vat7::FormVersion* v : vat7::registeredVersions()) {
+        if (!v->window) continue;  // a record without its window is opened by the routines of its load
+        ++okna;
+        const auto [r, m] = okres(*v);
+        const Long id = zapisanaWersji(*v, r, m);
+        ASSERT_NE(id, 0) << v->id.procedureName;
+        const std::string przed = stanBazy();
+        const auto& kontrolki = vat7::windowDefOf(*v).controls;
+        const auto arkusz = std::find_if(kontrolki.begin(), kontrolki.end(),
+                                         [](const auto& c) { return c.type == host::ui::ControlType::Sheet; });
+        ASSERT_NE(arkusz, kontrolki.end()) << v->id.procedureName;
+        const std::string nazwaArkusza = arkusz->label;
+        sprawdzHaki(
+            std::string(v->id.procedureName), HakiFormy, [&](host::test::UiScript& s) { s.select(nazwaArkusza, 2); },
+            [&] {
+                czytaj(id, v->id.gidTyp);
+                host::GLOBALREQUEST() = host::request::Change;
+                host::svc::pushAnswer(host::ButtonNo, 1213);   // a question whether to save: no
+                EXPECT_EQ(uruchom(*v), 0);
+                host::svc::scriptedAnswers().clear();
+            });
+        EXPECT_EQ(stanBazy(), przed) << v->id.procedureName;
+        host::db::execParams("DELETE FROM HYK.PodNag WHERE PON_GIDNumer = ?", {std::int64_t{id}});
+    }
+    EXPECT_GT(okna, 30);
+}
+
+// ---- the summary forms -----------------------------------------------------------------------------
+
+class HakiPodsumowanTest : public summary::test::SummaryTest {};
+
+// Every registered summary record with its window (VAT-UE/UEK, VAT-27, VAT-27K), a stored
+// declaration of March 2017 (its quarter on a form of quarters) opened for a change.
+TEST_F(HakiPodsumowanTest, EveryRecordCallsTheFormsHooksInTheirOrder) {
+    int okna = 0;
+    for (const summary::SummaryVersion* v : summary::registeredVersions()) {
+        const std::string eksport(v->id.exportName);
+        const bool zRodzajem = host::exportHas<Short(Short)>(eksport);
+        if (host::exportIsStandIn(eksport) || !(zRodzajem || host::exportHas<Short()>(eksport))) continue;
+        ++okna;
+        const bool kwartaly = v->period.kind == summary::PeriodKind::Quarterly;
+        const Short rodzaj = kwartaly ? v->id.quarterlyKind : v->id.monthlyKind;
+        PodNag p;
+        p.GIDTyp = v->id.gidTyp;
+        p.GIDNumer = naglowek(v->id.gidTyp, rodzaj, 2017, kwartaly ? 1 : 3, 0, v->id.ponWersja);
+        host::db::buf<PodNag>() = p;
+        ASSERT_EQ(host::db::GET<PodNag>(), 0) << eksport;
+        p = host::db::buf<PodNag>();
+        const Long przed = ile("SELECT PON_Wersja + 10 * PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = " +
+                               std::to_string(p.GIDNumer));
+        sprawdzHaki(
+            std::string(v->id.procedureName), HakiFormy, [](host::test::UiScript& s) { s.select("?CurrentTab", 2); },
+            [&] {
+                host::db::buf<PodNag>() = p;
+                host::GLOBALREQUEST() = host::request::Change;
+                host::svc::pushAnswer(host::ButtonNo, 1213);
+                (void)(zRodzajem ? host::bind<Short(Short)>(eksport)(rodzaj) : host::bind<Short()>(eksport)());
+                host::svc::scriptedAnswers().clear();
+            });
+        EXPECT_EQ(ile("SELECT PON_Wersja + 10 * PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(p.GIDNumer)),
+                  przed);
+    }
+    EXPECT_GT(okna, 10);
+}
+
+}  // namespace

@@ -105,6 +105,7 @@ void wynikStrony(benchmark::State& state, const Pomiar& p, std::size_t wiersze, 
         pelny.suma += p.suma, pelny.sumaCpu += p.sumaCpu, pelny.n += p.n;
         return;
     }
+    if (pelny.n == 0) return state.SkipWithError("the page at the full size was not measured in this run");
     state.counters["rows"] = double(wiersze);
     state.counters["documents"] = double(dokumenty);
     if (p.ms() > 0 && pelny.ms() > 0) state.counters["growth"] = pelny.ms() / p.ms();

@@ -626,12 +626,17 @@ private:
         pokazWlascicieli();
         w_.open();
         wm_.SetAlerts();
-        // Purchases can be read from scans: the hint says where.
+        pokazPodpowiedzOCR();
+        return false;
+    }
+
+    // Purchases can be read from scans: the hint says where, at opening and whenever a purchase
+    // register is chosen.
+    void pokazPodpowiedzOCR() {
         if (rejestr_ == "ZAK" || rejestr_ == WszystkieZakupu)
             host::HYKERR(30560, host::OTLUMACZ().TlumaczTekst(
                                     "Kliknij przycisk OCR na dole okna Rejestru VAT lub na wstążce, aby automatycznie "
                                     "dodać dokument do rejestru ze zdjęcia faktury, skanu lub pliku PDF."));
-        return false;
     }
 
     // The kind's starting state, the register list and the action buttons.
@@ -1169,6 +1174,7 @@ private:
                 const Long strona = flt.lZakupSprzedaz;
                 rejestr_ = rejestry_[std::size_t(n) - 1].symbol;
                 pokazWybranyRejestr();
+                if (ev == EVENT::Accepted) pokazPodpowiedzOCR();  // once per choice
                 strona != flt.lZakupSprzedaz ? listy_.PoZmianieStronyLubZakladki(rodzaj_) : listy_.UstawReguly();
                 ustawKontrolkiKwalifikacji();
                 ustawRegulyDat();

@@ -131,6 +131,8 @@ Step SummaryData::ObliczFormularz() {
     // The computation of a summary is the date the declaration lists show as its computation's
     // (PON_TStamp, which its save sets only while it has none); a correction's save stamps it.
     if (!correction()) p.TStamp = host::TIMESTAMP();
+    // A VAT-UE keeps the computation's own time stamp in its header as well.
+    if (v_->id.family == Family::VatUe) p.DataObliczenia = p.TStamp;
     // An edit, not a write: closing asks to save, a plain cancel stays possible.
     Niezmieniony = false;
     OkresZmieniony = false;

@@ -890,14 +890,19 @@ constexpr summary::window::SectionLists ListySekcji[] = {
     {"?BrowseQueue", "?BrowseQueue:UslugiRODet"},
 };
 
+// The tables each form opens before its window (the correction reads no contractor cards and no
+// country list).
+constexpr std::string_view TabeleUe5[] = {"Firma", "KntAdresy", "KntKarty", "KrajeCelne", "OpeKarty", "PodElem", "PodNag", "Urzedy"};
+constexpr std::string_view TabeleUek5[] = {"Firma", "KntAdresy", "OpeKarty", "PodElem", "PodNag", "Urzedy"};
+
 }  // namespace
 
 const summary::window::WindowDesc Ue5Desc{.title = "Informacja VAT-UE (5)", .procedureName = "VAT_UE_5", .procedureId = 8685,
                                           .layout = &Ue5Window, .dispatch = UeRows, .anchors = KotwiceUE,
-                                          .sectionLists = ListySekcji};
+                                          .sectionLists = ListySekcji, .tables = TabeleUe5};
 const summary::window::WindowDesc Uek5Desc{.title = "Informacja VAT-UEK (5)", .procedureName = "VAT_UEK_5", .procedureId = 8686,
                                            .layout = &Uek5Window, .dispatch = UekRows, .anchors = KotwiceUE,
-                                          .sectionLists = ListySekcji};
+                                           .sectionLists = ListySekcji, .tables = TabeleUek5};
 const summary::window::WindowDesc Ue4Desc{.title = "Informacja VAT-UE (4)", .procedureName = "VAT_UE_4", .procedureId = 8685,
                                           .layout = &Ue4Window, .dispatch = UeCommonRows, .anchors = KotwiceUE,
                                           .sectionLists = ListySekcji};

@@ -1050,6 +1050,34 @@ TEST_F(VatUeOkno, NoFormStartsWhileAMessageDialogIsOpen) {
     }
 }
 
+// A table the form cannot open ends it before its procedure starts: no extension hears of it, no
+// window opens, nothing is written, the answer is 2. (Every table of the real forms exists here.)
+TEST_F(VatUeOkno, ATableThatCannotOpenEndsTheFormBeforeItsWindow) {
+    const std::string przed = stanBazy();
+    Long zapytania = 0;
+    host::svc::CallbackHooks h = host::svc::callbackHooks();
+    h.onInit = [&](Long) -> Long { return ++zapytania; };
+    host::svc::ScopedCallbackHooks zakres(h);
+    static constexpr std::string_view tabele[] = {"Firma", "PodNag", "BrakTakiejTabeli", "Urzedy"};
+    const std::pair<const summary::window::WindowDesc*, const summary::SummaryVersion*> formy[] = {
+        {&vatue::Ue5Desc, &vatue::ue5}, {&vatue::Uek5Desc, &vatue::uek5}};
+    for (const auto& [opis, wersja] : formy) {
+        SCOPED_TRACE(opis->procedureName);
+        summary::window::WindowDesc d = *opis;
+        d.tables = tabele;
+        vatue::SummaryModel model{*wersja, wersja == &vatue::ue5 ? Short(17) : Short(18)};
+        summary::window::SummaryForm f{d, model};
+        host::test::UiScript s;  // no step: a window that opened would be closed unsaved
+        host::db::buf<PodNag>() = okres(2022, 4);
+        host::GLOBALREQUEST() = host::request::Insert;
+        host::GLOBALRESPONSE() = 0;
+        (void)f.run();
+        EXPECT_EQ(zapytania, 0) << "the procedure did not start";
+        EXPECT_EQ(host::GLOBALRESPONSE(), 2);
+        EXPECT_EQ(stanBazy(), przed);
+    }
+}
+
 // The host's 50Dh enters the form's procedure in the ban list, in every version.
 TEST_F(VatUeOkno, BanRequestEntersTheProcedure) {
     host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel());

@@ -165,7 +165,7 @@ Short SummaryForm::run() {
     // the form ends before its window opens.
     const bool odmowa = host::readOnlyProgramRefuses(zadanie);
     zadanieWejsciowe = zadanie;
-    if (odmowa || pm_.Inicjalizacja() == 0) {
+    if (odmowa || !OtworzPlikiFormularza() || pm_.Inicjalizacja() == 0) {
         (void)ZamknijOkno();
         return 0;
     }
@@ -183,6 +183,16 @@ Short SummaryForm::run() {
     }
     (void)ZamknijOkno();
     return 0;
+}
+
+bool SummaryForm::OtworzPlikiFormularza() {
+    thread_local std::map<std::string, Long, std::less<>> uzytkownicy;
+    for (auto t : desc.tables) {
+        auto u = uzytkownicy.find(t);
+        if (u == uzytkownicy.end()) u = uzytkownicy.emplace(std::string(t), 0).first;
+        if (host::db::VTCHECKOPEN(host::LOKALNY_KATALOG(), t, u->second) != 0) return false;
+    }
+    return true;
 }
 
 bool SummaryForm::obsluzZdarzenie() {

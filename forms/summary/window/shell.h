@@ -90,6 +90,9 @@ struct WindowDesc {
     // The message shown when the declaration the list moved to cannot be read again, before the
     // window closes (0: none, the window closes without a word of its own).
     Long rereadFailedMessage = 0;
+    // The tables the form opens before its window, in order (none: the form opens no table of its
+    // own); one that fails to open ends the form before the window opens.
+    std::span<const std::string_view> tables = {};
 };
 
 // The window definition of a description, built once.
@@ -240,6 +243,8 @@ public:
     // ---- routines (true: leave) -------------------------------------------------------------------
     [[nodiscard]] bool OtworzOkno();
     [[nodiscard]] bool ZamknijOkno();
+    // The tables of the description opened for this thread; false at the first that fails.
+    [[nodiscard]] bool OtworzPlikiFormularza();
     [[nodiscard]] bool WywolajRozszerzenia();      // the save on Completed, between the hooks
     [[nodiscard]] bool AnulujFormularz();          // the close question
     // After a pinned insert's save: the next new declaration primed and shown in the same window.

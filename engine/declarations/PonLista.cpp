@@ -201,6 +201,9 @@ constexpr Long NumerListy = 15;
 // The view's own order (the unique key last).
 const char* const PorzadekListy = "A.PON_Rok,A.PON_Miesiac,A.PON_Numer,A.PON_GIDNumer";
 
+// The host asks the list to register with its ban manager.
+constexpr Long ZdarzenieBlokadyProcedury = 0x50D;
+
 // Keys of the list arrive as this event (the host's marking keys, the double click).
 constexpr Long ZdarzenieKlawiszListy = 0x401;
 
@@ -1291,8 +1294,10 @@ private:
         const Long ev = w_.event(), f = w_.field();
         auto jest = [&](const char* l) { return f != 0 && f == w_.id(l); };
         if (ev == vatlist::ZdarzenieWymuszoneOdswiezenie) return przeladuj();   // the filter panel's texts changed
-        // The host's notification 280 ends the list.
+        // The host's notification 280 ends the list; its registration event enters the list's
+        // procedure in the ban list.
         if (ev == EVENT::Notify && NOTIFICATION() == 280) return w_.breakLoop();
+        if (ev == ZdarzenieBlokadyProcedury) return (void)OBANPROCEDURESMANAGER().AddProcedure(ProceduraListy);
         if (f == 0) {
             (void)wstega_.TakeEvent(ev, 0);  // the ribbon's drop-downs
             return;

@@ -490,6 +490,11 @@ TEST_F(PonListaTest, EveryWayOutAnswersTheCaller) {
                 });
                 break;
             case Wyjscie::UsunietaIZamknieta:
+                // On the way, the host's registration event enters the list in its ban list.
+                OBANPROCEDURESMANAGER().reset();
+                s.in(Okno).check([](Window& w) { w.post(0x50D); }).check([](Window&) {
+                    EXPECT_EQ(OBANPROCEDURESMANAGER().added(), std::vector<Long>{8637});
+                });
                 s.in(Okno).check([&](Window&) { otwarte = true; }).press("?Delete").close();
                 break;
             case Wyjscie::UsunietaIAnulowana:

@@ -180,8 +180,9 @@ struct WierszListyDeklaracji {
     }
 };
 
-const char* const FormatListy = "84L(2)|MI~Numer~@s40@*48C|M~od~@D17B@*56C|M~do~@D17B@*56C|M~Data obliczenia~@D17B@*"
-                                "74L(2)|M~Status~@s20@*12L(2)|M~Wersja~@n4@*";
+// The period's two dates under one heading "Okres".
+const char* const FormatListy = "84L(2)|MI~Numer~@s40@*[48C|M~od~@D17B@*56C|M~do~@D17B@*](93)|M~Okres~"
+                                "56C|M~Data obliczenia~@D17B@*74L(2)|M~Status~@s20@*12L(2)|M~Wersja~@n4@*";
 
 // The JPK list's columns: the period as a date range (files with dates of their own) or as year and
 // month (JPK_VAT, JPK_V7), the other column shrunk to nothing.
@@ -199,6 +200,9 @@ constexpr Long NumerListy = 15;
 
 // The view's own order (the unique key last).
 const char* const PorzadekListy = "A.PON_Rok,A.PON_Miesiac,A.PON_Numer,A.PON_GIDNumer";
+
+// The host asks the list to register with its ban manager.
+constexpr Long ZdarzenieBlokadyProcedury = 0x50D;
 
 // Keys of the list arrive as this event (the host's marking keys, the double click).
 constexpr Long ZdarzenieKlawiszListy = 0x401;
@@ -367,7 +371,8 @@ public:
                 if (r.typ == typ && r.kwartalna == kwartalna) domyslny = r.napis;
         }
         if (!symbole_.empty()) sSymbol_ = domyslny;
-        if (G_OTWARTEOKNOHYKERR) return;
+        // An open error window ends the list as every other refusal does: its caller hears 2.
+        if (G_OTWARTEOKNOHYKERR) return zamknij();
         pm_.UstawInfoProcedury(jpk_ ? "PonListaJPK" : "PonLista");
         pm_.PROCEDURAID = ProceduraListy;
         if (!db::checkOpenAll({"DefPodNag", "PodElem", "PodNag"}) || !pm_.Inicjalizacja()) return zamknij();
@@ -739,6 +744,8 @@ private:
         lRok_ = Short(YEAR(dzis));
         lMiesiac_ = kwartal ? Short((MONTH(dzis) + 2) / 3) : Short(MONTH(dzis));
         w_.setRange("?lMiesiac", 1, kwartal ? 4 : 12);
+        // A quarter is one digit.
+        if (auto c = w_.find("?lMiesiac")) c->picture = kwartal ? "@n1" : "@n2";
     }
 
     void ustawWersje() {
@@ -1017,6 +1024,9 @@ private:
         if (exportHas<Edytor>(EdytorNazwa)) bind<Edytor>(EdytorNazwa)();
         else HYKERR(8090, "edycja deklaracji", EdytorNazwa);
         const bool ok = GLOBALRESPONSE() == response::Completed;
+        // A delete's answer stays the list's own until another action or the close changes it;
+        // a new or changed declaration leaves it cancelled.
+        odpowiedz_ = usun ? GLOBALRESPONSE() : response::Cancelled;
         GLOBALREQUEST() = 0;
         GLOBALRESPONSE() = 0;
         // A deleted declaration leaves the marks and the page keeps its place; a saved one is
@@ -1284,6 +1294,10 @@ private:
         const Long ev = w_.event(), f = w_.field();
         auto jest = [&](const char* l) { return f != 0 && f == w_.id(l); };
         if (ev == vatlist::ZdarzenieWymuszoneOdswiezenie) return przeladuj();   // the filter panel's texts changed
+        // The host's notification 280 ends the list; its registration event enters the list's
+        // procedure in the ban list.
+        if (ev == EVENT::Notify && NOTIFICATION() == 280) return w_.breakLoop();
+        if (ev == ZdarzenieBlokadyProcedury) return (void)OBANPROCEDURESMANAGER().AddProcedure(ProceduraListy);
         if (f == 0) {
             (void)wstega_.TakeEvent(ev, 0);  // the ribbon's drop-downs
             return;
@@ -1360,6 +1374,7 @@ private:
         } else if (jest("?ExportToExcel")) {
             eksportujDoArkusza();
         } else if (jest("?Cancel")) {
+            odpowiedz_ = response::Cancelled;
             w_.post(EVENT::CloseWindow);
         }
     }

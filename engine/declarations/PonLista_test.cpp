@@ -414,4 +414,101 @@ TEST_F(PonListaTest, EachListCallsTheHooksOfItsProcedureInTheirOrder) {
     }
 }
 
+// The list's period columns stand under one heading "Okres"; the period spin shows a month in two
+// digits at most and a quarter in one, without a leading zero (opened in May: month 5, quarter 2).
+TEST_F(PonListaTest, ThePeriodColumnsShareAHeadingAndTheSpinShowsAMonthOrAQuarter) {
+    setToday(dayNumber(2026, 5, 12));
+    struct Przypadek {
+        Byte koniecOkresu;
+        const char* okres;
+        Long gorna;
+    } przypadki[] = {{2, "5", 12}, {4, "2", 4}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(int(p.koniecOkresu));
+        db::execParams("UPDATE HYK.DefPodNag SET DPN_KoniecOkresu=? WHERE DPN_ID=?",
+                       {std::int64_t{p.koniecOkresu}, std::int64_t{DemoVatListy}});
+        std::string okres, grupa, naglowekGrupy;
+        Long gorna = 0;
+        test::UiScript s;
+        s.in(Okno)
+            .check([&](Window& w) {
+                okres = w.text("?lMiesiac");
+                gorna = Long(w.range("?lMiesiac").value().second.toInt64());
+                const auto f = w.listFormat("?List");
+                ASSERT_TRUE(f.has_value());
+                // "od" opens the group, "do" closes it under its heading.
+                EXPECT_EQ(f->columns.at(1).header, "od");
+                EXPECT_EQ(f->columns.at(1).groupOpen, 1);
+                grupa = f->columns.at(2).header;
+                naglowekGrupy = f->columns.at(2).groupClose;
+            })
+            .close();
+        lista();
+        EXPECT_EQ(s.pending(), 0u);
+        EXPECT_EQ(okres, p.okres);
+        EXPECT_EQ(gorna, p.gorna);
+        EXPECT_EQ(grupa, "do");
+        EXPECT_EQ(naglowekGrupy, "](93)|M~Okres~");
+    }
+}
+
+// The ways out of the list end it through its closing, which answers the caller: an error window
+// already open (the list never opens, 2), the host's notification 280 (2; a delete asked after it
+// is not done), the close box after a completed delete (the delete's 1), "Anuluj" after it (2).
+TEST_F(PonListaTest, EveryWayOutAnswersTheCaller) {
+    deklaracja(rok, miesiac, 1);
+    int wywolania = 0;
+    ExportOverride<void()> edytor("PONEDYCJA", [&] {
+        ++wywolania;
+        GLOBALRESPONSE() = response::Completed;
+    });
+    enum class Wyjscie { OknoBledu, Notyfikacja, UsunietaIZamknieta, UsunietaIAnulowana };
+    struct Przypadek {
+        Wyjscie w;
+        Long odpowiedz;
+    } przypadki[] = {{Wyjscie::OknoBledu, response::Cancelled},
+                     {Wyjscie::Notyfikacja, response::Cancelled},
+                     {Wyjscie::UsunietaIZamknieta, response::Completed},
+                     {Wyjscie::UsunietaIAnulowana, response::Cancelled}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(int(p.w));
+        bool otwarte = false;
+        wywolania = 0;
+        GLOBALRESPONSE() = 0;
+        {
+            test::UiScript s;
+            switch (p.w) {
+            case Wyjscie::OknoBledu:
+                ++G_OTWARTEOKNOHYKERR;
+                break;
+            case Wyjscie::Notyfikacja:
+                // A delete asked after it never reaches the editor.
+                s.in(Okno).check([&](Window& w) {
+                    otwarte = true;
+                    EXPECT_TRUE(NOTIFY(280, w.thread()));
+                    w.post(EVENT::Accepted, "?Delete");
+                });
+                break;
+            case Wyjscie::UsunietaIZamknieta:
+                // On the way, the host's registration event enters the list in its ban list.
+                OBANPROCEDURESMANAGER().reset();
+                s.in(Okno).check([](Window& w) { w.post(0x50D); }).check([](Window&) {
+                    EXPECT_EQ(OBANPROCEDURESMANAGER().added(), std::vector<Long>{8637});
+                });
+                s.in(Okno).check([&](Window&) { otwarte = true; }).press("?Delete").close();
+                break;
+            case Wyjscie::UsunietaIAnulowana:
+                s.in(Okno).check([&](Window&) { otwarte = true; }).press("?Delete").press("?Cancel");
+                break;
+            }
+            lista();
+            if (p.w == Wyjscie::OknoBledu) --G_OTWARTEOKNOHYKERR;
+            EXPECT_EQ(s.pending(), 0u);
+        }
+        EXPECT_EQ(otwarte, p.w != Wyjscie::OknoBledu);
+        EXPECT_EQ(wywolania, p.w == Wyjscie::UsunietaIZamknieta || p.w == Wyjscie::UsunietaIAnulowana ? 1 : 0);
+        EXPECT_EQ(GLOBALRESPONSE(), p.odpowiedz);
+    }
+}
+
 }  // namespace

@@ -48,12 +48,7 @@ set(hyk_urzad_dekl BEFORE sql "INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma,
 # opens through its own procedure (the dispatcher has no form for it), with its kind.
 foreach(w IN ITEMS "9501|7689|18|7|2026|11" "9502|7697|26|4|2026|8" "9503|7697|24|2|2016|1")
   string(REPLACE "|" ";" w "${w}")
-  list(GET w 0 id)
-  list(GET w 1 typ)
-  list(GET w 2 rodzaj)
-  list(GET w 3 wersja)
-  list(GET w 4 rok)
-  list(GET w 5 okres)
+  list(POP_FRONT w id typ rodzaj wersja rok okres)
   set(hyk_urzad_przed_${id} BEFORE sql "INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_Wersja, PON_Rok, PON_Miesiac, PON_Numer, PON_Status, PON_USTyp, PON_USFirma, PON_USNumer) VALUES (7686, 1, 9511, 17, 7, 2026, 11, 1, 1, 4304, 1, 1)" && sql "INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_Wersja, PON_Rok, PON_Miesiac, PON_Numer, PON_Status, PON_USTyp, PON_USFirma, PON_USNumer) VALUES (${typ}, 1, ${id}, ${rodzaj}, ${wersja}, ${rok}, ${okres}, 1, 0, 4304, 1, 1)")
 endforeach()
 

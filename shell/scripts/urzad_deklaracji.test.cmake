@@ -1,6 +1,7 @@
 # The tax office of a stored declaration in "Bufor", on every form kind the sample stores (each
 # VAT-7, VAT-7K and VAT-7D version with an office code box, each VAT-UE and VAT-UEK version,
-# VAT-27 (1) and (2), VAT-27K (1), and a user-defined declaration of the engine's editor), all
+# VAT-27 (1) and (2), VAT-27K (1), and a user-defined declaration of the engine's editor; the
+# test makes one of each kind the sample stores none of: VAT-UEK (5), the grouped VAT-27), all
 # addressed to office 1 ("US W-wa Śródmieście", code 1438):
 # typed by its acronym, or picked from the list (after an acronym no office has, by the row's
 # number; from the office button, by its text), the declaration names office 2 ("1 MAZ. US
@@ -35,13 +36,30 @@ set(hyk_urzad_wszystkie
     "9117|uek" "9114|uek" "9111|uek" "9108|uek" "9105|uek"
     # VAT-27 (1), (2); VAT-27K (1)
     "9119|vat27" "9018|vat27" "9120|vat27k"
+    # the kinds the sample stores none of, made by the test: VAT-UEK (5), the grouped VAT-27 (2) and (1)
+    "9501|uek" "9502|vat27" "9503|vat27"
     # a user-defined declaration of the sample's definition 1 in "Bufor", made by the test
     "9500|dekl")
 set(hyk_urzad_wybory "9009|vat7" "9080|vat7" "9015|vat7" "9109|ue" "9108|uek" "9018|vat27" "9120|vat27k" "9500|dekl")
 set(hyk_urzad_bez_xml 9090 9092 9500)
 set(hyk_urzad_dekl BEFORE sql "INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_DPNID, PON_Wersja, PON_Rok, PON_Miesiac, PON_Numer, PON_Status, PON_USTyp, PON_USFirma, PON_USNumer) VALUES (7691, 1, 9500, 700, 1, 1, 2026, 11, 1, 0, 4304, 1, 1)")
+# The made-up declarations: "ID|TYPE|KIND|VERSION|YEAR|PERIOD", in "Bufor", addressed to office 1;
+# the VAT-UEK (5) correction beside the accepted VAT-UE (5) it corrects. The grouped VAT-27 (1)
+# opens through its own procedure (the dispatcher has no form for it), with its kind.
+foreach(w IN ITEMS "9501|7689|18|7|2026|11" "9502|7697|26|4|2026|8" "9503|7697|24|2|2016|1")
+  string(REPLACE "|" ";" w "${w}")
+  list(POP_FRONT w id typ rodzaj wersja rok okres)
+  set(hyk_urzad_przed_${id} BEFORE sql "INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_Wersja, PON_Rok, PON_Miesiac, PON_Numer, PON_Status, PON_USTyp, PON_USFirma, PON_USNumer) VALUES (7686, 1, 9511, 17, 7, 2026, 11, 1, 1, 4304, 1, 1)" && sql "INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_Wersja, PON_Rok, PON_Miesiac, PON_Numer, PON_Status, PON_USTyp, PON_USFirma, PON_USNumer) VALUES (${typ}, 1, ${id}, ${rodzaj}, ${wersja}, ${rok}, ${okres}, 1, 0, 4304, 1, 1)")
+endforeach()
+
+set(hyk_urzad_eksport_9503 VAT_27_1GRP)
+set(hyk_urzad_argumenty_9503 24)
 
 function(hyk_urzad_test krok id rodzina)
+  set(eksport VAT_7)
+  if(DEFINED hyk_urzad_eksport_${id})
+    set(eksport ${hyk_urzad_eksport_${id}})
+  endif()
   if(krok STREQUAL "xml")
     # The file of the typed office is addressed to it (the writers carry neither VAT-7K (4) nor
     # VAT-7D (1)).
@@ -49,9 +67,10 @@ function(hyk_urzad_test krok id rodzina)
       return()
     endif()
     hyk_script_test(hyk_script_urzad_deklaracji_xml_${rodzina}_${id}
-      EXPORT VAT_7
+      EXPORT ${eksport}
       SCRIPT urzad_deklaracji_wpisany.txt
-      ARGS --podnag ${id} --request 2
+      ARGS --podnag ${id} --request 2 ${hyk_urzad_argumenty_${id}}
+      ${hyk_urzad_przed_${id}}
       AFTER EKSPORTXMLVAT7 ${id} 1
       EXPECT "> press ?Cli_Zapisz" "KodUrzedu>1471</"
       UNEXPECTED "[E]" "KodUrzedu>1438</" "hyk:")
@@ -82,8 +101,7 @@ function(hyk_urzad_test krok id rodzina)
     endif()
     list(APPEND oczekiwane "${zapisany}")
   endif()
-  set(eksport VAT_7)
-  set(przed)
+  set(przed ${hyk_urzad_przed_${id}})
   if(rodzina STREQUAL "dekl")
     set(eksport PONEDYCJA)
     set(przed ${hyk_urzad_dekl})
@@ -92,7 +110,7 @@ function(hyk_urzad_test krok id rodzina)
   hyk_script_test(hyk_script_urzad_deklaracji_${krok}_${rodzina}_${id}
     EXPORT ${eksport}
     SCRIPT urzad_deklaracji_${krok}.txt
-    ARGS --podnag ${id} --request 2
+    ARGS --podnag ${id} --request 2 ${hyk_urzad_argumenty_${id}}
     ${przed}
     AFTER sql "SELECT 'urzad ' || P.PON_USNumer || ' kod [' || IFNULL(${pole} ${kod}), '') || '] nazwa [' || IFNULL(${pole} ${nazwa}), '') || ']' FROM HYK.PodNag P WHERE P.PON_GIDNumer = ${id}"
     EXPECT ${oczekiwane}

@@ -1,9 +1,14 @@
 # A new declaration of every summary form the dispatcher opens (each VAT-UE and VAT-UEK version,
 # VAT-27 (1) and (2) with their grouped forms, VAT-27K (1)), saved as the form prepared it, is
 # addressed to the company's VAT office (office 1, "US W-wa Śródmieście", code 1438): its header
-# names it, its items hold that office's code and name, and its XML file is addressed to 1438. The sample's declarations of the type go
-# first: the older forms open in the current period, which a newer version already holds. Rows "EXPORT|KIND|GID TYPE" (KIND: the
-# kind the list hands over, "-" for a form that takes none).
+# names it, its items hold that office's code and name, and its XML file is addressed to 1438.
+# The sample's declarations of the type go first: the older forms open in the current period,
+# which a newer version already holds. A correction form gets the accepted declaration of the
+# period it corrects, made up (the sample has none there).
+# Rows "EXPORT|KIND|GID TYPE|BASE[|YEAR]": KIND the kind the list hands over ("-": the form takes
+# none); BASE the corrected declaration's type, kind, version and period ("-": none); YEAR, where
+# the form files no declaration of the current year, the year typed and the form computed again
+# before the save (the corrected declaration is of that year too).
 foreach(wiersz IN ITEMS
     "VAT_UE|-|7686|-" "VAT_UE_2|17|7686|-" "VAT_UE_3|17|7686|-" "VAT_UE_3B|17|7686|-" "VAT_UE_4|17|7686|-"
     "VAT_UE_5|17|7686|-"
@@ -12,15 +17,11 @@ foreach(wiersz IN ITEMS
     "VAT_27_1|24|7697|-|2015" "VAT_27_1GRP|24|7697|-|2015" "VAT_27_2|26|7697|-" "VAT_27_2GRP|26|7697|-"
     "VAT_27K_1|25|7698|7697,24,1,4")
   string(REPLACE "|" ";" w "${wiersz}")
-  list(GET w 0 eksport)
-  list(GET w 1 rodzaj)
-  list(GET w 2 typ)
-  list(GET w 3 baza)
+  list(POP_FRONT w eksport rodzaj typ baza)
   set(rok 2026)
   set(skrypt urzad_nowej.txt)
-  list(LENGTH w n)
-  if(n GREATER 4)
-    list(GET w 4 rok)
+  if(w)
+    list(GET w 0 rok)
     string(TOLOWER "${eksport}" nazwa)
     set(skrypt ${CMAKE_CURRENT_BINARY_DIR}/urzad_nowej_${nazwa}.txt)
     hyk_write_script(${skrypt} "type ?PON:Rok ${rok}\npress ?PrzeliczButton\npress ?Cli_Zapisz\n")
@@ -32,10 +33,7 @@ foreach(wiersz IN ITEMS
   set(przed sql "DELETE FROM HYK.PodElem WHERE POE_GIDTyp = ${typ}" && sql "DELETE FROM HYK.PodNag WHERE PON_GIDTyp = ${typ}")
   if(NOT baza STREQUAL "-")
     string(REPLACE "," ";" b "${baza}")
-    list(GET b 0 btyp)
-    list(GET b 1 brodzaj)
-    list(GET b 2 bwersja)
-    list(GET b 3 bokres)
+    list(POP_FRONT b btyp brodzaj bwersja bokres)
     list(APPEND przed && sql "DELETE FROM HYK.PodNag WHERE PON_GIDTyp = ${btyp} AND PON_Rok = ${rok}"
          && sql "INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_Wersja, PON_Rok, PON_Miesiac, PON_Numer, PON_Status, PON_USTyp, PON_USFirma, PON_USNumer) VALUES (${btyp}, 1, 9600, ${brodzaj}, ${bwersja}, ${rok}, ${bokres}, 1, 1, 4304, 1, 1)")
   endif()

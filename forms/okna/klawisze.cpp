@@ -9,11 +9,9 @@ namespace {
 
 using namespace host::KEY;
 
-// The payments list: a double click and Enter (the family's); the VAT-ZD lists report nothing of
-// their own there.
-constexpr Long PlatnosciRodziny[] = {MouseLeft2, Enter};
-// The context keys: a double click, Shift+F10 and the right button, on the payments list and on
-// both VAT-ZD lists.
+// The context keys of the payments list and of both VAT-ZD lists, every version's that has them
+// (each version's window opening gives these three, VAT-7 (9)'s and the editions' by their
+// skeleton's): a double click, Shift+F10 and the right button. Enter is none of them.
 constexpr Long Kontekstowe[] = {MouseLeft2, Shift + F10, MouseRight};
 // The summary forms' position lists open their reports' menu on Shift+F10.
 constexpr Long Pozycje[] = {Shift + F10};
@@ -24,11 +22,16 @@ constexpr PrzyciskWersji Dodaj{"Dodaj"}, Edycja{"Edycja"}, Nowy{"Nowy"}, Karta{"
 constexpr KlawiszeWersji bezList(std::string_view p) { return {.procedura = p}; }
 // A form with the family's keys and the monthly windows' captions "Dodaj" and "Edycja".
 constexpr KlawiszeWersji miesieczna(std::string_view p) {
-    return {.procedura = p, .platnosci = PlatnosciRodziny, .dodajPredekret = Dodaj, .zmienPredekret = Edycja};
+    return {.procedura = p, .platnosci = Kontekstowe, .listyZD = Kontekstowe, .dodajPredekret = Dodaj, .zmienPredekret = Edycja};
 }
 // A form with the family's keys and the quarterly windows' captions "Nowy" and "Karta".
 constexpr KlawiszeWersji kwartalna(std::string_view p) {
-    return {.procedura = p, .platnosci = PlatnosciRodziny, .dodajPredekret = Nowy, .zmienPredekret = Karta};
+    return {.procedura = p, .platnosci = Kontekstowe, .listyZD = Kontekstowe, .dodajPredekret = Nowy, .zmienPredekret = Karta};
+}
+// A quarterly window whose double click on the payments opens nothing.
+constexpr KlawiszeWersji bezOtwierania(KlawiszeWersji k) {
+    k.dwuklikOtwieraPlatnosc = false;
+    return k;
 }
 constexpr KlawiszeWersji podsumowanie(std::string_view p) { return {.procedura = p, .listyPozycji = Pozycje}; }
 
@@ -51,7 +54,8 @@ constexpr KlawiszeWersji Tabela[] = {
     // VAT-7 (17): Enter (not Ctrl+Enter) changes the selected attachment.
     {.procedura = "VAT_7_17",
      .zmianaZalacznika = Enter,
-     .platnosci = PlatnosciRodziny,
+     .platnosci = Kontekstowe,
+     .listyZD = Kontekstowe,
      .dodajPredekret = Dodaj,
      .zmienPredekret = Edycja},
     miesieczna("VAT_7_17_2018"),
@@ -67,17 +71,17 @@ constexpr KlawiszeWersji Tabela[] = {
     kwartalna("VAT_7K_8"),
     miesieczna("VAT_7K_9"),
     miesieczna("VAT_7K_10"),
-    // VAT-7K (11): the context keys on the payments and VAT-ZD lists, Ctrl+1..8 on the
-    // pre-postings (Ctrl+9 is no report there).
+    // VAT-7K (11): Ctrl+1..8 on the pre-postings (Ctrl+9 is no report there).
     {.procedura = "VAT_7K_11",
      .platnosci = Kontekstowe,
+     .dwuklikOtwieraPlatnosc = false,
      .listyZD = Kontekstowe,
      .cyfryPredekretow = 8,
      .dodajPredekret = Dodaj,
      .zmienPredekret = Edycja},
-    kwartalna("VAT_7K_12"),
-    kwartalna("VAT_7K_13"),
-    kwartalna("VAT_7K_14"),
+    bezOtwierania(kwartalna("VAT_7K_12")),
+    bezOtwierania(kwartalna("VAT_7K_13")),
+    bezOtwierania(kwartalna("VAT_7K_14")),
     // VAT-7D.
     kwartalna("VAT_7D"),
     kwartalna("VAT_7D_2"),
@@ -87,7 +91,8 @@ constexpr KlawiszeWersji Tabela[] = {
     kwartalna("VAT_7D_6"),
     // VAT-7D (7): the monthly captions, with "Nowy" and "Karta" as the buttons' tool-tips.
     {.procedura = "VAT_7D_7",
-     .platnosci = PlatnosciRodziny,
+     .platnosci = Kontekstowe,
+     .listyZD = Kontekstowe,
      .dodajPredekret = {"Dodaj", "Nowy"},
      .zmienPredekret = {"Edycja", "Karta"}},
     kwartalna("VAT_7D_8"),

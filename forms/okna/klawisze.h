@@ -26,8 +26,11 @@ struct KlawiszeWersji {
     // The attachment list: the key that presses "Zmień" (a double click on the name or the address
     // does too); Insert, Ctrl+Insert and Delete are every version's.
     Long zmianaZalacznika = host::KEY::Ctrl + host::KEY::Enter;
-    // The keys the payments list reports (its dispatch says which of them open the document).
+    // The keys the payments list reports: Shift+F10 and the right button show its menu.
     std::span<const Long> platnosci = {};
+    // A double click on the payments list opens the row's document as "Zmień" does (the quarterly
+    // windows of VAT-7K (11) to (14) give the list no key of its own: it opens nothing there).
+    bool dwuklikOtwieraPlatnosc = true;
     // The keys both VAT-ZD lists report.
     std::span<const Long> listyZD = {};
     // The pre-posting list takes Ctrl+1 to Ctrl+N (the report shortcuts; Ctrl+Shift+1..9 always).

@@ -61,9 +61,8 @@ constexpr ListFormat Formaty[] = {
 };
 
 // The quarterly dispatch, against the monthly one, as every quarterly window has it: the help
-// opens with "1", "0"; of the rounding boxes only 116 recalculates on a new selection; the payments
-// list takes no key of its own (a new selection sets its buttons as in the monthly window: the
-// reload leaves them disabled until a row is chosen).
+// opens with "1", "0"; of the rounding boxes only 116 recalculates on a new selection (the payments
+// list's keys are each version's, forms/okna/klawisze).
 using zdarzenie::Akceptacja;
 using zdarzenie::NowyWybor;
 using DOp = DispatchPatch::Op;
@@ -73,7 +72,6 @@ constexpr DispatchPatch WspolneDyspozycji[] = {
     {DOp::Drop, {"?VAT7:Liczba_29", NowyWybor}},
     {DOp::Drop, {"?VAT7:Liczba_118", NowyWybor}},
     {DOp::Drop, {"?VAT7:Liczba_93", NowyWybor}},
-    {DOp::Drop, {"?BrowseQueue", zdarzenie::Klawisz}},
 };
 
 // Version 14's own rows: box 153 sets the availability, box 152 also recalculates first; box 96

@@ -6,6 +6,8 @@
 #include <map>
 #include <optional>
 
+#include <fmt/format.h>
+
 #include "forms/vat7/versions/registry.h"
 #include "forms/vat7/window/form_test.h"
 

@@ -65,7 +65,6 @@ constexpr DispatchPatch DyspozycjaK10[] = {
     {DOp::Add, {"?VAT7:Liczba_134", Akceptacja, false, obsluga::dostepnosc}},
     {DOp::Drop, {"?Option69:Radio1", Akceptacja}},
     {DOp::Drop, {"?PON:Dziennik", Akceptacja}},
-    {DOp::Add, {"?BrowseQueue", zdarzenie::Klawisz, false, obsluga::klawiszPlatnosci}},
 };
 
 // The VAT-ZD positions without the groups of VAT-7K (11)'s list, in columns of their own widths.

@@ -329,7 +329,7 @@ TEST(Vat7K10Window, DispatchAndListsAgainstVersion11) {
                   n("?VAT7:Liczba_29", NowyWybor), n("?VAT7:Liczba_93", NowyWybor), n("?VAT7:Liczba_118", NowyWybor),
                   n("?VAT7:Liczba_129", NowyWybor), n("?VAT7:Liczba_96", Akceptacja), n("?VAT7:Liczba_97", Akceptacja),
                   n("?VAT7:Liczba_97", NowyWybor), n("?VAT7:Liczba_134", Kazde), n("?VAT7:Liczba_134", Akceptacja),
-                  n("?Option69:Radio1", Akceptacja), n("?PON:Dziennik", Akceptacja), n("?BrowseQueue", Klawisz)}));
+                  n("?Option69:Radio1", Akceptacja), n("?PON:Dziennik", Akceptacja)}));
     const auto k = dyspozycjaOkna(*v10.window);
     EXPECT_TRUE(k.at(n("?VAT7:Liczba_96", Akceptacja)).handler == &vat7::obsluga::przelicz);
     EXPECT_TRUE(k.at(n("?VAT7:Liczba_150", Akceptacja)).handler == k.at(n("?VAT7:Liczba_147", Akceptacja)).handler);

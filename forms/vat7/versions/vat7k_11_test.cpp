@@ -259,7 +259,7 @@ TEST(Vat7K11Window, DispatchDiffersFromVersion17InTheseRows) {
     EXPECT_EQ(rozneWierszeDyspozycji(*vat7::v17.window, *v11.window),
               (std::set<std::string>{
                   n("?VAT7:Liczba_122", NowyWybor), n("?VAT7:Liczba_29", NowyWybor),
-                  n("?VAT7:Liczba_118", NowyWybor), n("?VAT7:Liczba_93", NowyWybor), n("?BrowseQueue", Klawisz),
+                  n("?VAT7:Liczba_118", NowyWybor), n("?VAT7:Liczba_93", NowyWybor),
                   n("?VAT7:Liczba_96", Akceptacja), n("?VAT7:Liczba_94", Akceptacja), n("?VAT7:Liczba_97", Akceptacja),
                   n("?VAT7:Liczba_97", NowyWybor), n("?VAT7:Liczba_134", Akceptacja), n("?VAT7:Liczba_134", kazde),
                   n("?Option69:Radio1", Akceptacja), n("?VAT7:Liczba_195", Akceptacja)}));

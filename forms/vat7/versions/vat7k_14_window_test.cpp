@@ -222,7 +222,7 @@ TEST(Vat7K14Window, DispatchDiffersFromTheMonthlyInTheseRows) {
                          n("?VAT7:Liczba_151", Akceptacja), n("?VAT7:Liczba_140", Akceptacja),
                          n("?VAT7:Liczba_97", NowyWybor), n("?VAT7:Liczba_151", NowyWybor),
                          n("?VAT7:Liczba_140", NowyWybor), n("?VAT7:Liczba_152", Akceptacja),
-                         n("?VAT7:Liczba_195", Akceptacja), n("?BrowseQueue", Klawisz)}));
+                         n("?VAT7:Liczba_195", Akceptacja)}));
     EXPECT_FALSE(k.count(n("?VAT7:Liczba_195", Akceptacja)));
     EXPECT_TRUE(k.at(n("?VAT7:Liczba_97", Akceptacja)).skipInPass);
     EXPECT_FALSE(k.at(n("?VAT7:Liczba_153", Akceptacja)).skipInPass);

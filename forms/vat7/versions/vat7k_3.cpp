@@ -22,6 +22,15 @@ constexpr vat7::DispatchPatch DyspozycjaK3[] = {
     {DOp::Replace, {"?VAT7:Liczba_147", Akceptacja, false, vat7::obsluga::przeliczISprawdzPodzial}},
     {DOp::Replace, {"?VAT7:Liczba_140", Akceptacja, false, vat7::obsluga::przeliczISprawdzPodzial}},
 };
+// The taxpayer block in this window's own order (the numbers the hooks get): the kind's heading
+// first, the address after the kind, then the person's prompts, not VAT-7 (10)'s order.
+using LOp = vat7::LayoutPatch::Op;
+constexpr vat7::LayoutPatch PodatnikK3[] = {
+    {LOp::MoveBefore, "?String12", "?VAT7:Liczba_6"}, {LOp::MoveAfter, "?Prompt120", "?VAT7:Tekst_15"},
+    {LOp::MoveAfter, "?Prompt121", "?Prompt120"},     {LOp::MoveAfter, "?Prompt92:25", "?Prompt121"},
+    {LOp::MoveAfter, "?Prompt92:26", "?Prompt92:25"},
+};
+constexpr auto ZmianyK3 = vat7::polacz(vat7::ZmianyG10, PodatnikK3);
 // The buttons with the analysis before the graph, then the settlements' popup, its list and the pin
 // (the attachment pane's objects after them).
 using O = vat7::WindowObject;
@@ -30,7 +39,7 @@ constexpr vat7::WindowObject ObiektyK3[] = {O::Print, O::Analysis,    O::Graph, 
 }  // namespace
 
 const vat7::WindowData K3Window{
-    .base = &K5Window, .layout = vat7::ZmianyG10, .dispatchPatches = DyspozycjaK3, .objects = ObiektyK3};
+    .base = &K5Window, .layout = ZmianyK3, .dispatchPatches = DyspozycjaK3, .objects = ObiektyK3};
 
 const vat7::FormVersion v3 = V3;
 

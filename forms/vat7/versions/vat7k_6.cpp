@@ -25,14 +25,10 @@ constexpr vat7::LayoutPatch Strona2K6[] = {
     {Op::Text, "?Prompt4", ""},
 };
 const vat7::WindowData K7WindowG12{.base = &K7Window, .layout = vat7::ZamianaG12, .dispatchPatches = vat7::DyspozycjaG12};
-// The payments list opens the selected payment (as "Zmień" does) on a double click alone; Enter,
-// which the later windows' list takes to open it too, opens nothing here.
-constexpr vat7::DispatchPatch DyspozycjaK6[] = {
-    {vat7::DispatchPatch::Op::Replace, {"?BrowseQueue", vat7::zdarzenie::Klawisz, false, vat7::obsluga::platnoscDwuklikiem}},
-};
+
 }  // namespace
 
-const vat7::WindowData K6Window{.base = &K7WindowG12, .layout = Strona2K6, .dispatchPatches = DyspozycjaK6,
+const vat7::WindowData K6Window{.base = &K7WindowG12, .layout = Strona2K6,
                                   .anchors = vat7::KotwiceKwartalneG12, .anchorsAlone = true};
 
 const vat7::FormVersion v6 = V6;

@@ -53,6 +53,8 @@ constexpr DispatchPatch Dyspozycja12[] = {
     {DOp::Drop, {"?btnWZDDodajPlatnosc", Akceptacja}},
     {DOp::Drop, {"?btnWZDPodgladPlat", Akceptacja}},
     {DOp::Drop, {"?btnWZDDelete", Akceptacja}},
+    {DOp::Drop, {"?bqWierzyciel", zdarzenie::Klawisz}},
+    {DOp::Drop, {"?bqWierzycielSumy", zdarzenie::Klawisz}},
 };
 
 // The totals of the tax due (boxes 146 and 70 with their prompts) open the second page, in the

@@ -83,12 +83,11 @@ constexpr auto Okno13 = polacz(Zmiany13, Adres13);
 
 // The typed ratio and box 48 recalculate in the save's accept-all pass too, as the other typed
 // boxes of this form do: a value typed last is never stored beside totals computed before it. The
-// payments list's keys open a payment on a double click alone. The help opens with "1", "0".
+// help opens with "1", "0".
 constexpr DispatchPatch Dyspozycja13[] = {
     {DispatchPatch::Op::Replace, {"?HelpButton", zdarzenie::Akceptacja, false, obsluga::pomocJedenZero}},
     {DispatchPatch::Op::Replace, {"?PON:StrukturaSprzedazy", zdarzenie::Akceptacja | zdarzenie::NowyWybor, false, nullptr}},
     {DispatchPatch::Op::Replace, {"?VAT7:Liczba_117", zdarzenie::Akceptacja, false, nullptr}},
-    {DispatchPatch::Op::Replace, {"?BrowseQueue", zdarzenie::Klawisz, false, obsluga::platnoscDwuklikiem}},
 };
 
 }  // namespace

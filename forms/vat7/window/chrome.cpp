@@ -347,7 +347,9 @@ void MenuListy::Init(host::ui::Window& w, Long idProcedury, Long lista, Long num
     raporty.Init(idProcedury, raporty.GetContext(Byte(formaty.GetFormatVariant())), numerListy);
 }
 
-void MenuListy::Pokaz() {
+void MenuListy::Pokaz() { Pokaz(raporty, formaty); }
+
+void MenuListy::Pokaz(RaportyKvarolt& raporty, FormatListy& formaty) {
     std::string menu;
     raporty.ModifyPopup(menu, -1, 0);
     formaty.MakePopup(menu, 0);

@@ -163,6 +163,8 @@ struct MenuListy {
     void Init(host::ui::Window& w, Long idProcedury, Long lista, Long numerListy);
     // Shows the menu and runs the chosen item.
     void Pokaz();
+    // The same for a list whose report menu and layout manager are kept apart.
+    static void Pokaz(RaportyKvarolt& raporty, FormatListy& formaty);
 };
 
 // The context menu of the pre-posting list: the report items of its report menu and the layout

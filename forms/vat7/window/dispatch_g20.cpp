@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "forms/okna/klawisze.h"
 #include "forms/vat7/window/form.h"
 #include "forms/vat7/window/handlers.h"
 #include "forms/vat7/window/header_fields.h"
@@ -245,8 +246,23 @@ Wynik wyborPlatnosci(Vat7Form& f) {
     f.DostepnoscPlatnosci();
     return Wynik::Dalej;
 }
+// The context keys of the payments list and of both VAT-ZD lists (forms/okna/klawisze): Shift+F10
+// and the right button show the list's menu, its reports and then its layouts; on the payments a
+// double click opens the selected row's document as "Zmień" does (a right click first sets the
+// buttons for the row it selected).
+template <std::size_t I>
+Wynik menuListy(Vat7Form& f) {
+    using namespace host::KEY;
+    const Long k = host::KEYCODE();
+    if (k != Shift + F10 && k != MouseRight) return Wynik::Dalej;
+    if (I == 0) f.DostepnoscPlatnosci();
+    MenuListy::Pokaz(f.chrom.listy.raporty[I], f.chrom.listy.formaty[I]);
+    return Wynik::Dalej;
+}
 Wynik klawiszPlatnosci(Vat7Form& f) {
-    if (f.w.enabled("?Platnosc:Change")) f.w.post(EVENT::Accepted, "?Platnosc:Change");
+    if (host::KEYCODE() != host::KEY::MouseLeft2) return menuListy<0>(f);
+    if (okna::klawiszeFormy(f.v.id.procedureName).dwuklikOtwieraPlatnosc && f.w.enabled("?Platnosc:Change"))
+        f.w.post(EVENT::Accepted, "?Platnosc:Change");
     return Wynik::Dalej;
 }
 // The posting tab.
@@ -458,6 +474,8 @@ const DispatchRow Dyspozycja[] = {
     {"?sZDStatus", Akceptacja, true, statusZD},
     {"?BrowseQueue", NowyWybor, false, wyborPlatnosci},
     {"?BrowseQueue", Klawisz, false, klawiszPlatnosci},
+    {"?bqWierzyciel", Klawisz, false, menuListy<1>},
+    {"?bqWierzycielSumy", Klawisz, false, menuListy<2>},
     {"?Platnosc:Change", Akceptacja, false, lupa},
     {"?Platnosc:Delete", Akceptacja, false, kasujRozliczenie},
     {"?List", NowyWybor, false, wyborPredekretu},
@@ -576,9 +594,6 @@ Wynik rejestrZD(Vat7Form& f) { return vat7::rejestr(f); }
 Wynik typKorektyZD(Vat7Form& f) { return vat7::typKorekty(f); }
 Wynik poleVatZD(Vat7Form& f) { return vat7::poleVatZD(f); }
 Wynik klawiszPlatnosci(Vat7Form& f) { return vat7::klawiszPlatnosci(f); }
-Wynik platnoscDwuklikiem(Vat7Form& f) {
-    return host::KEYCODE() == host::KEY::MouseLeft2 ? vat7::klawiszPlatnosci(f) : Wynik::Dalej;
-}
 Wynik pomoc(Vat7Form&, std::string_view a, std::string_view b) {
     using Pomoc = void(std::string, std::string);
     if (dostepna<Pomoc>("POKAZPOMOC", "pomoc")) host::bind<Pomoc>("POKAZPOMOC")(std::string(a), std::string(b));

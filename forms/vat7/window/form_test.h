@@ -78,6 +78,18 @@ inline std::vector<const host::WindowControlClass*> zarejestrowaneObiekty(Vat7Fo
 }
 
 // A VAT-ZD position of the attachment `zd` on a side, with one rate line (23 %: 100.00 net, 23.00 VAT).
+// A period each version takes: a quarter for the quarterly forms, and the years their records
+// were valid in (the VAT-7D forms end with 2016, the editions of VAT-7 (17) are for late 2017).
+struct OkresWersji {
+    Short rok, okres;
+};
+inline OkresWersji okresWersji(const FormVersion& v) {
+    const bool kwartal = v.period == PeriodKind::Quarterly;
+    if (v.id.procedureName.starts_with("VAT_7_17")) return {2017, 10};
+    if (v.id.gidTyp == 7712) return {2016, 2};
+    return {2020, Short(kwartal ? 2 : 5)};
+}
+
 inline void pozycjaZD(Long zd, Short lp, Byte strona) {
     const Long adres = Long(host::valueInt(host::db::scalar("SELECT min(KNA_GIDNumer) FROM HYK.KntAdresy")));
     host::db::execParams("INSERT INTO HYK.PodElemDok (PED_PONNumer, PED_Lp, PED_StronaWD, PED_KnANumer, PED_TRPNumer, "

@@ -32,8 +32,7 @@ Wynik oblicz(Vat7Form& f);                // the compute button
 Wynik rejestrZD(Vat7Form& f);             // the register of the VAT-ZD corrections, for the side shown
 Wynik typKorektyZD(Vat7Form& f);          // their type, for the side shown
 Wynik poleVatZD(Vat7Form& f);             // box 195, the VAT-ZD notice, answered
-Wynik klawiszPlatnosci(Vat7Form& f);      // a key or double click on the payments: "?Platnosc:Change" pressed
-Wynik platnoscDwuklikiem(Vat7Form& f);    // the same on a double click alone; other keys open nothing
+Wynik klawiszPlatnosci(Vat7Form& f);      // the payments' keys: the menu, and "?Platnosc:Change" on a double click where the version opens it
 // The help of the window: POKAZPOMOC with the window's two texts.
 Wynik pomoc(Vat7Form& f, std::string_view a, std::string_view b);
 // The two orders the windows of the family pass them in: "0", "1" (the G20 window's) and "1", "0"

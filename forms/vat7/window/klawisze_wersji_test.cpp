@@ -18,18 +18,6 @@ using host::Long;
 using host::ui::Window;
 namespace KEY = host::KEY;
 
-// A period each version takes: a quarter for the quarterly forms, and the years their records
-// were valid in (the VAT-7D forms end with 2016, the editions of VAT-7 (17) are for late 2017).
-struct Okres {
-    Short rok, okres;
-};
-Okres okresWersji(const vat7::FormVersion& v) {
-    const bool kwartal = v.period == vat7::PeriodKind::Quarterly;
-    if (v.id.procedureName.starts_with("VAT_7_17")) return {2017, 10};
-    if (v.id.gidTyp == 7712) return {2016, 2};
-    return {2020, Short(kwartal ? 2 : 5)};
-}
-
 class KlawiszeWersjiTest : public FormTest {};
 
 // Every registered record of the family has its row in the table (a new version adds a row, not a

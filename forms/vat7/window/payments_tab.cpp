@@ -82,10 +82,8 @@ const host::Layout<WierszRozliczenia>& WierszRozliczenia::layout() {
 // ---- the list -------------------------------------------------------------------------------------
 
 void ListaRozliczen::SetAlerts() {
-    // The version's keys: the family's double click and Enter (every one of them presses "Zmień",
-    // the counter document's drill-down, so a right click would open a document rather than the
-    // list's popup, which the right button reaches on its own path), or the context keys, which the
-    // VAT-ZD lists then report too.
+    // The version's context keys on the payments and both VAT-ZD lists (the window's dispatch says
+    // what each of them does there).
     const auto& klawisze = okna::klawiszeFormy(f_.v.id.procedureName);
     for (Long k : klawisze.platnosci) f_.w.alert(k, LISTCONTROL);
     for (const char* lista : {"?bqWierzyciel", "?bqWierzycielSumy"})

@@ -3,6 +3,8 @@
 #include <array>
 #include <map>
 
+#include "forms/okna/klawisze.h"
+#include "forms/vat7/versions/registry.h"
 #include "forms/vat7/window/form_test.h"
 #include "host/erp/editors.h"
 #include "host/erp/settlements.h"
@@ -622,7 +624,7 @@ TEST_F(PaymentsTabTest, TheListsKeysThatOpenAPayment) {
                      {vat7::v12, 2012, 3, "Enter", 0}, {vat7::v12, 2012, 3, "MouseLeft2", 1},
                      {vat7k::v6, 2012, 4, "Enter", 0}, {vat7k::v6, 2012, 4, "MouseLeft2", 1},
                      {vat7k::v5, 2010, 4, "Enter", 0}, {vat7k::v5, 2010, 4, "MouseLeft2", 1},
-                     {vat7::v20, 2020, 12, "Enter", 1}, {vat7::v20, 2020, 12, "MouseLeft2", 1}};
+                     {vat7::v20, 2020, 12, "Enter", 0}, {vat7::v20, 2020, 12, "MouseLeft2", 1}};
     for (const auto& p : przypadki) {
         SCOPED_TRACE(std::string(p.v.id.procedureName) + " " + p.klawisz);
         host::erp::resetEditors();
@@ -633,6 +635,52 @@ TEST_F(PaymentsTabTest, TheListsKeysThatOpenAPayment) {
             });
         }, 2);
     }
+}
+
+// The context keys of the payments list and of both VAT-ZD lists on every registered version that
+// has them: a double click opens the selected payment in its editor where the version's row says
+// so, and nothing elsewhere; Enter opens nothing; Shift+F10 and the right button show the list's
+// menu, whose "Zapisz układ kolumn" stores the list's layout under the version's own list number.
+TEST_F(PaymentsTabTest, EachVersionsListsOpenWhatTheirKeysAskFor) {
+    auto uklady = [](Long lista) {
+        return ile("SELECT count(*) FROM HYK.FormatyList WHERE FOL_ListaNr = " + std::to_string(lista));
+    };
+    int zListamiZD = 0;
+    for (const vat7::FormVersion* v : vat7::registeredVersions()) {
+        if (!v->window || !v->features.payments) continue;
+        const std::string procedura(v->id.procedureName);
+        SCOPED_TRACE(procedura);
+        const okna::KlawiszeWersji* wiersz = okna::klawiszeWersji(procedura);
+        ASSERT_NE(wiersz, nullptr);
+        const bool zd = v->features.vatZd != vat7::VatZdMode::None;
+        host::db::execRaw("DELETE FROM HYK.FormatyList");
+        host::erp::resetEditors();
+        const auto [r, okres] = okresWersji(*v);
+        const Long id = zPlatnoscia(0, *v, r, okres);
+        otworzWersje(*v, id, [&](host::test::UiScript& s) {
+            s.press("?PlatnosciTab").select("?BrowseQueue", 1).key("?BrowseQueue", "MouseLeft2").check([&](Window&) {
+                EXPECT_EQ(host::erp::editorCalls("TRPEDYCJA").size(), wiersz->dwuklikOtwieraPlatnosc ? 1u : 0u);
+            });
+            s.key("?BrowseQueue", "Enter").key("?BrowseQueue", "Shift+F10").menu("Zapisz układ kolumn").check([&](Window&) {
+                EXPECT_EQ(host::erp::editorCalls("TRPEDYCJA").size(), wiersz->dwuklikOtwieraPlatnosc ? 1u : 0u);
+                EXPECT_EQ(uklady(v->id.listPayments), 1);
+            });
+            // The right button selects the row under it and shows the same menu.
+            s.command("click ?BrowseQueue 1 1 right").menu("Zapisz układ kolumn").check([&](Window& w) {
+                EXPECT_EQ(host::erp::editorCalls("TRPEDYCJA").size(), wiersz->dwuklikOtwieraPlatnosc ? 1u : 0u);
+                EXPECT_TRUE(w.enabled("?Platnosc:Change"));
+            });
+            if (!zd) return;
+            s.press("?VatZDTab");
+            s.key("?bqWierzyciel", "Shift+F10").menu("Zapisz układ kolumn");
+            s.command("click ?bqWierzycielSumy 1 1 right").menu("Zapisz układ kolumn").check([&](Window&) {
+                EXPECT_EQ(uklady(v->id.listZdPositions), 1);
+                EXPECT_EQ(uklady(v->id.listZdSums), 1);
+            });
+        });
+        zListamiZD += zd;
+    }
+    EXPECT_GT(zListamiZD, 20);
 }
 
 // The payment editor's flag for the payment of a posted declaration, opened for view: 1 (read-only)

@@ -507,7 +507,7 @@ TEST_F(FormTest, CancelOfANewDeclarationWithAnAcceptedVatZdIsRefused) {
 // the window has it. (The terminal lists no unbound caption, so no script can see it.)
 TEST_F(StatusTest, TaxpayerKindSwitchesThePeselCaptionWhereTheFormDoes) {
     struct Przypadek {
-        const FormVersion* v;
+        const vat7::FormVersion* v;
         Short rok, okres;
         bool przelacza;
     };
@@ -519,7 +519,7 @@ TEST_F(StatusTest, TaxpayerKindSwitchesThePeselCaptionWhereTheFormDoes) {
         // The checks run when the form runs, after the steps' lambda has returned: what they keep
         // lives out here.
         bool przed = true;
-        uruchomFormeWersji(*c.v, id, 2, [&](Vat7Form&, host::test::UiScript& s) {
+        uruchomFormeWersji(*c.v, id, 2, [&](vat7::Vat7Form&, host::test::UiScript& s) {
             s.press("?Tab1").check([&](host::ui::Window& w) { przed = w.enabled("?String100"); });
             s.press("?Option1:Radio2").check([&](host::ui::Window& w) {
                 EXPECT_TRUE(w.enabled("?VAT7:Tekst_157"));

@@ -527,6 +527,17 @@ Wynik kalendarz(SummaryForm& f, Long ZdModel::*pole) {
     m.zapamietajStrone(f.w);
     return Wynik::Dalej;
 }
+// "Na dzień:" of the header: the date chosen in the calendar is the header's, saved with it.
+Wynik kalendarzNaglowka(SummaryForm& f) {
+    auto& p = buf<PodNag>();
+    const Long data = host::KALENDARZ(p.DataNaDzien);
+    if (data != p.DataNaDzien) {
+        p.DataNaDzien = data;
+        f.edytowano = true;
+    }
+    f.w.display("?PON:DataNaDzien");
+    return Wynik::Dalej;
+}
 Wynik kalendarzPozycji(SummaryForm& f) { return kalendarz(f, &ZdModel::dataPozycji); }
 Wynik kalendarzKorekty(SummaryForm& f) { return kalendarz(f, &ZdModel::dataKorekty); }
 
@@ -582,6 +593,7 @@ constexpr Row ZdRows[] = {
     {"?btnWZDPodgladDok", zd::Akceptacja, true, podgladDokumentu},
     {"?btnWZDPodgladPlat", zd::Akceptacja, true, podgladPlatnosci},
     {"?btnWZDGenerujKorVat", zd::Akceptacja, true, korektyVat},
+    {"?btnDataNaDzien", zd::Akceptacja, true, kalendarzNaglowka},
     {"?btnWZDNaDzien", zd::Akceptacja, true, kalendarzPozycji},
     {"?btnWZDKorNaDzien", zd::Akceptacja, true, kalendarzKorekty},
     {"?dZDNaDzien", zd::Akceptacja | zd::NowyWybor, true, opcjaStrony, true},

@@ -339,7 +339,7 @@ void ZdModel::pokaz(SummaryForm& f) {
     auto dostepne = [&](std::initializer_list<const char*> c, bool tak) {
         for (auto n : c) tak ? f.w.enable(n) : f.w.disable(n);
     };
-    dostepne({"?btnPrzelczVATZD", "?btnWZDDodajPlatnosc", "?dZDNaDzien", "?PopupButton"}, bufor);
+    dostepne({"?btnPrzelczVATZD", "?btnWZDDodajPlatnosc", "?dZDNaDzien", "?PopupButton", "?PopupCheck"}, bufor);
     if (p.Status != 3 || f.tylkoOdczyt) dostepne({"?btnWZDNaDzien"}, bufor);
     dostepne({"?btnWZDDelete"}, bufor && wiersze);
     dostepne({"?btnWZDPodgladDok", "?btnWZDPodgladPlat"}, p.Status != 3 && wiersze);
@@ -362,6 +362,11 @@ namespace {
 
 ZdModel& model(SummaryForm& f) { return static_cast<ZdModel&>(f.m); }
 
+// "Do deklaracji:" runs the popup's default item, "Powiąż z deklaracją"; its arrow opens the menu.
+Wynik powiazDomyslnie(SummaryForm& f) {
+    model(f).powiaz();
+    return Wynik::Dalej;
+}
 Wynik popup(SummaryForm& f) {
     auto& m = model(f);
     switch (host::POPUP("Powiąż z deklaracją        |Otwórz listę deklaracji        |Usuń powiązanie        ")) {
@@ -586,7 +591,8 @@ Wynik okres(SummaryForm& f) {
 }
 
 constexpr Row ZdRows[] = {
-    {"?PopupButton", zd::Akceptacja, true, popup},
+    {"?PopupButton", zd::Akceptacja, true, powiazDomyslnie},
+    {"?PopupCheck", zd::Akceptacja, true, popup},
     {"?btnPrzelczVATZD", zd::Akceptacja, true, generuj},
     {"?btnWZDDelete", zd::Akceptacja, true, usun},
     {"?btnWZDDodajPlatnosc", zd::Akceptacja, true, dodajPlatnosc},

@@ -24,6 +24,7 @@ Record wersja1Zwykla(Record r) {
     r.id.titleCorrection = "Informacja VAT-27 KOR (1)";
     r.id.ponWersja = 1;
     r.id.generation = v1grp.id.generation;
+    r.id.printVariable = v1grp.id.printVariable;
     r.header = v1grp.header;
     r.period = v1grp.period;
     r.sections = SekcjeV1Zwykle;

@@ -139,6 +139,8 @@ constexpr summary::SummaryVersion withGrouping(summary::SummaryVersion r) {
     r.adapter = summary::Adapter::Vat27Grp;
     r.features.perContractorView = true;
     r.features.translation = true;
+    // The grouped forms' printouts also get the declaration's number as a report variable.
+    r.id.printVariable = "PONGIDNumer";
     return r;
 }
 constexpr summary::SummaryVersion V2Grp = withGrouping(V2);

@@ -110,6 +110,7 @@ public:
     void pokaz(summary::window::SummaryForm& s) override;
     std::string tytul(const host::ui::Window& w) const override;
     std::string tekst(std::string_view t) const override { return f.tekst(t); }
+    std::string_view zmiennaWydruku() const override { return f.rec.id.printVariable; }
     Long kontekst(const host::ui::Window& w) const override;
     PolaUrzedu polaUrzedu() override;
 

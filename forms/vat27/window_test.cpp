@@ -415,6 +415,50 @@ TEST_F(Vat27Okno, PositionListsSortedOnTheirRowNumbers) {
     }
 }
 
+// A printout is selected by the declaration; the grouped forms also hand it the declaration's
+// number as the report variable "PONGIDNumer", the plain form does not.
+TEST_F(Vat27Okno, PrintoutsNameTheDeclarationAndTheGroupedFormsItsNumber) {
+    struct Przypadek {
+        const char *eksport, *okno;
+        bool zmienna;
+    };
+    // The tool bar's own print button (with the ribbon the tab takes its place).
+    const Byte wstega = host::G_DONTUSERIBBON;
+    host::G_DONTUSERIBBON = 1;
+    for (const Przypadek& p : {Przypadek{"VAT_27_2", "VAT_27_2", false}, Przypadek{"VAT_27_2GRP", "VAT_27_2Grp", true},
+                               Przypadek{"VAT_27_1GRP", "VAT_27_1Grp", true}}) {
+        SCOPED_TRACE(p.eksport);
+        host::setToday(host::dayNumber(2017, 3, 10));
+        host::db::execRaw("DELETE FROM HYK.PodNag WHERE PON_GIDTyp = 7697");
+        host::ExportOverride<Oblicz27> o("OBLICZ_VAT27", dubel("100.00"));
+        host::ExportOverride<ObliczGrp> og("OBLICZ_VAT27_GRP", [](Short, Short, vat27::PozycjeB& d, vat27::PozycjeB& u, Byte,
+                                                                  Byte) -> Short {
+            d.free();
+            u.free();
+            d.add(pozBOkna("5260250274", "Alfa", "100.00", 1, 11));
+            return 1;
+        });
+        host::ui::clearUiActions();
+        nowyBufor();
+        Long id = 0;
+        host::test::UiScript s;
+        s.in(p.okno)
+            .press("?PrzeliczButton")
+            .check([&](Window&) { id = host::db::buf<PodNag>().GIDNumer; })
+            .press("?PrintButton")
+            .close();
+        (void)otworzOkno(p.eksport, 1);
+        EXPECT_EQ(s.pending(), 0u);
+        const std::string nr = std::to_string(id);
+        std::vector<std::string> wydruki;
+        for (const auto& a : host::ui::uiActions())
+            if (a.rfind("print", 0) == 0) wydruki.push_back(a);
+        EXPECT_EQ(wydruki, std::vector<std::string>{"print context 1 filter PON_GIDTyp=7697 AND PON_GIDFirma=1 AND PON_GIDNumer=" +
+                                                    nr + (p.zmienna ? " PONGIDNumer=" + nr : "")});
+    }
+    host::G_DONTUSERIBBON = wstega;
+}
+
 // The detail list of a grouped form shows the group of the position row the user selected: none
 // before the first selection (nor for a sheet heading), that group's contractors after it, and the
 // same rows after a new computation until the user selects again. A header click sorts it (again:

@@ -339,7 +339,7 @@ void ZdModel::pokaz(SummaryForm& f) {
     auto dostepne = [&](std::initializer_list<const char*> c, bool tak) {
         for (auto n : c) tak ? f.w.enable(n) : f.w.disable(n);
     };
-    dostepne({"?btnPrzelczVATZD", "?btnWZDDodajPlatnosc", "?dZDNaDzien", "?PopupButton"}, bufor);
+    dostepne({"?btnPrzelczVATZD", "?btnWZDDodajPlatnosc", "?dZDNaDzien", "?PopupButton", "?PopupCheck"}, bufor);
     if (p.Status != 3 || f.tylkoOdczyt) dostepne({"?btnWZDNaDzien"}, bufor);
     dostepne({"?btnWZDDelete"}, bufor && wiersze);
     dostepne({"?btnWZDPodgladDok", "?btnWZDPodgladPlat"}, p.Status != 3 && wiersze);
@@ -362,6 +362,11 @@ namespace {
 
 ZdModel& model(SummaryForm& f) { return static_cast<ZdModel&>(f.m); }
 
+// "Do deklaracji:" runs the popup's default item, "Powiąż z deklaracją"; its arrow opens the menu.
+Wynik powiazDomyslnie(SummaryForm& f) {
+    model(f).powiaz();
+    return Wynik::Dalej;
+}
 Wynik popup(SummaryForm& f) {
     auto& m = model(f);
     switch (host::POPUP("Powiąż z deklaracją        |Otwórz listę deklaracji        |Usuń powiązanie        ")) {
@@ -527,6 +532,17 @@ Wynik kalendarz(SummaryForm& f, Long ZdModel::*pole) {
     m.zapamietajStrone(f.w);
     return Wynik::Dalej;
 }
+// "Na dzień:" of the header: the date chosen in the calendar is the header's, saved with it.
+Wynik kalendarzNaglowka(SummaryForm& f) {
+    auto& p = buf<PodNag>();
+    const Long data = host::KALENDARZ(p.DataNaDzien);
+    if (data != p.DataNaDzien) {
+        p.DataNaDzien = data;
+        f.edytowano = true;
+    }
+    f.w.display("?PON:DataNaDzien");
+    return Wynik::Dalej;
+}
 Wynik kalendarzPozycji(SummaryForm& f) { return kalendarz(f, &ZdModel::dataPozycji); }
 Wynik kalendarzKorekty(SummaryForm& f) { return kalendarz(f, &ZdModel::dataKorekty); }
 
@@ -575,13 +591,15 @@ Wynik okres(SummaryForm& f) {
 }
 
 constexpr Row ZdRows[] = {
-    {"?PopupButton", zd::Akceptacja, true, popup},
+    {"?PopupButton", zd::Akceptacja, true, powiazDomyslnie},
+    {"?PopupCheck", zd::Akceptacja, true, popup},
     {"?btnPrzelczVATZD", zd::Akceptacja, true, generuj},
     {"?btnWZDDelete", zd::Akceptacja, true, usun},
     {"?btnWZDDodajPlatnosc", zd::Akceptacja, true, dodajPlatnosc},
     {"?btnWZDPodgladDok", zd::Akceptacja, true, podgladDokumentu},
     {"?btnWZDPodgladPlat", zd::Akceptacja, true, podgladPlatnosci},
     {"?btnWZDGenerujKorVat", zd::Akceptacja, true, korektyVat},
+    {"?btnDataNaDzien", zd::Akceptacja, true, kalendarzNaglowka},
     {"?btnWZDNaDzien", zd::Akceptacja, true, kalendarzPozycji},
     {"?btnWZDKorNaDzien", zd::Akceptacja, true, kalendarzKorekty},
     {"?dZDNaDzien", zd::Akceptacja | zd::NowyWybor, true, opcjaStrony, true},

@@ -115,7 +115,7 @@ TEST_F(VatZdOkno, NewNotificationIsLinkedGeneratedAndSaved) {
             EXPECT_EQ(w.text("?PON:DataNaDzien"), fmt::format("{:02}-{:02}-{}", dzis.day, dzis.month, dzis.year));
             EXPECT_EQ(w.text("?sStatus"), "Bufor");
         })
-        .press("?PopupButton")
+        .press("?PopupCheck")
         .menu("Powiąż z deklaracją")
         .check([vat7](Window& w) {
             EXPECT_EQ(buf<PodNag>().Glowna, vat7);
@@ -153,7 +153,7 @@ TEST_F(VatZdOkno, LeavingANewNotificationRemovesItWithItsPositions) {
             nowy = host::db::buf<PodNag>().GIDNumer;
             EXPECT_TRUE(host::db::rekordZablokowany(vatzd::GidTypZD, nowy));
         })
-        .press("?PopupButton").menu("Powiąż z deklaracją").command("select ?CurrentTab 2").press("?btnPrzelczVATZD").close();
+        .press("?PopupCheck").menu("Powiąż z deklaracją").command("select ?CurrentTab 2").press("?btnPrzelczVATZD").close();
     otworz(1, 2021, 3);
     EXPECT_EQ(s.pending(), 0u);
     EXPECT_EQ(wywolania, 1);
@@ -169,7 +169,7 @@ TEST_F(VatZdOkno, UnlinkingFromAnAcceptedDeclarationIsRefused) {
     host::test::UiScript s;
     s.in("VATZD_2")
         .check([vat7](Window&) { buf<PodNag>().Glowna = vat7; })
-        .press("?PopupButton")
+        .press("?PopupCheck")
         .menu("Usuń powiązanie")
         .check([vat7](Window&) { EXPECT_EQ(buf<PodNag>().Glowna, vat7); })
         .press("?Cli_Anuluj");
@@ -209,7 +209,7 @@ TEST_F(VatZdOkno, PickedPaymentsGetTheirPositionsInMarkingOrder) {
     const Long data = host::dayNumber(2021, 3, 20);
     host::test::UiScript s;
     s.in("VATZD_2")
-        .press("?PopupButton")
+        .press("?PopupCheck")
         .menu("Powiąż z deklaracją")
         .command("select ?CurrentTab 2")
         .check([data](Window& w) {
@@ -343,7 +343,7 @@ TEST_F(VatZdOkno, AcceptingANewNotificationKeepsItWithItsLink) {
     const Long vat7 = glowna(2021, 3);
     host::ExportOverride<Vat7GenerujAfwSig> afw("VAT7_GENERUJAFW", [](Long, Byte, Byte, WartosciDoAfwQueue&, Long&) -> Short { return 0; });
     host::test::UiScript s;
-    s.in("VATZD_2").press("?PopupButton").menu("Powiąż z deklaracją").command("select ?sStatus Zaakceptowana").close();
+    s.in("VATZD_2").press("?PopupCheck").menu("Powiąż z deklaracją").command("select ?sStatus Zaakceptowana").close();
     otworz(1, 2021, 3);
     EXPECT_EQ(s.pending(), 0u);
     EXPECT_EQ(host::GLOBALRESPONSE(), 1);
@@ -411,7 +411,7 @@ TEST_F(VatZdOkno, ASaveOrStatusChangeOverAnotherStationsAcceptanceIsRefused) {
     host::test::UiScript a, b;
     a.in("VATZD_2")
         .check([&](Window&) { otwarte.przybywa(0); })
-        .press("?PopupButton")
+        .press("?PopupCheck")
         .menu("Powiąż z deklaracją")
         .command("select ?sStatus Zaakceptowana")
         .close();
@@ -423,7 +423,7 @@ TEST_F(VatZdOkno, ASaveOrStatusChangeOverAnotherStationsAcceptanceIsRefused) {
             host::svc::clearShownMessages();
             host::svc::pushAnswer(host::ButtonNo, 30468);  // offered A's notification, B keeps its own values
         })
-        .press("?PopupButton")
+        .press("?PopupCheck")
         .menu("Powiąż z deklaracją")
         .press("?Cli_Zapisz")
         .check([&](Window& w) {

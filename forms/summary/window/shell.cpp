@@ -847,7 +847,9 @@ Byte SummaryForm::Wydruk::ObliczParametry() {
     pm.reportFormat = "@TXR";
     pm.options = {};
     pm.CzyscZmienneDynamiczne();
-    pm.UstawZmiennaDynamiczna(f_.m.zmiennaWydruku(), std::to_string(buf<PodNag>().GIDNumer));
+    // A form without a report variable hands the printout the filter alone.
+    if (const auto zmienna = f_.m.zmiennaWydruku(); !zmienna.empty())
+        pm.UstawZmiennaDynamiczna(zmienna, std::to_string(buf<PodNag>().GIDNumer));
     return r;
 }
 

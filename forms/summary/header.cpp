@@ -122,6 +122,7 @@ bool wstawNaglowek(const SummaryVersion& v, std::string_view nazwa, host::db::Bl
         host::db::Transaction tx(nazwa);
         Long max = 0;
         int rc = tx.begun() ? najwyzszyNumer(v, kopia.TypPodatku, kopia.Rok, kopia.Miesiac, max) : host::ErrFileSystem;
+        const bool zapytanieNieudane = tx.begun() && rc != 0;
         if (rc == 0) {
             p = kopia;
             p.GIDNumer = 0;
@@ -133,9 +134,11 @@ bool wstawNaglowek(const SummaryVersion& v, std::string_view nazwa, host::db::Bl
         }
         blad = host::db::POBIERZBLADADO();
         if (blad.empty()) blad = host::FERROR();
+        const bool serializacja = host::FERRORCODE() == "40001";
         tx.rollback();
         if (blokada) blokada->zwolnij();
         p = kopia;
+        if (!v.checks.numberingAsksOnQueryOrSerialization && (zapytanieNieudane || serializacja)) return false;
         if (host::STANDARDWARNING(25, "PodNag") != host::ButtonRetry) return false;
     }
 }

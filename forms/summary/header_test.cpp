@@ -4,6 +4,7 @@
 #include "forms/summary/header.h"
 #include "forms/vat27/record.h"
 #include "forms/vatue/v1.h"
+#include "forms/vatue/v3.h"
 #include "forms/vatue/v3b.h"
 #include "forms/vatue/v4.h"
 #include "forms/summary/two_connections.h"
@@ -210,7 +211,9 @@ TEST_F(SummaryHeader, PersonsNameIsSplitAndTrimmed) {
                           {&vatue::ue5, "Kowalski", "Kowalski", ""},
                           {&vatue::ue1, "Kowalski Jan Maria", "Kowalski", "Jan Maria"},
                           {&vatue::ue1, "Kowal, Jan", "Kowal,", "Jan"},
-                          {&vatue::ue1, "Kowalski", "Kowalski", ""}};
+                          {&vatue::ue1, "Kowalski", "Kowalski", ""},
+                          {&vatue::ue3, "Kowalski Jan", "", "Kowalski Jan"},
+                          {&vatue::ue3, "Kowal,Jan", "Kowal", "Jan"}};
     for (const auto& k : cases) {
         host::db::execParams("UPDATE HYK.Firma SET FRM_Nazwa = ?, FRM_RodzajPodatnika = 2 WHERE FRM_DataArc = 0",
                              {std::string(k.nazwa)});

@@ -124,8 +124,9 @@ WierszSekcji wierszPozycji(const StoredColumns& c, const PodElem& e) {
         w.Nip = e.Nazwa;
         w.Nazwa = e.Opis;
     } else {
-        w.Kraj = e.Nazwa;
-        w.Nip = e.Opis;
+        // The list's country and VAT number hold 20 characters: a longer stored text is read cut.
+        w.Kraj = host::cut(e.Nazwa, 20);
+        w.Nip = host::cut(e.Opis, 20);
     }
     w.Wartosc = e.KwotaL;
     if (c.triangular) w.Trojstronne = Long(e.KwotaM.toInt64());

@@ -224,6 +224,9 @@ struct Checks {
     // Their messages: a correction without a base (`{}` the period: "kwartale 2017/2") and the
     // hint beside it; a status move refused by a later correction.
     std::string_view noBaseText = {}, noBaseHint = {}, laterCorrectionText = {};
+    // A failed numbering asks warning 25 (Retry numbers again) unless the maximum query failed or
+    // the driver reported a serialization failure (40001): those end the numbering at once.
+    bool numberingAsksOnQueryOrSerialization = true;
 };
 
 // What a receipt of status 200 does to an accepted declaration: approves it and saves at once,

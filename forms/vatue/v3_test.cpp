@@ -238,4 +238,55 @@ TEST_F(SummaryV3, ReceiptApprovesTheSummaryInTheFormAndTheCorrectionAtOnce) {
     }
 }
 
+// A stored position longer than the list's 20 characters of country and VAT number is read cut,
+// and the next save stores it as the list holds it.
+TEST_F(SummaryV3, StoredCountryAndNumberAreReadCutTo20) {
+    const Long id = zlozonaZDostawami(7686, 17, 2022, 3, 0, 4,
+                                      {{"DE-KRAJ-ZBYT-DLUGI-123456", "1234567890123456789012345", "10.00"}});
+    auto f = otworz(vatue::ue3, id);
+    EXPECT_EQ(zapisz(*f), id);
+    EXPECT_EQ(pozycjeTekstem(id), (std::vector<std::string>{"1001 DE-KRAJ-ZBYT-DLUGI-1|12345678901234567890 10.00 t0"}));
+}
+
+// The numbering of a new header: a failed insert asks warning 25 ("PodNag"), Retry numbers again;
+// a failed maximum query ends the numbering at once in both forms of version 3, with no header
+// and no question (3B still asks).
+TEST_F(SummaryV3, NumberingFailures) {
+    struct Case {
+        const SummaryVersion* v;
+        bool zapytanieNieudane;
+        std::vector<Short> odpowiedzi;  // the answers to warning 25, in order
+    };
+    SummaryVersion ue3Zapytanie = vatue::ue3, uek3Zapytanie = vatue::uek3, ue3bZapytanie = vatue::ue3b;
+    for (auto* v : {&ue3Zapytanie, &uek3Zapytanie, &ue3bZapytanie})
+        v->checks.maxNumber = "SELECT MAX(PON_Brak) FROM HYK.PodNag WHERE ? + ? + ? > 0";
+    const Case cases[] = {
+        {&vatue::ue3, false, {host::ButtonRetry, host::ButtonCancel}},
+        {&vatue::uek3, false, {host::ButtonCancel}},
+        {&ue3Zapytanie, true, {}},
+        {&uek3Zapytanie, true, {}},
+        {&ue3bZapytanie, true, {host::ButtonCancel}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(k.v->id.exportName) + (k.zapytanieNieudane ? " query" : " insert"));
+        host::db::execRaw("DROP TRIGGER IF EXISTS HYK.bez_naglowka");
+        if (!k.zapytanieNieudane)
+            host::db::execRaw("CREATE TRIGGER HYK.bez_naglowka BEFORE INSERT ON PodNag BEGIN SELECT RAISE(ABORT, 'zablokowane'); END");
+        host::svc::clearShownMessages();
+        for (Short a : k.odpowiedzi) host::svc::pushWarningAnswer(a, 25);
+        SummaryData f(*k.v, k.v->id.monthlyKind);
+        host::db::CLEAR<PodNag>();
+        f.Rok = 2022;
+        f.Okres = 5;
+        EXPECT_EQ(f.UtworzNaglowek(), Step::Leave);
+        std::size_t pytan = 0;
+        for (const auto& m : host::svc::shownMessages())
+            if (m.origin == host::svc::MessageOrigin::StandardWarning && m.number == 25 && m.texts[0] == "PodNag") ++pytan;
+        EXPECT_EQ(pytan, k.odpowiedzi.size());
+        EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_Rok = 2022 AND PON_Miesiac = 5"), 0);
+        EXPECT_EQ(f.NaglowekTymczasowy, 0);
+    }
+    host::db::execRaw("DROP TRIGGER IF EXISTS HYK.bez_naglowka");
+}
+
 }  // namespace

@@ -8,12 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/SilnikDeklaracji/silnik_fixture.h"
+#include "forms/definicje/definicje_fixture.h"
 #include "forms/okna/haki.h"
 #include "forms/summary/registry.h"
 #include "forms/summary/summary_fixture.h"
 #include "forms/vat7/versions/registry.h"
 #include "forms/vat7/window/form_test.h"
 #include "host/rt/exports.h"
+#include "host/rt/threads.h"
+#include "host/test/harness.h"
+#include "host/ui/window_manager.h"
 #include "host/test/hook_calls.h"
 #include "host/test/ui_script.h"
 
@@ -39,6 +44,7 @@ struct Odmowa {
     std::function<void(host::svc::CallbackHooks&)> zainstaluj;
     std::function<Nazwy(const host::HookList&)> wywolane;
     bool oknoPracuje;  // the window reaches its event loop and takes the script's steps
+    bool (*dotyczy)(const host::HookList&) = [](const host::HookList&) { return true; };
 };
 const std::vector<Odmowa>& odmowy() {
     static const std::vector<Odmowa> o{
@@ -51,7 +57,7 @@ const std::vector<Odmowa>& odmowy() {
              return hakiListy({.onInit = l.onInit, .setControlIds = l.setControlIds, .afterWindowOpening = l.afterWindowOpening,
                                .onReturn = l.onReturn, .onExit = l.onExit});
          },
-         false},
+         false, [](const host::HookList& l) { return l.afterWindowOpening; }},  // a window that never asks cannot be refused
     };
     return o;
 }
@@ -61,6 +67,7 @@ const std::vector<Odmowa>& odmowy() {
 void sprawdzHaki(const std::string& nazwa, const host::HookList& lista, const std::function<void(host::test::UiScript&)>& kroki,
                  const std::function<void()>& otworz) {
     for (const Odmowa& o : odmowy()) {
+        if (!o.dotyczy(lista)) continue;
         SCOPED_TRACE(nazwa + ": " + o.nazwa);
         host::svc::CallbackHooks h;
         o.zainstaluj(h);
@@ -81,7 +88,7 @@ void sprawdzHaki(const std::string& nazwa, const host::HookList& lista, const st
     }
 }
 
-// The hook list of every declaration form, from the forms' window Parts: the start, the control
+// The hook list of every declaration form, as the forms' windows call them: the start, the control
 // registry, the open window, each event before and after its handling, the return and the exit.
 constexpr host::HookList HakiFormy = host::AllWindowHooks;
 
@@ -167,6 +174,119 @@ TEST_F(HakiPodsumowanTest, EveryRecordCallsTheFormsHooksInTheirOrder) {
                   przed);
     }
     EXPECT_GT(okna, 10);
+}
+
+// ---- the other windows -------------------------------------------------------------------------------
+
+// The windows of the declaration engine, the payroll, the designer and the call-off stock, each
+// opened by its export as its callers open it, with the hook list its procedure calls: the window, its steps (an
+// event of a control, which the window handles and closes after its handling) and the list.
+class HakiOkienTest : public summary::test::SummaryTest {
+protected:
+    void TearDown() override {
+        host::waitForStartedThreads();  // the recent-objects thread of an editor
+        SummaryTest::TearDown();
+    }
+};
+
+TEST_F(HakiOkienTest, EachWindowCallsItsProceduresHooksInTheirOrder) {
+    struct Okno {
+        const char* nazwa;  // as the script finds it
+        std::function<void(host::test::UiScript&)> kroki;
+        std::function<void()> otworz;
+        host::HookList haki;
+    };
+    const auto zakladka = [](host::test::UiScript& s) { s.select("?CurrentTab", 1); };
+    std::string rejestr;
+    Long data = 0;
+    // A declaration of the seed's user-defined VAT declaration, shown in its editor.
+    const Long zdefiniowana = silnik::test::dodajDeklaracje(definicje::test::DemoVat, 2022, 3);
+    // A call-off stock row of a VAT-UE (5) declaration, shown in its editor.
+    const Long ue = naglowek(7686, 17, 2026, 10, 0);
+    host::db::execParams("INSERT INTO HYK.PodElem (POE_GIDTyp, POE_GIDFirma, POE_GIDNumer, POE_GIDLp, POE_TypPodatku, "
+                         "POE_Pozycja, POE_SubPozycja, POE_Nazwa, POE_Opis, POE_KwotaL, POE_KwotaM, POE_KntNumer) VALUES "
+                         "(7686, 1, ?, 16001, 17, 16001, 1, 'DE814562397           MUELLER', '', 0, 0, 6)",
+                         {std::int64_t{ue}});
+    const std::vector<Okno> okna{
+        // The VAT declaration list and the register window.
+        {"Deklaracje", zakladka, [] { host::bind<void()>("VAT7LISTA")(); }, host::AllWindowHooks},
+        {"ListaRejestrVAT", [](host::test::UiScript& s) { s.type("?VATMiesiac", "9"); },
+         [] { host::bind<void(Byte, Long, Short)>("LISTAREJESTRVAT")(0, 0, 0); }, host::AllWindowHooks},
+        // The list of the bad-debt corrections.
+        {"VAT7_ZD_ListaKorekt", zakladka, [] { host::bind<void(Long, Short)>("VAT7_ZD_LISTAKOREKT")(0, 1); },
+         host::AllWindowHooks},
+        // The engine's declaration list and definition list.
+        {"PonLista", zakladka, [] { host::bind<void(Byte)>("PONLISTA")(0); }, host::AllWindowHooks},
+        {"DPNLista", zakladka, [] { host::bind<void()>("DPNLISTA")(); }, host::AllWindowHooks},
+        // The payroll list.
+        {"Kwoty z deklaracji od wynagrodzeń", zakladka, [] { host::bind<void()>("DEKLLISTA")(); }, host::AllWindowHooks},
+        // The payroll editor on a new DRA.
+        {"DeklEdycja", [](host::test::UiScript& s) { s.press("?TABKWOTYDRA"); },
+         [] {
+             host::db::CLEAR<PodNag>();
+             auto& p = host::db::buf<PodNag>();
+             p.GIDTyp = 6400, p.TypPodatku = 120, p.Rok = 2021, p.Miesiac = 5, p.Wersja = 5;
+             host::GLOBALREQUEST() = host::request::Insert;
+             host::bind<void()>("DEKLEDYCJA")();
+         },
+         host::AllWindowHooks},
+        // The payroll import window: the init hook, the control registry, the after-opening hook that
+        // may refuse it, the return and the exit, and the events before their handling only.
+        {"Import deklaracji z ZA VU", zakladka, [] { (void)host::bind<Short()>("ImportDeklDTS")(); },
+         {.onInit = true, .setControlIds = true, .afterWindowOpening = true, .events = true, .onReturn = true,
+          .onExit = true}},
+        // The register and date of the bad-debt corrections: the callbacks on init, events and exit
+        // with the control registry; the date of the VAT-status check: around init,
+        // events, return and exit with the control registry. Neither has the hook of
+        // the open window.
+        {"VAT_ParametryZD", [](host::test::UiScript& s) { s.select("?Rejestr", 1); },
+         [&] { host::bind<void(Byte, std::string&, Long&)>("VAT_ParametryZD")(1, rejestr, data); },
+         {.onInit = true, .setControlIds = true, .events = true, .eventsAfterHandling = true, .onExit = true}},
+        {"SprawdzStatusVatParam", [](host::test::UiScript& s) { s.type("?dataParam", "2016-05-04"); },
+         [] { (void)host::bind<Long()>("SPRAWDZSTATUSVATPARAM")(); },
+         {.onInit = true, .setControlIds = true, .events = true, .eventsAfterHandling = true, .onReturn = true,
+          .onExit = true}},
+        // The declaration editor: every hook, the control registry and the open window's hook before
+        // the declaration is read, and the after-handling hook of each event.
+        {"PonEdycja", zakladka,
+         [&] {
+             host::db::CLEAR<PodNag>();
+             host::db::buf<PodNag>().GIDTyp = GidTypDeklaracji;
+             host::db::buf<PodNag>().GIDNumer = zdefiniowana;
+             host::GLOBALREQUEST() = host::request::View;
+             host::bind<void()>("PONEDYCJA")();
+         },
+         host::AllWindowHooks},
+        // The JPK sending window on a declaration in the buffer.
+        {"", zakladka,
+         [&] {
+             host::db::CLEAR<PodNag>();
+             host::db::buf<PodNag>().GIDNumer = ue;
+             ASSERT_EQ(host::db::GET<PodNag>("PrimaryNoType"), 0);
+             host::bind<void(std::string)>("JPKWysylkaMF")("");
+         },
+         host::AllWindowHooks},
+        // The call-off stock position editor and the VAT-UEK element editor: every hook, the events
+        // before and after their handling too.
+        {"VATUEEdycjaPoz", zakladka,
+         [&] {
+             auto& p = host::db::buf<PodNag>();
+             p = PodNag{};
+             p.GIDNumer = ue;
+             ASSERT_EQ(host::db::GET<PodNag>("PrimaryNoType"), 0);
+             auto& e = host::db::buf<PodElem>();
+             e = PodElem{};
+             e.GIDTyp = 7686;
+             e.GIDNumer = ue;
+             e.GIDLp = 16001;
+             host::GLOBALREQUEST() = host::request::View;
+             host::bind<void()>("VATUEEDYCJAPOZ")();
+         },
+         host::AllWindowHooks},
+        {"VATUEKEdycjaElem", [](host::test::UiScript& s) { s.select("?CurrentTab", 1); },
+         [] { host::bind<void(std::string)>("VATUEKEDYCJAELEM")(""); }, host::AllWindowHooks},
+    };
+    for (const Okno& o : okna) sprawdzHaki(o.nazwa, o.haki, o.kroki, o.otworz);
 }
 
 }  // namespace

@@ -291,8 +291,11 @@ private:
     host::HYKWindowManagerClass wm_;
     host::VTProcedureManagerClass pm_;
     Long idProcedury_ = 0;
-    // The import window's procedure calls every window hook of the host (the after-opening one may refuse it).
-    host::WindowHooks haki_{host::AllWindowHooks, 0};
+    // The init hook, the control registry, the after-opening hook (which may refuse the window), the
+    // return and the exit; the events reach the extensions before the window's handling only.
+    host::WindowHooks haki_{{.onInit = true, .setControlIds = true, .afterWindowOpening = true, .events = true,
+                             .onReturn = true, .onExit = true},
+                            0};
     bool oknoOtwarte_ = false;
     std::string sZestaw_;
     std::vector<Zestaw> zestawy_;

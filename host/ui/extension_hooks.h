@@ -1,8 +1,12 @@
 #pragma once
 // The extension hooks of one window procedure: which of them the window calls (its hook list, data
-// the window states once), in the host's order, and what a refusal does. Called by the declaration
-// list (PONLISTA, PONLISTAGUS) and the field definition window (ZdefiniujPole); a window gives its
-// list and procedure id and calls the steps where its procedure stands:
+// the window states once), in the host's order, and what a refusal does. Called by every window that
+// calls hooks: the declaration forms (forms/okna/haki.h: the VAT-7 family and the summary shell),
+// the VAT list, the register window and its status-check date, the bad-debt corrections list and
+// its parameters, the declaration list and editor, the JPK and e-declaration sending windows, the
+// payroll list, editor and import, the definition list and editors, the field definition window and
+// the call-off stock editors. A window gives its list and procedure id and calls the steps where its
+// procedure stands:
 //     Start()            CALLBACKONINIT before the window opens; false: an extension refuses it
 //     ControlIds(q)      CALLBACKSETCONTROLIDS with the window's control registry
 //     Opened()           CALLBACKAFTERWINDOWOPENING; false: an extension refuses the open window

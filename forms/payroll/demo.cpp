@@ -47,6 +47,54 @@ std::vector<Long> okresyDemo() {
     return r;
 }
 
+// A staged declaration carries every item its kind reads at its version (the import writes one
+// value row per staged value, and the editor reports each item it does not find): each is handed
+// to `wiersz` with the amount given, 0.00 for the others.
+struct Kwota {
+    Long pozycja;
+    const char* kwota;
+};
+template <class F>
+void wartosciDeklaracji(Short typPodatku, Short wersja, std::initializer_list<Kwota> kwoty, F&& wiersz) {
+    for (const PozycjaKwoty& p : rodzajDeklaracji(typPodatku)->pozycje) {
+        if (!pozycjaWWersji(p, wersja)) continue;
+        const char* kwota = "0.00";
+        for (const Kwota& k : kwoty)
+            if (k.pozycja == p.pozycja) kwota = k.kwota;
+        wiersz(p, kwota);
+    }
+}
+
+// Declarations of June 2026 that the payroll transfer has staged and nobody has imported yet.
+std::string stagedDeclarationsSeed() {
+    struct Staged {
+        Long id, dkNid;
+        Short typPodatku;
+        Long identyfikator;
+        Short wersja;
+        std::initializer_list<Kwota> kwoty;
+    };
+    const Staged wiersze[] = {
+        {1, 9001, 3, 0, 0, {{1, "4210.00"}, {2, "21.00"}, {3, "4189.00"}}},
+        {2, 9002, 120, 1062026, 5, {{16, "12840.37"}}},
+        {3, 9003, 500, 1062026, 1, {{1, "420.00"}, {3, "315.00"}, {5, "735.00"}}},
+    };
+    std::string sql;
+    Long dde = 0;
+    for (const auto& d : wiersze) {
+        sql += fmt::format("INSERT INTO HYK.DtsDeklaracjeNag (DDN_Id, DDN_VT, DDN_DkNid, DDN_TypDeklar, DDN_Okres, "
+                           "DDN_Identyfikator, DDN_Wersja, DDN_ProgramId) VALUES ({}, 0, {}, {}, 202606, {}, {}, 2);\n",
+                           d.id, d.dkNid, d.typPodatku, d.identyfikator, d.wersja);
+        wartosciDeklaracji(d.typPodatku, d.wersja, d.kwoty, [&](const PozycjaKwoty& p, const char* kwota) {
+            sql += fmt::format("INSERT INTO HYK.DtsDeklaracjeElem (DDE_Id, DDE_DDNID, DDE_Pozycja, DDE_Kwota, DDE_Ilosc, "
+                               "DDE_Nazwa, DDE_Opis) VALUES ({}, {}, {}, {}, 1, {}, '');\n",
+                               ++dde, d.id, p.pozycja, kwota, host::VTQUOTE(p.etykieta));
+        });
+    }
+    return sql;
+}
+const bool staged = (host::db::registerSeed(46, "staged payroll declarations", stagedDeclarationsSeed()), true);
+
 // The stand-in payroll database: declarations (DkNid, kind, period, identifier, version), their
 // values and the user the transfer logs on as (salted digest of the password).
 bool utworzBazePlac(const std::filesystem::path& plik, const std::string& haslo, std::string& raport) {
@@ -66,25 +114,14 @@ bool utworzBazePlac(const std::filesystem::path& plik, const std::string& haslo,
     sql += fmt::format("INSERT INTO Uzytkownicy VALUES ('{}', '{}', '{}');", LoginDemo, sol,
                        host::erp::skrotHasla(sol, haslo));
     Long dk = 1000;
-    // A staged declaration carries every item its kind reads at its version (the import writes one
-    // value row per staged value, and the editor reports each item it does not find): the amounts
-    // given, 0 for the others.
-    struct Kwota {
-        Long pozycja;
-        const char* kwota;
-    };
     auto deklaracja = [&](Short typPodatku, Long okres, Long identyfikator, Short wersja,
                           std::initializer_list<Kwota> kwoty) {
         sql += fmt::format("INSERT INTO Deklaracje VALUES ({}, {}, {}, {}, {});", ++dk, typPodatku, okres,
                            identyfikator, wersja);
-        for (const PozycjaKwoty& p : rodzajDeklaracji(typPodatku)->pozycje) {
-            if (!pozycjaWWersji(p, wersja)) continue;
-            const char* kwota = "0.00";
-            for (const Kwota& k : kwoty)
-                if (k.pozycja == p.pozycja) kwota = k.kwota;
+        wartosciDeklaracji(typPodatku, wersja, kwoty, [&](const PozycjaKwoty& p, const char* kwota) {
             sql += fmt::format("INSERT INTO Wartosci VALUES ({}, {}, {}, 1, {}, '');", dk, p.pozycja, kwota,
                                host::VTQUOTE(p.etykieta));
-        }
+        });
     };
     int n = 0;
     for (Long okres : okresyDemo()) {

@@ -134,11 +134,7 @@ std::string insert(const char* tabela, const T& r) {
 std::string seed() {
     // The company's structure node, which the engine's company data joins.
     std::string sql = "INSERT INTO HYK.FrmStruktura (FRS_ID, FRS_Warstwa, FRS_GRONumer, FRS_Nazwa) VALUES (1, 1, 0, 'Firma');\n";
-    for (const auto& d : DefinicjePrzykladowe()) {
-        sql += insert("DefPodNag", d.naglowek);
-        for (const auto& e : d.pola) sql += insert("DefPodElem", e);
-        for (const auto& k : d.kolumny) sql += insert("DefPodElemKolumny", k);
-    }
+    for (const auto& d : DefinicjePrzykladowe()) sql += SqlDefinicji(d);
     return sql;
 }
 
@@ -185,6 +181,13 @@ DefPodElemKolumny NowaKolumna(Long dpeLp, Short id, std::string naglowek, Short 
     k.KluczGlowny = klucz;
     k.Picture = std::move(picture);
     return k;
+}
+
+std::string SqlDefinicji(const DefinicjaPrzykladowa& d) {
+    std::string sql = insert("DefPodNag", d.naglowek);
+    for (const auto& e : d.pola) sql += insert("DefPodElem", e);
+    for (const auto& k : d.kolumny) sql += insert("DefPodElemKolumny", k);
+    return sql;
 }
 
 const std::vector<DefinicjaPrzykladowa>& DefinicjePrzykladowe() {

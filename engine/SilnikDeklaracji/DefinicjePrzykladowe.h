@@ -1,6 +1,7 @@
 #pragma once
 // The sample definitions the seed carries (DEMO-VAT with its attachment DEMO-ZAL, and a small
 // JPK_V7), signed.
+#include <string>
 #include <vector>
 
 #include "host/db/schema/declarations.h"
@@ -12,6 +13,8 @@ struct DefinicjaPrzykladowa {
 };
 
 const std::vector<DefinicjaPrzykladowa>& DefinicjePrzykladowe();
+// The statements that store a definition: its header, fields and list columns.
+std::string SqlDefinicji(const DefinicjaPrzykladowa& d);
 
 // Builders of definition rows: a monthly header of version `wersja`, a field on page 1 computed
 // in order of its Lp, and a list column.

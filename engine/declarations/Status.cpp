@@ -77,6 +77,14 @@ bool EdytorDeklaracji::SprawdzNaglowek() {
             return false;
         }
     }
+    // Without its definition the engine has no positions to check or lock: the refusal says why
+    // (an empty required position is shown by the engine selecting it).
+    if (!Silnik.CzyZainicjalizowany()) {
+        HYKERR(2861, "Nie odczytano definicji deklaracji (DPN_ID=" + std::to_string(n.DPNID) +
+                         "): deklaracji nie można zaakceptować ani zapisać.");
+        NaglowekBledny = 1;
+        return false;
+    }
     if (!Silnik.BlokujPozycje(1)) {
         NaglowekBledny = 1;
         return false;

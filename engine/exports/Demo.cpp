@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -19,6 +20,8 @@
 #include "engine/exports/PonExportClass.h"
 #include "engine/exports/XMLEasyClass.h"
 #include "engine/exports/ZUS.h"
+#include "engine/SilnikDeklaracji/DefinicjePrzykladowe.h"
+#include "engine/SilnikDeklaracji/Podpis.h"
 #include "engine/SilnikDeklaracji/SilnikDeklaracji.h"
 #include "engine/vatcalc/StrukturaSprzedazy.h"
 #include "engine/vatxml/EDeklaracje.h"
@@ -75,7 +78,74 @@ void wstawPozycje(Short typ, Long numer, std::span<const PozycjaEksportuDemo> po
                              {typ, firma(), numer, p.lp, p.pozycja, p.opis, p.kwotaL, p.kwotaM});
 }
 
+// The company's tax office: its code and number.
+std::pair<std::string, Long> urzadFirmy() {
+    std::pair<std::string, Long> u{"", 0};
+    host::db::runSql("SELECT TOP 1 URZ_Kod, URZ_GIDNumer FROM HYK.Firma JOIN HYK.Urzedy ON URZ_GIDNumer=FRM_UrzNumerVAT "
+                     "WHERE FRM_DataArc=0 ORDER BY FRM_Pozycja",
+                     [&](const std::vector<Value>& r) {
+                         u.first = host::CLIP(host::valueText(r[0]));
+                         u.second = Long(liczbaDemo(r[1]));
+                     });
+    return u;
+}
+
 // ---- CIT-8 -------------------------------------------------------------------------------------
+
+// The definitions the sample's return and its attachment are declarations of (the editor reads
+// a declaration through its definition): CIT-8 (23) and its CIT-8/O (10), one field per box the
+// sample stores, the box number as the field's id, as the file export reads them. Made once; the
+// DPN_ID of each.
+struct PoleCIT {
+    Long id;
+    Byte typ;
+    const char* nazwa;
+};
+Long definicjaCIT(const char* symbol, Short wersja, Short typPodatku, std::span<const PoleCIT> pola, bool zalacznik) {
+    const Long jest = Long(liczbaDemo(host::db::scalar(
+        "SELECT COALESCE(MAX(DPN_ID), 0) FROM HYK.DefPodNag WHERE DPN_Symbol = ? AND DPN_Wersja = ?",
+        {std::string(symbol), wersja})));
+    if (jest) return jest;
+    DefinicjaPrzykladowa d{NowyNaglowek(symbol, wersja, typPodatku), {}, {}};
+    d.naglowek.ID = Long(liczbaDemo(host::db::scalar("SELECT COALESCE(MAX(DPN_ID), 0) + 1 FROM HYK.DefPodNag")));
+    // A yearly return: the period is the tax year.
+    d.naglowek.PoczatekOkresu = d.naglowek.KoniecOkresu = d.naglowek.PoczatekPodOkresu = d.naglowek.KoniecPodOkresu = 1;
+    if (zalacznik) {
+        d.naglowek.Zalacznik = 1;
+        d.naglowek.Nadrzedna = "CIT-8";
+        d.naglowek.WersjaNadrzednej = cit8::WersjaCIT8;
+    }
+    Long lp = 0;
+    for (const auto& p : pola) {
+        DefPodElem e = NowePole(p.id, ++lp, p.id, p.typ, p.nazwa, "", 0);
+        e.DPNID = d.naglowek.ID;
+        d.pola.push_back(std::move(e));
+    }
+    d.naglowek.SumaKontrolna = PodpisDefinicji(d.naglowek, d.pola);
+    host::db::execRaw(SqlDefinicji(d));
+    return d.naglowek.ID;
+}
+
+constexpr PoleCIT PolaCIT8[] = {
+    {1, TypNIP, "Identyfikator podatkowy NIP"}, {4, TypData, "Rok podatkowy od"}, {5, TypData, "Rok podatkowy do"},
+    {7, TypLiczbaCalk, "Cel złożenia"}, {8, TypTekst, "Pełna nazwa"}, {9, TypTekst, "REGON"},
+    {10, TypTekst, "Kraj"}, {11, TypTekst, "Województwo"}, {12, TypTekst, "Powiat"}, {13, TypTekst, "Gmina"},
+    {14, TypTekst, "Ulica"}, {15, TypTekst, "Nr domu"}, {17, TypTekst, "Miejscowość"}, {18, TypTekst, "Kod pocztowy"},
+    {19, TypTekst, "Poczta"}, {20, TypLiczbaCalk, "Poz. 20"}, {21, TypLiczbaCalk, "Poz. 21"},
+    {23, TypLiczbaCalk, "Poz. 23"}, {27, TypLiczbaCalk, "Poz. 27"}, {34, TypLiczba, "Przychody"},
+    {40, TypLiczba, "Koszty uzyskania przychodów"}, {44, TypLiczba, "Dochód"}, {45, TypLiczba, "Poz. 45"},
+    {92, TypLiczba, "Poz. 92"},
+};
+constexpr PoleCIT PolaCIT8O[] = {
+    {4, TypData, "Rok podatkowy od"}, {5, TypData, "Rok podatkowy do"}, {8, TypLiczba, "Poz. 8"},
+    {40, TypTekst, "Rodzaj ulgi"},    {41, TypLiczba, "Kwota ulgi"},     {42, TypLiczba, "Poz. 42"},
+    {43, TypLiczba, "Poz. 43"},       {44, TypLiczba, "Poz. 44"},       {45, TypLiczba, "Poz. 45"},
+    {46, TypLiczba, "Poz. 46"},       {47, TypLiczba, "Poz. 47"},       {48, TypLiczba, "Poz. 48"},
+    {49, TypLiczba, "Poz. 49"},       {50, TypLiczba, "Poz. 50"},       {51, TypLiczba, "Poz. 51"},
+    {52, TypLiczba, "Poz. 52"},       {53, TypLiczba, "Poz. 53"},       {54, TypLiczba, "Poz. 54"},
+    {55, TypLiczba, "Poz. 55"},       {56, TypLiczba, "Poz. 56"},       {57, TypLiczba, "Poz. 57"},
+    {58, TypLiczba, "Poz. 58"},       {59, TypLiczba, "Poz. 59"},       {68, TypLiczba, "Poz. 68"},
+};
 
 // The company's return of the year before the demo month, with one attachment (its relief rows).
 Long zeznanieCIT(Short rokCIT) {
@@ -87,13 +157,18 @@ Long zeznanieCIT(Short rokCIT) {
     host::db::Transaction t(KrokDemo);
     if (!t.begun()) return 0;
     const Long numer = nowyNumer();
-    auto naglowek = [&](Long n, Short typPodatku, Short wersja, Long glowna) {
+    const Long dpnCIT8 = definicjaCIT("CIT-8", cit8::WersjaCIT8, cit8::TypPodatkuCIT, PolaCIT8, false);
+    const Long dpnCIT8O = definicjaCIT("CIT-8/O", 10, 302, PolaCIT8O, true);
+    // Filed with the company's tax office, as the editor asks of an accepted declaration.
+    const Long urzad = urzadFirmy().second;
+    auto naglowek = [&](Long n, Short typPodatku, Short wersja, Long glowna, Long dpn) {
         host::db::execParams("INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_Rok, "
-                             "PON_Miesiac, PON_Wersja, PON_Status, PON_Glowna) VALUES (?, ?, ?, ?, ?, 12, ?, 1, ?)",
-                             {TypJPK, firma(), n, typPodatku, rokCIT, wersja, glowna});
+                             "PON_Miesiac, PON_Wersja, PON_Status, PON_Glowna, PON_DPNID, PON_USTyp, PON_USFirma, "
+                             "PON_USNumer) VALUES (?, ?, ?, ?, ?, 12, ?, 1, ?, ?, 4304, ?, ?)",
+                             {TypJPK, firma(), n, typPodatku, rokCIT, wersja, glowna, dpn, firma(), urzad});
     };
     const std::string od = std::to_string(host::dayNumber(rokCIT, 1, 1)), doDnia = std::to_string(host::dayNumber(rokCIT, 12, 31));
-    naglowek(numer, cit8::TypPodatkuCIT, cit8::WersjaCIT8, 0);
+    naglowek(numer, cit8::TypPodatkuCIT, cit8::WersjaCIT8, 0, dpnCIT8);
     const PozycjaEksportuDemo zeznanie[] = {
         {1, "526-000-12-46"}, {8, "Przykładowa Spółka & Synowie"}, {9, "146893016"}, {10, "Polska"},
         {11, "mazowieckie"}, {12, "Warszawa"}, {13, "Warszawa"}, {14, "Prosta"}, {15, "1"}, {17, "Warszawa"},
@@ -102,7 +177,7 @@ Long zeznanieCIT(Short rokCIT) {
         {34, "", "125000.50"}, {40, "", "98000.00"}, {44, "", "27000.50"}, {45, "", "0.5"}, {92, "", "5130"},
     };
     wstawPozycje(TypJPK, numer, zeznanie);
-    naglowek(numer + 1, 302, 10, numer);
+    naglowek(numer + 1, 302, 10, numer, dpnCIT8O);
     std::vector<PozycjaEksportuDemo> zalacznik = {{4, "", od}, {5, "", doDnia}, {8, "", "1500.00"}, {68, "", "0"}};
     for (Short lp = 40; lp < 60; ++lp) zalacznik.push_back({lp, lp == 40 ? "Ulga B+R" : "", lp == 41 ? "1500" : "0"});
     wstawPozycje(TypJPK, numer + 1, zalacznik);
@@ -272,14 +347,7 @@ Long deklaracjaJPK(Short rok, Short miesiac, std::string& raport) {
                                 "DELETE FROM HYK.PodNag WHERE PON_GIDTyp = ? AND PON_GIDNumer = ?"})
             host::db::execParams(sql, {TypJPK, n});
     }
-    std::string kodUrzedu;
-    Long urzad = 0;
-    host::db::runSql("SELECT TOP 1 URZ_Kod, URZ_GIDNumer FROM HYK.Firma JOIN HYK.Urzedy ON URZ_GIDNumer=FRM_UrzNumerVAT "
-                     "WHERE FRM_DataArc=0 ORDER BY FRM_Pozycja",
-                     [&](const std::vector<Value>& r) {
-                         kodUrzedu = host::CLIP(host::valueText(r[0]));
-                         urzad = Long(liczbaDemo(r[1]));
-                     });
+    const auto [kodUrzedu, urzad] = urzadFirmy();
     host::db::BufferGuard<PodNag> zachowany;
     auto& n = host::db::buf<PodNag>();
     n = PodNag{};

@@ -31,6 +31,7 @@
 #include "host/rt/text.h"
 #include "host/rt/threads.h"
 #include "host/svc/callbacks.h"
+#include "host/svc/changed_record.h"
 #include "host/svc/config.h"
 #include "host/svc/global_threads.h"
 #include "host/svc/document_features.h"
@@ -71,6 +72,7 @@ namespace EVENT = host::EVENT;
 constexpr const char* Nazwa = "DeklEdycja";
 constexpr Long OdswiezWymuszone = 1281, OdswiezZwykle = 1282;  // the window's full and plain refresh
 constexpr Long ZdarzenieZakazu = 1293;   // the host asks the window to join its procedure ban list
+constexpr Long ZdarzenieWczytania = 1283;  // a save another user's save refused: read it again?
 // The exchange with a calling list on another thread: its record changed / the editor closed /
 // the declaration was saved; the registry codes of the records.
 constexpr Long ZdarzenieRejestru = 1280, ZdarzenieZamkniete = 1285, ZdarzenieZapisana = 1288;
@@ -608,6 +610,11 @@ private:
             if (zadanieZamkniecia) return anuluj();
             return false;
         }
+        if (ev == ZdarzenieWczytania) {
+            if (host::svc::odczytacPonownieZmieniony()) wczytajZapisana();
+            else odswiezPelne();
+            return false;
+        }
         if (ev == ZdarzenieZakazu) {
             (void)host::OBANPROCEDURESMANAGER().AddProcedure(idProcedury_);
             return false;
@@ -995,15 +1002,18 @@ private:
             nastepnyNumer();
         if (host::db::PUT<PodNag>() != 0) {
             const bool przezInnego = host::db::POBIERZBLAD() == host::db::BladZmienionyPrzezInnego;
+            const std::string blad = host::ERROR();
             trans.rollback();
-            host::HYKERR(120, "PodNag", host::GID2NORM(Gid{n.GIDTyp, n.GIDFirma, n.GIDNumer, 0}), "Update");
-            // Changed by another user since it was read: nothing of this save is written, what the
-            // user typed becomes the saved copy, the window is refreshed and stays.
-            if (przezInnego) {
-                nag0_ = n;
-                w_.enable("?Cli_Zapisz");
-                odswiezPelne();
+            if (!przezInnego) {
+                host::HYKERR(120, "PodNag", host::GID2NORM(Gid{n.GIDTyp, n.GIDFirma, n.GIDNumer, 0}), "Update");
+                return false;
             }
+            // Changed by another user since it was read: nothing of this save is written. On the
+            // user's word the stored declaration is read again and shown; otherwise what the user
+            // typed stays on the screen, unsaved (its save stays refused until it is read).
+            host::HYKERR(1012, "PodNag", blad);
+            w_.enable("?Cli_Zapisz");
+            w_.post(ZdarzenieWczytania);
             return false;
         }
         if (!trans.commit()) {
@@ -1019,6 +1029,19 @@ private:
         zapisana_ = true;
         ++zapisy_;
         return true;
+    }
+
+    // The stored declaration read again by its key, watched anew and shown as the opening shows
+    // it; one another user deleted meanwhile is not there to read, and the edits stay.
+    void wczytajZapisana() {
+        PodNag& n = buf<PodNag>();
+        const PodNag edytowany = n;
+        if (host::db::GET<PodNag>() != 0) {
+            n = edytowany;
+            host::HYKERR(1010, "PodNag", host::ERROR());
+            return;
+        }
+        zaladuj();
     }
 
     // The header row is watched from its reading: a save finds out when another user changed it.

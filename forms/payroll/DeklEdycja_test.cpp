@@ -244,6 +244,8 @@ TEST_F(DeklEdycjaTest, AHeaderChangedByAnotherUserIsNotOverwritten) {
         return host::valueText(host::db::scalar("SELECT PON_Dziennik FROM HYK.PodNag WHERE PON_GIDNumer = ?",
                                                 {std::int64_t{d.Numer}}));
     };
+    // The refusal asks whether to read the stored row again: "Nie" keeps the typed amount.
+    host::svc::pushAnswer(host::ButtonNo, 30468);
     host::svc::pushAnswer(host::ButtonNo, 1213);
     host::test::UiScript s;
     s.in("DeklEdycja").press("?TABKWOTYPIT8").type("?PIT8A:KWOTA_PODATEKRAZEM", "150").check([&](Window&) {
@@ -254,9 +256,9 @@ TEST_F(DeklEdycjaTest, AHeaderChangedByAnotherUserIsNotOverwritten) {
         EXPECT_TRUE(w.isOpen());
         EXPECT_TRUE(w.enabled("?Cli_Zapisz"));
         EXPECT_EQ(w.text("?PIT8A:KWOTA_PODATEKRAZEM"), "150.00");
-        const auto* m = host::svc::lastShownMessage();
-        ASSERT_NE(m, nullptr);
-        EXPECT_EQ(m->number, 120);
+        std::vector<Long> numery;
+        for (const auto& m : host::svc::shownMessages()) numery.push_back(m.number);
+        EXPECT_EQ(numery, (std::vector<Long>{1012, 30468}));
         EXPECT_EQ(kwota(d.Numer, 1), Decimal::of("100.00"));
         EXPECT_EQ(dziennik(), "INNY");
     });

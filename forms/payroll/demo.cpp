@@ -8,6 +8,7 @@
 
 #include <cctype>
 #include <filesystem>
+#include <initializer_list>
 #include <random>
 #include <string>
 #include <vector>
@@ -46,6 +47,54 @@ std::vector<Long> okresyDemo() {
     return r;
 }
 
+// A staged declaration carries every item its kind reads at its version (the import writes one
+// value row per staged value, and the editor reports each item it does not find): each is handed
+// to `wiersz` with the amount given, 0.00 for the others.
+struct Kwota {
+    Long pozycja;
+    const char* kwota;
+};
+template <class F>
+void wartosciDeklaracji(Short typPodatku, Short wersja, std::initializer_list<Kwota> kwoty, F&& wiersz) {
+    for (const PozycjaKwoty& p : rodzajDeklaracji(typPodatku)->pozycje) {
+        if (!pozycjaWWersji(p, wersja)) continue;
+        const char* kwota = "0.00";
+        for (const Kwota& k : kwoty)
+            if (k.pozycja == p.pozycja) kwota = k.kwota;
+        wiersz(p, kwota);
+    }
+}
+
+// Declarations of June 2026 that the payroll transfer has staged and nobody has imported yet.
+std::string stagedDeclarationsSeed() {
+    struct Staged {
+        Long id, dkNid;
+        Short typPodatku;
+        Long identyfikator;
+        Short wersja;
+        std::initializer_list<Kwota> kwoty;
+    };
+    const Staged wiersze[] = {
+        {1, 9001, 3, 0, 0, {{1, "4210.00"}, {2, "21.00"}, {3, "4189.00"}}},
+        {2, 9002, 120, 1062026, 5, {{16, "12840.37"}}},
+        {3, 9003, 500, 1062026, 1, {{1, "420.00"}, {3, "315.00"}, {5, "735.00"}}},
+    };
+    std::string sql;
+    Long dde = 0;
+    for (const auto& d : wiersze) {
+        sql += fmt::format("INSERT INTO HYK.DtsDeklaracjeNag (DDN_Id, DDN_VT, DDN_DkNid, DDN_TypDeklar, DDN_Okres, "
+                           "DDN_Identyfikator, DDN_Wersja, DDN_ProgramId) VALUES ({}, 0, {}, {}, 202606, {}, {}, 2);\n",
+                           d.id, d.dkNid, d.typPodatku, d.identyfikator, d.wersja);
+        wartosciDeklaracji(d.typPodatku, d.wersja, d.kwoty, [&](const PozycjaKwoty& p, const char* kwota) {
+            sql += fmt::format("INSERT INTO HYK.DtsDeklaracjeElem (DDE_Id, DDE_DDNID, DDE_Pozycja, DDE_Kwota, DDE_Ilosc, "
+                               "DDE_Nazwa, DDE_Opis) VALUES ({}, {}, {}, {}, 1, {}, '');\n",
+                               ++dde, d.id, p.pozycja, kwota, host::VTQUOTE(p.etykieta));
+        });
+    }
+    return sql;
+}
+const bool staged = (host::db::registerSeed(46, "staged payroll declarations", stagedDeclarationsSeed()), true);
+
 // The stand-in payroll database: declarations (DkNid, kind, period, identifier, version), their
 // values and the user the transfer logs on as (salted digest of the password).
 bool utworzBazePlac(const std::filesystem::path& plik, const std::string& haslo, std::string& raport) {
@@ -65,30 +114,25 @@ bool utworzBazePlac(const std::filesystem::path& plik, const std::string& haslo,
     sql += fmt::format("INSERT INTO Uzytkownicy VALUES ('{}', '{}', '{}');", LoginDemo, sol,
                        host::erp::skrotHasla(sol, haslo));
     Long dk = 1000;
-    auto wartosc = [&](Long pozycja, const char* kwota, const char* nazwa) {
-        sql += fmt::format("INSERT INTO Wartosci VALUES ({}, {}, {}, 1, '{}', '');", dk, pozycja, kwota, nazwa);
+    auto deklaracja = [&](Short typPodatku, Long okres, Long identyfikator, Short wersja,
+                          std::initializer_list<Kwota> kwoty) {
+        sql += fmt::format("INSERT INTO Deklaracje VALUES ({}, {}, {}, {}, {});", ++dk, typPodatku, okres,
+                           identyfikator, wersja);
+        wartosciDeklaracji(typPodatku, wersja, kwoty, [&](const PozycjaKwoty& p, const char* kwota) {
+            sql += fmt::format("INSERT INTO Wartosci VALUES ({}, {}, {}, 1, {}, '');", dk, p.pozycja, kwota,
+                               host::VTQUOTE(p.etykieta));
+        });
     };
     int n = 0;
     for (Long okres : okresyDemo()) {
         const Long identyfikator = 1000000 + (okres % 100) * 10000 + okres / 100;  // the first of the period
         ++n;
-        sql += fmt::format("INSERT INTO Deklaracje VALUES ({}, 3, {}, 0, 0);", ++dk, okres);
-        wartosc(1, n == 1 ? "4210.00" : n == 2 ? "4388.00" : "4502.00", "Kwota pobranego podatku");
-        wartosc(2, "0.00", "Kwota potrąconego wynagrodzenia");
-        wartosc(3, n == 1 ? "4210.00" : n == 2 ? "4388.00" : "4502.00", "Kwota do wpłaty");
-        sql += fmt::format("INSERT INTO Deklaracje VALUES ({}, 6, {}, 0, 0);", ++dk, okres);
-        wartosc(1, "312.00", "Podatek razem");
-        wartosc(2, "0.00", "Kwota potrąconego wynagrodzenia");
-        wartosc(3, "312.00", "Kwota do wpłaty");
+        const char* pit4 = n == 1 ? "4210.00" : n == 2 ? "4388.00" : "4502.00";
+        deklaracja(3, okres, 0, 0, {{1, pit4}, {3, pit4}});
+        deklaracja(6, okres, 0, 0, {{1, "312.00"}, {3, "312.00"}});
         // The first month's DRA is of version 3 (four contribution accounts), the others of version 5.
-        sql += fmt::format("INSERT INTO Deklaracje VALUES ({}, 120, {}, {}, {});", ++dk, okres, identyfikator,
-                           n == 1 ? 3 : 5);
-        wartosc(1, "9120.40", "Suma kwot składek na ubezp. emeryt. i rentowe");
-        wartosc(16, n == 1 ? "11020.40" : "18930.15", "Kwota do zapłaty");
-        sql += fmt::format("INSERT INTO Deklaracje VALUES ({}, 500, {}, {}, 1);", ++dk, okres, identyfikator);
-        wartosc(1, "640.00", "Składki podstawowe pracowników");
-        wartosc(3, "480.00", "Składki podstawowe firmy");
-        wartosc(5, "1120.00", "Kwota składek do zapłaty");
+        deklaracja(120, okres, identyfikator, n == 1 ? 3 : 5, {{1, "9120.40"}, {16, n == 1 ? "11020.40" : "18930.15"}});
+        deklaracja(500, okres, identyfikator, 1, {{1, "640.00"}, {3, "480.00"}, {5, "1120.00"}});
     }
     const bool ok = sqlite3_exec(db, ("BEGIN;" + sql + "COMMIT;").c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_close(db);

@@ -3,6 +3,8 @@
 #include "host/rt/scratch_files.h"
 
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -56,9 +58,35 @@ bool umiesc(const std::string& gotowy, const std::string& cel, std::string& blad
     return false;
 }
 
+// The temporaries of `cel` that a writer killed mid-run left behind (no handler runs for SIGKILL):
+// ".NAME.XXXXXX" beside it, a regular file of this user's that no live writer holds (each keeps its
+// own locked until it is put in place or dropped). A link or anything else under such a name is
+// left alone.
+void usunPorzucone(const fs::path& cel) {
+    const std::string przedrostek = "." + cel.filename().string() + ".";
+    std::error_code ec;
+    for (fs::directory_iterator it(folderCelu(cel), ec), koniec; !ec && it != koniec; it.increment(ec)) {
+        const std::string nazwa = it->path().filename().string();
+        if (nazwa.size() != przedrostek.size() + 6 || nazwa.compare(0, przedrostek.size(), przedrostek) != 0) continue;
+        const int fd = ::open(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(it->path().c_str());
+        ::close(fd);
+    }
+}
+
 }  // namespace
 
 PlikTekstowyClass::~PlikTekstowyClass() { Porzuc(); }
+
+void PlikTekstowyClass::zwolnij() {
+    releaseScratch(std::exchange(slot_, -1));
+    tymczasowy_.clear();
+    if (zamek_ >= 0) ::close(std::exchange(zamek_, -1));
+}
 
 Long PlikTekstowyClass::Init(Long mode, std::string_view fileName) {
     Porzuc();
@@ -79,6 +107,7 @@ Long PlikTekstowyClass::Init(Long mode, std::string_view fileName) {
         odrzucony_ = true;
         return 0;
     }
+    usunPorzucone(cel);
     const fs::path folder = folderCelu(cel);
     const std::string wzor = (folder / ("." + cel.filename().string() + ".XXXXXX")).string();
     std::vector<char> bufor(wzor.begin(), wzor.end());
@@ -95,13 +124,16 @@ Long PlikTekstowyClass::Init(Long mode, std::string_view fileName) {
     ::fchmod(fd, fs::exists(stary) ? static_cast<mode_t>(stary.permissions()) & 07777 : 0666 & ~umaskProcesu());
     tymczasowy_ = bufor.data();
     slot_ = holdScratch(tymczasowy_);  // removed too when a signal ends the process mid-run
+    // Held locked until it is put in place or dropped: a later writer of the name takes only a
+    // file nobody holds for one left behind.
+    zamek_ = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (zamek_ >= 0) (void)::flock(zamek_, LOCK_EX | LOCK_NB);
     plik_ = ::fdopen(fd, "wb");
     if (!plik_) {
         blad_ = std::strerror(errno);
         ::close(fd);
         fs::remove(tymczasowy_, ec);
-        releaseScratch(std::exchange(slot_, -1));
-        tymczasowy_.clear();
+        zwolnij();
         return 0;
     }
     return 1;
@@ -142,8 +174,7 @@ Long PlikTekstowyClass::Zamknij(const std::function<bool(const std::string&)>& s
     std::error_code ec;
     if (!zapisany) fs::remove(tymczasowy_, ec);
     const bool naMiejscu = zapisany && umiesc(tymczasowy_, nazwa_, blad_, odrzucony_);
-    releaseScratch(std::exchange(slot_, -1));
-    tymczasowy_.clear();
+    zwolnij();
     return naMiejscu ? 1 : 0;
 }
 
@@ -157,8 +188,7 @@ void PlikTekstowyClass::Porzuc() {
     plik_ = nullptr;
     std::error_code ec;
     fs::remove(tymczasowy_, ec);
-    releaseScratch(std::exchange(slot_, -1));
-    tymczasowy_.clear();
+    zwolnij();
 }
 
 PlikWFolderzeRoboczym::~PlikWFolderzeRoboczym() { Usun(); }

@@ -4,7 +4,8 @@
 // Mode 4 (`Zapis`) makes a new file that replaces a regular file of that name (anything else under
 // the name is refused: a device, a pipe, a folder, a link): the text goes to a
 // private temporary file beside it, which `Zamknij` puts in place only when every line was
-// written, so a failed or abandoned run leaves the earlier file as it was. Lines are written as
+// written, so a failed or abandoned run leaves the earlier file as it was. A temporary file of the
+// name that a killed run left behind (no live writer holds it) is removed by the next `Init`. Lines are written as
 // given, without a line ending of their own (the writers' lines end where their format allows).
 // The file put in place gets the mode an ordinary new file would get, or the mode of the file it
 // replaces.
@@ -54,6 +55,8 @@ private:
     bool nieudany_ = false;
     bool odrzucony_ = false;
     int slot_ = -1;  // the temporary file's name held for removal on a signal
+    int zamek_ = -1;  // the temporary file held locked while it is ours
+    void zwolnij();   // lets go of the temporary file's name, slot and lock
 };
 
 // For a writer that must hand a library a file name to write (the workbook writer): the file is

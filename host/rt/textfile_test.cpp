@@ -96,4 +96,37 @@ TEST_F(TextFile, FailuresAnswerZeroWithTheirReason) {
     EXPECT_EQ(plikow(dir), 1u);
 }
 
+// A temporary file of the name that a killed run left beside the target is removed by the next
+// writer of that name; one a live writer holds stays (and that writer still puts its file in
+// place), and so do a link under such a name (its target untouched), another file's temporaries
+// and names of another shape.
+TEST_F(TextFile, TemporariesLeftByAKilledRunGoWithTheNextWriter) {
+    const fs::path cel = dir / "a_UPO.xml";
+    std::ofstream(cel) << "earlier";
+    std::ofstream(dir / ".a_UPO.xml.k1LLed") << "left by a killed run";
+    std::ofstream(dir / ".b_UPO.xml.k1LLed") << "another file's";
+    std::ofstream(dir / ".a_UPO.xml.short") << "not of the shape";
+    std::ofstream(dir / "ofiara") << "victim";
+    fs::create_symlink(dir / "ofiara", dir / ".a_UPO.xml.l1nked");
+    host::PlikTekstowyClass zywy;
+    ASSERT_EQ(zywy.Init(host::PlikTekstowyClass::Zapis, cel.string()), 1);
+    EXPECT_FALSE(fs::exists(dir / ".a_UPO.xml.k1LLed"));
+    std::size_t tymczasowe = 0;
+    for (auto& e : fs::directory_iterator(dir)) {
+        const std::string n = e.path().filename().string();
+        tymczasowe += n.rfind(".a_UPO.xml.", 0) == 0 && n.size() == 17 && e.is_regular_file() && !e.is_symlink();
+    }
+    EXPECT_EQ(tymczasowe, 1u);  // the live writer's own
+    host::PlikTekstowyClass drugi;
+    ASSERT_EQ(drugi.Init(host::PlikTekstowyClass::Zapis, cel.string()), 1);
+    EXPECT_EQ(zywy.DodajWiersz("live"), 1);
+    EXPECT_EQ(zywy.Zamknij(), 1);
+    EXPECT_EQ(czytaj(cel), "live");
+    drugi.Porzuc();
+    EXPECT_TRUE(fs::exists(dir / ".b_UPO.xml.k1LLed"));
+    EXPECT_TRUE(fs::exists(dir / ".a_UPO.xml.short"));
+    EXPECT_TRUE(fs::is_symlink(dir / ".a_UPO.xml.l1nked"));
+    EXPECT_EQ(czytaj(dir / "ofiara"), "victim");
+}
+
 }  // namespace

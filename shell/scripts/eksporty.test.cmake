@@ -51,8 +51,8 @@ hyk_script_test(hyk_script_eksport_maly_bufor
 # The main declaration definitions of the sample database, one row per version, and their count.
 hyk_script_test(hyk_spisdeklaracji
   EXPORT SPISDEKLARACJI
-  EXPECT "result: 2"
-         "lista: 2 rows"
+  EXPECT "result: 3"
+         "lista: 3 rows"
   UNEXPECTED "DEMO-ZAL")
 hyk_script_test(hyk_pierwszydzienkwartalu
   EXPORT PierwszyDzienKwartalu

@@ -8,9 +8,11 @@
 # characters ("koniec pliku: ..."), the hidden files beside it ("ukryte: [...]") and whether it passes
 # 10,240 characters; the output must hold each of the EXPECT texts in that order
 # and none of the UNEXPECTED ones. With "blokada" the command runs while sqlite3 holds the
-# database's write lock, as a second program writing to the file would.
+# database's write lock, as a second program writing to the file would; with "porzucony" a
+# temporary file of the receipt's name lies beside it first, as a run killed while storing the
+# receipt leaves it.
 #
-#   upo_cudze.sh HYK DB ADDRESS "EXPECT;..." ["UNEXPECTED;..."] [blokada]
+#   upo_cudze.sh HYK DB ADDRESS "EXPECT;..." ["UNEXPECTED;..."] [blokada|porzucony]
 set -u
 if [ $# -lt 4 ]; then
     echo "usage: $0 HYK DB ADDRESS EXPECT [UNEXPECTED]" >&2
@@ -22,6 +24,7 @@ baza_demo "UPDATE HYK.UstawieniaUzytkownika SET USU_Wartosc = '$adres' WHERE USU
 plik=$(find "${db%.*}-eksport" -name 'VAT7_*_UPO.xml' | head -n 1)
 [ -f "$plik" ] || fail "the demo left no receipt file of its sent VAT-7"
 cp "$plik" "$dir/plik_przed"
+[ "$tryb" = porzucony ] && echo "<Potwierdzenie>" >"$(dirname "$plik")/.$(basename "$plik").k1LLed"
 pozycje="SELECT group_concat(POE_GIDLp || '=' || POE_Opis, '|') FROM (SELECT POE_GIDLp, POE_Opis FROM HYK.PodElem WHERE POE_GIDTyp = 2768 AND POE_GIDNumer = 9020 AND (POE_GIDLp BETWEEN 162 AND 164 OR POE_GIDLp BETWEEN 220 AND 233) AND POE_GIDLp <> 231 ORDER BY POE_GIDLp)"
 timeout 60 "$hyk" --db "$db" sql "$pozycje" </dev/null >"$dir/przed" 2>&1 || fail "reading the items"
 {

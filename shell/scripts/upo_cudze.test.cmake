@@ -70,3 +70,11 @@ hyk_script_test(hyk_upo_pod_blokada
          "plik bez zmian" "ukryte: []"
   UNEXPECTED "hyk:")
 set_tests_properties(hyk_upo_pod_blokada PROPERTIES TIMEOUT 180)
+# A temporary file of the receipt's name left beside it by a run killed while it stored the
+# receipt: the next download of the sending's own receipt removes it, and puts its file in place.
+hyk_script_test(hyk_upo_porzucony_plik
+  GATEWAY --bad-answer same-ref --nip 5252498634
+  RUNNER upo_cudze.sh
+  ARGS @GATEWAY@ @EXPECT@ @UNEXPECTED@ porzucony
+  EXPECT "status 0" "pozycje zmienione" "plik zmieniony" "ukryte: []"
+  UNEXPECTED "[1002]" "hyk:")

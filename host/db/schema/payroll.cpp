@@ -158,14 +158,4 @@ const bool payrollOfficesSeeded = (host::db::registerSeed(15, "payroll offices",
     "(4304, 1, 11, 0, 'PPK', 'Instytucja finansowa obsługująca PPK', '', 4, 'Warszawa', '00-001', 'ul. Prosta', '1', "
     "20, '12101010100000000000000001', '', '', '', '');\n"), true);
 
-// Declarations of June 2026 that the payroll transfer has staged and nobody has imported yet.
-const bool staged = (host::db::registerSeed(46, "staged payroll declarations",
-    "INSERT INTO HYK.DtsDeklaracjeNag (DDN_Id, DDN_VT, DDN_DkNid, DDN_TypDeklar, DDN_Okres, DDN_Identyfikator, "
-    "DDN_Wersja, DDN_ProgramId) VALUES (1, 0, 9001, 3, 202606, 0, 0, 2), (2, 0, 9002, 120, 202606, 1062026, 5, 2), "
-    "(3, 0, 9003, 500, 202606, 1062026, 1, 2);\n"
-    "INSERT INTO HYK.DtsDeklaracjeElem (DDE_Id, DDE_DDNID, DDE_Pozycja, DDE_Kwota, DDE_Ilosc, DDE_Nazwa, DDE_Opis) "
-    "VALUES (1, 1, 1, 4210.00, 1, 'Kwota pobranego podatku', ''), (2, 1, 2, 21.00, 1, 'Kwota potrąconego "
-    "wynagrodzenia', ''), (3, 1, 3, 4189.00, 1, 'Kwota do wpłaty', ''), (4, 2, 15, 0.00, 1, 'Kwota do zwrotu', ''), "
-    "(5, 2, 16, 12840.37, 1, 'Kwota do zapłaty', ''), (6, 3, 1, 420.00, 1, 'Składki podstawowe pracowników', ''), "
-    "(7, 3, 3, 315.00, 1, 'Składki podstawowe firmy', ''), (8, 3, 5, 735.00, 1, 'Kwota do zapłaty', '');\n"), true);
 }  // namespace

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "forms/summary/callofstock_text.h"
+#include "forms/vatue/callofstock/editor.h"
 #include "forms/vatue/v5.h"
 #include "host/db/record.h"
 #include "host/db/schema/declarations.h"
@@ -22,6 +23,7 @@
 #include "host/svc/messages.h"
 #include "host/svc/procedure_manager.h"
 #include "host/svc/translator.h"
+#include "host/ui/extension_hooks.h"
 #include "host/ui/window.h"
 #include "host/ui/window_manager.h"
 
@@ -73,18 +75,19 @@ void VATUEKEDYCJAELEM(std::string) {
                                    {ui::toolbar("?TOOLBAR1"), ui::end(), ui::sheet("?CurrentTab"), ui::tab("?Tab1", "Ogólne"),
                                     ui::prompt("?PROMPT1", "1"), ui::end(), ui::end()});
     ui::Window w(def);
-    bool haki = false, otwarte = false;
+    host::WindowHooks haki{vatue::cos::HakiEdytorow, 0};
+    bool otwarte = false;
     Long id = 0;
     // The closing steps: the return hook while the window is still open, then the window, the
     // procedure, the answer, the thread's record and the exit hook.
     auto koniec = [&] {
-        if (haki) host::CALLBACKONRETURN(id);
+        haki.Return();
         wm.FinishWindow(otwarte);
         if (otwarte) host::POPUPWYCZYSCKOLEJKEKONTROLEK(id);
         pm.Zakonczenie();
         host::GLOBALRESPONSE() = odpowiedz;
         host::OGLOBALTHREADS().DeleteRecord(nazwa, Long(host::THREAD()));
-        if (haki) host::CALLBACKONEXIT(id);
+        haki.Exit();
     };
     if (host::G_OTWARTEOKNOHYKERR.load() > 0) return koniec();
     pm.UstawInfoProcedury(nazwa);
@@ -92,8 +95,8 @@ void VATUEKEDYCJAELEM(std::string) {
     id = pm.PodajProceduraID();
     // A right click that called the editor does not reach its window.
     if (host::KEYCODE() == host::KEY::MouseRight) host::SETKEYCODE(0);
-    haki = true;
-    if (host::CALLBACKONINIT(id) == 0) return koniec();
+    haki.setProcedureId(id);
+    if (!haki.Start()) return koniec();
     wm.WINDOW = &w;
     wm.SPROCEDURENAME = nazwa;
     wm.OPROCEDUREMGR = &pm;
@@ -101,8 +104,8 @@ void VATUEKEDYCJAELEM(std::string) {
     w.open();
     otwarte = true;
     w.setTitle(host::OTLUMACZ().TlumaczTekst(w.title()));
-    host::ZarejestrujKontrolkiOkna(w, id, nazwa);
-    if (host::CALLBACKAFTERWINDOWOPENING(id) == 0) return koniec();
+    host::ZarejestrujKontrolkiOkna(w, haki, nazwa);
+    if (!haki.Opened()) return koniec();
     host::ZWIEKSZOKNO();
     host::SUBCLASSUJKONTROLKIDLATLUMACZEN();
     wm.Init();
@@ -119,7 +122,7 @@ void VATUEKEDYCJAELEM(std::string) {
     };
     while (w.next()) {
         const Long ev = w.event();
-        if (wm.OfferEvent(id)) {
+        if (wm.OfferEvent(haki)) {
             w.cycle();
             continue;
         }
@@ -144,7 +147,7 @@ void VATUEKEDYCJAELEM(std::string) {
             continue;
         }
         if (ev == host::EVENT::NewSelection && w.field() == w.id("?CurrentTab")) odswiez();
-        if (host::CALLBACKEVENTSAFTERHANDLING(id) == 1) w.cycle();
+        if (haki.ClosesEvent()) w.cycle();
     }
     koniec();
 }

@@ -16,7 +16,7 @@ constexpr Long Kontekstowe[] = {MouseLeft2, Shift + F10, MouseRight};
 // The summary forms' position lists open their reports' menu on Shift+F10.
 constexpr Long Pozycje[] = {Shift + F10};
 
-constexpr PrzyciskWersji Dodaj{"Dodaj"}, Edycja{"Edycja"}, Nowy{"Nowy"}, Karta{"Karta"};
+constexpr PrzyciskWersji Dodaj{"Dodaj", {}}, Edycja{"Edycja", {}}, Nowy{"Nowy", {}}, Karta{"Karta", {}};
 
 // A form of the family without payments, pre-postings or attachments (the oldest monthly ones).
 constexpr KlawiszeWersji bezList(std::string_view p) { return {.procedura = p}; }

@@ -22,6 +22,9 @@
 #include "host/rt/threads.h"
 #include "host/ui/driver.h"
 #include "host/ui/menu.h"
+#include "host/ui/window_manager.h"
+#include "host/ui/row_colours.h"
+#include "host/ui/list_format.h"
 
 namespace vatzd {
 
@@ -48,8 +51,73 @@ void ZdModel::bind(host::ui::Window& w) {
     w.use("?dVZDSumaVat", UseVar(sumaVat));
     w.use("?dVZDKorSumaNetto", UseVar(korektaNetto));
     w.use("?dVZDKorSumaVat", UseVar(korektaVat));
-    w.bindList("?qbWierzyciel", pozycje);
-    w.setMarkField("?qbWierzyciel", "ZAZNACZONY", "ZAZNACZONY:ICON");
+    pozycje.Ustaw(w);
+}
+
+void ListaPozycjiVatZD::Ustaw(host::ui::Window& w) {
+    Init(w, w.id("?qbWierzyciel"), kolejka, "IDENTYFIKATOR");
+    Long kolumna = 0;
+    for (const char* pole : vat7::PolaPozycjiZD) ZarejestrujKolumne(++kolumna, pole);
+    w.setMarkField(LISTCONTROL, "ZAZNACZONY", "ZAZNACZONY:ICON");
+}
+
+void ListaPozycjiVatZD::PoOtwarciu(host::ui::Window& w, Long idProcedury) {
+    if (otwarta) return;
+    otwarta = true;
+    if (auto f = w.listFormat(LISTCONTROL)) w.setFormat(LISTCONTROL, host::FormatZUstawionymiKwotami(f->text()));
+    host::USTAWLISTE(idProcedury, NumerListy, host::Grupa_konfiguracji().OperatorNumer, LISTCONTROL, &zebra, &kolor1, &kolor2);
+    Posortuj();
+}
+
+void ListaPozycjiVatZD::Zaladuj(Long id, Byte strona) {
+    RELOAD = 0;
+    KolejkaCzysc();
+    zrodlo.free();
+    if (strona <= 1) (void)WczytajPozycjeVatZD(id, strona, zrodlo);
+    for (const auto& z : zrodlo) DodajWiersz(z);
+    PodsumowanieWyswietl();
+    Posortuj();
+}
+
+void ListaPozycjiVatZD::DodajWiersz(const WierszZD& z) {
+    vat7::WierszPozycjiZD r;
+    r.ZAZNACZONY = 0;
+    r.ZAZNACZONYICON = Short(host::ui::MarkIconOff);
+    r.QBWLP = z.Lp;
+    r.QBWAKRONIM = host::cut(z.Akronim, 20);
+    r.QBWMIASTO = host::cut(z.Miasto, 30);
+    r.QBWNIP = host::cut(z.Nip, 13);
+    r.QBWNRFAKTURY = host::cut(z.NrFaktury, 50);
+    r.QBWDATAWYST = z.DataWyst;
+    r.QBWTERMIN = z.Termin;
+    r.QBWNETTO = z.Netto;
+    r.QBWVAT = z.Vat;
+    r.QBWNETTO23 = z.Netto23;
+    r.QBWVAT23 = z.Vat23;
+    r.QBWNETTO8 = z.Netto8;
+    r.QBWVAT8 = z.Vat8;
+    r.QBWNETTO7 = z.Netto7;
+    r.QBWVAT7 = z.Vat7;
+    r.QBWNETTO5 = z.Netto5;
+    r.QBWVAT5 = z.Vat5;
+    r.QBWNETTO0 = z.Netto0;
+    r.QBWNETTOZW = z.NettoZW;
+    r.QBWNETTONP = z.NettoNP;
+    r.QBWTRPTYP = z.TRPTyp;
+    r.QBWTRPNUMER = z.TRPNumer;
+    r.QBWTRPLP = z.TRPLp;
+    r.QBWPONNUMER = z.PONNumer;
+    r.QBWPEDLP = z.PEDLp;
+    r.QBWPEVID = z.PEVId;
+    r.IDENTYFIKATOR = std::to_string(r.QBWPONNUMER) + ";" + std::to_string(r.QBWPEDLP);
+    PodsumowanieDodaj();
+    kolejka.add(std::move(r));
+}
+
+// The stripes counted from the first row, in the operator's colours.
+void ListaPozycjiVatZD::Posortuj() {
+    BrowseQueueClass::Posortuj();
+    host::ui::PomalujZebre(kolejka, zebra, kolor1, kolor2);
 }
 
 Step ZdModel::przygotujNowa() {
@@ -214,11 +282,10 @@ void ZdModel::wczytajPozycje(const host::ui::Window& w) {
     const auto& p = buf<PodNag>();
     const Byte s = strona(w);
     // No side tab selected: no positions.
-    if (s > 1) pozycje.free();
-    else (void)WczytajPozycjeVatZD(p.GIDNumer, s, pozycje);
+    pozycje.Zaladuj(p.GIDNumer, s);
     // "Podsumowanie": the side's positions and its correction documents.
     sumaNetto = sumaVat = Decimal{};
-    for (const auto& r : pozycje) {
+    for (const auto& r : pozycje.zrodlo) {
         sumaNetto += r.Netto;
         sumaVat += r.Vat;
     }
@@ -306,6 +373,7 @@ void ZdModel::usunPowiazanie() {
 
 void ZdModel::pokaz(SummaryForm& f) {
     const auto& p = buf<PodNag>();
+    if (f.oknoOtwarte) pozycje.PoOtwarciu(f.w, f.idProcedury);
     liczniki = PoliczKorektyVatZD(p.GIDNumer);
     const auto l = listaStatusow(p, liczniki);
     std::vector<std::string> pozycje;
@@ -333,7 +401,7 @@ void ZdModel::pokaz(SummaryForm& f) {
     WczytajRejestry(f.w);
     // What the status allows: positions are made in "Bufor", correction documents once the
     // notification is accepted or approved; a view changes nothing.
-    const bool wiersze = this->pozycje.records() > 0;
+    const bool wiersze = this->pozycje.kolejka.records() > 0;
     const bool bufor = p.Status == 0 && !f.tylkoOdczyt;
     const bool przyjeta = (p.Status == 1 || p.Status == 2) && !f.tylkoOdczyt;
     auto dostepne = [&](std::initializer_list<const char*> c, bool tak) {
@@ -440,23 +508,23 @@ Wynik dodajPlatnosc(SummaryForm& f) {
 }
 
 // The selected position's row of the list, or none.
-const WierszZD* wybrana(SummaryForm& f) {
-    auto& m = model(f);
+const vat7::WierszPozycjiZD* wybrana(SummaryForm& f) {
+    auto& q = model(f).pozycje.kolejka;
     const Long r = f.w.selection("?qbWierzyciel");
-    if (r < 1 || r > Long(m.pozycje.records())) return nullptr;
-    return &m.pozycje[std::size_t(r - 1)];
+    if (r < 1 || r > Long(q.records())) return nullptr;
+    return &q[std::size_t(r - 1)];
 }
 
 // The previews open the document and the payment for viewing; the form's response stays its own.
 Wynik podgladDokumentu(SummaryForm& f) {
     using Formatka = void(Short, Long, Long, Short, Long, Byte);
-    const WierszZD* r = wybrana(f);
+    const vat7::WierszPozycjiZD* r = wybrana(f);
     if (!r || !f.w.enabled("?btnWZDPodgladDok")) return Wynik::Dalej;
     if (!host::exportHas<Formatka>("FORMATKADOKUMENTU")) {
         host::HYKERR(8090, "formularz dokumentu", "FORMATKADOKUMENTU");
         return Wynik::Dalej;
     }
-    const Gid g{r->TRPTyp, host::Grupa_konfiguracji().Firma, r->TRPNumer, r->TRPLp};
+    const Gid g{r->QBWTRPTYP, host::Grupa_konfiguracji().Firma, r->QBWTRPNUMER, r->QBWTRPLP};
     host::db::BufferGuard<PodNag> naglowek;
     const Long zadanie = host::GLOBALREQUEST();
     host::GLOBALREQUEST() = host::request::View;
@@ -468,15 +536,15 @@ Wynik podgladDokumentu(SummaryForm& f) {
 
 Wynik podgladPlatnosci(SummaryForm& f) {
     using Edycja = void(Short, Byte, std::string);
-    const WierszZD* r = wybrana(f);
+    const vat7::WierszPozycjiZD* r = wybrana(f);
     if (!r) return Wynik::Dalej;
     host::db::BufferGuard<TraPlat> zachowana;
     auto& t = buf<TraPlat>();
     t = TraPlat{};
-    t.GIDTyp = r->TRPTyp;
+    t.GIDTyp = r->QBWTRPTYP;
     t.GIDFirma = host::Grupa_konfiguracji().Firma;
-    t.GIDNumer = r->TRPNumer;
-    t.GIDLp = r->TRPLp;
+    t.GIDNumer = r->QBWTRPNUMER;
+    t.GIDLp = r->QBWTRPLP;
     if (host::db::GET<TraPlat>() != 0) {
         host::HYKERR(1010, "TraPlat");
         return Wynik::Dalej;
@@ -551,7 +619,7 @@ Wynik usun(SummaryForm& f) {
     // The marked positions, or the selected one when none is marked.
     std::vector<Short> lp;
     for (Long r : f.w.rowsToActOn("?qbWierzyciel", host::ui::WhenNoneMarked::TakeSelected))
-        if (r >= 1 && r <= Long(m.pozycje.records())) lp.push_back(m.pozycje[std::size_t(r - 1)].PEDLp);
+        if (r >= 1 && r <= Long(m.pozycje.kolejka.records())) lp.push_back(m.pozycje.kolejka[std::size_t(r - 1)].QBWPEDLP);
     if (lp.empty()) return Wynik::Dalej;
     if (UsunPozycjeVatZD(buf<PodNag>().GIDNumer, lp)) m.zapisy = true;
     m.pokaz(f);

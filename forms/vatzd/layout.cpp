@@ -110,12 +110,18 @@ std::vector<ControlDef> layoutVatZD() {
 }
 
 namespace {
-// The positions: the mark, invoice, issue and due dates, contractor, NIP, net and VAT (the queue's
-// fields by number).
+// The positions: the mark, the contractor, the invoice and its dates, the corrections of the base
+// and of VAT, then net and VAT per rate in stacked pairs (the list rows' fields in order).
 constexpr vat7::ListFormat ZdLists[] = {
     {"?qbWierzyciel",
-     "13R(1)I@n-14@#27#80L(2)|M~Nr faktury~@s50@#21#50L(2)|M~Data wyst.~@D17@#25#50L(2)|M~Termin~@D17@#26#"
-     "80L(2)|M~Kontrahent~@s30@#23#60L(2)|M~NIP~@s25@#24#70R(2)|M~Netto~@N-15.2@#7#70R(2)|M~VAT~@N-15.2@#8#"},
+     "10R(2)I@n-14@*10R(2)|M~Lp.~L@n-7@*[55R(2)|M~Akronim~L@s20@*55R(2)|M~Miasto~L@s30@*]|M~Podatnik~"
+     "40R(2)|M~NIP~C@s13@*50R(2)|M~Nr Faktury~C@s50@*50R(2)|M~Data wystawienia~C@D17B@*49R(2)|M~Termin~C@D17B@*"
+     "60R(2)|M~Korekta podst. opodatk.~C@n-21.2@*60R(2)|M~Korekta VAT~C@n-21.2@*"
+     "[50R(2)|M~Netto 23%~C@n-21.2@/*60R(2)|M~Vat 23%~C@n-21.2@/*]"
+     "[50R(2)|M~Netto 8%~C@n-21.2@/*60R(2)|M~Vat 8%~C@n-21.2@/*]"
+     "[50R(2)|M~Netto 7%~C@n-21.2@/*60R(2)|M~Vat 7%~C@n-21.2@/*]"
+     "[50R(2)|M~Netto 5%~C@n-21.2@/*60R(2)|M~Vat 5%~C@n-21.2@/*]"
+     "[50R(2)|M~Netto 0~C@n-21.2@/*60R(2)|M~Netto ZW~C@n-21.2@/*60R(2)|M~Netto NP~C@n-21.2@/*]"},
 };
 }  // namespace
 

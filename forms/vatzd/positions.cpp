@@ -2,6 +2,7 @@
 // default dates, the generation through the bad-debt service and the deletion.
 #include <fmt/format.h>
 
+#include "forms/vat7/engine/vatzd_query.h"
 #include "forms/vatzd/zawiadomienie.h"
 #include "host/db/connection.h"
 #include "host/db/file_manager.h"
@@ -25,30 +26,15 @@ const host::Layout<WierszZD>& WierszZD::layout() {
          fld("Netto23", &R::Netto23, 15, 2), fld("Vat23", &R::Vat23, 15, 2), fld("Netto0", &R::Netto0, 15, 2),
          fld("NettoZW", &R::NettoZW, 15, 2), fld("NettoNP", &R::NettoNP, 15, 2), fld("PEVId", &R::PEVId),
          fld("NrFaktury", &R::NrFaktury, 50), fld("Miasto", &R::Miasto, 50), fld("Akronim", &R::Akronim, 30),
-         fld("Nip", &R::Nip, 25), fld("DataWyst", &R::DataWyst), fld("Termin", &R::Termin),
-         fld("ZAZNACZONY", &R::ZAZNACZONY), fld("ZAZNACZONY:ICON", &R::Ikona)}};
+         fld("Nip", &R::Nip, 25), fld("DataWyst", &R::DataWyst), fld("Termin", &R::Termin)}};
     return l;
 }
 
 int WczytajPozycjeVatZD(Long id, Byte strona, PozycjeZD& q) {
     q.free();
     const int rc = host::db::runSqlParams(
-        "select a.Lp, a.PED_TRPTyp, a.PED_TRPNumer, a.PED_TRPLp, a.PEV_PONNumer, a.PEV_PEDLp , a.Netto, a.Vat , a.Netto5, a.Vat5 , "
-        "a.Netto7, a.Vat7 , a.Netto8, a.Vat8 , a.Netto23, a.Vat23 , a.Netto0, a.NettoZW, a.NettoNP , a.PEVLp, a.PED_NrFaktury, "
-        "KnA_Miasto, KnA_Akronim, KnA_NipE, a.PED_DataWystawienia, a.PED_TerminPlat from ( select PED_Lp Lp , PED_TRPTyp, "
-        "PED_TRPNumer, PED_TRPLp, PEV_PONNumer, PEV_PEDLp , SUM(PEV_Netto) Netto, SUM(PEV_Vat) Vat , sum(case PEV_StawkaPod when 5 "
-        "then PEV_Netto else 0 end) Netto5, sum(case PEV_StawkaPod when 5 then PEV_Vat else 0 end) Vat5 , sum(case PEV_StawkaPod "
-        "when 7 then PEV_Netto else 0 end) Netto7, sum(case PEV_StawkaPod when 7 then PEV_Vat else 0 end) Vat7 , sum(case "
-        "PEV_StawkaPod when 8 then PEV_Netto else 0 end) Netto8, sum(case PEV_StawkaPod when 8 then PEV_Vat else 0 end) Vat8 , "
-        "sum(case PEV_StawkaPod when 23 then PEV_Netto else 0 end) Netto23, sum(case PEV_StawkaPod when 23 then PEV_Vat else 0 "
-        "end) Vat23 , sum(case when PEV_StawkaPod = 0 and PEV_FlagaVat = 1 then PEV_Netto else 0 end) Netto0 , sum(case when "
-        "PEV_StawkaPod = 0 and PEV_FlagaVat = 0 then PEV_Netto else 0 end) NettoZW , sum(case when PEV_StawkaPod = 0 and "
-        "PEV_FlagaVat = 2 then PEV_Netto else 0 end) NettoNP , min(PEV_Lp) PEVLp , PED_DataWystawienia, PED_TerminPlat, "
-        "PED_NrFaktury, PED_KnANumer, PED_KntNumer from hyk.PodElemDok inner join hyk.PodElemDokVat on PED_PONNumer = "
-        "PEV_PONNumer and PED_Lp = PEV_PEDLp where PED_PONNumer = ? AND PED_StronaWD = ? group by PED_TRPTyp, PED_TRPNumer, "
-        "PED_TRPLp, PEV_PONNumer, PEV_PEDLp, PED_DataWystawienia, PED_TerminPlat, PED_NrFaktury, PED_KnANumer, PED_KntNumer, "
-        "PED_Lp ) a inner join hyk.KntAdresy on a.PED_KnANumer = KnA_GIDNumer order by a.PED_DataWystawienia, a.PEV_PEDLp",
-        {std::int64_t{id}, std::int64_t{strona}}, [&](const std::vector<host::Value>& r) {
+        vat7::pozycjeVatZDListaSql(id, strona),
+        {}, [&](const std::vector<host::Value>& r) {
             q.buf = {};
             q.fillBuffer(r);
             q.add();

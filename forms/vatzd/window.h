@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "forms/summary/window/shell.h"
+#include "forms/vat7/window/vatzd_tab.h"
 #include "forms/vatzd/zawiadomienie.h"
+#include "host/ui/browse.h"
 #include "host/db/record_lock.h"
 
 namespace vatzd {
@@ -13,6 +15,28 @@ namespace vatzd {
 std::vector<host::ui::ControlDef> layoutVatZD();
 extern const vat7::WindowData ZdWindow;
 extern const summary::window::WindowDesc ZdDesc;
+
+// The positions list of the side shown: the side's rows as the query reads them become list rows
+// (texts cut to the columns' widths, the row key "notification;position"), with the list's totals
+// line and the operator's stripes.
+class ListaPozycjiVatZD : public host::BrowseQueueClass {
+public:
+    static constexpr Long NumerListy = 280;
+    // Binds the list control to its queue and names its columns (the format is the window's data).
+    void Ustaw(host::ui::Window& w);
+    // Once the window is open: the amount pictures as the operator's settings give them, and the
+    // operator's stripes of the list.
+    void PoOtwarciu(host::ui::Window& w, Long idProcedury);
+    // The rows of side `strona` (0 creditor, 1 debtor; any other: none).
+    void Zaladuj(Long id, Byte strona);
+    void DodajWiersz(const WierszZD& z);
+    void Posortuj() override;
+
+    PozycjeZD zrodlo;                              // the side's rows as read
+    host::Queue<vat7::WierszPozycjiZD> kolejka;    // the list's rows
+    Long zebra = 0, kolor1 = 16316664, kolor2 = -1;
+    bool otwarta = false;
+};
 
 class ZdModel : public summary::window::Model {
 public:
@@ -31,7 +55,7 @@ public:
     OpcjeStrony opcje[2];
     std::vector<std::string> rejestry;  // the registers offered on the side shown
     Decimal sumaNetto, sumaVat, korektaNetto, korektaVat;
-    PozycjeZD pozycje;
+    ListaPozycjiVatZD pozycje;
     Liczniki liczniki;
     Long nowy = 0;                 // the header this window added and never saved
     // Held from that header's insert on: the declaration list never takes it for one a killed

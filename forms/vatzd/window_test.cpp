@@ -16,11 +16,13 @@
 #include "host/erp/editors.h"
 #include "host/erp/marked_rows.h"
 #include "host/rt/threads.h"
+#include "host/svc/config.h"
 #include "host/svc/global_request.h"
 #include "host/svc/vat_registers.h"
 #include "host/svc/test_support.h"
 #include "host/test/station_scripts.h"
 #include "host/test/ui_script.h"
+#include "host/ui/window_manager.h"
 
 namespace {
 
@@ -127,7 +129,7 @@ TEST_F(VatZdOkno, NewNotificationIsLinkedGeneratedAndSaved) {
         .check([](Window& w) {
             ASSERT_EQ(w.list("?qbWierzyciel")->rows(), 1u);
             EXPECT_EQ(w.cellText("?qbWierzyciel", 1, 1), "0") << "the mark column, not marked";
-            EXPECT_EQ(w.cellText("?qbWierzyciel", 1, 2), "FS-1/2021");
+            EXPECT_EQ(w.cellText("?qbWierzyciel", 1, 6), "FS-1/2021");
             EXPECT_EQ(w.text("?dVZDSumaNetto"), "100.00");
             EXPECT_EQ(w.text("?dVZDSumaVat"), "23.00");
         })
@@ -137,6 +139,75 @@ TEST_F(VatZdOkno, NewNotificationIsLinkedGeneratedAndSaved) {
     EXPECT_EQ(wywolania, 1);
     EXPECT_EQ(host::GLOBALRESPONSE(), 1);
     EXPECT_EQ(ile("SELECT PON_Glowna FROM HYK.PodNag WHERE PON_GIDTyp = 7714 AND PON_Rok = 2021 AND PON_Miesiac = 3"), vat7);
+}
+
+// The positions list of the side shown: the columns under their headings, each position's amounts
+// by rate (exempt and not taxed apart), the totals line under the list, and the operator's stripes.
+TEST_F(VatZdOkno, PositionsListShowsEachRateUnderItsHeadingWithTotalsAndStripes) {
+    (void)glowna(2021, 3);
+    ASSERT_TRUE(host::PUTCONFIGW(host::ui::ApplicationKey, "Listy\\8689\\280", "Zebra", "1"));
+    ASSERT_TRUE(host::PUTCONFIGW(host::ui::ApplicationKey, "Listy\\8689\\280", "Kolor2", "15000000"));
+    host::db::execRaw("UPDATE HYK.KntAdresy SET KnA_Akronim = 'KONTRAHENT O BARDZO DLUGIM AKRONIMIE' "
+                      "WHERE KnA_GIDNumer = (SELECT MIN(KnA_GIDNumer) FROM HYK.KntAdresy)");
+    host::ExportOverride<Usluga> o("VAT7_ZD_GENERUJPOZYCJE", [](Long& id, Byte strona, Long, std::optional<Gid>, Byte, Short,
+                                                                std::optional<Byte>, std::optional<Byte>, std::optional<Byte>,
+                                                                std::string*) -> Short {
+        // Two invoices: one at 23 % and 8 %, one exempt and not taxed.
+        for (int lp : {1, 2})
+            host::db::execParams("INSERT INTO HYK.PodElemDok (PED_PONNumer, PED_Lp, PED_StronaWD, PED_NrFaktury, "
+                                 "PED_DataWystawienia, PED_KnANumer) VALUES (?, ?, ?, ?, ?, (SELECT MIN(KnA_GIDNumer) FROM HYK.KntAdresy))",
+                                 {std::int64_t{id}, std::int64_t{lp}, std::int64_t{strona}, "FS-" + std::to_string(lp) + "/2021",
+                                  std::int64_t{host::dayNumber(2021, 1, 10 + lp)}});
+        const std::tuple<int, int, int, int, const char*, const char*> linie[] = {
+            {1, 1, 23, 1, "100", "23"}, {1, 2, 8, 1, "50", "4"}, {2, 1, 0, 0, "30", "0"}, {2, 2, 0, 2, "20", "0"}};
+        for (auto [ped, lp, stawka, flaga, netto, vat] : linie)
+            host::db::execParams("INSERT INTO HYK.PodElemDokVat (PEV_PONNumer, PEV_PEDLp, PEV_Lp, PEV_StawkaPod, PEV_FlagaVat, "
+                                 "PEV_Netto, PEV_Vat) VALUES (?, ?, ?, ?, ?, ?, ?)",
+                                 {std::int64_t{id}, std::int64_t{ped}, std::int64_t{lp}, std::int64_t{stawka},
+                                  std::int64_t{flaga}, std::string(netto), std::string(vat)});
+        return 0;
+    });
+    host::svc::pushAnswer(host::ButtonNo, 1213);
+    host::test::UiScript s;
+    s.in("VATZD_2")
+        .press("?PopupCheck")
+        .menu("Powiąż z deklaracją")
+        .command("select ?CurrentTab 2")
+        .press("?btnPrzelczVATZD")
+        .check([](Window& w) {
+            const char* l = "?qbWierzyciel";
+            std::vector<std::string> naglowki;
+            const auto format = w.listFormat(l);
+            ASSERT_TRUE(format);
+            for (const auto& k : format->columns) naglowki.push_back(k.header);
+            EXPECT_EQ(naglowki, (std::vector<std::string>{"", "Lp.", "Akronim", "Miasto", "NIP", "Nr Faktury", "Data wystawienia",
+                                                          "Termin", "Korekta podst. opodatk.", "Korekta VAT", "Netto 23%", "Vat 23%",
+                                                          "Netto 8%", "Vat 8%", "Netto 7%", "Vat 7%", "Netto 5%", "Vat 5%", "Netto 0",
+                                                          "Netto ZW", "Netto NP"}));
+            ASSERT_EQ(w.list(l)->rows(), 2u);
+            using V = std::vector<std::string>;
+            const auto wiersz = [&](Long r, std::initializer_list<Long> kolumny) {
+                V v;
+                for (Long k : kolumny) v.push_back(w.cellText(l, r, k));
+                return v;
+            };
+            // Invoice, base, VAT, then 23 %, 8 %, 0 %, exempt, not taxed.
+            EXPECT_EQ(wiersz(1, {2, 6, 9, 10, 11, 12, 13, 14, 19, 20, 21}),
+                      (V{"1", "FS-1/2021", "150.00", "27.00", "100.00", "23.00", "50.00", "4.00", "0.00", "0.00", "0.00"}));
+            EXPECT_EQ(wiersz(2, {2, 6, 9, 10, 11, 19, 20, 21}), (V{"2", "FS-2/2021", "50.00", "0.00", "0.00", "0.00", "30.00", "20.00"}));
+            // The acronym is cut to its column's twenty characters.
+            EXPECT_EQ(w.cellText(l, 1, 3), "KONTRAHENT O BARDZO");
+            const auto& sumy = w.find(l)->totals;
+            ASSERT_EQ(sumy.size(), 21u);
+            EXPECT_EQ(sumy[8], "200.00");
+            EXPECT_EQ(sumy[9], "27.00");
+            EXPECT_EQ(sumy[19], "30.00");
+            EXPECT_NE(w.cellColors(l, 1, 2).normalBG, 15000000);
+            EXPECT_EQ(w.cellColors(l, 2, 2).normalBG, 15000000);
+        })
+        .close();
+    otworz(1, 2021, 3);
+    EXPECT_EQ(s.pending(), 0u);
 }
 
 // Leaving a new notification without saving removes it with its generated positions.

@@ -64,9 +64,6 @@ struct WierszZD {
     Long PEVId = 0;
     std::string NrFaktury, Miasto, Akronim, Nip;
     Long DataWyst = 0, Termin = 0;
-    // The list's mark and its icon (not read from the database).
-    Long ZAZNACZONY = 0;
-    Short Ikona = Short(host::ui::MarkIconOff);
     static const host::Layout<WierszZD>& layout();
 };
 using PozycjeZD = host::Queue<WierszZD>;

@@ -1,5 +1,7 @@
 #include "host/ui/list_format.h"
 
+#include "host/rt/picture.h"
+
 #include <cctype>
 
 namespace host::ui {
@@ -309,6 +311,17 @@ std::string POLSKIENAZWYSTRON(std::string_view format) {
         if (c.hasHeader) c.header = polishSides(c.header);
         c.groupClose = polishGroupClose(c.groupClose);
     }
+    return f->text();
+}
+
+std::string FormatZUstawionymiKwotami(std::string_view format) {
+    auto f = ui::ListFormat::parse(format);
+    if (!f) return std::string(format);
+    for (auto& k : f->columns)
+        if (!k.picture.empty() && k.picture[0] == 'n') {
+            const std::string p = USTAWFORMAT("@" + k.picture + "@");
+            if (p.size() >= 2 && p.front() == '@' && p.back() == '@') k.picture = p.substr(1, p.size() - 2);
+        }
     return f->text();
 }
 

@@ -73,4 +73,9 @@ namespace host {
 // normal form; a text that is no format comes back as it was.
 std::string POLSKIENAZWYSTRON(std::string_view format);
 
+// The format with every amount picture ("@n...@") as the operator's number settings give it
+// (`USTAWFORMAT`): what a list's format manager makes of the format it is handed. A text that is
+// no format comes back as it was.
+std::string FormatZUstawionymiKwotami(std::string_view format);
+
 }  // namespace host

@@ -36,6 +36,15 @@ inline std::string pozycjeVatZDSql(Long idZalacznika, Byte strona) {
            "inner join HYK.KntAdresy on a.PED_KnANumer = KnA_GIDNumer ";
 }
 
+// The positions of one side as a list shows them, by issue date then position: the derived table's
+// columns in order (0 Lp .. 19 PEVLp), then invoice number, city, acronym, NIP, issue date, due date.
+inline std::string pozycjeVatZDListaSql(Long idZalacznika, Byte strona) {
+    return "select a.Lp, a.PED_TRPTyp, a.PED_TRPNumer, a.PED_TRPLp, a.PEV_PONNumer, a.PEV_PEDLp, a.Netto, a.Vat, a.Netto5, "
+           "a.Vat5, a.Netto7, a.Vat7, a.Netto8, a.Vat8, a.Netto23, a.Vat23, a.Netto0, a.NettoZW, a.NettoNP, a.PEVLp, "
+           "a.PED_NrFaktury, KnA_Miasto, KnA_Akronim, KnA_NipE, a.PED_DataWystawienia, a.PED_TerminPlat from " +
+           pozycjeVatZDSql(idZalacznika, strona) + "order by a.PED_DataWystawienia, a.PEV_PEDLp";
+}
+
 // Deletes the VAT-ZD annexes the form of declaration `glowna` wrote that hold nothing (no
 // positions, no correction documents): beside a linked notification they are no VAT-ZD of their
 // own. The SQL result (0 when done). The form's save and the notification's link call it.

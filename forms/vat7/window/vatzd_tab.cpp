@@ -23,6 +23,7 @@
 #include "host/svc/error_manager.h"
 #include "host/svc/global_request.h"
 #include "host/ui/driver.h"
+#include "host/ui/list_format.h"
 #include "host/ui/row_colours.h"
 
 namespace vat7 {
@@ -40,13 +41,6 @@ using RejestrVatSig = void(Byte, Long, Short);
 using FormatkaSig = void(Short, Long, Long, Short, Long, Byte);
 using EdycjaPlatnosciSig = void(Short, Byte, std::string);
 
-// The fields of the positions list's columns in registration order (the format is the window's data).
-
-constexpr const char* PolaPozycji[] = {"ZAZNACZONY",  "QBWLP",      "QBWAKRONIM", "QBWMIASTO",  "QBWNIP",     "QBWNRFAKTURY",
-                                       "QBWDATAWYST", "QBWTERMIN",  "QBWNETTO",   "QBWVAT",     "QBWNETTO23", "QBWVAT23",
-                                       "QBWNETTO8",   "QBWVAT8",    "QBWNETTO7",  "QBWVAT7",    "QBWNETTO5",  "QBWVAT5",
-                                       "QBWNETTO0",   "QBWNETTOZW", "QBWNETTONP", "QBWTRPTYP",  "QBWTRPNUMER", "QBWTRPLP",
-                                       "QBWPONNUMER", "QBWPEDLP",   "QBWZMODYFIKOWANO", "QBWPEVID"};
 // Which cell of a position adds to which total.
 constexpr std::pair<Decimal SumyZD::*, Decimal WierszPozycjiZD::*> SumyWierszy[] = {
     {&SumyZD::NETTONZ, &WierszPozycjiZD::QBWNETTO},     {&SumyZD::VATNZ, &WierszPozycjiZD::QBWVAT},
@@ -57,18 +51,6 @@ constexpr std::pair<Decimal SumyZD::*, Decimal WierszPozycjiZD::*> SumyWierszy[]
     {&SumyZD::NETTO0, &WierszPozycjiZD::QBWNETTO0},     {&SumyZD::NETTOZW, &WierszPozycjiZD::QBWNETTOZW},
     {&SumyZD::NETTONP, &WierszPozycjiZD::QBWNETTONP},
 };
-
-// The list's format with the pictures of the amounts as the operator's settings adjust them.
-std::string dostosowany(std::string_view tekst) {
-    auto f = host::ui::ListFormat::parse(tekst);
-    if (!f) return std::string(tekst);
-    for (auto& k : f->columns)
-        if (!k.picture.empty() && k.picture[0] == 'n') {
-            std::string p = host::USTAWFORMAT("@" + k.picture + "@");
-            if (p.size() >= 2 && p.front() == '@' && p.back() == '@') k.picture = p.substr(1, p.size() - 2);
-        }
-    return f->text();
-}
 
 // A message of an amount edited in place, translated where the form translates them.
 std::string tekstKwot(const Vat7Form& f, std::string_view t) {
@@ -135,9 +117,9 @@ void ListaPozycjiVatZD::RefreshWindow(Long force) {
 void ListaPozycjiVatZD::AfterWindowOpening() {
     auto& w = f_.w;
     Init(w, w.id("?bqWierzyciel"), kolejka, "IDENTYFIKATOR");
-    w.setFormat(LISTCONTROL, dostosowany(listFormatOf(*f_.v.window, "?bqWierzyciel")));
+    w.setFormat(LISTCONTROL, host::FormatZUstawionymiKwotami(listFormatOf(*f_.v.window, "?bqWierzyciel")));
     Long kolumna = 0;
-    for (const char* pole : PolaPozycji) ZarejestrujKolumne(++kolumna, pole);
+    for (const char* pole : PolaPozycjiZD) ZarejestrujKolumne(++kolumna, pole);
     w.setMarkField(LISTCONTROL, "ZAZNACZONY", "ZAZNACZONY:ICON");
     host::USTAWLISTE(f_.idProcedury, f_.v.id.listZdPositions, host::Grupa_konfiguracji().OperatorNumer, LISTCONTROL, &zebra,
                      &kolor1, &kolor2);
@@ -148,11 +130,7 @@ void ListaPozycjiVatZD::KolejkaZaladuj() {
     kolejka.free();
     sumy = SumyZD{};
     const Long id = f_.d.VATZD.GIDNUMER;
-    const std::string sql =
-        "select a.Lp, a.PED_TRPTyp, a.PED_TRPNumer, a.PED_TRPLp, a.PEV_PONNumer, a.PEV_PEDLp, a.Netto, a.Vat, a.Netto5, "
-        "a.Vat5, a.Netto7, a.Vat7, a.Netto8, a.Vat8, a.Netto23, a.Vat23, a.Netto0, a.NettoZW, a.NettoNP, a.PEVLp, "
-        "a.PED_NrFaktury, KnA_Miasto, KnA_Akronim, KnA_NipE, a.PED_DataWystawienia, a.PED_TerminPlat from " +
-        pozycjeVatZDSql(id, f_.d.StronaDluznika ? 1 : 0) + "order by a.PED_DataWystawienia, a.PEV_PEDLp";
+    const std::string sql = pozycjeVatZDListaSql(id, f_.d.StronaDluznika ? 1 : 0);
     if (id != 0) {
         try {
             host::db::Statement st(sql);
@@ -212,7 +190,7 @@ void ListaPozycjiVatZD::Posortuj() {
 void ListaSumVatZD::AfterWindowOpening() {
     auto& w = f_.w;
     Init(w, w.id("?bqWierzycielSumy"), kolejka, "IDENTYFIKATOR");
-    w.setFormat(LISTCONTROL, dostosowany(listFormatOf(*f_.v.window, "?bqWierzycielSumy")));
+    w.setFormat(LISTCONTROL, host::FormatZUstawionymiKwotami(listFormatOf(*f_.v.window, "?bqWierzycielSumy")));
 }
 
 void ListaSumVatZD::KolejkaZaladuj() {
@@ -301,7 +279,7 @@ void EdycjaPozycjiVatZD::WylaczEdycjeKolumny(Long column) {
     auto& edytor = edytory[size_t(std::clamp<Long>(column - 11, 0, 10))];
     const Decimal przed = host::valueDecimal(edytor.GetOriginalValue()).value_or(Decimal{}).rescale(2);
     const Decimal po = host::valueDecimal(edytor.GetCurrentValue()).value_or(Decimal{}).rescale(2);
-    const int pole = lista ? lista->fieldIndex(PolaPozycji[column - 1]) : -1;
+    const int pole = lista ? lista->fieldIndex(PolaPozycjiZD[column - 1]) : -1;
     // A refused amount puts the cell back: the list shows what is stored.
     auto przywroc = [&] {
         if (lista && pole >= 0 && wiersz >= 1) lista->setCell(size_t(wiersz), size_t(pole), przed);

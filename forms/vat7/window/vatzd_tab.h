@@ -52,6 +52,13 @@ struct WierszPozycjiZD {
     static const host::Layout<WierszPozycjiZD>& layout();
 };
 
+// The fields of the positions list's columns in registration order (the format is the window's data).
+inline constexpr const char* PolaPozycjiZD[] = {
+    "ZAZNACZONY",  "QBWLP",      "QBWAKRONIM", "QBWMIASTO",   "QBWNIP",     "QBWNRFAKTURY",     "QBWDATAWYST",
+    "QBWTERMIN",   "QBWNETTO",   "QBWVAT",     "QBWNETTO23",  "QBWVAT23",   "QBWNETTO8",        "QBWVAT8",
+    "QBWNETTO7",   "QBWVAT7",    "QBWNETTO5",  "QBWVAT5",     "QBWNETTO0",  "QBWNETTOZW",       "QBWNETTONP",
+    "QBWTRPTYP",   "QBWTRPNUMER", "QBWTRPLP",  "QBWPONNUMER", "QBWPEDLP",   "QBWZMODYFIKOWANO", "QBWPEVID"};
+
 // The totals of the side shown (`?bqWierzycielSumy`), one row.
 struct WierszSumZD {
     VAT7_KOMORKA(Decimal, NETTOZ, {})

@@ -136,8 +136,11 @@ private:
     Generowanie gen_{};
     std::string xml_, podpisany_, wybrany_;
     Long idProcedury_ = 0;
-    // The window's procedure calls every window hook of the host.
-    host::WindowHooks haki_{host::AllWindowHooks, 0};
+    // The hooks at init, after opening, around events, on return and on exit: the controls are
+    // registered with the host for translation and subclassing, not handed to the extensions.
+    host::WindowHooks haki_{{.onInit = true, .afterWindowOpening = true, .events = true, .eventsAfterHandling = true,
+                             .onReturn = true, .onExit = true},
+                            0};
     bool oknoOtwarte_ = false, zamkniete_ = false;
 };
 

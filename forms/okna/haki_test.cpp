@@ -6,15 +6,21 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/SilnikDeklaracji/silnik_fixture.h"
+#include "engine/vatxml/edekl_fixture.h"
+#include "forms/definicje/DPEEdycja.h"
+#include "forms/definicje/DPNLista.h"
+#include "forms/definicje/FormulyPola.h"
 #include "forms/definicje/definicje_fixture.h"
 #include "forms/okna/haki.h"
 #include "forms/summary/registry.h"
 #include "forms/summary/summary_fixture.h"
 #include "forms/vat7/versions/registry.h"
 #include "forms/vat7/window/form_test.h"
+#include "forms/vatue/callofstock/pair_editor.h"
 #include "host/rt/exports.h"
 #include "host/rt/threads.h"
 #include "host/test/harness.h"
@@ -189,6 +195,18 @@ protected:
     }
 };
 
+// The stored row that `klucz` names, read into the thread's buffer of its table.
+template <class T, class Klucz>
+void naWierszu(const Klucz& klucz, std::string_view indeks = {}) {
+    host::db::CLEAR<T>();
+    klucz(host::db::buf<T>());
+    ASSERT_EQ(host::db::GET<T>(indeks), 0) << T::table().name;
+}
+// The declaration `gid` in the PodNag buffer, as a list or a form leaves it for the window.
+void naDeklaracji(Long gid) {
+    naWierszu<PodNag>([gid](PodNag& n) { n.GIDNumer = gid; }, "PrimaryNoType");
+}
+
 TEST_F(HakiOkienTest, EachWindowCallsItsProceduresHooksInTheirOrder) {
     struct Okno {
         const char* nazwa;  // as the script finds it
@@ -207,6 +225,8 @@ TEST_F(HakiOkienTest, EachWindowCallsItsProceduresHooksInTheirOrder) {
                          "POE_Pozycja, POE_SubPozycja, POE_Nazwa, POE_Opis, POE_KwotaL, POE_KwotaM, POE_KntNumer) VALUES "
                          "(7686, 1, ?, 16001, 17, 16001, 1, 'DE814562397           MUELLER', '', 0, 0, 6)",
                          {std::int64_t{ue}});
+    // A VAT-UEK (5) declaration of the same month, for its pair editor.
+    const Long uek = naglowek(7689, 18, 2026, 10, 0);
     const std::vector<Okno> okna{
         // The VAT declaration list and the register window.
         {"Deklaracje", zakladka, [] { host::bind<void()>("VAT7LISTA")(); }, host::AllWindowHooks},
@@ -260,9 +280,7 @@ TEST_F(HakiOkienTest, EachWindowCallsItsProceduresHooksInTheirOrder) {
         // The JPK sending window on a declaration in the buffer.
         {"", zakladka,
          [&] {
-             host::db::CLEAR<PodNag>();
-             host::db::buf<PodNag>().GIDNumer = ue;
-             ASSERT_EQ(host::db::GET<PodNag>("PrimaryNoType"), 0);
+             naDeklaracji(ue);
              host::bind<void(std::string)>("JPKWysylkaMF")("");
          },
          host::AllWindowHooks},
@@ -270,10 +288,7 @@ TEST_F(HakiOkienTest, EachWindowCallsItsProceduresHooksInTheirOrder) {
         // before and after their handling too.
         {"VATUEEdycjaPoz", zakladka,
          [&] {
-             auto& p = host::db::buf<PodNag>();
-             p = PodNag{};
-             p.GIDNumer = ue;
-             ASSERT_EQ(host::db::GET<PodNag>("PrimaryNoType"), 0);
+             naDeklaracji(ue);
              auto& e = host::db::buf<PodElem>();
              e = PodElem{};
              e.GIDTyp = 7686;
@@ -285,6 +300,67 @@ TEST_F(HakiOkienTest, EachWindowCallsItsProceduresHooksInTheirOrder) {
          host::AllWindowHooks},
         {"VATUEKEdycjaElem", [](host::test::UiScript& s) { s.select("?CurrentTab", 1); },
          [] { host::bind<void(std::string)>("VATUEKEDYCJAELEM")(""); }, host::AllWindowHooks},
+        // The VAT-UEK pair editor on a pair of the declaration, shown as the form shows it once the declaration
+        // left "Bufor".
+        {"VATUEKEdycjaPoz", zakladka,
+         [&] {
+             naDeklaracji(uek);
+             vatue::cos::PozycjaVATUEK para;
+             para.GidNumer = uek;
+             para.para.Pozycja = 16001;
+             para.para.B.GidLp = 16001, para.para.B.SubPozycja = 1;
+             para.para.J.GidLp = 16002, para.para.J.SubPozycja = 2;
+             host::GLOBALREQUEST() = host::request::View;
+             vatue::cos::VATUEKEdycjaPoz(para);
+         },
+         host::AllWindowHooks},
+        // The e-declaration sending window on an accepted declaration in the buffer: the hooks at
+        // init, after opening, around events, on return and on exit; its controls are registered
+        // for translation and subclassing only, so no control registry reaches the extensions.
+        {"Wysyłanie e-deklaracji", [](host::test::UiScript& s) { s.select("?Sheet1", 2); },
+         [&] {
+             vatxml::test::KomponentNagrywajacy komponent;
+             const PodNag n = vatxml::test::deklaracja(2768, 1, 2026, 11);
+             host::bind<void(Long)>("Wysylanie_eDeklaracji")(n.GIDNumer);
+             host::db::execParams("DELETE FROM HYK.PodNag WHERE PON_GIDNumer = ?", {std::int64_t{n.GIDNumer}});
+         },
+         {.onInit = true, .afterWindowOpening = true, .events = true, .eventsAfterHandling = true, .onReturn = true,
+          .onExit = true}},
+        // The designer's record editors, each on a row of the sample definition opened for view: the
+        // definition, its field and a column of its list field.
+        {"DPNEdycja", zakladka,
+         [] {
+             naWierszu<DefPodNag>([](DefPodNag& n) { n.ID = definicje::test::DemoVat; });
+             host::GLOBALREQUEST() = host::request::View;
+             DPNEdycja();
+         },
+         host::AllWindowHooks},
+        {"DPEEdycja", zakladka,
+         [] {
+             naWierszu<DefPodNag>([](DefPodNag& n) { n.ID = definicje::test::DemoVat; });
+             naWierszu<DefPodElem>([](DefPodElem& e) { e.DPNID = definicje::test::DemoVat, e.Lp = 3; });
+             host::GLOBALREQUEST() = host::request::View;
+             DPEEdycja();
+         },
+         host::AllWindowHooks},
+        {"DPKEdycja", zakladka,
+         [] {
+             naWierszu<DefPodElem>([](DefPodElem& e) { e.DPNID = definicje::test::DemoVat, e.Lp = 9; });
+             naWierszu<DefPodElemKolumny>([](DefPodElemKolumny& k) { k.DPNId = definicje::test::DemoVat, k.DPELp = 9, k.Id = 1; });
+             host::GLOBALREQUEST() = host::request::View;
+             DPKEdycja();
+         },
+         host::AllWindowHooks},
+        // The field definition window: the hooks around init, events and exit, no control registry
+        // and no hook of the open window.
+        {"ZdefiniujPole", zakladka,
+         [] {
+             Byte kwoty = 0;
+             Long filtr = 0;
+             std::string wyrazenie = "p1";
+             (void)ZdefiniujPole(definicje::test::DemoVat, 3, 11, 4001, kwoty, filtr, 1, wyrazenie);
+         },
+         {.onInit = true, .events = true, .eventsAfterHandling = true, .onReturn = true, .onExit = true}},
     };
     for (const Okno& o : okna) sprawdzHaki(o.nazwa, o.haki, o.kroki, o.otworz);
 }

@@ -16,6 +16,7 @@
 #include "host/db/record.h"
 #include "host/db/sql.h"
 #include "host/rt/date.h"
+#include "host/rt/exports.h"
 #include "host/svc/config.h"
 #include "host/svc/messages.h"
 #include "host/test/harness.h"
@@ -97,6 +98,16 @@ inline std::function<Oblicz1> usluga1(Wywolanie& w, std::vector<QTTRANSAKCJE> do
         for (const auto& r : uslugi) u.add(r);
         return 1;
     };
+}
+
+// A record's window procedure as the declaration list calls it (with the kind where the export
+// takes one); empty where the record has no window of its own (no export, or a stand-in).
+inline std::function<Short(Short)> oknoRekordu(const SummaryVersion& v) {
+    const std::string eksport(v.id.exportName);
+    if (host::exportIsStandIn(eksport)) return {};
+    if (host::exportHas<Short(Short)>(eksport)) return [eksport](Short rodzaj) { return host::bind<Short(Short)>(eksport)(rodzaj); };
+    if (host::exportHas<Short()>(eksport)) return [eksport](Short) { return host::bind<Short()>(eksport)(); };
+    return {};
 }
 
 class SummaryTest : public host::test::SeededDbTest {

@@ -89,14 +89,12 @@ struct WierszPlatnosciDeklaracji {
     static const host::Layout<WierszPlatnosciDeklaracji>& layout();
 };
 
-// An attached declaration of the attachments list.
+// An attached declaration of the attachments list: the list shows its definition's symbol.
 struct WierszZalacznika {
-    std::string Symbol;
-    Short Wersja = 0;
-    Long Numer = 0;
-    std::string Status;
-    Long GIDNumer = 0;
-    Long DPNID = 0;
+    std::string NUMER;          // the definition's symbol, shown
+    Long GIDNUMER = 0;          // the attached declaration's PON_GIDNumer
+    std::string SYMBOL;         // the definition's symbol, compared when adding
+    std::string IDENTYFIKATOR;  // GIDNUMER as text, for positioning
     static const host::Layout<WierszZalacznika>& layout();
 };
 

@@ -151,10 +151,12 @@ const ui::WindowDef& definicjaOkna() {
                  ui::prompt("?PromptDziennik", "Dziennik:"),
                  ui::entry("?PON:Dziennik", "@s5"),
                  ui::check("?PON:NieKsiegowac", "Nie księgować"),
+                 ui::prompt("?IdKsiegowePrompt", "Id. księgowy:"),
+                 ui::entry("?DZKIdentyfikator", "@s40").readOnly(),  // the posted declaration's, shown only
                  ui::listBox("?List", "60L(2)|M~Konto debet~@s30@60L(2)|M~Konto credit~@s30@60R(2)|M~Kwota debet~@n-21.2@"
                                       "60R(2)|M~Kwota credit~@n-21.2@160L(2)~Opis~@s40@"),
-                 ui::button("?Insert", "Dodaj"),
-                 ui::button("?Change", "Zmień"),
+                 ui::button("?Insert", "Nowy"),
+                 ui::button("?Change", "Karta"),
                  ui::button("?Delete", "Usuń"),
                  ui::button("?KsiegujButton", "Księguj"),
                  ui::button("?DekretWynikowy:Button", "Dekret wynikowy"),
@@ -292,6 +294,7 @@ bool EdytorDeklaracji::OtworzOknoEdycji() {
         Okno.alert(k, "?List");
     Okno.bindList("?List", Predekretacja);
     Okno.use("?sSchemat", ui::UseVar(sSchemat, 20));
+    Okno.use("?DZKIdentyfikator", ui::UseVar(DZKIdentyfikator, 40));
     Menedzer.Init();
     Menedzer.ZarejestrujKontrolke(Podzial);
     Menedzer.ZarejestrujKontrolke(MenuRozliczen);
@@ -380,6 +383,7 @@ void EdytorDeklaracji::WczytajDeklaracje() {
     WczytajPliki();
     WczytajSchematy();
     WczytajPredekrety();
+    PobierzIdentyfikatorDziennika();
 }
 
 void EdytorDeklaracji::InicjujSilnik() {

@@ -367,6 +367,8 @@ public:
     // The keys of the pre-posting list: Insert and Ctrl+Insert add (Ctrl: from the selected
     // line), Delete deletes, Ctrl+Enter and a double click open.
     void KlawiszPredekretow(Long klawisz);
+    void PobierzIdentyfikatorDziennika();
+    std::string DZKIdentyfikator;  // the posted declaration's journal entry identifier
     std::string SchematUzyty;  // the declaration's scheme, or the last one it was pre-posted by
 
     // ---- JPK options (OpcjeJPK) ----

@@ -123,11 +123,10 @@ const ui::WindowDef& definicjaOkna() {
             ui::prompt("?PromptUPODataPotwierdzenia", "Data potwierdzenia:"),
             ui::string("?sUPODataPotwierdzenia", "@s20"),
             ui::group("?GrupaZalaczniki", "Załączniki"),
-            ui::listBox("?BrowseZalaczniki",
-                        "60L(2)|M~Symbol~@s20@20R(2)|M~Wersja~@n4@30R(2)|M~Numer~@n6@60L(2)|M~Status~@s20@"),
+            ui::listBox("?BrowseZalaczniki", "56L(2)~Typ/Numer~@s30@"),
             ui::button("?PopupZalacznikButton", "Dodaj"),
             ui::button("?PopupZalacznikCheck", "").tip("Rozwija menu dostępnych opcji"),
-            ui::button("?EdytujZalacznikButton", "Zmień"),
+            ui::button("?EdytujZalacznikButton", "Karta"),
             ui::button("?KasujZalacznikButton", "Usuń"),
             ui::end(),
             ui::end(),
@@ -152,10 +151,12 @@ const ui::WindowDef& definicjaOkna() {
                  ui::prompt("?PromptDziennik", "Dziennik:"),
                  ui::entry("?PON:Dziennik", "@s5"),
                  ui::check("?PON:NieKsiegowac", "Nie księgować"),
+                 ui::prompt("?IdKsiegowePrompt", "Id. księgowy:"),
+                 ui::entry("?DZKIdentyfikator", "@s40").readOnly(),  // the posted declaration's, shown only
                  ui::listBox("?List", "60L(2)|M~Konto debet~@s30@60L(2)|M~Konto credit~@s30@60R(2)|M~Kwota debet~@n-21.2@"
                                       "60R(2)|M~Kwota credit~@n-21.2@160L(2)~Opis~@s40@"),
-                 ui::button("?Insert", "Dodaj"),
-                 ui::button("?Change", "Zmień"),
+                 ui::button("?Insert", "Nowy"),
+                 ui::button("?Change", "Karta"),
                  ui::button("?Delete", "Usuń"),
                  ui::button("?KsiegujButton", "Księguj"),
                  ui::button("?DekretWynikowy:Button", "Dekret wynikowy"),
@@ -293,6 +294,7 @@ bool EdytorDeklaracji::OtworzOknoEdycji() {
         Okno.alert(k, "?List");
     Okno.bindList("?List", Predekretacja);
     Okno.use("?sSchemat", ui::UseVar(sSchemat, 20));
+    Okno.use("?DZKIdentyfikator", ui::UseVar(DZKIdentyfikator, 40));
     Menedzer.Init();
     Menedzer.ZarejestrujKontrolke(Podzial);
     Menedzer.ZarejestrujKontrolke(MenuRozliczen);
@@ -381,6 +383,7 @@ void EdytorDeklaracji::WczytajDeklaracje() {
     WczytajPliki();
     WczytajSchematy();
     WczytajPredekrety();
+    PobierzIdentyfikatorDziennika();
 }
 
 void EdytorDeklaracji::InicjujSilnik() {

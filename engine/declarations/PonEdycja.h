@@ -89,14 +89,12 @@ struct WierszPlatnosciDeklaracji {
     static const host::Layout<WierszPlatnosciDeklaracji>& layout();
 };
 
-// An attached declaration of the attachments list.
+// An attached declaration of the attachments list: the list shows its definition's symbol.
 struct WierszZalacznika {
-    std::string Symbol;
-    Short Wersja = 0;
-    Long Numer = 0;
-    std::string Status;
-    Long GIDNumer = 0;
-    Long DPNID = 0;
+    std::string NUMER;          // the definition's symbol, shown
+    Long GIDNUMER = 0;          // the attached declaration's PON_GIDNumer
+    std::string SYMBOL;         // the definition's symbol, compared when adding
+    std::string IDENTYFIKATOR;  // GIDNUMER as text, for positioning
     static const host::Layout<WierszZalacznika>& layout();
 };
 
@@ -369,6 +367,8 @@ public:
     // The keys of the pre-posting list: Insert and Ctrl+Insert add (Ctrl: from the selected
     // line), Delete deletes, Ctrl+Enter and a double click open.
     void KlawiszPredekretow(Long klawisz);
+    void PobierzIdentyfikatorDziennika();
+    std::string DZKIdentyfikator;  // the posted declaration's journal entry identifier
     std::string SchematUzyty;  // the declaration's scheme, or the last one it was pre-posted by
 
     // ---- JPK options (OpcjeJPK) ----

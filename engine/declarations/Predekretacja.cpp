@@ -171,7 +171,14 @@ void EdytorDeklaracji::Ksieguj() {
     KopiaNaglowka = buf<PodNag>();
     BezZmian = 0;
     WczytajPredekrety();
+    PobierzIdentyfikatorDziennika();
     UstawDostepnoscKontrolek();
+}
+
+// The journal entry's identifier of a posted declaration, where the configuration shows them.
+void EdytorDeklaracji::PobierzIdentyfikatorDziennika() {
+    DZKIdentyfikator = erp::pokazIdentyfikatorKsiegowy(Okno, buf<PodNag>());
+    Okno.display(Okno.id("?DZKIdentyfikator"));
 }
 
 void EdytorDeklaracji::EdytujPredekret(Long zadanie) {

@@ -17,26 +17,31 @@ namespace deklaracje {
 
 const Layout<WierszZalacznika>& WierszZalacznika::layout() {
     using W = WierszZalacznika;
-    static const Layout<W> l{{fld("Symbol", &W::Symbol, 20), fld("Wersja", &W::Wersja), fld("Numer", &W::Numer),
-                              fld("Status", &W::Status, 20), fld("GIDNumer", &W::GIDNumer), fld("DPNID", &W::DPNID)}};
+    static const Layout<W> l{{fld("NUMER", &W::NUMER, 30), fld("GIDNUMER", &W::GIDNUMER), fld("SYMBOL", &W::SYMBOL, 21),
+                              fld("IDENTYFIKATOR", &W::IDENTYFIKATOR, 512)}};
     return l;
 }
 
+// A failed query leaves the editor without its attachments: the window closes.
 void EdytorDeklaracji::WczytajZalaczniki() {
     Zalaczniki.free();
     const PodNag& n = buf<PodNag>();
-    db::runSqlParams("SELECT DPN_Symbol, DPN_Wersja, PON_Numer, PON_Status, PON_GIDNumer, PON_DPNID FROM HYK.PodNag JOIN "
-                     "HYK.DefPodNag ON PON_DPNID=DPN_ID WHERE PON_Glowna=? AND PON_GIDTyp=? ORDER BY DPN_Lp, PON_GIDNumer",
-                     {std::int64_t{n.GIDNumer}, std::int64_t{GidTypDeklaracji}}, [&](const std::vector<Value>& r) {
-                         WierszZalacznika w;
-                         w.Symbol = valueText(r[0]);
-                         w.Wersja = Short(valueInt(r[1]));
-                         w.Numer = Long(valueInt(r[2]));
-                         w.Status = NazwaStatusu(Byte(valueInt(r[3])));
-                         w.GIDNumer = Long(valueInt(r[4]));
-                         w.DPNID = Long(valueInt(r[5]));
-                         Zalaczniki.add(w);
-                     });
+    const int blad = db::runSqlParams(
+        "SELECT DPN_Symbol, PON_GIDNumer, DPN_Symbol FROM HYK.PodNag JOIN HYK.DefPodNag ON PON_DPNID=DPN_ID WHERE "
+        "PON_Glowna=? AND PON_GIDTyp=? ORDER BY DPN_Lp, PON_GIDNumer",
+        {std::int64_t{n.GIDNumer}, std::int64_t{GidTypDeklaracji}}, [&](const std::vector<Value>& r) {
+            WierszZalacznika w;
+            w.NUMER = cut(valueText(r[0]), 30);
+            w.GIDNUMER = Long(valueInt(r[1]));
+            w.SYMBOL = cut(valueText(r[2]), 20);
+            w.IDENTYFIKATOR = std::to_string(w.GIDNUMER);
+            Zalaczniki.add(w);
+        });
+    if (blad != 0) {
+        ZamknijTeraz = 1;
+        Okno.post(EVENT::CloseWindow);
+        return;
+    }
     // The list shows a selected row whenever it has rows.
     const Long wybrany = Okno.selection("?BrowseZalaczniki");
     if (Zalaczniki.records() && (wybrany < 1 || std::size_t(wybrany) > Zalaczniki.records())) Okno.setSelection("?BrowseZalaczniki", 1);
@@ -94,7 +99,7 @@ void EdytorDeklaracji::DodajZalacznik(Long definicja) {
     }
     if (def.Zalacznik == 1)
         for (const auto& z : Zalaczniki)
-            if (z.Symbol == def.Symbol) {
+            if (z.SYMBOL == CLIP(def.Symbol)) {
                 HYKERR(8363, def.Symbol);
                 return;
             }
@@ -156,7 +161,7 @@ void EdytorDeklaracji::EdytujZalacznik(Long zadanie) {
     }
     buf<PodNag>() = PodNag{};
     buf<PodNag>().GIDTyp = GidTypDeklaracji;
-    buf<PodNag>().GIDNumer = Zalaczniki[std::size_t(wybrany - 1)].GIDNumer;
+    buf<PodNag>().GIDNumer = Zalaczniki[std::size_t(wybrany - 1)].GIDNUMER;
     if (db::GET<PodNag>() != 0) {
         buf<PodNag>() = glowna;
         ZamknijTeraz = 1;

@@ -86,6 +86,43 @@ TEST_F(DPNEdycjaTest, TheListShowsDefinitionsInOrderSignedOnesInBlue) {
     EXPECT_EQ(host::GLOBALRESPONSE(), host::response::Cancelled);
 }
 
+// The operator's stripes (the host's list set-up of list 19 of the definition list and list 20 of
+// the editor's field list) colour the background of every shown cell of the even rows, after every
+// fill of the page (a new order too), and leave the colours of the symbol and the name as they are.
+TEST_F(DPNEdycjaTest, TheOperatorsStripesColourEveryCellOfBothDesignerLists) {
+    for (auto [klucz, kolor] : {std::pair{"Listy\\8639\\19", "15000000"}, {"Listy\\8640\\20", "14000000"}}) {
+        ASSERT_TRUE(host::PUTCONFIGW(host::ui::ApplicationKey, klucz, "Zebra", "1"));
+        ASSERT_TRUE(host::PUTCONFIGW(host::ui::ApplicationKey, klucz, "Kolor2", kolor));
+    }
+    host::db::EXECSQL("UPDATE HYK.DefPodElem SET DPE_Definiowalne = 1 WHERE DPE_DPNID = 1 AND DPE_Lp = 2");
+    const auto paski = [](Window& w, int kolumny, Long kolor) {
+        for (int k = 1; k <= kolumny; ++k) {
+            EXPECT_EQ(w.cellColors("?List", 1, k).normalBG, -1) << k;
+            EXPECT_EQ(w.cellColors("?List", 2, k).normalBG, kolor) << k;
+            EXPECT_EQ(w.cellColors("?List", 2, k).selectedBG, -1) << k;
+        }
+    };
+    host::test::UiScript s;
+    s.in("DPNLista").check([&](Window& w) {
+        paski(w, 4, 15000000);
+        EXPECT_EQ(w.cellColors("?List", 2, 1).normalFG, Niebieski);
+    });
+    s.command("header ?List 1").command("header ?List 1").check([&](Window& w) {
+        EXPECT_EQ(w.cellText("?List", 1, 1), "JPK_V7M");
+        paski(w, 4, 15000000);
+    });
+    s.command("header ?List 1").select("?List", 1).press("?Change");
+    s.in("DPNEdycja").select("?CurrentTab", 2).check([&](Window& w) {
+        ASSERT_EQ(w.cellText("?List", 2, 4), "Sprzedaż netto");
+        paski(w, 9, 14000000);
+        EXPECT_EQ(w.cellColors("?List", 2, 4).normalFG, Niebieski);
+        EXPECT_EQ(w.cellColors("?List", 2, 4).selectedFG, Turkusowy);
+    });
+    s.press("?Cli_Anuluj");
+    s.in("DPNLista").close();
+    DPNLISTA();
+}
+
 TEST_F(DPNEdycjaTest, AnEmptyListDisablesChangeAndDeleteAndClearsTheBuffer) {
     host::db::EXECSQL("DELETE FROM HYK.DefPodElemKolumny");
     host::db::EXECSQL("DELETE FROM HYK.DefPodElem");

@@ -9,6 +9,7 @@
 #include "host/db/schema/declarations.h"
 #include "host/rt/exports.h"
 #include "host/rt/layout.h"
+#include "host/rt/picture.h"
 #include "host/rt/text.h"
 #include "host/rt/threads.h"
 #include "host/svc/callbacks.h"
@@ -27,28 +28,34 @@ namespace EVENT = host::EVENT;
 namespace KEY = host::KEY;
 constexpr Long ZdarzenieKlawiszListyDPN = 0x401;
 
-// One row of the list: the symbol with its colours, version, validity, checksum, id, position.
+// One row of the list: symbol, version, validity, checksum and id, each with its four colours,
+// and the row's position.
 struct WierszDefinicji {
-    std::string Symbol;
-    Long SymbolNormalFG = -1, SymbolNormalBG = -1, SymbolSelectedFG = -1, SymbolSelectedBG = -1;
-    Short Wersja = 0;
-    Long DataOd = 0, DataDo = 0;
-    std::string SumaKontrolna;
-    Long ID = 0;
+    LISTA_KOMORKA(std::string, Symbol, {})
+    LISTA_KOMORKA(Short, Wersja, 0)
+    LISTA_KOMORKA(Long, DataOd, 0)
+    LISTA_KOMORKA(Long, DataDo, 0)
+    LISTA_KOMORKA(std::string, SumaKontrolna, {})
+    LISTA_KOMORKA(Long, ID, 0)
     std::string Position;
     static const host::Layout<WierszDefinicji>& layout() {
         using W = WierszDefinicji;
-        using host::fld;
         static const host::Layout<W> l{{
-            fld("DPN:Symbol", &W::Symbol, 20), fld("DPN:Symbol:NormalFG", &W::SymbolNormalFG),
-            fld("DPN:Symbol:NormalBG", &W::SymbolNormalBG), fld("DPN:Symbol:SelectedFG", &W::SymbolSelectedFG),
-            fld("DPN:Symbol:SelectedBG", &W::SymbolSelectedBG), fld("DPN:Wersja", &W::Wersja),
-            fld("DPN:DataOd", &W::DataOd), fld("DPN:DataDo", &W::DataDo),
-            fld("DPN:SumaKontrolna", &W::SumaKontrolna, 32), fld("DPN:ID", &W::ID), fld("Position", &W::Position, 2048),
+            KOMORKA_LISTY(W, "DPN:Symbol", Symbol, 20), KOMORKA_LISTY(W, "DPN:Wersja", Wersja),
+            KOMORKA_LISTY(W, "DPN:DataOd", DataOd), KOMORKA_LISTY(W, "DPN:DataDo", DataDo),
+            KOMORKA_LISTY(W, "DPN:SumaKontrolna", SumaKontrolna, 32), KOMORKA_LISTY(W, "DPN:ID", ID),
+            host::fld("Position", &W::Position, 2048),
         }};
         return l;
     }
 };
+
+// The columns as the window sets them when it opens: colours per cell in every column, the
+// version's picture after the host's number settings.
+std::string FormatListyDefinicji() {
+    return "45L(2)|M*~Symbol~@s20@28R(2)|M~Wersja~L" + host::USTAWFORMAT("@n-7_") +
+           "@*62C|M~Data początkowa~@d17b@*40C|M~Data końcowa~@D17B@*";
+}
 
 const host::ui::WindowDef& definicjaOknaListy() {
     namespace ui = host::ui;
@@ -103,6 +110,7 @@ public:
         if (!haki_.Start()) return zamknij();
         wm_.BeforeWindowOpening();
         lista_.podlacz(w_, "?List", ZdarzenieWymuszoneOdswiezenie);
+        (void)w_.setFormat("?List", FormatListyDefinicji());
         if (auto* l = w_.find("?List")) l->keyEvent = ZdarzenieKlawiszListyDPN;
         // A column header orders the list by that column; the definition's id keeps it unique.
         lista_.sortujNaglowkiem({"DPN:ID"}, {}, [this] { poWczytaniu(); });
@@ -113,6 +121,7 @@ public:
         if (!host::G_DONTUSERIBBON || host::G_USEVTDOCKEDTOOLBAR) w_.hide("?TOOLBAR1");
         oknoOtwarte_ = true;
         if (!haki_.Opened()) return zamknij();
+        lista_.paski(ProceduraListy, NumerListyDefinicji, "DPN:Symbol");
         wm_.Init();
         wm_.RestoreWindowPos();
         wm_.AfterWindowOpening();

@@ -3,6 +3,7 @@
 #include "engine/SilnikDeklaracji/SilnikDeklaracji.h"
 #include "forms/definicje/Definicje.h"
 #include "host/db/schema/declarations.h"
+#include "host/rt/picture.h"
 #include "host/rt/text.h"
 
 namespace definicje {
@@ -11,17 +12,24 @@ const host::Layout<WierszElementu>& WierszElementu::layout() {
     using W = WierszElementu;
     using host::fld;
     static const host::Layout<W> l{{
-        fld("CDPENUMER", &W::CDPENUMER, 19), fld("DPE:ID", &W::ID), fld("DPE:Strona", &W::Strona),
-        fld("DPE:Nazwa", &W::Nazwa, 200), fld("DPE:Nazwa:NormalFG", &W::NazwaNormalFG),
-        fld("DPE:Nazwa:NormalBG", &W::NazwaNormalBG), fld("DPE:Nazwa:SelectedFG", &W::NazwaSelectedFG),
-        fld("DPE:Nazwa:SelectedBG", &W::NazwaSelectedBG), fld("DPE:Wyrazenie", &W::Wyrazenie, 4000),
-        fld("DPE:XMLLp", &W::XMLLp), fld("DPE:XMLParTagNazwa", &W::XMLParTagNazwa, 100),
-        fld("DPE:XMLTagNazwa", &W::XMLTagNazwa, 100), fld("DPE:XMLRekordTagNazwa", &W::XMLRekordTagNazwa, 100),
-        fld("DPE:Definiowalne", &W::Definiowalne), fld("DPE:Numer", &W::Numer),
-        fld("DPE:OpisNrPodpoziomu", &W::OpisNrPodpoziomu), fld("DPE:DPNID", &W::DPNID), fld("DPE:Lp", &W::Lp),
-        fld("Position", &W::Position, 2048),
+        KOMORKA_LISTY(W, "CDPENUMER", CDPENUMER, 19), KOMORKA_LISTY(W, "DPE:ID", ID),
+        KOMORKA_LISTY(W, "DPE:Strona", Strona), KOMORKA_LISTY(W, "DPE:Nazwa", Nazwa, 200),
+        KOMORKA_LISTY(W, "DPE:Wyrazenie", Wyrazenie, 4000), KOMORKA_LISTY(W, "DPE:XMLLp", XMLLp),
+        KOMORKA_LISTY(W, "DPE:XMLParTagNazwa", XMLParTagNazwa, 100),
+        KOMORKA_LISTY(W, "DPE:XMLTagNazwa", XMLTagNazwa, 100),
+        KOMORKA_LISTY(W, "DPE:XMLRekordTagNazwa", XMLRekordTagNazwa, 100),
+        KOMORKA_LISTY(W, "DPE:Definiowalne", Definiowalne), KOMORKA_LISTY(W, "DPE:Numer", Numer),
+        KOMORKA_LISTY(W, "DPE:OpisNrPodpoziomu", OpisNrPodpoziomu), KOMORKA_LISTY(W, "DPE:DPNID", DPNID),
+        KOMORKA_LISTY(W, "DPE:Lp", Lp), host::fld("Position", &W::Position, 2048),
     }};
     return l;
+}
+
+std::string FormatListyElementowZKolorami() {
+    return "30L(2)|M~Numer~R(2)@s19@*30R(2)|M~ID~" + host::USTAWFORMAT("@n5b") + "@*32R(2)|M~Strona~R(1)" +
+           host::USTAWFORMAT("@n-7") + "@*50L(2)|M*~Opis~@s200@100L(2)|M~Wyrażenie~@s255@*12L(2)|M~XML Lp~L(0)" +
+           host::USTAWFORMAT("@n3") + "@*100L(2)|M~XML Nazwa nadrz.~L(0)@s100@*100L(2)|M~XML Nazwa~L(0)@s100@*"
+           "100L(2)|M~XML Nazwa Rekordu~L(0)@s100@*";
 }
 
 KolejnoscElementow kolejnoscElementow(Long dpnId, bool zakladkaXml, bool malejaco, bool tylkoXml) {
@@ -86,6 +94,8 @@ void ListaElementow::ustaw(Long dpnId, Byte poziomy, bool zakladkaXml, bool male
 
 void ListaElementow::podlacz(host::ui::Window& w, Long zdarzenieOdswiezenia, std::function<void()> poZmianie) {
     lista_.podlacz(w, "?List", zdarzenieOdswiezenia);
+    (void)w.setFormat("?List", FormatListyElementowZKolorami());
+    lista_.paski(ProceduraEdytora, NumerListyPol, "DPE:Nazwa");
     // The number column orders by the field's number; the definition and the ordinal keep the
     // order unique.
     lista_.sortujNaglowkiem({"DPE:DPNID", "DPE:Lp"}, {"DPE:Numer"}, std::move(poZmianie));

@@ -13,19 +13,22 @@
 
 namespace definicje {
 
+// A row of the list: fourteen fields, each with its four colours, and the row's position.
 struct WierszElementu {
-    std::string CDPENUMER;
-    Long ID = 0;
-    Short Strona = 0;
-    std::string Nazwa;
-    Long NazwaNormalFG = -1, NazwaNormalBG = -1, NazwaSelectedFG = -1, NazwaSelectedBG = -1;
-    std::string Wyrazenie;
-    Byte XMLLp = 0;
-    std::string XMLParTagNazwa, XMLTagNazwa, XMLRekordTagNazwa;
-    Byte Definiowalne = 0;
-    Long Numer = 0;
-    Byte OpisNrPodpoziomu = 0;
-    Long DPNID = 0, Lp = 0;
+    LISTA_KOMORKA(std::string, CDPENUMER, {})
+    LISTA_KOMORKA(Long, ID, 0)
+    LISTA_KOMORKA(Short, Strona, 0)
+    LISTA_KOMORKA(std::string, Nazwa, {})
+    LISTA_KOMORKA(std::string, Wyrazenie, {})
+    LISTA_KOMORKA(Byte, XMLLp, 0)
+    LISTA_KOMORKA(std::string, XMLParTagNazwa, {})
+    LISTA_KOMORKA(std::string, XMLTagNazwa, {})
+    LISTA_KOMORKA(std::string, XMLRekordTagNazwa, {})
+    LISTA_KOMORKA(Byte, Definiowalne, 0)
+    LISTA_KOMORKA(Long, Numer, 0)
+    LISTA_KOMORKA(Byte, OpisNrPodpoziomu, 0)
+    LISTA_KOMORKA(Long, DPNID, 0)
+    LISTA_KOMORKA(Long, Lp, 0)
     std::string Position;
     static const host::Layout<WierszElementu>& layout();
 };
@@ -42,6 +45,9 @@ inline constexpr const char* FormatListyElementow =
     "30L(2)|M~Numer~R(2)@s19@30R(2)|M~ID~@n5b@32R(2)|M~Strona~R(1)@n-7@50L(2)|M*~Opis~@s200@"
     "100L(2)|M~Wyrażenie~@s255@12L(2)|M~XML Lp~L(0)@n3@100L(2)|M~XML Nazwa nadrz.~L(0)@s100@"
     "100L(2)|M~XML Nazwa~L(0)@s100@100L(2)|M~XML Nazwa Rekordu~L(0)@s100@";
+// The columns as the editor sets them when it opens: colours per cell in every column, the number
+// pictures after the host's number settings.
+std::string FormatListyElementowZKolorami();
 
 class ListaElementow {
 public:

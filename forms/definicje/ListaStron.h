@@ -12,10 +12,20 @@
 #include "host/rt/queue.h"
 #include "host/rt/text.h"
 #include "host/svc/error_manager.h"
+#include "host/svc/config.h"
 #include "host/svc/messages.h"
 #include "host/ui/browse.h"
 #include "host/ui/paged_list.h"
+#include "host/ui/row_colours.h"
 #include "host/ui/window.h"
+#include "host/ui/window_manager.h"
+
+// A shown cell of a designer's list row under its list name ("DPN:Wersja"): the value and its four
+// colours, in the order the list format reads them (the members from LISTA_KOMORKA).
+#define KOMORKA_LISTY(W, nazwa, m, ...)                                                              \
+    host::fld(nazwa, &W::m __VA_OPT__(, ) __VA_ARGS__), host::fld(nazwa ":NormalFG", &W::m##NormalFG), \
+        host::fld(nazwa ":NormalBG", &W::m##NormalBG), host::fld(nazwa ":SelectedFG", &W::m##SelectedFG), \
+        host::fld(nazwa ":SelectedBG", &W::m##SelectedBG)
 
 namespace definicje {
 
@@ -104,6 +114,16 @@ public:
     }
     host::SortHeaderClassType& naglowek() { return naglowek_; }
 
+    // The operator's stripes of the list (the host's list set-up under the procedure and the
+    // list's number), laid on every page as it is filled; the text colours of column `zachowaj`
+    // are the row's own.
+    void paski(Long procedura, Long numerListy, std::string zachowaj) {
+        zachowaj_ = std::move(zachowaj);
+        paski_ = true;
+        (void)host::USTAWLISTE(procedura, numerListy, host::Grupa_konfiguracji().OperatorNumer,
+                               w_ ? w_->id(kontrolka_) : 0, &zebra_, &kolor1_, &kolor2_);
+    }
+
 private:
     class Naglowek : public host::SortHeaderClassType {
     public:
@@ -169,6 +189,7 @@ private:
         } else if (w_ && odswiezenie_ && lista_.lastFill().refreshWanted) {
             w_->post(odswiezenie_, kontrolka_);
         }
+        if (paski_) host::ui::PomalujZebre(strona_, zebra_, kolor1_, kolor2_, zachowaj_);
         if (w_) w_->setSelection(kontrolka_, Long(lista_.selected()));
         return rc == host::ErrNoRecords ? 0 : rc;
     }
@@ -183,6 +204,9 @@ private:
     std::string porzadek_, filtr_, porzadekUzytkownika_;
     std::vector<std::string> unikalne_;
     std::function<void()> poZmianiePorzadku_;
+    bool paski_ = false;
+    Long zebra_ = 0, kolor1_ = -1, kolor2_ = -1;
+    std::string zachowaj_;
     Naglowek naglowek_{*this};
 };
 

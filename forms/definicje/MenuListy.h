@@ -31,8 +31,11 @@ public:
         namespace KEY = host::KEY;
         const Long kod = KEY::code(klawisz), mod = KEY::modifiers(klawisz);
         if (kod == KEY::MouseRight && mod == 0) {
+            // On the column headers or below the last row: the layouts' header menu, and the
+            // selection stays.
             const auto* l = w_->find(kontrolka_);
-            if (l && l->mouseRow == 0) {
+            const Long wiersze = l && l->list ? Long(l->list->rows()) : 0;
+            if (l && (l->mouseRow == 0 || l->mouseRow > wiersze)) {
                 const std::string naglowek = formaty_.VTCreateHeaderPopup();
                 if (!naglowek.empty()) (void)formaty_.VTExecuteHeaderPopup(host::POPUP(naglowek));
                 return true;

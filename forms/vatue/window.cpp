@@ -59,7 +59,8 @@ const host::Layout<WierszGrupy>& WierszGrupy::layout() {
     static const host::Layout<R> l{{fld("Deklaracja", &R::Deklaracja, 10), fld("Poziom", &R::Poziom),
                                     fld("Kraj", &R::Kraj, 20), fld("Nip", &R::Nip, 20),
                                     fld("Wartosc", &R::Wartosc, 15, 2), fld("Trojstronne", &R::Trojstronne, 1),
-                                    fld("IkonaTroj", &R::IkonaTroj), fld("IdGrupy", &R::IdGrupy)}};
+                                    fld("IkonaTroj", &R::IkonaTroj), fld("StatusWiersza", &R::StatusWiersza),
+                                    fld("IdGrupy", &R::IdGrupy)}};
     return l;
 }
 const host::Layout<WierszSzczegolu>& WierszSzczegolu::layoutUe() {
@@ -82,13 +83,29 @@ const host::Layout<WierszSzczegolu>& WierszSzczegolu::layoutUeDostaw() {
                                     fld("IdGrupa1", &R::IdGrupa1), fld("IdGrupa2", &R::IdGrupa2)}};
     return l;
 }
+// A correction's contractor rows hold, after the shown fields, the side and the row status (queue
+// fields 8 and 9), in supplies and acquisitions then the contractor's numbers (10 to 12); the
+// services rows have no icon field, so their side and status are fields 7 and 8.
 const host::Layout<WierszSzczegolu>& WierszSzczegolu::layout() {
     using R = WierszSzczegolu;
     using host::fld;
     static const host::Layout<R> l{{fld("Deklaracja", &R::Deklaracja, 10), fld("Kraj", &R::Kraj, 20), fld("Nip", &R::Nip, 20),
                                     fld("Akronim", &R::Akronim, 50), fld("Wartosc", &R::Wartosc, 15, 2),
                                     fld("Trojstronne", &R::Trojstronne, 1), fld("IkonaTroj", &R::IkonaTroj),
-                                    fld("IdGrupa1", &R::IdGrupa1), fld("IdGrupa2", &R::IdGrupa2)}};
+                                    fld("Jest", &R::Jest), fld("StatusWiersza", &R::StatusWiersza),
+                                    fld("KntNumer", &R::KntNumer), fld("KnaNumer", &R::KnaNumer),
+                                    fld("KnaPierwotny", &R::KnaPierwotny), fld("IdGrupa1", &R::IdGrupa1),
+                                    fld("IdGrupa2", &R::IdGrupa2)}};
+    return l;
+}
+const host::Layout<WierszSzczegolu>& WierszSzczegolu::layoutUslug() {
+    using R = WierszSzczegolu;
+    using host::fld;
+    static const host::Layout<R> l{{fld("Deklaracja", &R::Deklaracja, 10), fld("Kraj", &R::Kraj, 20), fld("Nip", &R::Nip, 20),
+                                    fld("Akronim", &R::Akronim, 50), fld("Wartosc", &R::Wartosc, 15, 2),
+                                    fld("Trojstronne", &R::Trojstronne, 1), fld("Jest", &R::Jest),
+                                    fld("StatusWiersza", &R::StatusWiersza), fld("IdGrupa1", &R::IdGrupa1),
+                                    fld("IdGrupa2", &R::IdGrupa2)}};
     return l;
 }
 const host::Layout<WierszCoS>& WierszCoS::layout() {
@@ -170,7 +187,7 @@ void SummaryModel::bind(host::ui::Window& w) {
                    std::make_shared<host::ui::QueueBinding<WierszGrupy>>(grupy[i], uek ? WierszGrupy::layout() : WierszGrupy::layoutUe()));
         w.bindList(vat7::labelOf(uklad, l.details),
                    std::make_shared<host::ui::QueueBinding<WierszSzczegolu>>(
-                       szczegoly[i], uek      ? WierszSzczegolu::layout()
+                       szczegoly[i], uek      ? (i == 2 ? WierszSzczegolu::layoutUslug() : WierszSzczegolu::layout())
                                      : i == 0 ? WierszSzczegolu::layoutUeDostaw()
                                               : WierszSzczegolu::layoutUe()));
         for (const auto lista : {l.groups, l.details})
@@ -438,7 +455,7 @@ void SummaryModel::wypelnijListy() {
             for (std::size_t k = 0; k < s.detale.records(); ++k) {
                 const auto& r = s.detale[k];
                 pozycje.push_back({WierszGrupy{r.Jest == 1 ? "Jest" : "Było", r.Kraj, PoziomGrupy, r.Nip, r.Wartosc,
-                                               {}, ikonaTroj(r.Trojstronne), Short(k / 2 + 1)}});
+                                               {}, ikonaTroj(r.Trojstronne), Short(k / 2 + 1), Byte(r.CzyscKnt)}});
             }
             Roznica[i][0] = s.korektaN;
             Roznica[i][1] = s.korektaT;
@@ -448,9 +465,9 @@ void SummaryModel::wypelnijListy() {
                 // correction's totals count it; its row statuses are those of its first position only.
                 if (para.KrajB == para.KrajJ && para.NipB == para.NipJ && para.WartoscB == para.WartoscJ) continue;
                 pozycje.push_back({WierszGrupy{"Było", para.KrajB, PoziomGrupy, para.NipB, para.WartoscB,
-                                               {}, ikonaTroj(para.TrojstronneB), para.IdGrupyNip},
+                                               {}, ikonaTroj(para.TrojstronneB), para.IdGrupyNip, para.StatusWierszaB},
                                    WierszGrupy{"Jest", para.KrajJ, PoziomGrupy, para.NipJ, para.WartoscJ,
-                                               {}, ikonaTroj(para.TrojstronneJ), para.IdGrupyNip}});
+                                               {}, ikonaTroj(para.TrojstronneJ), para.IdGrupyNip, para.StatusWierszaJ}});
             }
             Roznica[i][0] = s.korektaN;
             Roznica[i][1] = s.korektaT;
@@ -495,7 +512,9 @@ void SummaryModel::pokazSzczegoly(std::size_t i) {
         const bool bezNipu = host::CLIP(host::LEFT(r.Nip)).empty();
         WierszSzczegolu w{uek ? (r.Jest == 1 ? "Jest" : "Było") : "", r.Kraj, r.Nip,
                           uek && bezNipu ? std::string{} : r.Akronim, r.Wartosc, {}, ikonaTroj(r.Trojstronne)};
-        if (!uek && i == 0) w.KntNumer = r.KntNumer, w.KnaNumer = r.KnaNumer, w.KnaPierwotny = r.KnaPierwotny;
+        // The contractor's numbers: VAT-UE supplies, VAT-UEK supplies and acquisitions.
+        if (uek ? i < 2 : i == 0) w.KntNumer = r.KntNumer, w.KnaNumer = r.KnaNumer, w.KnaPierwotny = r.KnaPierwotny;
+        if (uek) w.Jest = Byte(r.Jest), w.StatusWiersza = Byte(r.CzyscKnt);
         w.IdGrupa1 = r.IdGrupa1;
         w.IdGrupa2 = r.IdGrupa2;
         q.add(std::move(w));

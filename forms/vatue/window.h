@@ -67,6 +67,8 @@ struct WierszGrupy {
     std::string Trojstronne;  // empty: the flag shows as its icon
     Long IkonaTroj = 0;       // 2 triangular, 1 not; 0 on a sheet heading
     Short IdGrupy = 0;
+    // VAT-UEK: the row status of the line's side (1 new ... 5 unchanged), for a user's layout.
+    Byte StatusWiersza = 0;
     static const host::Layout<WierszGrupy>& layout();
     static const host::Layout<WierszGrupy>& layoutUe();
 };
@@ -77,11 +79,16 @@ struct WierszSzczegolu {
     Decimal Wartosc;
     std::string Trojstronne;
     Long IkonaTroj = 0;
-    // VAT-UE supplies: the contractor, its address and its first address, for the columns a user
-    // layout may add to the list (the window shows none of them).
+    // VAT-UE supplies, VAT-UEK supplies and acquisitions: the contractor, its address and its
+    // first address, for the columns a user layout may add to the list (the window shows none).
     Long KntNumer = 0, KnaNumer = 0, KnaPierwotny = 0;
     Short IdGrupa1 = 0, IdGrupa2 = 0;
+    // VAT-UEK: the position's side (1 "Jest") and its row status, likewise for a user's layout.
+    Byte Jest = 0, StatusWiersza = 0;
+    // VAT-UEK supplies and acquisitions; the services list (no triangular flag, no contractor's
+    // numbers) has its own.
     static const host::Layout<WierszSzczegolu>& layout();
+    static const host::Layout<WierszSzczegolu>& layoutUslug();
     static const host::Layout<WierszSzczegolu>& layoutUe();
     static const host::Layout<WierszSzczegolu>& layoutUeDostaw();
 };

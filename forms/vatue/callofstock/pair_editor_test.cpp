@@ -248,4 +248,43 @@ TEST_F(EdytorPary, TheFormsListAddsChangesAndDeletesPairs) {
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDLp >= 16001"), 0);
 }
 
+// An accepted correction: its pair opens for viewing (a double click as the change button), and
+// nothing can be added or deleted; closing the viewer writes nothing.
+TEST_F(EdytorPary, AnAcceptedCorrectionsPairOpensForViewingOnly) {
+    zapisana();
+    host::db::execParams("UPDATE HYK.PodNag SET PON_Status = 1 WHERE PON_GIDNumer = ?", {std::int64_t{id}});
+    auto& p = host::db::buf<PodNag>();
+    p = PodNag{};
+    p.GIDNumer = id;
+    ASSERT_EQ(host::db::GET<PodNag>("PrimaryNoType"), 0);
+    const auto widok = [](Window& w) {
+        EXPECT_FALSE(w.enabled("?BtnSave"));
+        EXPECT_EQ(w.text("?GKNTB:AkronimB"), "MUELLER");
+    };
+    host::test::UiScript s;
+    s.in("VAT_UEK_5")
+        .press("?CallOffStockTab")
+        .check([](Window& w) {
+            EXPECT_FALSE(w.enabled("?BtnCoSInsert"));
+            EXPECT_FALSE(w.enabled("?BtnCoSDelete"));
+            EXPECT_TRUE(w.enabled("?BtnCoSChange"));
+        })
+        .command("click ?BrowseQueue:2 2")
+        .press("?BtnCoSChange")
+        .in(OknoPary)
+        .check(widok)
+        .press("?Close")
+        .in("VAT_UEK_5")
+        .command("click ?BrowseQueue:2 1 double")
+        .in(OknoPary)
+        .check(widok)
+        .press("?Close")
+        .in("VAT_UEK_5")
+        .close();
+    host::GLOBALREQUEST() = host::request::Change;
+    host::bind<Short(Short)>("VAT_UEK_5")(18);
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDLp >= 16001 AND POE_KntNumer = 6"), 1);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 // form kind is covered without a new line here.
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -91,6 +92,14 @@ void sprawdzHaki(const std::string& nazwa, const host::HookList& lista, const st
         }
         EXPECT_EQ(host::test::windowHooksCalled(), o.wywolane(lista));
         EXPECT_EQ(host::test::lastWindowHook(), "CALLBACKONEXIT");
+        // Every hook names the window's procedure, so that an extension knows which window it hears.
+        std::set<Long> procedury;
+        for (const auto& c : host::svc::callbackCalls())
+            if (std::find(host::test::WindowHookNames.begin(), host::test::WindowHookNames.end(), c.name) !=
+                host::test::WindowHookNames.end())
+                procedury.insert(c.procedureId);
+        EXPECT_EQ(procedury.size(), 1u);
+        EXPECT_EQ(procedury.count(0), 0u);
     }
 }
 
@@ -354,6 +363,14 @@ TEST_F(HakiOkienTest, EachWindowCallsItsProceduresHooksInTheirOrder) {
              (void)ZdefiniujPole(definicje::test::DemoVat, 3, 11, 4001, kwoty, filtr, 1, wyrazenie);
          },
          {.onInit = true, .events = true, .eventsAfterHandling = true, .onReturn = true, .onExit = true}},
+        // The field reference picker the formula popup opens: the host's window hooks.
+        {"WprowadzPoleDeklaracji", zakladka,
+         [] {
+             std::string symbol;
+             Long pole = 0, okres = 0, wersja = 0;
+             (void)WPROWADZPOLEDEKLARACJI(3, definicje::test::DemoVat, symbol, pole, okres, wersja);
+         },
+         host::AllWindowHooks},
     };
     for (const Okno& o : okna) sprawdzHaki(o.nazwa, o.haki, o.kroki, o.otworz);
 }

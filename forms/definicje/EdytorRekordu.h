@@ -118,7 +118,8 @@ protected:
     virtual void poZmianie() {}
     // Columns every save sets (before the change test).
     virtual void przedZapisem() {}
-    // The editor's own controls; true when the event was handled.
+    // The editor's own controls; true when the event was handled (the extensions hear it after
+    // its handling either way, unless the handler cycled the window).
     virtual bool zdarzenie() { return false; }
     // The ribbon tab that stands in for the window's tool bar "?TOOLBAR1" (none: the tool bar stays).
     virtual host::ToolbarRibbonClass* wstega() { return nullptr; }
@@ -252,18 +253,27 @@ private:
             w_.cycle();
             return false;
         }
+        obsluzZdarzenie(ev, f);
+        // Every event the window handled reaches the extensions after its handling, unless the
+        // window kept it (a close that stays).
+        if (!w_.cycled() && wm_.AfterHandling(haki_, wstega())) w_.cycle();
+        return false;
+    }
+
+    // The window's own handling of one event that no extension took.
+    void obsluzZdarzenie(Long ev, Long f) {
         switch (ev) {
-        case host::EVENT::OpenWindow: otwarte_ = true; return false;
-        case przekazanie::Komunikat: przejdzDoWiersza(); return false;
-        case ZdarzenieBlokadyProcedury: (void)host::OBANPROCEDURESMANAGER().AddProcedure(procedura_); return false;
-        case host::EVENT::Rejected: return false;  // the window keeps the focus on the refused control
-        case host::EVENT::Completed: zapisz(); return false;
+        case host::EVENT::OpenWindow: otwarte_ = true; return;
+        case przekazanie::Komunikat: przejdzDoWiersza(); return;
+        case ZdarzenieBlokadyProcedury: (void)host::OBANPROCEDURESMANAGER().AddProcedure(procedura_); return;
+        case host::EVENT::Rejected: return;  // the window keeps the focus on the refused control
+        case host::EVENT::Completed: zapisz(); return;
         case host::EVENT::CloseWindow:
         case host::EVENT::CloseDown:
             if (stop_) {
                 stop_ = 0;
                 w_.cycle();
-                return false;
+                return;
             }
             if (w_.current().key == host::KEY::Esc) odpowiedz_ = host::response::Cancelled;
             anuluj();
@@ -271,37 +281,32 @@ private:
                 stop_ = stop_ == 2 ? 2 : 0;
                 w_.cycle();
             }
-            return false;
+            return;
         default: break;
         }
         if (f && ev == host::EVENT::Accepted) {
             if (f == w_.id("?Cli_Zapisz")) {
                 if (wstawianie() || zmiana()) w_.selectAll();
                 else w_.post(host::EVENT::Completed);
-                return false;
+                return;
             }
             if (f == w_.id("?Cli_Anuluj")) {
                 odpowiedz_ = host::response::Cancelled;
                 w_.post(host::EVENT::CloseWindow);
-                return false;
+                return;
             }
-            if (f == w_.id("?ReadOnlyMode") && !w_.acceptAllRunning()) {
-                przelaczTylkoOdczyt();
-                return false;
-            }
+            if (f == w_.id("?ReadOnlyMode") && !w_.acceptAllRunning()) return przelaczTylkoOdczyt();
             if (f == w_.id("?Pinezka") && !w_.acceptAllRunning()) {
                 zamknijPoZapisie_ = !pinezka_;
-                return false;
+                return;
             }
             if (f == w_.id("?Cli_GetPrev") || f == w_.id("?Cli_GetNext")) {
                 if (wyslijDoListy(f == w_.id("?Cli_GetNext") ? przekazanie::Nastepny : przekazanie::Poprzedni))
                     zaznaczPinezke_ = true;
-                return false;
+                return;
             }
         }
-        if (f && zdarzenie()) return false;
-        if (wm_.AfterHandling(haki_, wstega())) w_.cycle();
-        return false;
+        if (f) (void)zdarzenie();
     }
 
     void zapisz() {

@@ -121,12 +121,18 @@ public:
         host::VTProcedureManagerClass pm;
         pm.UstawInfoProcedury("WprowadzPoleDeklaracji");
         if (!host::G_OTWARTEOKNOHYKERR && pm.Inicjalizacja()) {
-            if (tryb_ < 1 || tryb_ > 5) {
-                host::HYKERR(1002, "WprowadzPoleDeklaracji", "Tryb=" + std::to_string(tryb_));
-            } else {
-                wynik = okno(okres, wersja);
+            // The window hooks of the host, as every window has them: an extension may refuse the
+            // picker before its window opens or once it is open, and hears it end either way.
+            host::WindowHooks haki(host::AllWindowHooks, pm.PodajProceduraID());
+            if (haki.Start()) {
+                if (tryb_ < 1 || tryb_ > 5)
+                    host::HYKERR(1002, "WprowadzPoleDeklaracji", "Tryb=" + std::to_string(tryb_));
+                else
+                    wynik = okno(okres, wersja, haki);
             }
+            haki.Return();
             pm.Zakonczenie();
+            haki.Exit();
         }
         host::GLOBALREQUEST() = zadanie;
         host::GLOBALRESPONSE() = odp;
@@ -134,7 +140,7 @@ public:
     }
 
 private:
-    Long okno(Long* okres, Long* wersja) {
+    Long okno(Long* okres, Long* wersja, host::WindowHooks& haki) {
         const Long dzis = host::TODAY();
         miesiac_ = Short(host::MONTH(dzis)), rok_ = Short(host::YEAR(dzis));
         w_.use("?_Pole", pole_);
@@ -144,7 +150,7 @@ private:
                     : tryb_ == 2 ? "Wprowadź numer pola załącznika"
                                  : "Wprowadź numer pola deklaracji");
         if (tryb_ >= 3) w_.setCaption("?SymbolZalacznikaPrompt", "&Symbol deklaracji:");
-        host::ZarejestrujKontrolkiOkna(w_, 0, "WprowadzPoleDeklaracji");
+        host::ZarejestrujKontrolkiOkna(w_, haki, "WprowadzPoleDeklaracji");
         WczytajSymboleDeklaracji(0);
         symbole();
         wersje(true);
@@ -154,9 +160,13 @@ private:
         if (tryb_ == 4) w_.disable("?_Zalacznik"), w_.disable("?lNumerWersji");
         Long wynik = 0;
         w_.open();
-        while (w_.next()) {
+        if (!haki.Opened()) {
+            w_.close();
+            return 0;
+        }
+        const auto obsluz = [&] {
             const Long ev = w_.event(), f = w_.field();
-            if (w_.acceptAllRunning() && ev != EVENT::Completed) continue;
+            if (w_.acceptAllRunning() && ev != EVENT::Completed) return;
             if (ev == EVENT::Completed) {
                 const bool symbol = !wybranySymbol_.empty() || !w_.enabled("?_Zalacznik");
                 wynik = symbol && (pole_ != 0 || tryb_ == 1) ? 1 : 0;
@@ -164,9 +174,9 @@ private:
                 if (wersja) *wersja = wybranaWersja_;
                 if (wynik) symbol_ = wybranySymbol_;
                 w_.post(EVENT::CloseWindow);
-                continue;
+                return;
             }
-            if (ev != EVENT::Accepted && ev != EVENT::NewSelection) continue;
+            if (ev != EVENT::Accepted && ev != EVENT::NewSelection) return;
             if (f == w_.id("?_Zalacznik")) {
                 const Long s = w_.selection(f);
                 if (s >= 1 && std::size_t(s) <= symbole_.size()) wybranySymbol_ = symbole_[std::size_t(s - 1)];
@@ -190,7 +200,8 @@ private:
                 wynik = 0;
                 w_.post(EVENT::CloseWindow);
             }
-        }
+        };
+        host::RunEventLoop(w_, haki, obsluz);
         w_.close();
         host::ui::recordAction("WprowadzPoleDeklaracji " + std::to_string(wynik));
         return wynik;
@@ -529,14 +540,7 @@ Long ZdefiniujPole(Long definicjaId, Long poleId, Long numer, Long maksDlugosc, 
             }
         };
         w.open();
-        while (w.next()) {
-            if (haki.TakesEvent()) {
-                w.cycle();
-                continue;
-            }
-            obsluzZdarzenie();
-            if (w.isOpen() && !w.cycled() && haki.ClosesEvent()) w.cycle();
-        }
+        host::RunEventLoop(w, haki, obsluzZdarzenie);
         wstega.RemoveRibbonTab();
         w.close();
     } catch (const std::exception& e) {

@@ -5,6 +5,7 @@
 // form kind is covered without a new line here.
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -91,6 +92,14 @@ void sprawdzHaki(const std::string& nazwa, const host::HookList& lista, const st
         }
         EXPECT_EQ(host::test::windowHooksCalled(), o.wywolane(lista));
         EXPECT_EQ(host::test::lastWindowHook(), "CALLBACKONEXIT");
+        // Every hook names the window's procedure, so that an extension knows which window it hears.
+        std::set<Long> procedury;
+        for (const auto& c : host::svc::callbackCalls())
+            if (std::find(host::test::WindowHookNames.begin(), host::test::WindowHookNames.end(), c.name) !=
+                host::test::WindowHookNames.end())
+                procedury.insert(c.procedureId);
+        EXPECT_EQ(procedury.size(), 1u);
+        EXPECT_EQ(procedury.count(0), 0u);
     }
 }
 
@@ -205,6 +214,19 @@ void naWierszu(const Klucz& klucz, std::string_view indeks = {}) {
 // The declaration `gid` in the PodNag buffer, as a list or a form leaves it for the window.
 void naDeklaracji(Long gid) {
     naWierszu<PodNag>([gid](PodNag& n) { n.GIDNumer = gid; }, "PrimaryNoType");
+}
+
+// The designer's record editors, each opened for view on a row of the sample definition: the
+// definition, its field 3, the first column of its list field 9.
+enum EdytorProjektanta { EdytorDefinicji, EdytorPola, EdytorKolumny };
+void edytorProjektanta(EdytorProjektanta e) {
+    using definicje::test::DemoVat;
+    if (e != EdytorKolumny) naWierszu<DefPodNag>([](DefPodNag& n) { n.ID = DemoVat; });
+    if (e != EdytorDefinicji)
+        naWierszu<DefPodElem>([e](DefPodElem& p) { p.DPNID = DemoVat, p.Lp = e == EdytorPola ? 3 : 9; });
+    if (e == EdytorKolumny) naWierszu<DefPodElemKolumny>([](DefPodElemKolumny& k) { k.DPNId = DemoVat, k.DPELp = 9, k.Id = 1; });
+    host::GLOBALREQUEST() = host::request::View;
+    e == EdytorDefinicji ? DPNEdycja() : e == EdytorPola ? DPEEdycja() : DPKEdycja();
 }
 
 TEST_F(HakiOkienTest, EachWindowCallsItsProceduresHooksInTheirOrder) {
@@ -328,29 +350,9 @@ TEST_F(HakiOkienTest, EachWindowCallsItsProceduresHooksInTheirOrder) {
           .onExit = true}},
         // The designer's record editors, each on a row of the sample definition opened for view: the
         // definition, its field and a column of its list field.
-        {"DPNEdycja", zakladka,
-         [] {
-             naWierszu<DefPodNag>([](DefPodNag& n) { n.ID = definicje::test::DemoVat; });
-             host::GLOBALREQUEST() = host::request::View;
-             DPNEdycja();
-         },
-         host::AllWindowHooks},
-        {"DPEEdycja", zakladka,
-         [] {
-             naWierszu<DefPodNag>([](DefPodNag& n) { n.ID = definicje::test::DemoVat; });
-             naWierszu<DefPodElem>([](DefPodElem& e) { e.DPNID = definicje::test::DemoVat, e.Lp = 3; });
-             host::GLOBALREQUEST() = host::request::View;
-             DPEEdycja();
-         },
-         host::AllWindowHooks},
-        {"DPKEdycja", zakladka,
-         [] {
-             naWierszu<DefPodElem>([](DefPodElem& e) { e.DPNID = definicje::test::DemoVat, e.Lp = 9; });
-             naWierszu<DefPodElemKolumny>([](DefPodElemKolumny& k) { k.DPNId = definicje::test::DemoVat, k.DPELp = 9, k.Id = 1; });
-             host::GLOBALREQUEST() = host::request::View;
-             DPKEdycja();
-         },
-         host::AllWindowHooks},
+        {"DPNEdycja", zakladka, [] { edytorProjektanta(EdytorDefinicji); }, host::AllWindowHooks},
+        {"DPEEdycja", zakladka, [] { edytorProjektanta(EdytorPola); }, host::AllWindowHooks},
+        {"DPKEdycja", zakladka, [] { edytorProjektanta(EdytorKolumny); }, host::AllWindowHooks},
         // The field definition window: the hooks around init, events and exit, no control registry
         // and no hook of the open window.
         {"ZdefiniujPole", zakladka,
@@ -361,8 +363,56 @@ TEST_F(HakiOkienTest, EachWindowCallsItsProceduresHooksInTheirOrder) {
              (void)ZdefiniujPole(definicje::test::DemoVat, 3, 11, 4001, kwoty, filtr, 1, wyrazenie);
          },
          {.onInit = true, .events = true, .eventsAfterHandling = true, .onReturn = true, .onExit = true}},
+        // The field reference picker the formula popup opens: the host's window hooks.
+        {"WprowadzPoleDeklaracji", zakladka,
+         [] {
+             std::string symbol;
+             Long pole = 0, okres = 0, wersja = 0;
+             (void)WPROWADZPOLEDEKLARACJI(3, definicje::test::DemoVat, symbol, pole, okres, wersja);
+         },
+         host::AllWindowHooks},
     };
     for (const Okno& o : okna) sprawdzHaki(o.nazwa, o.haki, o.kroki, o.otworz);
+}
+
+// An extension hears each event of a designer's editor twice, before and after the window's own
+// handling, whatever the window did with it: the window opening, a tab chosen, a button pressed,
+// the close. Each event as the extension sees it: its number and its control.
+TEST_F(HakiOkienTest, TheDesignersEditorsLetTheExtensionsHearEachEventAfterItsHandling) {
+    struct Edytor {
+        const char* nazwa;
+        EdytorProjektanta e;
+    };
+    for (const Edytor& o : {Edytor{"DPNEdycja", EdytorDefinicji}, Edytor{"DPEEdycja", EdytorPola},
+                            Edytor{"DPKEdycja", EdytorKolumny}}) {
+        SCOPED_TRACE(o.nazwa);
+        Nazwy przed, po;
+        const auto slucha = [](Nazwy& v) {
+            return [&v](Long) -> Long {
+                const host::ui::Window* w = host::ui::topWindow();
+                const auto* c = w ? w->find(w->field()) : nullptr;
+                if (w) v.push_back(std::to_string(w->event()) + (c ? " " + c->label : ""));
+                return 0;
+            };
+        };
+        host::svc::CallbackHooks h;
+        h.events = slucha(przed);
+        h.eventsAfterHandling = slucha(po);
+        host::svc::ScopedCallbackHooks zakres(h);
+        {
+            host::test::UiScript s;
+            s.in(o.nazwa).select("?CurrentTab", 1).press("?Cli_Anuluj");
+            edytorProjektanta(o.e);
+            EXPECT_EQ(s.pending(), 0u);
+        }
+        const std::string wybor = std::to_string(host::EVENT::NewSelection) + " ?CurrentTab",
+                          przycisk = std::to_string(host::EVENT::Accepted) + " ?Cli_Anuluj",
+                          otwarcie = std::to_string(host::EVENT::OpenWindow),
+                          zamkniecie = std::to_string(host::EVENT::CloseWindow);
+        for (const std::string& z : {otwarcie, wybor, przycisk, zamkniecie})
+            EXPECT_NE(std::find(przed.begin(), przed.end(), z), przed.end()) << z;
+        EXPECT_EQ(po, przed);
+    }
 }
 
 }  // namespace

@@ -66,4 +66,19 @@ private:
     bool started_ = false;
 };
 
+// The event loop of a window that calls its event hooks itself: each event goes to the extensions
+// first (one they take is not handled), then to `handle`, then to the after-handling hook unless the
+// window kept it (cycled) or closed.
+template <class Window, class Handle>
+void RunEventLoop(Window& w, WindowHooks& hooks, Handle&& handle) {
+    while (w.next()) {
+        if (hooks.TakesEvent()) {
+            w.cycle();
+            continue;
+        }
+        handle();
+        if (w.isOpen() && !w.cycled() && hooks.ClosesEvent()) w.cycle();
+    }
+}
+
 }  // namespace host

@@ -162,15 +162,7 @@ void Edytor::run() {
     const bool odmowa = host::readOnlyProgramRefuses(zadanie);
     zadanieWejsciowe = zadanie;
     if (odmowa || !pm.start(NazwaEdytora, id, haki) || !OtworzOkno()) return ZamknijOkno();
-    while (w.next()) {
-        // The extensions see each event first; one they take is not handled here.
-        if (haki.TakesEvent()) {
-            w.cycle();
-            continue;
-        }
-        zdarzenie();
-        if (w.isOpen() && !w.cycled() && haki.ClosesEvent()) w.cycle();
-    }
+    host::RunEventLoop(w, haki, [this] { zdarzenie(); });
     ZamknijOkno();
 }
 

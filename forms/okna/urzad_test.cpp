@@ -204,7 +204,7 @@ TEST_F(UrzadPodsumowanTest, EveryRecordNamesOneOfficeInItsHeaderItemsAndFile) {
         const Miejsca m{pozycjaZrodla(*v, summary::Source::OfficeCode), pozycjaZrodla(*v, summary::Source::OfficeText),
                         v->office, vatxml::wersje::wersjaDokumentu(v->id.gidTyp, v->id.ponWersja) != nullptr};
         const bool kwartaly = v->period.kind == summary::PeriodKind::Quarterly;
-        const Short rodzaj = kwartaly ? v->id.quarterlyKind : v->id.monthlyKind;
+        const Short rodzaj = rodzajRekordu(*v);
         // A correction is computed against the accepted summary of its period, made beside it.
         const bool korekta = summary::previousKinds(*v, rodzaj).correction == rodzaj;
         const Short rodzajBazy = summary::previousKinds(*v, rodzaj).summary;
@@ -219,9 +219,7 @@ TEST_F(UrzadPodsumowanTest, EveryRecordNamesOneOfficeInItsHeaderItemsAndFile) {
                 ASSERT_NE(typBazy, 0);
                 baza = naglowek(typBazy, rodzajBazy, 2017, kwartaly ? 1 : 3, 1, v->period.maxWersja);
             }
-            PodNag p;
-            p.GIDTyp = v->id.gidTyp;
-            p.GIDNumer = naglowek(v->id.gidTyp, rodzaj, 2017, kwartaly ? 1 : 3, 0, v->id.ponWersja);
+            const PodNag p = zapisanaRekordu(*v);
             host::db::execParams("UPDATE HYK.PodNag SET PON_USTyp = 4304, PON_USFirma = 1, PON_USNumer = ? WHERE PON_GIDNumer = ?",
                                  {std::int64_t{Pierwszy}, std::int64_t{p.GIDNumer}});
             host::db::buf<PodNag>() = p;

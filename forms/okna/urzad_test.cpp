@@ -4,19 +4,22 @@
 // After the save the declaration's office reference, the code item it files under and the name
 // item it stores name the office picked, and its XML file is addressed to that office's code; the
 // list cancelled addresses it to no office and clears what the form's record says it clears. The
-// VAT-7 family and the summary forms are walked through their registries, so a registered form kind
-// is covered without a new line here. The VAT-ZD notification keeps no office (its header is the
-// period, the status and the link to its main declaration) and is not a kind of either registry.
+// VAT-7 family and the summary forms are walked through their registries and the declaration
+// engine's editor through the definitions stored, so a registered form kind is covered without a
+// new line here. The VAT-ZD notification keeps no office (its header is the period, the status
+// and the link to its main declaration): its window has no office controls.
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/SilnikDeklaracji/silnik_fixture.h"
 #include "engine/okna/urzad_rekord.h"
 #include "engine/vatxml/wersje/Wersje.h"
 #include "forms/summary/registry.h"
 #include "forms/summary/summary_fixture.h"
 #include "forms/vat7/versions/registry.h"
 #include "forms/vat7/window/form_test.h"
+#include "forms/vatzd/window.h"
 #include "host/rt/exports.h"
 #include "host/svc/system_log.h"
 #include "host/svc/global_request.h"
@@ -101,13 +104,14 @@ void sprawdzZapisana(Long id, const Miejsca& m, const Sposob& s) {
 
 // The office steps on the window's first tab, then the save; the window closes after it (a question
 // whether to save, asked when it did not, is answered "no" and fails the test).
-void kroki(host::test::UiScript& u, const std::string& arkusz, const Sposob& s) {
+void kroki(host::test::UiScript& u, const std::string& arkusz, const Sposob& s, bool przelicz = false) {
     u.select(arkusz, 1).check([](host::ui::Window& w) { EXPECT_EQ(w.text("?sUrzad"), "US W-wa Śródmieście"); });
     s.kroki(u);
     u.check([&s](host::ui::Window& w) { EXPECT_EQ(w.text("?sUrzad"), s.wybrany ? "1 MAZ. US WARSZAWA" : ""); });
     // Without an office the save goes from the second page: on the first the blank acronym, which
     // the VAT-7 family requires, stops the save there.
     if (!s.wybrany) u.select(arkusz, 2);
+    if (przelicz) u.press("?PrzeliczButton");
     u.press("?Cli_Zapisz");
 }
 
@@ -204,7 +208,7 @@ TEST_F(UrzadPodsumowanTest, EveryRecordNamesOneOfficeInItsHeaderItemsAndFile) {
         const Miejsca m{pozycjaZrodla(*v, summary::Source::OfficeCode), pozycjaZrodla(*v, summary::Source::OfficeText),
                         v->office, vatxml::wersje::wersjaDokumentu(v->id.gidTyp, v->id.ponWersja) != nullptr};
         const bool kwartaly = v->period.kind == summary::PeriodKind::Quarterly;
-        const Short rodzaj = kwartaly ? v->id.quarterlyKind : v->id.monthlyKind;
+        const Short rodzaj = rodzajRekordu(*v);
         // A correction is computed against the accepted summary of its period, made beside it.
         const bool korekta = summary::previousKinds(*v, rodzaj).correction == rodzaj;
         const Short rodzajBazy = summary::previousKinds(*v, rodzaj).summary;
@@ -219,9 +223,7 @@ TEST_F(UrzadPodsumowanTest, EveryRecordNamesOneOfficeInItsHeaderItemsAndFile) {
                 ASSERT_NE(typBazy, 0);
                 baza = naglowek(typBazy, rodzajBazy, 2017, kwartaly ? 1 : 3, 1, v->period.maxWersja);
             }
-            PodNag p;
-            p.GIDTyp = v->id.gidTyp;
-            p.GIDNumer = naglowek(v->id.gidTyp, rodzaj, 2017, kwartaly ? 1 : 3, 0, v->id.ponWersja);
+            const PodNag p = zapisanaRekordu(*v);
             host::db::execParams("UPDATE HYK.PodNag SET PON_USTyp = 4304, PON_USFirma = 1, PON_USNumer = ? WHERE PON_GIDNumer = ?",
                                  {std::int64_t{Pierwszy}, std::int64_t{p.GIDNumer}});
             host::db::buf<PodNag>() = p;
@@ -245,6 +247,67 @@ TEST_F(UrzadPodsumowanTest, EveryRecordNamesOneOfficeInItsHeaderItemsAndFile) {
         }
     }
     EXPECT_GT(okna, 10);
+    EXPECT_FALSE(maUrzad(summary::window::windowDefOf(vatzd::ZdDesc)));
+}
+
+// ---- the declaration engine's editor ---------------------------------------------------------------
+
+class UrzadEdytoraTest : public summary::test::SummaryTest {};
+
+// Every declaration of the seed's definitions (the user-defined declarations and the JPK ones; an
+// attachment is filed with its declaration and names no office of its own) in "Bufor" of March
+// 2022, addressed to the company's office, opened in the editor for a change once per way. The
+// editor keeps the office's code in item 751 and no name; the list cancelled clears the reference
+// and the code. It refuses the save of a declaration without an office (8321), so its stored office
+// stays; a JPK file (tax kinds 601 to 606) is saved without one. A JPK file is computed again before
+// the save: it takes a changed office only so.
+TEST_F(UrzadEdytoraTest, EveryDefinitionNamesOneOfficeInItsHeaderAndCodeItem) {
+    struct Definicja {
+        Long id;
+        Short typPodatku;
+    };
+    std::vector<Definicja> definicje;
+    host::db::runSql("SELECT DPN_ID, DPN_TypPodatku FROM HYK.DefPodNag WHERE DPN_Zalacznik = 0 ORDER BY DPN_ID",
+                     [&](const std::vector<host::Value>& r) {
+                         definicje.push_back({Long(host::valueInt(r[0])), Short(host::valueInt(r[1]))});
+                     });
+    ASSERT_GE(definicje.size(), 2u);
+    const Miejsca m{.kod = Short(PozycjaKodUrzedu), .nazwa = 0, .zasady = {.nazwa = okna::NazwaUrzedu::Brak}, .xml = false};
+    for (const Definicja& d : definicje) {
+        for (const Sposob& s : sposoby()) {
+            const bool jpk = d.typPodatku >= 601 && d.typPodatku <= 606;
+            SCOPED_TRACE("definition " + std::to_string(d.id) + " (tax kind " + std::to_string(d.typPodatku) + "): " + s.nazwa);
+            host::svc::clearShownMessages();
+            const Long id = silnik::test::dodajDeklaracje(d.id, 2022, 3, 1, 0, 0, d.typPodatku);
+            host::db::execParams("UPDATE HYK.PodNag SET PON_USTyp = 4304, PON_USFirma = 1, PON_USNumer = ? WHERE PON_GIDNumer = ?",
+                                 {std::int64_t{Pierwszy}, std::int64_t{id}});
+            {
+                host::test::UiScript u;
+                u.in("PonEdycja");
+                kroki(u, "?CurrentTab", s, jpk);
+                host::db::CLEAR<PodNag>();
+                host::db::buf<PodNag>().GIDTyp = GidTypDeklaracji;
+                host::db::buf<PodNag>().GIDNumer = id;
+                host::GLOBALREQUEST() = host::request::Change;
+                host::svc::pushAnswer(host::ButtonNo, 1213);
+                host::bind<void()>("PONEDYCJA")();
+                EXPECT_EQ(u.pending(), 0u);
+                // The refused save leaves the window changed: its close asks, and is told "no".
+                EXPECT_EQ(host::svc::scriptedAnswers().pending(), s.wybrany || jpk ? 1u : 0u) << pokazane();
+                host::svc::scriptedAnswers().clear();
+            }
+            if (s.wybrany || jpk) {
+                sprawdzZapisana(id, m, s);
+            } else {
+                EXPECT_NE(pokazane().find("[8321]"), std::string::npos) << pokazane();
+                EXPECT_EQ(host::valueInt(host::db::scalar("SELECT PON_USNumer FROM HYK.PodNag WHERE PON_GIDNumer = " +
+                                                          std::to_string(id))),
+                          Pierwszy);
+            }
+            host::db::execParams("DELETE FROM HYK.PodElem WHERE POE_GIDNumer = ?", {std::int64_t{id}});
+            host::db::execParams("DELETE FROM HYK.PodNag WHERE PON_GIDNumer = ?", {std::int64_t{id}});
+        }
+    }
 }
 
 }  // namespace

@@ -169,6 +169,21 @@ protected:
              std::int64_t(wersja), std::int64_t(numer), std::int64_t(status)});
         return id;
     }
+    // The record's kind of its period (its quarterly kind on a form of quarters), and a stored
+    // declaration of the record in "Bufor" of March 2017 (its first quarter on a form of quarters),
+    // read into the PodNag buffer as the list hands it over.
+    static Short rodzajRekordu(const SummaryVersion& v) {
+        return v.period.kind == PeriodKind::Quarterly ? v.id.quarterlyKind : v.id.monthlyKind;
+    }
+    static PodNag zapisanaRekordu(const SummaryVersion& v) {
+        const bool kwartaly = v.period.kind == PeriodKind::Quarterly;
+        PodNag p;
+        p.GIDTyp = v.id.gidTyp;
+        p.GIDNumer = naglowek(v.id.gidTyp, rodzajRekordu(v), 2017, kwartaly ? 1 : 3, 0, v.id.ponWersja);
+        host::db::buf<PodNag>() = p;
+        EXPECT_EQ(host::db::GET<PodNag>(), 0);
+        return host::db::buf<PodNag>();
+    }
     // A stored declaration of a period with supply rows (country, VAT number, amount) from item 1001.
     static Long zlozonaZDostawami(Short typ, Short kind, Short rok, Short okres, int status, Short wersja,
                                   const std::vector<std::tuple<const char*, const char*, const char*>>& pozycje,

@@ -20,28 +20,14 @@
 #include "host/svc/global_threads.h"
 #include "host/svc/history.h"
 #include "host/svc/messages.h"
+#include "host/test/control_list.h"
 #include "host/test/ui_script.h"
 #include "host/ui/window.h"
 #include "host/ui/window_manager.h"
 
 namespace vat7::test {
 
-// The control registry queue (label, number) the form hands to the host, caught while it lives.
-class KolejkaKontrolek {
-public:
-    KolejkaKontrolek() : hooks_(hooki(wpisy)) {}
-    std::vector<std::pair<std::string, Long>> wpisy;
-
-private:
-    static host::svc::CallbackHooks hooki(std::vector<std::pair<std::string, Long>>& cel) {
-        host::svc::CallbackHooks h;
-        h.setControlIds = [&cel](Long, const void* q) {
-            cel = *static_cast<const std::vector<std::pair<std::string, Long>>*>(q);
-        };
-        return h;
-    }
-    host::svc::ScopedCallbackHooks hooks_;
-};
+using host::test::KolejkaKontrolek;
 
 // The dispatch of a window by row ("label/events"), and the rows in which window `b` differs from
 // window `a`: missing from either, or with another handler or pass switch.

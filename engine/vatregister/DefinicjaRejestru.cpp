@@ -21,7 +21,7 @@ void DefiniujKolumny(paging::QueryPagingInfoBase& d, ZapytanieRejestru& z, Byte 
         std::string filtr;
         for (const std::string* w : {&info.SQL_FiltrGlowny, &info.SQL_FiltrUsera})
             if (w->find_first_not_of(' ') != std::string::npos) filtr += (filtr.empty() ? "(" : " and (") + *w + ")";
-        return z.PodajFromStrony(sortowanie, granica, wstecz, top, filtr);
+        return z.PodajFromStrony(sortowanie, granica, wstecz, top, filtr, !info.SQLDane_GroupByStrony.empty());
     };
     if (wariant > 8) return;
     d.DodajKluczZKolejki("TTV_GIDTyp", TypCalkowity, p.GIDTYP, 1);

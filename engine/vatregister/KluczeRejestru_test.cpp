@@ -112,13 +112,8 @@ protected:
     // whether the last page was read in its own shape.
     std::vector<Wiersz> wiersze(bool pelny, Short naStronie, bool wstecz, bool* ksztalt = nullptr) {
         PrzegladRejestru p;
-        p.Filtr = filtr;
-        p.WyswietlanieDanychKontrahenta = pelneNazwy;
-        p.UstawSortowanie(sortowanie);
-        EXPECT_TRUE(p.Przygotuj());
-        if (pelny) p.Definicja().FromStrony = nullptr;
+        przygotuj(p, pelny, naStronie);
         auto& e = p.Silnik();
-        e.UstawKonfiguracje(naStronie, 1000, 100, 3);
         std::vector<Wiersz> out;
         Long rc = wstecz ? e.NaKoniec() : e.NaPoczatek();
         while (rc == 0) {
@@ -130,6 +125,17 @@ protected:
         if (wstecz) std::reverse(out.begin(), out.end());
         if (ksztalt) *ksztalt = e.OstatnieZapytanie().sql.find("RVW1") != std::string::npos;
         return out;
+    }
+
+    // The browse of the case's filter, order and names, in pages of `naStronie` rows (the full
+    // query when `pelny`).
+    void przygotuj(PrzegladRejestru& p, bool pelny, Short naStronie) {
+        p.Filtr = filtr;
+        p.WyswietlanieDanychKontrahenta = pelneNazwy;
+        p.UstawSortowanie(sortowanie);
+        EXPECT_TRUE(p.Przygotuj());
+        if (pelny) p.Definicja().FromStrony = nullptr;
+        p.Silnik().UstawKonfiguracje(naStronie, 1000, 100, 3);
     }
 
     // The shaped pages give the full query's rows in both directions, pages of 1 to 7 rows.
@@ -436,6 +442,56 @@ TEST_F(KluczeRejestruTest, TheRowsOfADataCorrectionWithTwoContractorsAllPage) {
         EXPECT_GE(std::count_if(wzor.begin(), wzor.end(), [&](const Wiersz& r) { return r.id.rfind(dokument, 0) == 0; }), 2)
             << opis;
         porownaj(opis);
+    }
+}
+
+// A page shows of each row what the full query shows: every column of the list (its numbers,
+// dates, register, document and own numbers, contractor or office by acronym or full name and
+// town, sums, category, OCR, colours), not only its documents and order, under the tabs and sorts
+// that read a page's keys first and its rows' columns after; a data correction with two
+// contractors shows each of its rows with that row's own.
+TEST_F(KluczeRejestruTest, APageShowsEveryColumnOfTheFullQuerysRows) {
+    host::db::execRaw("UPDATE HYK.TraVat SET TRV_KnANumer = 101 WHERE TRV_GIDNumer = 1003 AND TRV_GIDLp = 2");
+    host::db::execRaw("UPDATE HYK.TraVat SET TRV_KnANumer = 105 WHERE TRV_GIDNumer = 1025 AND TRV_GIDLp = 2");
+    auto kolumny = [&](bool pelny, Short naStronie) {
+        PrzegladRejestru p;
+        przygotuj(p, pelny, naStronie);
+        auto& e = p.Silnik();
+        const auto& pola = QTLISTAREJESTRUVAT::layout().fields;
+        std::vector<std::string> out;
+        for (Long rc = e.NaPoczatek(); rc == 0; rc = e.WierszWDol()) {
+            const auto& r = p.Lista()[std::size_t(e.ListaPozycjaKursora) - 1];
+            std::string w;
+            // Every field but the page number (the pages differ) and its colours.
+            for (std::size_t i = 0; i < pola.size(); ++i)
+                if (i + 1 < std::size_t(PoleStronaID) || i + 1 > std::size_t(PoleStronaID) + 4)
+                    w += host::valueText(pola[i].get(r)) + "|";
+            out.push_back(w);
+        }
+        return out;
+    };
+    const PrzypadekKlucza przypadki[] = {
+        {1, Tab_WgNumeru, "", 0},
+        {1, Tab_WgNumeru, "", 1},
+        {2, Tab_WgNumeru, "", 0},
+        {1, Tab_WgNumeru, "-NUMERFAKTURY", 0},
+        {1, Tab_WgNumeru, "KNAAKRONIM", 1},
+        {1, Tab_WgNumeru, "DATAWYST", 0},
+        {1, Tab_WgNumeru, "VATREJESTR,-DATAWYST", 0},
+        {1, Tab_WgNumeru, "NETTO", 0},
+        {1, Tab_WgDatyObowPodat, "", 0},
+        {2, Tab_WgPrawaDoOdliczenia, "-KNAAKRONIM", 0},
+        {1, Tab_WgPrawaDoOdliczenia, "KATDATYOP:OPIS", 0},
+        {1, Tab_VAT7, "", 0},
+        {2, Tab_VAT7, "DATAVAT", 0},
+    };
+    for (const auto& p : przypadki) {
+        ustaw(p.strona, p.zakladka, p.sortowanie, p.pelneNazwy);
+        SCOPED_TRACE(std::to_string(p.strona) + "/" + std::to_string(p.zakladka) + " " + p.sortowanie +
+                     (p.pelneNazwy ? " (pełne nazwy)" : ""));
+        const auto wzor = kolumny(true, 3000);
+        ASSERT_FALSE(wzor.empty());
+        for (Short n : {Short(3000), Short(7)}) EXPECT_EQ(kolumny(false, n), wzor) << n;
     }
 }
 

@@ -282,7 +282,7 @@ paging::Warunek warunekWiersza(const std::vector<paging::QTPOLAZAPYTANIA>& kolum
 // contractor, sums and category) join every page instead.
 paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging::QTPOLAZAPYTANIA>& sortowanie,
                                                        const paging::Granica& granica, bool wstecz, long top,
-                                                       const std::string& filtr) const {
+                                                       const std::string& filtr, bool grupowanieStrony) const {
     if (s_.DokBezVAT || s_.Platnosc || sortowanie.empty()) return {};
     const std::string trn = selectTrn(), san = selectSan();
     const auto kolTrn = pozycjeListy(std::string_view(trn).substr(7)), kolSan = pozycjeListy(std::string_view(san).substr(7));
@@ -335,6 +335,8 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
     // taken by the walk over them (its groups bounded after grouping).
     const std::string kategoriaLinii = "max(TSV_KatDatyOP)";
     bool agregat = false;
+    std::vector<std::string> nazwyKolumn;  // the sort's own names (the engine orders and bounds by them)
+    for (const auto& k : kolumny) nazwyKolumn.push_back(k.Nazwa);
     for (auto& k : kolumny) {
         const std::string n = wielkie(k.Nazwa);
         wartosci.push_back(k.Wyrazenie.empty() ? k.Nazwa : k.Wyrazenie);
@@ -517,18 +519,22 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
     const std::string ograniczenie = top > 0 ? fmt::format("top {} ", top) : std::string();
     // The page's rows compare the keys of the order as the full query does.
     wartosci.insert(wartosci.end(), kluczeKolejnosci.begin(), kluczeKolejnosci.end());
-    paging::ZrodloStrony strona{{}, std::move(wartosci)};
+    paging::ZrodloStrony strona{{}, std::move(wartosci), {}, {}};
     paging::Warunek& out = strona.from;
     // The walks carry only the documents' identity and keys; the page's documents read their
     // columns once, from their headers.
     // The header's text columns ride with them: read through the page's CASE of the two tables
     // they would compare by bytes where the full query's union compares them as the columns do (a
     // page's bound would skip the rows of a register "ŁUK" after one "ZAK").
-    std::string klucz = "b.ttv_gidtyp, b.ttv_gidnumer, b.ttv_uTyp";
+    // The correction flag rides too: the page's keys tell a correction's rows apart by it.
+    std::vector<std::string> kolumnyDokumentu = {"ttv_gidtyp", "ttv_gidnumer", "ttv_uTyp", "TTV_KorektaDanych"};
     for (const auto& p : kolTrn)
-        if (tekstNaglowka(p)) klucz += ", b." + aliasPozycji(p);
-    auto naglowkiTabeli = [&](const std::string& select, const char* tabela, const std::string& warunekNaglowka) {
-        return "(" + select + " from " + tabela + gdzie(zbioremRejestrow(warunekNaglowka)) + ") b";
+        if (tekstNaglowka(p)) kolumnyDokumentu.push_back(aliasPozycji(p));
+    std::string klucz;
+    for (const auto& k : kolumnyDokumentu) klucz += (klucz.empty() ? "b." : ", b.") + k;
+    auto naglowkiTabeli = [&](const std::string& select, const char* tabela, const std::string& warunekNaglowka,
+                              const char* alias = "b") {
+        return "(" + select + " from " + tabela + gdzie(zbioremRejestrow(warunekNaglowka)) + ") " + alias;
     };
     auto galaz = [&](const std::string& select, const char* tabela, const std::string& warunekNaglowka,
                      const char* uTyp, const char* nazwa, const paging::Warunek& warunekGranicy,
@@ -573,9 +579,44 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
         return "select * from (select " + ograniczenie + klucz + wybor + " from " + zrodlo + liniaDokumentu + zlaczeniaFiltru +
                " where " + warunki + " group by " + grupy + " order by " + order + ") " + nazwa;
     };
+    // Rows led by the settlement lines (the date tabs) walk the lines once, each line seeking its
+    // document among the trade headers and, only when it is none of them, among the customs ones:
+    // the walk stops after a page of both tables' documents (two walks, one per table, would each
+    // go on until a page of its own table's, the customs one over most of the period's lines).
+    // Not when a text column of the header is compared (the merged value compares by bytes, the
+    // headers' own by their collation), the conditions name the header or the names, or the walk
+    // reads the stored keys or the rows' categories.
+    bool tekstWSortowaniu = false;
+    for (const auto& k : kolumny)
+        for (const auto& p : kolTrn)
+            if (tekstNaglowka(p) && wielkie(k.Nazwa) == "B." + wielkie(aliasPozycji(p))) tekstWSortowaniu = true;
+    const bool jednaSciezka = prowadzi == Zrodlo::Linia && !zKluczem && !agregat && !tekstWSortowaniu &&
+                              zlaczeniaFiltru.empty() && f.find("TTV_") == std::string::npos;
+    auto sciezkaLinii = [&](const paging::Warunek& w, const std::string& limit) {
+        out.params.insert(out.params.end(), w.params.begin(), w.params.end());
+        std::string kolumnyWalku;
+        for (const auto& k : kolumnyDokumentu) {
+            const std::string n = wielkie(k);
+            const std::string wartosc = n == "TTV_GIDTYP"     ? "tsv_gidtyp"
+                                        : n == "TTV_GIDNUMER" ? "tsv_gidnumer"
+                                        : n == "TTV_UTYP"     ? "case when b1.ttv_gidnumer is not null then 1 else 10 end"
+                                                              : "coalesce(b1." + k + ", b2." + k + ")";
+            kolumnyWalku += (kolumnyWalku.empty() ? "" : ", ") + wartosc + " " + k;
+        }
+        const std::string granicy = w.empty() ? std::string("1=1") : "(" + w.sql + ")";
+        return "select * from (select " + limit + kolumnyWalku + wybor + " from HYK.TraSVat cross join HYK.TraVat left join " +
+               naglowkiTabeli(trn, "HYK.TraNag TRN", s_.WarunekTraNag, "b1") +
+               " on b1.ttv_gidtyp = tsv_gidtyp and b1.ttv_gidnumer = tsv_gidnumer left join " +
+               naglowkiTabeli(sanZNazwami, "HYK.SadNag", s_.WarunekSadNag, "b2") +
+               " on b2.ttv_gidtyp = tsv_gidtyp and b2.ttv_gidnumer = case when b1.ttv_gidnumer is null then tsv_gidnumer end"
+               " where trv_Gidtyp = tsv_gidtyp and trv_gidnumer = tsv_gidnumer and trv_gidLp = tsv_gidLp and"
+               " (b1.ttv_gidnumer is not null or b2.ttv_gidnumer is not null) and " + granicy + warunkiLinii +
+               " group by " + grupa + " order by " + order + ") a1";
+    };
     // The two arms merged and cut again, each document once, so that only the page's documents
     // meet their lines.
     auto galezie = [&](const paging::Warunek& w, const std::string& limit) {
+        if (jednaSciezka) return sciezkaLinii(w, limit);
         return galaz(trn, "HYK.TraNag TRN", s_.WarunekTraNag, "1", "a1", w, limit) + " union all " +
                galaz(sanZNazwami, "HYK.SadNag", s_.WarunekSadNag, "10", "a2", w, limit);
     };
@@ -611,12 +652,22 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
         scal = "select * from (" + scal + ")" + bez(trn, "HYK.TraNag TRN", s_.WarunekTraNag, "1") +
                bez(sanZNazwami, "HYK.SadNag", s_.WarunekSadNag, "10");
     }
-    // The page's rows meet their lines and the names the list shows; the contractor cards and the
-    // headers again only when the conditions name them (each a join on a unique key: the rows
-    // stay the same).
+    // The page is read in two steps (ZrodloStrony): its keys over the page's documents and their
+    // lines (the headers and names only when the conditions name them), then the columns the list
+    // shows for the page's rows only: each header and name read once per row, never carried
+    // through the grouping's sort. A sum or category order (computed over the page's lines, its
+    // rows' values ordered by the engine around the page) reads it in one.
+    const bool dwaKroki = !(suma || agregat);
+    bool zNaglowkami = !dwaKroki || !grupowanieStrony;
+    for (const char* nazwa : {"TTV_", "KNA", "KNT", "URZ", "KNV"})
+        if (f.find(nazwa) != std::string::npos) zNaglowkami = true;
+    // The contractor cards and the headers again only when the conditions name them (each a join
+    // on a unique key: the rows stay the same).
     std::string zlaczeniaStrony =
-        " left join HYK.KntAdresy KNA on ttv_knanumer = KNA.KnA_GIDNumer left join HYK.KntAdresy KNATRV on TRV_knanumer ="
-        " KNATRV.KnA_GIDNumer left join HYK.Urzedy on ttv_knptyp = urz_gidtyp and ttv_knpnumer = urz_gidnumer";
+        zNaglowkami ? " left join HYK.KntAdresy KNA on ttv_knanumer = KNA.KnA_GIDNumer left join HYK.KntAdresy KNATRV on"
+                      " TRV_knanumer = KNATRV.KnA_GIDNumer left join HYK.Urzedy on ttv_knptyp = urz_gidtyp and ttv_knpnumer ="
+                      " urz_gidnumer"
+                    : " left join HYK.KntAdresy KNATRV on TRV_knanumer = KNATRV.KnA_GIDNumer";
     if (f.find("KNT.") != std::string::npos || f.find("KNTTRV.") != std::string::npos)
         zlaczeniaStrony += " left join HYK.KntKarty KNT on KNA.KnA_KNTNumer=KNT.KNT_GIDNumer left join HYK.KntKarty KNTTRV on"
                            " KNATRV.KnA_KNTNumer=KNTTRV.KNT_GIDNumer";
@@ -626,22 +677,54 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
     if (kontrahent)
         zlaczeniaStrony += " join HYK.KluczeRejestruVat KRVS on KRVS.KRV_GIDTyp = ttv_gidtyp and KRVS.KRV_GIDNumer = ttv_gidnumer"
                            " and KRVS.KRV_Lp = case when ttv_GIDTyp <> 3376 and TTV_KorektaDanych <> 0 then TRV_GIDLp else 0 end";
-    std::string kolumnyU1;
-    for (std::size_t i = 0; i < kolTrn.size(); ++i) {
-        const std::string a = aliasPozycji(kolTrn[i]);
-        const auto spacja = kolTrn[i].find_last_of(' ');
-        const std::string wyrazenie = spacja == std::string::npos ? kolTrn[i] : kolTrn[i].substr(0, spacja);
-        kolumnyU1 += (i ? ", " : "") + (tekstNaglowka(kolTrn[i]) ? "w." + a + " " + a
-                                                                  : "case when w.ttv_uTyp = 1 then " + wyrazenie + " else " +
-                                                                        kolSan[i] + " end " + a);
+    // The columns of u1 read from the walked document `w` (its columns named `przedrostek` +
+    // their own name): the document's identity, correction flag and text columns, and the sort's
+    // columns the walk read (a header's column, a stored key of the same value), so that the keys
+    // need no header; with `naglowki`, the others from the document's header.
+    std::vector<std::pair<std::string, std::string>> zWalku;  // u1's name, the walk's column
+    for (const auto& k : kolumnyDokumentu)
+        if (wielkie(k) != "TTV_UTYP") zWalku.emplace_back(k, k);
+    for (std::size_t i = 0; i < kolumny.size(); ++i) {
+        const std::string n = wielkie(nazwyKolumn[i]);
+        if (zrodla[i] == Zrodlo::Linia || kontrahentKolumna[i] || n == "TTV_GIDTYP" || n == "TTV_GIDNUMER") continue;
+        for (const auto& p : kolTrn)
+            if (wielkie(aliasPozycji(p)) == n && !tekstNaglowka(p)) zWalku.emplace_back(aliasPozycji(p), "RVW" + std::to_string(i + 1));
     }
+    auto kolumnyU1 = [&](const std::string& przedrostek, bool naglowki) {
+        std::string out;
+        for (std::size_t i = 0; i < kolTrn.size(); ++i) {
+            const std::string a = aliasPozycji(kolTrn[i]);
+            const auto spacja = kolTrn[i].find_last_of(' ');
+            const std::string wyrazenie = spacja == std::string::npos ? kolTrn[i] : kolTrn[i].substr(0, spacja);
+            // The sort's values walked are the keys' (the first step's); the second reads the header.
+            auto z = std::find_if(zWalku.begin(), zWalku.end(), [&](const auto& p) {
+                return wielkie(p.first) == wielkie(a) && (przedrostek.empty() || p.second.rfind("RVW", 0) != 0);
+            });
+            std::string kolumna;
+            if (z != zWalku.end()) kolumna = "w." + przedrostek + z->second + " " + a;
+            else if (wielkie(a) == "TTV_UTYP") kolumna = "case when w." + przedrostek + "ttv_uTyp = 1 then 1 else 10 end " + a;
+            else if (naglowki)
+                kolumna = "case when w." + przedrostek + "ttv_uTyp = 1 then " + wyrazenie + " else " + kolSan[i] + " end " + a;
+            else continue;
+            out += (out.empty() ? "" : ", ") + kolumna;
+        }
+        return out;
+    };
+    // Each row seeks the header of its own table only (the other's key is null): the numbers of the
+    // two tables overlap, and a seek into the other would read a header for nothing.
+    auto naglowkiWiersza = [](const std::string& przedrostek) {
+        return " left join HYK.TraNag TRN on TRN.TRN_GIDNumer = case when w." + przedrostek + "ttv_uTyp = 1 then w." +
+               przedrostek + "ttv_gidnumer end left join HYK.SadNag on SAN_GIDNumer = case when w." + przedrostek +
+               "ttv_uTyp = 10 then w." + przedrostek + "ttv_gidnumer end";
+    };
+    std::string u1 = kolumnyU1({}, zNaglowkami);
     // A document's stored key is the value of its computed column: the page's rows carry the key
     // they were walked by, so grouping and ordering them computes nothing per line.
     if (kluczDokumentu)
         for (std::size_t i = 0; i < kolumny.size(); ++i)
             if (zrodla[i] == Zrodlo::Klucz && !kontrahentKolumna[i]) {
                 const std::string k = "RVWK" + std::to_string(i + 1);
-                kolumnyU1 += ", w.RVW" + std::to_string(i + 1) + " " + k;
+                u1 += ", w.RVW" + std::to_string(i + 1) + " " + k;
                 strona.kolumny[i] = k;
             }
     const std::string dokumenty =
@@ -649,11 +732,22 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
     // A sum's value is the page's own (a correction's rows each have theirs): the engine sums the
     // page's lines and orders and cuts its rows by them.
     if (suma || agregat) strona.kolumny.clear();
-    // Each row seeks the header of its own table only (the other's key is null): the numbers of the
-    // two tables overlap, and a seek into the other would read a header for nothing.
-    out.sql = "(select " + kolumnyU1 + " from (" + dokumenty + ") w left join HYK.TraNag TRN on TRN.TRN_GIDNumer = case when"
-              " w.ttv_uTyp = 1 then w.ttv_gidnumer end left join HYK.SadNag on SAN_GIDNumer = case when w.ttv_uTyp = 10 then"
-              " w.ttv_gidnumer end) u1 " +
+    if (dwaKroki) {
+        // The walked document's columns ride through the first step under names of their own, with
+        // the address of one of the row's lines (a correction's row: all its lines show the name
+        // and town the row is grouped by) and the row's settlement date.
+        for (const auto& k : kolumnyDokumentu) {
+            u1 += ", w." + k + " RVP_" + k;
+            strona.niesione += (strona.niesione.empty() ? "RVP_" : ", RVP_") + k;
+        }
+        strona.niesione += ", min(TRV_knanumer) RVP_knatrv";
+        if (const std::string d = KolumnaDatyRozliczenia(); !d.empty()) strona.niesione += ", " + d;
+        strona.wiersze = "(select " + kolumnyU1("RVP_", true) + ", w.* from {strona} w" + naglowkiWiersza("RVP_") +
+                         ") u1 left join HYK.KntAdresy KNA on ttv_knanumer = KNA.KnA_GIDNumer left join HYK.KntAdresy KNATRV on"
+                         " RVP_knatrv = KNATRV.KnA_GIDNumer left join HYK.Urzedy on ttv_knptyp = urz_gidtyp and ttv_knpnumer ="
+                         " urz_gidnumer";
+    }
+    out.sql = "(select " + u1 + " from (" + dokumenty + ") w" + (zNaglowkami ? naglowkiWiersza({}) : std::string()) + ") u1 " +
               zlaczenia() + zlaczeniaStrony;
     return strona;
 }
@@ -906,8 +1000,11 @@ std::string ZapytanieRejestru::grupyKontrahenta() const {
 }
 
 std::string ZapytanieRejestru::PodajGroupByStrony() const {
+    // The other documents' rows have the contractor of their header, one per document: only a
+    // correction's rows are told apart by theirs.
     const std::string d = KolumnaDatyRozliczenia();
-    return " ttv_gidtyp, ttv_gidnumer, " + grupyKontrahenta() + (d.empty() ? std::string() : ", " + d);
+    return " ttv_gidtyp, ttv_gidnumer, case when TTV_KorektaDanych=0 then null else " + nazwaKnaTrv() +
+           " end, case when TTV_KorektaDanych=0 then null else KNATRV.KnA_Miasto end" + (d.empty() ? std::string() : ", " + d);
 }
 
 std::string ZapytanieRejestru::PodajGroupBy() const {

@@ -101,10 +101,12 @@ public:
     // documents only. The engine's conditions, grouping, order and TOP over it then give the same
     // rows as over the full FROM. Empty when a page cannot be read so: documents without VAT
     // lines, the payment mode, or a sort column with no such source. With it, for each sort
-    // column, the expression over that FROM that gives the column's value.
+    // column, the expression over that FROM that gives the column's value. The page is read in two
+    // steps (its keys, then the shown columns of its rows: ZrodloStrony) when the grouping over it
+    // is `PodajGroupByStrony` (`grupowanieStrony`), whose terms need no header.
     paging::ZrodloStrony PodajFromStrony(const std::vector<paging::QTPOLAZAPYTANIA>& sortowanie,
                                          const paging::Granica& granica, bool wstecz, long top,
-                                         const std::string& filtr) const;
+                                         const std::string& filtr, bool grupowanieStrony = true) const;
 
     // The contractor of a row of a data-correction document (one row per contractor of its
     // lines, as the grouping has them), its name as shown and its town, as two keys of the order:

@@ -87,6 +87,73 @@ Warunek Komponuj(std::string_view select, std::string_view from, std::string_vie
     return out;
 }
 
+namespace {
+
+// The name a select item gives its column: its last word when that follows a blank and is a name,
+// else the item itself (a bare column).
+std::string aliasElementu(const std::string& e) {
+    const auto b = e.find_last_of(' ');
+    const std::string ostatnie = b == std::string::npos ? e : e.substr(b + 1);
+    const bool nazwa = !ostatnie.empty() && std::all_of(ostatnie.begin(), ostatnie.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+    });
+    return nazwa ? ostatnie : e;
+}
+
+bool kluczStrony(const std::string& alias) {
+    if (alias.size() < 4 || (std::toupper(static_cast<unsigned char>(alias[0])) != 'P')) return false;
+    const char k = char(std::toupper(static_cast<unsigned char>(alias[1])));
+    if (k != 'K' && k != 'S') return false;
+    std::size_t i = 2;
+    while (i < alias.size() && std::isdigit(static_cast<unsigned char>(alias[i]))) ++i;
+    return i > 2 && i < alias.size() && alias[i] == '_';
+}
+
+bool agregat(const std::string& e) {
+    std::string m;
+    for (char c : e)
+        if (c != ' ') m += char(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* f : {"sum(", "max(", "min(", "count(", "avg(", "total("})
+        for (std::size_t at = m.find(f); at != std::string::npos; at = m.find(f, at + 1))
+            if (at == 0 || !(std::isalnum(static_cast<unsigned char>(m[at - 1])) || m[at - 1] == '_')) return true;
+    return false;
+}
+
+}  // namespace
+
+Warunek KomponujStrone(std::string_view select, const ZrodloStrony& zrodlo, std::string_view groupBy,
+                       std::string_view orderBy, const Warunek& f1, const Warunek& f2, const Warunek& f3, long top) {
+    if (zrodlo.wiersze.empty()) return Komponuj(select, zrodlo.from.sql, groupBy, orderBy, f1, f2, f3, top);
+    std::string pierwszy = zrodlo.niesione, drugi;
+    int n = 0;
+    for (const std::string& e : ElementyListy(select)) {
+        if (e.empty()) continue;
+        const std::string alias = aliasElementu(e);
+        std::string wynik;
+        if (kluczStrony(alias)) {
+            pierwszy += (pierwszy.empty() ? "" : ", ") + e;
+            wynik = alias;
+        } else if (agregat(e)) {
+            // An aggregate is the first step's, under a name of its own; the second gives it its name.
+            const std::string a = fmt::format("RVA{}_", ++n);
+            const std::string wyrazenie = alias == e ? e : e.substr(0, e.size() - alias.size());
+            pierwszy += (pierwszy.empty() ? "" : ", ") + wyrazenie + " " + a;
+            wynik = a + (alias == e ? std::string() : " " + alias);
+        } else {
+            wynik = e;
+        }
+        drugi += (drugi.empty() ? "" : ", ") + wynik;
+    }
+    Warunek out = Komponuj(pierwszy, zrodlo.from.sql, groupBy, orderBy, f1, f2, f3, top);
+    if (out.empty()) return out;
+    std::string from = zrodlo.wiersze;
+    const auto at = from.find("{strona}");
+    if (at == std::string::npos) return Komponuj(select, zrodlo.from.sql, groupBy, orderBy, f1, f2, f3, top);
+    from.replace(at, 8, "(" + out.sql + ")");
+    out.sql = "select " + drugi + " from " + from;
+    return out;
+}
+
 Warunek WarunekZakresu(const std::vector<QTPOLAZAPYTANIA>& sortowanie, bool wyliczane, int tryb,
                        const std::vector<host::Value>& od, const std::vector<host::Value>& do_, bool lit) {
     const char* op2 = ">=";
@@ -319,8 +386,9 @@ void QueryPagingBase::PrzygotujZapytanie() {
 // follow the groups (each is one value per document, or a term of the grouping), so the groups
 // are those of the grouping alone; the terms after the sort's keys only order the rows the keys
 // tie on.
-Warunek QueryPagingBase::stronaWyliczana(const std::vector<std::string>& wartosci, const Granica& granica, bool wstecz,
-                                         long top, const std::string& from, const std::string& grupa) const {
+Warunek QueryPagingBase::stronaWyliczana(const ZrodloStrony& zrodlo, const Granica& granica, bool wstecz, long top,
+                                         const std::string& grupa) const {
+    const std::vector<std::string>& wartosci = zrodlo.kolumny;
     std::vector<QTPOLAZAPYTANIA> kolumny = qSortowanie;
     std::string klucze, terminy, order;
     for (std::size_t k = 0; k < kolumny.size(); ++k) {
@@ -336,8 +404,8 @@ Warunek QueryPagingBase::stronaWyliczana(const std::vector<std::string>& wartosc
         order += ", " + e + (wstecz ? " desc" : "");
     }
     const Warunek glowny{info_->SQL_FiltrGlowny, {}}, user{info_->SQL_FiltrUsera, {}};
-    return Komponuj(SQLDaneKoncowy_Select + klucze, from, terminy, order, glowny, WarunekGranicy(kolumny, false, granica),
-                    user, top);
+    return KomponujStrone(SQLDaneKoncowy_Select + klucze, zrodlo, terminy, order, glowny,
+                          WarunekGranicy(kolumny, false, granica), user, top);
 }
 
 int QueryPagingBase::czytajStrone(const Granica& granica, bool wstecz, long top, std::vector<WierszDanych>& out) {
@@ -357,11 +425,12 @@ int QueryPagingBase::czytajStrone(const Granica& granica, bool wstecz, long top,
     const std::string& from = strona.empty() ? SQLDaneKoncowy_From : strona.sql;
     const std::string& grupa = strona.empty() ? SQLDaneKoncowy_GroupBy : SQLDaneKoncowy_GroupByStrony;
     if (wyl && !strona.empty() && zrodlo.kolumny.size() == qSortowanie.size()) {
-        SQLDaneKoncowy = stronaWyliczana(zrodlo.kolumny, granica, wstecz, top, from, grupa);
+        SQLDaneKoncowy = stronaWyliczana(zrodlo, granica, wstecz, top, grupa);
     } else if (!wyl) {
         // Key columns are compared by their expression: their alias is not visible in WHERE.
-        SQLDaneKoncowy = Komponuj(SQLDaneKoncowy_Select + klucze, from, grupa, order, glowny, warunek,
-                                  user, top);
+        SQLDaneKoncowy = strona.empty() ? Komponuj(SQLDaneKoncowy_Select + klucze, from, grupa, order, glowny, warunek, user, top)
+                                        : KomponujStrone(SQLDaneKoncowy_Select + klucze, zrodlo, grupa, order, glowny, warunek,
+                                                         user, top);
     } else {
         Warunek wew = Komponuj(SQLDaneKoncowy_Select, from, grupa, {}, glowny, bezWarunku(), user);
         if (wew.empty()) return 1;

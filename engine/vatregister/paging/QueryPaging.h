@@ -40,6 +40,13 @@ inline constexpr const char* TytulStanuNaZadanie = "Na ŻĄDANIE";
 Warunek Komponuj(std::string_view select, std::string_view from, std::string_view groupBy, std::string_view orderBy,
                  const Warunek& f1, const Warunek& f2, const Warunek& f3, long top = 0);
 
+// The page query over a page's own FROM (`zrodlo`, see ZrodloStrony): Komponuj over its FROM, or,
+// when it names the columns of a second step, that step over the first one's rows: the select
+// items that are keys of the order (aliased "PK<n>_..." or "PS<n>_") and aggregates are read by
+// the first step, the others by the second; the result columns keep the list's order.
+Warunek KomponujStrone(std::string_view select, const ZrodloStrony& zrodlo, std::string_view groupBy,
+                       std::string_view orderBy, const Warunek& f1, const Warunek& f2, const Warunek& f3, long top);
+
 // The top-level items of a comma-separated list, trimmed (commas inside parentheses or quotes do
 // not split).
 std::vector<std::string> ElementyListy(std::string_view lista);
@@ -167,8 +174,8 @@ protected:
         std::vector<host::Value> dane, klucz;
     };
     int czytajStrone(const Granica& granica, bool wstecz, long top, std::vector<WierszDanych>& out);
-    Warunek stronaWyliczana(const std::vector<std::string>& wartosci, const Granica& granica, bool wstecz, long top,
-                            const std::string& from, const std::string& grupa) const;
+    Warunek stronaWyliczana(const ZrodloStrony& zrodlo, const Granica& granica, bool wstecz, long top,
+                            const std::string& grupa) const;
     void wyczyscStan();
     // Rows of the list queue (the typed engine knows it).
     virtual std::size_t wierszeListy() const { return 0; }

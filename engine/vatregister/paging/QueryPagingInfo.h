@@ -41,9 +41,17 @@ struct Warunek {
 // The FROM of one page read in the list's own shape, and for each column of the working sort list
 // the expression over that FROM that gives its value (empty: the engine's own names), so that a
 // computed sort can group and order the page's rows in one pass.
+//
+// With `wiersze`, the page is read in two steps: first its keys (the sort's and the row's keys, the
+// aggregates over its lines and the columns `niesione` names: the select items of the FROM the
+// second step reads again) grouped, ordered and cut at the page over `from`; then, for those rows
+// only, the other columns of the list through `wiersze`, a FROM in which "{strona}" stands for
+// the first step as a derived table (without parameters of its own). The rows keep the first
+// step's order: every join of `wiersze` after it is a left join on a unique key.
 struct ZrodloStrony {
     Warunek from;
     std::vector<std::string> kolumny;
+    std::string niesione, wiersze;
     bool empty() const { return from.empty(); }
 };
 

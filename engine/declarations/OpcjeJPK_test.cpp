@@ -812,4 +812,45 @@ TEST_F(OpcjeJPKTest, TheJpkListsPeriodOfAMonthlyFileFollowsItsDefinitionsCodes) 
     }
 }
 
+// The JPK list's period columns stand under the heading "Okres", the group as wide as its two
+// date columns for a file with dates of its own and shrunk to nothing for a monthly one; its
+// export button says it writes the JPK file; the filter text has its prompt.
+TEST_F(OpcjeJPKTest, TheJpkListsPeriodColumnsStandUnderOkresAndItsExportNamesTheFile) {
+    definicja("JPK_FA", 603);
+    Grupa_konfiguracji().JPKV7Miesieczny = 1;
+    struct Uklad {
+        int od;
+        std::string grupa;
+    };
+    auto uklad = [](Window& w) {
+        const auto f = w.listFormat(w.id("?List"));
+        EXPECT_TRUE(f.has_value());
+        if (!f) return Uklad{};
+        EXPECT_EQ(f->columns.at(1).header, "od");
+        EXPECT_EQ(f->columns.at(1).groupOpen, 1);
+        EXPECT_EQ(f->columns.at(2).header, "do");
+        return Uklad{f->columns.at(1).width, f->columns.at(2).groupClose};
+    };
+    Uklad miesieczny, zakres;
+    std::string eksport, filtr;
+    test::UiScript s;
+    s.in("PonListaJPK").check([&](Window& w) {
+        miesieczny = uklad(w);
+        eksport = w.text("?ButtonExportToXML");
+        filtr = w.text("?Filter:Prompt");
+    });
+    s.type("?sSymbol", "JPK_FA").check([&](Window& w) { zakres = uklad(w); });
+    s.close();
+    GLOBALREQUEST() = 0;
+    PONLISTAJPK(0);
+    reloadConfiguration();
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_EQ(miesieczny.od, 0);
+    EXPECT_EQ(miesieczny.grupa, "](0)|M~Okres~");
+    EXPECT_EQ(zakres.od, 40);
+    EXPECT_EQ(zakres.grupa, "](80)|M~Okres~");
+    EXPECT_EQ(eksport, "Eksportuj JPK do pliku XML");
+    EXPECT_EQ(filtr, "Filtr:");
+}
+
 }  // namespace

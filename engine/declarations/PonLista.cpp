@@ -185,15 +185,15 @@ struct WierszListyDeklaracji {
 const char* const FormatListy = "84L(2)|MI~Numer~@s40@*[48C|M~od~@D17B@*56C|M~do~@D17B@*](93)|M~Okres~"
                                 "56C|M~Data obliczenia~@D17B@*74L(2)|M~Status~@s20@*12L(2)|M~Wersja~@n4@*";
 
-// The JPK list's columns: the period as a date range (files with dates of their own) or as year and
-// month (JPK_VAT, JPK_V7), the other column shrunk to nothing.
+// The JPK list's columns: the period as a date range under "Okres" (files with dates of their own)
+// or as year and month (JPK_VAT, JPK_V7), the other shrunk to nothing.
 std::string FormatListyJPK(bool miesieczny) {
     const int data = WierszListyDeklaracji::layout().indexOf("OkresMcRok") + 1;
     const int obliczenia = WierszListyDeklaracji::layout().indexOf("DataObliczenia") + 1;
     const int zakres = miesieczny ? 0 : 40;
-    return fmt::format("84L(2)|MI~Numer~@s40@*{0}C|M~od~@D17B@*{0}C|M~do~@D17B@*{1}C|M#{2}#~Data~@s20@*"
+    return fmt::format("84L(2)|MI~Numer~@s40@*[{0}C|M~od~@D17B@*{0}C|M~do~@D17B@*]({4})|M~Okres~{1}C|M#{2}#~Data~@s20@*"
                        "56C|M#{3}#~Data obliczenia~@D17B@*74L(2)|M~Status~@s20@*12L(2)|M~Wersja~@n4@*",
-                       zakres, miesieczny ? 40 : 0, data, obliczenia);
+                       zakres, miesieczny ? 40 : 0, data, obliczenia, 2 * zakres);
 }
 
 // The register's list among the operator's list set-ups (stripes).
@@ -234,6 +234,7 @@ const ui::WindowDef& definicjaOknaListy() {
             ui::end(),
             ui::end(),
             ui::listBox("?List", FormatListy).imm(),
+            ui::prompt("?Filter:Prompt", "Filtr:"),
             ui::entry("?FilterString", "@s100"),
             ui::check("?FilterIsWorking"),
             ui::button("?FilterWizard", "Filtr"),
@@ -396,6 +397,7 @@ private:
     // false: an extension refused the open window.
     [[nodiscard]] bool otworz() {
         w_.setTitle(jpk_ ? "Lista plików JPK" : gus() ? "Sprawozdania GUS" : "Deklaracje podatkowe");
+        if (jpk_) w_.setCaption("?ButtonExportToXML", "Eksportuj JPK do pliku XML");
         w_.setName(jpk_ ? "PonListaJPK" : "PonLista");
         wm_.WINDOW = &w_;
         wm_.SPROCEDURENAME = "PonLista";
@@ -987,9 +989,9 @@ private:
         const Byte poczatek = Byte(valueInt(v[16])), koniec = Byte(valueInt(v[17]));
         if (jpk_ && r.OkresMcRok.empty()) {
             r.Od = n.DataOd, r.Do = n.DataDo;   // the other JPK files carry dates of their own
-        } else if (gus()) {
+        } else if (gus() && !jpk_) {
             // A statistical report's period is its year's: the accounting period is the one that
-            // holds 31 December.
+            // holds 31 December. (The JPK list's mode 1 changes only texts.)
             SilnikDeklaracjiClass::PodajDatyOkresu(1, n.Rok, n.Miesiac, r.Do, r.Od, koniec, poczatek);
         } else {
             OkresWgDefinicji(n, poczatek, koniec, r.Od, r.Do);

@@ -853,4 +853,40 @@ TEST_F(OpcjeJPKTest, TheJpkListsPeriodColumnsStandUnderOkresAndItsExportNamesThe
     EXPECT_EQ(filtr, "Filtr:");
 }
 
+// An export, a sending or a receipt leaves the list where it stands: the file selected before
+// stays selected (the list was reloaded from its first row).
+TEST_F(OpcjeJPKTest, TheJpkListKeepsTheSelectedFileAfterItsActions) {
+    std::vector<Long> pliki;
+    for (Long n = 1; n <= 3; ++n) {
+        pliki.push_back(dodajDeklaracje(3, 2021, 3, n, 1, 0, 606));
+        db::runSqlParams("UPDATE HYK.PodNag SET PON_Wersja=1 WHERE PON_GIDNumer=?", {std::int64_t{pliki.back()}});
+    }
+    Grupa_konfiguracji().JPKV7Miesieczny = 1;
+    ExportOverride<void(std::string)> wysylka("JPKWysylkaMF", [](std::string) {});
+    std::vector<Long> wybrane;
+    auto zapamietaj = [&](Window& w) {
+        const Long sel = w.selection("?List");
+        const auto* l = w.list("?List");
+        wybrane.push_back(sel >= 1 && std::size_t(sel) <= l->rows()
+                              ? Long(valueInt(l->cell(std::size_t(sel), std::size_t(l->fieldIndex("GIDNumer")))))
+                              : 0);
+    };
+    test::UiScript s;
+    s.in("PonListaJPK")
+        .select("?List", 3)
+        .press("?ButtonExportToXML")
+        .file("")   // the dialog cancelled
+        .check(zapamietaj)
+        .press("?ButtonSendToMF")
+        .check(zapamietaj)
+        .press("?ButtonGetUPO")   // never sent: the message, nothing fetched
+        .check(zapamietaj)
+        .close();
+    GLOBALREQUEST() = 0;
+    PONLISTAJPK(0);
+    reloadConfiguration();
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_EQ(wybrane, (std::vector<Long>{pliki[2], pliki[2], pliki[2]}));
+}
+
 }  // namespace

@@ -1161,7 +1161,8 @@ private:
             vatxml::GRUPO grupa;
             (void)okna::WywolajPobieranieUPO(*ref, n.GIDNumer, &grupa);
         }
-        przeladuj();
+        // The page is redrawn where it stands: the selected file stays selected.
+        (void)znaczniki_.reload();
     }
 
     // The marked declarations are posted, or the selected one alone while none is marked (it

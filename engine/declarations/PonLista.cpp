@@ -202,8 +202,6 @@ constexpr Long NumerListy = 15;
 // The view's own order, the header's key by month: tax kind, year, month, then the id (unique).
 const char* const PorzadekListy = "A.PON_TypPodatku,A.PON_Rok,A.PON_Miesiac,A.PON_GIDTyp,A.PON_GIDNumer";
 
-// The host asks the list to register with its ban manager.
-constexpr Long ZdarzenieBlokadyProcedury = 0x50D;
 
 // Keys of the list arrive as this event (the host's marking keys, the double click).
 constexpr Long ZdarzenieKlawiszListy = 0x401;

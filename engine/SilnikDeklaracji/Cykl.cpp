@@ -100,7 +100,7 @@ Byte SilnikDeklaracjiClass::PodajOkresDeklaracji() const {
 }
 
 void SilnikDeklaracjiClass::PodajDatyOkresu(Byte okres, Short rok, Short mk, Long& dataKonca, Long& dataPoczatku,
-                                            Byte symbolKonca, Byte symbolPoczatku) const {
+                                            Byte symbolKonca, Byte symbolPoczatku) {
     int q = std::clamp<int>(mk, 1, 4);
     int m = std::clamp<int>(mk, 1, 12);
     Long odniesienie = okres == 1 ? dayNumber(rok, 12, 31)

@@ -157,8 +157,9 @@ public:
     void UstawDeklaracje(Long gidNumer, Long glowna);
     void UstawOkres(Short rok, Short miesiac, Byte kwartal);
     Byte PodajOkresDeklaracji() const;
-    void PodajDatyOkresu(Byte okres, Short rok, Short miesiacLubKwartal, Long& dataKonca, Long& dataPoczatku,
-                         Byte symbolKonca, Byte symbolPoczatku) const;
+    // Reads nothing of the engine: the declaration lists give their rows' periods through it too.
+    static void PodajDatyOkresu(Byte okres, Short rok, Short miesiacLubKwartal, Long& dataKonca, Long& dataPoczatku,
+                                Byte symbolKonca, Byte symbolPoczatku);
     Byte CzyMiesieczna() const { return OkresDeklaracji == 3; }
     Short PodajWersje() const { return Wersja; }
     std::string PodajSymbol() const { return Symbol; }

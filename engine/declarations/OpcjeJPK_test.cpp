@@ -812,4 +812,81 @@ TEST_F(OpcjeJPKTest, TheJpkListsPeriodOfAMonthlyFileFollowsItsDefinitionsCodes) 
     }
 }
 
+// The JPK list's period columns stand under the heading "Okres", the group as wide as its two
+// date columns for a file with dates of its own and shrunk to nothing for a monthly one; its
+// export button says it writes the JPK file; the filter text has its prompt.
+TEST_F(OpcjeJPKTest, TheJpkListsPeriodColumnsStandUnderOkresAndItsExportNamesTheFile) {
+    definicja("JPK_FA", 603);
+    Grupa_konfiguracji().JPKV7Miesieczny = 1;
+    struct Uklad {
+        int od;
+        std::string grupa;
+    };
+    auto uklad = [](Window& w) {
+        const auto f = w.listFormat(w.id("?List"));
+        EXPECT_TRUE(f.has_value());
+        if (!f) return Uklad{};
+        EXPECT_EQ(f->columns.at(1).header, "od");
+        EXPECT_EQ(f->columns.at(1).groupOpen, 1);
+        EXPECT_EQ(f->columns.at(2).header, "do");
+        return Uklad{f->columns.at(1).width, f->columns.at(2).groupClose};
+    };
+    Uklad miesieczny, zakres;
+    std::string eksport, filtr;
+    test::UiScript s;
+    s.in("PonListaJPK").check([&](Window& w) {
+        miesieczny = uklad(w);
+        eksport = w.text("?ButtonExportToXML");
+        filtr = w.text("?Filter:Prompt");
+    });
+    s.type("?sSymbol", "JPK_FA").check([&](Window& w) { zakres = uklad(w); });
+    s.close();
+    GLOBALREQUEST() = 0;
+    PONLISTAJPK(0);
+    reloadConfiguration();
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_EQ(miesieczny.od, 0);
+    EXPECT_EQ(miesieczny.grupa, "](0)|M~Okres~");
+    EXPECT_EQ(zakres.od, 40);
+    EXPECT_EQ(zakres.grupa, "](80)|M~Okres~");
+    EXPECT_EQ(eksport, "Eksportuj JPK do pliku XML");
+    EXPECT_EQ(filtr, "Filtr:");
+}
+
+// An export, a sending or a receipt leaves the list where it stands: the file selected before
+// stays selected (the list was reloaded from its first row).
+TEST_F(OpcjeJPKTest, TheJpkListKeepsTheSelectedFileAfterItsActions) {
+    std::vector<Long> pliki;
+    for (Long n = 1; n <= 3; ++n) {
+        pliki.push_back(dodajDeklaracje(3, 2021, 3, n, 1, 0, 606));
+        db::runSqlParams("UPDATE HYK.PodNag SET PON_Wersja=1 WHERE PON_GIDNumer=?", {std::int64_t{pliki.back()}});
+    }
+    Grupa_konfiguracji().JPKV7Miesieczny = 1;
+    ExportOverride<void(std::string)> wysylka("JPKWysylkaMF", [](std::string) {});
+    std::vector<Long> wybrane;
+    auto zapamietaj = [&](Window& w) {
+        const Long sel = w.selection("?List");
+        const auto* l = w.list("?List");
+        wybrane.push_back(sel >= 1 && std::size_t(sel) <= l->rows()
+                              ? Long(valueInt(l->cell(std::size_t(sel), std::size_t(l->fieldIndex("GIDNumer")))))
+                              : 0);
+    };
+    test::UiScript s;
+    s.in("PonListaJPK")
+        .select("?List", 3)
+        .press("?ButtonExportToXML")
+        .file("")   // the dialog cancelled
+        .check(zapamietaj)
+        .press("?ButtonSendToMF")
+        .check(zapamietaj)
+        .press("?ButtonGetUPO")   // never sent: the message, nothing fetched
+        .check(zapamietaj)
+        .close();
+    GLOBALREQUEST() = 0;
+    PONLISTAJPK(0);
+    reloadConfiguration();
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_EQ(wybrane, (std::vector<Long>{pliki[2], pliki[2], pliki[2]}));
+}
+
 }  // namespace

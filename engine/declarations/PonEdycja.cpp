@@ -24,6 +24,7 @@
 #include "host/ui/driver.h"
 #include "host/ui/hand_over.h"
 #include "host/ui/menu.h"
+#include "host/ui/window.h"
 #include "host/ui/window_manager.h"
 
 using namespace host;
@@ -469,6 +470,18 @@ bool EdytorDeklaracji::ObsluzZdarzenie() {
         return false;
     }
     auto jest = [&](const char* label) { return f != 0 && f == Okno.id(label); };
+    // The host's notification 280 ends the editor at once, without the cancel's question; a new
+    // declaration never saved does not stay behind as an empty header.
+    if (ev == EVENT::Notify && NOTIFICATION() == 280) {
+        UsunPorzuconaNowa();
+        ZamknijOknoEdycji();
+        return true;
+    }
+    // The host's registration event enters the editor in its ban list.
+    if (ev == ZdarzenieBlokadyProcedury) {
+        (void)OBANPROCEDURESMANAGER().AddProcedure(ProceduraEdycji);
+        return false;
+    }
     switch (ev) {
     case przekazanie::Komunikat:
         PrzejdzDoDeklaracji();

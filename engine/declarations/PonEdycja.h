@@ -121,6 +121,9 @@ std::string UstalKatalogJPK(const PodNag& n);
 // The folder above, else the process's folder.
 std::string FolderPlikuJPK(const PodNag& n);
 
+// The host asks a window of the register to enter its procedure in the ban list.
+inline constexpr Long ZdarzenieBlokadyProcedury = 0x50D;
+
 // The VAT register views a JPK_V7 file opens (the list's and the editor's buttons): the register
 // itself (3), and the bad-debt relief of the sales side (21 to correct, 22 corrected, 23 the
 // corrections) and of the purchase side (11, 12, 13), each side a menu whose first item its button
@@ -405,6 +408,7 @@ public:
     bool WczytajPilnowana();
     bool ZapisanaPrzezInnego = false;
     void AnulujEdycje();
+    void UsunPorzuconaNowa();
     void ZamknijOknoEdycji();
     bool NaglowekRozni() const;
     // The exchange with a list on another thread: its answer (event 1280), the row of our record

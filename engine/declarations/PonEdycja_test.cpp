@@ -973,4 +973,26 @@ TEST_F(PonEdycjaTest, AListOnAnotherThreadMovesTheEditorThroughItsDeclarations) 
     EXPECT_FALSE(lista.rekordProcedury());
 }
 
+// The host's notification 280 ends the editor at once: no question about the unsaved new
+// declaration, whose empty header does not stay behind, and the caller hears 2. On the way the
+// host's registration event enters the editor in the ban list.
+TEST_F(PonEdycjaTest, TheHostsNotificationEndsTheEditorWithoutAQuestion) {
+    const auto przed = ile("SELECT COUNT(*) FROM HYK.PodNag");
+    OBANPROCEDURESMANAGER().reset();
+    bool otwarte = false;
+    test::UiScript s;
+    s.in("PonEdycja")
+        .check([](Window& w) { w.post(0x50D); })
+        .check([&](Window& w) {
+            otwarte = true;
+            EXPECT_EQ(OBANPROCEDURESMANAGER().added(), std::vector<Long>{8638});
+            EXPECT_TRUE(NOTIFY(280, w.thread()));
+            w.post(EVENT::Completed);   // a save asked after it is not done
+        });
+    EXPECT_EQ(nowa(DemoVat, 2026, 11), response::Cancelled);
+    EXPECT_TRUE(otwarte);
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag"), przed);
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include <exception>
 #include <optional>
 
+#include "engine/SilnikDeklaracji/SilnikDeklaracji.h"
 #include "engine/SilnikDeklaracji/Symbole.h"
 #include "engine/declarations/PonEdycja.h"
 #include "engine/okna/upo.h"
@@ -184,25 +185,23 @@ struct WierszListyDeklaracji {
 const char* const FormatListy = "84L(2)|MI~Numer~@s40@*[48C|M~od~@D17B@*56C|M~do~@D17B@*](93)|M~Okres~"
                                 "56C|M~Data obliczenia~@D17B@*74L(2)|M~Status~@s20@*12L(2)|M~Wersja~@n4@*";
 
-// The JPK list's columns: the period as a date range (files with dates of their own) or as year and
-// month (JPK_VAT, JPK_V7), the other column shrunk to nothing.
+// The JPK list's columns: the period as a date range under "Okres" (files with dates of their own)
+// or as year and month (JPK_VAT, JPK_V7), the other shrunk to nothing.
 std::string FormatListyJPK(bool miesieczny) {
     const int data = WierszListyDeklaracji::layout().indexOf("OkresMcRok") + 1;
     const int obliczenia = WierszListyDeklaracji::layout().indexOf("DataObliczenia") + 1;
     const int zakres = miesieczny ? 0 : 40;
-    return fmt::format("84L(2)|MI~Numer~@s40@*{0}C|M~od~@D17B@*{0}C|M~do~@D17B@*{1}C|M#{2}#~Data~@s20@*"
+    return fmt::format("84L(2)|MI~Numer~@s40@*[{0}C|M~od~@D17B@*{0}C|M~do~@D17B@*]({4})|M~Okres~{1}C|M#{2}#~Data~@s20@*"
                        "56C|M#{3}#~Data obliczenia~@D17B@*74L(2)|M~Status~@s20@*12L(2)|M~Wersja~@n4@*",
-                       zakres, miesieczny ? 40 : 0, data, obliczenia);
+                       zakres, miesieczny ? 40 : 0, data, obliczenia, 2 * zakres);
 }
 
 // The register's list among the operator's list set-ups (stripes).
 constexpr Long NumerListy = 15;
 
-// The view's own order (the unique key last).
-const char* const PorzadekListy = "A.PON_Rok,A.PON_Miesiac,A.PON_Numer,A.PON_GIDNumer";
+// The view's own order, the header's key by month: tax kind, year, month, then the id (unique).
+const char* const PorzadekListy = "A.PON_TypPodatku,A.PON_Rok,A.PON_Miesiac,A.PON_GIDTyp,A.PON_GIDNumer";
 
-// The host asks the list to register with its ban manager.
-constexpr Long ZdarzenieBlokadyProcedury = 0x50D;
 
 // Keys of the list arrive as this event (the host's marking keys, the double click).
 constexpr Long ZdarzenieKlawiszListy = 0x401;
@@ -233,6 +232,7 @@ const ui::WindowDef& definicjaOknaListy() {
             ui::end(),
             ui::end(),
             ui::listBox("?List", FormatListy).imm(),
+            ui::prompt("?Filter:Prompt", "Filtr:"),
             ui::entry("?FilterString", "@s100"),
             ui::check("?FilterIsWorking"),
             ui::button("?FilterWizard", "Filtr"),
@@ -395,6 +395,7 @@ private:
     // false: an extension refused the open window.
     [[nodiscard]] bool otworz() {
         w_.setTitle(jpk_ ? "Lista plików JPK" : gus() ? "Sprawozdania GUS" : "Deklaracje podatkowe");
+        if (jpk_) w_.setCaption("?ButtonExportToXML", "Eksportuj JPK do pliku XML");
         w_.setName(jpk_ ? "PonListaJPK" : "PonLista");
         wm_.WINDOW = &w_;
         wm_.SPROCEDURENAME = "PonLista";
@@ -629,7 +630,7 @@ private:
         }
         ostatniMagazyn_ = wierszeMagazynow_[std::size_t(wiersz - 1)].Kod;
         sMagazyn_ = ostatniMagazyn_;
-        przeladuj();
+        przeladujNaBiezacym();
     }
 
     // The host's warehouse list in selection mode, opening at the code shown; a choice filters
@@ -660,7 +661,7 @@ private:
         w_.setValue("?sMagazyn", sMagazyn_);
         if (!wybrany) return;
         ostatniMagazyn_ = wybrany->Kod;
-        przeladuj();
+        przeladujNaBiezacym();
     }
 
     // The ribbon mirrors the tool-bar buttons.
@@ -685,9 +686,11 @@ private:
     // off).
     void parametryWydruku(PrintManagerClass& m) const {
         m.CzyscZmienneDynamiczne();
+        // The panel's record-filter text is rebuilt into the same checked SQL as its SQL text on
+        // this host, so the view's filter serves as both.
         m.filter1 = filtrSQL_.substr(0, 32768);
         m.filter2 = filtrSQL_.substr(0, 32768);
-        m.UstawZmiennaDynamiczna("HYK_Tekst2", trim(sSymbol_), "@s40", "L");
+        m.UstawZmiennaDynamiczna("HYK_Tekst2", trim(sSymbol_), "@s255", "L");
         m.UstawZmiennaDynamiczna("HYK_Seria2", lFiltrRok_ && lFiltrMiesiac_ ? std::to_string(lMiesiac_) : "", "@s5", "R");
         m.UstawZmiennaDynamiczna("HYK_Seria3", lFiltrRok_ ? std::to_string(lRok_) : "", "@s5", "R");
     }
@@ -848,21 +851,33 @@ private:
         (void)poWczytaniu(lista_.top());
     }
 
+    // A changed filter (a control, the panel, the quick search) rebuilds the list on the
+    // declaration in the buffer, the selected one: its page when the filter keeps it, else the
+    // page of the first row that follows it in the order.
+    void przeladujNaBiezacym() { przeladujNa(buf<PodNag>()); }
+
     // The page that holds the declaration `p` (after an insert or change, or the one to pick).
     void przeladujNa(const PodNag& p) {
         (void)otworzWidok();
         if (!porzadekUzytkownika_.empty()) return (void)poWczytaniu(lista_.top());
-        (void)poWczytaniu(lista_.locatePrefix({std::int64_t(p.Rok), std::int64_t(p.Miesiac), std::int64_t(p.Numer),
-                                              std::int64_t(p.GIDNumer)}));
+        (void)poWczytaniu(lista_.locatePrefix({std::int64_t(p.TypPodatku), std::int64_t(p.Rok), std::int64_t(p.Miesiac),
+                                              std::int64_t(p.GIDTyp), std::int64_t(p.GIDNumer)}));
     }
 
     [[nodiscard]] bool poWczytaniu(int rc) {
-        if (rc != 0 && rc != ErrNoRecords) HYKERR(120, "PodNag", "Lista", "Next/Previous");
+        if (rc != 0 && rc != ErrNoRecords) {
+            HYKERR(120, "PodNag", "BRW2:", "Next/Previous");
+            // A page that cannot be read ends the list, its answer cancelled; a view that could
+            // not be opened has said so (36) and the list stays.
+            if (rc != ErrNotOpen) w_.post(EVENT::CloseWindow);
+        }
         oznaczStrone();
         w_.setSelection("?List", Long(lista_.selected()));
         if (!strona_.empty()) {
             znaczniki_.anchorAt(Long(lista_.selected()));
             (void)biezacy();
+        } else {
+            db::CLEAR<PodNag>();   // no row selected: no declaration in the buffer either
         }
         dostepnosc();
         return false;
@@ -969,31 +984,39 @@ private:
         r.Wersja = n.Wersja;
         r.OkresMcRok.clear();
         if (jpk_ && (n.TypPodatku == 602 || n.TypPodatku == 606)) r.OkresMcRok = fmt::format("{:04}.{:02}", n.Rok, n.Miesiac);
-        if (!r.OkresMcRok.empty() && n.Miesiac >= 1 && n.Miesiac <= 12) {
-            OkresPlikuMiesiecznego(n, Byte(valueInt(v[16])), Byte(valueInt(v[17])), r.Od, r.Do);
-        } else if (n.TypPodatku >= 601 && n.TypPodatku <= 605) {
-            r.Od = n.DataOd, r.Do = n.DataDo;
-        } else if (n.Kwartal == 1) {
-            r.Od = firstDayOfQuarter(n.Rok, std::clamp<int>(n.Miesiac, 1, 4));
-            r.Do = lastDayOfQuarter(n.Rok, std::clamp<int>(n.Miesiac, 1, 4));
-        } else if (n.Miesiac >= 1 && n.Miesiac <= 12) {
-            r.Od = firstDayOfMonth(n.Rok, n.Miesiac);
-            r.Do = lastDayOfMonth(n.Rok, n.Miesiac);
+        const Byte poczatek = Byte(valueInt(v[16])), koniec = Byte(valueInt(v[17]));
+        if (jpk_ && r.OkresMcRok.empty()) {
+            r.Od = n.DataOd, r.Do = n.DataDo;   // the other JPK files carry dates of their own
+        } else if (gus() && !jpk_) {
+            // A statistical report's period is its year's: the accounting period is the one that
+            // holds 31 December. (The JPK list's mode 1 changes only texts.)
+            SilnikDeklaracjiClass::PodajDatyOkresu(1, n.Rok, n.Miesiac, r.Do, r.Od, koniec, poczatek);
         } else {
-            r.Od = dayNumber(n.Rok, 1, 1), r.Do = dayNumber(n.Rok, 12, 31);
+            OkresWgDefinicji(n, poczatek, koniec, r.Od, r.Do);
         }
         return true;
     }
 
-    // The period of a JPK_VAT or JPK_V7 file by its definition's codes (1 year, 2 accounting
-    // period, 3 month): it starts on the first day of its month, or of the accounting period that
-    // holds it, and ends on 31 December, on the accounting period's last day, or on its month's.
-    static void OkresPlikuMiesiecznego(const PodNag& n, Byte poczatek, Byte koniec, Long& od, Long& doDnia) {
+    // The period of a declaration by its definition's codes (1 year, 2 accounting period, 3 month,
+    // 4 quarter): it starts on the first day of its month (codes 1 and 3 alike), or of the
+    // accounting period that holds that day, and ends on 31 December, on the accounting period's
+    // last day, or on its month's. A quarterly header holds the quarter's number in its month, so
+    // code 4 gives the quarter's first and last day (read as a month it would show another
+    // period); a header of month 0 shows its whole year.
+    static void OkresWgDefinicji(const PodNag& n, Byte poczatek, Byte koniec, Long& od, Long& doDnia) {
+        if (n.Miesiac < 1 || n.Miesiac > 12) {
+            od = dayNumber(n.Rok, 1, 1), doDnia = dayNumber(n.Rok, 12, 31);
+            return;
+        }
+        const int kwartal = std::clamp<int>(n.Miesiac, 1, 4);
         const Long pierwszy = firstDayOfMonth(n.Rok, n.Miesiac);
         Long okresOd = 0, okresDo = 0;
-        if ((poczatek != 1 && poczatek != 3) || koniec == 2) (void)POBIERZOO_NC(pierwszy, okresOd, okresDo);
-        od = poczatek == 1 || poczatek == 3 ? pierwszy : okresOd;
-        doDnia = koniec == 1 ? dayNumber(n.Rok, 12, 31) : koniec == 2 ? okresDo : lastDayOfMonth(n.Rok, n.Miesiac);
+        (void)POBIERZOO_NC(pierwszy, okresOd, okresDo);
+        od = poczatek == 1 || poczatek == 3 ? pierwszy : poczatek == 4 ? firstDayOfQuarter(n.Rok, kwartal) : okresOd;
+        doDnia = koniec == 1   ? dayNumber(n.Rok, 12, 31)
+                 : koniec == 2 ? okresDo
+                 : koniec == 4 ? lastDayOfQuarter(n.Rok, kwartal)
+                               : lastDayOfMonth(n.Rok, n.Miesiac);
     }
 
     static std::string numerDeklaracji(const PodNag& n, const std::string& symbol) {
@@ -1136,7 +1159,8 @@ private:
             vatxml::GRUPO grupa;
             (void)okna::WywolajPobieranieUPO(*ref, n.GIDNumer, &grupa);
         }
-        przeladuj();
+        // The page is redrawn where it stands: the selected file stays selected.
+        (void)znaczniki_.reload();
     }
 
     // The marked declarations are posted, or the selected one alone while none is marked (it
@@ -1293,7 +1317,7 @@ private:
     void obsluz() {
         const Long ev = w_.event(), f = w_.field();
         auto jest = [&](const char* l) { return f != 0 && f == w_.id(l); };
-        if (ev == vatlist::ZdarzenieWymuszoneOdswiezenie) return przeladuj();   // the filter panel's texts changed
+        if (ev == vatlist::ZdarzenieWymuszoneOdswiezenie) return przeladujNaBiezacym();   // the filter panel's texts changed
         // The host's notification 280 ends the list; its registration event enters the list's
         // procedure in the ban list.
         if (ev == EVENT::Notify && NOTIFICATION() == 280) return w_.breakLoop();
@@ -1308,27 +1332,27 @@ private:
             if (znaczniki_.scrollEvent(ev).value_or(false)) w_.post(EVENT::CloseWindow);
             return;
         }
-        if (ev == EVENT::Accepted && jest("?FilterString")) return przeladuj();   // quick search
+        if (ev == EVENT::Accepted && jest("?FilterString")) return przeladujNaBiezacym();   // quick search
         if (ev == EVENT::AlertKey && jest("?sMagazyn")) return klawiszMagazynu(w_.current().key);
-        if (ev == EVENT::NewSelection && (jest("?lRok") || jest("?lMiesiac"))) return przeladuj();
+        if (ev == EVENT::NewSelection && (jest("?lRok") || jest("?lMiesiac"))) return przeladujNaBiezacym();
         if (ev != EVENT::Accepted) return;
         if (jest("?sSymbol")) {
             ustawOkres();
             ustawWersje();
             ustawUkladRodzaju();
-            przeladuj();
+            przeladujNaBiezacym();
         } else if (jest("?sRejestr")) {
-            przeladuj();
+            przeladujNaBiezacym();
         } else if (jest("?bZakresDat")) {
             ustawZakresDat();
-            przeladuj();
+            przeladujNaBiezacym();
         } else if (jest("?lOkresOd") || jest("?lOkresDo")) {
-            przeladuj();
+            przeladujNaBiezacym();
         } else if (jest("?BtnOd") || jest("?BtnDo")) {
             Long& d = jest("?BtnOd") ? lOkresOd_ : lOkresDo_;
             d = KALENDARZ(d);
             w_.display();
-            przeladuj();
+            przeladujNaBiezacym();
         } else if (jest("?RejestryVAT:Button")) {
             rejestrVAT(WidokRejestrowVAT);
         } else if (jest("?UlgaZaZleDlugiFS:Button") || jest("?UlgaZaZleDlugiFS:Popup")) {
@@ -1352,10 +1376,10 @@ private:
             wybierzMagazyn();
         } else if (jest("?sWersja") || jest("?lRok") || jest("?lMiesiac")) {
             if (jest("?sWersja")) ustawPrzyciskNowej();
-            przeladuj();
+            przeladujNaBiezacym();
         } else if (jest("?lFiltrRok") || jest("?lFiltrMiesiac")) {
             ustawFiltrOkresu();
-            przeladuj();
+            przeladujNaBiezacym();
         } else if (jest("?PopupButton") || jest("?PopupCheck")) {
             nowa(jest("?PopupCheck"));
         } else if (jest("?Change")) {

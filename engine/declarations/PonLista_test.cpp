@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/SilnikDeklaracji/silnik_fixture.h"
+#include "host/db/schema/periods.h"
 #include "host/erp/editors.h"
 #include "host/erp/marked_rows.h"
 #include "host/rt/date.h"
@@ -15,6 +16,7 @@
 #include "host/svc/callbacks.h"
 #include "host/svc/config.h"
 #include "host/svc/global_request.h"
+#include "host/svc/messages.h"
 #include "host/test/hook_calls.h"
 #include "host/test/ui_script.h"
 #include "host/ui/export_view.h"
@@ -509,6 +511,143 @@ TEST_F(PonListaTest, EveryWayOutAnswersTheCaller) {
         EXPECT_EQ(wywolania, p.w == Wyjscie::UsunietaIZamknieta || p.w == Wyjscie::UsunietaIAnulowana ? 1 : 0);
         EXPECT_EQ(GLOBALRESPONSE(), p.odpowiedz);
     }
+}
+
+// The list runs in the header's key order (kind, year, month, then the declaration's id, not its
+// number), and each row's "od" and "do" follow its definition's period codes: 1 and 3 start on
+// the first day of the declaration's month, 2 on the accounting period's; 1 ends on 31 December,
+// 2 on the accounting period's last day, 3 on the month's; a quarterly header shows its quarter.
+// A statistical report takes the codes against its year (1 is then 1 January).
+TEST_F(PonListaTest, RowsComeInTheKeyOrderAndShowThePeriodTheirDefinitionGives) {
+    setToday(dayNumber(2026, 3, 12));
+    db::buf<Okresy>() = Okresy{};
+    db::buf<Okresy>().Symbol = "2025/26";
+    db::buf<Okresy>().DataOd = dayNumber(2025, 7, 1);
+    db::buf<Okresy>().DataDo = dayNumber(2026, 6, 30);
+    ASSERT_EQ(db::ADD<Okresy>(), 0);
+    const Long druga = deklaracja(2026, 3, 2);   // made first: listed first
+    const Long pierwsza = deklaracja(2026, 3, 1);
+    struct Przypadek {
+        Byte poczatek, koniec, kwartal;
+        Long od, doDnia;
+    } przypadki[] = {
+        {3, 3, 0, dayNumber(2026, 3, 1), dayNumber(2026, 3, 31)},
+        {1, 1, 0, dayNumber(2026, 3, 1), dayNumber(2026, 12, 31)},
+        {2, 2, 0, dayNumber(2025, 7, 1), dayNumber(2026, 6, 30)},
+        {4, 4, 1, dayNumber(2026, 1, 1), dayNumber(2026, 3, 31)},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(std::to_string(p.poczatek) + "/" + std::to_string(p.koniec));
+        db::execParams("UPDATE HYK.DefPodNag SET DPN_PoczatekOkresu=?, DPN_KoniecOkresu=? WHERE DPN_ID=?",
+                       {std::int64_t{p.poczatek}, std::int64_t{p.koniec}, std::int64_t{DemoVatListy}});
+        // A quarterly header holds its quarter (the first, in March) in its month.
+        db::execParams("UPDATE HYK.PodNag SET PON_Kwartal=?, PON_Miesiac=? WHERE PON_DPNID=?",
+                       {std::int64_t{p.kwartal}, std::int64_t{p.kwartal ? 1 : 3}, std::int64_t{DemoVatListy}});
+        std::vector<Long> gidy, od, doDnia;
+        test::UiScript s;
+        s.in(Okno)
+            .check([&](Window& w) {
+                gidy = kolumna(w, "GIDNumer");
+                od = kolumna(w, "Od");
+                doDnia = kolumna(w, "Do");
+            })
+            .close();
+        lista();
+        EXPECT_EQ(s.pending(), 0u);
+        EXPECT_EQ(gidy, (std::vector<Long>{druga, pierwsza}));
+        EXPECT_EQ(od, (std::vector<Long>{p.od, p.od}));
+        EXPECT_EQ(doDnia, (std::vector<Long>{p.doDnia, p.doDnia}));
+    }
+
+    DefPodNag gus = naglowek("GUS-TEST", 1, 501);
+    gus.PoczatekOkresu = 1, gus.KoniecOkresu = 1;
+    const Long definicjaGus = dodajDefinicje(gus, {});
+    dodajDeklaracje(definicjaGus, 2026, 3, 1, 0, 0, 501);
+    db::execParams("UPDATE HYK.PodNag SET PON_Wersja=1 WHERE PON_DPNID=?", {std::int64_t{definicjaGus}});
+    std::vector<Long> od, doDnia;
+    test::UiScript s;
+    s.in(Okno)
+        .check([&](Window& w) {
+            od = kolumna(w, "Od");
+            doDnia = kolumna(w, "Do");
+        })
+        .close();
+    GLOBALREQUEST() = 0;
+    PONLISTA(1);
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_EQ(od, std::vector<Long>{dayNumber(2026, 1, 1)});
+    EXPECT_EQ(doDnia, std::vector<Long>{dayNumber(2026, 12, 31)});
+}
+
+// A page that cannot be read (the view's table gone while the list is open) ends the list with
+// message 120 naming the list's queue, its answer cancelled; an emptied list leaves no
+// declaration in the buffer.
+TEST_F(PonListaTest, APageThatCannotBeReadEndsTheList) {
+    for (Long n = 1; n <= 40; ++n) deklaracja(rok, miesiac, n);
+    svc::clearShownMessages();
+    bool pustyBufor = false;
+    {
+        test::UiScript s;
+        s.in(Okno)
+            .press("?lFiltrRok")   // off: every year
+            .check([](Window&) { db::execParams("UPDATE HYK.PodNag SET PON_Wersja=2 WHERE PON_GIDTyp=7691"); })
+            .press("?lFiltrRok")   // on again: nothing of version 1 is left
+            .check([&](Window& w) {
+                pustyBufor = w.list("?List")->rows() == 0 && db::buf<PodNag>().GIDNumer == 0;
+                db::execParams("UPDATE HYK.PodNag SET PON_Wersja=1 WHERE PON_GIDTyp=7691");
+            })
+            .close();
+        lista();
+        EXPECT_EQ(s.pending(), 0u);
+    }
+    EXPECT_TRUE(pustyBufor);
+    {
+        test::UiScript s;
+        s.in(Okno)
+            .check([](Window&) { db::execParams("ALTER TABLE HYK.DefPodNag RENAME TO DefPodNagBrak"); })
+            .key("?List", "PgDn");
+        lista();
+        db::execParams("ALTER TABLE HYK.DefPodNagBrak RENAME TO DefPodNag");
+        EXPECT_EQ(s.pending(), 0u);
+    }
+    EXPECT_EQ(GLOBALRESPONSE(), response::Cancelled);
+    const auto* m = svc::lastShownMessage();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->number, 120);
+    EXPECT_EQ(m->texts[0], "PodNag");
+    EXPECT_EQ(m->texts[1], "BRW2:");
+    EXPECT_EQ(m->texts[2], "Next/Previous");
+}
+
+// A changed filter rebuilds the list on the selected declaration: widened to every year, the list
+// keeps it selected on its page; narrowed to a period without it, the list opens on the first
+// row that follows it in the order.
+TEST_F(PonListaTest, AChangedFilterRebuildsTheListOnTheSelectedDeclaration) {
+    for (Long n = 1; n <= 30; ++n) deklaracja(rok - 1, miesiac, n);
+    std::vector<Long> biezace;
+    for (Long n = 1; n <= 3; ++n) biezace.push_back(deklaracja(rok, miesiac, n));
+    const Long pozniejsza = deklaracja(rok + 1, miesiac, 1);
+    auto wybrana = [](Window& w) {
+        const auto gidy = kolumna(w, "GIDNumer");
+        const Long sel = w.selection("?List");
+        return sel >= 1 && std::size_t(sel) <= gidy.size() ? gidy[std::size_t(sel) - 1] : Long(0);
+    };
+    Long poPoszerzeniu = 0, poZawezeniu = 0;
+    test::UiScript s;
+    s.in(Okno)
+        .key("?List", "Down")
+        .key("?List", "Down")
+        .check([&](Window& w) { EXPECT_EQ(wybrana(w), biezace[2]); })
+        .press("?lFiltrRok")   // off: every year
+        .check([&](Window& w) { poPoszerzeniu = wybrana(w); })
+        .press("?lFiltrRok")   // on again, then the next year: the later declaration follows
+        .type("?lRok", std::to_string(rok + 1))
+        .check([&](Window& w) { poZawezeniu = wybrana(w); })
+        .close();
+    lista();
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_EQ(poPoszerzeniu, biezace[2]);
+    EXPECT_EQ(poZawezeniu, pozniejsza);
 }
 
 }  // namespace

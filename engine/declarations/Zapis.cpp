@@ -219,20 +219,23 @@ void EdytorDeklaracji::AnulujEdycje() {
         PozostanWOknie = 1;
         return;
     }
-    // An abandoned insert takes its row (and whatever the period change wrote) away again.
-    if (ZadaniePierwotne == request::Insert && LiczbaZapisow == ZapisyPrzedNowa) {
-        const PodNag& n = buf<PodNag>();
-        db::Transaction t("PonEdycja.Anuluj");
-        bool ok = t.begun() && db::runSqlParams("DELETE FROM HYK.PodNag WHERE PON_GIDTyp=? AND PON_GIDNumer=?",
-                                                {std::int64_t{n.GIDTyp}, std::int64_t{n.GIDNumer}}) == 0;
-        ok = ok && t.commit();
-        CALLBACKAFTERCANCEL(request::Insert, GidDeklaracji(), ProceduraEdycji, ok ? 1 : 0);
-        if (!ok) ++LiczbaZapisow;
-    }
+    UsunPorzuconaNowa();
     if (LiczbaZapisow > 0) {
         Odpowiedz = response::Completed;
         if (ZWatku) (void)PowiadomStartera(NazwaEdycji, przekazanie::Zapisano);
     }
+}
+
+// An abandoned insert takes its row (and whatever the period change wrote) away again.
+void EdytorDeklaracji::UsunPorzuconaNowa() {
+    if (ZadaniePierwotne != request::Insert || LiczbaZapisow != ZapisyPrzedNowa) return;
+    const PodNag& n = buf<PodNag>();
+    db::Transaction t("PonEdycja.Anuluj");
+    bool ok = t.begun() && db::runSqlParams("DELETE FROM HYK.PodNag WHERE PON_GIDTyp=? AND PON_GIDNumer=?",
+                                            {std::int64_t{n.GIDTyp}, std::int64_t{n.GIDNumer}}) == 0;
+    ok = ok && t.commit();
+    CALLBACKAFTERCANCEL(request::Insert, GidDeklaracji(), ProceduraEdycji, ok ? 1 : 0);
+    if (!ok) ++LiczbaZapisow;
 }
 
 void EdytorDeklaracji::ZamknijOknoEdycji() {

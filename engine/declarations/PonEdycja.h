@@ -387,6 +387,7 @@ public:
     void SprawdzKodMagazynu();
     void UstawWybranyMagazyn();
     bool PrzeliczJPK();
+    bool SprawdzDeklaracjeVAT7();
     void ZakresDat(bool zmienionoPoczatek);
     void WybierzPlikJPK();
     // Saves, then writes the JPK file's data to a spreadsheet on a thread of its own.

@@ -217,6 +217,10 @@ public:
     Long ZapisyPrzedNowa = 0;  // LiczbaZapisow when the new row in the window was made (a pinned insert)
     Byte PozostanWOknie = 0, ZamknijTeraz = 0, ZapisBezZamykania = 0, BezZmian = 1, ZamknijPoZapisie = 1;
     Byte TylkoOdczyt = 0, NaglowekZmieniony = 0, StatusZapisany = 0, NaglowekBledny = 0;
+    // The extensions' word on this thread's window: save even when nothing changed, and whether
+    // it may be left without a save.
+    Byte WymusZapis = 0, MoznaZamknac = 1;
+    void PobierzFlagiZapisu();
     Byte KorektaOdrzucona = 0;
     Byte RozliczenieCzesciowe = 0;
     Long WynikRozliczenia = 0;

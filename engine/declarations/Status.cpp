@@ -210,6 +210,8 @@ void EdytorDeklaracji::UstawDostepnoscKontrolek() {
     } else {
         wl("?sStatus", true);
     }
+    // The operator's configuration may take status changes away altogether.
+    if (!Grupa_konfiguracji().ZmianaStatusu) Okno.disable("?sStatus");
     if (GUS()) {
         for (const char* c : {"?USButton", "?sUrzad", "?sKodUrzedu", "?PromptKodUrzedu"}) Okno.hide(c);
     }

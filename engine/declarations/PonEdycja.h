@@ -324,6 +324,7 @@ public:
 
     // ---- attachments (Zalaczniki) ----
     void WczytajZalaczniki();
+    void UstawPrzyciskiZalacznikow();
     // The definitions this one may have as attachments, in the list's order, and the identifier
     // of the last one valid today (0: none), the item "Dodaj" runs by itself.
     std::vector<const QTDEFINICJE*> DefinicjeZalacznikow() const;

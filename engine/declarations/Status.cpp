@@ -244,6 +244,10 @@ void EdytorDeklaracji::UstawDostepnoscKontrolek() {
         wl(c, v7), pokaz(c, v7);
     pokaz("?Walidacja:Button", JPK());
     DostepnoscPlikow();
+    // Then the posting controls, the attached declarations' buttons and the quarter, which the
+    // status and the lock decide as well.
+    UstawPrzyciskiKsiegowania();
+    UstawPrzyciskiZalacznikow();
     UstawKwartal();
 }
 

@@ -328,9 +328,27 @@ bool EdytorDeklaracji::OpcjeJPKKompletne() {
     return true;
 }
 
+// A JPK_VAT before version 2 reconciled with the VAT-7 needs an accepted or approved VAT-7 (17) of
+// its period; the option is stored in the header whether or not one is there.
+bool EdytorDeklaracji::SprawdzDeklaracjeVAT7() {
+    PodNag& n = buf<PodNag>();
+    bool jest = true;
+    if (Opcje.Uzgodnij == 1) {
+        jest = false;
+        db::runSqlParams("select PON_GIDNumer from hyk.PodNag where PON_GIDTyp = ? and PON_TypPodatku = ? and "
+                         "PON_Wersja= 17 and PON_Rok = ? and PON_Miesiac = ? and PON_Status in (1,2)",
+                         {std::int64_t{2768}, std::int64_t{1}, std::int64_t{n.Rok}, std::int64_t{n.Miesiac}},
+                         [&](const std::vector<Value>&) { jest = true; });
+        if (!jest) HYKERR(2861, "Nie odnaleziono zaakceptowanej lub zatwierdzonej deklaracji VAT-7 za wskazany okres.");
+    }
+    n.ParamL1 = Opcje.Uzgodnij;
+    return jest;
+}
+
 bool EdytorDeklaracji::PrzeliczJPK() {
     const PodNag& n = buf<PodNag>();
     if (!OpcjeJPKKompletne()) return false;
+    if (n.TypPodatku == 602 && n.Wersja < 2 && Opcje.Uzgodnij == 1 && !SprawdzDeklaracjeVAT7()) return false;
     if (n.TypPodatku == 601 || n.TypPodatku == 603 || n.TypPodatku == 604 || n.TypPodatku == 605) {
         if (HYKERR(30468, "Czy chcesz wykonać operację pobierania informacji związanych z Jednolitym Plikiem Kontrolnym? "
                           "Operacja może trwać bardzo długo!") != ButtonYes)

@@ -110,6 +110,41 @@ TEST_F(OpcjeJPKTest, ANewJpkFaTakesItsDefaultsAndAChangedCriterionNeedsARecomput
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_TypPodatku=603"), 0);
 }
 
+// A JPK_VAT of version 1 reconciled with the VAT-7 (its default): a recompute without an accepted
+// or approved VAT-7 (17) of the period is refused with 2861 and computes nothing; once there is
+// one it computes, and the option is stored in PON_ParamL1 with PON_Korekta left at 0.
+TEST_F(OpcjeJPKTest, AJpkVatReconciledWithTheVat7ComputesOnlyWhenTheVat7IsThere) {
+    const Long dpn = definicja("JPK_VAT", 602);
+    const std::string brak = "Nie odnaleziono zaakceptowanej lub zatwierdzonej deklaracji VAT-7 za wskazany okres.";
+    auto ileRazy = [&] {
+        int k = 0;
+        for (const auto& m : svc::shownMessages()) k += m.number == 2861 && m.text.find(brak) != std::string::npos;
+        return k;
+    };
+    auto vat7 = [](Short status) {
+        db::runSqlParams("INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_Wersja, "
+                         "PON_Rok, PON_Miesiac, PON_Status) VALUES (2768, 1, 9900 + ?, 1, 17, 2021, 3, ?)",
+                         {std::int64_t{status}, std::int64_t{status}});
+    };
+    test::UiScript s;
+    s.in("PonEdycja").check([&](Window& w) { EXPECT_TRUE(!w.hidden("?lUzgodnijVAT7")); });
+    s.press("?PrzeliczButton").check([&](Window&) {
+        EXPECT_EQ(ileRazy(), 1);
+        vat7(0);  // a draft VAT-7 does not count
+    });
+    s.press("?PrzeliczButton").check([&](Window&) {
+        EXPECT_EQ(ileRazy(), 2);
+        vat7(1);
+    });
+    s.press("?PrzeliczButton").check([&](Window&) { EXPECT_EQ(ileRazy(), 2); });
+    s.press("?Cli_Zapisz");
+    EXPECT_EQ(nowa(dpn, 2021, 3), response::Completed);
+    EXPECT_EQ(ile("SELECT PON_ParamL1 * 10 + PON_Korekta FROM HYK.PodNag WHERE PON_TypPodatku=602"), 10);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElem JOIN HYK.PodNag ON PON_GIDNumer = POE_GIDNumer WHERE "
+                  "PON_TypPodatku=602 AND POE_KwotaL = 1"),
+              1);
+}
+
 // JPK_MAG without a warehouse: a recompute moves the focus to the warehouse; JPK_WB without a bank
 // register: the save moves it to the register and stores nothing.
 TEST_F(OpcjeJPKTest, MissingWarehouseOrBankRegisterTakesTheFocus) {

@@ -571,6 +571,8 @@ bool EdytorDeklaracji::ObsluzZdarzenie() {
         UstawKrokStruktury();
     } else if (jest("?lUzgodnijVAT7") && buf<PodNag>().TypPodatku == 606) {
         ZapiszIPrzelicz();
+    } else if (jest("?lUzgodnijVAT7") && buf<PodNag>().TypPodatku == 602 && buf<PodNag>().Wersja < 2) {
+        (void)SprawdzDeklaracjeVAT7();
     } else if (jest("?PON:DataOd") || jest("?PON:DataDo")) {
         ZakresDat(jest("?PON:DataOd"));
     } else if (jest("?BtnDataOd") || jest("?BtnDataDo")) {

@@ -220,6 +220,10 @@ public:
     Long ZapisyPrzedNowa = 0;  // LiczbaZapisow when the new row in the window was made (a pinned insert)
     Byte PozostanWOknie = 0, ZamknijTeraz = 0, ZapisBezZamykania = 0, BezZmian = 1, ZamknijPoZapisie = 1;
     Byte TylkoOdczyt = 0, NaglowekZmieniony = 0, StatusZapisany = 0, NaglowekBledny = 0;
+    // The extensions' word on this thread's window: save even when nothing changed, and whether
+    // it may be left without a save.
+    Byte WymusZapis = 0, MoznaZamknac = 1;
+    void PobierzFlagiZapisu();
     Byte KorektaOdrzucona = 0;
     Byte RozliczenieCzesciowe = 0;
     Long WynikRozliczenia = 0;
@@ -323,6 +327,7 @@ public:
 
     // ---- attachments (Zalaczniki) ----
     void WczytajZalaczniki();
+    void UstawPrzyciskiZalacznikow();
     // The definitions this one may have as attachments, in the list's order, and the identifier
     // of the last one valid today (0: none), the item "Dodaj" runs by itself.
     std::vector<const QTDEFINICJE*> DefinicjeZalacznikow() const;
@@ -390,6 +395,7 @@ public:
     void SprawdzKodMagazynu();
     void UstawWybranyMagazyn();
     bool PrzeliczJPK();
+    bool SprawdzDeklaracjeVAT7();
     void ZakresDat(bool zmienionoPoczatek);
     void WybierzPlikJPK();
     // Saves, then writes the JPK file's data to a spreadsheet on a thread of its own.

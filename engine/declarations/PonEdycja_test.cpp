@@ -18,6 +18,7 @@
 #include "host/svc/opener.h"
 #include "host/rt/date.h"
 #include "host/rt/exports.h"
+#include "host/svc/callbacks.h"
 #include "host/svc/config.h"
 #include "host/svc/global_request.h"
 #include "host/test/list_thread.h"
@@ -772,6 +773,53 @@ TEST_F(PonEdycjaTest, CancelAsksAboutUnsavedChanges) {
     z.press("?Cli_Zapisz");
     EXPECT_EQ(otworz(gid, request::Change), response::Completed);
     EXPECT_TRUE(pokazano(102));
+}
+
+// An extension's word on the save: an untouched declaration is written when an extension forces
+// the save or will not let the window be left without one; such a window cannot be cancelled
+// (102), and a forced save asks 1213 on a cancel. Without the extension nothing is written.
+TEST_F(PonEdycjaTest, AnExtensionMayForceTheSaveOfAnUntouchedDeclaration) {
+    Long gid = dodajDeklaracje(DemoVat, 2026, 11);
+    db::runSqlParams("UPDATE HYK.PodNag SET PON_USTyp=4304, PON_USNumer=(SELECT MIN(URZ_GIDNumer) FROM HYK.Urzedy), "
+                     "PON_OpeModNumer=0 WHERE PON_GIDNumer=?",
+                     {std::int64_t{gid}});
+    auto zapisana = [&] { return pole(gid, "PON_OpeModNumer") != 0; };
+    auto zapisz = [&] {
+        test::UiScript s;
+        s.in("PonEdycja").press("?Cli_Zapisz");
+        return otworz(gid, request::Change);
+    };
+    EXPECT_EQ(zapisz(), response::Cancelled);
+    EXPECT_FALSE(zapisana());
+    for (const bool wymus : {true, false}) {
+        db::runSqlParams("UPDATE HYK.PodNag SET PON_OpeModNumer=0 WHERE PON_GIDNumer=?", {std::int64_t{gid}});
+        svc::CallbackHooks h;
+        h.forceSave = [wymus](Long, Byte& f, Byte& m) { wymus ? f = 1 : m = 0; };
+        svc::ScopedCallbackHooks hooks(h);
+        EXPECT_EQ(zapisz(), response::Completed) << wymus;
+        EXPECT_TRUE(zapisana()) << wymus;
+    }
+    {
+        svc::CallbackHooks h;
+        h.forceSave = [](Long, Byte&, Byte& m) { m = 0; };
+        svc::ScopedCallbackHooks hooks(h);
+        svc::clearShownMessages();
+        test::UiScript s;
+        s.in("PonEdycja").close().check([](Window& w) { EXPECT_TRUE(w.isOpen()); }).press("?Cli_Zapisz");
+        EXPECT_EQ(otworz(gid, request::Change), response::Completed);
+        EXPECT_TRUE(pokazano(102));
+    }
+    {
+        svc::CallbackHooks h;
+        h.forceSave = [](Long, Byte& f, Byte&) { f = 1; };
+        svc::ScopedCallbackHooks hooks(h);
+        svc::clearShownMessages();
+        svc::pushAnswer(ButtonNo, 1213);
+        test::UiScript s;
+        s.in("PonEdycja").close();
+        EXPECT_EQ(otworz(gid, request::Change), response::Cancelled);
+        EXPECT_TRUE(pokazano(1213));
+    }
 }
 
 // A save whose engine part fails (a position on a reserved item number) stores nothing: the

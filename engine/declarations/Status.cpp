@@ -210,6 +210,8 @@ void EdytorDeklaracji::UstawDostepnoscKontrolek() {
     } else {
         wl("?sStatus", true);
     }
+    // The operator's configuration may take status changes away altogether.
+    if (!Grupa_konfiguracji().ZmianaStatusu) Okno.disable("?sStatus");
     if (GUS()) {
         for (const char* c : {"?USButton", "?sUrzad", "?sKodUrzedu", "?PromptKodUrzedu"}) Okno.hide(c);
     }
@@ -242,6 +244,10 @@ void EdytorDeklaracji::UstawDostepnoscKontrolek() {
         wl(c, v7), pokaz(c, v7);
     pokaz("?Walidacja:Button", JPK());
     DostepnoscPlikow();
+    // Then the posting controls, the attached declarations' buttons and the quarter, which the
+    // status and the lock decide as well.
+    UstawPrzyciskiKsiegowania();
+    UstawPrzyciskiZalacznikow();
     UstawKwartal();
 }
 

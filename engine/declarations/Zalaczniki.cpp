@@ -45,6 +45,12 @@ void EdytorDeklaracji::WczytajZalaczniki() {
     // The list shows a selected row whenever it has rows.
     const Long wybrany = Okno.selection("?BrowseZalaczniki");
     if (Zalaczniki.records() && (wybrany < 1 || std::size_t(wybrany) > Zalaczniki.records())) Okno.setSelection("?BrowseZalaczniki", 1);
+    UstawPrzyciskiZalacznikow();
+}
+
+// Adding and deleting only in "Bufor" and not under the lock; opening whenever there are rows.
+void EdytorDeklaracji::UstawPrzyciskiZalacznikow() {
+    const PodNag& n = buf<PodNag>();
     const bool bufor = n.Status == 0 && !TylkoOdczyt;
     const bool definicje = !DefinicjeZalacznikow().empty();
     for (const char* c : {"?PopupZalacznikButton", "?PopupZalacznikCheck"})

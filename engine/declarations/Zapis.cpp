@@ -78,10 +78,12 @@ void EdytorDeklaracji::ZapiszDeklaracje() {
         if (ZamknijPoZapisie) Okno.post(EVENT::CloseWindow);
         return;
     }
-    // Nothing is written when nothing changed (or saving is locked).
+    // Nothing is written when nothing changed (or saving is locked), unless an extension asks for
+    // the save.
     if (Zadanie == request::Change) {
         NaglowekZmieniony = NaglowekRozni();
-        if (TylkoOdczyt == 1 || (!NaglowekZmieniony && BezZmian == 1)) {
+        PobierzFlagiZapisu();
+        if ((TylkoOdczyt == 1 || (!NaglowekZmieniony && BezZmian == 1 && MoznaZamknac == 1)) && WymusZapis == 0) {
             if (ZamknijPoZapisie && !wBoku) {
                 Odpowiedz = LiczbaZapisow > 0 ? response::Completed : response::Cancelled;
                 ZamknijTeraz = 1;
@@ -193,18 +195,23 @@ bool EdytorDeklaracji::WczytajPilnowana() {
     return true;
 }
 
+void EdytorDeklaracji::PobierzFlagiZapisu() {
+    OVTAKTYWNEPROCEDURY().GetCallbackForceSave(Long(THREAD()), WymusZapis, MoznaZamknac);
+}
+
 void EdytorDeklaracji::AnulujEdycje() {
     if (TylkoOdczyt == 1) return;
     NaglowekZmieniony = NaglowekRozni();
     if (Silnik.PodajZmienionoWartosc()) BezZmian = 0;
-    if (Zadanie != request::Insert && BezZmian == 0) {
+    PobierzFlagiZapisu();
+    if (Zadanie != request::Insert && (BezZmian == 0 || MoznaZamknac == 0)) {
         // Engine values changed, or something was written at once (a status, a settlement, an
-        // attachment): the window cannot be cancelled, only saved.
+        // attachment), or an extension wants a save: the window cannot be cancelled, only saved.
         STANDARDWARNING(102);
         PozostanWOknie = 1;
         return;
     }
-    if (NaglowekZmieniony || (Zadanie != request::Insert && BezZmian == 0)) {
+    if (NaglowekZmieniony || WymusZapis) {
         Short a = HYKERR(1213);
         if (a == ButtonYes) {
             PozostanWOknie = 2;

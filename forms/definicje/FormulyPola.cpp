@@ -19,6 +19,7 @@
 #include "host/svc/diagnostics.h"
 #include "host/svc/global_request.h"
 #include "host/svc/messages.h"
+#include "host/svc/translator.h"
 #include "host/svc/procedure_manager.h"
 #include "host/ui/extension_hooks.h"
 #include "host/ui/clipboard.h"
@@ -472,7 +473,9 @@ Long ZdefiniujPole(Long definicjaId, Long poleId, Long numer, Long maksDlugosc, 
                                    poziomy = Byte(host::valueInt(r[1]));
                                });
         host::ui::Window w(oknoDefinicjiPola());
-        w.setTitle("Definicja pola " + SilnikDeklaracjiClass::PodajNumerPozycji(poziomy, numer) + " (" + nazwa + ")");
+        // The field's number and name are the variable part of a translated title.
+        w.setTitle(host::OTLUMACZ().TlumaczZmiennyTekst(
+            "Definicja pola %1", SilnikDeklaracjiClass::PodajNumerPozycji(poziomy, numer) + " (" + nazwa + ")"));
         Byte warunki = dfnId != 0 ? 1 : 0;
         const Long znanyFiltr = dfnId;
         Long filtrWOknie = dfnId;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "host/svc/translator.h"
+
 #include "forms/definicje/definicje_fixture.h"
 #include "host/db/record.h"
 #include "host/erp/statements.h"
@@ -232,6 +234,22 @@ TEST_F(FormulyTest, TheFormulaWindowEditsTheWholeFormula) {
     host::test::UiScript n;
     n.in("ZdefiniujPole").check([](Window& w) { EXPECT_FALSE(w.enabled("?AcceptButton")); }).press("?Cancel");
     EXPECT_EQ(ZdefiniujPole(DemoVat, 3, 11, 4001, kwoty, filtr, 0, wyr), 0);
+}
+
+// The title is the host's translation of "Definicja pola %1" with the field's number and name as
+// its variable part (not translated themselves).
+TEST_F(FormulyTest, TheFormulaWindowsTitleIsTranslatedWithTheFieldAsItsVariablePart) {
+    host::svc::PrefixingTranslator tlumacz;
+    std::string wyr = "p1";
+    Byte kwoty = 0;
+    Long filtr = 0;
+    host::test::UiScript s;
+    s.in("ZdefiniujPole").check([](Window& w) {
+        EXPECT_EQ(w.title(), std::string(host::svc::PrefixingTranslator::Prefix) + "Definicja pola 11 (Podatek należny)");
+    });
+    s.press("?Cancel");
+    EXPECT_EQ(ZdefiniujPole(DemoVat, 3, 11, 4001, kwoty, filtr, 1, wyr), 0);
+    EXPECT_EQ(wyr, "p1");
 }
 
 // A ribbon tab that cannot be made: the window says so and closes, and nothing is accepted.

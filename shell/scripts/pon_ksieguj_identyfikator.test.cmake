@@ -4,11 +4,7 @@
 # name|the configuration's switch|texts expected after posting|a text not expected.
 foreach(przypadek IN ITEMS "tak|1|?DZKIdentyfikator entry = VAT/|[8090]"
                            "nie|0|?PON:NieKsiegowac check|?DZKIdentyfikator")
-  string(REPLACE "|" ";" p "${przypadek}")
-  list(GET p 0 nazwa)
-  list(GET p 1 identyfikatory)
-  list(GET p 2 po)
-  list(GET p 3 nieoczekiwany)
+  hyk_case("${przypadek}" nazwa identyfikatory po nieoczekiwany)
   hyk_script_test(hyk_script_pon_ksieguj_identyfikator_${nazwa}
     EXPORT PONLISTA
     SCRIPT pon_ksieguj_identyfikator.txt

@@ -411,9 +411,9 @@ private:
 
     void przesun(bool wGore) {
         const auto* r = elementy_.wybrany();
-        if (!r || elementy_.kolejnosc().numer == 3 || tylkoOdczyt_) return;
+        if (!r || tylkoOdczyt_) return;
         const Long lp = r->Lp;
-        if (!PrzesunPole(buf<DefPodNag>().ID, lp, wGore, elementy_.kolejnosc().numer == 2)) return;
+        if (!PrzesunPole(buf<DefPodNag>().ID, lp, wGore, elementy_.kolejnosc())) return;
         // BABELKUJ re-signed the stored definition: the reference copy takes the checksum.
         przyjmijPodpis(host::CLIP(host::valueText(host::db::scalar(
             "SELECT DPN_SumaKontrolna FROM HYK.DefPodNag WHERE DPN_ID = ?", {std::int64_t{buf<DefPodNag>().ID}}))));

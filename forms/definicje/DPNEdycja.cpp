@@ -122,6 +122,7 @@ protected:
 
     void przygotujOkno() override {
         w_.useRecord<DefPodNag>();
+        stan_.Init(w_, NazwaEdytora);
         for (auto [c, v] : {std::pair{"?sPoczatek", &sPoczatek_}, {"?sKoniec", &sKoniec_},
                             {"?sPodPoczatek", &sPodPoczatek_}, {"?sPodKoniec", &sPodKoniec_}})
             w_.use(c, host::ui::UseVar(*v, 20));
@@ -141,7 +142,23 @@ protected:
         menuPol_.init(w_, "?List", ProceduraEdytora, NumerListyPol);
         if (auto* l = w_.find("?List")) l->keyEvent = ZdarzenieKlawiszListy;
         w_.setRange("?DPN:TypPodatku", 200, 999);
+        // The tab the window was left on comes back, but for a new definition.
+        stan_.AddControl(w_.id("?List"), 14);
+        stan_.AddControl(w_.id("?CurrentTab"), 37);
+        stan_.AddTabFirstField(0, w_.id("?DPN:Symbol"));
+        stan_.AddTabFirstField(2, w_.id("?List"));
+        stan_.MAINSHEETCONTROL = w_.id("?CurrentTab");
+        stan_.RESTOREMAINSHEET = wstawianie() ? 0 : 1;
+        stan_.Restore();
     }
+
+    // The window starts in the first field of the tab it shows: the field list on "Pozycje",
+    // else the symbol.
+    void poOtwarciu() override {
+        const Long pole = stan_.FirstFieldOfTab(w_.selection("?CurrentTab"));
+        w_.select(pole ? pole : w_.id("?DPN:Symbol"));
+    }
+    void przedZamknieciem() override { stan_.Save(); }
 
     bool przygotujNowy() override {
         auto& n = buf<DefPodNag>();
@@ -477,6 +494,7 @@ private:
 
     ListaElementow elementy_;
     MenuListy menuPol_;
+    host::WindowStateSaverClass stan_;
     // Print and mail of the definition being edited; its print processes run first.
     host::PrzyciskWydrukuOkna wydruk_{pm_,
                                       [this](host::PrintManagerClass& m, Long) {

@@ -123,6 +123,30 @@ TEST_F(DPNEdycjaTest, TheOperatorsStripesColourEveryCellOfBothDesignerLists) {
     DPNLISTA();
 }
 
+// The editor starts in the symbol, or in the field list when it opens on "Pozycje": the tab it was
+// left on comes back for the user the next time a definition is opened, but not for a new one.
+TEST_F(DPNEdycjaTest, TheEditorReopensOnTheTabItWasLeftOnAndStartsInItsFirstField) {
+    host::test::UiScript s;
+    s.in("DPNEdycja").check([](Window& w) {
+        EXPECT_EQ(w.selectedTab("?CurrentTab"), w.id("?OgolneTab"));
+        EXPECT_EQ(w.focus(), w.id("?DPN:Symbol"));
+    });
+    s.select("?CurrentTab", 2).press("?Cli_Anuluj");
+    s.in("DPNEdycja").check([](Window& w) {
+        EXPECT_EQ(w.selectedTab("?CurrentTab"), w.id("?PozycjeTab"));
+        EXPECT_EQ(w.focus(), w.id("?List"));
+    });
+    s.press("?Cli_Anuluj");
+    s.in("DPNEdycja").check([](Window& w) {
+        EXPECT_EQ(w.selectedTab("?CurrentTab"), w.id("?OgolneTab"));
+        EXPECT_EQ(w.focus(), w.id("?DPN:Symbol"));
+    });
+    s.press("?Cli_Anuluj");
+    EXPECT_EQ(edytuj(host::request::Change, DemoVat), host::response::Cancelled);
+    EXPECT_EQ(edytuj(host::request::Change, DemoVat), host::response::Cancelled);
+    EXPECT_EQ(edytuj(host::request::Insert, 0), host::response::Cancelled);
+}
+
 TEST_F(DPNEdycjaTest, AnEmptyListDisablesChangeAndDeleteAndClearsTheBuffer) {
     host::db::EXECSQL("DELETE FROM HYK.DefPodElemKolumny");
     host::db::EXECSQL("DELETE FROM HYK.DefPodElem");
@@ -320,7 +344,8 @@ TEST_F(DPNEdycjaTest, AJpkDefinitionWithoutItsXmlTagIsRefused) {
     EXPECT_EQ(tekst("SELECT DPN_XMLTagNazwa FROM HYK.DefPodNag WHERE DPN_ID = ?", id), "JPK");
     // The rule is the JPK files': other definitions need no tag.
     host::test::UiScript s2;
-    s2.in("DPNEdycja").type("?DPN:IloscStron", "4").press("?Cli_Zapisz");
+    // (The editor opens on the tab it was left on, "XML".)
+    s2.in("DPNEdycja").press("?OgolneTab").type("?DPN:IloscStron", "4").press("?Cli_Zapisz");
     EXPECT_EQ(edytuj(host::request::Change, DemoVat), host::response::Completed);
 }
 

@@ -122,6 +122,10 @@ protected:
     virtual bool zdarzenie() { return false; }
     // The ribbon tab that stands in for the window's tool bar "?TOOLBAR1" (none: the tool bar stays).
     virtual host::ToolbarRibbonClass* wstega() { return nullptr; }
+    // The window has opened (its first event): the field to start in.
+    virtual void poOtwarciu() {}
+    // The window is about to close: what it keeps for the next opening.
+    virtual void przedZamknieciem() {}
     // The question before a cancel of a changed record: 2 save, 64 stay, other answers go on.
     virtual Short pytanieZmian() { return host::OGE().Throw(1213); }
     // The record differs from the baseline.
@@ -253,7 +257,10 @@ private:
             return false;
         }
         switch (ev) {
-        case host::EVENT::OpenWindow: otwarte_ = true; return false;
+        case host::EVENT::OpenWindow:
+            otwarte_ = true;
+            poOtwarciu();
+            return false;
         case przekazanie::Komunikat: przejdzDoWiersza(); return false;
         case ZdarzenieBlokadyProcedury: (void)host::OBANPROCEDURESMANAGER().AddProcedure(procedura_); return false;
         case host::EVENT::Rejected: return false;  // the window keeps the focus on the refused control
@@ -524,6 +531,7 @@ private:
             r->ReleaseControls();
             r->RemoveRibbonTab();
         }
+        if (oknoOtwarte_) przedZamknieciem();
         wm_.FinishWindow(oknoOtwarte_);
         pm_.Zakonczenie();
         if (wzorzec_) fm_.FreeBuffer(wzorzec_);

@@ -110,14 +110,14 @@ struct Nadrzedna {
 
 class EdytorDefinicji : public EdytorRekordu<DefPodNag> {
 public:
-    EdytorDefinicji() : EdytorRekordu(definicjaOknaDPN(), ProceduraEdytora, NazwaEdytora) {}
+    EdytorDefinicji() : EdytorRekordu(definicjaOknaDPN(), ProceduraEdytora, NazwaEdytora) { koniecNaPowiadomienie_ = true; }
 
 protected:
     bool otworzTabele() override {
         const std::string s = host::GETCONFIGW(host::ui::ApplicationKey, NazwaEdytora, "SortowanieMalejace", "FALSE");
         sortowanieMalejace_ = s == "FALSE" ? 0 : Byte(std::atoi(s.c_str()) != 0);
         wczytajNadrzedne();
-        return host::db::checkOpenAll({"DefPodElem", "DefPodNag", "Urzedy"});
+        return host::db::checkOpenAll({"DefPodElem", "DefPodNag", "OpeKarty", "Urzedy"});
     }
 
     void przygotujOkno() override {

@@ -147,6 +147,22 @@ TEST_F(DPNEdycjaTest, TheEditorReopensOnTheTabItWasLeftOnAndStartsInItsFirstFiel
     EXPECT_EQ(edytuj(host::request::Insert, 0), host::response::Cancelled);
 }
 
+// The host's notification 280 closes the editor at once: no "save changes?" question, an edit not
+// written, and a new definition never saved not left behind.
+TEST_F(DPNEdycjaTest, TheHostsClosingNotificationEndsTheEditorWithoutQuestions) {
+    const Long przed = ile("SELECT COUNT(*) FROM HYK.DefPodNag");
+    for (const Long zadanie : {host::request::Change, host::request::Insert}) {
+        SCOPED_TRACE(zadanie);
+        host::test::UiScript s;
+        s.in("DPNEdycja").type("?DPN:IloscStron", "7").check([](Window&) {
+            EXPECT_TRUE(host::NOTIFY(280, host::THREAD(), 0));
+        });
+        EXPECT_EQ(edytuj(zadanie, zadanie == host::request::Change ? DemoVat : 0), host::response::Cancelled);
+        EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.DefPodNag"), przed);
+        EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.DefPodNag WHERE DPN_IloscStron = 7"), 0);
+    }
+}
+
 TEST_F(DPNEdycjaTest, AnEmptyListDisablesChangeAndDeleteAndClearsTheBuffer) {
     host::db::EXECSQL("DELETE FROM HYK.DefPodElemKolumny");
     host::db::EXECSQL("DELETE FROM HYK.DefPodElem");

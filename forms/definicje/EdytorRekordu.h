@@ -152,6 +152,7 @@ protected:
     bool zaznaczPinezke_ = false;  // a move asked for: the pin takes the focus after it
     bool bladZgloszony_ = false;   // the editor's write reported its own failure
     std::string oczekujaca_;       // a row the list offered while a save came first
+    bool koniecNaPowiadomienie_ = false;  // the host's notification 280 ends the window
     // The extensions' word on this thread, as last asked (before every save and close): a forced
     // save, and whether the window may be left without one.
     Byte wymusZapis_ = 0, moznaBezZapisu_ = 1;
@@ -255,6 +256,13 @@ private:
         if (wm_.OfferEvent(haki_)) {
             w_.cycle();
             return false;
+        }
+        // The host closing its windows (notification 280): the window ends at once, without the
+        // cancel questions; a new row never saved goes with it, so no unsigned half-made row stays.
+        if (koniecNaPowiadomienie_ && ev == host::EVENT::Notify && host::NOTIFICATION() == 280) {
+            if (pierwsze_ == host::request::Insert && zapisane_ == 0 && odpowiedz_ != host::response::Completed)
+                (void)usunWiersz();
+            return true;
         }
         switch (ev) {
         case host::EVENT::OpenWindow:

@@ -221,6 +221,10 @@ Long PrzepiszDefinicjeDeklaracji(Long zrodlo, Long cel) {
     host::VTProcedureManagerClass pm;
     pm.UstawInfoProcedury("PrzepiszDefinicjeDeklaracji");
     if (!pm.Inicjalizacja()) return 0;
+    if (!host::db::checkOpenAll({"DefPodElem"})) {
+        pm.Zakonczenie();
+        return 0;
+    }
     // Every source row is read before the first write, so the writes never disturb the walk.
     std::vector<DefPodElem> pola;
     std::vector<DefPodElemKolumny> kolumny;

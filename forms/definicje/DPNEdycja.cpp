@@ -461,7 +461,10 @@ private:
         biezacyElement();
         if (!tylkoOdczyt_ && zadanie_ != host::request::View) {
             przedZapisem();
-            if (wstawianie() || zmieniony()) {
+            // As every save: an unchanged definition is written when the extensions force it or
+            // do not let the window be left without a save.
+            if (zmiana()) pobierzWymuszenieZapisu();
+            if (wstawianie() || (zmiana() && (zmieniony() || wymusZapis_ || !moznaBezZapisu_))) {
                 if (!bladZapisu().empty()) {
                     host::HYKERR(2861, bladZapisu());
                     return;

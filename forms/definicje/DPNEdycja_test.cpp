@@ -293,6 +293,10 @@ TEST_F(DPNEdycjaTest, TheExtensionsForceTheSaveOfAnUnchangedDefinition) {
     EXPECT_EQ(nacisnij(0, 1, "?Cli_Zapisz"), host::response::Cancelled);
     EXPECT_EQ(nacisnij(1, 1, "?Cli_Zapisz"), host::response::Completed) << "forced";
     EXPECT_EQ(nacisnij(0, 0, "?Cli_Zapisz"), host::response::Completed) << "may not be left without a save";
+    // The save before a script follows the same word; the window stays, and leaving it asks.
+    host::svc::pushAnswer(host::ButtonNo, 1213);
+    EXPECT_EQ(nacisnij(1, 1, "?SQLButton"), host::response::Completed) << "forced, script";
+    EXPECT_EQ(nacisnij(0, 1, "?SQLButton"), host::response::Cancelled) << "script";
     host::svc::clearShownMessages();
     host::svc::pushAnswer(host::ButtonNo, 1213);
     EXPECT_EQ(nacisnij(1, 1, "?Cli_Anuluj"), host::response::Cancelled);

@@ -110,18 +110,19 @@ struct Nadrzedna {
 
 class EdytorDefinicji : public EdytorRekordu<DefPodNag> {
 public:
-    EdytorDefinicji() : EdytorRekordu(definicjaOknaDPN(), ProceduraEdytora, NazwaEdytora) {}
+    EdytorDefinicji() : EdytorRekordu(definicjaOknaDPN(), ProceduraEdytora, NazwaEdytora) { koniecNaPowiadomienie_ = true; }
 
 protected:
     bool otworzTabele() override {
         const std::string s = host::GETCONFIGW(host::ui::ApplicationKey, NazwaEdytora, "SortowanieMalejace", "FALSE");
         sortowanieMalejace_ = s == "FALSE" ? 0 : Byte(std::atoi(s.c_str()) != 0);
         wczytajNadrzedne();
-        return host::db::checkOpenAll({"DefPodElem", "DefPodNag", "Urzedy"});
+        return host::db::checkOpenAll({"DefPodElem", "DefPodNag", "OpeKarty", "Urzedy"});
     }
 
     void przygotujOkno() override {
         w_.useRecord<DefPodNag>();
+        stan_.Init(w_, NazwaEdytora);
         for (auto [c, v] : {std::pair{"?sPoczatek", &sPoczatek_}, {"?sKoniec", &sKoniec_},
                             {"?sPodPoczatek", &sPodPoczatek_}, {"?sPodKoniec", &sPodKoniec_}})
             w_.use(c, host::ui::UseVar(*v, 20));
@@ -141,7 +142,23 @@ protected:
         menuPol_.init(w_, "?List", ProceduraEdytora, NumerListyPol);
         if (auto* l = w_.find("?List")) l->keyEvent = ZdarzenieKlawiszListy;
         w_.setRange("?DPN:TypPodatku", 200, 999);
+        // The tab the window was left on comes back, but for a new definition.
+        stan_.AddControl(w_.id("?List"), 14);
+        stan_.AddControl(w_.id("?CurrentTab"), 37);
+        stan_.AddTabFirstField(0, w_.id("?DPN:Symbol"));
+        stan_.AddTabFirstField(2, w_.id("?List"));
+        stan_.MAINSHEETCONTROL = w_.id("?CurrentTab");
+        stan_.RESTOREMAINSHEET = wstawianie() ? 0 : 1;
+        stan_.Restore();
     }
+
+    // The window starts in the first field of the tab it shows: the field list on "Pozycje",
+    // else the symbol.
+    void poOtwarciu() override {
+        const Long pole = stan_.FirstFieldOfTab(w_.selection("?CurrentTab"));
+        w_.select(pole ? pole : w_.id("?DPN:Symbol"));
+    }
+    void przedZamknieciem() override { stan_.Save(); }
 
     bool przygotujNowy() override {
         auto& n = buf<DefPodNag>();
@@ -411,9 +428,9 @@ private:
 
     void przesun(bool wGore) {
         const auto* r = elementy_.wybrany();
-        if (!r || elementy_.kolejnosc().numer == 3 || tylkoOdczyt_) return;
+        if (!r || tylkoOdczyt_) return;
         const Long lp = r->Lp;
-        if (!PrzesunPole(buf<DefPodNag>().ID, lp, wGore, elementy_.kolejnosc().numer == 2)) return;
+        if (!PrzesunPole(buf<DefPodNag>().ID, lp, wGore, elementy_.kolejnosc())) return;
         // BABELKUJ re-signed the stored definition: the reference copy takes the checksum.
         przyjmijPodpis(host::CLIP(host::valueText(host::db::scalar(
             "SELECT DPN_SumaKontrolna FROM HYK.DefPodNag WHERE DPN_ID = ?", {std::int64_t{buf<DefPodNag>().ID}}))));
@@ -444,7 +461,10 @@ private:
         biezacyElement();
         if (!tylkoOdczyt_ && zadanie_ != host::request::View) {
             przedZapisem();
-            if (wstawianie() || zmieniony()) {
+            // As every save: an unchanged definition is written when the extensions force it or
+            // do not let the window be left without a save.
+            if (zmiana()) pobierzWymuszenieZapisu();
+            if (wstawianie() || (zmiana() && (zmieniony() || wymusZapis_ || !moznaBezZapisu_))) {
                 if (!bladZapisu().empty()) {
                     host::HYKERR(2861, bladZapisu());
                     return;
@@ -477,6 +497,7 @@ private:
 
     ListaElementow elementy_;
     MenuListy menuPol_;
+    host::WindowStateSaverClass stan_;
     // Print and mail of the definition being edited; its print processes run first.
     host::PrzyciskWydrukuOkna wydruk_{pm_,
                                       [this](host::PrintManagerClass& m, Long) {

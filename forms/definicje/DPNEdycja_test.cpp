@@ -123,6 +123,46 @@ TEST_F(DPNEdycjaTest, TheOperatorsStripesColourEveryCellOfBothDesignerLists) {
     DPNLISTA();
 }
 
+// The editor starts in the symbol, or in the field list when it opens on "Pozycje": the tab it was
+// left on comes back for the user the next time a definition is opened, but not for a new one.
+TEST_F(DPNEdycjaTest, TheEditorReopensOnTheTabItWasLeftOnAndStartsInItsFirstField) {
+    host::test::UiScript s;
+    s.in("DPNEdycja").check([](Window& w) {
+        EXPECT_EQ(w.selectedTab("?CurrentTab"), w.id("?OgolneTab"));
+        EXPECT_EQ(w.focus(), w.id("?DPN:Symbol"));
+    });
+    s.select("?CurrentTab", 2).press("?Cli_Anuluj");
+    s.in("DPNEdycja").check([](Window& w) {
+        EXPECT_EQ(w.selectedTab("?CurrentTab"), w.id("?PozycjeTab"));
+        EXPECT_EQ(w.focus(), w.id("?List"));
+    });
+    s.press("?Cli_Anuluj");
+    s.in("DPNEdycja").check([](Window& w) {
+        EXPECT_EQ(w.selectedTab("?CurrentTab"), w.id("?OgolneTab"));
+        EXPECT_EQ(w.focus(), w.id("?DPN:Symbol"));
+    });
+    s.press("?Cli_Anuluj");
+    EXPECT_EQ(edytuj(host::request::Change, DemoVat), host::response::Cancelled);
+    EXPECT_EQ(edytuj(host::request::Change, DemoVat), host::response::Cancelled);
+    EXPECT_EQ(edytuj(host::request::Insert, 0), host::response::Cancelled);
+}
+
+// The host's notification 280 closes the editor at once: no "save changes?" question, an edit not
+// written, and a new definition never saved not left behind.
+TEST_F(DPNEdycjaTest, TheHostsClosingNotificationEndsTheEditorWithoutQuestions) {
+    const Long przed = ile("SELECT COUNT(*) FROM HYK.DefPodNag");
+    for (const Long zadanie : {host::request::Change, host::request::Insert}) {
+        SCOPED_TRACE(zadanie);
+        host::test::UiScript s;
+        s.in("DPNEdycja").type("?DPN:IloscStron", "7").check([](Window&) {
+            EXPECT_TRUE(host::NOTIFY(280, host::THREAD(), 0));
+        });
+        EXPECT_EQ(edytuj(zadanie, zadanie == host::request::Change ? DemoVat : 0), host::response::Cancelled);
+        EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.DefPodNag"), przed);
+        EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.DefPodNag WHERE DPN_IloscStron = 7"), 0);
+    }
+}
+
 TEST_F(DPNEdycjaTest, AnEmptyListDisablesChangeAndDeleteAndClearsTheBuffer) {
     host::db::EXECSQL("DELETE FROM HYK.DefPodElemKolumny");
     host::db::EXECSQL("DELETE FROM HYK.DefPodElem");
@@ -253,6 +293,10 @@ TEST_F(DPNEdycjaTest, TheExtensionsForceTheSaveOfAnUnchangedDefinition) {
     EXPECT_EQ(nacisnij(0, 1, "?Cli_Zapisz"), host::response::Cancelled);
     EXPECT_EQ(nacisnij(1, 1, "?Cli_Zapisz"), host::response::Completed) << "forced";
     EXPECT_EQ(nacisnij(0, 0, "?Cli_Zapisz"), host::response::Completed) << "may not be left without a save";
+    // The save before a script follows the same word; the window stays, and leaving it asks.
+    host::svc::pushAnswer(host::ButtonNo, 1213);
+    EXPECT_EQ(nacisnij(1, 1, "?SQLButton"), host::response::Completed) << "forced, script";
+    EXPECT_EQ(nacisnij(0, 1, "?SQLButton"), host::response::Cancelled) << "script";
     host::svc::clearShownMessages();
     host::svc::pushAnswer(host::ButtonNo, 1213);
     EXPECT_EQ(nacisnij(1, 1, "?Cli_Anuluj"), host::response::Cancelled);
@@ -320,7 +364,8 @@ TEST_F(DPNEdycjaTest, AJpkDefinitionWithoutItsXmlTagIsRefused) {
     EXPECT_EQ(tekst("SELECT DPN_XMLTagNazwa FROM HYK.DefPodNag WHERE DPN_ID = ?", id), "JPK");
     // The rule is the JPK files': other definitions need no tag.
     host::test::UiScript s2;
-    s2.in("DPNEdycja").type("?DPN:IloscStron", "4").press("?Cli_Zapisz");
+    // (The editor opens on the tab it was left on, "XML".)
+    s2.in("DPNEdycja").press("?OgolneTab").type("?DPN:IloscStron", "4").press("?Cli_Zapisz");
     EXPECT_EQ(edytuj(host::request::Change, DemoVat), host::response::Completed);
 }
 

@@ -221,6 +221,10 @@ Long PrzepiszDefinicjeDeklaracji(Long zrodlo, Long cel) {
     host::VTProcedureManagerClass pm;
     pm.UstawInfoProcedury("PrzepiszDefinicjeDeklaracji");
     if (!pm.Inicjalizacja()) return 0;
+    if (!host::db::checkOpenAll({"DefPodElem"})) {
+        pm.Zakonczenie();
+        return 0;
+    }
     // Every source row is read before the first write, so the writes never disturb the walk.
     std::vector<DefPodElem> pola;
     std::vector<DefPodElemKolumny> kolumny;
@@ -322,7 +326,25 @@ std::string PodpiszDefinicje(Long dpnId) {
     return podpis;
 }
 
-bool PrzesunPole(Long dpnId, Long dpeLp, bool wGore, bool malejaco) {
+KolejnoscElementow kolejnoscElementow(Long dpnId, bool zakladkaXml, bool malejaco, bool tylkoXml) {
+    KolejnoscElementow k;
+    k.filtr = "DPE_DPNID = " + std::to_string(dpnId);
+    if (zakladkaXml) {
+        k.numer = 3;
+        k.porzadek = "DPE:XMLLp, DPE:Lp";
+        k.filtr += std::string(" AND (") +
+                   (tylkoXml ? "(DPE_XMLTagNazwa<>'' or DPE_XMLParTagNazwa<>'' or DPE_XMLRekordTagNazwa<>'' or "
+                               "DPE_XMLLp<>0)"
+                             : "1=1") +
+                   ")";
+    } else {
+        k.numer = malejaco ? 2 : 1;
+        k.porzadek = malejaco ? "-DPE:Lp" : "DPE:Lp";
+    }
+    return k;
+}
+
+bool PrzesunPole(Long dpnId, Long dpeLp, bool wGore, const KolejnoscElementow& k) {
     // The columns of a list field and the parent links name the field by its row key: they move
     // with it, or the list would find another field's columns.
     auto zamien = [dpnId](Long a, Long b) {
@@ -335,7 +357,9 @@ bool PrzesunPole(Long dpnId, Long dpeLp, bool wGore, bool malejaco) {
                        {i64(a), i64(b), i64(a), i64(dpnId), i64(a), i64(b)}) &&
                !PodpiszDefinicje(dpnId).empty();
     };
-    return host::db::BABELKUJ({"DefPodElem", "DPE_DPNID = " + std::to_string(dpnId), "DPE_Lp", malejaco}, dpeLp,
+    // In the list as it is shown: its filter, and in the XML order only among fields of one XML
+    // number.
+    return host::db::BABELKUJ({"DefPodElem", k.filtr, "DPE_Lp", k.numer == 2, k.numer == 3 ? "DPE_XMLLp" : ""}, dpeLp,
                               wGore ? 1 : 0, zamien) != 0;
 }
 

@@ -121,8 +121,15 @@ bool UsunPole(Long dpnId, Long dpeLp);
 // Renumbers the calculation order and stores a new checksum computed over the stored header and
 // fields, in one transaction level; the new checksum ("" after a failure, reported with 2861).
 std::string PodpiszDefinicje(Long dpnId);
-// Moves a field one place up or down in the list's order (descending or not), its list columns'
-// links moving with it, and signs the definition again; true when it moved.
-bool PrzesunPole(Long dpnId, Long dpeLp, bool wGore, bool malejaco);
+// The order of the list: 1 by position, 2 by position descending, 3 by the XML order.
+struct KolejnoscElementow {
+    int numer = 1;
+    std::string porzadek;  // "DPE:Lp", "-DPE:Lp", "DPE:XMLLp, DPE:Lp"
+    std::string filtr;     // SQL over DefPodElem
+};
+KolejnoscElementow kolejnoscElementow(Long dpnId, bool zakladkaXml, bool malejaco, bool tylkoXml);
+// Moves a field one place up or down in the field list as it is shown in order `k`, its list
+// columns' links moving with it, and signs the definition again; true when it moved.
+bool PrzesunPole(Long dpnId, Long dpeLp, bool wGore, const KolejnoscElementow& k);
 
 }  // namespace definicje

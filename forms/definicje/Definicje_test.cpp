@@ -160,7 +160,7 @@ TEST_F(DefinicjeTest, ADefinitionInUseIsNotDeletedAndADeleteTakesItsFieldsAndCol
 TEST_F(DefinicjeTest, MovingAFieldTakesItsColumnsAndSignsTheDefinitionAgain) {
     const std::string przed = suma(DemoVat);
     const Long kolumny = ile("SELECT COUNT(*) FROM HYK.DefPodElemKolumny WHERE DPK_DPNId = 1 AND DPK_DPELp = 9");
-    ASSERT_TRUE(PrzesunPole(DemoVat, 9, true, false));
+    ASSERT_TRUE(PrzesunPole(DemoVat, 9, true, kolejnoscElementow(DemoVat, false, false, false)));
     EXPECT_EQ(ile("SELECT DPE_ID FROM HYK.DefPodElem WHERE DPE_DPNID = 1 AND DPE_Lp = 8"), 9);
     EXPECT_EQ(ile("SELECT DPE_ID FROM HYK.DefPodElem WHERE DPE_DPNID = 1 AND DPE_Lp = 9"), 8);
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.DefPodElemKolumny WHERE DPK_DPNId = 1 AND DPK_DPELp = 8"), kolumny);
@@ -176,9 +176,9 @@ TEST_F(DefinicjeTest, MovingAFieldTakesItsColumnsAndSignsTheDefinitionAgain) {
     ASSERT_TRUE(s.Podpis(podpis));
     EXPECT_EQ(podpis, po);
     // The first field cannot go up; in a descending list "up" is towards higher Lp.
-    EXPECT_FALSE(PrzesunPole(DemoVat, 1, true, false));
-    EXPECT_FALSE(PrzesunPole(DemoVat, 10, true, true));
-    EXPECT_TRUE(PrzesunPole(DemoVat, 9, true, true));
+    EXPECT_FALSE(PrzesunPole(DemoVat, 1, true, kolejnoscElementow(DemoVat, false, false, false)));
+    EXPECT_FALSE(PrzesunPole(DemoVat, 10, true, kolejnoscElementow(DemoVat, false, true, false)));
+    EXPECT_TRUE(PrzesunPole(DemoVat, 9, true, kolejnoscElementow(DemoVat, false, true, false)));
     EXPECT_EQ(ile("SELECT DPE_ID FROM HYK.DefPodElem WHERE DPE_DPNID = 1 AND DPE_Lp = 10"), 8);
 }
 

@@ -123,6 +123,10 @@ protected:
     virtual bool zdarzenie() { return false; }
     // The ribbon tab that stands in for the window's tool bar "?TOOLBAR1" (none: the tool bar stays).
     virtual host::ToolbarRibbonClass* wstega() { return nullptr; }
+    // The window has opened (its first event): the field to start in.
+    virtual void poOtwarciu() {}
+    // The window is about to close: what it keeps for the next opening.
+    virtual void przedZamknieciem() {}
     // The question before a cancel of a changed record: 2 save, 64 stay, other answers go on.
     virtual Short pytanieZmian() { return host::OGE().Throw(1213); }
     // The record differs from the baseline.
@@ -149,6 +153,7 @@ protected:
     bool zaznaczPinezke_ = false;  // a move asked for: the pin takes the focus after it
     bool bladZgloszony_ = false;   // the editor's write reported its own failure
     std::string oczekujaca_;       // a row the list offered while a save came first
+    bool koniecNaPowiadomienie_ = false;  // the host's notification 280 ends the window
     // The extensions' word on this thread, as last asked (before every save and close): a forced
     // save, and whether the window may be left without one.
     Byte wymusZapis_ = 0, moznaBezZapisu_ = 1;
@@ -253,6 +258,13 @@ private:
             w_.cycle();
             return false;
         }
+        // The host closing its windows (notification 280): the window ends at once, without the
+        // cancel questions; a new row never saved goes with it, so no unsigned half-made row stays.
+        if (koniecNaPowiadomienie_ && ev == host::EVENT::Notify && host::NOTIFICATION() == 280) {
+            if (pierwsze_ == host::request::Insert && zapisane_ == 0 && odpowiedz_ != host::response::Completed)
+                (void)usunWiersz();
+            return true;
+        }
         obsluzZdarzenie(ev, f);
         // Every event the window handled reaches the extensions after its handling, unless the
         // window kept it (a close that stays).
@@ -263,7 +275,10 @@ private:
     // The window's own handling of one event that no extension took.
     void obsluzZdarzenie(Long ev, Long f) {
         switch (ev) {
-        case host::EVENT::OpenWindow: otwarte_ = true; return;
+        case host::EVENT::OpenWindow:
+            otwarte_ = true;
+            poOtwarciu();
+            return;
         case przekazanie::Komunikat: przejdzDoWiersza(); return;
         case ZdarzenieBlokadyProcedury: (void)host::OBANPROCEDURESMANAGER().AddProcedure(procedura_); return;
         case host::EVENT::Rejected: return;  // the window keeps the focus on the refused control
@@ -529,6 +544,7 @@ private:
             r->ReleaseControls();
             r->RemoveRibbonTab();
         }
+        if (oknoOtwarte_) przedZamknieciem();
         wm_.FinishWindow(oknoOtwarte_);
         pm_.Zakonczenie();
         if (wzorzec_) fm_.FreeBuffer(wzorzec_);

@@ -32,24 +32,6 @@ std::string FormatListyElementowZKolorami() {
            "100L(2)|M~XML Nazwa Rekordu~L(0)@s100@*";
 }
 
-KolejnoscElementow kolejnoscElementow(Long dpnId, bool zakladkaXml, bool malejaco, bool tylkoXml) {
-    KolejnoscElementow k;
-    k.filtr = "DPE_DPNID = " + std::to_string(dpnId);
-    if (zakladkaXml) {
-        k.numer = 3;
-        k.porzadek = "DPE:XMLLp, DPE:Lp";
-        k.filtr += std::string(" AND (") +
-                   (tylkoXml ? "(DPE_XMLTagNazwa<>'' or DPE_XMLParTagNazwa<>'' or DPE_XMLRekordTagNazwa<>'' or "
-                               "DPE_XMLLp<>0)"
-                             : "1=1") +
-                   ")";
-    } else {
-        k.numer = malejaco ? 2 : 1;
-        k.porzadek = malejaco ? "-DPE:Lp" : "DPE:Lp";
-    }
-    return k;
-}
-
 ListaElementow::ListaElementow()
     : lista_("DefPodElem", "BRW2:", [this](const std::vector<host::Value>& v, WierszElementu& r) {
           DefPodElem e{};

@@ -7,6 +7,7 @@
 
 #include "host/db/schema/declarations.h"
 
+#include "forms/definicje/Definicje.h"
 #include "forms/definicje/ListaStron.h"
 #include "host/rt/layout.h"
 #include "host/rt/types.h"
@@ -32,14 +33,6 @@ struct WierszElementu {
     std::string Position;
     static const host::Layout<WierszElementu>& layout();
 };
-
-// The order of the list: 1 by position, 2 by position descending, 3 by the XML order.
-struct KolejnoscElementow {
-    int numer = 1;
-    std::string porzadek;  // "DPE:Lp", "-DPE:Lp", "DPE:XMLLp, DPE:Lp"
-    std::string filtr;     // SQL over DefPodElem
-};
-KolejnoscElementow kolejnoscElementow(Long dpnId, bool zakladkaXml, bool malejaco, bool tylkoXml);
 
 inline constexpr const char* FormatListyElementow =
     "30L(2)|M~Numer~R(2)@s19@30R(2)|M~ID~@n5b@32R(2)|M~Strona~R(1)@n-7@50L(2)|M*~Opis~@s200@"

@@ -18,20 +18,24 @@ Short BABELKUJ(const Przesuniecie& lista, Long wartosc, Byte wGore, const std::f
     Transaction tr("BABELKUJ");
     if (!tr.begun()) return 0;
     Long jest = 0, sasiad = 0, najmniejsza = 0;
+    Value przed;
     bool ma = false;
-    if (runSqlParams("SELECT COUNT(*) FROM " + t + " WHERE " + w + " AND " + k + " = ?", {std::int64_t{wartosc}},
-                     [&](const std::vector<Value>& r) { jest = Long(valueInt(r[0])); }) != 0 ||
+    const std::string p = lista.polePrzed.empty() ? "0" : lista.polePrzed;
+    if (runSqlParams("SELECT COUNT(*), MIN(" + p + ") FROM " + t + " WHERE " + w + " AND " + k + " = ?",
+                     {std::int64_t{wartosc}},
+                     [&](const std::vector<Value>& r) { jest = Long(valueInt(r[0])), przed = r[1]; }) != 0 ||
         jest != 1)
         return 0;
     if (runSqlParams("SELECT " + std::string(nizej ? "MAX(" : "MIN(") + k + ") FROM " + t + " WHERE " + w + " AND " + k +
-                         (nizej ? " < ?" : " > ?"),
-                     {std::int64_t{wartosc}},
+                         (nizej ? " < ?" : " > ?") + " AND " + p + " = ?",
+                     {std::int64_t{wartosc}, przed},
                      [&](const std::vector<Value>& r) {
                          if (!valueIsNull(r[0])) ma = true, sasiad = Long(valueInt(r[0]));
                      }) != 0 ||
         !ma)
         return 0;
-    if (runSql("SELECT ISNULL(MIN(" + k + "),0) FROM " + t + " WHERE " + w,
+    // Over the whole table: rows outside the list (a narrower filter) keep their values too.
+    if (runSql("SELECT ISNULL(MIN(" + k + "),0) FROM " + t,
                [&](const std::vector<Value>& r) { najmniejsza = Long(valueInt(r[0])); }) != 0)
         return 0;
     // A value no row of the list holds, below all of them, parks the row during the exchange.

@@ -16,12 +16,16 @@ struct Przesuniecie {
     std::string warunek;         // the rows of the list: program-built SQL over that table
     std::string poleKolejnosci;  // the numeric order column, "DPE_Lp"
     bool malejaco = false;       // the list shows the order descending
+    // A column the list is ordered by before the order field ("DPE_XMLLp"), empty when none: the
+    // row moves only past a neighbour of the same value, the only move an exchange of the order
+    // values shows.
+    std::string polePrzed;
 };
 
 // Moves the row whose order value is `wartosc` one place up (`wGore` 1) or down in the list as
 // shown. `zamien(a, b)` runs inside the transaction after the exchange of the values a and b and
 // answers false to undo everything. Non-zero when the row moved; 0 when it is the first (last)
-// row, is not in the list, or a write failed (nothing changed).
+// row (of its value of `polePrzed`), is not in the list, or a write failed (nothing changed).
 Short BABELKUJ(const Przesuniecie& lista, Long wartosc, Byte wGore,
                const std::function<bool(Long a, Long b)>& zamien = {});
 

@@ -24,7 +24,7 @@ protected:
         return long(host::valueInt(host::db::scalar("SELECT DPE_ID FROM HYK.DefPodElem WHERE DPE_DPNID = ? AND DPE_Lp = ?",
                                                     {std::int64_t{dpn}, std::int64_t{lp}})));
     }
-    const host::db::Przesuniecie lista{"DefPodElem", "DPE_DPNID = 1", "DPE_Lp", false};
+    const host::db::Przesuniecie lista{"DefPodElem", "DPE_DPNID = 1", "DPE_Lp", false, ""};
 };
 
 TEST_F(Babelkuj, ExchangesTheOrderWithTheNeighbourOfTheListOnly) {

@@ -350,6 +350,14 @@ TEST_F(DPEEdycjaTest, ViewOpensLockedAndTheColumnsTabShowsForLists) {
         EXPECT_FALSE(w.hidden("?Tab3"));
         EXPECT_EQ(host::test::shownRows(w, "?ListKolumny", 2).size(), 5u);
         EXPECT_TRUE(w.enabled("?ChangeKol"));
+        // The parent list's two columns under their group's header.
+        const std::string f = w.format("?ListKolumny");
+        const auto grupa = f.find("["), naglowek = f.find("~Lista nadrzędna~");
+        ASSERT_NE(grupa, std::string::npos) << f;
+        ASSERT_NE(naglowek, std::string::npos) << f;
+        EXPECT_LT(f.find("~Sortowanie~"), grupa);
+        EXPECT_LT(grupa, f.find("~Id listy~"));
+        EXPECT_LT(f.find("~Id pola~"), naglowek);
     });
     s.close();
     EXPECT_EQ(pole(0, 9), host::response::Cancelled);

@@ -92,7 +92,7 @@ Byte SilnikDeklaracjiClass::RozwinZwinListe() {
     if (!c || c->type != ui::ControlType::Check) return 0;
     const bool rozwin = valueInt(Okno->value(p.KontrolkaNazwy)) != 0;
     if (rozwin) {
-        if (!p.Hidden) Okno->unhide(p.Kontrolka);
+        Okno->unhide(p.Kontrolka);
         Okno->setIcon(p.KontrolkaNazwy, "ARROWG20.ICO");
         Okno->setTip(p.KontrolkaNazwy, "Zwiń listę");
     } else {

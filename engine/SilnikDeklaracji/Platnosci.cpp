@@ -22,7 +22,8 @@ constexpr Short GidTypRachunku = 752;
 }  // namespace
 
 // The due date is the 20th of the month after the period's last month: a monthly period's own
-// month, a quarter's third month, a year's December.
+// month, a quarter's third month, a year's December. (The month after the stored month number
+// would fall inside a quarter, or before a year had even begun for a year's month 0.)
 static Long terminPlatnosci(Short rok, Short miesiac, Byte kwartal) {
     int ostatni = miesiac == 0 ? 12 : kwartal ? std::clamp<int>(miesiac, 1, 4) * 3 : std::clamp<int>(miesiac, 1, 12);
     return ostatni == 12 ? dayNumber(rok + 1, 1, 20) : dayNumber(rok, ostatni + 1, 20);

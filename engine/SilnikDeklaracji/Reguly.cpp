@@ -6,6 +6,7 @@
 #include "host/rt/expr/expr.h"
 #include "host/rt/text.h"
 #include "host/svc/messages.h"
+#include "host/ui/window.h"
 
 using namespace host;
 
@@ -34,6 +35,15 @@ void SilnikDeklaracjiClass::Ukryj() {
     auto& p = qDefinicja->buf;
     if (!TypMaKontrolke(p.Typ)) return;
     bool kontrolki = p.Kontrolka != 0 || p.KontrolkaNazwy != 0;
+    // A list's label says whether it is open; a collapsed list keeps its state, an open one
+    // follows its hiding condition (label and box).
+    if (p.Typ == TypLista && Okno && p.KontrolkaNazwy)
+        if (const ui::Control* c = Okno->find(p.KontrolkaNazwy); c && c->type == ui::ControlType::Check) {
+            const bool rozwinieta = valueInt(Okno->value(p.KontrolkaNazwy)) != 0;
+            Okno->setIcon(p.KontrolkaNazwy, rozwinieta ? "ARROWG20.ICO" : "ARROWD20.ICO");
+            Okno->setTip(p.KontrolkaNazwy, rozwinieta ? "Zwiń listę" : "Rozwiń listę");
+            if (!rozwinieta) return;
+        }
     if (CLIP(p.Ukryte).empty()) {
         if (kontrolki) p.Hidden = 0;
         return;
@@ -100,6 +110,10 @@ Long SilnikDeklaracjiClass::SprawdzOgraniczenieGorne() {
         std::size_t l = std::size_t(std::max<std::int64_t>(0, limit.truncateWhole().toInt64()));
         if (charLength(CLIP(LEFT(sPole[i]))) > l) {
             sPole[i] = cut(sPole[i], l);
+            if (Okno && p.Kontrolka) {
+                Okno->display(p.Kontrolka);
+                Okno->select(p.Kontrolka);
+            }
             return 1;
         }
         return 0;
@@ -120,7 +134,9 @@ Long SilnikDeklaracjiClass::SprawdzOgraniczenieDolne() {
     std::size_t i = std::size_t(p.IndeksPola);
     if (TypTekstowy(p.Typ)) {
         // A text below its lower limit is only selected for the user; it is not changed.
-        return Decimal(long(charLength(CLIP(LEFT(sPole[i]))))) < limit ? 1 : 0;
+        if (Decimal(long(charLength(CLIP(LEFT(sPole[i]))))) >= limit) return 0;
+        if (Okno && p.Kontrolka) Okno->select(p.Kontrolka);
+        return 1;
     }
     if (nPole[i] < limit) {
         Decimal n = p.Typ == TypLiczbaCalk || p.Typ == TypProcent ? limit.truncateWhole() : limit;
@@ -153,7 +169,16 @@ Byte SilnikDeklaracjiClass::BlokujPozycje(Short blokuj) {
             if (!CzyWymagana()) continue;
             std::size_t i = std::size_t(p.IndeksPola);
             bool pusta = p.Typ == TypLista ? false : TypTekstowy(p.Typ) ? sPole[i].empty() : nPole[i].isZero();
-            if (pusta) return 0;   // the position stays current: the editor selects its control
+            if (pusta) {
+                // The user is taken to the empty field (an option group's first option).
+                if (Okno && p.Kontrolka) {
+                    Long cel = p.Kontrolka;
+                    if (const ui::Control* o = Okno->find(p.Kontrolka + 1); p.Typ == TypOpcja && o && o->parent == p.Kontrolka)
+                        cel = o->number;
+                    Okno->select(cel);
+                }
+                return 0;
+            }
         }
     }
     Blokada = blokuj ? 1 : 0;

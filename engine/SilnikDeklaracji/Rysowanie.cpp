@@ -440,16 +440,29 @@ Long SilnikDeklaracjiClass::rysujListe(const std::string& etykieta, Long rodzic)
     return k;
 }
 
+// The state the rules gave a position, on its controls: a locked declaration disables every field
+// but lists and horizontal tabs; a greying condition makes the field read-only (shown as it is, not
+// editable), a horizontal tab disabled; a hidden field is disabled as well.
 void SilnikDeklaracjiClass::PokazStanPozycji(const QTDEFINICJADEKLARACJI& p) {
     if (!Okno) return;
-    for (Long n : {p.Kontrolka, p.KontrolkaNazwy}) {
-        if (!n || (n == p.KontrolkaNazwy && p.Typ == TypLista)) continue;
-        p.Hidden ? Okno->hide(n) : Okno->unhide(n);
-        if (n == p.Kontrolka) p.Disabled ? Okno->disable(n) : Okno->enable(n);
-    }
-    if (p.Typ == TypLista && p.Kontrolka && p.KontrolkaNazwy) {
-        bool rozwinieta = valueInt(Okno->value(p.KontrolkaNazwy)) != 0;
-        rozwinieta && !p.Hidden ? Okno->unhide(p.Kontrolka) : Okno->hide(p.Kontrolka);
+    for (Long n : {p.Kontrolka, p.KontrolkaNazwy})
+        if (n && n != p.Kontrolka) p.Hidden ? Okno->hide(n) : Okno->unhide(n);
+    if (p.Kontrolka) {
+        const Long k = p.Kontrolka;
+        if (p.Typ == TypLista && p.KontrolkaNazwy) {
+            bool rozwinieta = valueInt(Okno->value(p.KontrolkaNazwy)) != 0;
+            rozwinieta && !p.Hidden ? Okno->unhide(k) : Okno->hide(k);
+        } else {
+            p.Hidden ? Okno->hide(k) : Okno->unhide(k);
+        }
+        if (p.Typ == TypZakladkaPozioma) {
+            p.Disabled ? Okno->disable(k) : Okno->enable(k);
+        } else if (Blokada == 1 && p.Typ != TypLista) {
+            Okno->disable(k);
+        } else {
+            Okno->setReadOnly(k, p.Disabled != 0);
+            p.Hidden && p.Typ != TypLista ? Okno->disable(k) : Okno->enable(k);
+        }
     }
 }
 

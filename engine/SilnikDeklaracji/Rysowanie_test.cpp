@@ -69,6 +69,14 @@ void podpiszDefinicje(Long dpn) {
     ASSERT_EQ(db::PUT<DefPodNag>(), 0);
 }
 
+// DEMO-VAT changed by `zmiana` (SQL on its fields), signed again; answers a new declaration of
+// November 2026 of it.
+Long deklaracjaZmienionejDemoVat(const std::string& zmiana) {
+    db::execRaw(zmiana);
+    podpiszDefinicje(1);
+    return dodajDeklaracje(1, 2026, 11);
+}
+
 }  // namespace
 
 TEST_F(SilnikTest, DrawingPutsThePositionsOnTheirPagesWithLabels) {
@@ -134,6 +142,21 @@ TEST_F(SilnikTest, AnAcceptedFieldComputesTheLaterPositionsAndATickExpandsTheLis
     EXPECT_TRUE(r.w.hidden("?p9"));
 }
 
+// A list's hiding condition is not evaluated while the list is collapsed (its label shows the
+// collapsed state): the user opens the list whatever the condition says.
+TEST_F(SilnikTest, ACollapsedListKeepsItsStateWhateverItsHidingCondition) {
+    Long pon = deklaracjaZmienionejDemoVat("UPDATE HYK.DefPodElem SET DPE_Ukryte='1' WHERE DPE_DPNID=1 AND DPE_ID=9");
+    Rysunek r;
+    ASSERT_EQ(r.rysuj(1, pon), 1);
+    EXPECT_FALSE(r.w.hidden("?p9:Opis"));
+    EXPECT_TRUE(r.w.hidden("?p9"));
+    EXPECT_EQ(r.w.icon("?p9:Opis"), "ARROWD20.ICO");
+    ASSERT_TRUE(r.wpiszIRozwin("500"));
+    EXPECT_FALSE(r.w.hidden("?p9"));
+    EXPECT_EQ(r.w.icon("?p9:Opis"), "ARROWG20.ICO");
+    EXPECT_EQ(r.w.tip("?p9:Opis"), "Zwiń listę");
+}
+
 TEST_F(SilnikTest, OptionGroupsAndJpkListBoxes) {
     auto opcja = pole(1, 1, 1, TypOpcja, "Cel|złożenie|korekta|a|b|c", "");
     opcja.Szerokosc = 2 * (4 * 9 + 12 + 20);  // two columns of the widest choice
@@ -193,8 +216,8 @@ TEST_F(SilnikTest, KolorPaintsTheControlOfTheLastGreyingConditionOnItsThread) {
     ASSERT_EQ(r.rysuj(dpn, pon), 1);
     auto tla = [&] { return std::vector<Long>{r.w.background("?p1"), r.w.background("?p2"), r.w.background("?p3")}; };
     EXPECT_EQ(tla(), (std::vector<Long>{65535, 255, -1}));
-    EXPECT_TRUE(r.w.enabled("?p1"));   // 0: the condition as it was
-    EXPECT_FALSE(r.w.enabled("?p2"));  // 0 + 1
+    EXPECT_FALSE(r.w.readOnly("?p1"));  // 0: the condition as it was
+    EXPECT_TRUE(r.w.readOnly("?p2"));   // 0 + 1
     EXPECT_EQ(r.w.background("?p2:Opis"), -1);
 
     std::string naInnymWatku;
@@ -241,9 +264,8 @@ TEST_F(SilnikTest, ARedefinedFormulaIsStoredAndShownInItsLabelsTip) {
 // A position not computed while inactive: its control shows the empty placeholder while the
 // condition holds, its slot keeps the last value computed, and it shows its value again once active.
 TEST_F(SilnikTest, AnInactivePositionShowsAnEmptyControlAndKeepsItsValue) {
-    db::EXECSQL("UPDATE HYK.DefPodElem SET DPE_NieLiczGdyNieaktywne = 1, DPE_Nieaktywne = 'p3>100' WHERE DPE_DPNID = 1 AND DPE_ID = 5");
-    podpiszDefinicje(1);
-    Long pon = dodajDeklaracje(1, 2026, 11);
+    Long pon = deklaracjaZmienionejDemoVat(
+        "UPDATE HYK.DefPodElem SET DPE_NieLiczGdyNieaktywne = 1, DPE_Nieaktywne = 'p3>100' WHERE DPE_DPNID = 1 AND DPE_ID = 5");
     Rysunek r;
     ASSERT_EQ(r.rysuj(1, pon), 1);
     ASSERT_TRUE(r.wpiszIRozwin("40"));
@@ -262,9 +284,7 @@ TEST_F(SilnikTest, AnInactivePositionShowsAnEmptyControlAndKeepsItsValue) {
 
 // A date field takes the days from 1 January 1801 to 1 January 2100.
 TEST_F(SilnikTest, ADateFieldTakesTheDaysUpToTheFirstOf2100) {
-    db::EXECSQL("UPDATE HYK.DefPodElem SET DPE_Typ = 8 WHERE DPE_DPNID = 1 AND DPE_ID = 3");
-    podpiszDefinicje(1);
-    Long pon = dodajDeklaracje(1, 2026, 11);
+    Long pon = deklaracjaZmienionejDemoVat("UPDATE HYK.DefPodElem SET DPE_Typ = 8 WHERE DPE_DPNID = 1 AND DPE_ID = 3");
     Rysunek r;
     ASSERT_EQ(r.rysuj(1, pon), 1);
     const auto* c = r.w.find("?p3");

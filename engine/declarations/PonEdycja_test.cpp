@@ -437,7 +437,7 @@ TEST_F(PonEdycjaTest, AFieldsGreyingConditionWithKolorPaintsTheField) {
     test::UiScript s;
     s.in("PonEdycja").check([](Window& w) {
         EXPECT_EQ(w.background("?p2"), 65535);
-        EXPECT_FALSE(w.enabled("?p2"));
+        EXPECT_TRUE(w.readOnly("?p2"));
         EXPECT_EQ(w.background("?p1"), -1);
     });
     s.select("?CurrentTab", 2).type("?p1", "150").press("?PrzeliczButton").check([](Window& w) {
@@ -449,6 +449,61 @@ TEST_F(PonEdycjaTest, AFieldsGreyingConditionWithKolorPaintsTheField) {
     EXPECT_EQ(nowa(dpn, 2026, 11), response::Completed);
 }
 
+
+// The field rules on the editor's controls: a greying condition leaves the field shown but not
+// editable (read-only, not disabled: an option group takes no click); a text over its length limit
+// is cut and one under its lower limit kept; a status change that would lock the
+// declaration with a required field empty is refused with the user at that field (an option
+// group's first option); once locked, every field is disabled and the stored status follows.
+TEST_F(PonEdycjaTest, FieldRulesGreyLimitAndRequireOnTheEditorsControls) {
+    auto kwota = silnik::test::pole(1, 1, 10, TypLiczba, "kwota", "", 0);
+    auto wynik = silnik::test::pole(2, 2, 11, TypLiczba, "wynik", "p1");
+    wynik.Nieaktywne = "p1 > 100";
+    auto opis = silnik::test::pole(3, 3, 12, TypTekst, "opis", "", 0);
+    opis.Ograniczenie = "5";
+    opis.OgraniczenieDolne = "3";
+    auto zgoda = silnik::test::pole(4, 4, 13, TypFlaga, "zgoda", "", 0);
+    zgoda.Wymagane = "1";
+    auto cel = silnik::test::pole(5, 5, 14, TypOpcja, "Cel|złożenie|korekta", "", 0);
+    cel.Wymagane = " 1";
+    cel.Nieaktywne = "p1 > 100";
+    const Long dpn = dodajDefinicje(naglowek("REGULY"), {kwota, wynik, opis, zgoda, cel});
+    test::UiScript s;
+    s.in("PonEdycja").select("?CurrentTab", 2).type("?p1", "150").press("?PrzeliczButton").check([](Window& w) {
+        EXPECT_TRUE(w.enabled("?p2"));
+        EXPECT_TRUE(w.readOnly("?p2"));
+        EXPECT_NE(w.text("?p2").find("150.00"), std::string::npos);
+        EXPECT_FALSE(w.readOnly("?p1"));
+        EXPECT_FALSE(w.userType("?p2", "7"));
+        EXPECT_TRUE(w.readOnly("?p5"));
+        EXPECT_FALSE(w.userPress("?p5:2"));
+    });
+    s.type("?p3", "abcdefgh").check([](Window& w) {
+        EXPECT_EQ(deklaracje::trim(w.text("?p3")), "abcde");
+    });
+    s.type("?p1", "50").type("?p3", "ab").check([](Window& w) {
+        EXPECT_FALSE(w.readOnly("?p2"));
+        EXPECT_EQ(deklaracje::trim(w.text("?p3")), "ab");
+    });
+    s.select("?CurrentTab", 1).select("?sStatus", 2).check([](Window& w) {
+        EXPECT_EQ(w.text("?sStatus"), "Bufor");
+        EXPECT_EQ(w.focus(), w.id("?p4"));
+    });
+    s.select("?CurrentTab", 2).press("?p4").select("?CurrentTab", 1).select("?sStatus", 2).check([](Window& w) {
+        EXPECT_EQ(w.text("?sStatus"), "Bufor");
+        EXPECT_EQ(w.focus(), w.id("?p5:1"));
+    });
+    s.select("?CurrentTab", 2).press("?p5:2").select("?CurrentTab", 1).select("?sStatus", 2).check([](Window& w) {
+        EXPECT_EQ(w.text("?sStatus"), "Zaakceptowana");
+        for (const char* pole : {"?p1", "?p2", "?p3", "?p4"}) EXPECT_FALSE(w.enabled(pole)) << pole;
+    });
+    s.press("?Cli_Zapisz");
+    EXPECT_EQ(nowa(dpn, 2026, 11), response::Completed);
+    EXPECT_EQ(pole(ostatnia(), "PON_Status"), 1);
+    EXPECT_EQ(ile("SELECT count(*) FROM HYK.PodElem WHERE POE_GIDLp=3 AND trim(POE_Opis)='ab' AND POE_GIDNumer=" +
+                  std::to_string(ostatnia())),
+              1);
+}
 
 // A declaration of October 2026 with its tax office and two linked files: 501 a document carrying
 // the analytics flag, 502 a web address.

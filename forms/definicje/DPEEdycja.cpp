@@ -200,6 +200,25 @@ const host::ui::WindowDef& definicjaOkna() {
     return def;
 }
 
+// The tab the window was left on comes back, unless a new field opens; each of the first two tabs
+// has its first field.
+class ZapisStanuPola : public host::WindowStateSaverClass {
+public:
+    ZapisStanuPola(host::ui::Window& w, const Long& zadanie) : w_(w), zadanie_(zadanie) {}
+    void DefineControls() override {
+        AddControl(w_.id("?ListKolumny"), 14);
+        AddControl(w_.id("?CurrentTab"), 37);
+        MAINSHEETCONTROL = w_.id("?CurrentTab");
+        RESTOREMAINSHEET = zadanie_ == host::request::Insert ? 0 : 1;
+        AddTabFirstField(1, w_.id("?sTyp"));
+        AddTabFirstField(2, w_.id("?WyrazenieCheck"));
+    }
+
+private:
+    host::ui::Window& w_;
+    const Long& zadanie_;
+};
+
 class EdytorPola : public EdytorRekordu<DefPodElem> {
 public:
     EdytorPola() : EdytorRekordu(definicjaOkna(), ProceduraPola, NazwaEdytoraPola) {}
@@ -221,9 +240,9 @@ protected:
         w_.use("?bDopasujOpisX", dopasujOpisX_);
         w_.use("?sTypOgraniczenia", host::ui::UseVar(sTypOgraniczenia_, 20));
         w_.use("?sSQLLista", host::ui::UseVar(sSQLLista_, 4096));
+        // The expression itself has its button; a right click adds to the conditions and limits.
         for (auto c : {"?DPE:Nieaktywne", "?DPE:Ukryte", "?DPE:Ograniczenie", "?DPE:OgraniczenieDolne"})
             w_.alert(KEY::MouseRight, c);
-        w_.alert(KEY::MouseRight, "?DPE:Wyrazenie");
         // The alignment pick-list: every field of the definition with an id, in Lp order.
         pola_.clear();
         host::db::runSqlParams("SELECT DPE_Nazwa, DPE_ID FROM HYK.DefPodElem WHERE DPE_DPNID=? AND DPE_ID<>0 ORDER BY DPE_Lp",
@@ -267,6 +286,14 @@ protected:
         return BladIdPola(e.DPNID, e.Lp, e.ID);
     }
 
+    host::WindowStateSaverClass* zapisStanu() override { return &stan_; }
+    Long pierwszePole() override {
+        // A restored tab that this element's type does not offer gives way to the first one.
+        const Long t = w_.selectedTab("?CurrentTab");
+        if (!t || w_.hidden(t) || !w_.enabled(t)) w_.setSelection("?CurrentTab", 1);
+        return stan_.FirstFieldOfTab(w_.selection("?CurrentTab"));
+    }
+
     void pokaz() override {
         auto& e = buf<DefPodElem>();
         const Byte L = buf<DefPodNag>().NrPozIloscPodpoziomow;
@@ -298,8 +325,7 @@ protected:
         }
         if ((ev == EVENT::AlertKey || ev == EVENT::PreAlertKey) && KEY::code(w_.current().key) == KEY::MouseRight) {
             if (ev == EVENT::PreAlertKey) return true;
-            if (jest("?DPE:Wyrazenie")) popup(e.Wyrazenie, 4001, 1, 0);
-            else if (jest("?DPE:Nieaktywne")) popup(e.Nieaktywne, 201, 1, 0);
+            if (jest("?DPE:Nieaktywne")) popup(e.Nieaktywne, 201, 1, 0);
             else if (jest("?DPE:Ukryte")) popup(e.Ukryte, 201, 1, 0);
             else if (jest("?DPE:Ograniczenie")) popup(e.Ograniczenie, 1025, 1, 0);
             else if (jest("?DPE:OgraniczenieDolne")) popup(e.OgraniczenieDolne, 1025, 1, 0);
@@ -402,7 +428,9 @@ private:
         ustaw("?DPE:Definiowalne", s.definiowalne);
         pokaz("?DPE:Precyzja", s.precyzja);
         for (auto c : {"?WyrazenieCheck", "?DPE:Wyrazenie"}) ustaw(c, s.wyrazenie);
-        for (auto c : {"?DPE:Ograniczenie", "?DPE:OgraniczenieDolne", "?sTypOgraniczenia"}) ustaw(c, s.limity);
+        for (auto c : {"?DPE:Ograniczenie", "?DPE:Ograniczenie:Prompt", "?DPE:OgraniczenieDolne",
+                       "?DPE:OgraniczenieDolne:Prompt", "?sTypOgraniczenia"})
+            ustaw(c, s.limity);
         ustaw("?DPE:Oblicz", s.obliczPrzy);
         ustaw("?DPE:NieLiczGdyNieaktywne", s.nieLicz);
         pokaz("?DPE:Agreguj", s.agregacja || e.Typ != TypZakladka);
@@ -470,6 +498,7 @@ private:
     std::vector<std::pair<Long, std::string>> pola_;
     KolumnyElementu kolumny_;
     MenuListy menuKolumn_;
+    ZapisStanuPola stan_{w_, zadanie_};
     // Print and mail of the field being edited; its print processes run first.
     host::PrzyciskWydrukuOkna wydruk_{pm_,
                                       [](host::PrintManagerClass& m, Long) {

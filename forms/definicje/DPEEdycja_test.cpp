@@ -168,9 +168,13 @@ TEST_F(DPEEdycjaTest, TypeStyleAndNumberControlsWriteTheRecord) {
         EXPECT_EQ(host::db::buf<DefPodElem>().ID, 0);
         EXPECT_EQ(host::db::buf<DefPodElem>().Numer, 0);
         EXPECT_TRUE(w.hidden("?lPoleNumer1"));
+        // A separator has no limits: the entries go grey with their prompts.
+        for (auto c : {"?DPE:Ograniczenie", "?DPE:Ograniczenie:Prompt", "?DPE:OgraniczenieDolne:Prompt"})
+            EXPECT_FALSE(w.enabled(c)) << c;
     });
-    s.select("?sTyp", 2).check([](Window&) {
+    s.select("?sTyp", 2).check([](Window& w) {
         EXPECT_EQ(host::db::buf<DefPodElem>().ID, 0);  // stays 0: the designer types it again
+        EXPECT_TRUE(w.enabled("?DPE:Ograniczenie:Prompt"));
     });
     s.select("?sTyp", 4).check([](Window&) { host::db::buf<DefPodElem>().Precyzja = 5; });
     s.select("?sTyp", 4).check([](Window& w) {
@@ -188,6 +192,50 @@ TEST_F(DPEEdycjaTest, TypeStyleAndNumberControlsWriteTheRecord) {
     EXPECT_EQ(pole(host::request::Insert, 0), host::response::Completed);
     EXPECT_EQ(ile("SELECT DPE_Numer FROM HYK.DefPodElem WHERE DPE_DPNID = 1 AND DPE_ID = 11"), 5003007);
     EXPECT_EQ(ile("SELECT DPE_TypOgraniczenia FROM HYK.DefPodElem WHERE DPE_DPNID = 1 AND DPE_ID = 11"), 2);
+}
+
+// A right click on a condition or a limit offers the expression popup; the expression itself is
+// completed through its button only (a right click there offers nothing).
+TEST_F(DPEEdycjaTest, ARightClickOffersThePopupOnTheConditionsNotOnTheExpression) {
+    host::test::UiScript s;
+    s.in("DPEEdycja").select("?CurrentTab", 2).key("?DPE:Wyrazenie", "MouseRight").key("?DPE:Nieaktywne", "MouseRight");
+    s.menu("");
+    s.key("?DPE:OgraniczenieDolne", "MouseRight").menu("").close();
+    EXPECT_EQ(pole(host::request::Change, 3), host::response::Cancelled);
+    EXPECT_EQ(s.pending(), 0u);
+}
+
+// The field editor opens on the tab it was left on (a new field on "Ogólne", a tab the type does
+// not offer gives way to "Ogólne") with the user in that tab's first field; the column editor
+// starts in the column's name.
+TEST_F(DPEEdycjaTest, TheEditorsOpenOnTheirLastTabInItsFirstField) {
+    // Each opening: the request, the field's Lp, the tab and first field it opens with, the tab
+    // the user leaves it on.
+    const struct {
+        Long zadanie, lp, zakladka;
+        const char* pierwsze;
+        Long zostawiona;
+    } kroki[] = {
+        {host::request::Change, 3, 1, "?sTyp", 2},
+        {host::request::Change, 3, 2, "?WyrazenieCheck", 2},  // the tab it was left on
+        {host::request::Insert, 0, 1, "?sTyp", 2},            // a new field starts on "Ogólne"
+        {host::request::Change, 9, 2, "?WyrazenieCheck", 3},  // the list, left on its columns
+        {host::request::Change, 3, 1, "?sTyp", 1},            // a number field has no "Kolumny"
+    };
+    for (const auto& k : kroki) {
+        SCOPED_TRACE(k.lp);
+        host::test::UiScript z;
+        z.in("DPEEdycja").check([&](Window& w) {
+            EXPECT_EQ(w.selection("?CurrentTab"), k.zakladka);
+            EXPECT_EQ(w.focus(), w.id(k.pierwsze));
+        });
+        if (k.zostawiona != k.zakladka) z.select("?CurrentTab", k.zostawiona);
+        z.close();
+        EXPECT_EQ(pole(k.zadanie, k.lp), host::response::Cancelled);
+    }
+    host::test::UiScript c;
+    c.in("DPKEdycja").check([](Window& w) { EXPECT_EQ(w.focus(), w.id("?DPK:NazwaPola")); }).close();
+    EXPECT_EQ(kolumna(host::request::Change, 9, 1), host::response::Cancelled);
 }
 
 TEST_F(DPEEdycjaTest, ACopiedSeparatorBecomesTextAndAPinnedInsertNumbersEveryField) {
@@ -302,6 +350,14 @@ TEST_F(DPEEdycjaTest, ViewOpensLockedAndTheColumnsTabShowsForLists) {
         EXPECT_FALSE(w.hidden("?Tab3"));
         EXPECT_EQ(host::test::shownRows(w, "?ListKolumny", 2).size(), 5u);
         EXPECT_TRUE(w.enabled("?ChangeKol"));
+        // The parent list's two columns under their group's header.
+        const std::string f = w.format("?ListKolumny");
+        const auto grupa = f.find("["), naglowek = f.find("~Lista nadrzędna~");
+        ASSERT_NE(grupa, std::string::npos) << f;
+        ASSERT_NE(naglowek, std::string::npos) << f;
+        EXPECT_LT(f.find("~Sortowanie~"), grupa);
+        EXPECT_LT(grupa, f.find("~Id listy~"));
+        EXPECT_LT(f.find("~Id pola~"), naglowek);
     });
     s.close();
     EXPECT_EQ(pole(0, 9), host::response::Cancelled);

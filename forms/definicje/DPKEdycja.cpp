@@ -144,6 +144,7 @@ protected:
     }
 
     Short pytanieZmian() override { return host::STANDARDWARNING(33, "DefPodElemKolumny"); }
+    Long pierwszePole() override { return w_.id("?DPK:NazwaPola"); }
 
     // The stored link is selected and the parent-column picker enabled whatever the link; the
     // skip box's rule waits for the box to change, so a skipped column opens with its controls on.

@@ -131,6 +131,10 @@ protected:
     virtual Short pytanieZmian() { return host::OGE().Throw(1213); }
     // The record differs from the baseline.
     virtual bool zmieniony() { return fm_.EqualBuffer(wzorzec_) == 0; }
+    // The control the user starts in once the window has opened (0: the window's own choice).
+    virtual Long pierwszePole() { return 0; }
+    // The saved state of the window (its main sheet's tab) where the editor keeps one.
+    virtual host::WindowStateSaverClass* zapisStanu() { return nullptr; }
 
     // ---- state ------------------------------------------------------------------------------
     host::ui::Window w_;
@@ -227,6 +231,10 @@ private:
             w_.setTitle(w_.title() + " - do podglądu");
         }
         pokaz();
+        if (auto* z = zapisStanu()) {
+            z->Init(w_, nazwa_);
+            z->Restore();
+        }
         if (auto* r = wstega()) r->Pokaz("?TOOLBAR1");
         w_.open();
         wm_.SetAlerts();
@@ -278,6 +286,7 @@ private:
         case host::EVENT::OpenWindow:
             otwarte_ = true;
             poOtwarciu();
+            if (const Long p = pierwszePole()) w_.select(p);
             return;
         case przekazanie::Komunikat: przejdzDoWiersza(); return;
         case ZdarzenieBlokadyProcedury: (void)host::OBANPROCEDURESMANAGER().AddProcedure(procedura_); return;
@@ -540,6 +549,7 @@ private:
 
     void zamknij() {
         haki_.Return();
+        if (auto* z = zapisStanu(); z && oknoOtwarte_) z->Save();
         if (auto* r = wstega()) {
             r->ReleaseControls();
             r->RemoveRibbonTab();

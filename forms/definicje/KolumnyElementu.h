@@ -27,7 +27,7 @@ struct WierszKolumny {
 inline constexpr const char* FormatListyKolumn =
     "20R(2)|M~Id~@n5@60L(2)|M~Nazwa Pola~@s100@60L(2)|M~Nazwa Naglowka~@s150@20R(2)|M~Typ~@n3@"
     "20R(2)|M~Nr Kolumny~@n3@20R(2)|M~Puste Gdy 0~@n3@20R(2)|M~Ukryta~@n3@20R(2)|M~Nr w kluczu gł.~@n3@"
-    "20R(2)|M~Pomin Kolumnę~@n3@20R(2)|M~Sortowanie~@n3@20R(2)|M~Id listy~@n7@20R(2)|M~Id pola~@n7@"
+    "20R(2)|M~Pomin Kolumnę~@n3@20R(2)|M~Sortowanie~@n3@[20R(2)|M~Id listy~@n7@20R(2)|M~Id pola~@n7@](40)|M~Lista nadrzędna~"
     "20R(2)|M~XML Lp~@n3@100L(2)|M~Prezentuj wartość~@s255@";
 
 class KolumnyElementu {

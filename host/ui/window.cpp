@@ -941,7 +941,8 @@ bool Window::userPress(Ctl c) {
     }
     case ControlType::Radio: {
         auto opt = find(p->parent);
-        if (!opt) return false;
+        // A read-only option group shows its choice; a click changes nothing.
+        if (!opt || opt->readOnly || p->readOnly) return false;
         Long index = 0;
         for (auto& [n, r] : controls_)
             if (r.parent == opt->number && r.type == ControlType::Radio) {
@@ -989,7 +990,7 @@ bool Window::userSelect(Ctl c, Long n) {
         return true;
     case ControlType::DropList:
     case ControlType::Combo:
-        if (n < 1 || size_t(n) > p->from.size()) return false;
+        if (p->readOnly || n < 1 || size_t(n) > p->from.size()) return false;
         setSelection(p->number, n);
         post(EVENT::NewSelection, p->number, KEY::MouseLeft);
         post(EVENT::Accepted, p->number, KEY::MouseLeft);

@@ -353,6 +353,30 @@ TEST_F(ListaCoSTest, ColumnLayoutFromTheHeaderAndTheRowMenu) {
     EXPECT_NE(format.find("~Akronim klienta zastąpionego~"), std::string::npos) << format;
 }
 
+// The reports the host keeps for the list (number 321) are items of its row menu, after the
+// marking items and before the layout items: chosen, a report runs in the list's name; the marking
+// items keep their places.
+TEST_F(ListaCoSTest, RowMenuOffersTheListsReports) {
+    wiersze(2);
+    host::WyczyscRaportyList();
+    host::ZarejestrujRaportListy(8685, 321, "Przemieszczenia call-off stock");
+    host::ui::clearUiActions();
+    host::test::UiScript s;
+    s.in(FormaCoS)
+        .check([](Window& w) { EXPECT_TRUE(w.userPress("?CallOfStockTab")); })
+        .command("click ?List 2 2 right")
+        .menu("Przemieszczenia call-off stock")
+        .key("?List", "Shift+F10")
+        .menu("Zaznacz")
+        .check([](Window& w) { EXPECT_EQ(zaznaczone(w), (std::vector<Long>{16002})); })
+        .close();
+    uruchom();
+    EXPECT_EQ(s.pending(), 0u);
+    host::WyczyscRaportyList();
+    EXPECT_EQ(summary::test::uruchomioneRaporty(),
+              (std::vector<std::string>{"report Przemieszczenia call-off stock procedure 8685 list 321 context 0"}));
+}
+
 // Striped rows: every second row of the page takes the second colour in every shown column, the
 // others the first; selected and text colours stay the list's own. Off: no row is striped.
 TEST_F(ListaCoSTest, StripesColourEverySecondRow) {

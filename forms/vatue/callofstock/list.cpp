@@ -11,6 +11,8 @@
 #include "host/rt/errors.h"
 #include "host/rt/layout.h"
 #include "host/rt/text.h"
+#include "host/rt/threads.h"
+#include "host/svc/callbacks.h"
 #include "host/svc/config.h"
 #include "host/svc/messages.h"
 #include "host/ui/clipboard.h"
@@ -124,6 +126,8 @@ ListaCoS::ListaCoS(host::ui::Window& w, host::Queue<WierszCoS>& strona, Haki hak
                   NumerListyCallOff, &w_);
     formaty_.BindInterface(1, 2, 0);
     raporty_.Init(ue5.id.procedureId, raporty_.GetContext(Byte(formaty_.GetFormatVariant())), NumerListyCallOff);
+    // The extensions see the list's marked rows.
+    host::CALLBACKSETQUEUEMARKED(ue5.id.procedureId, w_.id(KontrolkaListy), Long(host::THREAD()), &qZaznaczone_);
 }
 
 void ListaCoS::UstawPaski(Long zebra, Long kolor1, Long kolor2) {

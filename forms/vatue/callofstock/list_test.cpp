@@ -11,6 +11,7 @@
 #include "host/svc/config.h"
 #include "host/svc/global_request.h"
 #include "host/test/ui_script.h"
+#include "host/svc/callbacks.h"
 #include "host/ui/clipboard.h"
 
 namespace {
@@ -375,6 +376,25 @@ TEST_F(ListaCoSTest, RowMenuOffersTheListsReports) {
     host::WyczyscRaportyList();
     EXPECT_EQ(summary::test::uruchomioneRaporty(),
               (std::vector<std::string>{"report Przemieszczenia call-off stock procedure 8685 list 321 context 0"}));
+}
+
+// The extensions are handed the list's marked rows once, when the window sets the list up.
+TEST_F(ListaCoSTest, ExtensionsAreHandedTheMarkedRows) {
+    wiersze(1);
+    host::svc::clearCallbackCalls();
+    Long lista = 0;
+    host::test::UiScript s;
+    s.in(FormaCoS).check([&](Window& w) { lista = w.id("?List"); }).close();
+    uruchom();
+    EXPECT_EQ(s.pending(), 0u);
+    int ile = 0;
+    for (const auto& c : host::svc::callbackCalls())
+        if (c.name == "CALLBACKSETQUEUEMARKED") {
+            ++ile;
+            EXPECT_EQ(c.procedureId, 8685);
+            EXPECT_EQ(c.action, lista);
+        }
+    EXPECT_EQ(ile, 1);
 }
 
 // Striped rows: every second row of the page takes the second colour in every shown column, the

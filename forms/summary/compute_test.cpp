@@ -179,6 +179,33 @@ TEST_F(SummaryCompute, CallOffStockPairsPastTheRangeAreRefusedBeforeAnythingIsWr
     }
 }
 
+// A carried-over pair that cannot be written (here a row refused by the database) stops the
+// computation: the message names the pair's side, and nothing of the pairs is stored.
+TEST_F(SummaryCompute, ACallOffStockPairThatCannotBeWrittenNamesItsSide) {
+    const std::pair<int, const char*> przypadki[] = {{16003, "PodElem-BYŁO"}, {16004, "PodElem-JEST"}};
+    for (const auto& [odrzucony, nazwa] : przypadki) {
+        SCOPED_TRACE(nazwa);
+        host::db::execRaw("DELETE FROM HYK.PodNag WHERE PON_Rok = 2022");
+        host::db::execRaw("DROP TRIGGER IF EXISTS HYK.odrzuc_wiersz");
+        zaakceptowanaZCoS(2);
+        host::db::execRaw("CREATE TRIGGER HYK.odrzuc_wiersz BEFORE INSERT ON PodElem WHEN NEW.POE_GIDTyp = 7689 AND "
+                          "NEW.POE_GIDLp = " + std::to_string(odrzucony) + " BEGIN SELECT RAISE(ABORT, 'odrzucony'); END");
+        host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel(1));
+        auto k = nowa(vatue::uek5, 2022, 3);
+        host::svc::clearShownMessages();
+        EXPECT_EQ(k->ObliczFormularz(), Step::Refused);
+        const auto* m = pokazano(1011);
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->texts[0], nazwa);
+        const Long id = host::db::buf<PodNag>().GIDNumer;
+        EXPECT_EQ(host::valueInt(host::db::scalar("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDLp >= 16001 AND "
+                                                  "POE_GIDTyp = 7689 AND POE_GIDNumer = " + std::to_string(id))),
+                  0);
+        EXPECT_EQ(k->paryCoS.records(), 0u);
+    }
+    host::db::execRaw("DROP TRIGGER IF EXISTS HYK.odrzuc_wiersz");
+}
+
 TEST_F(SummaryCompute, ConfirmedReceiptApprovesWhereTheWindowMaySave) {
     auto f = nowa(vatue::ue5, 2022, 3);
     const Long id = zapisz(*f);

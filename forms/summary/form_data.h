@@ -282,7 +282,8 @@ private:
         Byte status = 0;
     };
     PodElem element(const Element& e) const;
-    [[nodiscard]] bool ZapiszElement(const Element& e);
+    // `tabela`: the name a failure's message gives the row (a call-off stock pair names its side).
+    [[nodiscard]] bool ZapiszElement(const Element& e, std::string_view tabela = "PodElem");
     // The delete of a save that keeps to its own rows (type and number bound): the rows it rewrites.
     std::string usuwaneElementy(bool przelacznik) const;
     Step szukajPoprzedniej();  // the found flag and the remembered declaration of the period

@@ -361,11 +361,11 @@ PodElem SummaryData::element(const Element& el) const {
     return e;
 }
 
-bool SummaryData::ZapiszElement(const Element& el) {
+bool SummaryData::ZapiszElement(const Element& el, std::string_view tabela) {
     // The rows of the range were deleted in the same transaction: every row is an add.
     if (wstaw_.add(element(el)) != 0) {
         blad_ = bladZapisu();
-        host::HYKERR(1011, "PodElem", blad_);
+        host::HYKERR(1011, std::string(tabela), blad_);
         return false;
     }
     return true;
@@ -668,7 +668,8 @@ Step SummaryData::ZapiszPozycjeCoS() {
             const Short item = Short(cos.firstItem + 2 * k + (bylo ? 0 : 1));
             if (!ZapiszElement({item, cos.firstItem + k, Short(bylo ? 1 : 2), s->tekst.packMain(cos),
                                 s->tekst.packReplaced(cos), Decimal{}, Decimal(int(s->PowrotnePrzem)), s->KntNumer,
-                                s->KnaIdGrupy, s->KnaId}))
+                                s->KnaIdGrupy, s->KnaId},
+                               bylo ? "PodElem-BYŁO" : "PodElem-JEST"))
                 return Step::Refused;
             s->GidLp = item;
             s->SubPozycja = bylo ? 1 : 2;

@@ -83,6 +83,14 @@ inline QTTRANSAKCJE wiersz1(const char* kraj, std::string nip, const char* kwota
 }
 using Wiersze1 = host::Queue<QTTRANSAKCJE>;
 using Oblicz1 = Short(Short, Short, Wiersze1&, Wiersze1&, Wiersze1&, Byte, Byte);
+// The reports the host ran (its recorded actions "report NAME procedure P list L context C").
+inline std::vector<std::string> uruchomioneRaporty() {
+    std::vector<std::string> r;
+    for (const auto& a : host::ui::uiActions())
+        if (a.rfind("report ", 0) == 0) r.push_back(a);
+    return r;
+}
+
 // A double of the oldest service: notes what it was asked in `w`; answers the supplies,
 // acquisitions and services given.
 inline std::function<Oblicz1> usluga1(Wywolanie& w, std::vector<QTTRANSAKCJE> dostawy,

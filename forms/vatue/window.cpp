@@ -567,7 +567,9 @@ void SummaryModel::przyciskiCoS(SummaryForm& f) {
         przelacz("?BtnCoSChange", wiersze);
         przelacz("?BtnCoSDelete", wiersze && bufor);
     } else {
-        for (auto c : {"?Insert", "?PopupButton", "?PopupCheck"}) przelacz(c, bufor);
+        // The insert button stays: outside "Bufor" it opens the editor for viewing, as the change
+        // and the delete do; the additions menu works only in "Bufor".
+        for (auto c : {"?PopupButton", "?PopupCheck"}) przelacz(c, bufor);
         for (auto c : {"?Change", "?PopupButton:3", "?PopupCheck:3"}) przelacz(c, wiersze);
         przelacz("?Delete", wiersze && bufor);
     }

@@ -1679,10 +1679,8 @@ TEST_F(VatUeOkno, SectionListsShowTheirReportsAndKeepTheirLayouts) {
     (void)otworzOkno("VAT_UE_5", 2, 17, zapisany(7686, id));
     EXPECT_EQ(s.pending(), 0u);
     host::WyczyscRaportyList();
-    std::vector<std::string> raporty;
-    for (const auto& a : host::ui::uiActions())
-        if (a.rfind("report ", 0) == 0) raporty.push_back(a);
-    EXPECT_EQ(raporty, (std::vector<std::string>{"report Dostawy wg krajów procedure 8685 list 309 context 0"}));
+    EXPECT_EQ(summary::test::uruchomioneRaporty(),
+              (std::vector<std::string>{"report Dostawy wg krajów procedure 8685 list 309 context 0"}));
     const auto uklady = [](Long lista) {
         return ile("SELECT COUNT(*) FROM HYK.FormatyList WHERE FOL_Klucz = '8685:1' AND FOL_ListaNr = " +
                    std::to_string(lista));

@@ -11,6 +11,8 @@
 #include "host/rt/errors.h"
 #include "host/rt/layout.h"
 #include "host/rt/text.h"
+#include "host/rt/threads.h"
+#include "host/svc/callbacks.h"
 #include "host/svc/config.h"
 #include "host/svc/messages.h"
 #include "host/ui/clipboard.h"
@@ -123,6 +125,9 @@ ListaCoS::ListaCoS(host::ui::Window& w, host::Queue<WierszCoS>& strona, Haki hak
     formaty_.Init(host::ui::ApplicationKey, std::to_string(ue5.id.procedureId) + ":1", cfg.OperatorNumer, w_.id(KontrolkaListy),
                   NumerListyCallOff, &w_);
     formaty_.BindInterface(1, 2, 0);
+    raporty_.Init(ue5.id.procedureId, raporty_.GetContext(Byte(formaty_.GetFormatVariant())), NumerListyCallOff);
+    // The extensions see the list's marked rows.
+    host::CALLBACKSETQUEUEMARKED(ue5.id.procedureId, w_.id(KontrolkaListy), Long(host::THREAD()), &qZaznaczone_);
 }
 
 void ListaCoS::UstawPaski(Long zebra, Long kolor1, Long kolor2) {
@@ -304,13 +309,16 @@ std::string ListaCoS::menu() {
     const std::string wl = strona_.empty() ? "~" : "";
     std::string m = wl + "[~zaz16.ico]Zaznacz\tSpacja|" + wl + "[~zazw16.ico]Zaznacz wszystkie\tCtrl+A|" + wl +
                     "[~zazo16.ico]Odwróć wszystkie\tCtrl+R";
+    // Then the user columns' items, the list's reports and the layout items.
+    kolumny_.ModifyPopup(m);
+    raporty_.ModifyPopup(m, -1, 0);
     formaty_.MakePopup(m);
     return m;
 }
 
 void ListaCoS::wykonajMenu(Long wybor) {
     const auto m = host::ui::Menu::parse(menu());
-    if (formaty_.DispatchChoice(wybor)) return;
+    if (kolumny_.DispatchChoice(wybor) || raporty_.DispatchChoice(wybor) || formaty_.DispatchChoice(wybor)) return;
     const auto* pozycja = m.byNumber(wybor);
     if (!pozycja || !pozycja->enabled) return;
     switch (wybor) {

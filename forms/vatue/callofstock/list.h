@@ -98,6 +98,7 @@ private:
     host::ui::MarkedList<WierszCoS> znaczniki_;
     Naglowek naglowek_{*this};
     host::VTListFormatManagerClass formaty_;
+    host::VTKvaroltReportsClass raporty_;  // the reports the host keeps for the list
     host::VTCustomListBoxColumnsClass kolumny_;
     Long zebra_ = 0, kolor1_ = -1, kolor2_ = -1;
 };

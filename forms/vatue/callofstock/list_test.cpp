@@ -11,6 +11,7 @@
 #include "host/svc/config.h"
 #include "host/svc/global_request.h"
 #include "host/test/ui_script.h"
+#include "host/svc/callbacks.h"
 #include "host/ui/clipboard.h"
 
 namespace {
@@ -351,6 +352,49 @@ TEST_F(ListaCoSTest, ColumnLayoutFromTheHeaderAndTheRowMenu) {
     const auto format = host::valueText(host::db::scalar(
         "SELECT FOL_Format FROM HYK.FormatyList WHERE FOL_Klucz = '8685:1' AND FOL_ListaNr = 321"));
     EXPECT_NE(format.find("~Akronim klienta zastąpionego~"), std::string::npos) << format;
+}
+
+// The reports the host keeps for the list (number 321) are items of its row menu, after the
+// marking items and before the layout items: chosen, a report runs in the list's name; the marking
+// items keep their places.
+TEST_F(ListaCoSTest, RowMenuOffersTheListsReports) {
+    wiersze(2);
+    host::WyczyscRaportyList();
+    host::ZarejestrujRaportListy(8685, 321, "Przemieszczenia call-off stock");
+    host::ui::clearUiActions();
+    host::test::UiScript s;
+    s.in(FormaCoS)
+        .check([](Window& w) { EXPECT_TRUE(w.userPress("?CallOfStockTab")); })
+        .command("click ?List 2 2 right")
+        .menu("Przemieszczenia call-off stock")
+        .key("?List", "Shift+F10")
+        .menu("Zaznacz")
+        .check([](Window& w) { EXPECT_EQ(zaznaczone(w), (std::vector<Long>{16002})); })
+        .close();
+    uruchom();
+    EXPECT_EQ(s.pending(), 0u);
+    host::WyczyscRaportyList();
+    EXPECT_EQ(summary::test::uruchomioneRaporty(),
+              (std::vector<std::string>{"report Przemieszczenia call-off stock procedure 8685 list 321 context 0"}));
+}
+
+// The extensions are handed the list's marked rows once, when the window sets the list up.
+TEST_F(ListaCoSTest, ExtensionsAreHandedTheMarkedRows) {
+    wiersze(1);
+    host::svc::clearCallbackCalls();
+    Long lista = 0;
+    host::test::UiScript s;
+    s.in(FormaCoS).check([&](Window& w) { lista = w.id("?List"); }).close();
+    uruchom();
+    EXPECT_EQ(s.pending(), 0u);
+    int ile = 0;
+    for (const auto& c : host::svc::callbackCalls())
+        if (c.name == "CALLBACKSETQUEUEMARKED") {
+            ++ile;
+            EXPECT_EQ(c.procedureId, 8685);
+            EXPECT_EQ(c.action, lista);
+        }
+    EXPECT_EQ(ile, 1);
 }
 
 // Striped rows: every second row of the page takes the second colour in every shown column, the

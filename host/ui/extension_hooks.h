@@ -4,8 +4,8 @@
 // calls hooks: the declaration forms (forms/okna/haki.h: the VAT-7 family and the summary shell),
 // the VAT list, the register window and its status-check date, the bad-debt corrections list and
 // its parameters, the declaration list and editor, the JPK and e-declaration sending windows, the
-// payroll list, editor and import, the definition list and editors, the field definition window and
-// the call-off stock editors. A window gives its list and procedure id and calls the steps where its
+// payroll list, editor and import, the definition list and editors, the field definition window, the
+// field reference picker and the call-off stock editors. A window gives its list and procedure id and calls the steps where its
 // procedure stands:
 //     Start()            CALLBACKONINIT before the window opens; false: an extension refuses it
 //     ControlIds(q)      CALLBACKSETCONTROLIDS with the window's control registry

@@ -203,6 +203,7 @@ private:
             }
         };
         host::RunEventLoop(w_, haki, obsluz);
+        haki.Return();
         w_.close();
         host::ui::recordAction("WprowadzPoleDeklaracji " + std::to_string(wynik));
         return wynik;
@@ -544,6 +545,7 @@ Long ZdefiniujPole(Long definicjaId, Long poleId, Long numer, Long maksDlugosc, 
         };
         w.open();
         host::RunEventLoop(w, haki, obsluzZdarzenie);
+        haki.Return();
         wstega.RemoveRibbonTab();
         w.close();
     } catch (const std::exception& e) {

@@ -77,6 +77,13 @@ void sprawdzHaki(const std::string& nazwa, const host::HookList& lista, const st
         if (!o.dotyczy(lista)) continue;
         SCOPED_TRACE(nazwa + ": " + o.nazwa);
         host::svc::CallbackHooks h;
+        // The window the extension's return hook hears it from, as "title|procedure" ("" when none
+        // is open on the thread): the return comes while the window is still open.
+        std::string oknoPowrotu = "-";
+        h.onReturn = [&](Long) {
+            const host::ui::Window* w = host::ui::topWindow();
+            oknoPowrotu = w && w->isOpen() ? w->title() + "|" + w->name() : "";
+        };
         o.zainstaluj(h);
         host::svc::ScopedCallbackHooks zakres(h);
         host::svc::clearCallbackCalls();
@@ -92,6 +99,10 @@ void sprawdzHaki(const std::string& nazwa, const host::HookList& lista, const st
         }
         EXPECT_EQ(host::test::windowHooksCalled(), o.wywolane(lista));
         EXPECT_EQ(host::test::lastWindowHook(), "CALLBACKONEXIT");
+        if (o.oknoPracuje && lista.onReturn) {
+            EXPECT_NE(oknoPowrotu, "") << "the return hook came after the window closed";
+            EXPECT_NE(oknoPowrotu.find(nazwa), std::string::npos) << oknoPowrotu;
+        }
         // Every hook names the window's procedure, so that an extension knows which window it hears.
         std::set<Long> procedury;
         for (const auto& c : host::svc::callbackCalls())

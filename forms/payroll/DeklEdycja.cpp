@@ -1350,6 +1350,7 @@ private:
             host::CALLBACKAFTERCANCEL(host::request::Insert, gidNaglowka(), idProcedury_, ok ? 1 : 0);
             primowana_ = false;
         }
+        haki_.Return();   // while the window is still open
         opis_.Zamknij();
         if (w_.isOpen()) {
             predekrety_.formaty.Kill();

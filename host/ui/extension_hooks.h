@@ -4,15 +4,16 @@
 // calls hooks: the declaration forms (forms/okna/haki.h: the VAT-7 family and the summary shell),
 // the VAT list, the register window and its status-check date, the bad-debt corrections list and
 // its parameters, the declaration list and editor, the JPK and e-declaration sending windows, the
-// payroll list, editor and import, the definition list and editors, the field definition window and
-// the call-off stock editors. A window gives its list and procedure id and calls the steps where its
+// payroll list, editor and import, the definition list and editors, the field definition window, the
+// field reference picker and the call-off stock editors. A window gives its list and procedure id and calls the steps where its
 // procedure stands:
 //     Start()            CALLBACKONINIT before the window opens; false: an extension refuses it
 //     ControlIds(q)      CALLBACKSETCONTROLIDS with the window's control registry
 //     Opened()           CALLBACKAFTERWINDOWOPENING; false: an extension refuses the open window
 //     TakesEvent()       CALLBACKEVENTS before the window's handling; true: the extension took it
 //     ClosesEvent()      CALLBACKEVENTSAFTERHANDLING after it; true: no default action follows
-//     Return(), Exit()   CALLBACKONRETURN and CALLBACKONEXIT while closing, once Start() ran
+//     Return(), Exit()   CALLBACKONRETURN and CALLBACKONEXIT while closing, once Start() ran: the
+//                        return while the window is still open (once), the exit last
 // A hook the list leaves out is not called and lets the window go on. The closing hooks follow a
 // start that ran, whatever its answer: an extension that refused the window still hears it end.
 // The window runtime's event chain (HYKWindowManagerClass::OfferEvent, AfterHandling) and its
@@ -49,8 +50,10 @@ public:
     [[nodiscard]] bool Opened() { return !list_.afterWindowOpening || CALLBACKAFTERWINDOWOPENING(id_) != 0; }
     [[nodiscard]] bool TakesEvent() { return list_.events && CALLBACKEVENTS(id_) == 1; }
     [[nodiscard]] bool ClosesEvent() { return list_.eventsAfterHandling && CALLBACKEVENTSAFTERHANDLING(id_) == 1; }
+    // Once per start: a window calls it while it is still open, and its closing path again.
     void Return() {
-        if (started_ && list_.onReturn) CALLBACKONRETURN(id_);
+        if (started_ && list_.onReturn && !returned_) CALLBACKONRETURN(id_);
+        returned_ = true;
     }
     void Exit() {
         if (started_ && list_.onExit) CALLBACKONEXIT(id_);
@@ -63,7 +66,7 @@ public:
 private:
     HookList list_;
     Long id_ = 0;
-    bool started_ = false;
+    bool started_ = false, returned_ = false;
 };
 
 // The event loop of a window that calls its event hooks itself: each event goes to the extensions

@@ -171,12 +171,14 @@ bool EdytorPary::OtworzOkno() {
     return true;
 }
 
+// As the VAT-UE position editor closes: the return hook while the window is still open, the exit
+// hook last.
 void EdytorPary::ZamknijOkno() {
+    haki.Return();
     if (okno) w.close();
     pm.Zakonczenie();
     host::GLOBALRESPONSE() = odpowiedz;
     host::OGLOBALTHREADS().DeleteRecord(NazwaEdytoraPary, Long(host::THREAD()));
-    haki.Return();
     haki.Exit();
 }
 

@@ -522,6 +522,14 @@ bool EdytorDeklaracji::ObsluzZdarzenie() {
     case EVENT::Rejected: return false;  // the window keeps the focus on the refused control
     default: break;
     }
+    // The window opens on the save button, and every change of the tab returns there, with the
+    // header controls' availability refreshed.
+    if (ev == EVENT::OpenWindow) Okno.select("?Cli_Zapisz");
+    if (ev == EVENT::NewSelection && jest("?CurrentTab") && !Okno.acceptAllRunning()) {
+        Okno.select("?Cli_Zapisz");
+        OdswiezOkno();
+        UstawDostepnoscKontrolek();
+    }
     if (ev == EVENT::NewSelection && jest("?BrowseQueue")) DostepnoscPlatnosci();
     if (ev == EVENT::NewSelection && jest("?ImageBrowseQueue")) {
         PokazPlik();

@@ -995,4 +995,30 @@ TEST_F(PonEdycjaTest, TheHostsNotificationEndsTheEditorWithoutAQuestion) {
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag"), przed);
 }
 
+// The editor opens on its save button, and a change of the tab brings the focus back to it.
+TEST_F(PonEdycjaTest, TheEditorOpensOnTheSaveButtonAndATabChangeReturnsThere) {
+    const Long gid = dodajDeklaracje(DemoVat, 2026, 11, 1);
+    Long przyOtwarciu = 0, poWpisaniu = 0, poZmianieZakladki = 0;
+    Long zapisz = 0;
+    test::UiScript s;
+    s.in("PonEdycja")
+        .check([&](Window& w) {
+            zapisz = w.id("?Cli_Zapisz");
+            przyOtwarciu = w.focus();
+        })
+        .check([&](Window& w) {
+            w.select("?PON:Uwagi");   // the user moves into the remarks
+            poWpisaniu = w.focus();
+        })
+        .select("?CurrentTab", 2)
+        .check([&](Window& w) { poZmianieZakladki = w.focus(); })
+        .press("?Cli_Anuluj");
+    (void)otworz(gid, request::View);
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_NE(zapisz, 0);
+    EXPECT_EQ(przyOtwarciu, zapisz);
+    EXPECT_NE(poWpisaniu, zapisz);
+    EXPECT_EQ(poZmianieZakladki, zapisz);
+}
+
 }  // namespace

@@ -189,6 +189,12 @@ const ui::WindowDef& definicjaOkna() {
                  ui::button("?Cli_GetNext", "Następna pozycja z listy"),
                  ui::button("?Cli_Zapisz", "Zapisz zmiany").acceptAll(),
                  ui::button("?Cli_Anuluj", "Anuluj"),
+                 ui::button("?PrintButton", "Wydruk"),
+                 // The arrows are buttons: the save's pass over the fields must not open their menus.
+                 ui::button("?PrintPopupCheck", "").tip("Wybierz wydruk"),
+                 ui::button("?MailButton", "Wysłanie wydruku pocztą"),
+                 ui::button("?MailPopupCheck", "").tip("Wybierz wydruk"),
+                 ui::button("?SqlButton", "Wykonanie raportu"),
              })
             c.push_back(std::move(x));
         return ui::WindowDef{"Deklaracja", NazwaEdycji, c};
@@ -298,6 +304,10 @@ bool EdytorDeklaracji::OtworzOknoEdycji() {
     Okno.use("?DZKIdentyfikator", ui::UseVar(DZKIdentyfikator, 40));
     Menedzer.Init();
     Menedzer.ZarejestrujKontrolke(Podzial);
+    Menedzer.ZarejestrujKontrolke(Wydruk);
+    Menedzer.ZarejestrujKontrolke(Analiza);
+    Wydruk.AfterWindowOpening();
+    Analiza.AfterWindowOpening();
     Menedzer.ZarejestrujKontrolke(MenuRozliczen);
     MenuRozliczen.Init(Okno.id("?PopupButton"), Okno.id("?PopupCheck"));
     Podzial.Przywroc();
@@ -426,6 +436,28 @@ void EdytorDeklaracji::OdswiezSilnik() {
     Silnik.WyszarzUkryj();
 }
 
+std::string EdytorDeklaracji::WarunekDeklaracji() const { return "PON_GIDNumer=" + std::to_string(buf<PodNag>().GIDNumer); }
+
+// The printout takes the declaration's values as the engine holds them: saved before it runs. The
+// reports learn whether the official receipt was fetched ("PobranoUPO").
+void EdytorDeklaracji::ParametryWydruku(PrintManagerClass& m) {
+    const PodNag& n = buf<PodNag>();
+    m.CzyscZmienneDynamiczne();
+    Wydruk.GGID = GidDeklaracji();
+    m.filter1 = m.filter2 = WarunekDeklaracji();
+    m.reportFormat = "@TXRn1";
+    buf<DefPodNag>().Symbol = Silnik.PodajSymbol();
+    bool upo = false;
+    db::runSqlParams("SELECT POE_Opis FROM HYK.PodElem WHERE POE_GIDTyp=? AND POE_GIDNumer=? AND POE_GIDLp=804",
+                     {std::int64_t{n.GIDTyp}, std::int64_t{n.GIDNumer}},
+                     [&](const std::vector<Value>& r) { upo = !trim(valueText(r[0])).empty(); });
+    m.UstawZmiennaDynamiczna("PobranoUPO", upo ? "1" : "0", {}, "L");
+    // A window that may not save (view, the read-only lock) prints what is stored.
+    if (TylkoOdczyt) return;
+    Silnik.UstawKodUrzedu(KodUrzeduOkna);
+    (void)Silnik.Zapis();
+}
+
 void EdytorDeklaracji::OdswiezOkno() {
     if (Okno.acceptAllRunning()) return;
     WczytajOperatorow();
@@ -524,6 +556,14 @@ bool EdytorDeklaracji::ObsluzZdarzenie() {
         return false;
     case EVENT::Rejected: return false;  // the window keeps the focus on the refused control
     default: break;
+    }
+    // The window opens on the save button, and every change of the tab returns there, with the
+    // header controls' availability refreshed.
+    if (ev == EVENT::OpenWindow) Okno.select("?Cli_Zapisz");
+    if (ev == EVENT::NewSelection && jest("?CurrentTab") && !Okno.acceptAllRunning()) {
+        Okno.select("?Cli_Zapisz");
+        OdswiezOkno();
+        UstawDostepnoscKontrolek();
     }
     if (ev == EVENT::NewSelection && jest("?BrowseQueue")) DostepnoscPlatnosci();
     if (ev == EVENT::NewSelection && jest("?ImageBrowseQueue")) {

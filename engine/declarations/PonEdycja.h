@@ -28,6 +28,7 @@
 #include "host/rt/types.h"
 #include "host/ui/buttons.h"
 #include "host/ui/extension_hooks.h"
+#include "host/ui/list_companions.h"
 #include "host/ui/row_colours.h"
 #include "host/ui/window.h"
 #include "host/ui/window_manager.h"
@@ -245,6 +246,11 @@ public:
     host::ui::Window Okno;
     host::HYKWindowManagerClass Menedzer;
     host::VTProcedureManagerClass Procedura;
+    // The print, mail and report buttons: the declaration by its id, its engine values saved first.
+    void ParametryWydruku(host::PrintManagerClass& m);
+    std::string WarunekDeklaracji() const;
+    host::PrzyciskWydrukuOkna Wydruk{Procedura, [this](host::PrintManagerClass& m, Long) { ParametryWydruku(m); }, &Okno};
+    host::PrzyciskAnalizyOkna Analiza{Procedura, [this] { return WarunekDeklaracji(); }, &Okno};
     host::Queue<QTDEFINICJADEKLARACJI> Definicja;
     SilnikDeklaracjiClass Silnik;
     host::Queue<WierszPlatnosciDeklaracji> Platnosci;

@@ -1098,4 +1098,70 @@ TEST_F(PonEdycjaTest, TheHostsNotificationEndsTheEditorWithoutAQuestion) {
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag"), przed);
 }
 
+// The editor opens on its save button, and a change of the tab brings the focus back to it.
+TEST_F(PonEdycjaTest, TheEditorOpensOnTheSaveButtonAndATabChangeReturnsThere) {
+    const Long gid = dodajDeklaracje(DemoVat, 2026, 11, 1);
+    Long przyOtwarciu = 0, poWpisaniu = 0, poZmianieZakladki = 0;
+    Long zapisz = 0;
+    test::UiScript s;
+    s.in("PonEdycja")
+        .check([&](Window& w) {
+            zapisz = w.id("?Cli_Zapisz");
+            przyOtwarciu = w.focus();
+        })
+        .check([&](Window& w) {
+            w.select("?PON:Uwagi");   // the user moves into the remarks
+            poWpisaniu = w.focus();
+        })
+        .select("?CurrentTab", 2)
+        .check([&](Window& w) { poZmianieZakladki = w.focus(); })
+        .press("?Cli_Anuluj");
+    (void)otworz(gid, request::View);
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_NE(zapisz, 0);
+    EXPECT_EQ(przyOtwarciu, zapisz);
+    EXPECT_NE(poWpisaniu, zapisz);
+    EXPECT_EQ(poZmianieZakladki, zapisz);
+}
+
+// The editor prints and reports its declaration: both filters name it, the reports learn whether
+// its official receipt was fetched (row 804), and the printout runs after the print processes of
+// the editor's procedure.
+TEST_F(PonEdycjaTest, ThePrintAndTheReportNameTheDeclarationAndItsReceipt) {
+    const Long gid = dodajDeklaracje(DemoVat, 2026, 11, 1, 1);
+    const std::string filtr = "filter PON_GIDNumer=" + std::to_string(gid);
+    auto ostatni = [](const char* poczatek) {
+        std::string w;
+        for (const auto& a : ui::uiActions())
+            if (a.rfind(poczatek, 0) == 0) w = a;
+        return w;
+    };
+    std::string bezUPO, zUPO, procesy, raport;
+    test::UiScript s;
+    s.in("PonEdycja")
+        .press("?PrintButton")
+        .check([&](Window&) {
+            bezUPO = ostatni("print ");
+            procesy = ostatni("PROCESYDRUKOWANIE");
+            dodajWartosc(gid, 804, "UPO", "0");
+            db::execParams("UPDATE HYK.PodElem SET POE_Opis='<potwierdzenie/>' WHERE POE_GIDNumer=? AND POE_GIDLp=804",
+                           {std::int64_t{gid}});
+        })
+        .press("?PrintButton")
+        .check([&](Window&) {
+            zUPO = ostatni("print ");
+            EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDLp=804 AND POE_GIDNumer=" + std::to_string(gid)), 1);
+        })
+        .press("?SqlButton")
+        .check([&](Window&) { raport = ostatni("analysis "); })
+        .press("?Cli_Anuluj");
+    (void)otworz(gid, request::View);
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_NE(bezUPO.find(filtr), std::string::npos) << bezUPO;
+    EXPECT_NE(bezUPO.find("PobranoUPO=0"), std::string::npos) << bezUPO;
+    EXPECT_NE(zUPO.find("PobranoUPO=1"), std::string::npos) << zUPO;
+    EXPECT_EQ(procesy, "PROCESYDRUKOWANIE 8638");
+    EXPECT_EQ(raport, "analysis PON_GIDNumer=" + std::to_string(gid) + " | '' | ''");
+}
+
 }  // namespace

@@ -299,6 +299,16 @@ bool EdytorDeklaracji::OtworzOknoEdycji() {
     Menedzer.ZarejestrujKontrolke(Podzial);
     Menedzer.ZarejestrujKontrolke(MenuRozliczen);
     MenuRozliczen.Init(Okno.id("?PopupButton"), Okno.id("?PopupCheck"));
+    MenuPlatnosci.init(Okno, "?BrowseQueue", ProceduraEdycji, ListaPlatnosciNumer);
+    MenuZalacznikow.init(Okno, "?BrowseZalaczniki", ProceduraEdycji, ListaZalacznikowNumer);
+    // The two lists' menus: right button, Shift+F10 and the items' Ctrl+digits.
+    for (const char* lista : {"?BrowseQueue", "?BrowseZalaczniki"}) {
+        for (Long k : {Long(KEY::MouseRight), KEY::Shift + KEY::F10}) Okno.alert(k, lista);
+        for (Long c = KEY::Digit0 + 1; c <= KEY::Digit0 + 9; ++c) {
+            Okno.alert(KEY::Ctrl + c, lista);
+            Okno.alert(KEY::Ctrl + KEY::Shift + c, lista);
+        }
+    }
     Podzial.Przywroc();
     Silnik.UstawOkno(&Okno);
     OknoOtwarte = true;

@@ -26,6 +26,7 @@
 #include "host/rt/layout.h"
 #include "host/rt/queue.h"
 #include "host/rt/types.h"
+#include "host/ui/list_menu.h"
 #include "host/ui/buttons.h"
 #include "host/ui/extension_hooks.h"
 #include "host/ui/row_colours.h"
@@ -42,6 +43,7 @@ std::string trim(std::string_view t);
 inline constexpr Long ProceduraEdycji = 8638;
 inline constexpr const char* NazwaEdycji = "PonEdycja";
 inline constexpr Long ListaPlatnosciNumer = 66;  // the payments list, for the operator's list set-up
+inline constexpr Long ListaZalacznikowNumer = 8;  // the attached declarations' list, for its layouts
 // The editor's own event: a save was refused over another user's save (the stored one is offered).
 inline constexpr Long WczytajZapisanaZdarzenie = 0x503;
 inline constexpr const char* EdytorNazwa = "PONEDYCJA";
@@ -246,6 +248,8 @@ public:
     SilnikDeklaracjiClass Silnik;
     host::Queue<WierszPlatnosciDeklaracji> Platnosci;
     PopupRozliczen MenuRozliczen{*this};
+    // The layouts and reports menus of the payments list and of the attached declarations' list.
+    host::ui::MenuListy MenuPlatnosci, MenuZalacznikow;
     // The payments list's two row colours, as the operator's list set-up gives them.
     Long KolorPlatnosci1 = -1, KolorPlatnosci2 = 16316664;
     host::Queue<WierszZalacznika> Zalaczniki;

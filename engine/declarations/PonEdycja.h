@@ -378,6 +378,7 @@ public:
     void KlawiszPredekretow(Long klawisz);
     void PobierzIdentyfikatorDziennika();
     std::string DZKIdentyfikator;  // the posted declaration's journal entry identifier
+    Byte SumowaniePredekretow = 1;  // the pre-postings' totals in the column headers
     std::string SchematUzyty;  // the declaration's scheme, or the last one it was pre-posted by
 
     // ---- JPK options (OpcjeJPK) ----

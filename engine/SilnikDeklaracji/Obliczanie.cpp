@@ -98,6 +98,9 @@ bool SilnikDeklaracjiClass::przebiegiOkresow(Long tryb, Long indeks, Byte przeli
     k.KontekstOkres = Long(Rok) * 100 + Miesiac;
     k.KontekstTypOkresu = OkresDeklaracji;
     k.KontekstNumer = db::buf<PodNag>().Numer;
+    // Our own variables again: an attached declaration's editor on this thread set its engine's
+    // queue, which ended with it.
+    k.KontekstZmienne = qZmienneWielowart;
     if (PodokresInny == 1) {
         std::size_t biezacy = qDefinicja->pointer();
         USTAWDATYFUNKCJI(PoczatekPodokresu, KoniecPodokresu);

@@ -180,6 +180,7 @@ void EdytorDeklaracji::DostepnoscPlatnosci() {
 }
 
 void EdytorDeklaracji::KlawiszPlatnosci(Long klawisz) {
+    if (MenuPlatnosci.klawisz(klawisz)) return;
     if (klawisz == KEY::MouseLeft2 || klawisz == KEY::Ctrl + KEY::Enter) Okno.press("?Platnosc:Change");
     else if (klawisz == KEY::Insert) Okno.press("?PopupButton");
     else if (klawisz == KEY::Delete) Okno.press("?Platnosc:Delete");

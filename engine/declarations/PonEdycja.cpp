@@ -161,6 +161,7 @@ const ui::WindowDef& definicjaOkna() {
                  ui::button("?Delete", "Usuń"),
                  ui::button("?KsiegujButton", "Księguj"),
                  ui::button("?DekretWynikowy:Button", "Dekret wynikowy"),
+                 ui::check("?BRW6::TotalWorking").tip("Włącz/Wyłącz sumowanie"),
                  ui::end(),
                  ui::tab("?TabZalaczniki", "Załączniki"),
                  ui::listBox("?ImageBrowseQueue", erp::FormatListyZalacznikow).tip("Przegląd załączników").at(4, 20, 560, 148),
@@ -302,6 +303,10 @@ bool EdytorDeklaracji::OtworzOknoEdycji() {
     Okno.bindList("?List", Predekretacja);
     Okno.use("?sSchemat", ui::UseVar(sSchemat, 20));
     Okno.use("?DZKIdentyfikator", ui::UseVar(DZKIdentyfikator, 40));
+    // The pre-postings' totals as the host's list default says, never where list totals are banned.
+    SumowaniePredekretow = C_BROWSETOTALBAN() ? 0 : C_BROWSETOTALWORKING();
+    Okno.use("?BRW6::TotalWorking", ui::UseVar(SumowaniePredekretow));
+    if (C_BROWSETOTALBAN()) Okno.disable("?BRW6::TotalWorking");
     Menedzer.Init();
     Menedzer.ZarejestrujKontrolke(Podzial);
     Menedzer.ZarejestrujKontrolke(Wydruk);
@@ -310,6 +315,16 @@ bool EdytorDeklaracji::OtworzOknoEdycji() {
     Analiza.AfterWindowOpening();
     Menedzer.ZarejestrujKontrolke(MenuRozliczen);
     MenuRozliczen.Init(Okno.id("?PopupButton"), Okno.id("?PopupCheck"));
+    MenuPlatnosci.init(Okno, "?BrowseQueue", ProceduraEdycji, ListaPlatnosciNumer);
+    MenuZalacznikow.init(Okno, "?BrowseZalaczniki", ProceduraEdycji, ListaZalacznikowNumer);
+    // The two lists' menus: right button, Shift+F10 and the items' Ctrl+digits.
+    for (const char* lista : {"?BrowseQueue", "?BrowseZalaczniki"}) {
+        for (Long k : {Long(KEY::MouseRight), KEY::Shift + KEY::F10}) Okno.alert(k, lista);
+        for (Long c = KEY::Digit0 + 1; c <= KEY::Digit0 + 9; ++c) {
+            Okno.alert(KEY::Ctrl + c, lista);
+            Okno.alert(KEY::Ctrl + KEY::Shift + c, lista);
+        }
+    }
     Podzial.Przywroc();
     Silnik.UstawOkno(&Okno);
     OknoOtwarte = true;
@@ -660,6 +675,8 @@ bool EdytorDeklaracji::ObsluzZdarzenie() {
         Ksieguj();
     } else if (jest("?Insert") || jest("?Change") || jest("?Delete")) {
         EdytujPredekret(jest("?Insert") ? request::Insert : jest("?Change") ? request::Change : request::Delete);
+    } else if (jest("?BRW6::TotalWorking")) {
+        WczytajPredekrety();
     } else if (jest("?PON:NieKsiegowac")) {
         UstawPrzyciskiKsiegowania();
     } else if (jest("?DekretWynikowy:Button")) {

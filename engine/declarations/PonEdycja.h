@@ -26,6 +26,7 @@
 #include "host/rt/layout.h"
 #include "host/rt/queue.h"
 #include "host/rt/types.h"
+#include "host/ui/list_menu.h"
 #include "host/ui/buttons.h"
 #include "host/ui/extension_hooks.h"
 #include "host/ui/list_companions.h"
@@ -43,6 +44,7 @@ std::string trim(std::string_view t);
 inline constexpr Long ProceduraEdycji = 8638;
 inline constexpr const char* NazwaEdycji = "PonEdycja";
 inline constexpr Long ListaPlatnosciNumer = 66;  // the payments list, for the operator's list set-up
+inline constexpr Long ListaZalacznikowNumer = 8;  // the attached declarations' list, for its layouts
 // The editor's own event: a save was refused over another user's save (the stored one is offered).
 inline constexpr Long WczytajZapisanaZdarzenie = 0x503;
 inline constexpr const char* EdytorNazwa = "PONEDYCJA";
@@ -255,6 +257,8 @@ public:
     SilnikDeklaracjiClass Silnik;
     host::Queue<WierszPlatnosciDeklaracji> Platnosci;
     PopupRozliczen MenuRozliczen{*this};
+    // The layouts and reports menus of the payments list and of the attached declarations' list.
+    host::ui::MenuListy MenuPlatnosci, MenuZalacznikow;
     // The payments list's two row colours, as the operator's list set-up gives them.
     Long KolorPlatnosci1 = -1, KolorPlatnosci2 = 16316664;
     host::Queue<WierszZalacznika> Zalaczniki;
@@ -383,6 +387,7 @@ public:
     void KlawiszPredekretow(Long klawisz);
     void PobierzIdentyfikatorDziennika();
     std::string DZKIdentyfikator;  // the posted declaration's journal entry identifier
+    Byte SumowaniePredekretow = 1;  // the pre-postings' totals in the column headers
     std::string SchematUzyty;  // the declaration's scheme, or the last one it was pre-posted by
 
     // ---- JPK options (OpcjeJPK) ----

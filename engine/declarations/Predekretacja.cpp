@@ -2,6 +2,8 @@
 // scheme, the pre-posting editor, and the posting itself (host services, bound by name).
 #include <fmt/format.h>
 
+#include <array>
+
 #include "engine/declarations/PonEdycja.h"
 #include "host/db/record.h"
 #include "host/db/schema/declaration_changes.h"
@@ -56,10 +58,13 @@ void EdytorDeklaracji::WczytajPredekrety() {
         Okno.setSelection("?List", wybrany > 1 ? Long(Predekretacja.records()) : 1);
     Roznica = NaglowekRoznicy(debet, credit);
     Okno.setProp("?List", "Roznica", Roznica);
-    // The debit and credit totals head their columns, the difference the description's.
-    (void)erp::pokazSumyPredekretow(Okno, "?List",
-                                    erp::naglowkiSumPredekretow(erp::SumyPredekretow{debet, credit, Predekretacja.records() > 0},
-                                                                USTAWFORMAT("@n-18.2")));
+    // The debit and credit totals head their columns, the difference the description's; with the
+    // summing switched off the three headers are empty.
+    std::array<std::string, 3> naglowki;
+    if (SumowaniePredekretow)
+        naglowki = erp::naglowkiSumPredekretow(erp::SumyPredekretow{debet, credit, Predekretacja.records() > 0},
+                                               USTAWFORMAT("@n-18.2"));
+    (void)erp::pokazSumyPredekretow(Okno, "?List", naglowki);
     UstawPrzyciskiKsiegowania();
 }
 

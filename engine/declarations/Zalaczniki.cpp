@@ -149,6 +149,7 @@ void EdytorDeklaracji::wywolajZagniezdzony(Long zadanie, const PodNag& glowna) {
 // only while it can be pressed.
 void EdytorDeklaracji::KlawiszZalacznikow(Long klawisz) {
     using namespace KEY;
+    if (MenuZalacznikow.klawisz(klawisz)) return;
     auto nacisnij = [&](const char* przycisk) {
         if (Okno.enabled(przycisk) && !Okno.hidden(przycisk)) Okno.post(EVENT::Accepted, przycisk);
     };

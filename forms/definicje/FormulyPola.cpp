@@ -147,10 +147,11 @@ private:
         w_.use("?_Pole", pole_);
         w_.use("?lOkresMiesiac", miesiac_);
         w_.use("?lOkresRok", rok_);
-        w_.setTitle(tryb_ == 1   ? "Wprowadź symbol załącznika"
-                    : tryb_ == 2 ? "Wprowadź numer pola załącznika"
-                                 : "Wprowadź numer pola deklaracji");
-        if (tryb_ >= 3) w_.setCaption("?SymbolZalacznikaPrompt", "&Symbol deklaracji:");
+        // The mode's title and prompt are translated.
+        w_.setTitle(host::tl(tryb_ == 1   ? "Wprowadź symbol załącznika"
+                             : tryb_ == 2 ? "Wprowadź numer pola załącznika"
+                                          : "Wprowadź numer pola deklaracji"));
+        if (tryb_ >= 3) w_.setCaption("?SymbolZalacznikaPrompt", host::tl("&Symbol deklaracji") + ":");
         host::ZarejestrujKontrolkiOkna(w_, haki, "WprowadzPoleDeklaracji");
         WczytajSymboleDeklaracji(0);
         symbole();
@@ -233,7 +234,7 @@ private:
         } else if ((tryb_ == 1 || tryb_ == 2) && b) {
             const bool zalacznik = !b->sNadrzedna.empty();
             const std::string r = zalacznik ? b->sNadrzedna : b->sSymbol;
-            if (tryb_ == 2 && zalacznik) w_.setTitle("Wprowadź numer pola dekl. nadrzędnej");
+            if (tryb_ == 2 && zalacznik) w_.setTitle(host::tl("Wprowadź numer pola dekl. nadrzędnej"));
             for (std::size_t i = 0; i < q.records(); ++i) {
                 if (!zalacznik && q[i].sNadrzedna == r) dodaj(q[i].sSymbol);
                 if (zalacznik && q[i].sSymbol == r) dodaj(q[i].sSymbol);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "host/svc/translator.h"
 
 #include "forms/definicje/definicje_fixture.h"
@@ -236,10 +238,25 @@ TEST_F(FormulyTest, TheFormulaWindowEditsTheWholeFormula) {
     EXPECT_EQ(ZdefiniujPole(DemoVat, 3, 11, 4001, kwoty, filtr, 0, wyr), 0);
 }
 
-// The title is the host's translation of "Definicja pola %1" with the field's number and name as
-// its variable part (not translated themselves).
-TEST_F(FormulyTest, TheFormulaWindowsTitleIsTranslatedWithTheFieldAsItsVariablePart) {
+// The titles and the mode's prompt go through the host's translator: the picker's of each mode,
+// and the formula window's "Definicja pola %1" with the field's number and name as its variable
+// part (not translated themselves).
+TEST_F(FormulyTest, TheWindowsTitlesAreTranslated) {
     host::svc::PrefixingTranslator tlumacz;
+    const std::string t = host::svc::PrefixingTranslator::Prefix;
+    for (const auto& [tryb, definicja, tytul] : {std::tuple{Byte(1), DemoVat, "Wprowadź symbol załącznika"},
+                                                 std::tuple{Byte(2), Long(2), "Wprowadź numer pola dekl. nadrzędnej"},
+                                                 std::tuple{Byte(3), DemoVat, "Wprowadź numer pola deklaracji"}}) {
+        host::test::UiScript p;
+        p.in("WprowadzPoleDeklaracji").check([&, tryb = tryb, tytul = tytul](Window& w) {
+            EXPECT_EQ(w.title(), t + tytul) << int(tryb);
+            if (tryb == 3) {
+                EXPECT_EQ(w.caption("?SymbolZalacznikaPrompt"), t + "&Symbol deklaracji:");
+            }
+        });
+        p.press("?Cancel");
+        EXPECT_EQ(wybierz(tryb, definicja).wynik, 0);
+    }
     std::string wyr = "p1";
     Byte kwoty = 0;
     Long filtr = 0;

@@ -1,5 +1,6 @@
 # The attachments list of a declaration: one column "Typ/Numer" with the attached declaration's
-# symbol, and "Karta" to open it; the attachment is stored under its main declaration.
+# symbol, and "Karta" to open it; the attachment is stored under its main declaration. The main
+# declaration computed again after the attachment still reads its own variables (PoleZmiennej).
 hyk_script_test(hyk_script_pon_zalacznik_lista
   EXPORT PONLISTA
   SCRIPT pon_zalacznik_lista.txt
@@ -11,4 +12,4 @@ hyk_script_test(hyk_script_pon_zalacznik_lista
          "      Typ/Numer\n    > 1: DEMO-ZAL\n"
          "?EdytujZalacznikButton button \"Karta\""
          "zal DEMO-ZAL 1"
-  UNEXPECTED "[E]" "Symbol | Wersja" "DEMO-ZAL | ")
+  UNEXPECTED "[E]" "Symbol | Wersja" "DEMO-ZAL | " "PoleZmiennej")

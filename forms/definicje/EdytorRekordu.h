@@ -395,6 +395,7 @@ private:
         }
         ustawWzorzec();
         pokaz();
+        if (wstawianie()) poOtwarciu();
     }
 
     void anuluj() {

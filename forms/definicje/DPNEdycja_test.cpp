@@ -163,6 +163,24 @@ TEST_F(DPNEdycjaTest, TheHostsClosingNotificationEndsTheEditorWithoutQuestions) 
     }
 }
 
+// A pinned new definition: each save starts a further one, in the symbol, from the values the
+// window opened with (the defaults of the opening are not given again).
+TEST_F(DPNEdycjaTest, APinnedInsertStartsEachFurtherDefinitionInTheSymbol) {
+    host::test::UiScript s;
+    s.in("DPNEdycja").press("?Pinezka").type("?DPN:Symbol", "PIN-A").type("?DPN:IloscStron", "5");
+    s.press("?Cli_Zapisz").check([](Window& w) {
+        EXPECT_EQ(w.focus(), w.id("?DPN:Symbol"));
+        EXPECT_EQ(host::db::buf<DefPodNag>().Symbol, "");
+    });
+    s.type("?DPN:Symbol", "PIN-B").type("?DPN:IloscStron", "7").press("?Cli_Zapisz").check([](Window& w) {
+        EXPECT_EQ(w.focus(), w.id("?DPN:Symbol"));
+    });
+    s.press("?Cli_Anuluj");
+    EXPECT_EQ(edytuj(host::request::Insert, 0), host::response::Completed);
+    EXPECT_EQ(ile("SELECT DPN_IloscStron FROM HYK.DefPodNag WHERE DPN_Symbol = 'PIN-A'"), 5);
+    EXPECT_EQ(ile("SELECT DPN_IloscStron FROM HYK.DefPodNag WHERE DPN_Symbol = 'PIN-B'"), 7);
+}
+
 TEST_F(DPNEdycjaTest, AnEmptyListDisablesChangeAndDeleteAndClearsTheBuffer) {
     host::db::EXECSQL("DELETE FROM HYK.DefPodElemKolumny");
     host::db::EXECSQL("DELETE FROM HYK.DefPodElem");

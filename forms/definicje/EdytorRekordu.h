@@ -409,6 +409,7 @@ private:
         }
         ustawWzorzec();
         pokaz();
+        if (wstawianie()) poOtwarciu();
     }
 
     void anuluj() {

@@ -157,6 +157,39 @@ TEST_F(SilnikTest, ACollapsedListKeepsItsStateWhateverItsHidingCondition) {
     EXPECT_EQ(r.w.tip("?p9:Opis"), "Zwiń listę");
 }
 
+// A list shows its stored rows 300 at a time: selecting a row loads nothing more, selecting the
+// last loaded row appends the next page.
+TEST_F(SilnikTest, SelectingTheLastLoadedRowOfAListLoadsTheNextPage) {
+    db::execRaw("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 301) INSERT INTO "
+                "HYK.Predekrety (PDT_GIDTyp, PDT_GIDNumer, PDT_GIDLp, PDT_Opis) SELECT 2033, i, 1, 'FS/' || i FROM n");
+    auto lista = pole(2, 2, 20, TypLista, "Dokumenty",
+                      "SELECT PDT_GIDTyp, PDT_GIDNumer, PDT_Opis FROM HYK.Predekrety ORDER BY PDT_GIDNumer", 2);
+    const Long dpn = dodajDefinicje(naglowek("STRONY"), {pole(1, 1, 10, TypLiczba, "a", "1"), lista},
+                                    {kolumna(2, 1, "Typ", 3, 1), kolumna(2, 2, "Numer", 3, 2), kolumna(2, 3, "Dokument")});
+    const Long pon = dodajDeklaracje(dpn, 2026, 11);
+    Rysunek r;
+    ASSERT_EQ(r.rysuj(dpn, pon), 1);
+    r.s.Oblicz(TrybOdswiez);
+    auto wiersze = r.s.WierszeListy(2);
+    ASSERT_TRUE(wiersze);
+    const auto wybierz = [&](Long wiersz) {
+        r.w.open();
+        bool ok = r.w.userSelect("?CurrentTab", 2) && (r.w.shown("?p2") || r.w.userPress("?p2:Opis"));
+        r.w.post(EVENT::CloseWindow);
+        r.zdarzenia();
+        r.w.open();
+        ok = ok && r.w.userSelect("?p2", wiersz);
+        r.w.post(EVENT::CloseWindow);
+        r.zdarzenia();
+        return ok;
+    };
+    ASSERT_TRUE(wybierz(150));
+    EXPECT_EQ(wiersze->records(), 300u);
+    ASSERT_TRUE(wybierz(300));
+    EXPECT_EQ(wiersze->records(), 301u);
+    EXPECT_EQ(PodajWartoscKolumny(*wiersze, 301, 4), "FS/301");
+}
+
 TEST_F(SilnikTest, OptionGroupsAndJpkListBoxes) {
     auto opcja = pole(1, 1, 1, TypOpcja, "Cel|złożenie|korekta|a|b|c", "");
     opcja.Szerokosc = 2 * (4 * 9 + 12 + 20);  // two columns of the widest choice

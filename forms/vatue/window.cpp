@@ -920,10 +920,10 @@ constexpr std::string_view TabeleUek5[] = {"Firma", "KntAdresy", "OpeKarty", "Po
 
 const summary::window::WindowDesc Ue5Desc{.title = "Informacja VAT-UE (5)", .procedureName = "VAT_UE_5", .procedureId = 8685,
                                           .layout = &Ue5Window, .dispatch = UeRows, .anchors = KotwiceUE,
-                                          .sectionLists = ListySekcji, .tables = TabeleUe5};
+                                          .sectionLists = ListySekcji, .tables = TabeleUe5, .firstControl = "?Prompt1"};
 const summary::window::WindowDesc Uek5Desc{.title = "Informacja VAT-UEK (5)", .procedureName = "VAT_UEK_5", .procedureId = 8686,
                                            .layout = &Uek5Window, .dispatch = UekRows, .anchors = KotwiceUE,
-                                           .sectionLists = ListySekcji, .tables = TabeleUek5};
+                                           .sectionLists = ListySekcji, .tables = TabeleUek5, .firstControl = "?Prompt1"};
 const summary::window::WindowDesc Ue4Desc{.title = "Informacja VAT-UE (4)", .procedureName = "VAT_UE_4", .procedureId = 8685,
                                           .layout = &Ue4Window, .dispatch = UeCommonRows, .anchors = KotwiceUE,
                                           .sectionLists = ListySekcji};

@@ -411,6 +411,25 @@ TEST_F(VatUeOkno, TaxpayerKindSwitchesFieldsWithTheirPrompts) {
     }
 }
 
+// The user starts in the period (the control after its prompt), or where the window was left
+// the last time.
+TEST_F(VatUeOkno, TheWindowOpensInThePeriodOrWhereItWasLeft) {
+    host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel());
+    const std::pair<const char*, Short> cases[] = {{"VAT_UE_5", 17}, {"VAT_UEK_5", 18}};
+    for (const auto& [procedura, typ] : cases) {
+        SCOPED_TRACE(procedura);
+        host::test::UiScript s;
+        s.in(procedura).check([](Window& w) { EXPECT_EQ(w.focus(), w.id("?PON:Rok")); });
+        s.type("?PON:Miesiac", "3").close();
+        (void)otworzOkno(procedura, 1, typ, okres(2022, 3));
+        EXPECT_EQ(s.pending(), 0u);
+        host::test::UiScript z;
+        z.in(procedura).check([](Window& w) { EXPECT_EQ(w.focus(), w.id("?PON:Miesiac")); }).close();
+        (void)otworzOkno(procedura, 1, typ, okres(2022, 3));
+        EXPECT_EQ(z.pending(), 0u);
+    }
+}
+
 // A value the control refuses (a month outside its range) keeps the control's value, and the
 // control is selected again: the user stays on it.
 TEST_F(VatUeOkno, ARefusedValueSelectsItsControlAgain) {

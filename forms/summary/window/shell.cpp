@@ -216,6 +216,7 @@ bool SummaryForm::obsluzZdarzenie() {
     switch (ev) {
     case EVENT::OpenWindow:
         w.post(OknoOtwarte);
+        PierwszaKontrolka();
         return false;
     case OknoOtwarte:
         otwieranie = false;
@@ -350,6 +351,32 @@ Wynik SummaryForm::wspolne(const host::ui::Control& c, Long ev) {
 
 // ---- opening ------------------------------------------------------------------------------------------
 
+// The user starts where the window was left, else in the form's first control; a prompt passes the
+// focus on to the control after it that takes input, as the runtime does.
+void SummaryForm::PierwszaKontrolka() {
+    if (desc.firstControl.empty()) return;
+    Long n = zapamietanaKontrolka ? zapamietanaKontrolka : w.id(std::string(desc.firstControl));
+    using host::ui::ControlType;
+    const auto wpis = [&](Long k) {
+        const auto* c = w.find(k);
+        if (!c || !w.enabled(k) || w.hidden(k)) return false;
+        switch (c->type) {
+        case ControlType::Entry: case ControlType::Spin: case ControlType::Text: case ControlType::Check:
+        case ControlType::Option: case ControlType::DropList: case ControlType::Combo: case ControlType::List:
+        case ControlType::Button: return true;
+        default: return false;
+        }
+    };
+    if (const auto* c = w.find(n); c && c->type == ControlType::Prompt) {
+        for (Long k : w.numbers())
+            if (k > n && wpis(k)) {
+                n = k;
+                break;
+            }
+    }
+    if (w.find(n)) w.select(n);
+}
+
 bool SummaryForm::OtworzOkno() {
     w.open();
     ZarejestrujKontrolki();
@@ -367,7 +394,7 @@ bool SummaryForm::OtworzOkno() {
     wm_.ZarejestrujKontrolke(pinezka);
     UstawChrom();
     UstawZalaczniki();
-    (void)wm_.RestoreWindowPos();
+    zapamietanaKontrolka = wm_.RestoreWindowPos();
     wm_.AfterWindowOpening();
     wm_.SetAlerts();
     UstawStanPrzyciskow();

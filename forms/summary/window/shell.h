@@ -93,6 +93,9 @@ struct WindowDesc {
     // The tables the form opens before its window, in order (none: the form opens no table of its
     // own); one that fails to open ends the form before the window opens.
     std::span<const std::string_view> tables = {};
+    // The control the user starts in once the window is open, when the window manager remembers
+    // none (a prompt: the control after it that takes input); empty: the focus is left alone.
+    std::string_view firstControl = {};
 };
 
 // The window definition of a description, built once.
@@ -223,6 +226,7 @@ public:
     Long odpowiedz = 2;
     bool zInnegoWatku = false, oknoOtwarte = false, zamkniete = false;
     bool otwieranie = true, tylkoOdczyt = false, stop = false, zamykaFormularz = false;
+    Long zapamietanaKontrolka = 0;  // the control the window manager remembered for the focus
     Byte trzymajOtwarte = 0;
     bool edytowano = false;          // the user changed a value since the load or the last save
     Long liczbaZapisow = 0;
@@ -242,6 +246,7 @@ public:
 
     // ---- routines (true: leave) -------------------------------------------------------------------
     [[nodiscard]] bool OtworzOkno();
+    void PierwszaKontrolka();   // the focus once the window is open
     [[nodiscard]] bool ZamknijOkno();
     // The tables of the description opened for this thread; false at the first that fails.
     [[nodiscard]] bool OtworzPlikiFormularza();

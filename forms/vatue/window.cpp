@@ -675,7 +675,10 @@ Wynik menuCoS(SummaryForm& f, bool zmiany) {
                      pozycja("Zmień kontrahenta zastąpionego", r && bufor && zastapiony)
                : pozycja("Dodaj pozycje", true) + "|" + pozycja("Dodaj listę kontrahentów", true) + "|" +
                      pozycja("Dodaj kontrahenta zastąpionego", r && !zastapiony);
-    const Long wybor = host::POPUP(menu);
+    // The button itself runs the menu's first item (its default: "Dodaj pozycje", "Zmień pozycję")
+    // when that is enabled; the arrow beside it opens the menu.
+    const bool przycisk = f.w.field() == f.w.id(zmiany ? "?PopupButton:3" : "?PopupButton");
+    const Long wybor = przycisk && (zmiany ? r != nullptr : true) ? 1 : host::POPUP(menu);
     if (wybor == 0) return Wynik::Dalej;
     if (wybor == 1) return edytujCoS(f, zmiany ? host::request::Change : host::request::Insert);
     const auto& p = buf<PodNag>();

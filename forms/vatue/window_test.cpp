@@ -1764,6 +1764,25 @@ TEST_F(VatUeOkno, MailReportAndTheRibbonTab) {
     EXPECT_TRUE(host::OVTRIBBONMGR().tabs().empty());
 }
 
+// The ribbon switched off: the window keeps its tool bar, unless the host's docked tool bar takes
+// the buttons, which hides it.
+TEST_F(VatUeOkno, WithoutTheRibbonTheDockedToolbarTakesTheToolbarsPlace) {
+    host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel());
+    auto f = nowa(vatue::ue5, 2022, 3);
+    const Long id = zapisz(*f);
+    const PodNag p = zapisany(7686, id);
+    host::G_DONTUSERIBBON = 1;
+    for (const Byte zadokowany : {Byte(0), Byte(1)}) {
+        SCOPED_TRACE(int(zadokowany));
+        host::G_USEVTDOCKEDTOOLBAR = zadokowany;
+        host::test::UiScript s;
+        s.in("VAT_UE_5").check([&](Window& w) { EXPECT_EQ(w.hidden("?TOOLBAR1"), zadokowany == 1); }).close();
+        (void)otworzOkno("VAT_UE_5", 2, 17, p);
+        EXPECT_EQ(s.pending(), 0u);
+    }
+    host::G_USEVTDOCKEDTOOLBAR = 0;
+}
+
 // ---- version 1 ---------------------------------------------------------------------------------------
 
 using summary::test::usluga1;

@@ -931,6 +931,9 @@ void SummaryForm::UstawChrom() {
     if (!wstega.DISABLED) {
         wstega.BuildRibbon();
         if (wstega.wUzyciu()) w.hide("?TOOLBAR1");
+    } else if (host::G_USEVTDOCKEDTOOLBAR) {
+        // Without the ribbon the buttons go to the host's docked tool bar: the window's own goes.
+        w.hide("?TOOLBAR1");
     }
 }
 

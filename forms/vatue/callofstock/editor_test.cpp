@@ -415,7 +415,7 @@ TEST_F(EdytorCoS, ContractorListAddsOnePositionPerCardInTheOrderChosen) {
             EXPECT_TRUE(w.userPress("?CallOfStockTab"));
             EXPECT_TRUE(w.enabled("?PopupButton"));
         })
-        .press("?PopupButton")
+        .press("?PopupCheck")
         .menu("Dodaj listę kontrahentów")
         .pick("LUMIERE")
         .pick("BUDMAX")
@@ -527,7 +527,7 @@ TEST_F(EdytorCoS, ChangesMenuReplacesTheSelectedRowsContractor) {
     s.in("VAT_UE_5")
         .check([](Window& w) { EXPECT_TRUE(w.userPress("?CallOfStockTab")); })
         .select("?List", 1)
-        .press("?PopupButton:3")
+        .press("?PopupCheck:3")
         .menu("Zmień kontrahenta")
         .pick("LUMIERE")
         .check([](Window& w) {

@@ -107,6 +107,8 @@ ListaCoS::ListaCoS(host::ui::Window& w, host::Queue<WierszCoS>& strona, Haki hak
         l->keyEvent = ZdarzenieKlawiszaListy;
         l->immediate = true;  // scrolling reads rows
         naglowek_.LISTCONTROL = l->number;
+        // The return-movement column is a check box: icon 1 empty, 2 ticked.
+        l->icons = {"~check020.ico", "~check120.ico"};
     }
     (void)w_.setFormat(KontrolkaListy, FormatListyCoS);
     // The user's columns follow the list's own, their values beside each row.

@@ -150,7 +150,7 @@ const ui::WindowDef& definicjaOkna() {
                  ui::prompt("?PromptSchemat", "Schemat:"),
                  ui::dropList("?sSchemat"),
                  ui::prompt("?PromptDziennik", "Dziennik:"),
-                 ui::entry("?PON:Dziennik", "@s5"),
+                 ui::dropList("?PON:Dziennik"),
                  ui::check("?PON:NieKsiegowac", "Nie księgować"),
                  ui::prompt("?IdKsiegowePrompt", "Id. księgowy:"),
                  ui::entry("?DZKIdentyfikator", "@s40").readOnly(),  // the posted declaration's, shown only
@@ -408,6 +408,7 @@ void EdytorDeklaracji::WczytajDeklaracje() {
     WczytajZalaczniki();
     WczytajPliki();
     WczytajSchematy();
+    WypelnijDzienniki();
     WczytajPredekrety();
     PobierzIdentyfikatorDziennika();
 }

@@ -386,6 +386,7 @@ public:
     // line), Delete deletes, Ctrl+Enter and a double click open.
     void KlawiszPredekretow(Long klawisz);
     void PobierzIdentyfikatorDziennika();
+    void WypelnijDzienniki();
     std::string DZKIdentyfikator;  // the posted declaration's journal entry identifier
     Byte SumowaniePredekretow = 1;  // the pre-postings' totals in the column headers
     std::string SchematUzyty;  // the declaration's scheme, or the last one it was pre-posted by

@@ -180,6 +180,20 @@ void EdytorDeklaracji::Ksieguj() {
     UstawDostepnoscKontrolek();
 }
 
+// The host's journals the declaration may be posted into, the declaration's own selected.
+void EdytorDeklaracji::WypelnijDzienniki() {
+    Queue<erp::QDziennik> dzienniki;
+    erp::ODZIENNIKI().QUEUE.GetQCopy(dzienniki);
+    std::vector<std::string> symbole;
+    Long wybrany = 0;
+    for (const auto& d : dzienniki) {
+        symbole.push_back(CLIP(d.SYMBOL));
+        if (!trim(buf<PodNag>().Dziennik).empty() && symbole.back() == trim(buf<PodNag>().Dziennik)) wybrany = Long(symbole.size());
+    }
+    Okno.setFrom("?PON:Dziennik", symbole);
+    if (wybrany) Okno.setSelection("?PON:Dziennik", wybrany);
+}
+
 // The journal entry's identifier of a posted declaration, where the configuration shows them.
 void EdytorDeklaracji::PobierzIdentyfikatorDziennika() {
     DZKIdentyfikator = erp::pokazIdentyfikatorKsiegowy(Okno, buf<PodNag>());

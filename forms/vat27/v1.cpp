@@ -29,8 +29,9 @@ Record wersja1Zwykla(Record r) {
     r.period = v1grp.period;
     r.sections = SekcjeV1Zwykle;
     // A closed period takes no new declaration and no accepted or approved one; a declaration in
-    // "Bufor" that is changed is still saved, of a quarter too.
-    r.period.closedEffects = summary::ClosedSaveRefused;
+    // "Bufor" that is changed is still saved, of a quarter too. The status list neither accepts
+    // nor approves one of a closed period, without a word: the list shows the status it had.
+    r.period.closedEffects = summary::ClosedSaveRefused | summary::ClosedStatusRefused;
     r.period.closedQuarterOnly = 0;
     r.features.history = false;
     return r;

@@ -272,9 +272,9 @@ void Vat27Model::odmowaOkresu() const {
 Step Vat27Model::usunNowa() { return f.UsunNowyNaglowek() ? Step::GoOn : Step::Refused; }
 
 bool Vat27Model::sprawdzWymagane(SummaryForm&) {
-    // The plain older form names the period it does not serve when a declaration leaves "Bufor";
-    // the grouped one refuses such a move without a word (statusWOkresie), the version-2 forms
-    // accept every period.
+    // The older forms refuse a declaration of a period they do not serve leaving "Bufor" without
+    // a word (statusWOkresie); a record without that rule names the period here. The version-2
+    // forms accept every period.
     const auto& r = f.rec.period;
     if (r.validity != summary::Validity::ClosedAfter2016 || (r.closedEffects & summary::ClosedStatusRefused) ||
         f.okresObliczalny())

@@ -626,7 +626,8 @@ TEST_F(Vat27Okno, Version1SavesAChosenStatusAtOnce) {
     EXPECT_EQ(s.pending(), 0u);
     EXPECT_EQ(tytul, "Informacja VAT-27K (1)");
     EXPECT_EQ(wiersze, 2);  // "VAT-27K [1]" over the position
-    // A quarter of 2017 is closed: the status stays "Bufor", in the window and stored.
+    // A quarter of 2017 is closed: the status stays "Bufor", in the window and stored, without a
+    // message.
     wczytajNaglowek(zamkniety);
     host::test::UiScript z;
     z.in("VAT_27_1")
@@ -635,13 +636,14 @@ TEST_F(Vat27Okno, Version1SavesAChosenStatusAtOnce) {
         .close();
     (void)otworzOkno("VAT_27_1", host::request::Change, vat27::KindQuarterly);
     EXPECT_EQ(z.pending(), 0u);
-    EXPECT_TRUE(pokazano(2862));
+    EXPECT_FALSE(pokazano(2862));
     EXPECT_EQ(status(zamkniety), 0);
 }
 
-// A closed period (a month after June 2017) takes no new declaration and no approved one; a
-// declaration in "Bufor" that is changed is still written. (An accepted declaration's header is
-// read-only: approving it is its save.)
+// A closed period (a month after June 2017) takes no new declaration (2862 names the period) and
+// no approved one (the status list puts "Zaakceptowana" back without a word); a declaration in
+// "Bufor" that is changed is still written. (An accepted declaration's header is read-only:
+// approving it is its save.)
 TEST_F(Vat27Okno, Version1ClosedPeriodRefusesTheSaveOfANewOrApprovedDeclaration) {
     host::setToday(host::dayNumber(2017, 7, 10));
     const Long zaakceptowana = naglowek(vat27::KindMonthly, 2017, 7, 1, 1, 0, 1);
@@ -653,7 +655,8 @@ TEST_F(Vat27Okno, Version1ClosedPeriodRefusesTheSaveOfANewOrApprovedDeclaration)
     struct {
         Long id;  // 0: a new declaration
         bool zapisana;
-    } tab[] = {{zaakceptowana, false}, {bufor, true}, {0, false}};
+        bool komunikat;  // 2862 shown
+    } tab[] = {{zaakceptowana, false, false}, {bufor, true, false}, {0, false, true}};
     for (auto& c : tab) {
         SCOPED_TRACE(c.id);
         host::svc::clearShownMessages();
@@ -673,7 +676,7 @@ TEST_F(Vat27Okno, Version1ClosedPeriodRefusesTheSaveOfANewOrApprovedDeclaration)
         }
         (void)otworzOkno("VAT_27_1", c.id ? host::request::Change : host::request::Insert);
         EXPECT_EQ(s.pending(), 0u);
-        EXPECT_EQ(pokazano(2862), !c.zapisana);
+        EXPECT_EQ(pokazano(2862), c.komunikat);
         if (c.id) {
             EXPECT_EQ(telefon(c.id), c.zapisana ? "601202303" : "");
             EXPECT_EQ(ile("SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(c.id)), c.id == zaakceptowana ? 1 : 0);

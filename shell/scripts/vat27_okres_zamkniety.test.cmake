@@ -3,7 +3,8 @@
 # or approved one: the save is refused with 2862 naming the period, and nothing is written; a
 # month's declaration in "Bufor" that is changed is still saved. Its status list does not accept
 # one either, without a word (the list shows "Bufor" again). The plain one saves a quarter's
-# declaration in "Bufor" too. Each works on a declaration in "Bufor" of its own version made from
+# declaration in "Bufor" too, and its status list refuses a later quarter or month as silently
+# (June 2017 is still accepted). Each works on a declaration in "Bufor" of its own version made from
 # the demo's accepted VAT-27 (2) filing, without items, so that a saved one takes the signatory's
 # telephone from the company unit unless one is typed: "NAME|EXPORT|PON_WERSJA|KIND|YEAR|PERIOD|
 # SCRIPT|MESSAGE|STATUS AND PHONE STORED".
@@ -12,7 +13,10 @@ foreach(przypadek IN ITEMS
         "grupowana_miesiac|VAT_27_1GRP|2|26|2017|7|vat27_telefon|> press ?Cli_Zapisz|0 601202303"
         "grupowana_akceptacja|VAT_27_1GRP|2|26|2017|7|vat27_akceptacja|?sStatus droplist = Bufor|0 -"
         "grupowana_czerwiec|VAT_27_1GRP|2|26|2017|6|vat27_akceptacja|> close|1 22 555 01 12"
-        "zwykla_kwartal|VAT_27_1|1|24|2017|1|vat27_telefon|> press ?Cli_Zapisz|0 601202303")
+        "zwykla_kwartal|VAT_27_1|1|24|2017|1|vat27_telefon|> press ?Cli_Zapisz|0 601202303"
+        "zwykla_akceptacja_kwartal|VAT_27_1|1|24|2017|1|vat27_akceptacja|?sStatus droplist = Bufor|0 -"
+        "zwykla_akceptacja_miesiac|VAT_27_1|1|26|2017|7|vat27_akceptacja|?sStatus droplist = Bufor|0 -"
+        "zwykla_czerwiec|VAT_27_1|1|26|2017|6|vat27_akceptacja|> close|1 22 555 01 12")
   string(REPLACE "|" ";" przypadek "${przypadek}")
   list(GET przypadek 0 nazwa)
   list(GET przypadek 1 eksport)

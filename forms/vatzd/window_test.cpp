@@ -331,6 +331,8 @@ TEST_F(VatZdOkno, CorrectionDocumentsOncePerSideWithTheSidesDateAndRegister) {
                                           return 0;
                                       });
     const Long luty = host::dayNumber(2020, 2, 29), marzec = host::dayNumber(2020, 3, 10);
+    // The documents are stored already: leaving asks whether to save, and "Nie" leaves them.
+    host::svc::pushAnswer(host::ButtonNo, 1213);
     host::test::UiScript s;
     s.in("VATZD_2")
         .command("select ?CurrentTab 2")

@@ -927,7 +927,7 @@ bool SummaryForm::AnulujFormularz() {
             return false;
         }
         if (!tylkoOdczyt && ReadOnlyMode == 0 &&
-            (zmieniona() || statusWczytany != buf<PodNag>().Status || slowo.wymus)) {
+            (zmieniona() || m.zapisanoPozaZapisem() || statusWczytany != buf<PodNag>().Status || slowo.wymus)) {
             const Short a = host::OGE().Throw(1213);
             if (a == host::ButtonYes) {
                 w.post(EVENT::Accepted, "?Cli_Zapisz");

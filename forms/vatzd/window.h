@@ -73,6 +73,7 @@ public:
     summary::window::Step usunNowa() override;
     bool zmieniona() const override { return zmiany; }
     bool zapisanoPozaZapisem() const override { return zapisy; }
+    bool blokadaPorzucaZmiany() const override { return true; }
     void zapisana() override { zmiany = zapisy = false; nowy = 0; }
     void pokaz(summary::window::SummaryForm& f) override;
 

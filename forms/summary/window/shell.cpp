@@ -648,12 +648,18 @@ Wynik SummaryForm::BlokujZapis() {
         w.post(OdswiezWymuszoneZestawienia);
         return Wynik::Dalej;
     }
-    if (zmieniona() || m.zapisanoPozaZapisem()) {
-        // The lock drops no edit: it is refused while the form holds unsaved changes, also rows
-        // it wrote outside the save (which only a save confirms).
+    if (m.zapisanoPozaZapisem() || (zmieniona() && !m.blokadaPorzucaZmiany())) {
+        // The lock is refused while the form holds rows it wrote outside the save (which only a
+        // save confirms), and, in a form whose lock drops no edit, unsaved changes.
         ReadOnlyMode = 0;
         host::STANDARDWARNING(102);
         return Wynik::Cykl;
+    }
+    if (zmieniona()) {
+        // The edits go: the declaration is read again as stored and shown.
+        edytowano = false;
+        if (wczytajPokaz()) return Wynik::Wyjscie;
+        w.post(OdswiezWymuszoneZestawienia);
     }
     w.disable("?Cli_Zapisz");
     w.setIcon("?ReadOnlyMode", "~zapisZ20.ico");

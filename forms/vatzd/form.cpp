@@ -644,6 +644,8 @@ Wynik status(SummaryForm& f) {
         ++f.liczbaZapisow;
     }
     f.UstawListeStatusow();
+    // A cancelled notification shows no approver (the stored one stays in the header).
+    if (p.Status == 3) f.sZatwierdzil.clear();
     m.pokaz(f);
     f.UstawDostepnoscKontrolek();
     return Wynik::Dalej;

@@ -238,7 +238,9 @@ bool SummaryForm::obsluzZdarzenie() {
         if (WywolajRozszerzenia()) return true;
         if (stop) return ZamknijOkno();
         return false;
+    // The program closing down leaves the window through the same checks as its own close.
     case EVENT::CloseWindow:
+    case EVENT::CloseDown:
         if (!zamykaFormularz && host::KEYCODE() == KEY::Esc) odpowiedz = host::response::Cancelled;
         zamykaFormularz = false;
         if (AnulujFormularz()) return true;

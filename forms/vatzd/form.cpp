@@ -166,6 +166,8 @@ Step ZdModel::wczytaj(Long) {
         }
         (void)host::db::OPODNAG().ArmWatch();
     }
+    // As stored: no edit of the header is left (rows written outside the save still wait for one).
+    zmiany = false;
     bKorekta = p.Korekta != 0 ? 1 : 0;
     opcje[0] = opcje[1] = OpcjeStrony{};
     liczniki = PoliczKorektyVatZD(p.GIDNumer);
@@ -642,6 +644,8 @@ Wynik status(SummaryForm& f) {
         ++f.liczbaZapisow;
     }
     f.UstawListeStatusow();
+    // A cancelled notification shows no approver (the stored one stays in the header).
+    if (p.Status == 3) f.sZatwierdzil.clear();
     m.pokaz(f);
     f.UstawDostepnoscKontrolek();
     return Wynik::Dalej;

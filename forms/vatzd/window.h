@@ -42,7 +42,8 @@ class ZdModel : public summary::window::Model {
 public:
     ZdModel(Short& rok, Short& miesiac) : rok_(rok), miesiac_(miesiac) {}
 
-    Byte bWierzyciel = 1, bDluznik = 0, bKorekta = 0, bWZDSuma = 0, bPrezentujZD = 0;
+    // The sides to generate: neither until the user ticks one (then one always stays ticked).
+    Byte bWierzyciel = 0, bDluznik = 0, bKorekta = 0, bWZDSuma = 0, bPrezentujZD = 0;
     std::string glownaRodzaj, glownaOkres, glownaStatus;
     // The shown positions date, correction date and register: the side's own values (below).
     Long dataPozycji = 0, dataKorekty = 0;
@@ -73,6 +74,7 @@ public:
     summary::window::Step usunNowa() override;
     bool zmieniona() const override { return zmiany; }
     bool zapisanoPozaZapisem() const override { return zapisy; }
+    bool blokadaPorzucaZmiany() const override { return true; }
     void zapisana() override { zmiany = zapisy = false; nowy = 0; }
     void pokaz(summary::window::SummaryForm& f) override;
 

@@ -125,6 +125,17 @@ TEST_F(VatZdOkno, NewNotificationIsLinkedGeneratedAndSaved) {
             EXPECT_EQ(w.text("?sDeklaracjaGlownaOkres"), "2021.03");
         })
         .command("select ?CurrentTab 2")
+        // Neither side is ticked when the window opens: generating makes nothing.
+        .press("?btnPrzelczVATZD")
+        .check([&](Window& w) {
+            EXPECT_EQ(host::valueInt(w.value("?bWierzyciel")), 0);
+            EXPECT_EQ(host::valueInt(w.value("?bDluznik")), 0);
+            EXPECT_EQ(wywolania, 0);
+            EXPECT_EQ(w.list("?qbWierzyciel")->rows(), 0u);
+        })
+        .command("select ?CurrentTab 1")
+        .command("set ?bWierzyciel on")
+        .command("select ?CurrentTab 2")
         .press("?btnPrzelczVATZD")
         .check([](Window& w) {
             ASSERT_EQ(w.list("?qbWierzyciel")->rows(), 1u);
@@ -172,6 +183,7 @@ TEST_F(VatZdOkno, PositionsListShowsEachRateUnderItsHeadingWithTotalsAndStripes)
     s.in("VATZD_2")
         .press("?PopupCheck")
         .menu("Powiąż z deklaracją")
+        .command("set ?bWierzyciel on")
         .command("select ?CurrentTab 2")
         .press("?btnPrzelczVATZD")
         .check([](Window& w) {
@@ -224,7 +236,7 @@ TEST_F(VatZdOkno, LeavingANewNotificationRemovesItWithItsPositions) {
             nowy = host::db::buf<PodNag>().GIDNumer;
             EXPECT_TRUE(host::db::rekordZablokowany(vatzd::GidTypZD, nowy));
         })
-        .press("?PopupCheck").menu("Powiąż z deklaracją").command("select ?CurrentTab 2").press("?btnPrzelczVATZD").close();
+        .press("?PopupCheck").menu("Powiąż z deklaracją").command("set ?bWierzyciel on").command("select ?CurrentTab 2").press("?btnPrzelczVATZD").close();
     otworz(1, 2021, 3);
     EXPECT_EQ(s.pending(), 0u);
     EXPECT_EQ(wywolania, 1);
@@ -282,6 +294,7 @@ TEST_F(VatZdOkno, PickedPaymentsGetTheirPositionsInMarkingOrder) {
     s.in("VATZD_2")
         .press("?PopupCheck")
         .menu("Powiąż z deklaracją")
+        .command("set ?bWierzyciel on")
         .command("select ?CurrentTab 2")
         .check([data](Window& w) {
             w.setValue("?dZDNaDzien", host::Value{std::int64_t{data}});
@@ -331,6 +344,8 @@ TEST_F(VatZdOkno, CorrectionDocumentsOncePerSideWithTheSidesDateAndRegister) {
                                           return 0;
                                       });
     const Long luty = host::dayNumber(2020, 2, 29), marzec = host::dayNumber(2020, 3, 10);
+    // The documents are stored already: leaving asks whether to save, and "Nie" leaves them.
+    host::svc::pushAnswer(host::ButtonNo, 1213);
     host::test::UiScript s;
     s.in("VATZD_2")
         .command("select ?CurrentTab 2")

@@ -239,7 +239,9 @@ bool SummaryForm::obsluzZdarzenie() {
         if (WywolajRozszerzenia()) return true;
         if (stop) return ZamknijOkno();
         return false;
+    // The program closing down leaves the window through the same checks as its own close.
     case EVENT::CloseWindow:
+    case EVENT::CloseDown:
         if (!zamykaFormularz && host::KEYCODE() == KEY::Esc) odpowiedz = host::response::Cancelled;
         zamykaFormularz = false;
         if (AnulujFormularz()) return true;
@@ -675,12 +677,18 @@ Wynik SummaryForm::BlokujZapis() {
         w.post(OdswiezWymuszoneZestawienia);
         return Wynik::Dalej;
     }
-    if (zmieniona() || m.zapisanoPozaZapisem()) {
-        // The lock drops no edit: it is refused while the form holds unsaved changes, also rows
-        // it wrote outside the save (which only a save confirms).
+    if (m.zapisanoPozaZapisem() || (zmieniona() && !m.blokadaPorzucaZmiany())) {
+        // The lock is refused while the form holds rows it wrote outside the save (which only a
+        // save confirms), and, in a form whose lock drops no edit, unsaved changes.
         ReadOnlyMode = 0;
         host::STANDARDWARNING(102);
         return Wynik::Cykl;
+    }
+    if (zmieniona()) {
+        // The edits go: the declaration is read again as stored and shown.
+        edytowano = false;
+        if (wczytajPokaz()) return Wynik::Wyjscie;
+        w.post(OdswiezWymuszoneZestawienia);
     }
     w.disable("?Cli_Zapisz");
     w.setIcon("?ReadOnlyMode", "~zapisZ20.ico");
@@ -957,7 +965,7 @@ bool SummaryForm::AnulujFormularz() {
             return false;
         }
         if (!tylkoOdczyt && ReadOnlyMode == 0 &&
-            (zmieniona() || statusWczytany != buf<PodNag>().Status || slowo.wymus)) {
+            (zmieniona() || m.zapisanoPozaZapisem() || statusWczytany != buf<PodNag>().Status || slowo.wymus)) {
             const Short a = host::OGE().Throw(1213);
             if (a == host::ButtonYes) {
                 w.post(EVENT::Accepted, "?Cli_Zapisz");

@@ -160,6 +160,9 @@ public:
     virtual bool czekaNaObliczenie() const { return false; }
     // Rows reached the database outside the save (a plain cancel then cannot undo them).
     virtual bool zapisanoPozaZapisem() const { return false; }
+    // Locking the save over unsaved edits drops them (the declaration shown as stored) rather than
+    // being refused; rows written outside the save refuse the lock either way.
+    virtual bool blokadaPorzucaZmiany() const { return false; }
     // The save went through: the edits are stored.
     virtual void zapisana() = 0;
     // The status moves: before leaving "Bufor" (beyond the required controls) and before an accepted or approved

@@ -1,6 +1,7 @@
 // Every form on the summary shell (VAT-UE, VAT-UEK (5) and (1), the three VAT-27 forms, VAT-27K,
 // VAT-ZD) as an extension and another user meet its opening and closing: a window closed as it
-// stands asks the before-cancel hook, one whose save is locked leaves without it; a delete
+// stands, or by the program closing down, asks the before-cancel hook, one whose save is locked
+// leaves without it; a delete
 // answered "Nie" is told to the after-cancel hook by the VAT-27 forms only (VAT-27K (1) keeps the
 // VAT-UE frame); a declaration another user deleted before its window opened is not shown (the
 // VAT-27 forms say so with 1024, the others close with no message of their own).
@@ -28,14 +29,16 @@ TEST_F(ZamkniecieFormy, TheHooksOfTheCloseAndTheDeleteAndADeclarationGoneBeforeI
             const char* nazwa;
             bool blokada;
             bool pyta;
-        } zamkniecia[] = {{"jak stoi", false, true}, {"z blokada zapisu", true, false}};
+            bool program = false;  // the program closing down rather than the window
+        } zamkniecia[] = {{"jak stoi", false, true}, {"z blokada zapisu", true, false}, {"program konczy prace", false, true, true}};
         for (const auto& z : zamkniecia) {
             SCOPED_TRACE(z.nazwa);
             host::svc::clearCallbackCalls();
             host::test::UiScript s;
             s.in(nazwa);
             if (z.blokada) s.press("?ReadOnlyMode");
-            s.close();
+            if (z.program) s.check([](host::ui::Window& w) { w.post(host::EVENT::CloseDown); });
+            else s.close();
             EXPECT_EQ(otworz(f, request::Change, p), host::response::Cancelled);
             EXPECT_EQ(s.pending(), 0u);
             EXPECT_EQ(wywolano("CALLBACKBEFORECANCEL"), z.pyta);

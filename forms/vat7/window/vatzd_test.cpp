@@ -438,7 +438,7 @@ TEST_F(VatZdTabTest, ALinkedNotificationIsTheDeclarationsOneVatZd) {
     host::GLOBALREQUEST() = 1;
     {
         host::test::UiScript s;
-        s.in("VATZD_2").press("?PopupCheck").menu("Powiąż z deklaracją").select("?CurrentTab", 2).press("?btnPrzelczVATZD");
+        s.in("VATZD_2").press("?PopupCheck").menu("Powiąż z deklaracją").command("set ?bWierzyciel on").select("?CurrentTab", 2).press("?btnPrzelczVATZD");
         s.select("?CurrentTab", 1).command("select ?sStatus Zaakceptowana").press("?Cli_Zapisz");
         Short r = 2026, m = 11;
         host::bind<void(Short&, Short&)>("VATZD_2")(r, m);

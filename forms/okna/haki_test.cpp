@@ -118,6 +118,46 @@ void sprawdzHaki(const std::string& nazwa, const host::HookList& lista, const st
 // registry, the open window, each event before and after its handling, the return and the exit.
 constexpr host::HookList HakiFormy = host::AllWindowHooks;
 
+// What an extension hears of a window's own events: each event before its handling and each after
+// it, as its number and control. Every event the window handled comes back after its handling, but
+// the close that ends the loop.
+struct Podsluch {
+    Nazwy przed, po;
+    host::svc::CallbackHooks h;
+    Podsluch(const Podsluch&) = delete;  // the hooks write into this object's lists
+    Podsluch() {
+        const auto slucha = [](Nazwy& v) {
+            return [&v](Long) -> Long {
+                const host::ui::Window* w = host::ui::topWindow();
+                const auto* c = w ? w->find(w->field()) : nullptr;
+                if (w) v.push_back(std::to_string(w->event()) + (c ? " " + c->label : ""));
+                return 0;
+            };
+        };
+        h.events = slucha(przed);
+        h.eventsAfterHandling = slucha(po);
+    }
+    // Whether each event of the table, heard before its handling, came back after it.
+    void sprawdz(const std::vector<std::pair<std::string, bool>>& tabela) const {
+        for (const auto& [z, wraca] : tabela) {
+            SCOPED_TRACE(z);
+            ASSERT_NE(std::find(przed.begin(), przed.end(), z), przed.end());
+            EXPECT_EQ(std::find(po.begin(), po.end(), z) != po.end(), wraca);
+        }
+    }
+    // The events heard before their handling that never came back after it.
+    Nazwy bezPo() const {
+        Nazwy reszta = po, brak;
+        for (const auto& z : przed) {
+            auto i = std::find(reszta.begin(), reszta.end(), z);
+            if (i == reszta.end()) brak.push_back(z);
+            else reszta.erase(i);
+        }
+        return brak;
+    }
+};
+const Nazwy TylkoZamkniecie{std::to_string(host::EVENT::CloseWindow)};
+
 // ---- the VAT-7 family ------------------------------------------------------------------------------
 
 class HakiRodzinyTest : public vat7::test::FormTest {
@@ -164,6 +204,41 @@ TEST_F(HakiRodzinyTest, EveryVersionCallsTheFormsHooksInTheirOrder) {
     EXPECT_GT(okna, 30);
 }
 
+// Which of each version's own events reach the extensions after their handling: the opening does;
+// a tab of the sheet chosen does not (its handler ends the pass without the default action), nor
+// the close that ends the loop.
+TEST_F(HakiRodzinyTest, EveryVersionLetsTheExtensionsHearItsEventsAfterTheirHandling) {
+    for (const vat7::FormVersion* v : vat7::registeredVersions()) {
+        if (!v->window) continue;
+        SCOPED_TRACE(std::string(v->id.procedureName));
+        const auto [r, m] = okres(*v);
+        const Long id = zapisanaWersji(*v, r, m);
+        ASSERT_NE(id, 0);
+        const auto& kontrolki = vat7::windowDefOf(*v).controls;
+        const auto arkusz = std::find_if(kontrolki.begin(), kontrolki.end(),
+                                         [](const auto& c) { return c.type == host::ui::ControlType::Sheet; });
+        ASSERT_NE(arkusz, kontrolki.end());
+        Podsluch ps;
+        host::svc::ScopedCallbackHooks zakres(ps.h);
+        {
+            host::test::UiScript s;
+            s.in(std::string(v->id.procedureName)).select(arkusz->label, 2).close();
+            czytaj(id, v->id.gidTyp);
+            host::GLOBALREQUEST() = host::request::Change;
+            host::svc::pushAnswer(host::ButtonNo, 1213);
+            EXPECT_EQ(uruchom(*v), 0);
+            host::svc::scriptedAnswers().clear();
+            EXPECT_EQ(s.pending(), 0u);
+        }
+        // The opening reaches the hook; a tab chosen ends its pass in its control's handler and the
+        // close that ends the loop ends it before the hook.
+        ps.sprawdz({{std::to_string(host::EVENT::OpenWindow), true},
+                    {std::to_string(host::EVENT::NewSelection) + " " + arkusz->label, false},
+                    {std::to_string(host::EVENT::CloseWindow), false}});
+        host::db::execParams("DELETE FROM HYK.PodNag WHERE PON_GIDNumer = ?", {std::int64_t{id}});
+    }
+}
+
 // ---- the summary forms -----------------------------------------------------------------------------
 
 class HakiPodsumowanTest : public summary::test::SummaryTest {};
@@ -200,6 +275,41 @@ TEST_F(HakiPodsumowanTest, EveryRecordCallsTheFormsHooksInTheirOrder) {
                   przed);
     }
     EXPECT_GT(okna, 10);
+}
+
+// Each summary form's own events reach the extensions after their handling: the opening, the form's
+// opening-done event, a tab chosen; only the close that ends the loop does not come back.
+TEST_F(HakiPodsumowanTest, EveryRecordLetsTheExtensionsHearItsEventsAfterTheirHandling) {
+    for (const summary::SummaryVersion* v : summary::registeredVersions()) {
+        const std::string eksport(v->id.exportName);
+        const bool zRodzajem = host::exportHas<Short(Short)>(eksport);
+        if (host::exportIsStandIn(eksport) || !(zRodzajem || host::exportHas<Short()>(eksport))) continue;
+        SCOPED_TRACE(eksport);
+        const bool kwartaly = v->period.kind == summary::PeriodKind::Quarterly;
+        const Short rodzaj = kwartaly ? v->id.quarterlyKind : v->id.monthlyKind;
+        PodNag p;
+        p.GIDTyp = v->id.gidTyp;
+        p.GIDNumer = naglowek(v->id.gidTyp, rodzaj, 2017, kwartaly ? 1 : 3, 0, v->id.ponWersja);
+        Podsluch ps;
+        host::svc::ScopedCallbackHooks zakres(ps.h);
+        {
+            host::test::UiScript s;
+            s.in(std::string(v->id.procedureName)).select("?CurrentTab", 2).close();
+            host::db::buf<PodNag>() = p;
+            ASSERT_EQ(host::db::GET<PodNag>(), 0);
+            host::GLOBALREQUEST() = host::request::Change;
+            host::svc::pushAnswer(host::ButtonNo, 1213);
+            (void)(zRodzajem ? host::bind<Short(Short)>(eksport)(rodzaj) : host::bind<Short()>(eksport)());
+            host::svc::scriptedAnswers().clear();
+            EXPECT_EQ(s.pending(), 0u);
+        }
+        EXPECT_EQ(ps.bezPo(), TylkoZamkniecie) << ::testing::PrintToString(ps.przed);
+        ps.sprawdz({{std::to_string(host::EVENT::OpenWindow), true},
+                    {"4094", true},  // the form's own opening-done event
+                    {std::to_string(host::EVENT::GainFocus), true},
+                    {std::to_string(host::EVENT::NewSelection) + " ?CurrentTab", true},
+                    {std::to_string(host::EVENT::CloseWindow), false}});
+    }
 }
 
 // ---- the other windows -------------------------------------------------------------------------------
@@ -397,19 +507,9 @@ TEST_F(HakiOkienTest, TheDesignersEditorsLetTheExtensionsHearEachEventAfterItsHa
     for (const Edytor& o : {Edytor{"DPNEdycja", EdytorDefinicji}, Edytor{"DPEEdycja", EdytorPola},
                             Edytor{"DPKEdycja", EdytorKolumny}}) {
         SCOPED_TRACE(o.nazwa);
-        Nazwy przed, po;
-        const auto slucha = [](Nazwy& v) {
-            return [&v](Long) -> Long {
-                const host::ui::Window* w = host::ui::topWindow();
-                const auto* c = w ? w->find(w->field()) : nullptr;
-                if (w) v.push_back(std::to_string(w->event()) + (c ? " " + c->label : ""));
-                return 0;
-            };
-        };
-        host::svc::CallbackHooks h;
-        h.events = slucha(przed);
-        h.eventsAfterHandling = slucha(po);
-        host::svc::ScopedCallbackHooks zakres(h);
+        Podsluch ps;
+        const Nazwy &przed = ps.przed, &po = ps.po;
+        host::svc::ScopedCallbackHooks zakres(ps.h);
         {
             host::test::UiScript s;
             s.in(o.nazwa).select("?CurrentTab", 1).press("?Cli_Anuluj");

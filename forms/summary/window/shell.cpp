@@ -213,32 +213,38 @@ bool SummaryForm::obsluzZdarzenie() {
         w.breakLoop();
         return false;
     }
+    // A window event the form handled goes on to the extensions' after-handling hook, as a control
+    // event does; only a close that ends the loop, or a routine that ends the form, stops before it.
+    const auto poObsludze = [this] {
+        if (wm_.AfterHandling(haki, &wstega, &trzymajOtwarte) == 1) w.cycle();
+        return false;
+    };
     switch (ev) {
     case EVENT::OpenWindow:
         w.post(OknoOtwarte);
         PierwszaKontrolka();
-        return false;
+        return poObsludze();
     case OknoOtwarte:
         otwieranie = false;
         // The customs countries, once the window is open; a table that broke off closes it.
         if (const auto* kraj = m.krajAdresu(); kraj && w.id("?Kraj") && kraje.Wypelnij(w, "?Kraj", *kraj)) postZamkniecie();
-        return false;
+        return poObsludze();
     case EVENT::Sized:
         if (auto* r = wm_.resizer()) r->Resize(wm_.WIDTH, wm_.HEIGHT);
-        return false;
+        return poObsludze();
     case OdswiezWymuszoneZestawienia:
-    case Odswiez: m.pokaz(*this); UstawDostepnoscKontrolek(); return false;
-    case WczytajZapisana: return wczytajZapisana();
-    case BlokadaProcedury: (void)host::OBANPROCEDURESMANAGER().AddProcedure(idProcedury); return false;
+    case Odswiez: m.pokaz(*this); UstawDostepnoscKontrolek(); return poObsludze();
+    case WczytajZapisana: return wczytajZapisana() || poObsludze();
+    case BlokadaProcedury: (void)host::OBANPROCEDURESMANAGER().AddProcedure(idProcedury); return poObsludze();
     case host::przekazanie::Komunikat: {
         if (ObsluzKomunikatListy()) return true;
         trzymajOtwarte = 0;
-        return stop ? ZamknijOkno() : false;
+        return stop ? ZamknijOkno() : poObsludze();
     }
     case EVENT::Completed:
         if (WywolajRozszerzenia()) return true;
         if (stop) return ZamknijOkno();
-        return false;
+        return poObsludze();
     // The program closing down leaves the window through the same checks as its own close.
     case EVENT::CloseWindow:
     case EVENT::CloseDown:
@@ -246,7 +252,10 @@ bool SummaryForm::obsluzZdarzenie() {
         zamykaFormularz = false;
         if (AnulujFormularz()) return true;
         if (trzymajOtwarte) {
+            // A refused close: the extensions hear it, the window stays and the refusal is used up.
             trzymajOtwarte = 0;
+            Byte odmowa = 1;
+            (void)wm_.AfterHandling(haki, nullptr, &odmowa);
             w.cycle();
         }
         return false;

@@ -32,6 +32,9 @@ std::array<SectionDef, 3> sekcjeV4(const SummaryVersion& v5, const Long (&listy)
         s[i].lastItem = OstatniaPozycjaV4[i];
         s[i].groupListId = listy[i][0];
         s[i].detailListId = listy[i][1];
+        // Sorted after every reload; in the correction this sorts the detail lists on their
+        // "Deklaracja" column (its pair lists show "Było" over every pair).
+        s[i].listsSorted = true;
     }
     return s;
 }

@@ -503,6 +503,7 @@ void SummaryModel::pokazSzczegoly(std::size_t i) {
     // load or a compute) lists no position: matching group 0 would list the positions that have
     // no second group, which belong to no row the user chose.
     if (grupa <= 0 || grupy[i].pointer() == 0 || grupy[i].buf.Poziom == 1) return;
+    std::vector<WierszSzczegolu> wiersze;
     for (const auto& r : d.sekcje[i].detale) {
         if (r.IdGrupa1 != grupa && r.IdGrupa2 != grupa) continue;
         // The country code and the VAT number are shown whole in every section: a narrower list
@@ -517,8 +518,14 @@ void SummaryModel::pokazSzczegoly(std::size_t i) {
         if (uek) w.Jest = Byte(r.Jest), w.StatusWiersza = Byte(r.CzyscKnt);
         w.IdGrupa1 = r.IdGrupa1;
         w.IdGrupa2 = r.IdGrupa2;
-        q.add(std::move(w));
+        wiersze.push_back(std::move(w));
     }
+    // A correction whose lists are sorted sorts its detail list on the first column too: "Było"
+    // before "Jest", equal labels in the order of the positions.
+    if (uek && d.sekcje[i].def && d.sekcje[i].def->listsSorted)
+        std::stable_sort(wiersze.begin(), wiersze.end(),
+                         [](const WierszSzczegolu& a, const WierszSzczegolu& b) { return a.Deklaracja < b.Deklaracja; });
+    for (auto& w : wiersze) q.add(std::move(w));
 }
 
 void SummaryModel::pokaz(SummaryForm& f) {

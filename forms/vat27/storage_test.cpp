@@ -354,6 +354,29 @@ TEST_F(Vat27Odmowa, NewDeclarationNumberingFailures) {
     host::db::execRaw("DROP TRIGGER IF EXISTS HYK.bez_naglowka");
 }
 
+// A period typed into a stored declaration proposes the period's next number; when the highest
+// number cannot be read the declaration keeps its own.
+TEST_F(Vat27Odmowa, PeriodChangeProposesTheNextNumber) {
+    Record zepsuty = v2;
+    zepsuty.checks.maxNumber = "SELECT MAX(PON_Brak) FROM HYK.PodNag WHERE ? + ? + ? > 0";
+    (void)naglowek(KindMonthly, 2017, 4, 2, 1, 0);
+    const struct {
+        const Record* r;
+        Long numer;
+    } cases[] = {{&v2, 3}, {&zepsuty, 4}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.numer);
+        const Long id = naglowek(KindMonthly, 2017, 3, 4, 0, 0);
+        wczytajNaglowek(id);
+        Formularz f(*k.r, KindMonthly);
+        f.Zadanie = 2;
+        buf<PodNag>().Miesiac = 4;
+        EXPECT_EQ(f.ZmienOkres(), Krok::Dalej);
+        EXPECT_EQ(buf<PodNag>().Numer, k.numer);
+        EXPECT_EQ(f.OkresZmieniony, 1);
+    }
+}
+
 // A stored declaration of a year before the form's first is shown as stored; only a new or edited
 // period is lifted.
 TEST_F(Vat27Odmowa, StoredPeriodIsNotMovedOnOpening) {

@@ -118,8 +118,8 @@ void Formularz::PodniesOkres() {
 void Formularz::NastepnyNumer() {
     auto& p = buf<PodNag>();
     Long max = 0;
-    // A period without declarations (or a failed read) starts at 1.
-    p.Numer = summary::najwyzszyNumer(rec, p.TypPodatku, Rok, p.Miesiac, max) == 0 ? max + 1 : 1;
+    // A period without declarations starts at 1; a number that cannot be read is not proposed.
+    if (summary::najwyzszyNumer(rec, p.TypPodatku, Rok, p.Miesiac, max) == 0) p.Numer = max + 1;
 }
 
 Krok Formularz::ZmienOkres() {

@@ -313,6 +313,70 @@ TEST_F(Vat27Odmowa, UnreadablePositionsAreReportedAndNothingIsLost) {
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(id)), 1);
 }
 
+// A new declaration's numbering: a failed insert asks warning 25 ("PodNag") and Retry numbers
+// again; a failed maximum query ends it at once with no question, no header and the window
+// cancelled, in the VAT-27 forms of both versions.
+TEST_F(Vat27Odmowa, NewDeclarationNumberingFailures) {
+    struct Case {
+        const Record* r;
+        bool zapytanieNieudane;
+        std::vector<Short> odpowiedzi;  // the answers to warning 25, in order
+    };
+    std::vector<Record> zepsute{v2, v2grp, v1grp, v1};
+    for (auto& r : zepsute) r.checks.maxNumber = "SELECT MAX(PON_Brak) FROM HYK.PodNag WHERE ? + ? + ? > 0";
+    const Case cases[] = {
+        {&v2, false, {host::ButtonRetry, host::ButtonCancel}},
+        {&v1grp, false, {host::ButtonCancel}},
+        {&zepsute[0], true, {}},
+        {&zepsute[1], true, {}},
+        {&zepsute[2], true, {}},
+        {&zepsute[3], true, {}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(k.r->id.exportName) + (k.zapytanieNieudane ? " query" : " insert"));
+        host::db::execRaw("DROP TRIGGER IF EXISTS HYK.bez_naglowka");
+        if (!k.zapytanieNieudane)
+            host::db::execRaw("CREATE TRIGGER HYK.bez_naglowka BEFORE INSERT ON PodNag BEGIN SELECT RAISE(ABORT, 'zablokowane'); END");
+        host::svc::clearShownMessages();
+        for (Short a : k.odpowiedzi) host::svc::pushWarningAnswer(a, 25);
+        const long przed = ile("SELECT COUNT(*) FROM HYK.PodNag");
+        buf<PodNag>() = PodNag{};
+        Formularz f(*k.r, KindMonthly);
+        EXPECT_EQ(f.PrzygotujRekord(), Krok::Koniec);
+        EXPECT_EQ(f.OdpowiedzFormularza, 2);
+        std::size_t pytan = 0;
+        for (const auto& m : host::svc::shownMessages())
+            if (m.origin == host::svc::MessageOrigin::StandardWarning && m.number == 25 && m.texts[0] == "PodNag") ++pytan;
+        EXPECT_EQ(pytan, k.odpowiedzi.size());
+        EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag"), przed);
+        EXPECT_EQ(f.NowyNaglowek, 0);
+    }
+    host::db::execRaw("DROP TRIGGER IF EXISTS HYK.bez_naglowka");
+}
+
+// A period typed into a stored declaration proposes the period's next number; when the highest
+// number cannot be read the declaration keeps its own.
+TEST_F(Vat27Odmowa, PeriodChangeProposesTheNextNumber) {
+    Record zepsuty = v2;
+    zepsuty.checks.maxNumber = "SELECT MAX(PON_Brak) FROM HYK.PodNag WHERE ? + ? + ? > 0";
+    (void)naglowek(KindMonthly, 2017, 4, 2, 1, 0);
+    const struct {
+        const Record* r;
+        Long numer;
+    } cases[] = {{&v2, 3}, {&zepsuty, 4}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.numer);
+        const Long id = naglowek(KindMonthly, 2017, 3, 4, 0, 0);
+        wczytajNaglowek(id);
+        Formularz f(*k.r, KindMonthly);
+        f.Zadanie = 2;
+        buf<PodNag>().Miesiac = 4;
+        EXPECT_EQ(f.ZmienOkres(), Krok::Dalej);
+        EXPECT_EQ(buf<PodNag>().Numer, k.numer);
+        EXPECT_EQ(f.OkresZmieniony, 1);
+    }
+}
+
 // A stored declaration of a year before the form's first is shown as stored; only a new or edited
 // period is lifted.
 TEST_F(Vat27Odmowa, StoredPeriodIsNotMovedOnOpening) {

@@ -157,6 +157,9 @@ public:
     virtual bool czekaNaObliczenie() const { return false; }
     // Rows reached the database outside the save (a plain cancel then cannot undo them).
     virtual bool zapisanoPozaZapisem() const { return false; }
+    // A draft printed without a save (nothing changed) still needs what its save needs first (a
+    // correction: the declaration it corrects); false prints nothing (the model said why).
+    virtual bool drukBezZapisu() { return true; }
     // The save went through: the edits are stored.
     virtual void zapisana() = 0;
     // The status moves: before leaving "Bufor" (beyond the required controls) and before an accepted or approved

@@ -925,6 +925,9 @@ constexpr summary::window::SectionLists ListySekcji[] = {
 // country list).
 constexpr std::string_view TabeleUe5[] = {"Firma", "KntAdresy", "KntKarty", "KrajeCelne", "OpeKarty", "PodElem", "PodNag", "Urzedy"};
 constexpr std::string_view TabeleUek5[] = {"Firma", "KntAdresy", "OpeKarty", "PodElem", "PodNag", "Urzedy"};
+// Version 3 reads no contractor cards or addresses; its correction no country list either.
+constexpr std::string_view TabeleUe3[] = {"Firma", "KrajeCelne", "OpeKarty", "PodElem", "PodNag", "Urzedy"};
+constexpr std::string_view TabeleUek3[] = {"Firma", "OpeKarty", "PodElem", "PodNag", "Urzedy"};
 
 }  // namespace
 
@@ -952,11 +955,11 @@ const summary::window::WindowDesc Uek3bDesc{.title = "Informacja VAT-UEK (3)", .
 const summary::window::WindowDesc Ue3Desc{.title = "Informacja VAT-UE (3)", .procedureName = "VAT_UE_3",
                                           .procedureId = 8669, .layout = &Ue3Window, .dispatch = UeCommonRows,
                                           .anchors = KotwiceUE, .sectionLists = ListySekcji,
-                                          .helpTexts = {"0", "1"}};
+                                          .helpTexts = {"0", "1"}, .tables = TabeleUe3};
 const summary::window::WindowDesc Uek3Desc{.title = "Informacja VAT-UEK (3)", .procedureName = "VAT_UEK_3",
                                            .procedureId = 8670, .layout = &Uek3Window, .dispatch = Uek4Rows,
                                            .anchors = KotwiceUE, .sectionLists = ListySekcji,
-                                           .helpTexts = {"0", "1"}};
+                                           .helpTexts = {"0", "1"}, .tables = TabeleUek3};
 
 const summary::window::WindowDesc Ue2Desc{.title = "Informacja VAT-UE (2)", .procedureName = "VAT_UE_2",
                                           .procedureId = 8657, .layout = &Ue2Window, .dispatch = UeCommonRows,

@@ -153,6 +153,8 @@ public:
     bool przejeta() const override { return !d.NowaDeklaracja; }
     bool zmieniona() const override { return !d.Niezmieniony; }
     bool zapisanoPozaZapisem() const override { return d.ZapisanoPozaZapisem; }
+    // A correction whose base has gone since it was saved prints nothing, as its save would refuse.
+    bool drukBezZapisu() override { return !d.correction() || !summary::stops(d.ZnajdzPoprzedniaDeklaracje()); }
     void zapisana() override { d.Niezmieniony = true; d.ZapisanoPozaZapisem = false; }
     bool sprawdzKorekty(summary::window::SummaryForm& f) override;
     PolaUrzedu polaUrzedu() override;

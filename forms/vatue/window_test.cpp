@@ -6,6 +6,7 @@
 #include <map>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "forms/summary/summary_fixture.h"
 #include "forms/summary/window/shell.h"
@@ -15,6 +16,7 @@
 #include "forms/vatue/v4.h"
 #include "forms/vatue/window.h"
 #include "host/db/record_lock.h"
+#include "host/db/table.h"
 #include "host/erp/attachments.h"
 #include "host/erp/editors.h"
 #include "host/rt/exports.h"
@@ -1094,6 +1096,50 @@ TEST_F(VatUeOkno, ATableThatCannotOpenEndsTheFormBeforeItsWindow) {
         EXPECT_EQ(zapytania, 0) << "the procedure did not start";
         EXPECT_EQ(host::GLOBALRESPONSE(), 2);
         EXPECT_EQ(stanBazy(), przed);
+    }
+}
+
+// A stored correction in "Bufor" printed unchanged after its summary was cancelled: what its save
+// would say (8331) and nothing printed; the stored rows stay.
+TEST_F(VatUeOkno, PrintingAStoredCorrectionWhoseBaseWasCancelledPrintsNothing) {
+    struct Case {
+        const char* procedura;
+        Short wersja, rok;
+    };
+    for (const Case& k : {Case{"VAT_UEK_3", 4, 2016}, Case{"VAT_UEK_5", 7, 2022}}) {
+        SCOPED_TRACE(k.procedura);
+        host::db::execRaw("DELETE FROM HYK.PodNag WHERE PON_GIDTyp IN (7686, 7689)");
+        const Long baza = naglowek(7686, 17, k.rok, 3, 1, k.wersja);
+        const Long kor = naglowek(7689, 18, k.rok, 3, 0, k.wersja);
+        host::db::execRaw("UPDATE HYK.PodNag SET PON_Status = 3 WHERE PON_GIDNumer = " + std::to_string(baza));
+        const std::string przed = stanBazy();
+        host::ui::clearUiActions();
+        bool otwarte = false;
+        host::test::UiScript s;
+        s.in(k.procedura)
+            .check([](Window&) { host::svc::clearShownMessages(); })
+            .press("?PrintButton")
+            .check([&](Window& w) { otwarte = w.isOpen(); })
+            .press("?Cli_Anuluj");
+        (void)otworzOkno(k.procedura, 2, 18, zapisany(7689, kor));
+        EXPECT_EQ(s.pending(), 0u);
+        EXPECT_TRUE(otwarte);
+        EXPECT_NE(pokazano(8331), nullptr);
+        for (const auto& a : host::ui::uiActions()) EXPECT_NE(a.rfind("print", 0), 0u) << a;
+        EXPECT_EQ(stanBazy(), przed);
+    }
+}
+
+// The forms of version 3 open the frame's tables before their window (the correction without the
+// customs countries), so that a table the host cannot open ends them as it ends version 5.
+TEST_F(VatUeOkno, Version3OpensTheFramesTablesBeforeItsWindow) {
+    const std::pair<const summary::window::WindowDesc*, std::vector<std::string_view>> formy[] = {
+        {&vatue::Ue3Desc, {"Firma", "KrajeCelne", "OpeKarty", "PodElem", "PodNag", "Urzedy"}},
+        {&vatue::Uek3Desc, {"Firma", "OpeKarty", "PodElem", "PodNag", "Urzedy"}}};
+    for (const auto& [opis, tabele] : formy) {
+        SCOPED_TRACE(opis->procedureName);
+        EXPECT_EQ(std::vector<std::string_view>(opis->tables.begin(), opis->tables.end()), tabele);
+        for (auto t : opis->tables) EXPECT_NE(host::db::findTable(t), nullptr) << t;
     }
 }
 

@@ -862,7 +862,8 @@ bool SummaryForm::PrzygotujNastepna() {
 bool SummaryForm::ZapiszPrzedWydrukiem() {
     const auto& p = buf<PodNag>();
     const bool mozeZapisac = !tylkoOdczyt && ReadOnlyMode == 0 && m.zapisywalna();
-    if (p.Status != 0 || !mozeZapisac || !(zmieniona() || nowaNiezapisana || m.zapisanoPozaZapisem())) return true;
+    if (p.Status != 0 || !mozeZapisac) return true;
+    if (!(zmieniona() || nowaNiezapisana || m.zapisanoPozaZapisem())) return m.drukBezZapisu();
     const Long przed = liczbaZapisow;
     zapisPrzedWydrukiem = true;
     const bool wyjscie = WywolajRozszerzenia();

@@ -163,6 +163,9 @@ public:
     // Locking the save over unsaved edits drops them (the declaration shown as stored) rather than
     // being refused; rows written outside the save refuse the lock either way.
     virtual bool blokadaPorzucaZmiany() const { return false; }
+    // A draft printed without a save (nothing changed) still needs what its save needs first (a
+    // correction: the declaration it corrects); false prints nothing (the model said why).
+    virtual bool drukBezZapisu() { return true; }
     // The save went through: the edits are stored.
     virtual void zapisana() = 0;
     // The status moves: before leaving "Bufor" (beyond the required controls) and before an accepted or approved

@@ -2,6 +2,7 @@
 // procedure by name, printing what the user would have seen (messages, the system log).
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -13,6 +14,7 @@
 #include "host/db/record.h"
 #include "host/db/schema/declarations.h"
 #include "host/db/sql.h"
+#include "host/rt/date.h"
 #include "host/rt/exports.h"
 #include "host/rt/threads.h"
 #include "host/svc/global_request.h"
@@ -84,6 +86,14 @@ int main(int argc, char** argv) {
         else args.push_back(a);
     }
     if (args.empty()) return usage();
+    // The day the program takes for today, when the environment names one (HYK_DZIS=yyyy-mm-dd):
+    // the terminal-script tests run on one fixed day, so the dates a new declaration or a panel
+    // starts from do not move with the calendar.
+    if (const char* dzis = std::getenv("HYK_DZIS")) {
+        int r = 0, m = 0, d = 0;
+        if (std::sscanf(dzis, "%4d-%2d-%2d", &r, &m, &d) == 3 && r >= 1801 && m >= 1 && m <= 12 && d >= 1 && d <= 31)
+            host::setToday(host::dayNumber(r, m, d));
+    }
 
     // Only `demo` makes a database (the sample, when its file is absent) and `init` an empty one
     // with the company; every other command opens an existing database and never creates one, so

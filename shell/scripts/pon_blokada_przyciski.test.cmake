@@ -11,7 +11,7 @@ foreach(przypadek IN ITEMS "bufor|0|1|?PopupZalacznikButton button \"Dodaj\""
     EXPORT PONLISTA
     SCRIPT ${skrypt}
     ARGS 0
-    BEFORE sql "INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_DPNID, PON_Wersja, PON_Rok, PON_Miesiac, PON_Numer, PON_Status) VALUES (7691, 1, 9500, 700, 1, 1, CAST(strftime('%Y','now') AS INTEGER), CAST(strftime('%m','now') AS INTEGER), 1, ${status})"
+    BEFORE sql "INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_DPNID, PON_Wersja, PON_Rok, PON_Miesiac, PON_Numer, PON_Status) VALUES (7691, 1, 9500, 700, 1, 1, 2026, 12, 1, ${status})"
     AFTER sql "SELECT 'deklaracja ' || PON_Status || ' ' || ifnull(PON_OpeModNumer, 0) FROM HYK.PodNag WHERE PON_GIDNumer = 9500"
     EXPECT "> press ?Change"
            "${przycisk}\n"

@@ -18,7 +18,7 @@ hyk_script_test(hyk_script_pon_anuluj_po_statusie
   EXPORT PONLISTA
   SCRIPT pon_anuluj_po_statusie.txt
   ARGS 0
-  BEFORE sql "INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_DPNID, PON_Wersja, PON_Rok, PON_Miesiac, PON_Numer, PON_Status) VALUES (7691, 1, 9500, 700, 1, 1, CAST(strftime('%Y','now') AS INTEGER), CAST(strftime('%m','now') AS INTEGER), 1, 0)"
+  BEFORE sql "INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_DPNID, PON_Wersja, PON_Rok, PON_Miesiac, PON_Numer, PON_Status) VALUES (7691, 1, 9500, 700, 1, 1, 2026, 12, 1, 0)"
   AFTER sql "SELECT 'deklaracja', PON_Status, PON_Uwagi FROM HYK.PodNag WHERE PON_GIDNumer = 9500"
   EXPECT "> type ?PON:Uwagi po akceptacji"
          "> close"

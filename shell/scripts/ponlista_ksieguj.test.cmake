@@ -1,7 +1,7 @@
 # The posting button of the register's list: shown in the general list and enabled on a
 # declaration, disabled on the kinds 701, 702 and 710; the statistical-report list hides it and the
 # process history.
-set(ponlista_ksieguj_deklaracja "INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_DPNID, PON_Wersja, PON_Rok, PON_Miesiac, PON_Numer, PON_Status) VALUES (7691, 1, 9500, 700, 1, 1, CAST(strftime('%Y','now') AS INTEGER), CAST(strftime('%m','now') AS INTEGER), 1, 1)")
+set(ponlista_ksieguj_deklaracja "INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_DPNID, PON_Wersja, PON_Rok, PON_Miesiac, PON_Numer, PON_Status) VALUES (7691, 1, 9500, 700, 1, 1, 2026, 12, 1, 1)")
 hyk_script_test(hyk_script_ponlista_ksieguj
   EXPORT PONLISTA
   SCRIPT ponlista_ksieguj.txt

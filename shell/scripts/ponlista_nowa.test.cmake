@@ -7,7 +7,7 @@ hyk_script_test(hyk_script_ponlista_nowa
   SCRIPT ponlista_nowa.txt
   ARGS 0
   BEFORE sql "INSERT INTO HYK.DefPodNag (DPN_ID, DPN_Symbol, DPN_Wersja, DPN_TypPodatku, DPN_PoczatekOkresu, DPN_KoniecOkresu, DPN_PoczatekPodOkresu, DPN_KoniecPodOkresu, DPN_IloscStron, DPN_DataOd) VALUES (5, 'DEMO-VAT', 2, 700, 3, 3, 3, 3, 1, 109212)"
-      && sql "INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_DPNID, PON_Wersja, PON_Rok, PON_Miesiac, PON_Numer, PON_Status, PON_Zaksiegowano, PON_NieKsiegowac, PON_DataKsiegowania, PON_Dziennik, PON_Uwagi, PON_ParamS1, PON_OpeZatTyp, PON_OpeZatNumer) VALUES (7691, 1, 9500, 700, 1, 1, CAST(strftime('%Y','now') AS INTEGER), CAST(strftime('%m','now') AS INTEGER), 1, 1, 1, 1, 82000, 'VAT', 'uwagi wzoru', 'kryterium', 128, 1)"
+      && sql "INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_DPNID, PON_Wersja, PON_Rok, PON_Miesiac, PON_Numer, PON_Status, PON_Zaksiegowano, PON_NieKsiegowac, PON_DataKsiegowania, PON_Dziennik, PON_Uwagi, PON_ParamS1, PON_OpeZatTyp, PON_OpeZatNumer) VALUES (7691, 1, 9500, 700, 1, 1, 2026, 12, 1, 1, 1, 1, 82000, 'VAT', 'uwagi wzoru', 'kryterium', 128, 1)"
   AFTER sql "SELECT 'nowa', PON_DPNID, PON_Wersja, PON_NieKsiegowac, PON_DataKsiegowania, '[' || PON_Dziennik || PON_Uwagi || PON_ParamS1 || ']', PON_OpeZatNumer, PON_Zaksiegowano FROM HYK.PodNag WHERE PON_DPNID IN (1, 5) AND PON_GIDNumer <> 9500 ORDER BY PON_GIDNumer"
   EXPECT "> press ?PopupButton"
          "> show"

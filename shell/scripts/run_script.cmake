@@ -21,7 +21,7 @@
 # WORK still holds the database and goes at the end.
 # ID_SQL: a query run on the database before EXPORT (after BEFORE); the value of its last row
 # replaces @ID@ in ARGS and AFTER, for an export that takes the id of a row the sample made.
-# @TODAY@ in EXPECT stands for the day the test runs (dd.mm.yyyy), the date a new declaration gets.
+# @TODAY@ in EXPECT stands for the day the test runs (dd.mm.yyyy; HYK_DZIS when set), the date a new declaration gets.
 if(NOT DEFINED RC)
   set(RC 0)
 endif()
@@ -190,7 +190,11 @@ if(NOT rc STREQUAL "${RC}")
   message(FATAL_ERROR "hyk ended with ${rc}, expected ${RC}")
 endif()
 set(rest "${out}${err}")
-string(TIMESTAMP today "%d.%m.%Y")
+if(DEFINED ENV{HYK_DZIS} AND "$ENV{HYK_DZIS}" MATCHES "^([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])$")
+  set(today "${CMAKE_MATCH_3}.${CMAKE_MATCH_2}.${CMAKE_MATCH_1}")
+else()
+  string(TIMESTAMP today "%d.%m.%Y")
+endif()
 string(REPLACE "@TODAY@" "${today}" EXPECT "${EXPECT}")
 foreach(text IN LISTS EXPECT)
   string(FIND "${rest}" "${text}" at)

@@ -265,6 +265,8 @@ endmacro()
 # The fixture's setup makes it before the first of them runs and its cleanup removes it after the
 # last; a test run outside ctest makes its own demo.
 set(HYK_WZOR_DEMO ${CMAKE_BINARY_DIR}/tests/_wzor_demo/wzor.db)
+# The day the scripts take for today (yyyy-mm-dd).
+set(HYK_DZIS 2026-12-31)
 function(hyk_wzor_demo name)
   set_property(TEST ${name} APPEND PROPERTY FIXTURES_REQUIRED hyk_wzor_demo)
   set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "HYK_DEMO_WZOR=${HYK_WZOR_DEMO}")
@@ -284,6 +286,9 @@ function(hyk_script_tests)
   # start from the sample as well.
   get_property(wszystkie DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTY TESTS)
   foreach(t IN LISTS wszystkie)
+    # Every test's hyk runs on one fixed day (the scripts' periods and default dates are written
+    # for it), whatever day the suite runs.
+    set_property(TEST ${t} APPEND PROPERTY ENVIRONMENT "HYK_DZIS=${HYK_DZIS}")
     get_test_property(${t} HYK_SKRYPTOWY skryptowy)
     if(NOT skryptowy AND NOT t MATCHES "^hyk_wzor_demo_")
       hyk_wzor_demo(${t})

@@ -32,7 +32,7 @@ hyk_script_test(hyk_script_vat7_16_wczytanie
          "&&" "sql;UPDATE HYK.PodElem SET POE_Opis = '01-02-2015', POE_Rok = 2015 WHERE ${_w16} AND POE_GIDLp = 102"
   ID_SQL "SELECT PON_GIDNumer FROM HYK.PodNag WHERE PON_GIDTyp = 2768 AND PON_Wersja = 17 AND PON_Rok = 2016 AND PON_Miesiac = 11"
   ARGS --podnag @ID@ --request 2 2016 11
-  AFTER sql "SELECT 'element ' || POE_GIDLp || ': ' || CASE WHEN POE_GIDLp = 102 THEN CASE WHEN POE_Opis = strftime('%d-%m-%Y', 'now', 'localtime') THEN 'dzisiaj' ELSE POE_Opis END ELSE printf('%.2f', POE_KwotaL) END || ' x' || POE_KwotaM FROM HYK.PodElem WHERE ${_w16} AND POE_GIDLp IN (58, 59, 102, 135) ORDER BY POE_GIDLp"
+  AFTER sql "SELECT 'element ' || POE_GIDLp || ': ' || CASE WHEN POE_GIDLp = 102 THEN CASE WHEN POE_Opis = '31-12-2026' THEN 'dzisiaj' ELSE POE_Opis END ELSE printf('%.2f', POE_KwotaL) END || ' x' || POE_KwotaM FROM HYK.PodElem WHERE ${_w16} AND POE_GIDLp IN (58, 59, 102, 135) ORDER BY POE_GIDLp"
   EXPECT "element 58: 500.00 x1"
          "element 59: 777.00 x1"
          "element 102: dzisiaj x1"

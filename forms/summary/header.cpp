@@ -246,7 +246,9 @@ Step SummaryData::WczytajOddzialyFirmy() {
     if (!jest) return Step::GoOn;
     if (host::CLIP(Nip).empty()) Nip = karta.Nip;
     RodzajPodatnika = karta.RodzajPodatnika;
-    if (karta.RodzajPodatnika == 2) {
+    if (karta.RodzajPodatnika == 2 && !v_->features.personFromCompany) {
+        NazwaPelna.clear();
+    } else if (karta.RodzajPodatnika == 2) {
         DataUrodzenia = karta.DataUrodzenia;
         NazwaPelna.clear();
         if (v_->features.nameSplit == NameSplit::FirstBlank) {

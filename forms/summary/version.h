@@ -272,6 +272,9 @@ struct Features {
     bool regonFollowsKind = false;
     // The answer of the host's print processes ends a print when 0; false: the answer is not used.
     bool printProcessesDecide = true;
+    // A natural person's surname, first name and birth date come from the company card; false:
+    // the user types them (the company's name stays the full name).
+    bool personFromCompany = true;
 };
 
 struct Hooks {

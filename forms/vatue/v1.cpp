@@ -103,6 +103,8 @@ SummaryVersion rekordUek1() {
     SummaryVersion v = wersja1(wersjaUek2(), naglowek.span(), sekcje);
     v.id.exportName = v.id.procedureName = v.id.saveTransaction = v.id.pairTransaction = "VAT_UEK";
     v.id.procedureId = 8634;
+    // The oldest correction takes only the company's name; a person's name parts the user types.
+    v.features.personFromCompany = false;
     v.id.title = "Informacja VAT-UEK (1)";
     v.id.objectText = "VAT-UEK (1)";
     return v;

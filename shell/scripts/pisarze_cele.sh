@@ -134,12 +134,13 @@ pisz() {
 for rodzaj in link wiszacy twardy urzadzenie fifo folder tmp; do
     echo "== $pisarz $rodzaj =="
     if [ "$pisarz" = jpkarkusz ]; then
-        # The name the workbook would take (its date and the run's process number) made the
-        # thing of this kind in the workbook folder by the process itself before it becomes hyk.
+        # The name the workbook would take (its date, which is the program's today, and the run's
+        # process number) made the thing of this kind in the workbook folder by the process itself
+        # before it becomes hyk.
         eks="${db%.*}-eksport"
         rm -rf "$eks"/Arkusz_*
         export -f przygotuj zrob
-        uruchom bash -c 'n="$2/Arkusz_$(date +%F)_$$.xlsx"; przygotuj "$1" "$n"; echo "$n" >"$3"; shift 3; exec "$@"' \
+        uruchom bash -c 'n="$2/Arkusz_${HYK_DZIS:-$(date +%F)}_$$.xlsx"; przygotuj "$1" "$n"; echo "$n" >"$3"; shift 3; exec "$@"' \
             _ "$rodzaj" "$eks" "$dir/nazwa" "$hyk" --db "$db" _JPKExportToExcel 9030 0 ""
         etykieta=ARKUSZ
         pokaz "$(cat "$dir/nazwa")"

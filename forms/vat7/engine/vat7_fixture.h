@@ -46,6 +46,14 @@ protected:
         f->ZadanieWejsciowe = f->Zadanie = 1;
         ASSERT_EQ(f->PrzygotujNaglowek(), Step::GoOn);
     }
+    // A new declaration of version `v` for the period, the fixture's form replaced by that version's.
+    void nowaNaOkres(const FormVersion& v, Short r, Short m) {
+        wersja = &v;
+        rok = r;
+        miesiac = m;
+        f = std::make_unique<FormData>(v, rok, miesiac);
+        nowa();
+    }
     // Saves and answers the id of the declaration.
     Long zapisz() {
         EXPECT_EQ(f->ZapiszFormularz(), Step::GoOn);

@@ -124,13 +124,7 @@ TEST_F(Vat7_10Okno, SectionFStoresFiveDigits) {
 
 class Vat7_10Obliczenia : public test::Vat7Test {
 protected:
-    void nowaV10(Short r, Short m) {
-        wersja = &vat7::v10;
-        rok = r;
-        miesiac = m;
-        f = std::make_unique<FormData>(vat7::v10, rok, miesiac);
-        nowa();
-    }
+    void nowaV10(Short r, Short m) { nowaNaOkres(vat7::v10, r, m); }
 };
 
 // The company card's name split at its first blank; a one-word name is all in item 157 (D27).

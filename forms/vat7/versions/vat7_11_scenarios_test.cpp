@@ -15,14 +15,6 @@ using vat7::Step;
 
 class Vat7Blizniaki11 : public vat7::test::Vat7Test {
 protected:
-    // A new declaration of the record for the period (a month, or a quarter).
-    void nowaWersji(const vat7::FormVersion& v, Short r, Short okres) {
-        wersja = &v;
-        rok = r;
-        miesiac = okres;
-        f = std::make_unique<vat7::FormData>(v, rok, miesiac);
-        nowa();
-    }
     Decimal L(int item) const { return item > 200 ? f->dodatkowa(Short(item)) : f->Liczba.at(std::size_t(item)); }
 };
 
@@ -51,7 +43,7 @@ TEST_F(Vat7Blizniaki11, Boxes41And42AndTheOutputTaxBeforeRounding) {
     for (const auto& p : przypadki) {
         for (const vat7::FormVersion* v : Blizniaki) {
             SCOPED_TRACE(std::string(p.opis) + " " + std::string(v->id.exportName));
-            nowaWersji(*v, 2010, okresWersji(*v));
+            nowaNaOkres(*v, 2010, okresWersji(*v));
             const auto oblicz = vat7::test::obliczZLinii(p.linie);
             ASSERT_EQ(f->ObliczFormularz(), Step::GoOn);
             for (auto [item, kwota] : v == &vat7::v11 ? p.v11 : p.k5) EXPECT_EQ(L(item), Decimal::of(kwota)) << item;
@@ -72,7 +64,7 @@ TEST_F(Vat7Blizniaki11, RatioAsItStandsUnderTheIndicator) {
     for (const vat7::FormVersion* v : Blizniaki) {
         for (const auto& c : przypadki) {
             SCOPED_TRACE(std::string(v->id.exportName) + " " + c.wpisany + " " + std::to_string(c.wskaznik));
-            nowaWersji(*v, 2010, okresWersji(*v));
+            nowaNaOkres(*v, 2010, okresWersji(*v));
             buf<PodNag>().Szacunkowy = 1;
             buf<PodNag>().StrukturaSprzedazy = Decimal::of(c.wpisany);
             f->WskaznikStruktury = c.wskaznik;
@@ -100,7 +92,7 @@ TEST_F(Vat7Blizniaki11, CapsAndTheCashRegisterRefund) {
     for (const vat7::FormVersion* v : Blizniaki) {
         for (const auto& c : przypadki) {
             SCOPED_TRACE(std::string(v->id.exportName) + " " + c.opis);
-            nowaWersji(*v, 2010, okresWersji(*v));
+            nowaNaOkres(*v, 2010, okresWersji(*v));
             f->NieZaokraglajKwot = 1;
             f->Liczba[112] = Decimal(c.nalezny);   // into the output tax
             f->Liczba[29] = Decimal(c.naliczony);  // into the input tax
@@ -135,7 +127,7 @@ TEST_F(Vat7Blizniaki11, PaymentTerms) {
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(std::string(p.v->id.exportName) + " " + std::to_string(p.okres) + "/" + std::to_string(p.rok));
-        nowaWersji(*p.v, p.rok, p.okres);
+        nowaNaOkres(*p.v, p.rok, p.okres);
         for (auto [item, kwota] : p.kwoty) f->Liczba.at(std::size_t(item)) = Decimal(kwota);
         const auto linie = f->LiniePlatnosci();
         ASSERT_TRUE(linie.has_value());
@@ -152,7 +144,7 @@ TEST_F(Vat7Blizniaki11, AnnexOfAPersonWithoutABirthDate) {
     for (const vat7::FormVersion* v : Blizniaki) {
         SCOPED_TRACE(v->id.exportName);
         host::db::execRaw("UPDATE HYK.Firma SET FRM_RodzajPodatnika = 2, FRM_Nazwa = 'Kowalski, Jan', FRM_DataUrodzenia = 0");
-        nowaWersji(*v, 2010, okresWersji(*v));
+        nowaNaOkres(*v, 2010, okresWersji(*v));
         ASSERT_EQ(f->WczytajOddzialyFirmy(), Step::GoOn);
         EXPECT_EQ(f->Tekst[157], "Kowalski");
         EXPECT_EQ(f->Tekst[158], "Jan");

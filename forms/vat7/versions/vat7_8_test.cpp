@@ -189,13 +189,7 @@ TEST_F(Vat7_8Okno, XmlExportFailsWithItsMessages) {
 
 class Vat7_8Obliczenia : public test::FormTest {
 protected:
-    void nowaV8(Short r, Short m) {
-        wersja = &vat7::v8;
-        rok = r;
-        miesiac = m;
-        f = std::make_unique<FormData>(vat7::v8, rok, miesiac);
-        nowa();
-    }
+    void nowaV8(Short r, Short m) { nowaNaOkres(vat7::v8, r, m); }
     Decimal L(int item) const { return item > 200 ? f->dodatkowa(Short(item)) : f->Liczba.at(std::size_t(item)); }
 };
 

@@ -281,13 +281,7 @@ TEST_F(Vat7_9Okno, ReceiptReadAgainAndKeptByTheSave) {
 
 class Vat7_9Obliczenia : public test::FormTest {
 protected:
-    void nowaV9(Short r, Short m) {
-        wersja = &vat7::v9;
-        rok = r;
-        miesiac = m;
-        f = std::make_unique<FormData>(vat7::v9, rok, miesiac);
-        nowa();
-    }
+    void nowaV9(Short r, Short m) { nowaNaOkres(vat7::v9, r, m); }
     Decimal L(int item) const { return item > 200 ? f->dodatkowa(Short(item)) : f->Liczba.at(std::size_t(item)); }
 };
 

@@ -98,11 +98,7 @@ class Vat7K3Obliczenia : public test::Vat7Test {};
 
 // Q1 2009: the refund terms of 25, 60 and 180 days on 25 April, 30 May and 27 September 2009.
 TEST_F(Vat7K3Obliczenia, PaymentTerms) {
-    wersja = &vat7k::v3;
-    rok = 2009;
-    miesiac = 1;
-    f = std::make_unique<FormData>(vat7k::v3, rok, miesiac);
-    nowa();
+    nowaNaOkres(vat7k::v3, 2009, 1);
     for (auto [item, kwota] : {std::pair{98, 1000}, std::pair{150, 200}, std::pair{147, 300}, std::pair{140, 500}})
         f->Liczba.at(std::size_t(item)) = Decimal(kwota);
     const auto linie = f->LiniePlatnosci();
@@ -112,6 +108,39 @@ TEST_F(Vat7K3Obliczenia, PaymentTerms) {
     test::sprawdzLinie(*linie, {{1, 2, 200, 0}, {2, 2, 300, 35}, {3, 2, 500, 155}}, termin);
     EXPECT_EQ(termin + 35, host::dayNumber(2009, 5, 30));
     EXPECT_EQ(termin + 155, host::dayNumber(2009, 9, 27));
+}
+
+class Vat7K3Boksy : public test::Vat7Test {
+protected:
+    std::string L(int item) const { return f->Liczba.at(std::size_t(item)).toString(2); }
+};
+
+// The boxes the quarterly form adds or moves: the import of goods (boxes 34, 35: key 150) rounded
+// to whole units from 2006 and kept as it is before; boxes 38, 39 the keys 135 and 157 each
+// rounded, then added; the import in the totals of boxes 42 and 43, box 21 in box 42, box 23 in
+// neither.
+TEST_F(Vat7K3Boksy, ImportAndTheSumsOfTheQuarterlyBoxes) {
+    const std::vector<test::LiniaRejestru> linie = {
+        {150, 0, 0, "1234.56", "271.60"}, {135, 0, 0, "10.40", "2.40"}, {157, 0, 0, "10.40", "2.40"}};
+    struct Przypadek {
+        Short rok, kwartal;
+        const char *n148, *n149;
+    };
+    for (const auto& p : {Przypadek{2009, 3, "1235", "272"}, Przypadek{2005, 4, "1234.56", "271.60"}}) {
+        SCOPED_TRACE(std::to_string(p.rok) + "/" + std::to_string(p.kwartal));
+        nowaNaOkres(vat7k::v3, p.rok, p.kwartal);
+        const auto oblicz = test::obliczZLinii(linie);
+        ASSERT_EQ(f->ObliczFormularz(), Step::GoOn);
+        EXPECT_EQ(L(148), Decimal::of(p.n148).toString(2));
+        EXPECT_EQ(L(149), Decimal::of(p.n149).toString(2));
+        EXPECT_EQ(L(138), "20.00");
+        EXPECT_EQ(L(139), "4.00");
+        f->Liczba[144] = Decimal(7);  // box 21
+        f->Liczba[145] = Decimal(5);  // box 23
+        ASSERT_EQ(f->PrzeliczFormularz(), Step::GoOn);
+        EXPECT_EQ(L(146), (Decimal::of(p.n148) + Decimal(27)).toString(2));  // box 42
+        EXPECT_EQ(L(70), (Decimal::of(p.n149) + Decimal(4)).toString(2));     // box 43
+    }
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "host/rt/date.h"
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
+#include "host/ui/browse.h"
 #include "host/ui/menu.h"
 #include "host/svc/config.h"
 #include "host/svc/messages.h"
@@ -492,6 +493,25 @@ void SummaryModel::wybierzGrupe(SummaryForm& f, std::size_t i) {
     // The chosen row becomes the group list's current row.
     grupaWybrana[i] = wiersz >= 1 && grupy[i].get(std::size_t(wiersz)) ? grupy[i].buf.IdGrupy : Short(0);
     pokazSzczegoly(i);
+    pokazSumy(f.w, i);
+}
+
+// A summary's section lists show their totals line as the host's lists total the rows their reload
+// adds: the amounts of the positions (a sheet heading adds nothing) and of the chosen position's
+// contractors. A correction's lists hold a "Było" and a "Jest" line of every position, which one
+// total would add together: its totals are the "Jest", "Było" and "Różnica" entries under them.
+void SummaryModel::pokazSumy(host::ui::Window& w, std::size_t i) const {
+    if (d.correction()) return;
+    const auto& l = okno->sectionLists[i];
+    for (const bool lGrup : {true, false}) {
+        const Long lista = w.id(vat7::labelOf(*okno->layout, lGrup ? l.groups : l.details));
+        if (lista == 0) continue;
+        std::vector<std::size_t> wiersze;
+        const std::size_t n = lGrup ? grupy[i].records() : szczegoly[i].records();
+        for (std::size_t r = 1; r <= n; ++r)
+            if (!lGrup || grupy[i][r - 1].Poziom != 1) wiersze.push_back(r);
+        host::PokazSumyListy(w, lista, wiersze);
+    }
 }
 
 void SummaryModel::pokazSzczegoly(std::size_t i) {
@@ -531,7 +551,10 @@ void SummaryModel::pokazSzczegoly(std::size_t i) {
 void SummaryModel::pokaz(SummaryForm& f) {
     wypelnijListy();
     const bool uek = d.correction();
-    for (std::size_t i = 0; i < 3; ++i) pokazSzczegoly(i);
+    for (std::size_t i = 0; i < 3; ++i) {
+        pokazSzczegoly(i);
+        pokazSumy(f.w, i);
+    }
     // The detail lists show with "Wg kontrahentów".
     for (const auto& s : okno->sectionLists) {
         const std::string l = vat7::labelOf(*okno->layout, s.details);

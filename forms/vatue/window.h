@@ -200,6 +200,8 @@ public:
 
 private:
     void wypelnijListy();
+    // The totals lines under section i's group and detail lists.
+    void pokazSumy(host::ui::Window& w, std::size_t i) const;
     void wczytajKrajeCelne(host::ui::Window& w);
     // The declaration was loaded or computed anew: no group is chosen.
     summary::window::Step nowaZawartosc(summary::window::Step s) {

@@ -59,12 +59,15 @@ void BrowseQueueClass::PodsumowanieDodaj() {
     if (auto l = list()) totalled_.push_back(l->rows() + 1);
 }
 
-// Only amounts are summed: a date or a count in a column has no total.
 void BrowseQueueClass::PodsumowanieWyswietl() {
-    auto w = listWindow();
-    auto l = list();
-    auto f = w ? w->listFormat(LISTCONTROL) : std::nullopt;
-    ui::Control* c = w ? w->find(LISTCONTROL) : nullptr;
+    if (auto w = listWindow()) PokazSumyListy(*w, LISTCONTROL, totalled_);
+}
+
+// Only amounts are summed: a date or a count in a column has no total.
+void PokazSumyListy(ui::Window& w, Long listControl, const std::vector<size_t>& wiersze) {
+    auto l = w.list(listControl);
+    auto f = w.listFormat(listControl);
+    ui::Control* c = w.find(listControl);
     if (!l || !f || !c) return;
     c->totals.clear();
     std::vector<std::string> sumy(f->columns.size());
@@ -74,12 +77,12 @@ void BrowseQueueClass::PodsumowanieWyswietl() {
         if (field < 0 || size_t(field) >= l->fields()) continue;
         Decimal suma;
         bool kwoty = false;
-        for (size_t row : totalled_) {
+        for (size_t row : wiersze) {
             if (row > l->rows()) continue;
             const Value v = l->cell(row, size_t(field));
             if (const auto* d = std::get_if<Decimal>(&v)) suma = suma + *d, kwoty = true;
         }
-        if (kwoty) sumy[size_t(col - 1)] = w->columnText(LISTCONTROL, col, suma), sa = true;
+        if (kwoty) sumy[size_t(col - 1)] = w.columnText(listControl, col, suma), sa = true;
     }
     if (sa) c->totals = std::move(sumy);
 }

@@ -76,6 +76,10 @@ private:
     std::vector<size_t> totalled_;   // the rows (1-based, as added) that joined the totals
 };
 
+// The totals line under a list: each amount column's sum over the rows `wiersze` (1-based), shown
+// with the column's picture; no amount column, or no row, shows none.
+void PokazSumyListy(ui::Window& w, Long listControl, const std::vector<size_t>& wiersze);
+
 // The rows of an edited list.
 class QueueManagerClass {
 public:

@@ -219,6 +219,11 @@ int NumerStatusu(std::string_view nazwa) {
 }
 
 EdytorDeklaracji::EdytorDeklaracji() : Okno(definicjaOkna()) {}
+
+Long MenedzerProceduryEdycji::PodajAktualnyKontekstID() {
+    const Long tab = w_.selectedTab("?CurrentTab");
+    return tab != 0 && tab == w_.id("?KsiegowoscTab") ? 2 : 1;
+}
 EdytorDeklaracji::~EdytorDeklaracji() { Silnik.UstawOkno(nullptr); }
 
 Gid EdytorDeklaracji::GidDeklaracji() const {
@@ -618,7 +623,7 @@ bool EdytorDeklaracji::ObsluzZdarzenie() {
             trim(wybrany) != Statusy[std::size_t(StatusWybrany - 1)])
             ZmienStatus(wybrany);
     } else if (jest("?PON:Rok") || jest("?PON:Miesiac")) {
-        if (ZmienOkres()) ObliczStruktureSprzedazy();
+        (void)ZmienOkres();
     } else if (jest("?PON:Szacunkowy")) {
         ObliczStruktureSprzedazy();
         if (buf<PodNag>().TypPodatku == 606) ZapiszIPrzelicz();

@@ -212,6 +212,18 @@ private:
     Long dolPodgladu_ = 0, dolObrazu_ = 0;  // the preview's bottom edge, where the window has it
 };
 
+// The editor's procedure manager: the printouts and reports of the tab "Księgowość" are those of
+// context 2, every other tab's of context 1.
+class MenedzerProceduryEdycji : public host::VTProcedureManagerClass {
+public:
+    explicit MenedzerProceduryEdycji(const host::ui::Window& w) : w_(w) {}
+    Long PodajAktualnyKontekstID() override;
+    void UstawParametry() override { PROCEDURAID = ProceduraEdycji; }
+
+private:
+    const host::ui::Window& w_;
+};
+
 class EdytorDeklaracji {
 public:
     EdytorDeklaracji();
@@ -247,7 +259,7 @@ public:
 
     host::ui::Window Okno;
     host::HYKWindowManagerClass Menedzer;
-    host::VTProcedureManagerClass Procedura;
+    MenedzerProceduryEdycji Procedura{Okno};
     // The print, mail and report buttons: the declaration by its id, its engine values saved first.
     void ParametryWydruku(host::PrintManagerClass& m);
     std::string WarunekDeklaracji() const;

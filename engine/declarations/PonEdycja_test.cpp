@@ -1010,16 +1010,19 @@ TEST_F(PonEdycjaTest, AChosenSchemePrePostsAndTheDeclarationIsPosted) {
     test::UiScript z;
     z.in("PonEdycja").select("?CurrentTab", 16).select("?sSchemat", 2).check([](Window& w) {
         EXPECT_EQ(w.list("?List")->rows(), 1u);
-        EXPECT_EQ(w.prop("?List", "Roznica"), "");
+        EXPECT_EQ(w.listFormat("?List")->columns[4].header, "");
         EXPECT_TRUE(w.enabled("?KsiegujButton"));
     });
     z.press("?KsiegujButton").press("?Cli_Zapisz");  // after posting the editor can no longer be cancelled
     EXPECT_EQ(otworz(gid, request::Change), response::Completed);
     EXPECT_EQ(pole(gid, "PON_Zaksiegowano"), 1);
     EXPECT_EQ(pole(gid, "PON_SchematNumer"), 2);
-    EXPECT_EQ(deklaracje::NaglowekRoznicy(Decimal::of("100.00"), Decimal::of("87.50")), "Różnica: 12.50");
-    EXPECT_EQ(deklaracje::NaglowekRoznicy(Decimal::of("87.50"), Decimal::of("100.00")), "Różnica: -12.50");
-    EXPECT_EQ(deklaracje::NaglowekRoznicy(Decimal::of("1.00"), Decimal::of("1.00")), "");
+    auto roznica = [](const char* dt, const char* ct) {
+        return erp::naglowkiSumPredekretow({Decimal::of(dt), Decimal::of(ct), true}, USTAWFORMAT("@n-18.2"))[2];
+    };
+    EXPECT_EQ(roznica("100.00", "87.50"), "Różnica: 12.50");
+    EXPECT_EQ(roznica("87.50", "100.00"), "Różnica: -12.50");
+    EXPECT_EQ(roznica("1.00", "1.00"), "");
 }
 
 // Started by a list on a thread of its own: the editor asks the list for the next declaration.

@@ -198,7 +198,12 @@ bool EdytorDeklaracji::ZmienOkres() {
             t.rollback();
             n = przed;
             n.Numer = KopiaNaglowka.Numer;
-            return przywroc();
+            (void)przywroc();
+            // The row never left its period, so its stored correction flag holds; the state read
+            // for the refused month must not decide the status list and the purpose option.
+            OdczytajStanKorekt();
+            UstawDostepnoscKontrolek();
+            return false;
         }
     } else {
         n.Korekta = 0;
@@ -224,6 +229,8 @@ bool EdytorDeklaracji::ZmienOkres() {
     OkresRok = n.Rok, OkresMiesiac = n.Miesiac, OkresKwartal = n.Kwartal;
     // A new declaration's row counts as saved only once the user saves it.
     if (ZadaniePierwotne != request::Insert) ++LiczbaZapisow;
+    // The new period's ratio first: the engine computes the positions with it.
+    ObliczStruktureSprzedazy();
     OdswiezSilnik();
     UstawKwartal();
     UstawDostepnoscKontrolek();

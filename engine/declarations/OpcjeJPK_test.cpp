@@ -673,6 +673,35 @@ TEST_F(OpcjeJPKTest, TheSalesStructureIsComputedOrEnteredAndStoredWithTheFile) {
     EXPECT_EQ(nowa(JpkV7, 2021, 3), response::Completed);
 }
 
+// A period change takes the new period's ratio before the positions are computed again: a field
+// reading the ratio shows what the header now holds (an entered 97.2 rounded up to 98).
+TEST_F(OpcjeJPKTest, APeriodChangeComputesThePositionsWithTheNewPeriodsRatio) {
+    const Long dpn = dodajDefinicje(naglowek("JPK_V7W", 1, 606),
+                                    {silnik::test::pole(1, 1, 0, TypZmiennaWielowart, "Wskaźnik", "SELECT @VATWskStrukturySpr AS W"),
+                                     silnik::test::pole(2, 2, 10, TypLiczba, "Wskaźnik", "PoleZmiennej(1,'W','0')")});
+    std::string przed, po;
+    host::test::UiScript s;
+    s.in("PonEdycja")
+        .press("?PrzeliczButton")
+        .press("?PON:Szacunkowy:1")
+        .type("?PON:StrukturaSprzedazy", "97.2")
+        .check([&](Window& w) {
+            if (auto m = svc::lastShownMessage()) ADD_FAILURE() << m->number << " " << m->text;
+            przed = w.text("?p2");
+        })
+        .type("?PON:Miesiac", "2")
+        .check([&](Window& w) {
+            EXPECT_EQ(db::buf<PodNag>().Miesiac, 2);
+            EXPECT_EQ(db::buf<PodNag>().StrukturaSprzedazy, Decimal(98));
+            po = w.text("?p2");
+        })
+        .press("?Cli_Anuluj");
+    svc::pushAnswer(ButtonNo, 1213);
+    (void)nowa(dpn, 2021, 3);
+    EXPECT_NE(przed.find("97.2"), std::string::npos) << przed;
+    EXPECT_NE(po.find("98.00"), std::string::npos) << po;
+}
+
 // With the period's 98/2 rule the ratio's spin skips what the rule takes away: down from 100 to 98,
 // up from 0 to 3; elsewhere it moves by 1. Each accepted value is stored with the file.
 TEST_F(OpcjeJPKTest, TheSalesStructureSpinStepsOverWhatThe98To2RuleTakesAway) {

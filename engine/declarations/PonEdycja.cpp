@@ -154,8 +154,7 @@ const ui::WindowDef& definicjaOkna() {
                  ui::check("?PON:NieKsiegowac", "Nie księgować"),
                  ui::prompt("?IdKsiegowePrompt", "Id. księgowy:"),
                  ui::entry("?DZKIdentyfikator", "@s40").readOnly(),  // the posted declaration's, shown only
-                 ui::listBox("?List", "60L(2)|M~Konto debet~@s30@60L(2)|M~Konto credit~@s30@60R(2)|M~Kwota debet~@n-21.2@"
-                                      "60R(2)|M~Kwota credit~@n-21.2@160L(2)~Opis~@s40@"),
+                 ui::listBox("?List", PredekretyEdytora::Format),
                  ui::button("?Insert", "Nowy"),
                  ui::button("?Change", "Karta"),
                  ui::button("?Delete", "Usuń"),
@@ -219,6 +218,11 @@ int NumerStatusu(std::string_view nazwa) {
 }
 
 EdytorDeklaracji::EdytorDeklaracji() : Okno(definicjaOkna()) {}
+
+Long MenedzerProceduryEdycji::PodajAktualnyKontekstID() {
+    const Long tab = w_.selectedTab("?CurrentTab");
+    return tab != 0 && tab == w_.id("?KsiegowoscTab") ? 2 : 1;
+}
 EdytorDeklaracji::~EdytorDeklaracji() { Silnik.UstawOkno(nullptr); }
 
 Gid EdytorDeklaracji::GidDeklaracji() const {
@@ -298,16 +302,11 @@ bool EdytorDeklaracji::OtworzOknoEdycji() {
         Okno.alert(k, "?BrowseZalaczniki");
     }
     for (Long k : {KEY::Insert, KEY::Ctrl + KEY::Enter, KEY::Delete, KEY::MouseLeft2}) Okno.alert(k, "?BrowseQueue");
-    for (Long k : {KEY::Insert, KEY::Ctrl + KEY::Insert, KEY::Ctrl + KEY::Enter, KEY::Delete, KEY::MouseLeft2})
-        Okno.alert(k, "?List");
-    Okno.bindList("?List", Predekretacja);
     Okno.use("?sSchemat", ui::UseVar(sSchemat, 20));
     Okno.use("?DZKIdentyfikator", ui::UseVar(DZKIdentyfikator, 40));
-    // The pre-postings' totals as the host's list default says, never where list totals are banned.
-    SumowaniePredekretow = C_BROWSETOTALBAN() ? 0 : C_BROWSETOTALWORKING();
-    Okno.use("?BRW6::TotalWorking", ui::UseVar(SumowaniePredekretow));
-    if (C_BROWSETOTALBAN()) Okno.disable("?BRW6::TotalWorking");
+    Predekrety.UstawListe(ProceduraEdycji);
     Menedzer.Init();
+    Menedzer.AddEventTaker(Predekrety.naglowek);
     Menedzer.ZarejestrujKontrolke(Podzial);
     Menedzer.ZarejestrujKontrolke(Wydruk);
     Menedzer.ZarejestrujKontrolke(Analiza);
@@ -509,11 +508,8 @@ bool EdytorDeklaracji::ObsluzZdarzenie() {
     const Long ev = Okno.event(), f = Okno.field();
     if (ev == EVENT::Accepted && !TylkoOdczyt && !Okno.enabled("?Cli_Zapisz")) Okno.enable("?Cli_Zapisz");
     Silnik.ObsluzZdarzenie();
-    if (Haki.TakesEvent()) {
-        Okno.cycle();
-        return false;
-    }
-    if (Menedzer.SendEvent()) {
+    // The list's sort header first, then the extensions, then the window's objects.
+    if (Menedzer.OfferEvent(Haki)) {
         Okno.cycle();
         return false;
     }
@@ -590,7 +586,9 @@ bool EdytorDeklaracji::ObsluzZdarzenie() {
     if (ev == EVENT::AlertKey && jest("?ImageBrowseQueue")) KlawiszPlikow(KEYCODE());
     if (ev == EVENT::AlertKey && jest("?BrowseZalaczniki")) KlawiszZalacznikow(KEYCODE());
     if (ev == EVENT::AlertKey && jest("?BrowseQueue")) KlawiszPlatnosci(KEYCODE());
-    if (ev == EVENT::AlertKey && jest("?List")) KlawiszPredekretow(KEYCODE());
+    if (ev == EVENT::AlertKey && jest("?List")) Predekrety.Klawisz(KEYCODE());
+    if (ev == EVENT::NewSelection && jest("?List")) Predekrety.WybierzBiezacy();
+    if (jest("?List") && ui::listScrollOf(int(ev))) Predekrety.Przewin(ev);
     if (ev == EVENT::Sized) Podzial.Dopasuj();
     if (ev != EVENT::Accepted) return false;
     const bool przebieg = Okno.acceptAllRunning();
@@ -618,7 +616,7 @@ bool EdytorDeklaracji::ObsluzZdarzenie() {
             trim(wybrany) != Statusy[std::size_t(StatusWybrany - 1)])
             ZmienStatus(wybrany);
     } else if (jest("?PON:Rok") || jest("?PON:Miesiac")) {
-        if (ZmienOkres()) ObliczStruktureSprzedazy();
+        (void)ZmienOkres();
     } else if (jest("?PON:Szacunkowy")) {
         ObliczStruktureSprzedazy();
         if (buf<PodNag>().TypPodatku == 606) ZapiszIPrzelicz();
@@ -674,8 +672,8 @@ bool EdytorDeklaracji::ObsluzZdarzenie() {
         Predekretuj();
     } else if (jest("?KsiegujButton")) {
         Ksieguj();
-    } else if (jest("?Insert") || jest("?Change") || jest("?Delete")) {
-        EdytujPredekret(jest("?Insert") ? request::Insert : jest("?Change") ? request::Change : request::Delete);
+    } else if (Predekrety.Przycisk(f, Okno.current().key ? Okno.current().key : KEYCODE())) {
+        UstawPrzyciskiKsiegowania();
     } else if (jest("?BRW6::TotalWorking")) {
         WczytajPredekrety();
     } else if (jest("?PON:NieKsiegowac")) {

@@ -23,6 +23,7 @@
 #include "host/db/schema/payments.h"
 #include "host/erp/attachments.h"
 #include "host/erp/posting.h"
+#include "host/erp/prepostings_list.h"
 #include "host/rt/layout.h"
 #include "host/rt/queue.h"
 #include "host/rt/types.h"
@@ -101,18 +102,6 @@ struct WierszZalacznika {
     static const host::Layout<WierszZalacznika>& layout();
 };
 
-// A pre-posting of the Księgowość tab.
-struct WierszPredekretu {
-    std::string KontoDebet, KontoCredit;
-    Decimal KwotaDebet, KwotaCredit;
-    std::string Opis;
-    Short Lp = 0;
-    static const host::Layout<WierszPredekretu>& layout();
-};
-// The header of the pre-postings' description column: "Różnica: 12.50", empty when the debit and
-// credit totals are equal.
-std::string NaglowekRoznicy(const Decimal& debet, const Decimal& credit);
-
 // The file a JPK declaration proposes: the folder, then "JPK_KR_", "JPK_FA_", "JPK_MAG_" or
 // "JPK_WB_" with the date range ("2021-01-01_2021-01-31"), or "JPK_VAT_"/"JPK_V7_" with year and
 // month ("2021_3"), and ".xml". Empty for another kind.
@@ -178,6 +167,24 @@ struct StanKorekt {
 
 class EdytorDeklaracji;
 
+// The pre-posting list of the tab "Księgowość": the host's pre-posting list under this editor's
+// names ("?BRW6::TotalWorking", list 16 of procedure 8638), its amount columns under the group
+// headings "Kwota debet", "Kwota credit" and "Opis" with the totals below them.
+class PredekretyEdytora : private host::erp::EdytorListyPredekretow, public host::erp::ListaPredekretow {
+public:
+    explicit PredekretyEdytora(EdytorDeklaracji& e);
+    static const char* const Format;
+
+private:
+    host::ui::Window& okno() override;
+    bool blokadaZapisu() const override;
+    void zmienionoWBazie() override;
+    void zamknijPoBledzie() override;
+    void odswiezPelne() override;
+    void poWczytaniu() override;
+    EdytorDeklaracji& e_;
+};
+
 // "Dodaj" of the payments tab and its arrow: the button settles in full with a cash or bank entry,
 // the arrow offers that, the partial settlement, the compensation and the partial compensation.
 class PopupRozliczen : public host::PopupButtonClass {
@@ -210,6 +217,18 @@ public:
 private:
     EdytorDeklaracji& e_;
     Long dolPodgladu_ = 0, dolObrazu_ = 0;  // the preview's bottom edge, where the window has it
+};
+
+// The editor's procedure manager: the printouts and reports of the tab "Księgowość" are those of
+// context 2, every other tab's of context 1.
+class MenedzerProceduryEdycji : public host::VTProcedureManagerClass {
+public:
+    explicit MenedzerProceduryEdycji(const host::ui::Window& w) : w_(w) {}
+    Long PodajAktualnyKontekstID() override;
+    void UstawParametry() override { PROCEDURAID = ProceduraEdycji; }
+
+private:
+    const host::ui::Window& w_;
 };
 
 class EdytorDeklaracji {
@@ -247,7 +266,7 @@ public:
 
     host::ui::Window Okno;
     host::HYKWindowManagerClass Menedzer;
-    host::VTProcedureManagerClass Procedura;
+    MenedzerProceduryEdycji Procedura{Okno};
     // The print, mail and report buttons: the declaration by its id, its engine values saved first.
     void ParametryWydruku(host::PrintManagerClass& m);
     std::string WarunekDeklaracji() const;
@@ -263,10 +282,10 @@ public:
     Long KolorPlatnosci1 = -1, KolorPlatnosci2 = 16316664;
     host::Queue<WierszZalacznika> Zalaczniki;
     host::Queue<host::erp::T_BIN_QDaneBinarne> Pliki;
-    host::Queue<WierszPredekretu> Predekretacja;
+    PredekretyEdytora Predekrety{*this};
     host::Queue<host::erp::QSchemat> Schematy;
     PodzialPlikow Podzial{*this};
-    std::string sSchemat, Roznica;
+    std::string sSchemat;
     bool OknoOtwarte = false, Zamknieta = false;
     // The editor's procedure calls every window hook of the host.
     WindowHooks Haki{AllWindowHooks, ProceduraEdycji};
@@ -376,19 +395,15 @@ public:
     void PrzesunPlik(bool wGore);
 
     // ---- pre-postings and posting (Predekretacja) ----
+    // The pre-posting list read again from its start, with its totals.
     void WczytajPredekrety();
     void WczytajSchematy();
     void UstawPrzyciskiKsiegowania();
     void Predekretuj();
     void Ksieguj();
-    void EdytujPredekret(Long zadanie);
-    // The keys of the pre-posting list: Insert and Ctrl+Insert add (Ctrl: from the selected
-    // line), Delete deletes, Ctrl+Enter and a double click open.
-    void KlawiszPredekretow(Long klawisz);
     void PobierzIdentyfikatorDziennika();
     void WypelnijDzienniki();
     std::string DZKIdentyfikator;  // the posted declaration's journal entry identifier
-    Byte SumowaniePredekretow = 1;  // the pre-postings' totals in the column headers
     std::string SchematUzyty;  // the declaration's scheme, or the last one it was pre-posted by
 
     // ---- JPK options (OpcjeJPK) ----

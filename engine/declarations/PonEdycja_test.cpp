@@ -925,6 +925,37 @@ TEST_F(PonEdycjaTest, JpkV7CorrectionAndVariantRules) {
     (void)zlozenie;
 }
 
+// A JPK_V7 moved into a month whose correction still waits in "Bufor" is refused and stays in its
+// own month, ruled by that month's files again: it can be accepted there as a filing.
+TEST_F(PonEdycjaTest, ARefusedMoveOfAJpkV7LeavesItTheRulesOfItsOwnMonth) {
+    ASSERT_EQ(dodajJpkV7(), JpkV7);
+    const Long plik = dodajDeklaracje(JpkV7, 2026, 10, 1, 0, 0, 606);
+    db::runSqlParams("UPDATE HYK.PodNag SET PON_USTyp=4304, PON_USNumer=(SELECT MIN(URZ_GIDNumer) FROM HYK.Urzedy) "
+                     "WHERE PON_GIDNumer=?",
+                     {std::int64_t{plik}});
+    dodajDeklaracje(JpkV7, 2026, 11, 1, 1, 0, 606);
+    const Long korekta = dodajDeklaracje(JpkV7, 2026, 11, 2, 0, 0, 606);
+    db::runSqlParams("UPDATE HYK.PodNag SET PON_Korekta=1 WHERE PON_GIDNumer=?", {std::int64_t{korekta}});
+    test::UiScript s;
+    s.in("PonEdycja").type("?PON:Miesiac", "11").check([](Window& w) {
+        EXPECT_EQ(db::buf<PodNag>().Miesiac, 10);
+        EXPECT_TRUE(w.enabled("?sStatus"));
+        EXPECT_TRUE(w.enabled("?lUzgodnijVAT7:0"));
+    });
+    // A change of tab refreshes the controls by the state the editor holds.
+    s.select("?CurrentTab", 2).select("?CurrentTab", 1).check([](Window& w) {
+        EXPECT_TRUE(w.enabled("?sStatus"));
+        EXPECT_TRUE(w.enabled("?lUzgodnijVAT7:0"));
+    });
+    s.select("?sStatus", 2).press("?Cli_Zapisz");
+    EXPECT_EQ(otworz(plik, request::Change), response::Completed);
+    EXPECT_TRUE(pokazano(2861, "Nie można wystawić kolejnej korekty"));
+    EXPECT_EQ(pole(plik, "PON_Miesiac"), 10);
+    EXPECT_EQ(pole(plik, "PON_Numer"), 1);
+    EXPECT_EQ(pole(plik, "PON_Status"), 1);
+    EXPECT_EQ(pole(plik, "PON_Korekta"), 0);
+}
+
 TEST(PonEdycjaTeksty, StatusOfTheSendingAndTheListFilter) {
     EXPECT_EQ(deklaracje::TekstZnacznikaCzasu("2021-02-25T10:15:30.123+01:00"), "2021-02-25 10:15:30");
     EXPECT_EQ(deklaracje::TekstZnacznikaCzasu("2021-02-25"), "2021-02-25");
@@ -979,16 +1010,19 @@ TEST_F(PonEdycjaTest, AChosenSchemePrePostsAndTheDeclarationIsPosted) {
     test::UiScript z;
     z.in("PonEdycja").select("?CurrentTab", 16).select("?sSchemat", 2).check([](Window& w) {
         EXPECT_EQ(w.list("?List")->rows(), 1u);
-        EXPECT_EQ(w.prop("?List", "Roznica"), "");
+        EXPECT_EQ(w.listFormat("?List")->columns[4].header, "");
         EXPECT_TRUE(w.enabled("?KsiegujButton"));
     });
     z.press("?KsiegujButton").press("?Cli_Zapisz");  // after posting the editor can no longer be cancelled
     EXPECT_EQ(otworz(gid, request::Change), response::Completed);
     EXPECT_EQ(pole(gid, "PON_Zaksiegowano"), 1);
     EXPECT_EQ(pole(gid, "PON_SchematNumer"), 2);
-    EXPECT_EQ(deklaracje::NaglowekRoznicy(Decimal::of("100.00"), Decimal::of("87.50")), "Różnica: 12.50");
-    EXPECT_EQ(deklaracje::NaglowekRoznicy(Decimal::of("87.50"), Decimal::of("100.00")), "Różnica: -12.50");
-    EXPECT_EQ(deklaracje::NaglowekRoznicy(Decimal::of("1.00"), Decimal::of("1.00")), "");
+    auto roznica = [](const char* dt, const char* ct) {
+        return erp::naglowkiSumPredekretow({Decimal::of(dt), Decimal::of(ct), true}, USTAWFORMAT("@n-18.2"))[2];
+    };
+    EXPECT_EQ(roznica("100.00", "87.50"), "Różnica: 12.50");
+    EXPECT_EQ(roznica("87.50", "100.00"), "Różnica: -12.50");
+    EXPECT_EQ(roznica("1.00", "1.00"), "");
 }
 
 // Started by a list on a thread of its own: the editor asks the list for the next declaration.
@@ -1136,7 +1170,7 @@ TEST_F(PonEdycjaTest, ThePrintAndTheReportNameTheDeclarationAndItsReceipt) {
             if (a.rfind(poczatek, 0) == 0) w = a;
         return w;
     };
-    std::string bezUPO, zUPO, procesy, raport;
+    std::string bezUPO, zUPO, procesy, raport, ksiegowosc;
     test::UiScript s;
     s.in("PonEdycja")
         .press("?PrintButton")
@@ -1154,6 +1188,12 @@ TEST_F(PonEdycjaTest, ThePrintAndTheReportNameTheDeclarationAndItsReceipt) {
         })
         .press("?SqlButton")
         .check([&](Window&) { raport = ostatni("analysis "); })
+        .select("?CurrentTab", 16)
+        .press("?PrintButton")
+        .check([&](Window& w) {
+            EXPECT_EQ(w.selectedTab("?CurrentTab"), w.id("?KsiegowoscTab"));
+            ksiegowosc = ostatni("print ");
+        })
         .press("?Cli_Anuluj");
     (void)otworz(gid, request::View);
     EXPECT_EQ(s.pending(), 0u);
@@ -1162,6 +1202,9 @@ TEST_F(PonEdycjaTest, ThePrintAndTheReportNameTheDeclarationAndItsReceipt) {
     EXPECT_NE(zUPO.find("PobranoUPO=1"), std::string::npos) << zUPO;
     EXPECT_EQ(procesy, "PROCESYDRUKOWANIE 8638");
     EXPECT_EQ(raport, "analysis PON_GIDNumer=" + std::to_string(gid) + " | '' | ''");
+    // The printouts of the tab "Księgowość" are those of its own context.
+    EXPECT_EQ(bezUPO.rfind("print context 1 ", 0), 0u) << bezUPO;
+    EXPECT_EQ(ksiegowosc.rfind("print context 2 ", 0), 0u) << ksiegowosc;
 }
 
 }  // namespace

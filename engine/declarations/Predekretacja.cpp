@@ -22,50 +22,28 @@ using host::db::buf;
 
 namespace deklaracje {
 
-const Layout<WierszPredekretu>& WierszPredekretu::layout() {
-    using W = WierszPredekretu;
-    static const Layout<W> l{{fld("KontoDebet", &W::KontoDebet, 30), fld("KontoCredit", &W::KontoCredit, 30),
-                              fld("KwotaDebet", &W::KwotaDebet, 15, 2), fld("KwotaCredit", &W::KwotaCredit, 15, 2),
-                              fld("Opis", &W::Opis, 40), fld("Lp", &W::Lp)}};
-    return l;
-}
+// The list's format: the amounts and the description under their group headings, the totals and
+// the difference in the second header line; every column with its colours ("*").
+const char* const PredekretyEdytora::Format =
+    "60L(2)|M*~Konto debet~@s30@60L(2)|M*~Konto credit~@s30@[60R(2)|M*@n-21.2@]|M~Kwota debet~R(2)"
+    "[60R(2)|M*@n-21.2@]|M~Kwota credit~R(2)[160L(2)*@s40@]~Opis~L(2)";
 
-std::string NaglowekRoznicy(const Decimal& debet, const Decimal& credit) {
-    if (debet == credit) return {};
-    return "Różnica: " + CLIP(LEFT(FORMAT(debet - credit, "@n-18.2")));
+PredekretyEdytora::PredekretyEdytora(EdytorDeklaracji& e)
+    : ListaPredekretow(*this, {"?BRW6::TotalWorking", "BRW6", 16, Format, false, true}), e_(e) {}
+
+ui::Window& PredekretyEdytora::okno() { return e_.Okno; }
+bool PredekretyEdytora::blokadaZapisu() const { return e_.TylkoOdczyt != 0; }
+void PredekretyEdytora::zmienionoWBazie() { e_.BezZmian = 0; }
+void PredekretyEdytora::zamknijPoBledzie() { e_.ZamknijTeraz = 1; }
+void PredekretyEdytora::odswiezPelne() {
+    przeladuj = true;
+    Odswiez();
 }
+void PredekretyEdytora::poWczytaniu() { e_.UstawPrzyciskiKsiegowania(); }
 
 void EdytorDeklaracji::WczytajPredekrety() {
-    Predekretacja.free();
-    Decimal debet, credit;
-    db::runSqlParams("SELECT PDT_KontoDebet, PDT_KontoCredit, PDT_Kwota, PDT_Opis, PDT_GIDLp FROM HYK.Predekrety WHERE "
-                     "PDT_GIDTyp=? AND PDT_GIDNumer=? ORDER BY PDT_GIDLp",
-                     {std::int64_t{GidTypDeklaracji}, std::int64_t{buf<PodNag>().GIDNumer}},
-                     [&](const std::vector<Value>& r) {
-                         WierszPredekretu w;
-                         w.KontoDebet = valueText(r[0]);
-                         w.KontoCredit = valueText(r[1]);
-                         const Decimal k = valueDecimal(r[2]).value_or(Decimal{}).round(2);
-                         if (!trim(w.KontoDebet).empty()) w.KwotaDebet = k, debet = debet + k;
-                         if (!trim(w.KontoCredit).empty()) w.KwotaCredit = k, credit = credit + k;
-                         w.Opis = valueText(r[3]);
-                         w.Lp = Short(valueInt(r[4]));
-                         Predekretacja.add(w);
-                     });
-    // A list with rows always has one selected.
-    const Long wybrany = Okno.selection("?List");
-    if (Predekretacja.records() && (wybrany < 1 || std::size_t(wybrany) > Predekretacja.records()))
-        Okno.setSelection("?List", wybrany > 1 ? Long(Predekretacja.records()) : 1);
-    Roznica = NaglowekRoznicy(debet, credit);
-    Okno.setProp("?List", "Roznica", Roznica);
-    // The debit and credit totals head their columns, the difference the description's; with the
-    // summing switched off the three headers are empty.
-    std::array<std::string, 3> naglowki;
-    if (SumowaniePredekretow)
-        naglowki = erp::naglowkiSumPredekretow(erp::SumyPredekretow{debet, credit, Predekretacja.records() > 0},
-                                               USTAWFORMAT("@n-18.2"));
-    (void)erp::pokazSumyPredekretow(Okno, "?List", naglowki);
-    UstawPrzyciskiKsiegowania();
+    Predekrety.przeladuj = true;
+    Predekrety.Odswiez();
 }
 
 void EdytorDeklaracji::WczytajSchematy() {
@@ -90,7 +68,7 @@ void EdytorDeklaracji::UstawPrzyciskiKsiegowania() {
     auto wl = [&](std::initializer_list<const char*> c, bool on) {
         for (const char* x : c) on ? Okno.enable(x) : Okno.disable(x);
     };
-    const bool predekrety = Predekretacja.records() > 0;
+    const bool predekrety = Predekrety.maWiersze();
     wl({"?PON:NieKsiegowac"}, !n.Zaksiegowano && !predekrety);
     if (n.NieKsiegowac) {
         wl({"?sSchemat", "?PON:Dziennik", "?KsiegujButton", "?Insert", "?Change", "?Delete"}, false);
@@ -198,49 +176,6 @@ void EdytorDeklaracji::WypelnijDzienniki() {
 void EdytorDeklaracji::PobierzIdentyfikatorDziennika() {
     DZKIdentyfikator = erp::pokazIdentyfikatorKsiegowy(Okno, buf<PodNag>());
     Okno.display(Okno.id("?DZKIdentyfikator"));
-}
-
-void EdytorDeklaracji::EdytujPredekret(Long zadanie) {
-    db::BufferGuard<Predekrety> g;
-    auto& p = buf<Predekrety>();
-    p = Predekrety{};
-    p.GIDTyp = GidTypDeklaracji;
-    p.GIDFirma = buf<PodNag>().GIDFirma;
-    p.GIDNumer = buf<PodNag>().GIDNumer;
-    const Long k = KEYCODE();
-    const bool wzor = zadanie == request::Insert && (k == KEY::Ctrl + KEY::Insert || k == (KEY::MouseLeft | KEY::Ctrl));
-    const Long w = Okno.selection("?List");
-    const bool wiersz = w >= 1 && std::size_t(w) <= Predekretacja.records();
-    if (zadanie != request::Insert || (wzor && wiersz)) {
-        if (!wiersz) return;
-        p.GIDLp = Predekretacja[std::size_t(w - 1)].Lp;
-        if (db::GET<Predekrety>() != 0) return;
-        // A new line from the selected one takes its accounts, amount and description.
-        if (zadanie == request::Insert) p.GIDLp = 0;
-    }
-    // The action log: 5 a new line, 6 a change, 7 a delete, with the control asked.
-    const bool nowy = zadanie == request::Insert, usun = zadanie == request::Delete;
-    ui::recordAction("ZalogujAkcje " + std::to_string(nowy ? 5 : usun ? 7 : 6) + " " +
-                     std::to_string(Okno.id(nowy ? "?Insert" : usun ? "?Delete" : "?Change")));
-    if (!exportHas<void()>("PDTEDYCJA")) {
-        HYKERR(8090, "edycja predekretu", "PDTEDYCJA");
-        return;
-    }
-    GLOBALREQUEST() = TylkoOdczyt ? request::View : zadanie;
-    bind<void()>("PDTEDYCJA")();
-    if (GLOBALRESPONSE() == response::Completed) BezZmian = 0;
-    GLOBALREQUEST() = 0;
-    GLOBALRESPONSE() = 0;
-    WczytajPredekrety();
-}
-
-void EdytorDeklaracji::KlawiszPredekretow(Long klawisz) {
-    auto nacisnij = [&](const char* przycisk) {
-        if (Okno.enabled(przycisk) && !Okno.hidden(przycisk)) Okno.post(EVENT::Accepted, przycisk, klawisz);
-    };
-    if (klawisz == KEY::Insert || klawisz == KEY::Ctrl + KEY::Insert) nacisnij("?Insert");
-    else if (klawisz == KEY::Delete) nacisnij("?Delete");
-    else if ((klawisz == KEY::Ctrl + KEY::Enter || klawisz == KEY::MouseLeft2) && Predekretacja.records()) nacisnij("?Change");
 }
 
 }  // namespace deklaracje

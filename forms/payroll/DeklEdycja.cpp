@@ -694,32 +694,13 @@ private:
         if (ev != EVENT::AlertKey) return;
         // The list's keys act through the buttons, only while those are enabled; the marking keys
         // end here.
-        using namespace host::KEY;
-        const Long k = host::KEYCODE();
-        const char* przycisk = k == MouseLeft2 && predekrety_.maWiersze() ? "?Change"
-                               : k == Insert || k == Ctrl + Insert        ? "?Insert"
-                               : k == Delete                               ? "?Delete"
-                               : k == Ctrl + Enter                         ? "?Change"
-                                                                           : nullptr;
-        if (przycisk && w_.enabled(przycisk) && !w_.hidden(przycisk)) w_.post(EVENT::Accepted, przycisk, k);
-        if (k == Shift + F10) predekrety_.popup.Pokaz();
-        else if (k == MouseRight) predekrety_.PrawyPrzycisk();
-        else if (const Long pozycja = PopupPredekretow::pozycjaKlawisza(k)) predekrety_.popup.Wykonaj(pozycja);
+        predekrety_.Klawisz(host::KEYCODE());
     }
 
     // The accepted controls of the accounting tab; false for any other control.
     bool obsluzKsiegowosc(Long f) {
         auto jest = [&](const char* c) { return f == w_.id(c); };
-        auto dostepny = [&](const char* c) { return w_.enabled(c) && !w_.hidden(c); };
-        if (jest("?Insert") || jest("?Change") || jest("?Delete")) {
-            if (jest("?Insert") && dostepny("?Insert")) {
-                const Long k = w_.current().key ? w_.current().key : host::KEYCODE();
-                predekrety_.Dodaj(k == 513 || k == 529 || k == host::KEY::Ctrl + host::KEY::Insert);
-            } else if (jest("?Change") && dostepny("?Change")) {
-                predekrety_.Zmien();
-            } else if (jest("?Delete") && dostepny("?Delete")) {
-                predekrety_.Usun();
-            }
+        if (predekrety_.Przycisk(f, w_.current().key ? w_.current().key : host::KEYCODE())) {
             predekrety_.UstawKsiegowanie();
             return true;
         }

@@ -55,18 +55,6 @@ std::string nazwaPlatnika(const Gid& platnik, Short nrKonta) {
     return host::cut(nazwa, 30);
 }
 
-std::string FormatListy::ModifyFormat(std::string_view format) {
-    return VTListFormatManagerClass::ModifyFormat(host::CLIP(format));
-}
-
-void ustawFormatyListy(FormatListy& f, RaportyKvarolt& r, host::ui::Window& w, Long lista, Long numerListy,
-                       Long idProcedury) {
-    r.Init(idProcedury, r.GetListContext(0), numerListy);
-    f.Init(host::ui::ApplicationKey, std::to_string(idProcedury) + ":" + std::to_string(f.GetFormatVariant()),
-           host::Grupa_konfiguracji().OperatorNumer, lista, numerListy, &w);
-    f.BindInterface();
-}
-
 // ---- the payments list ------------------------------------------------------------------------------
 
 void ListaRozliczen::SetAlerts() {

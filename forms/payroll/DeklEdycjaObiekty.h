@@ -68,24 +68,10 @@ inline Long poziomWiersza(const WierszPlatnosci& r) { return r.LEVEL < 0 ? -r.LE
 // insurance office of the configuration.
 std::string nazwaPlatnika(const Gid& platnik, Short nrKonta);
 
-// The column layouts of one of the editor's lists (payments, pre-postings): a saved format is
-// normalised without its trailing blanks, as the list control takes it.
-class FormatListy : public host::VTListFormatManagerClass {
-public:
-    std::string ModifyFormat(std::string_view format) override;
-    Long GetFormatVariant() override { return 1; }
-};
-
-// The analytics reports of one of the editor's lists.
-class RaportyKvarolt : public host::VTKvaroltReportsClass {
-public:
-    Long GetListContext(Byte) override { return GetContext(0); }
-};
-
-// Sets up a list's layouts and reports: application "ERP VT", key "<procedure id>:<variant>", the
-// operator, the list control and the list number.
-void ustawFormatyListy(FormatListy& f, RaportyKvarolt& r, host::ui::Window& w, Long lista, Long numerListy,
-                       Long idProcedury);
+// The column layouts and the analytics reports of the editor's lists (payments, pre-postings).
+using FormatListy = host::FormatListyEdytora;
+using RaportyKvarolt = host::VTKvaroltReportsClass;
+using host::ustawFormatyListy;
 
 class ListaRozliczen : public host::BrowseQueueClass {
 public:

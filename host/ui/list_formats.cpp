@@ -6,6 +6,8 @@
 
 #include "host/db/record.h"
 #include "host/db/schema/schema.h"
+#include "host/rt/text.h"
+#include "host/svc/config.h"
 
 namespace host {
 namespace {
@@ -156,6 +158,18 @@ Long VTKvaroltReportsClass::DispatchChoice(Long choice) {
     ui::recordAction("report " + items_[size_t(choice - firstItem_)] + " procedure " + std::to_string(PROCEDUREID) +
                      " list " + std::to_string(LISTNUMBER) + " context " + std::to_string(CONTEXT));
     return 1;
+}
+
+std::string FormatListyEdytora::ModifyFormat(std::string_view format) {
+    return VTListFormatManagerClass::ModifyFormat(CLIP(format));
+}
+
+void ustawFormatyListy(FormatListyEdytora& f, VTKvaroltReportsClass& r, ui::Window& w, Long lista, Long numerListy,
+                       Long idProcedury) {
+    r.Init(idProcedury, r.GetListContext(0), numerListy);
+    f.Init(ui::ApplicationKey, std::to_string(idProcedury) + ":" + std::to_string(f.GetFormatVariant()),
+           Grupa_konfiguracji().OperatorNumer, lista, numerListy, &w);
+    f.BindInterface();
 }
 
 }  // namespace host

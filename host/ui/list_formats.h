@@ -56,6 +56,14 @@ private:
 
 class VTListFormatManagerClass : public ListFormatManagerClass {};
 
+// The column layouts of one of an editor's lists: a saved format is normalised without its
+// trailing blanks, as the list control takes it.
+class FormatListyEdytora : public VTListFormatManagerClass {
+public:
+    std::string ModifyFormat(std::string_view format) override;
+    Long GetFormatVariant() override { return 1; }
+};
+
 // The host's analytics reports offered in the menus of one list of a procedure, in the order
 // registered.
 void ZarejestrujRaportListy(Long procedureId, Long listNumber, std::string name);
@@ -78,5 +86,10 @@ private:
     std::vector<std::string> items_;   // the reports of the last menu
     Long firstItem_ = 0;               // number of the first report item in it, 0 none
 };
+
+// Sets up a list's layouts and reports: application "ERP VT", key "<procedure id>:<variant>", the
+// operator, the list control and the list number.
+void ustawFormatyListy(FormatListyEdytora& f, VTKvaroltReportsClass& r, ui::Window& w, Long lista, Long numerListy,
+                       Long idProcedury);
 
 }  // namespace host

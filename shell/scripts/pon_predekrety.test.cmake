@@ -1,5 +1,5 @@
 # The pre-postings of a declaration: the list's keys (Ctrl+Insert adds a line from the selected
-# one, Ctrl+Enter opens it), the debit and credit totals in the column headers, and a scheme chosen
+# one and the list stands on it, Ctrl+Enter opens the selected one), the debit and credit totals in the column headers, and a scheme chosen
 # again that pre-posts nothing, so the lines edited since stay.
 hyk_script_test(hyk_script_pon_predekrety
   EXPORT PONLISTA
@@ -15,6 +15,7 @@ hyk_script_test(hyk_script_pon_predekrety
          "?PDT:KontoDebet entry = 221-1"
          "?PDT:Kwota entry = 5805.20"
          "5905.20 |            5905.20"
+         "> 2: 221-1 | 222 | 100.00 | 100.00 | VAT należny"
          "> key ?List Ctrl+Enter"
          "== Predekret - zmiana [PDTEDYCJA] =="
          "> type ?sSchemat DEMO-VAT księgowanie"

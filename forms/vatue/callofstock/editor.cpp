@@ -259,6 +259,8 @@ bool Edytor::OtworzOkno() {
         w.disable("?Cli_GetPrev");
         w.disable("?Cli_GetNext");
     }
+    // A view locks the save for good; the contractor entries and pickers still work (nothing they
+    // change can be stored, and closing asks nothing), as in a change with its save locked.
     if (zadanie == View) {
         ReadOnlyMode = 1;
         w.disable("?Cli_Zapisz");

@@ -2129,6 +2129,35 @@ TEST_F(VatUe1Okno, ContextsOfTheTabs) {
     EXPECT_EQ(konteksty, (std::vector<Long>{1, 2, 3, 4, 5, 1}));
 }
 
+// The report context of each tab of both version-5 windows: the call-off stock and attachments
+// tabs report as "Ogólne" does (the VAT-UEK window renames its call-off stock tab).
+TEST_F(VatUeOkno, ContextsOfTheVersion5Tabs) {
+    struct Przypadek {
+        const summary::SummaryVersion& wersja;
+        const summary::window::WindowDesc& okno;
+        Short rodzaj;
+        const char* zapasy;
+    };
+    for (const Przypadek& p : {Przypadek{vatue::ue5, vatue::Ue5Desc, 17, "?CallOfStockTab"},
+                               Przypadek{vatue::uek5, vatue::Uek5Desc, 18, "?CallOffStockTab"}}) {
+        SCOPED_TRACE(std::string(p.okno.procedureName));
+        vatue::SummaryModel model{p.wersja, p.rodzaj};
+        summary::window::SummaryForm f{p.okno, model};
+        std::vector<Long> konteksty;
+        host::test::UiScript s;
+        s.in(std::string(p.okno.procedureName));
+        for (auto t : {"?OgolneTab", "?DaneTab", "?DostawyTab", "?NabyciaTab", "?UslugiROTab", "?OswiadczenieTab", p.zapasy,
+                       "?TabZalaczniki"})
+            s.press(t).check([&](Window& w) { konteksty.push_back(model.kontekst(w)); });
+        s.press("?Cli_Anuluj");
+        host::db::buf<PodNag>() = PodNag{};
+        host::GLOBALREQUEST() = host::request::Insert;
+        (void)f.run();
+        EXPECT_EQ(s.pending(), 0u);
+        EXPECT_EQ(konteksty, (std::vector<Long>{1, 2, 3, 4, 5, 6, 1, 1}));
+    }
+}
+
 // The attachments pane: one file leaves both arrows off, and a file without content can be
 // neither exported nor opened.
 TEST_F(VatUe1Okno, OneEmptyAttachmentNeitherMovesNorOpens) {

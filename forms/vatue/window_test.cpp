@@ -69,6 +69,22 @@ protected:
         if (host::exportHas<Short()>(nazwa)) return host::bind<Short()>(nazwa)();
         return host::bind<Short(Short)>(nazwa)(typ);
     }
+    // The report context of each tab in turn, in a new declaration of the window.
+    static std::vector<Long> kontekstyZakladek(const summary::SummaryVersion& wersja, const summary::window::WindowDesc& okno,
+                                               Short rodzaj, std::initializer_list<const char*> zakladki) {
+        vatue::SummaryModel model{wersja, rodzaj};
+        summary::window::SummaryForm f{okno, model};
+        std::vector<Long> konteksty;
+        host::test::UiScript s;
+        s.in(std::string(okno.procedureName));
+        for (auto t : zakladki) s.press(t).check([&](Window& w) { konteksty.push_back(model.kontekst(w)); });
+        s.press("?Cli_Anuluj");
+        host::db::buf<PodNag>() = PodNag{};
+        host::GLOBALREQUEST() = host::request::Insert;
+        (void)f.run();
+        EXPECT_EQ(s.pending(), 0u);
+        return konteksty;
+    }
     static long ileNaglowkow(Short typ) {
         return ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDTyp = " + std::to_string(typ));
     }
@@ -2114,19 +2130,28 @@ TEST_F(VatUe1Okno, SectionListLayoutsUnderTheFormsKeyAndTheirNumbers) {
 // The report and layout context of each tab: the statement tab is the fifth (the window has no
 // services tab), the attachments tab the first's.
 TEST_F(VatUe1Okno, ContextsOfTheTabs) {
-    vatue::SummaryModel model{vatue::ue1, 11};
-    summary::window::SummaryForm f{vatue::Ue1Desc, model};
-    std::vector<Long> konteksty;
-    host::test::UiScript s;
-    s.in("VAT_UE");
-    for (auto t : {"?OgolneTab", "?DaneTab", "?DostawyTab", "?NabyciaTab", "?OswiadczenieTab", "?TabZalaczniki"})
-        s.press(t).check([&](Window& w) { konteksty.push_back(model.kontekst(w)); });
-    s.press("?Cli_Anuluj");
-    host::db::buf<PodNag>() = PodNag{};
-    host::GLOBALREQUEST() = host::request::Insert;
-    (void)f.run();
-    EXPECT_EQ(s.pending(), 0u);
-    EXPECT_EQ(konteksty, (std::vector<Long>{1, 2, 3, 4, 5, 1}));
+    EXPECT_EQ(kontekstyZakladek(vatue::ue1, vatue::Ue1Desc, 11,
+                                {"?OgolneTab", "?DaneTab", "?DostawyTab", "?NabyciaTab", "?OswiadczenieTab", "?TabZalaczniki"}),
+              (std::vector<Long>{1, 2, 3, 4, 5, 1}));
+}
+
+// The report context of each tab of both version-5 windows: the call-off stock and attachments
+// tabs report as "Ogólne" does (the VAT-UEK window renames its call-off stock tab).
+TEST_F(VatUeOkno, ContextsOfTheVersion5Tabs) {
+    struct Przypadek {
+        const summary::SummaryVersion& wersja;
+        const summary::window::WindowDesc& okno;
+        Short rodzaj;
+        const char* zapasy;
+    };
+    for (const Przypadek& p : {Przypadek{vatue::ue5, vatue::Ue5Desc, 17, "?CallOfStockTab"},
+                               Przypadek{vatue::uek5, vatue::Uek5Desc, 18, "?CallOffStockTab"}}) {
+        SCOPED_TRACE(std::string(p.okno.procedureName));
+        EXPECT_EQ(kontekstyZakladek(p.wersja, p.okno, p.rodzaj,
+                                    {"?OgolneTab", "?DaneTab", "?DostawyTab", "?NabyciaTab", "?UslugiROTab",
+                                     "?OswiadczenieTab", p.zapasy, "?TabZalaczniki"}),
+                  (std::vector<Long>{1, 2, 3, 4, 5, 6, 1, 1}));
+    }
 }
 
 // The attachments pane: one file leaves both arrows off, and a file without content can be

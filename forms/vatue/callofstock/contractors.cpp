@@ -48,7 +48,7 @@ void ustawKontrahenta(Kontrahent& s, const KntKarty& k) {
     s.KnaId = s.KnaIdGrupy = 0;
     s.Kod = s.Nip = s.KnaAkronim = {};
     s.GidNumer = k.GIDNumer;
-    s.Akronim = CLIP(k.Akronim);
+    s.Akronim = s.AkronimKarty = CLIP(k.Akronim);
     s.Kod = CLIP(k.NipPrefiks);
     // The card's current address.
     host::db::BufferGuard<KntAdresy> zachowaj;
@@ -84,12 +84,15 @@ bool SprawdzAkronim(host::ui::Window& w, const GrupaKontrahenta& g) {
     host::db::BufferGuard<KntKarty> zachowaj;
     buf<KntKarty>() = KntKarty{};
     buf<KntKarty>().Akronim = CLIP(g.k.Akronim);
-    if (host::db::GET<KntKarty>("KeyAkronim") != 0) {
-        w.select(g.akronim);
-        return true;
-    }
+    const bool znaleziony = host::db::GET<KntKarty>("KeyAkronim") == 0;
     const KntKarty k = buf<KntKarty>();
-    if (akceptuj(w, k, g)) ustawKontrahenta(g.k, k);
+    if (znaleziony && akceptuj(w, k, g)) {
+        ustawKontrahenta(g.k, k);
+    } else {
+        // Nothing of the group changes: the entry shows the contractor it still holds.
+        g.k.Akronim = g.k.AkronimKarty;
+        if (!znaleziony) w.select(g.akronim);
+    }
     return true;
 }
 
@@ -132,8 +135,8 @@ summary::CallOffStockText tekstStrony(const Kontrahent& g, const Kontrahent& z) 
 
 void stronaZTekstu(const summary::CallOffStockText& t, Long kntNumer, Long knaIdGrupy, Long knaId, Kontrahent& g,
                    Kontrahent& z) {
-    g = Kontrahent{t.knaAkronim, kntNumer, knaIdGrupy, knaId, t.kraj, t.nip, t.akronim};
-    z = Kontrahent{t.zKnaAkronim, t.zKntNumer, t.zKnaIdGrupy, t.zKnaId, t.zKraj, t.zNip, t.zAkronim};
+    g = Kontrahent{t.knaAkronim, kntNumer, knaIdGrupy, knaId, t.kraj, t.nip, t.akronim, t.akronim};
+    z = Kontrahent{t.zKnaAkronim, t.zKntNumer, t.zKnaIdGrupy, t.zKnaId, t.zKraj, t.zNip, t.zAkronim, t.zAkronim};
 }
 
 }  // namespace vatue::cos

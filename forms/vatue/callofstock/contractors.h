@@ -20,6 +20,9 @@ struct Kontrahent {
     std::string KnaAkronim;
     Long GidNumer = 0, KnaIdGrupy = 0, KnaId = 0;
     std::string Kod, Nip, Akronim;
+    // The acronym of the card the group holds: the entry's text gives way to it when it names no
+    // card or a refused one, so that a save never stores a typed acronym beside another card's data.
+    std::string AkronimKarty;
     bool operator==(const Kontrahent&) const = default;
 };
 

@@ -51,6 +51,7 @@ using host::request::Change;
 using host::request::Delete;
 using host::request::Insert;
 using host::request::View;
+constexpr Long BlokadaProcedury = 0x50D;  // the host's event that bans the procedure
 
 bool takieSame(const PodElem& a, const PodElem& b) { return host::db::detail::values(a) == host::db::detail::values(b); }
 
@@ -179,6 +180,7 @@ void Edytor::zdarzenie() {
         return;
     }
     if (ev == host::przekazanie::Komunikat) return ObsluzNawigacje();
+    if (ev == BlokadaProcedury) return (void)host::OBANPROCEDURESMANAGER().AddProcedure(id);
     if (ev == 0x501 || ev == 0x502) {
         if (!w.acceptAllRunning()) UstawDostepnosc();
         return;
@@ -257,6 +259,8 @@ bool Edytor::OtworzOkno() {
         w.disable("?Cli_GetPrev");
         w.disable("?Cli_GetNext");
     }
+    // A view locks the save for good; the contractor entries and pickers still work (nothing they
+    // change can be stored, and closing asks nothing), as in a change with its save locked.
     if (zadanie == View) {
         ReadOnlyMode = 1;
         w.disable("?Cli_Zapisz");
@@ -467,7 +471,11 @@ void Edytor::ZapiszPozycje() {
                                              host::przekazanie::Komunikat, &zapisana);
             }
             if (zamknijPoZapisie) return zamknij();
-            // Pinned: the next row is prepared at once.
+            // Pinned: the next row is prepared at once; saved with Ctrl held (Ctrl with the left
+            // button, 513, or Ctrl alone, which stands here for the runtime's 529) it starts as a
+            // copy of the row just saved.
+            const Long k = host::KEYCODE();
+            if (k == (host::KEY::Ctrl | host::KEY::MouseLeft) || k == host::KEY::Ctrl) szablon = e;
             if (!PrzygotujNowaPozycje()) {
                 odpowiedz = host::response::Completed;
                 return zamknij();

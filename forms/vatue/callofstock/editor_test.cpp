@@ -9,6 +9,7 @@
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
 #include "host/rt/threads.h"
+#include "host/svc/config.h"
 #include "host/svc/global_request.h"
 #include "host/svc/global_threads.h"
 #include "host/svc/system_log.h"
@@ -148,6 +149,36 @@ TEST_F(EdytorCoS, CancelRemovesOnlyThePreparedRowAndPinnedSavesGoOn) {
     s.in(Okno).check([](Window& w) { EXPECT_EQ(w.text("?KNTG:Akronim"), ""); }).press("?Cli_Anuluj");
     EXPECT_EQ(edytuj(host::request::Insert), host::response::Completed);
     EXPECT_EQ(pozycje(), "16001 16002 16003 ");
+}
+
+// With the pin on, a save with Ctrl held makes the saved position the one every next position
+// starts from (its contractors; the return flag starts cleared as on every new position), also
+// after later plain saves; cancelling removes only the last prepared row. The host's ban of the
+// procedure reaches the ban list.
+TEST_F(EdytorCoS, PinnedSaveWithCtrlCopiesTheSavedRow) {
+    host::OBANPROCEDURESMANAGER().reset();
+    host::test::UiScript s;
+    s.in(Okno).press("?Pinezka").press("?BtnKnt").pick("MUELLER");
+    s.in(Okno).check([](Window& w) { w.post(host::EVENT::Accepted, "?Cli_Zapisz", host::KEY::Ctrl | host::KEY::MouseLeft); });
+    s.in(Okno).check([](Window& w) {
+        EXPECT_EQ(w.text("?KNTG:Akronim"), "MUELLER");
+        EXPECT_EQ(w.text("?KNTG:NIP"), "814562397");
+        EXPECT_EQ(host::valueInt(w.value("?POE:KwotaM")), 0);
+        w.post(0x50D);
+    });
+    s.in(Okno).press("?POE:KwotaM").press("?Cli_Zapisz");
+    s.in(Okno).check([](Window& w) { EXPECT_EQ(w.text("?KNTG:Akronim"), "MUELLER"); }).press("?Cli_Anuluj");
+    EXPECT_EQ(edytuj(host::request::Insert), host::response::Completed);
+    std::string zapisane;
+    host::db::runSqlParams("SELECT POE_GIDLp, TRIM(SUBSTR(POE_Nazwa, 23, 20)), POE_KwotaM FROM HYK.PodElem WHERE "
+                           "POE_GIDNumer=? AND POE_GIDLp>=16001 ORDER BY 1",
+                           {std::int64_t{id}}, [&](const std::vector<host::Value>& r) {
+                               zapisane += host::valueText(r[0]) + " " + host::valueText(r[1]) + " " +
+                                           host::valueText(r[2]) + "; ";
+                           });
+    EXPECT_EQ(zapisane, "16001 MUELLER 0; 16002 MUELLER 1; ");
+    const auto bany = host::OBANPROCEDURESMANAGER().added();
+    EXPECT_NE(std::find(bany.begin(), bany.end(), vatue::cos::IdEdytora), bany.end());
 }
 
 TEST_F(EdytorCoS, DeleteAsksAndChangeTakesTheReturnFlag) {

@@ -376,6 +376,57 @@ TEST_F(VatUeOkno, ControlRegistriesOfBothWindows) {
     EXPECT_EQ(rejestr[143], (std::pair<std::string, Long>{"UpButtonDaneBinarneFEQ:16", 0}));
 }
 
+// What the user reads on the lists and the call-off stock buttons of both windows when pointing at
+// them: the section lists' "Przegląd danych" (VAT-UEK's pair list too), VAT-UE's reserved position
+// list, the buttons' icons and tips.
+TEST_F(VatUeOkno, ListTipsAndCallOffStockButtonsOfBothWindows) {
+    host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel());
+    // (control, tip, icon; "-" not checked)
+    using Wiersz = std::tuple<const char*, const char*, const char*>;
+    const std::vector<Wiersz> ue = {
+        {"?BrowseDostawy", "Przegląd danych", "-"},
+        {"?BrowseNabycia", "Przegląd danych", "-"},
+        {"?BrowseQueue", "Przegląd danych", "-"},
+        {"?List", "rezerwowe pole do pozycji", "-"},
+        {"?Insert", "Dodaj", "Dodaj20.ico"},
+        {"?Change", "Zmień", "lupa20.ico"},
+        {"?Delete", "Usuń", "usun20.ico"},
+        {"?PopupCheck", "Rozwija menu dostępnych opcji", "PopupB20.ico"},
+        {"?PopupCheck:3", "Rozwija menu dostępnych opcji", "PopupB20.ico"},
+    };
+    const std::vector<Wiersz> uek = {
+        {"?BrowseDostawy", "Przegląd danych", "-"},
+        {"?BrowseNabycia", "Przegląd danych", "-"},
+        {"?BrowseUslugiRO", "Przegląd danych", "-"},
+        {"?BrowseQueue:2", "Przegląd danych", "-"},
+        {"?BtnCoSInsert", "-", "Dodaj20.ico"},
+        {"?BtnCoSChange", "-", "lupa20.ico"},
+        {"?BtnCoSDelete", "-", "usun20.ico"},
+    };
+    const std::tuple<const char*, Short, const std::vector<Wiersz>*> okna[] = {{"VAT_UE_5", 17, &ue},
+                                                                               {"VAT_UEK_5", 18, &uek}};
+    for (const auto& [procedura, typ, wiersze] : okna) {
+        SCOPED_TRACE(procedura);
+        host::test::UiScript s;
+        s.in(procedura)
+            .command("select ?CurrentTab 6")
+            .check([&](Window& w) {
+                for (const auto& [c, tip, ikona] : *wiersze) {
+                    ASSERT_NE(w.id(c), 0) << c;
+                    if (std::string_view(tip) != "-") {
+                        EXPECT_EQ(w.tip(c), tip) << c;
+                    }
+                    if (std::string_view(ikona) != "-") {
+                        EXPECT_EQ(w.icon(c), ikona) << c;
+                    }
+                }
+            })
+            .press("?Cli_Anuluj");
+        (void)otworzOkno(procedura, 1, typ, okres(2022, 3));
+        EXPECT_EQ(s.pending(), 0u);
+    }
+}
+
 // The taxpayer kind switches the person's fields and the full name together with their prompts
 // (the VAT-UEK window names the person's prompts two lower), and the REGON prompt with the full name.
 TEST_F(VatUeOkno, TaxpayerKindSwitchesFieldsWithTheirPrompts) {

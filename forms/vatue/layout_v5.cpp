@@ -132,7 +132,6 @@ UEK_MAKE(mnNabyciaTrojBylo, ro("?nNabyciaTrojBylo", "@n-18.2"))
 UEK_MAKE(mnNabyciaTrojRoznica, ro("?nNabyciaTrojRoznica", "@n-18.2"))
 UEK_MAKE(mnUslugiROBylo, ro("?nUslugiROBylo", "@n-18.2"))
 UEK_MAKE(mnUslugiRORoznica, ro("?nUslugiRORoznica", "@n-18.2"))
-UEK_MAKE(mListaPar, listBox("?BrowseQueue:2").tip("Przegląd danych"))
 #undef UEK_MAKE
 
 constexpr LayoutPatch UekPatch[] = {
@@ -186,10 +185,7 @@ constexpr LayoutPatch UekPatch[] = {
     {Op::Rename, "?BrowseQueue:UslugiRODet", "?BrowseQueue:UslugiDet"},
     // Call-off stock: the pair list and its three buttons.
     {Op::Rename, "?CallOfStockTab", "?CallOffStockTab"},
-    // The pair list is the window's own list (its tip as the section lists'), not VAT-UE's
-    // reserved position field.
-    {Op::InsertAfter, "?List", {}, mListaPar},
-    {Op::Drop, "?List"},
+    {Op::Rename, "?List", "?BrowseQueue:2"},
     {Op::Rename, "?Insert", "?BtnCoSInsert"},
     {Op::Rename, "?Change", "?BtnCoSChange"},
     {Op::Rename, "?Delete", "?BtnCoSDelete"},

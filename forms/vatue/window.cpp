@@ -228,6 +228,9 @@ void SummaryModel::bind(host::ui::Window& w) {
     if (!d.version().features.callOffStock) return;
     if (uek) {
         w.bindList("?BrowseQueue:2", paryCoS);
+        // The pair list is a list of the form's own, with the section lists' tip, not VAT-UE's
+        // reserved position field it is declared over.
+        w.setTip("?BrowseQueue:2", "Przegląd danych");
         return;
     }
     w.bindList("?List", cos);

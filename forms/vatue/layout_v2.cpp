@@ -45,6 +45,7 @@ constexpr LayoutPatch Wspolne2[] = {
 
 constexpr LayoutPatch Ue2Own[] = {
     {Op::Text, "?Prompt1", "Deklaracja VAT-UE za kwartał:"},
+    {Op::Text, "?Prompt6", "1. Numer Identyfikacji Podatkowej podatnika"},
     {Op::Text, "?OswiadczenieTab", "Oświadczenie"},
     {Op::Text, "?Prompt14", "9. Nazwa pełna, REGON / Nazwisko, pierwsze imię, data urodzenia, PESEL"},
     {Op::InsertAfter, "?sDataUrodzenia", {}, nullptr, adresUe2},

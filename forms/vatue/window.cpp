@@ -229,6 +229,9 @@ void SummaryModel::bind(host::ui::Window& w) {
     if (!d.version().features.callOffStock) return;
     if (uek) {
         w.bindList("?BrowseQueue:2", paryCoS);
+        // The pair list is a list of the form's own, with the section lists' tip, not VAT-UE's
+        // reserved position field it is declared over.
+        w.setTip("?BrowseQueue:2", "Przegląd danych");
         return;
     }
     w.bindList("?List", cos);
@@ -984,10 +987,13 @@ const summary::window::WindowDesc Uek3Desc{.title = "Informacja VAT-UEK (3)", .p
                                            .anchors = KotwiceUE, .sectionLists = ListySekcji,
                                            .helpTexts = {"0", "1"}, .tables = TabeleUek3};
 
+// VAT-UE (2) opens the tables of version 3, and the user starts in the year unless the window
+// remembers another control.
 const summary::window::WindowDesc Ue2Desc{.title = "Informacja VAT-UE (2)", .procedureName = "VAT_UE_2",
                                           .procedureId = 8657, .layout = &Ue2Window, .dispatch = UeCommonRows,
                                           .anchors = KotwiceUE, .sectionLists = ListySekcji,
-                                          .periodCaption = "Deklaracja"};
+                                          .periodCaption = "Deklaracja", .tables = TabeleUe3,
+                                          .firstControl = "?PON:Rok"};
 const summary::window::WindowDesc Uek2Desc{.title = "Informacja VAT-UEK (2)", .procedureName = "VAT_UEK_2",
                                            .procedureId = 8658, .layout = &Uek2Window, .dispatch = Uek4Rows,
                                            .anchors = KotwiceUE, .sectionLists = ListySekcji,

@@ -392,6 +392,57 @@ TEST_F(VatUeOkno, ControlRegistriesOfBothWindows) {
     EXPECT_EQ(rejestr[143], (std::pair<std::string, Long>{"UpButtonDaneBinarneFEQ:16", 0}));
 }
 
+// What the user reads on the lists and the call-off stock buttons of both windows when pointing at
+// them: the section lists' "Przegląd danych" (VAT-UEK's pair list too), VAT-UE's reserved position
+// list, the buttons' icons and tips.
+TEST_F(VatUeOkno, ListTipsAndCallOffStockButtonsOfBothWindows) {
+    host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel());
+    // (control, tip, icon; "-" not checked)
+    using Wiersz = std::tuple<const char*, const char*, const char*>;
+    const std::vector<Wiersz> ue = {
+        {"?BrowseDostawy", "Przegląd danych", "-"},
+        {"?BrowseNabycia", "Przegląd danych", "-"},
+        {"?BrowseQueue", "Przegląd danych", "-"},
+        {"?List", "rezerwowe pole do pozycji", "-"},
+        {"?Insert", "Dodaj", "Dodaj20.ico"},
+        {"?Change", "Zmień", "lupa20.ico"},
+        {"?Delete", "Usuń", "usun20.ico"},
+        {"?PopupCheck", "Rozwija menu dostępnych opcji", "PopupB20.ico"},
+        {"?PopupCheck:3", "Rozwija menu dostępnych opcji", "PopupB20.ico"},
+    };
+    const std::vector<Wiersz> uek = {
+        {"?BrowseDostawy", "Przegląd danych", "-"},
+        {"?BrowseNabycia", "Przegląd danych", "-"},
+        {"?BrowseUslugiRO", "Przegląd danych", "-"},
+        {"?BrowseQueue:2", "Przegląd danych", "-"},
+        {"?BtnCoSInsert", "-", "Dodaj20.ico"},
+        {"?BtnCoSChange", "-", "lupa20.ico"},
+        {"?BtnCoSDelete", "-", "usun20.ico"},
+    };
+    const std::tuple<const char*, Short, const std::vector<Wiersz>*> okna[] = {{"VAT_UE_5", 17, &ue},
+                                                                               {"VAT_UEK_5", 18, &uek}};
+    for (const auto& [procedura, typ, wiersze] : okna) {
+        SCOPED_TRACE(procedura);
+        host::test::UiScript s;
+        s.in(procedura)
+            .command("select ?CurrentTab 6")
+            .check([&](Window& w) {
+                for (const auto& [c, tip, ikona] : *wiersze) {
+                    ASSERT_NE(w.id(c), 0) << c;
+                    if (std::string_view(tip) != "-") {
+                        EXPECT_EQ(w.tip(c), tip) << c;
+                    }
+                    if (std::string_view(ikona) != "-") {
+                        EXPECT_EQ(w.icon(c), ikona) << c;
+                    }
+                }
+            })
+            .press("?Cli_Anuluj");
+        (void)otworzOkno(procedura, 1, typ, okres(2022, 3));
+        EXPECT_EQ(s.pending(), 0u);
+    }
+}
+
 // The taxpayer kind switches the person's fields and the full name together with their prompts
 // (the VAT-UEK window names the person's prompts two lower), and the REGON prompt with the full name.
 TEST_F(VatUeOkno, TaxpayerKindSwitchesFieldsWithTheirPrompts) {
@@ -433,7 +484,7 @@ TEST_F(VatUeOkno, TaxpayerKindSwitchesFieldsWithTheirPrompts) {
 // the last time.
 TEST_F(VatUeOkno, TheWindowOpensInThePeriodOrWhereItWasLeft) {
     host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel());
-    const std::pair<const char*, Short> cases[] = {{"VAT_UE_5", 17}, {"VAT_UEK_5", 18}};
+    const std::pair<const char*, Short> cases[] = {{"VAT_UE_5", 17}, {"VAT_UEK_5", 18}, {"VAT_UE_2", 17}};
     for (const auto& [procedura, typ] : cases) {
         SCOPED_TRACE(procedura);
         host::test::UiScript s;
@@ -574,6 +625,54 @@ TEST_F(VatUeOkno, ControlRegistriesOfTheVersion4Windows) {
         EXPECT_EQ(rejestr[k.ile - 1], (std::pair<std::string, Long>{k.ostatnia, Long(k.ile)}));
         EXPECT_EQ(rejestr[k.ile], (std::pair<std::string, Long>{std::string("DownButtonDaneBinarneFEQ") + k.strzalki, 0}));
         EXPECT_EQ(rejestr[k.ile + 1], (std::pair<std::string, Long>{std::string("UpButtonDaneBinarneFEQ") + k.strzalki, 0}));
+    }
+}
+
+// The VAT-UE (2) window as its user reads it: its own wording of the data tab and the statement
+// tab, and the period by the kind (11 quarters, any other kind months), on a new declaration.
+TEST_F(VatUeOkno, Version2WindowReadsAsItsFormByKind) {
+    const std::vector<std::pair<const char*, const char*>> napisy = {
+        {"?DaneTab", "Dane"},
+        {"?Prompt6", "1. Numer Identyfikacji Podatkowej podatnika"},
+        {"?Prompt7", "INFORMACJA PODSUMOWUJĄCA O DOKONANYCH"},
+        {"?Prompt49", " WEWNĄTRZWSPÓLNOTOWYCH TRANSAKCJACH"},
+        {"?Prompt9", "6. Rok"},
+        {"?Prompt11", "7. Urząd skarbowy, do którego adresowana jest informacja"},
+        {"?Prompt10:2", "B. DANE PODATNIKA"},
+        {"?Prompt13", "B.1. DANE IDENTYFIKACYJNE"},
+        {"?Prompt14", "9. Nazwa pełna, REGON / Nazwisko, pierwsze imię, data urodzenia, PESEL"},
+        {"?Prompt40", "9. Nazwisko"},
+        {"?PromptAdres", "B.2. ADRES SIEDZIBY / ADRES ZAMIESZKANIA"},
+        {"?PromptAdres1", "10. Kraj"},
+        {"?PromptAdres10", "19. Poczta"},
+        {"?OswiadczenieTab", "Oświadczenie"},
+        {"?Prompt26", "F. INFORMACJA O ZAŁĄCZNIKACH"},
+        {"?Prompt27", "20. VAT-UE/A"},
+        {"?Prompt29", "G. OŚWIADCZENIE PODATNIKA LUB OSOBY REPREZENT. PODATNIKA"},
+        {"?Prompt34", "26. Data wypełnienia"},
+    };
+    // (kind, period caption, period prompt of the data tab, last period)
+    const std::tuple<Short, const char*, const char*, Long> rodzaje[] = {
+        {11, "Deklaracja VAT-UE za kwartał:", "5. Kwartał", 4},
+        {17, "Deklaracja VAT-UE za miesiąc:", "4. Miesiąc", 12},
+        {12, "Deklaracja VAT-UE za miesiąc:", "4. Miesiąc", 12}};
+    for (const auto& [rodzaj, okresu, okresDanych, ostatni] : rodzaje) {
+        SCOPED_TRACE(rodzaj);
+        host::test::UiScript s;
+        s.in("VAT_UE_2")
+            .check([&](Window& w) {
+                EXPECT_EQ(w.title(), "Informacja VAT-UE (2)");
+                EXPECT_EQ(w.text("?Prompt1"), okresu);
+                EXPECT_EQ(w.text("?Prompt8"), okresDanych);
+                for (auto c : {"?PON:Miesiac", "?PON:Miesiac:2"}) {
+                    ASSERT_TRUE(w.range(c)) << c;
+                    EXPECT_EQ(w.range(c)->second, ostatni) << c;
+                }
+                for (const auto& [c, tekst] : napisy) EXPECT_EQ(w.caption(c), tekst) << c;
+            })
+            .press("?Cli_Anuluj");
+        (void)otworzOkno("VAT_UE_2", 1, rodzaj, okres(2011, 2));
+        EXPECT_EQ(s.pending(), 0u);
     }
 }
 
@@ -1151,6 +1250,7 @@ TEST_F(VatUeOkno, PrintingAStoredCorrectionWhoseBaseWasCancelledPrintsNothing) {
 TEST_F(VatUeOkno, Version3OpensTheFramesTablesBeforeItsWindow) {
     const std::pair<const summary::window::WindowDesc*, std::vector<std::string_view>> formy[] = {
         {&vatue::Ue3Desc, {"Firma", "KrajeCelne", "OpeKarty", "PodElem", "PodNag", "Urzedy"}},
+        {&vatue::Ue2Desc, {"Firma", "KrajeCelne", "OpeKarty", "PodElem", "PodNag", "Urzedy"}},
         {&vatue::Uek3Desc, {"Firma", "OpeKarty", "PodElem", "PodNag", "Urzedy"}}};
     for (const auto& [opis, tabele] : formy) {
         SCOPED_TRACE(opis->procedureName);

@@ -142,6 +142,10 @@ void EdytorPary::run() {
     odpowiedz = host::response::Cancelled;
     host::GLOBALREQUEST() = 0;
     host::GLOBALRESPONSE() = 0;
+    if (!host::db::checkOpenAll({"PodElem", "PodNag"})) {
+        host::GLOBALRESPONSE() = odpowiedz;
+        return;
+    }
     if (!pm.start(NazwaEdytoraPary, id, haki) || !OtworzOkno()) return ZamknijOkno();
     while (w.next()) {
         if (haki.TakesEvent()) {
@@ -185,11 +189,12 @@ void EdytorPary::ZamknijOkno() {
 void EdytorPary::UstawDostepnosc() {
     const auto przelacz = [&](const char* c, bool on) { on ? w.enable(c) : w.disable(c); };
     if (zadanie == host::request::View) {
-        for (auto c : {"?BtnKontrahentJest", "?BtnAdresJest", "?BtnKontrahentZastJest", "?BtnAdresZastJest",
-                       "?BtnKontrahentBylo", "?BtnAdresBylo", "?BtnKontrahentZastBylo", "?BtnAdresZastBylo",
-                       "?GKNTB:AkronimB", "?ZKNTB:AkronimB", "?GKNTJ:AkronimJ", "?ZKNTJ:AkronimJ", "?PowrotnePrzemB",
-                       "?PowrotnePrzemJ", "?BtnSave"})
-            w.disable(c);
+        // Every button, entry and check box of both sides and the save: only "?Close" works.
+        for (const auto& c : oknoPary().controls) {
+            const bool strony = c.type == ui::ControlType::Entry || c.type == ui::ControlType::Check ||
+                                (c.type == ui::ControlType::Button && c.label != "?Close");
+            if (strony) w.disable(c.label);
+        }
         return;
     }
     for (Strona* s : {&b, &j}) {
@@ -274,7 +279,7 @@ bool EdytorPary::DodajParePozycji() {
     const auto& def = uek5.callOffStock;
     const auto& p = buf<PodNag>();
     host::db::BufferGuard<PodElem> zachowaj;
-    for (;;) {
+    {
         // The highest number is read and both rows added under one write lock.
         host::db::Transaction tx(NazwaEdytoraPary);
         if (!tx.begun()) {
@@ -294,6 +299,8 @@ bool EdytorPary::DodajParePozycji() {
             odpowiedz = host::response::Cancelled;
             return false;
         }
+        // A failed read or a full section says so, as the VAT-UE editor does, instead of closing
+        // the window without a word.
         if (max >= def.lastItem - 1) {
             // No room for two rows: said, and the window closes.
             tx.rollback();
@@ -322,8 +329,12 @@ bool EdytorPary::DodajParePozycji() {
             poz.para.J.SubPozycja = 2;
             return true;
         }
+        // A row not added (a concurrent pair took the numbers): nothing of the pair stays, the
+        // window stays open and the user saves again.
+        const std::string blad = host::FERROR();
         tx.rollback();
-        if (host::STANDARDWARNING(25, "PodElem") != host::ButtonRetry) return false;
+        host::HYKERR(1012, "PodElem", blad);
+        return false;
     }
 }
 

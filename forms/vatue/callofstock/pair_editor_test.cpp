@@ -189,11 +189,49 @@ TEST_F(EdytorPary, ViewLeavesOnlyClose) {
             for (auto c : {"?BtnSave", "?GKNTB:AkronimB", "?GKNTJ:AkronimJ", "?BtnKontrahentJest", "?BtnAdresBylo",
                            "?PowrotnePrzemB"})
                 EXPECT_FALSE(w.enabled(c)) << c;
+            // Every entry of both sides, the shown ones too, and both flags.
+            for (auto c : {"?GKNTB:KodKrajuB:2", "?GKNTB:KodKrajuB", "?GKNTB:KnaAkronimB", "?GKNTB:NIPB",
+                           "?ZKNTB:KnaAkronimB", "?ZKNTB:KodKrajuB", "?ZKNTB:NIPB", "?GKNTJ:KodKrajuJ:2",
+                           "?GKNTJ:KodKrajuJ", "?ZKNTJ:KodKrajuJ", "?GKNTJ:NIPJ", "?GKNTJ:KnaAkronimJ",
+                           "?ZKNTJ:KnaAkronimJ", "?ZKNTJ:NIPJ", "?PowrotnePrzemJ", "?BtnKontrahentZastBylo",
+                           "?BtnAdresZastJest"})
+                EXPECT_FALSE(w.enabled(c)) << c;
             EXPECT_TRUE(w.enabled("?Close"));
         })
         .press("?Close");
     EXPECT_EQ(edytuj(host::request::View, p), host::response::Cancelled);
     EXPECT_EQ(s.pending(), 0u);
+}
+
+// A pair whose rows cannot be added (another station took the numbers first): message 1012, no
+// retry question, nothing of the pair stored, the window stays open; the next save writes it.
+TEST_F(EdytorPary, APairThatCannotBeAddedSaysSoAndTheNextSaveWritesIt) {
+    host::db::execRaw(
+        "CREATE TRIGGER HYK.zajete BEFORE INSERT ON PodElem WHEN NEW.POE_SubPozycja = 2 BEGIN "
+        "SELECT RAISE(ABORT, 'zajete'); END");
+    PozycjaVATUEK p;
+    p.GidNumer = id;
+    host::test::UiScript s;
+    s.in(OknoPary)
+        .press("?BtnKontrahentJest")
+        .pick("MUELLER")
+        .press("?BtnSave")
+        .in(OknoPary)
+        .check([&](Window& w) {
+            ASSERT_NE(pokazano(1012), nullptr);
+            EXPECT_EQ(pokazano(1012)->texts[0], "PodElem");
+            EXPECT_EQ(pokazano(25), nullptr);
+            EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(id)), 0);
+            EXPECT_EQ(w.text("?GKNTJ:AkronimJ"), "MUELLER");
+            host::db::execRaw("DROP TRIGGER HYK.zajete");
+        })
+        .press("?BtnSave");
+    EXPECT_EQ(edytuj(host::request::Insert, p), host::response::Completed);
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_EQ(tekst("SELECT group_concat(POE_GIDLp || '/' || POE_SubPozycja, ' ') FROM (SELECT * FROM HYK.PodElem "
+                    "WHERE POE_GIDNumer = " + std::to_string(id) + " ORDER BY POE_GIDLp)"),
+              "16001/1 16002/2");
+    EXPECT_EQ(p.para.J.GidLp, 16002);
 }
 
 // The VAT-UEK window's call-off stock list: a pair added, changed and deleted through the editor.

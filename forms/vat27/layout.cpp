@@ -28,6 +28,8 @@ std::vector<ControlDef> layoutVat27() {
         p("?Prompt49", "PODSUMOWUJĄCEJ W OBROCIE KRAJOWYM"),
         p("?Prompt8", "4. Kwartał"),
         p("?Prompt9", "5. Rok"),
+        // The data tab shows the period; it is changed on the general tab, whose spins run the period
+        // step (its checks, the number, the compute button): no step follows these two.
         ro("?PON:Miesiac:2", "@n2").tip("miesiąc deklaracji"),
         ro("?PON:Rok:2", "@n04").tip("rok deklaracji"),
         p("?Prompt10", "A. MIEJSCE SKŁADANIA INFORMACJI"),

@@ -984,7 +984,7 @@ bool SummaryForm::AnulujFormularz() {
         }
         if (!tylkoOdczyt && ReadOnlyMode == 0 &&
             (zmieniona() || m.zapisanoPozaZapisem() || statusWczytany != buf<PodNag>().Status || slowo.wymus)) {
-            const Short a = host::OGE().Throw(1213);
+            const Short a = desc.closeWarning ? host::STANDARDWARNING(desc.closeWarning) : host::OGE().Throw(1213);
             if (a == host::ButtonYes) {
                 w.post(EVENT::Accepted, "?Cli_Zapisz");
                 trzymajOtwarte = 1;

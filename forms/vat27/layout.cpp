@@ -20,6 +20,8 @@ std::vector<ControlDef> layoutVat27() {
         radio("?PON:Korekta:Radio2", "korekta informacji").value("1"),
         end(),
     });
+    // The number is the form's own (the next of the period, a correction's renumbering, the save's
+    // check in its transaction): shown, not typed.
     dolacz(k, operatorzy(spin("?PON:Numer", "@n-14").readOnly().tip("Numer w ramach roku")));
     dolacz(k, urzadIWysylka());
     dolacz(k, zakladkaDanych());

@@ -226,6 +226,7 @@ bool wczytajJednostke(std::string_view nip, DaneJednostki& d, bool& jest) {
 
 std::string nazwaPelnaOsoby(std::string_view nazwisko, std::string_view imie, Long dataUrodzenia) {
     std::string w = host::CLIP(std::string(nazwisko)) + " " + host::CLIP(std::string(imie));
+    // No birth date: no date (day 0 would be stored as 1800-12-28).
     if (dataUrodzenia != 0) {
         const auto d = host::calendarDate(dataUrodzenia);
         w += fmt::format(" {:04}-{:02}-{:02}", d.year, d.month, d.day);

@@ -20,6 +20,8 @@ std::vector<ControlDef> layoutVat27() {
         radio("?PON:Korekta:Radio2", "korekta informacji").value("1"),
         end(),
     });
+    // The number is the form's own (the next of the period, a correction's renumbering, the save's
+    // check in its transaction): shown, not typed.
     dolacz(k, operatorzy(spin("?PON:Numer", "@n-14").readOnly().tip("Numer w ramach roku")));
     dolacz(k, urzadIWysylka());
     dolacz(k, zakladkaDanych());
@@ -28,6 +30,8 @@ std::vector<ControlDef> layoutVat27() {
         p("?Prompt49", "PODSUMOWUJĄCEJ W OBROCIE KRAJOWYM"),
         p("?Prompt8", "4. Kwartał"),
         p("?Prompt9", "5. Rok"),
+        // The data tab shows the period; it is changed on the general tab, whose spins run the period
+        // step (its checks, the number, the compute button): no step follows these two.
         ro("?PON:Miesiac:2", "@n2").tip("miesiąc deklaracji"),
         ro("?PON:Rok:2", "@n04").tip("rok deklaracji"),
         p("?Prompt10", "A. MIEJSCE SKŁADANIA INFORMACJI"),

@@ -59,7 +59,7 @@ TEST_F(DwaStanowiska27, ASaveOverAnotherStationsSaveIsRefusedAndTheOtherStations
             EXPECT_TRUE(w.isOpen());
             EXPECT_TRUE(pokazano(1012));
             EXPECT_EQ(stan(id), poZapisieA);
-            host::svc::pushAnswer(host::ButtonNo, 1213);  // the typed phone number is dropped
+            host::svc::pushWarningAnswer(host::ButtonNo, 33);  // the typed phone number is dropped
         })
         .close();
     host::test::naDwochStanowiskach(a, b, [&] {

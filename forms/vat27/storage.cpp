@@ -121,6 +121,9 @@ std::vector<PodElem> Formularz::elementy() const {
         e.KntNumer = knt;
         return e;
     };
+    // The plain form writes its positions in their row order ("Wiersz" n is item 1000 + n), not
+    // in the order its supplies list shows them (by the row number descending): the load reads
+    // the items ascending, so a save in the shown order would reverse them at every save.
     if (!grupowany()) {
         for (auto [q, s] : {std::pair{&QDostawy, &sekcjaDostaw(rec)}, std::pair{&QUslugi, &sekcjaUslug(rec)}}) {
             int n = 0;

@@ -11,10 +11,12 @@ namespace {
 
 using Z = summary::Source;
 
-// The lists head each sheet, and one more after a full last sheet (INT(N / S) + 1 headings).
+// The lists head each sheet, and one more after a full last sheet (INT(N / S) + 1 headings); the
+// supplies are listed by their row number descending and the services ascending, as in the
+// version-2 forms (the same list setting), and stored in their row order.
 constexpr summary::SectionDef SekcjeV1Zwykle[] = {
-    {'C', 1001, 15999, false, 154, 0, {0, 0, 30, 1, true}, Z::Nip, true},
-    {'D', 16001, 32767, false, 195, 0, {0, 0, 10, 1, true}, Z::Nip, true},
+    {'C', 1001, 15999, false, 154, 0, {0, 0, 30, 1, true}, Z::Nip, true, {}, true, true},
+    {'D', 16001, 32767, false, 195, 0, {0, 0, 10, 1, true}, Z::Nip, true, {}, true, false},
 };
 
 Record wersja1Zwykla(Record r) {

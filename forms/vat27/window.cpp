@@ -545,15 +545,23 @@ const vat7::Kotwica KotwiceGrupowane[] = {
     Kotwice[4], {4, {"?ReadOnlyMode", "?Pinezka", "?WgKontrahentow"}},
 };
 
+// The tables the forms open before their window.
+constexpr std::string_view Tabele[] = {"Firma", "KrajeCelne", "OpeKarty", "PodElem", "PodNag", "Urzedy"};
+// A close of a changed declaration asks the host's standard warning 33 (the older plain form asks
+// the error manager's save question).
+constexpr Long PytanieZamkniecia = 33;
+
 }  // namespace
 
 const summary::window::WindowDesc Vat27Desc{.title = "Informacja VAT-27 (2)", .procedureName = "VAT_27_2", .procedureId = 8684,
                                             .layout = &Vat27Window, .dispatch = Vat27Rows, .officeList = "LISTAURZEDOW",
-                                            .anchors = Kotwice, .rereadFailedMessage = 1024};
+                                            .anchors = Kotwice, .rereadFailedMessage = 1024,
+                                            .tables = Tabele, .closeWarning = PytanieZamkniecia};
 const summary::window::WindowDesc Vat27GrpDesc{.title = "Informacja VAT-27 Grp (2)", .procedureName = "VAT_27_2Grp",
                                                .procedureId = 8688, .layout = &Vat27GrpWindow, .dispatch = Vat27Rows,
                                                .officeList = "LISTAURZEDOW", .anchors = KotwiceGrupowane,
-                                               .rereadFailedMessage = 1024};
+                                               .rereadFailedMessage = 1024, .tables = Tabele,
+                                               .closeWarning = PytanieZamkniecia};
 const summary::window::WindowDesc Vat27Plain1Desc{.title = "Informacja VAT-27 (1)", .procedureName = "VAT_27_1",
                                                   .procedureId = 8671, .layout = &Vat27Plain1Window, .dispatch = Vat27Rows,
                                                   .officeList = "LISTAURZEDOW", .anchors = Kotwice,
@@ -561,7 +569,8 @@ const summary::window::WindowDesc Vat27Plain1Desc{.title = "Informacja VAT-27 (1
 const summary::window::WindowDesc Vat27V1Desc{.title = "Informacja VAT-27 Grp (1)", .procedureName = "VAT_27_1Grp",
                                               .procedureId = 8687, .layout = &Vat27V1Window, .dispatch = Vat27Rows,
                                               .officeList = "LISTAURZEDOW", .anchors = KotwiceGrupowane,
-                                              .rereadFailedMessage = 1024};
+                                              .rereadFailedMessage = 1024, .tables = Tabele,
+                                              .closeWarning = PytanieZamkniecia};
 
 }  // namespace vat27
 

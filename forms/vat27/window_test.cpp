@@ -245,7 +245,7 @@ TEST_F(Vat27Okno, FilingAndItsCorrectionThroughTheWindow) {
 // The purpose switch puts back the column layout the user keeps for each position list (a width
 // dragged since is dropped), and the default layout is still the list's designed one.
 TEST_F(Vat27Okno, ThePurposeSwitchPutsBackTheKeptColumnLayout) {
-    host::svc::pushAnswer(host::ButtonNo, 1213);
+    host::svc::pushWarningAnswer(host::ButtonNo, 33);
     nowyBufor();
     std::map<std::string, int> zaprojektowana;
     auto szerokosc = [](Window& w, const char* l) { return w.listFormat(l)->columns.at(2).width; };
@@ -325,7 +325,7 @@ TEST_F(Vat27Okno, GroupedWindowShowsGroupsAndTheirContractors) {
         d.add(pozBOkna("1234563218", "Beta", "200.00", 2, 21));
         return 1;
     });
-    host::svc::pushAnswer(host::ButtonNo, 1213);
+    host::svc::pushWarningAnswer(host::ButtonNo, 33);
     nowyBufor();
     host::test::UiScript s;
     s.in("VAT_27_2Grp")
@@ -398,7 +398,7 @@ TEST_F(Vat27Okno, PositionListsSortedOnTheirRowNumbers) {
             for (Long r = 1; r <= Long(w.list(lista)->rows()); ++r) v.push_back(w.cellText(lista, r, 1));
             return v;
         };
-        host::svc::pushAnswer(host::ButtonNo, 1213);
+        host::svc::pushWarningAnswer(host::ButtonNo, 33);
         nowyBufor();
         host::test::UiScript s;
         s.in(p.okno)
@@ -505,7 +505,7 @@ TEST_F(Vat27Okno, DetailListFollowsTheUsersSelectionAndIsStripedAfterASort) {
             return v;
         };
         constexpr Long Pas = 15000000;
-        host::svc::pushAnswer(host::ButtonNo, 1213);
+        host::svc::pushWarningAnswer(host::ButtonNo, 33);
         nowyBufor();
         host::test::UiScript s;
         s.in(p.okno)
@@ -753,7 +753,7 @@ TEST_F(Vat27Okno, ReceiptDownloadApprovesAnAcceptedDeclarationForTheNextSave) {
 TEST_F(Vat27Okno, OfficeListByItsOtherNameAndACancelledPick) {
     host::erp::resetOfficeList();
     nowyBufor();
-    host::svc::pushAnswer(host::ButtonNo, 1213);
+    host::svc::pushWarningAnswer(host::ButtonNo, 33);
     std::string kod;
     host::test::UiScript s;
     s.in("VAT_27_2")

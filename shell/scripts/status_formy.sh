@@ -52,7 +52,8 @@ for r in $rodzaje; do
     po_zapisie=$(sql "$dir/z.db" "${stan_sql//@N@/$id}")
     rm -f "$dir/z.db" "$dir/z.db-wal" "$dir/z.db-shm"
     pyta=0
-    grep -qF "[1213]" "$dir/a.out" && pyta=1
+    # The save question of the form: the error manager's 1213, or the host's warning 33 (VAT-27 (2)).
+    grep -qE '\[1213\]|\[33\] Rekord został zmieniony' "$dir/a.out" && pyta=1
     if ! awk -v z="> $zmiana" 'index($0, z) == 1 { p = 1 } p' "$dir/a.out" | grep -q "?sStatus droplist = Zatwierdzona"; then
         jak="bez zatwierdzenia"
         [ "${po_zamknieciu%% *}" = 1 ] || { echo "BŁĄD $typ/$wersja: status $po_zamknieciu bez zatwierdzenia" >>"$dir/all"; bledy=1; }

@@ -2,12 +2,14 @@
 # gateway first: the window shows the declaration approved by the operator, with the status list
 # of an approved one; nothing is stored yet, so a close asks (answered "Nie": the declaration
 # stays accepted, without an approver), and "Zapisz" stores status 2 with the operator (1) as
-# approver. Each case: name|declaration.
-foreach(forma IN ITEMS "ue3|9109" "vat27_2|9017")
+# approver. Each case: name|declaration|the question a close asks (VAT-27 (2): the host's warning 33).
+foreach(forma IN ITEMS "ue3|9109|[1213] Wprowadzono zmiany. Czy zapisać zmiany?"
+                       "vat27_2|9017|[33] Rekord został zmieniony. Czy zapisać zmiany?")
   string(REPLACE "|" ";" forma "${forma}")
   list(GET forma 0 nazwa)
   list(GET forma 1 id)
-  foreach(koniec IN ITEMS "zamknij|stan 1 zatwierdzil 0|[1213] Wprowadzono zmiany. Czy zapisać zmiany? = Nie"
+  list(GET forma 2 pytanie)
+  foreach(koniec IN ITEMS "zamknij|stan 1 zatwierdzil 0|${pytanie} = Nie"
                           "zapisz|stan 2 zatwierdzil 1|> press ?Cli_Zapisz")
     string(REPLACE "|" ";" koniec "${koniec}")
     list(GET koniec 0 jak)

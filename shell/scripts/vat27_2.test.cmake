@@ -12,6 +12,6 @@ hyk_script_test(hyk_script_vat27_2
          "== Informacja VAT-27 Grp (2) [VAT_27_2Grp] =="
          "?BrowseDostawyDet list 1 rows"
          "Eltech Sp. z o.o. | 4500.00"
-         "[1213]"
+         "[33] Rekord został zmieniony. Czy zapisać zmiany?"
   UNEXPECTED "[8090]"
              "[E]")

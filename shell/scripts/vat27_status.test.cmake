@@ -14,7 +14,19 @@ foreach(przypadek IN ITEMS "zwykla|VAT_27_2|3" "grupowana|VAT_27_2GRP|4")
     BEFORE sql "${kopia}"
     ID_SQL "SELECT PON_GIDNumer FROM HYK.PodNag WHERE PON_GIDTyp = 7697 AND PON_Wersja = ${wersja} AND PON_Status = 0"
     EXPECT "> select ?sStatus Zaakceptowana" "> show" "?sStatus droplist = Zaakceptowana" "> close" "status 1"
-    UNEXPECTED "[1213]" "[8090]" "[E]" "[2862]" "hyk:"
+    UNEXPECTED "[33]" "[8090]" "[E]" "[2862]" "hyk:"
+    AFTER sql "SELECT 'status ' || PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = @ID@")
+  # Chosen while the save is locked it is not stored, so the list, the header and the fields stay on
+  # "Bufor"; unlocked, the same choice is stored at once.
+  hyk_script_test(hyk_script_vat27_status_blokada_${nazwa}
+    EXPORT ${eksport} ARGS --podnag @ID@ --request 2 26
+    SCRIPT vat27_status_blokada.txt
+    BEFORE sql "${kopia}"
+    ID_SQL "SELECT PON_GIDNumer FROM HYK.PodNag WHERE PON_GIDTyp = 7697 AND PON_Wersja = ${wersja} AND PON_Status = 0"
+    EXPECT "> set ?ReadOnlyMode on" "> select ?sStatus Zaakceptowana" "> show" "?sStatus droplist = Bufor"
+           "> set ?ReadOnlyMode off" "> select ?sStatus Zaakceptowana" "> show" "?sStatus droplist = Zaakceptowana" "> close"
+           "status 1"
+    UNEXPECTED "[33]" "[8090]" "[E]" "[2862]" "hyk:"
     AFTER sql "SELECT 'status ' || PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = @ID@")
 endforeach()
 # A new filing of September beside the demo's accepted VAT-27 (2) filing of the month, computed and

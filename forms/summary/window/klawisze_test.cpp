@@ -56,7 +56,8 @@ TEST_F(KlawiszeFormPodsumowan, TheAttachmentListChangesTheFileOnTheRowsKey) {
                       1);
         });
         // The file is stored at once; the window, left without a save, asks about its own edits.
-        host::svc::pushAnswer(host::ButtonNo, 1213);
+        if (f.okno.closeWarning) host::svc::pushWarningAnswer(host::ButtonNo, f.okno.closeWarning);
+        else host::svc::pushAnswer(host::ButtonNo, 1213);
         (void)otworz(f, request::Change, p);
         EXPECT_EQ(s.pending(), 0u);
     }

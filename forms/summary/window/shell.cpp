@@ -352,6 +352,8 @@ Wynik SummaryForm::wspolne(const host::ui::Control& c, Long ev) {
     if (is("?ReadOnlyMode")) return BlokujZapis();
     if (is("?USButton")) return WybierzUrzad();
     if (is("?sUrzad")) return UrzadZAkronimu();
+    // A spin's arrows here accept the new value at once (no NewSelection comes first), so each
+    // step of the period runs the period step and the compute button's rule.
     if (is("?PON:Rok") || is("?PON:Miesiac")) return ZmienOkres();
     if (is("?Pinezka") || is("?WgKontrahentow")) {
         m.pokaz(*this);
@@ -629,7 +631,13 @@ Wynik SummaryForm::ZmianaStatusu() {
         p.Status = 0;
         p.OpeZatTyp = 0, p.OpeZatFirma = 0, p.OpeZatNumer = 0, p.OpeZatLp = 0;
     }
-    if (m.statusOdRazu() && p.Status != przedZmiana.Status && !tylkoOdczyt && ReadOnlyMode == 0 && m.zapisywalna()) {
+    if (m.statusOdRazu() && p.Status != przedZmiana.Status) {
+        // Stored at once or not at all: under the save lock the list goes back to the status in
+        // force, as after a refused save (the lock writes nothing).
+        if (tylkoOdczyt || ReadOnlyMode != 0 || !m.zapisywalna()) {
+            p = przedZmiana;
+            return odmowa(indeksStatusu);
+        }
         const Long przed = liczbaZapisow;
         m.zapisStatusu = true;
         const bool wyjscie = WywolajRozszerzenia();
@@ -976,7 +984,7 @@ bool SummaryForm::AnulujFormularz() {
         }
         if (!tylkoOdczyt && ReadOnlyMode == 0 &&
             (zmieniona() || m.zapisanoPozaZapisem() || statusWczytany != buf<PodNag>().Status || slowo.wymus)) {
-            const Short a = host::OGE().Throw(1213);
+            const Short a = desc.closeWarning ? host::STANDARDWARNING(desc.closeWarning) : host::OGE().Throw(1213);
             if (a == host::ButtonYes) {
                 w.post(EVENT::Accepted, "?Cli_Zapisz");
                 trzymajOtwarte = 1;

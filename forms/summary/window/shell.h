@@ -93,6 +93,9 @@ struct WindowDesc {
     // The tables the form opens before its window, in order (none: the form opens no table of its
     // own); one that fails to open ends the form before the window opens.
     std::span<const std::string_view> tables = {};
+    // The question a close of a changed declaration asks: the error manager's save question (1213)
+    // when 0, else this standard warning.
+    Long closeWarning = 0;
     // The control the user starts in once the window is open, when the window manager remembers
     // none (a prompt: the control after it that takes input); empty: the focus is left alone.
     std::string_view firstControl = {};

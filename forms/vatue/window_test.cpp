@@ -1496,7 +1496,8 @@ TEST_F(VatUeZalaczniki, FilesInTheirOrderArrowsFlagsAndTheLock) {
             EXPECT_EQ(kolumna("DAO_Analizy", a), 0);
             EXPECT_EQ(kolumna("DAO_Analizy", c), 1);
         })
-        // Under the lock nothing is added or changed and no flag switches; export stays.
+        // Under the lock nothing is added or changed; export stays, and a flag still switches
+        // (the flags are the file's, outside the declaration's save).
         .press("?ReadOnlyMode")
         .check([](Window& w) {
             for (auto k : {"?InsertImage", "?CheckImage", "?ChangeImage", "?DeleteImage", "?ImportImage"})
@@ -1504,7 +1505,7 @@ TEST_F(VatUeZalaczniki, FilesInTheirOrderArrowsFlagsAndTheLock) {
             EXPECT_TRUE(w.enabled("?ExportImage"));
         })
         .command("click ?ImageBrowseQueue 1 5")
-        .check([&](Window&) { EXPECT_EQ(kolumna("DAO_Mobile", a), 0); })
+        .check([&](Window&) { EXPECT_EQ(kolumna("DAO_Mobile", a), 1); })
         .press("?ReadOnlyMode")
         .check([](Window& w) { EXPECT_TRUE(w.enabled("?InsertImage")); })
         .close();

@@ -414,10 +414,10 @@ TEST_F(VatUeOkno, TaxpayerKindSwitchesFieldsWithTheirPrompts) {
 }
 
 // The user starts in the period (the control after its prompt), or where the window was left
-// the last time.
+// the last time; the version-4 windows alike.
 TEST_F(VatUeOkno, TheWindowOpensInThePeriodOrWhereItWasLeft) {
     host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel());
-    const std::pair<const char*, Short> cases[] = {{"VAT_UE_5", 17}, {"VAT_UEK_5", 18}};
+    const std::pair<const char*, Short> cases[] = {{"VAT_UE_5", 17}, {"VAT_UEK_5", 18}, {"VAT_UE_4", 17}, {"VAT_UEK_4", 18}};
     for (const auto& [procedura, typ] : cases) {
         SCOPED_TRACE(procedura);
         host::test::UiScript s;

@@ -1,12 +1,3 @@
-# hyk_skrypt_zalacznikow(OUT SCRIPT NAME TAB): the script shell/scripts/SCRIPT.txt written for case
-# NAME with @ZAKLADKA@ the number of the form's attachments tab; OUT its path.
-function(hyk_skrypt_zalacznikow out skrypt nazwa zakladka)
-  file(READ ${CMAKE_SOURCE_DIR}/shell/scripts/${skrypt}.txt tekst)
-  string(REPLACE "@ZAKLADKA@" "${zakladka}" tekst "${tekst}")
-  hyk_write_script(${CMAKE_BINARY_DIR}/${skrypt}_${nazwa}.txt "${tekst}")
-  set(${out} ${CMAKE_BINARY_DIR}/${skrypt}_${nazwa}.txt PARENT_SCOPE)
-endfunction()
-
 # The attachment pane of the summary forms on the shared frame (VAT-UE (3), VAT-UEK (3), VAT-UE (1),
 # VAT-UEK (1), VAT-27 (1)), each with the script below on its attachments tab: the up arrow swaps
 # the stored order of two of the declaration's own files only (another declaration's links keep
@@ -19,10 +10,12 @@ foreach(przypadek IN ITEMS "ue3|VAT_UE_3|11|7686|9109|9110|7" "uek3|VAT_UEK_3|14
         "ue1|VAT_UE||7686|9115|9116|6" "uek1|VAT_UEK||7689|9117|9111|6"
         "vat27_1|VAT_27_1|24|7697|9119|9118|6")
   hyk_case("${przypadek}" nazwa eksport rodzaj typ id inna zakladka)
-  hyk_skrypt_zalacznikow(skrypt zalaczniki_podsumowania ${nazwa} ${zakladka})
+  file(READ ${CMAKE_SOURCE_DIR}/shell/scripts/zalaczniki_podsumowania.txt skrypt_tekst)
+  string(REPLACE "@ZAKLADKA@" "${zakladka}" skrypt_tekst "${skrypt_tekst}")
+  hyk_write_script(${CMAKE_BINARY_DIR}/zalaczniki_podsumowania_${nazwa}.txt "${skrypt_tekst}")
   hyk_script_test(hyk_script_zalaczniki_podsumowania_${nazwa}
     EXPORT ${eksport} ARGS --podnag ${id} --request 2 ${rodzaj}
-    SCRIPT ${skrypt}
+    SCRIPT ${CMAKE_BINARY_DIR}/zalaczniki_podsumowania_${nazwa}.txt
     BEFORE sql "${hyk_zalaczniki_pliki}"
         && sql "INSERT INTO HYK.DaneObiekty (DAO_DABId, DAO_ObiTyp, DAO_ObiNumer, DAO_ObiLp, DAO_ObiSubLp, DAO_Pozycja, DAO_Domyslna, DAO_Analizy) VALUES (901, ${typ}, ${id}, 0, 0, 1, 0, 0), (902, ${typ}, ${id}, 0, 0, 2, 0, 0), (903, ${typ}, ${id}, 0, 0, 3, 0, 0), (904, ${typ}, ${id}, 0, 0, 4, 0, 0), (901, ${typ}, ${inna}, 0, 0, 1, 0, 0), (902, ${typ}, ${inna}, 0, 0, 2, 0, 0)"
     AFTER sql "SELECT 'kolejnosc ' || group_concat(n, ', ') FROM (SELECT CASE O.DAO_ObiNumer WHEN ${id} THEN 'ta' ELSE 'inna' END || ' ' || O.DAO_Pozycja || ' ' || B.DAB_Nazwa AS n FROM HYK.DaneObiekty O JOIN HYK.DaneBinarne B ON B.DAB_ID = O.DAO_DABId WHERE O.DAO_ObiTyp = ${typ} ORDER BY O.DAO_ObiNumer = ${id} DESC, O.DAO_Pozycja)"
@@ -41,6 +34,15 @@ foreach(przypadek IN ITEMS "ue3|VAT_UE_3|11|7686|9109|9110|7" "uek3|VAT_UEK_3|14
            "kolejnosc ta 1 aneks.pdf, ta 2 umowa.pdf, ta 3 systemowy.pdf, ta 4 pusty.pdf, inna 1 umowa.pdf, inna 2 aneks.pdf"
     UNEXPECTED "[E]" "hyk:")
 endforeach()
+# hyk_skrypt_zalacznikow(OUT SCRIPT NAME TAB): the script shell/scripts/SCRIPT.txt written for case
+# NAME with @ZAKLADKA@ the number of the form's attachments tab; OUT its path.
+function(hyk_skrypt_zalacznikow out skrypt nazwa zakladka)
+  file(READ ${CMAKE_SOURCE_DIR}/shell/scripts/${skrypt}.txt tekst)
+  string(REPLACE "@ZAKLADKA@" "${zakladka}" tekst "${tekst}")
+  hyk_write_script(${CMAKE_BINARY_DIR}/${skrypt}_${nazwa}.txt "${tekst}")
+  set(${out} ${CMAKE_BINARY_DIR}/${skrypt}_${nazwa}.txt PARENT_SCOPE)
+endfunction()
+
 # The availability flags of a declaration's files belong to the files: a click on a flag column
 # switches it at once on an approved declaration with saving locked, in the VAT-27 forms (plain,
 # grouped of version 2, grouped of version 1) and in the VAT-UEK (4) window. The analytics flag

@@ -963,12 +963,13 @@ const summary::window::WindowDesc Ue5Desc{.title = "Informacja VAT-UE (5)", .pro
 const summary::window::WindowDesc Uek5Desc{.title = "Informacja VAT-UEK (5)", .procedureName = "VAT_UEK_5", .procedureId = 8686,
                                            .layout = &Uek5Window, .dispatch = UekRows, .anchors = KotwiceUE,
                                            .sectionLists = ListySekcji, .tables = TabeleUek5, .firstControl = "?Prompt1"};
+// Version 4 opens in the period too, or where the window was left.
 const summary::window::WindowDesc Ue4Desc{.title = "Informacja VAT-UE (4)", .procedureName = "VAT_UE_4", .procedureId = 8685,
                                           .layout = &Ue4Window, .dispatch = UeCommonRows, .anchors = KotwiceUE,
-                                          .sectionLists = ListySekcji};
+                                          .sectionLists = ListySekcji, .firstControl = "?Prompt1"};
 const summary::window::WindowDesc Uek4Desc{.title = "Informacja VAT-UEK (4)", .procedureName = "VAT_UEK_4", .procedureId = 8686,
                                            .layout = &Uek4Window, .dispatch = Uek4Rows, .anchors = KotwiceUE,
-                                          .sectionLists = ListySekcji};
+                                           .sectionLists = ListySekcji, .firstControl = "?Prompt1"};
 
 const summary::window::WindowDesc Ue3bDesc{.title = "Informacja VAT-UE (3)", .procedureName = "VAT_UE_3b",
                                            .procedureId = 8676, .layout = &Ue3bWindow, .dispatch = UeCommonRows,

@@ -481,10 +481,11 @@ TEST_F(VatUeOkno, TaxpayerKindSwitchesFieldsWithTheirPrompts) {
 }
 
 // The user starts in the period (the control after its prompt), or where the window was left
-// the last time.
+// the last time; the version-4 windows alike.
 TEST_F(VatUeOkno, TheWindowOpensInThePeriodOrWhereItWasLeft) {
     host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel());
-    const std::pair<const char*, Short> cases[] = {{"VAT_UE_5", 17}, {"VAT_UEK_5", 18}, {"VAT_UE_2", 17}};
+    const std::pair<const char*, Short> cases[] = {
+        {"VAT_UE_5", 17}, {"VAT_UEK_5", 18}, {"VAT_UE_4", 17}, {"VAT_UEK_4", 18}, {"VAT_UE_2", 17}};
     for (const auto& [procedura, typ] : cases) {
         SCOPED_TRACE(procedura);
         host::test::UiScript s;
@@ -1612,7 +1613,8 @@ TEST_F(VatUeZalaczniki, FilesInTheirOrderArrowsFlagsAndTheLock) {
             EXPECT_EQ(kolumna("DAO_Analizy", a), 0);
             EXPECT_EQ(kolumna("DAO_Analizy", c), 1);
         })
-        // Under the lock nothing is added or changed and no flag switches; export stays.
+        // Under the lock nothing is added or changed; export stays, and a flag still switches
+        // (the flags are the file's, outside the declaration's save).
         .press("?ReadOnlyMode")
         .check([](Window& w) {
             for (auto k : {"?InsertImage", "?CheckImage", "?ChangeImage", "?DeleteImage", "?ImportImage"})
@@ -1620,7 +1622,7 @@ TEST_F(VatUeZalaczniki, FilesInTheirOrderArrowsFlagsAndTheLock) {
             EXPECT_TRUE(w.enabled("?ExportImage"));
         })
         .command("click ?ImageBrowseQueue 1 5")
-        .check([&](Window&) { EXPECT_EQ(kolumna("DAO_Mobile", a), 0); })
+        .check([&](Window&) { EXPECT_EQ(kolumna("DAO_Mobile", a), 1); })
         .press("?ReadOnlyMode")
         .check([](Window& w) { EXPECT_TRUE(w.enabled("?InsertImage")); })
         .close();

@@ -35,3 +35,44 @@ foreach(przypadek IN ITEMS "ue3|VAT_UE_3|11|7686|9109|9110|7" "uek3|VAT_UEK_3|14
            "kolejnosc ta 1 aneks.pdf, ta 2 umowa.pdf, ta 3 systemowy.pdf, ta 4 pusty.pdf, inna 1 umowa.pdf, inna 2 aneks.pdf"
     UNEXPECTED "[E]" "hyk:")
 endforeach()
+# hyk_skrypt_zalacznikow(OUT SCRIPT NAME TAB): the script shell/scripts/SCRIPT.txt written for case
+# NAME with @ZAKLADKA@ the number of the form's attachments tab; OUT its path.
+function(hyk_skrypt_zalacznikow out skrypt nazwa zakladka)
+  file(READ ${CMAKE_SOURCE_DIR}/shell/scripts/${skrypt}.txt tekst)
+  string(REPLACE "@ZAKLADKA@" "${zakladka}" tekst "${tekst}")
+  hyk_write_script(${CMAKE_BINARY_DIR}/${skrypt}_${nazwa}.txt "${tekst}")
+  set(${out} ${CMAKE_BINARY_DIR}/${skrypt}_${nazwa}.txt PARENT_SCOPE)
+endfunction()
+
+# The availability flags of a declaration's files belong to the files: a click on a flag column
+# switches it at once on an approved declaration with saving locked, in the VAT-27 forms (plain,
+# grouped of version 2, grouped of version 1) and in the VAT-UEK (4) window. The analytics flag
+# moves to the clicked file: it is cleared on the declaration's other file, whatever line it is
+# linked under, and another declaration's link keeps its own.
+# "NAME|EXPORT|KIND|PON_GIDTYP|PON_GIDNUMER|PON_WERSJA|ATTACHMENTS TAB|YEAR|PERIOD": the VAT-27
+# declarations are copies of the demo's filing made for the case, the VAT-UEK (4) one is the demo's
+# (version, year and period "-").
+foreach(przypadek IN ITEMS "vat27_2|VAT_27_2|26|7697|77031|3|6|2026|8" "vat27_2grp|VAT_27_2GRP|26|7697|77032|4|6|2026|8"
+        "vat27_1grp|VAT_27_1GRP|24|7697|77033|2|6|2017|1" "uek4|VAT_UEK_4|18|7689|9105|-|7|-|-")
+  hyk_case("${przypadek}" nazwa eksport rodzaj typ id wersja zakladka rok okres)
+  if(wersja STREQUAL "-")
+    set(deklaracja "UPDATE HYK.PodNag SET PON_Status = 2 WHERE PON_GIDNumer = ${id}")
+  else()
+    hyk_vat27_kopia(deklaracja ${id} ${rodzaj} ${rok} ${okres} ${wersja} 2)
+  endif()
+  hyk_skrypt_zalacznikow(skrypt zalaczniki_flagi_blokada ${nazwa} ${zakladka})
+  hyk_script_test(hyk_script_zalaczniki_flagi_blokada_${nazwa}
+    EXPORT ${eksport} ARGS --podnag ${id} --request 2 ${rodzaj}
+    SCRIPT ${skrypt}
+    BEFORE sql "${deklaracja}"
+        && sql "${hyk_zalaczniki_pliki}"
+        && sql "INSERT INTO HYK.DaneObiekty (DAO_DABId, DAO_ObiTyp, DAO_ObiNumer, DAO_ObiLp, DAO_ObiSubLp, DAO_Pozycja, DAO_Domyslna, DAO_Analizy, DAO_Mobile) VALUES (901, ${typ}, ${id}, 0, 0, 1, 0, 1, 0), (902, ${typ}, ${id}, 0, 0, 2, 0, 0, 0), (901, ${typ}, ${id}, 1, 0, 1, 0, 1, 0), (901, ${typ}, 9999, 0, 0, 1, 0, 1, 0)"
+    AFTER sql "SELECT 'flagi ' || group_concat(n, ', ') FROM (SELECT DAO_DABId || '/' || DAO_ObiNumer || '/' || DAO_ObiLp || ' analizy ' || DAO_Analizy || ' mobile ' || DAO_Mobile AS n FROM HYK.DaneObiekty ORDER BY DAO_ObiNumer = 9999, DAO_ObiLp, DAO_DABId)"
+    EXPECT "> press ?ReadOnlyMode"
+           "?InsertImage button \"\" (disabled)"
+           "> click ?ImageBrowseQueue 1 5"
+           "> click ?ImageBrowseQueue 2 4"
+           "2: aneks.pdf |  |  | [~check120.ico] 1"
+           "flagi 901/${id}/0 analizy 0 mobile 1, 902/${id}/0 analizy 1 mobile 0, 901/${id}/1 analizy 0 mobile 0, 901/9999/0 analizy 1 mobile 0"
+    UNEXPECTED "[E]" "hyk:")
+endforeach()

@@ -375,7 +375,7 @@ void PanelZalacznikow::ZmienUsunZalacznik(bool usun) {
 
 // A click on the list: an address column opens the row's address; a flag column switches that
 // flag on the row's link. The column's number names the flag (never its header text), and the
-// switch writes only where the declaration may be changed.
+// switch writes only where the form lets it (each form shell says when).
 void PanelZalacznikow::KlikZalacznika() {
     auto& w = oknoZalacznikow();
     const auto* r = listaZalacznikow.biezacy();

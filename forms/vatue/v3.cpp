@@ -62,7 +62,6 @@ SummaryVersion wersja3(const SummaryVersion& v3b, std::span<const SectionDef> se
     v.period.maxWersja = 4;
     v.period.closedQuarterOnly = summary::ClosedStatusRefused;
     v.checks.laterOfWorkingVersion = true;
-    v.checks.numberingAsksOnQueryOrSerialization = false;
     v.features.perContractorView = false;
     v.features.positionDebugLog = false;  // the older form logs no position on loading
     v.features.recentObject = false;      // nor enters the recent objects (versions 2 and 1 neither)

@@ -925,7 +925,9 @@ constexpr summary::window::SectionLists ListySekcji[] = {
 // country list).
 constexpr std::string_view TabeleUe5[] = {"Firma", "KntAdresy", "KntKarty", "KrajeCelne", "OpeKarty", "PodElem", "PodNag", "Urzedy"};
 constexpr std::string_view TabeleUek5[] = {"Firma", "KntAdresy", "OpeKarty", "PodElem", "PodNag", "Urzedy"};
-// Version 3 reads no contractor cards or addresses; its correction no country list either.
+// Version 3B reads no contractor cards (its correction opens the tables of version 5's); version
+// 3 no contractor addresses either, its correction no country list.
+constexpr std::string_view TabeleUe3b[] = {"Firma", "KntAdresy", "KrajeCelne", "OpeKarty", "PodElem", "PodNag", "Urzedy"};
 constexpr std::string_view TabeleUe3[] = {"Firma", "KrajeCelne", "OpeKarty", "PodElem", "PodNag", "Urzedy"};
 constexpr std::string_view TabeleUek3[] = {"Firma", "OpeKarty", "PodElem", "PodNag", "Urzedy"};
 
@@ -944,12 +946,15 @@ const summary::window::WindowDesc Uek4Desc{.title = "Informacja VAT-UEK (4)", .p
                                            .layout = &Uek4Window, .dispatch = Uek4Rows, .anchors = KotwiceUE,
                                           .sectionLists = ListySekcji};
 
+// Version 3B starts in the period as version 5 does.
 const summary::window::WindowDesc Ue3bDesc{.title = "Informacja VAT-UE (3)", .procedureName = "VAT_UE_3b",
                                            .procedureId = 8676, .layout = &Ue3bWindow, .dispatch = UeCommonRows,
-                                           .anchors = KotwiceUE, .sectionLists = ListySekcji};
+                                           .anchors = KotwiceUE, .sectionLists = ListySekcji, .tables = TabeleUe3b,
+                                           .firstControl = "?Prompt1"};
 const summary::window::WindowDesc Uek3bDesc{.title = "Informacja VAT-UEK (3)", .procedureName = "VAT_UEK_3b",
                                             .procedureId = 8677, .layout = &Uek3bWindow, .dispatch = Uek4Rows,
-                                            .anchors = KotwiceUE, .sectionLists = ListySekcji};
+                                            .anchors = KotwiceUE, .sectionLists = ListySekcji, .tables = TabeleUek5,
+                                            .firstControl = "?Prompt1"};
 
 // The forms of version 3 pass their help the texts 0 and 1 (the others 1 and 0).
 const summary::window::WindowDesc Ue3Desc{.title = "Informacja VAT-UE (3)", .procedureName = "VAT_UE_3",

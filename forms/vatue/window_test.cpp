@@ -417,17 +417,25 @@ TEST_F(VatUeOkno, TaxpayerKindSwitchesFieldsWithTheirPrompts) {
 // the last time.
 TEST_F(VatUeOkno, TheWindowOpensInThePeriodOrWhereItWasLeft) {
     host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel());
-    const std::pair<const char*, Short> cases[] = {{"VAT_UE_5", 17}, {"VAT_UEK_5", 18}};
-    for (const auto& [procedura, typ] : cases) {
-        SCOPED_TRACE(procedura);
+    struct Case {
+        const char* eksport;
+        const char* okno;
+        Short typ, rok;
+    };
+    const Case cases[] = {{"VAT_UE_5", "VAT_UE_5", 17, 2022},
+                          {"VAT_UEK_5", "VAT_UEK_5", 18, 2022},
+                          {"VAT_UE_3B", "VAT_UE_3b", 11, 2016},
+                          {"VAT_UEK_3B", "VAT_UEK_3b", 14, 2016}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.okno);
         host::test::UiScript s;
-        s.in(procedura).check([](Window& w) { EXPECT_EQ(w.focus(), w.id("?PON:Rok")); });
+        s.in(k.okno).check([](Window& w) { EXPECT_EQ(w.focus(), w.id("?PON:Rok")); });
         s.type("?PON:Miesiac", "3").close();
-        (void)otworzOkno(procedura, 1, typ, okres(2022, 3));
+        (void)otworzOkno(k.eksport, 1, k.typ, okres(k.rok, 3));
         EXPECT_EQ(s.pending(), 0u);
         host::test::UiScript z;
-        z.in(procedura).check([](Window& w) { EXPECT_EQ(w.focus(), w.id("?PON:Miesiac")); }).close();
-        (void)otworzOkno(procedura, 1, typ, okres(2022, 3));
+        z.in(k.okno).check([](Window& w) { EXPECT_EQ(w.focus(), w.id("?PON:Miesiac")); }).close();
+        (void)otworzOkno(k.eksport, 1, k.typ, okres(k.rok, 3));
         EXPECT_EQ(z.pending(), 0u);
     }
 }
@@ -1130,10 +1138,36 @@ TEST_F(VatUeOkno, PrintingAStoredCorrectionWhoseBaseWasCancelledPrintsNothing) {
     }
 }
 
-// The forms of version 3 open the frame's tables before their window (the correction without the
-// customs countries), so that a table the host cannot open ends them as it ends version 5.
+// The version-3B windows (and version 3, built on them) declare their totals, sheet counts and the
+// correction's counters in the wider pictures of the older forms (the host shows an amount
+// without separators, so a 13-digit total fits either way; a count of a thousand sheets does not).
+TEST_F(VatUeOkno, Version3BWindowsDeclareTheOlderFormsPictures) {
+    const std::pair<const summary::window::WindowDesc*, std::vector<std::pair<const char*, const char*>>> okna[] = {
+        {&vatue::Ue3bDesc, {{"?nUslugiRO", "@n-21.2"}, {"?VATUEA", "@n-14"}, {"?VATUEC", "@n-14"}}},
+        {&vatue::Ue3Desc, {{"?nDostawyTroj", "@n-21.2"}, {"?VATUEB", "@n-14"}}},
+        {&vatue::Uek3Desc, {{"?nNabyciaTrojRoznica", "@n-21.2"}, {"?IloscK", "@n-14"}, {"?lZalacznikow", "@n5"}}},
+        {&vatue::Uek3bDesc,
+         {{"?nDostawyRoznica", "@n-21.2"}, {"?nUslugiROBylo", "@n-21.2"}, {"?IloscK", "@n-14"}, {"?IloscKorekt", "@n5"},
+          {"?lZalacznikow", "@n5"}}}};
+    for (const auto& [opis, obrazy] : okna) {
+        SCOPED_TRACE(opis->procedureName);
+        const auto& def = summary::window::windowDefOf(*opis);
+        for (const auto& [c, obraz] : obrazy) {
+            const auto it = std::find_if(def.controls.begin(), def.controls.end(),
+                                         [&](const host::ui::ControlDef& k) { return k.label == c; });
+            ASSERT_NE(it, def.controls.end()) << c;
+            EXPECT_EQ(it->picture, obraz) << c;
+        }
+    }
+}
+
+// The forms of versions 3B and 3 open the frame's tables before their window (the corrections
+// without the customs countries, version 3 without the contractor addresses), so that a table the
+// host cannot open ends them as it ends version 5.
 TEST_F(VatUeOkno, Version3OpensTheFramesTablesBeforeItsWindow) {
     const std::pair<const summary::window::WindowDesc*, std::vector<std::string_view>> formy[] = {
+        {&vatue::Ue3bDesc, {"Firma", "KntAdresy", "KrajeCelne", "OpeKarty", "PodElem", "PodNag", "Urzedy"}},
+        {&vatue::Uek3bDesc, {"Firma", "KntAdresy", "OpeKarty", "PodElem", "PodNag", "Urzedy"}},
         {&vatue::Ue3Desc, {"Firma", "KrajeCelne", "OpeKarty", "PodElem", "PodNag", "Urzedy"}},
         {&vatue::Uek3Desc, {"Firma", "OpeKarty", "PodElem", "PodNag", "Urzedy"}}};
     for (const auto& [opis, tabele] : formy) {

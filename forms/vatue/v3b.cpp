@@ -92,6 +92,8 @@ SummaryVersion wersja3b(const SummaryVersion& v4, std::span<const HeaderItem> na
     v.checks.laterFrom = v.checks.laterTo = 5;
     v.checks.newerSummary = {};
     v.features.history = true;
+    // A person's name without a comma is all first name, the surname empty.
+    v.features.nameSplit = summary::NameSplit::CommaElseFirstName;
     return v;
 }
 

@@ -252,6 +252,15 @@ void SummaryModel::wczytajKrajeCelne(host::ui::Window& w) {
     (void)w.setFormat("?Kraj", "100L(2)~Nazwa PL~@s21@17L(2)|~Kod~@s3@");
 }
 
+// The recent-objects entry of a stored declaration the window opened: "VAT-UE (3) 02/2016" and the like.
+void SummaryModel::zglosOstatniObiekt() const {
+    if (!d.version().features.recentObject) return;
+    const auto& p = buf<PodNag>();
+    host::ZglosIstotnyObiekt(fmt::format("{}:{}:0:{}:R_Deklaracje.ico", p.GIDTyp, p.GIDNumer,
+                                         host::CLIP(fmt::format("{} {:02}/{:04}", d.version().id.objectText, p.Miesiac, p.Rok))),
+                             d.version().id.procedureName);
+}
+
 Step SummaryModel::przygotujNowa() {
     auto& p = buf<PodNag>();
     // A new declaration is proposed for the current month or quarter (the period search then
@@ -262,6 +271,8 @@ Step SummaryModel::przygotujNowa() {
     d.OkresZmieniony = false;
     const Step s = d.UstawStatus();
     if (s == Step::GoOn) wczytajCoS();
+    // A stored draft the opening took over is opened for a change: it enters the recent objects.
+    if (s == Step::GoOn && przejeta() && !nastepna_) zglosOstatniObiekt();
     return nowaZawartosc(s);
 }
 
@@ -281,7 +292,10 @@ Step SummaryModel::przygotujNastepna() {
     d.wyczyscWysylke();
     d.Niezmieniony = true;
     d.ZapisanoPozaZapisem = false;
-    return przygotujNowa();
+    nastepna_ = true;
+    const Step s = przygotujNowa();
+    nastepna_ = false;
+    return s;
 }
 
 Step SummaryModel::wczytaj(Long zadanie) {
@@ -299,14 +313,7 @@ Step SummaryModel::wczytaj(Long zadanie) {
     if (s == Step::GoOn) {
         (void)d.UstawStatusWysylki();
         wczytajCoS();
-        if (d.version().features.recentObject) {
-            // The recent-objects entry: "VAT-UE (3) 02/2016" and the like.
-            const auto& p = buf<PodNag>();
-            host::ZglosIstotnyObiekt(
-                fmt::format("{}:{}:0:{}:R_Deklaracje.ico", p.GIDTyp, p.GIDNumer,
-                            host::CLIP(fmt::format("{} {:02}/{:04}", d.version().id.objectText, p.Miesiac, p.Rok))),
-                d.version().id.procedureName);
-        }
+        zglosOstatniObiekt();
     }
     return nowaZawartosc(s);
 }

@@ -972,8 +972,9 @@ TEST_F(VatUeOkno, Version3BCorrectionKeepsItsPeriodOnceStored) {
 }
 
 // A stored VAT-UE or VAT-UEK of version 5, 4 or 3B opened enters the operator's recent objects
-// under its form and period; a new one does not, nor a stored one of the older versions 3, 2 and 1,
-// nor a stored VAT-27 or VAT-27K.
+// under its form and period, also a draft that a new declaration's window takes over for its
+// period; a new one does not, nor a stored one of the older versions 3, 2 and 1, nor a stored
+// VAT-27 or VAT-27K.
 TEST_F(VatUeOkno, Version3BStoredDeclarationEntersTheRecentObjects) {
     host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel());
     struct Case {
@@ -981,6 +982,7 @@ TEST_F(VatUeOkno, Version3BStoredDeclarationEntersTheRecentObjects) {
         const char* okno;
         Short typ, kind, rok, okres, wersja;  // wersja 0: a new declaration of that period
         const char* wpis;  // the entry after "<type>:<id>:0:"; nullptr: none
+        bool przejeta = false;  // opened as a new declaration of the stored draft's period
     };
     const Case cases[] = {
         {"VAT_UE_5", "VAT_UE_5", 7686, 17, 2022, 3, 7, "VAT-UE (5) 03/2022:R_Deklaracje.ico"},
@@ -999,6 +1001,8 @@ TEST_F(VatUeOkno, Version3BStoredDeclarationEntersTheRecentObjects) {
         {"VAT_27_1", "VAT_27_1", 7697, 24, 2015, 1, 1, nullptr},
         {"VAT_27K_1", "VAT_27K_1", 7698, 25, 2015, 1, 1, nullptr},
         {"VAT_UE_3B", "VAT_UE_3b", 7686, 11, 2016, 3, 0, nullptr},
+        {"VAT_UE_3B", "VAT_UE_3b", 7686, 11, 2016, 3, 5, "VAT-UE (3) 03/2016:R_Deklaracje.ico", true},
+        {"VAT_UEK_3B", "VAT_UEK_3b", 7689, 18, 2016, 5, 5, "VAT-UEK (3) 05/2016:R_Deklaracje.ico", true},
         {"VAT_UE_5", "VAT_UE_5", 7686, 17, 2022, 5, 0, nullptr},
     };
     for (const auto& k : cases) {
@@ -1009,7 +1013,7 @@ TEST_F(VatUeOkno, Version3BStoredDeclarationEntersTheRecentObjects) {
         Long id = 0;
         if (k.wersja) {
             id = naglowek(k.typ, k.kind, k.rok, k.okres, 0, k.wersja);
-            (void)otworzOkno(k.eksport, 2, k.kind, zapisany(k.typ, id));
+            (void)otworzOkno(k.eksport, k.przejeta ? 1 : 2, k.kind, k.przejeta ? okres(k.rok, k.okres) : zapisany(k.typ, id));
         } else {
             (void)otworzOkno(k.eksport, 1, k.kind, okres(k.rok, k.okres));
         }

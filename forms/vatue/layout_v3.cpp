@@ -11,46 +11,19 @@ using Op = LayoutPatch::Op;
 
 namespace {
 
-// The older forms show their totals and sheet counts in wider pictures; without the switch they
-// have no per-contractor detail lists either (VAT-UE numbers 118 controls, VAT-UEK 131).
+// Without the per-contractor switch the older forms have no per-contractor detail lists either
+// (VAT-UE numbers 118 controls, VAT-UEK 131); their totals and counts keep the pictures of 3B.
 constexpr LayoutPatch Ue3Patch[] = {
     {Op::Drop, "?WgKontrahentow"},
     {Op::Drop, "?BrowseQueue:DostawyDet"},
     {Op::Drop, "?BrowseQueue:NabyciaDet"},
     {Op::Drop, "?BrowseQueue:UslugiRODet"},
-    {Op::Picture, "?nDostawy", "@n-21.2"},
-    {Op::Picture, "?nDostawyTroj", "@n-21.2"},
-    {Op::Picture, "?nNabycia", "@n-21.2"},
-    {Op::Picture, "?nNabyciaTroj", "@n-21.2"},
-    {Op::Picture, "?nUslugiRO", "@n-21.2"},
-    {Op::Picture, "?nUslugiROTroj", "@n-21.2"},
-    {Op::Picture, "?VATUEA", "@n-14"},
-    {Op::Picture, "?VATUEB", "@n-14"},
-    {Op::Picture, "?VATUEC", "@n-14"},
 };
 constexpr LayoutPatch Uek3Patch[] = {
     {Op::Drop, "?WgKontrahentow"},
     {Op::Drop, "?BrowseQueue:DostawyDet"},
     {Op::Drop, "?BrowseQueue:NabyciaDet"},
     {Op::Drop, "?BrowseQueue:UslugiDet"},
-    {Op::Picture, "?IloscK", "@n-14"},
-    {Op::Picture, "?IloscKorekt", "@n5"},
-    {Op::Picture, "?lZalacznikow", "@n5"},
-    {Op::Picture, "?nDostawy", "@n-21.2"},
-    {Op::Picture, "?nDostawyBylo", "@n-21.2"},
-    {Op::Picture, "?nDostawyRoznica", "@n-21.2"},
-    {Op::Picture, "?nDostawyTroj", "@n-21.2"},
-    {Op::Picture, "?nDostawyTrojBylo", "@n-21.2"},
-    {Op::Picture, "?nDostawyTrojRoznica", "@n-21.2"},
-    {Op::Picture, "?nNabycia", "@n-21.2"},
-    {Op::Picture, "?nNabyciaBylo", "@n-21.2"},
-    {Op::Picture, "?nNabyciaRoznica", "@n-21.2"},
-    {Op::Picture, "?nNabyciaTroj", "@n-21.2"},
-    {Op::Picture, "?nNabyciaTrojBylo", "@n-21.2"},
-    {Op::Picture, "?nNabyciaTrojRoznica", "@n-21.2"},
-    {Op::Picture, "?nUslugiRO", "@n-21.2"},
-    {Op::Picture, "?nUslugiROBylo", "@n-21.2"},
-    {Op::Picture, "?nUslugiRORoznica", "@n-21.2"},
 };
 
 // The correction lists of the older form: the narrower columns, the country code in two

@@ -62,7 +62,6 @@ SummaryVersion wersja3(const SummaryVersion& v3b, std::span<const SectionDef> se
     v.period.maxWersja = 4;
     v.period.closedQuarterOnly = summary::ClosedStatusRefused;
     v.checks.laterOfWorkingVersion = true;
-    v.checks.numberingAsksOnQueryOrSerialization = false;
     v.features.perContractorView = false;
     v.features.positionDebugLog = false;  // the older form logs no position on loading
     v.features.recentObject = false;      // nor enters the recent objects (versions 2 and 1 neither)
@@ -75,8 +74,6 @@ SummaryVersion rekordUe3() {
     v.id.exportName = v.id.procedureName = v.id.saveTransaction = v.id.pairTransaction = "VAT_UE_3";
     v.id.procedureId = 8669;
     v.features.receiptApproval = summary::ReceiptApproval::InForm;
-    // A person's company name without a comma is all first name.
-    v.features.nameSplit = summary::NameSplit::CommaElseFirstName;
     // A new or an accepted declaration of a closed quarter is not saved; a month is.
     auto& r = v.period;
     r.closedEffects |= summary::ClosedSaveRefused;

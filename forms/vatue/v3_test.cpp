@@ -249,23 +249,27 @@ TEST_F(SummaryV3, StoredCountryAndNumberAreReadCutTo20) {
 }
 
 // The numbering of a new header: a failed insert asks warning 25 ("PodNag"), Retry numbers again;
-// a failed maximum query ends the numbering at once in both forms of version 3, with no header
-// and no question (3B still asks).
+// a failed maximum query ends the numbering at once in the forms of versions 3 and 3B, with no
+// header and no question.
 TEST_F(SummaryV3, NumberingFailures) {
     struct Case {
         const SummaryVersion* v;
         bool zapytanieNieudane;
         std::vector<Short> odpowiedzi;  // the answers to warning 25, in order
     };
-    SummaryVersion ue3Zapytanie = vatue::ue3, uek3Zapytanie = vatue::uek3, ue3bZapytanie = vatue::ue3b;
-    for (auto* v : {&ue3Zapytanie, &uek3Zapytanie, &ue3bZapytanie})
+    SummaryVersion ue3Zapytanie = vatue::ue3, uek3Zapytanie = vatue::uek3, ue3bZapytanie = vatue::ue3b,
+                   uek3bZapytanie = vatue::uek3b;
+    for (auto* v : {&ue3Zapytanie, &uek3Zapytanie, &ue3bZapytanie, &uek3bZapytanie})
         v->checks.maxNumber = "SELECT MAX(PON_Brak) FROM HYK.PodNag WHERE ? + ? + ? > 0";
     const Case cases[] = {
         {&vatue::ue3, false, {host::ButtonRetry, host::ButtonCancel}},
         {&vatue::uek3, false, {host::ButtonCancel}},
         {&ue3Zapytanie, true, {}},
         {&uek3Zapytanie, true, {}},
-        {&ue3bZapytanie, true, {host::ButtonCancel}},
+        {&vatue::ue3b, false, {host::ButtonRetry, host::ButtonCancel}},
+        {&vatue::uek3b, false, {host::ButtonCancel}},
+        {&ue3bZapytanie, true, {}},
+        {&uek3bZapytanie, true, {}},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(std::string(k.v->id.exportName) + (k.zapytanieNieudane ? " query" : " insert"));

@@ -256,6 +256,15 @@ void SummaryModel::wczytajKrajeCelne(host::ui::Window& w) {
     (void)w.setFormat("?Kraj", "100L(2)~Nazwa PL~@s21@17L(2)|~Kod~@s3@");
 }
 
+// The recent-objects entry of a stored declaration the window opened: "VAT-UE (3) 02/2016" and the like.
+void SummaryModel::zglosOstatniObiekt() const {
+    if (!d.version().features.recentObject) return;
+    const auto& p = buf<PodNag>();
+    host::ZglosIstotnyObiekt(fmt::format("{}:{}:0:{}:R_Deklaracje.ico", p.GIDTyp, p.GIDNumer,
+                                         host::CLIP(fmt::format("{} {:02}/{:04}", d.version().id.objectText, p.Miesiac, p.Rok))),
+                             d.version().id.procedureName);
+}
+
 Step SummaryModel::przygotujNowa() {
     auto& p = buf<PodNag>();
     // A new declaration is proposed for the current month or quarter (the period search then
@@ -266,6 +275,8 @@ Step SummaryModel::przygotujNowa() {
     d.OkresZmieniony = false;
     const Step s = d.UstawStatus();
     if (s == Step::GoOn) wczytajCoS();
+    // A stored draft the opening took over is opened for a change: it enters the recent objects.
+    if (s == Step::GoOn && przejeta() && !nastepna_) zglosOstatniObiekt();
     return nowaZawartosc(s);
 }
 
@@ -285,7 +296,10 @@ Step SummaryModel::przygotujNastepna() {
     d.wyczyscWysylke();
     d.Niezmieniony = true;
     d.ZapisanoPozaZapisem = false;
-    return przygotujNowa();
+    nastepna_ = true;
+    const Step s = przygotujNowa();
+    nastepna_ = false;
+    return s;
 }
 
 Step SummaryModel::wczytaj(Long zadanie) {
@@ -303,14 +317,7 @@ Step SummaryModel::wczytaj(Long zadanie) {
     if (s == Step::GoOn) {
         (void)d.UstawStatusWysylki();
         wczytajCoS();
-        if (d.version().features.recentObject) {
-            // The recent-objects entry: "VAT-UE (3) 02/2016" and the like.
-            const auto& p = buf<PodNag>();
-            host::ZglosIstotnyObiekt(
-                fmt::format("{}:{}:0:{}:R_Deklaracje.ico", p.GIDTyp, p.GIDNumer,
-                            host::CLIP(fmt::format("{} {:02}/{:04}", d.version().id.objectText, p.Miesiac, p.Rok))),
-                d.version().id.procedureName);
-        }
+        zglosOstatniObiekt();
     }
     return nowaZawartosc(s);
 }
@@ -951,7 +958,9 @@ constexpr summary::window::SectionLists ListySekcji[] = {
 // country list).
 constexpr std::string_view TabeleUe5[] = {"Firma", "KntAdresy", "KntKarty", "KrajeCelne", "OpeKarty", "PodElem", "PodNag", "Urzedy"};
 constexpr std::string_view TabeleUek5[] = {"Firma", "KntAdresy", "OpeKarty", "PodElem", "PodNag", "Urzedy"};
-// Version 3 reads no contractor cards or addresses; its correction no country list either.
+// Version 3B reads no contractor cards (its correction opens the tables of version 5's); version
+// 3 no contractor addresses either, its correction no country list.
+constexpr std::string_view TabeleUe3b[] = {"Firma", "KntAdresy", "KrajeCelne", "OpeKarty", "PodElem", "PodNag", "Urzedy"};
 constexpr std::string_view TabeleUe3[] = {"Firma", "KrajeCelne", "OpeKarty", "PodElem", "PodNag", "Urzedy"};
 constexpr std::string_view TabeleUek3[] = {"Firma", "OpeKarty", "PodElem", "PodNag", "Urzedy"};
 
@@ -971,12 +980,15 @@ const summary::window::WindowDesc Uek4Desc{.title = "Informacja VAT-UEK (4)", .p
                                            .layout = &Uek4Window, .dispatch = Uek4Rows, .anchors = KotwiceUE,
                                            .sectionLists = ListySekcji, .firstControl = "?Prompt1"};
 
+// Version 3B starts in the period as version 5 does.
 const summary::window::WindowDesc Ue3bDesc{.title = "Informacja VAT-UE (3)", .procedureName = "VAT_UE_3b",
                                            .procedureId = 8676, .layout = &Ue3bWindow, .dispatch = UeCommonRows,
-                                           .anchors = KotwiceUE, .sectionLists = ListySekcji};
+                                           .anchors = KotwiceUE, .sectionLists = ListySekcji, .tables = TabeleUe3b,
+                                           .firstControl = "?Prompt1"};
 const summary::window::WindowDesc Uek3bDesc{.title = "Informacja VAT-UEK (3)", .procedureName = "VAT_UEK_3b",
                                             .procedureId = 8677, .layout = &Uek3bWindow, .dispatch = Uek4Rows,
-                                            .anchors = KotwiceUE, .sectionLists = ListySekcji};
+                                            .anchors = KotwiceUE, .sectionLists = ListySekcji, .tables = TabeleUek5,
+                                            .firstControl = "?Prompt1"};
 
 // The forms of version 3 pass their help the texts 0 and 1 (the others 1 and 0).
 const summary::window::WindowDesc Ue3Desc{.title = "Informacja VAT-UE (3)", .procedureName = "VAT_UE_3",

@@ -203,6 +203,9 @@ private:
     // The totals lines under section i's group and detail lists.
     void pokazSumy(host::ui::Window& w, std::size_t i) const;
     void wczytajKrajeCelne(host::ui::Window& w);
+    // The stored declaration shown enters the operator's recent objects (the versions that keep them).
+    void zglosOstatniObiekt() const;
+    bool nastepna_ = false;  // a pinned window primes its next new declaration (no opening)
     // The declaration was loaded or computed anew: no group is chosen.
     summary::window::Step nowaZawartosc(summary::window::Step s) {
         grupaWybrana = {};

@@ -481,21 +481,28 @@ TEST_F(VatUeOkno, TaxpayerKindSwitchesFieldsWithTheirPrompts) {
 }
 
 // The user starts in the period (the control after its prompt), or where the window was left
-// the last time; the version-4 windows alike.
+// the last time; the windows of the older versions alike.
 TEST_F(VatUeOkno, TheWindowOpensInThePeriodOrWhereItWasLeft) {
     host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel());
-    const std::pair<const char*, Short> cases[] = {
-        {"VAT_UE_5", 17}, {"VAT_UEK_5", 18}, {"VAT_UE_4", 17}, {"VAT_UEK_4", 18}, {"VAT_UE_2", 17}};
-    for (const auto& [procedura, typ] : cases) {
-        SCOPED_TRACE(procedura);
+    struct Case {
+        const char* eksport;
+        const char* okno;
+        Short typ, rok;
+    };
+    const Case cases[] = {{"VAT_UE_5", "VAT_UE_5", 17, 2022},    {"VAT_UEK_5", "VAT_UEK_5", 18, 2022},
+                          {"VAT_UE_4", "VAT_UE_4", 17, 2022},    {"VAT_UEK_4", "VAT_UEK_4", 18, 2022},
+                          {"VAT_UE_2", "VAT_UE_2", 17, 2022},    {"VAT_UE_3B", "VAT_UE_3b", 11, 2016},
+                          {"VAT_UEK_3B", "VAT_UEK_3b", 14, 2016}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.okno);
         host::test::UiScript s;
-        s.in(procedura).check([](Window& w) { EXPECT_EQ(w.focus(), w.id("?PON:Rok")); });
+        s.in(k.okno).check([](Window& w) { EXPECT_EQ(w.focus(), w.id("?PON:Rok")); });
         s.type("?PON:Miesiac", "3").close();
-        (void)otworzOkno(procedura, 1, typ, okres(2022, 3));
+        (void)otworzOkno(k.eksport, 1, k.typ, okres(k.rok, 3));
         EXPECT_EQ(s.pending(), 0u);
         host::test::UiScript z;
-        z.in(procedura).check([](Window& w) { EXPECT_EQ(w.focus(), w.id("?PON:Miesiac")); }).close();
-        (void)otworzOkno(procedura, 1, typ, okres(2022, 3));
+        z.in(k.okno).check([](Window& w) { EXPECT_EQ(w.focus(), w.id("?PON:Miesiac")); }).close();
+        (void)otworzOkno(k.eksport, 1, k.typ, okres(k.rok, 3));
         EXPECT_EQ(z.pending(), 0u);
     }
 }
@@ -1080,8 +1087,9 @@ TEST_F(VatUeOkno, Version3BCorrectionKeepsItsPeriodOnceStored) {
 }
 
 // A stored VAT-UE or VAT-UEK of version 5, 4 or 3B opened enters the operator's recent objects
-// under its form and period; a new one does not, nor a stored one of the older versions 3, 2 and 1,
-// nor a stored VAT-27 or VAT-27K.
+// under its form and period, also a draft that a new declaration's window takes over for its
+// period; a new one does not, nor a stored one of the older versions 3, 2 and 1, nor a stored
+// VAT-27 or VAT-27K.
 TEST_F(VatUeOkno, Version3BStoredDeclarationEntersTheRecentObjects) {
     host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel());
     struct Case {
@@ -1089,6 +1097,7 @@ TEST_F(VatUeOkno, Version3BStoredDeclarationEntersTheRecentObjects) {
         const char* okno;
         Short typ, kind, rok, okres, wersja;  // wersja 0: a new declaration of that period
         const char* wpis;  // the entry after "<type>:<id>:0:"; nullptr: none
+        bool przejeta = false;  // opened as a new declaration of the stored draft's period
     };
     const Case cases[] = {
         {"VAT_UE_5", "VAT_UE_5", 7686, 17, 2022, 3, 7, "VAT-UE (5) 03/2022:R_Deklaracje.ico"},
@@ -1107,6 +1116,8 @@ TEST_F(VatUeOkno, Version3BStoredDeclarationEntersTheRecentObjects) {
         {"VAT_27_1", "VAT_27_1", 7697, 24, 2015, 1, 1, nullptr},
         {"VAT_27K_1", "VAT_27K_1", 7698, 25, 2015, 1, 1, nullptr},
         {"VAT_UE_3B", "VAT_UE_3b", 7686, 11, 2016, 3, 0, nullptr},
+        {"VAT_UE_3B", "VAT_UE_3b", 7686, 11, 2016, 3, 5, "VAT-UE (3) 03/2016:R_Deklaracje.ico", true},
+        {"VAT_UEK_3B", "VAT_UEK_3b", 7689, 18, 2016, 5, 5, "VAT-UEK (3) 05/2016:R_Deklaracje.ico", true},
         {"VAT_UE_5", "VAT_UE_5", 7686, 17, 2022, 5, 0, nullptr},
     };
     for (const auto& k : cases) {
@@ -1117,7 +1128,7 @@ TEST_F(VatUeOkno, Version3BStoredDeclarationEntersTheRecentObjects) {
         Long id = 0;
         if (k.wersja) {
             id = naglowek(k.typ, k.kind, k.rok, k.okres, 0, k.wersja);
-            (void)otworzOkno(k.eksport, 2, k.kind, zapisany(k.typ, id));
+            (void)otworzOkno(k.eksport, k.przejeta ? 1 : 2, k.kind, k.przejeta ? okres(k.rok, k.okres) : zapisany(k.typ, id));
         } else {
             (void)otworzOkno(k.eksport, 1, k.kind, okres(k.rok, k.okres));
         }
@@ -1246,10 +1257,36 @@ TEST_F(VatUeOkno, PrintingAStoredCorrectionWhoseBaseWasCancelledPrintsNothing) {
     }
 }
 
-// The forms of version 3 open the frame's tables before their window (the correction without the
-// customs countries), so that a table the host cannot open ends them as it ends version 5.
+// The version-3B windows (and version 3, built on them) declare their totals, sheet counts and the
+// correction's counters in the wider pictures of the older forms (the host shows an amount
+// without separators, so a 13-digit total fits either way; a count of a thousand sheets does not).
+TEST_F(VatUeOkno, Version3BWindowsDeclareTheOlderFormsPictures) {
+    const std::pair<const summary::window::WindowDesc*, std::vector<std::pair<const char*, const char*>>> okna[] = {
+        {&vatue::Ue3bDesc, {{"?nUslugiRO", "@n-21.2"}, {"?VATUEA", "@n-14"}, {"?VATUEC", "@n-14"}}},
+        {&vatue::Ue3Desc, {{"?nDostawyTroj", "@n-21.2"}, {"?VATUEB", "@n-14"}}},
+        {&vatue::Uek3Desc, {{"?nNabyciaTrojRoznica", "@n-21.2"}, {"?IloscK", "@n-14"}, {"?lZalacznikow", "@n5"}}},
+        {&vatue::Uek3bDesc,
+         {{"?nDostawyRoznica", "@n-21.2"}, {"?nUslugiROBylo", "@n-21.2"}, {"?IloscK", "@n-14"}, {"?IloscKorekt", "@n5"},
+          {"?lZalacznikow", "@n5"}}}};
+    for (const auto& [opis, obrazy] : okna) {
+        SCOPED_TRACE(opis->procedureName);
+        const auto& def = summary::window::windowDefOf(*opis);
+        for (const auto& [c, obraz] : obrazy) {
+            const auto it = std::find_if(def.controls.begin(), def.controls.end(),
+                                         [&](const host::ui::ControlDef& k) { return k.label == c; });
+            ASSERT_NE(it, def.controls.end()) << c;
+            EXPECT_EQ(it->picture, obraz) << c;
+        }
+    }
+}
+
+// The forms of versions 3B and 3 open the frame's tables before their window (the corrections
+// without the customs countries, version 3 without the contractor addresses), so that a table the
+// host cannot open ends them as it ends version 5.
 TEST_F(VatUeOkno, Version3OpensTheFramesTablesBeforeItsWindow) {
     const std::pair<const summary::window::WindowDesc*, std::vector<std::string_view>> formy[] = {
+        {&vatue::Ue3bDesc, {"Firma", "KntAdresy", "KrajeCelne", "OpeKarty", "PodElem", "PodNag", "Urzedy"}},
+        {&vatue::Uek3bDesc, {"Firma", "KntAdresy", "OpeKarty", "PodElem", "PodNag", "Urzedy"}},
         {&vatue::Ue3Desc, {"Firma", "KrajeCelne", "OpeKarty", "PodElem", "PodNag", "Urzedy"}},
         {&vatue::Ue2Desc, {"Firma", "KrajeCelne", "OpeKarty", "PodElem", "PodNag", "Urzedy"}},
         {&vatue::Uek3Desc, {"Firma", "OpeKarty", "PodElem", "PodNag", "Urzedy"}}};

@@ -76,3 +76,21 @@ foreach(przypadek IN ITEMS "vat27_2|VAT_27_2|26|7697|77031|3|6|2026|8" "vat27_2g
            "flagi 901/${id}/0 analizy 0 mobile 1, 902/${id}/0 analizy 1 mobile 0, 901/${id}/1 analizy 0 mobile 0, 901/9999/0 analizy 1 mobile 0"
     UNEXPECTED "[E]" "hyk:")
 endforeach()
+# The same rule on the VAT-7 family's pane: the demo's approved VAT-7 (20) of June 2026 and its
+# VAT-7K (8) of 2014 approved for the case, saving locked. "NAME|EXPORT|YEAR|PERIOD|PON_GIDTYP|PON_GIDNUMER".
+foreach(przypadek IN ITEMS "vat7_20|VAT_7_20|2026|6|2768|9001" "vat7k_8|VAT_7K_8|2014|3|7696|9080")
+  hyk_case("${przypadek}" nazwa eksport rok okres typ id)
+  hyk_script_test(hyk_script_zalaczniki_flagi_blokada_${nazwa}
+    EXPORT ${eksport} ARGS --podnag ${id} --request 2 ${rok} ${okres}
+    SCRIPT zalaczniki_flagi_blokada_rodziny.txt
+    BEFORE sql "UPDATE HYK.PodNag SET PON_Status = 2 WHERE PON_GIDNumer = ${id}"
+        && sql "${hyk_zalaczniki_pliki}"
+        && sql "INSERT INTO HYK.DaneObiekty (DAO_DABId, DAO_ObiTyp, DAO_ObiNumer, DAO_ObiLp, DAO_ObiSubLp, DAO_Pozycja, DAO_Domyslna, DAO_Analizy, DAO_Mobile) VALUES (901, ${typ}, ${id}, 0, 0, 1, 0, 1, 0), (902, ${typ}, ${id}, 0, 0, 2, 0, 0, 0), (901, ${typ}, 9999, 0, 0, 1, 0, 1, 0)"
+    AFTER sql "SELECT 'flagi ' || group_concat(n, ', ') FROM (SELECT DAO_DABId || '/' || DAO_ObiNumer || ' analizy ' || DAO_Analizy || ' mobile ' || DAO_Mobile AS n FROM HYK.DaneObiekty ORDER BY DAO_ObiNumer = 9999, DAO_DABId)"
+    EXPECT "> press ?ReadOnlyMode"
+           "> click ?ImageBrowseQueue 1 5"
+           "> click ?ImageBrowseQueue 2 4"
+           "2: aneks.pdf |  |  | [~check120.ico] 1"
+           "flagi 901/${id} analizy 0 mobile 1, 902/${id} analizy 1 mobile 0, 901/9999 analizy 1 mobile 0"
+    UNEXPECTED "[E]" "hyk:")
+endforeach()

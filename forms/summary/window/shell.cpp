@@ -481,11 +481,6 @@ void SummaryForm::UstawZalaczniki() {
     if (w.tip("?ImageBrowseQueue") == "Przegląd danych binarnych") w.setTip("?ImageBrowseQueue", "Przegląd załączników");
 }
 
-// The flags say where the host's other applications show a file; they are the file's, written at
-// once and never by the declaration's save, so neither the save lock, a view nor the declaration's
-// status holds them. The right to change the form's declarations still does.
-bool SummaryForm::flagiZalacznikowZmienne() const { return host::MAPRAWO(idProcedury, host::request::Change) != 0; }
-
 // The pane's list and buttons; each button does nothing while it is disabled or hidden.
 Wynik SummaryForm::ZdarzenieZalacznikow(Long ev) {
     const Long pole = w.field();

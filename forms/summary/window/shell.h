@@ -345,7 +345,7 @@ public:
     host::ui::Window& oknoZalacznikow() override { return w; }
     Gid obiektZalacznikow() const override { return identyfikator(); }
     bool blokadaZalacznikow() const override { return ReadOnlyMode != 0 || tylkoOdczyt; }
-    bool flagiZalacznikowZmienne() const override;
+    Long idProceduryZalacznikow() const override { return idProcedury; }
     // A file added, changed or removed by the host is an edit: closing asks, and the save runs.
     void zalacznikiZmienione() override { edytowano = true; }
     Long szerokoscOknaZalacznikow() const override { return wm_.WIDTH; }

@@ -399,6 +399,13 @@ void PanelZalacznikow::KlikZalacznika() {
     listaZalacznikow.KolejkaZaladuj();
 }
 
+// The flags say where the host's other applications show a file; they are the file's, written at
+// once and never by the declaration's save, so neither the save lock, a view nor the declaration's
+// status holds them, in any form. The right to change the form's declarations still does.
+bool PanelZalacznikow::flagiZalacznikowZmienne() const {
+    return host::MAPRAWO(idProceduryZalacznikow(), host::request::Change) != 0;
+}
+
 bool PanelZalacznikow::maZalaczniki() { return oknoZalacznikow().find("?ImageBrowseQueue") != nullptr; }
 
 void PanelZalacznikow::WybranoZalacznik() {

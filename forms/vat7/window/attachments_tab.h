@@ -80,7 +80,7 @@ public:
     virtual host::ui::Window& oknoZalacznikow() = 0;
     virtual Gid obiektZalacznikow() const = 0;          // the declaration the files belong to
     virtual bool blokadaZalacznikow() const = 0;        // view or save lock: nothing is added or changed
-    virtual bool flagiZalacznikowZmienne() const = 0;   // the flag columns may be switched
+    virtual Long idProceduryZalacznikow() const = 0;    // the form's procedure id (its rights)
     virtual void zalacznikiZmienione() = 0;             // the host changed the object's files
     virtual bool plikiFormy() const { return true; }  // the form keeps files at all (else no pane)
     virtual Long szerokoscOknaZalacznikow() const = 0;
@@ -97,6 +97,8 @@ public:
     Long strzalkaDol = 0, strzalkaGora = 0;   // run-time arrow buttons
     // The window has the pane.
     bool maZalaczniki();
+    // The flag columns may be switched.
+    bool flagiZalacznikowZmienne() const;
     // A list narrower than its least width is widened by moving the split bar right.
     void PoszerzListeZalacznikow();
     void UtworzStrzalkiZalacznikow();

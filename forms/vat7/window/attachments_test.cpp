@@ -1,6 +1,7 @@
 // The attachments tab: order arrows and moves, the type column, the analytics flag's exclusivity,
 // the rules of the flag switch, the web address column and the "Dodaj" popup's fourth item.
 #include "forms/vat7/window/form_test.h"
+#include "host/svc/procedure_manager.h"
 #include "host/erp/attachments.h"
 #include "host/rt/text.h"
 #include "host/svc/opener.h"
@@ -87,7 +88,9 @@ TEST_F(AttachmentsTabTest, TypeColumnShowsTheDataKind) {
     });
 }
 
-TEST_F(AttachmentsTabTest, AnalyticsFlagIsExclusiveAndTheSwitchNeedsAChangeableDeclaration) {
+// The flags are the file's: a view switches them too (they are written at once, never by the
+// declaration's save); only the right to change the form's declarations holds them.
+TEST_F(AttachmentsTabTest, AnalyticsFlagIsExclusiveAndTheSwitchNeedsTheRightToChange) {
     const Long id = zapisana(2020, 12);
     const Long a = plik(id, "a.pdf", 1, "", 1), b = plik(id, "b.pdf", 2);
     otworz(id, [&](host::test::UiScript& s) {
@@ -103,10 +106,16 @@ TEST_F(AttachmentsTabTest, AnalyticsFlagIsExclusiveAndTheSwitchNeedsAChangeableD
             EXPECT_EQ(ile("SELECT DAO_Mobile FROM HYK.DaneObiekty WHERE DAO_DABId = " + std::to_string(a)), 1);
         });
     });
-    // For view the flags stay as stored.
+    // For view the flag switches as well.
     otworz(id, [&](host::test::UiScript& s) {
-        s.press("?TabZalaczniki").command("click ?ImageBrowseQueue 1 4").check([&](Window&) { EXPECT_EQ(analizy(a), 0); });
+        s.press("?TabZalaczniki").command("click ?ImageBrowseQueue 1 4").check([&](Window&) { EXPECT_EQ(analizy(a), 1); });
     }, 6);
+    // Without the right to change the declarations it stays as stored.
+    host::svc::denyRight(vat7::v20.id.procedureId, host::request::Change);
+    otworz(id, [&](host::test::UiScript& s) {
+        s.press("?TabZalaczniki").command("click ?ImageBrowseQueue 1 4").check([&](Window&) { EXPECT_EQ(analizy(a), 1); });
+    }, 6);
+    host::svc::resetRights();
 }
 
 TEST_F(AttachmentsTabTest, AddressColumnOpensOnlyWebAddresses) {

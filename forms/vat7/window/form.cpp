@@ -1107,10 +1107,6 @@ bool Vat7Form::ObsluzKomunikatListy() {
 }
 
 // The flag columns are written only where the declaration may be changed.
-bool Vat7Form::flagiZalacznikowZmienne() const {
-    return !tylkoOdczyt && ReadOnlyMode == 0 && host::MAPRAWO(idProcedury, host::request::Change) != 0;
-}
-
 std::string Vat7Form::formatZalacznikow() const { return listFormatOf(*v.window, "?ImageBrowseQueue"); }
 
 }  // namespace vat7

@@ -306,7 +306,7 @@ public:
     host::ui::Window& oknoZalacznikow() override { return w; }
     Gid obiektZalacznikow() const override { return identyfikator(); }
     bool blokadaZalacznikow() const override { return tylkoDoOdczytu(); }
-    bool flagiZalacznikowZmienne() const override;
+    Long idProceduryZalacznikow() const override { return idProcedury; }
     void zalacznikiZmienione() override { bezZmianOdZapisu = false; }
     bool plikiFormy() const override { return v.features.files; }
     Long szerokoscOknaZalacznikow() const override { return wm.WIDTH; }

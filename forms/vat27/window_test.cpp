@@ -154,6 +154,22 @@ TEST_F(Vat27Okno, OpenedWindowsSubclassTheirControlsAndShowTheirHelp) {
     host::LSUBCLASSUJ = 0;
 }
 
+// Every VAT-27 window opens in the period: the prompt before the year passes the focus on to it.
+TEST_F(Vat27Okno, EveryWindowOpensInThePeriod) {
+    const std::tuple<const char*, const char*, Short> cases[] = {
+        {"VAT_27_2", "VAT_27_2", vat27::KindMonthly}, {"VAT_27_2GRP", "VAT_27_2Grp", vat27::KindMonthly},
+        {"VAT_27_1GRP", "VAT_27_1Grp", 24},           {"VAT_27_1", "VAT_27_1", 24},
+        {"VAT_27K_1", "VAT_27K_1", 25}};
+    for (const auto& [eksport, procedura, typ] : cases) {
+        SCOPED_TRACE(eksport);
+        nowyBufor();
+        host::test::UiScript s;
+        s.in(procedura).check([](Window& w) { EXPECT_EQ(w.focus(), w.id("?PON:Rok")); }).press("?Cli_Anuluj");
+        (void)otworzOkno(eksport, 1, typ);
+        EXPECT_EQ(s.pending(), 0u);
+    }
+}
+
 // An extension that takes an event ends its pass: "Anuluj" taken by the events hook leaves the
 // window open; the next press, not taken, closes it.
 TEST_F(Vat27Okno, AnEventTakenByTheExtensionsIsNotHandled) {

@@ -1010,18 +1010,18 @@ const summary::window::WindowDesc Ue2Desc{.title = "Informacja VAT-UE (2)", .pro
 const summary::window::WindowDesc Uek2Desc{.title = "Informacja VAT-UEK (2)", .procedureName = "VAT_UEK_2",
                                            .procedureId = 8658, .layout = &Uek2Window, .dispatch = Uek4Rows,
                                            .anchors = KotwiceUE, .sectionLists = ListySekcji,
-                                           .periodCaption = "Deklaracja"};
+                                           .periodCaption = "Deklaracja", .firstControl = "?Prompt1"};
 // The oldest windows number their attachment arrows one lower.
 const summary::window::WindowDesc Ue1Desc{.title = "Informacja VAT-UE (1)", .procedureName = "VAT_UE",
                                           .procedureId = 8631, .layout = &Ue1Window, .dispatch = UeCommonRows,
                                           .arrowDown = "DownButtonDaneBinarneFEQ:15",
                                           .arrowUp = "UpButtonDaneBinarneFEQ:15", .anchors = KotwiceUE,
-                                          .sectionLists = ListySekcji};
+                                          .sectionLists = ListySekcji, .firstControl = "?Prompt1"};
 const summary::window::WindowDesc Uek1Desc{.title = "Informacja VAT-UEK (1)", .procedureName = "VAT_UEK",
                                            .procedureId = 8634, .layout = &Uek1Window, .dispatch = Uek4Rows,
                                            .arrowDown = "DownButtonDaneBinarneFEQ:15",
                                            .arrowUp = "UpButtonDaneBinarneFEQ:15", .anchors = KotwiceUE,
-                                           .sectionLists = ListySekcji};
+                                           .sectionLists = ListySekcji, .firstControl = "?Prompt1"};
 
 const summary::window::WindowDesc& opisOkna(const summary::SummaryVersion& v) {
     static const std::pair<const summary::SummaryVersion*, const summary::window::WindowDesc*> okna[] = {

@@ -492,7 +492,8 @@ TEST_F(VatUeOkno, TheWindowOpensInThePeriodOrWhereItWasLeft) {
     const Case cases[] = {{"VAT_UE_5", "VAT_UE_5", 17, 2022},    {"VAT_UEK_5", "VAT_UEK_5", 18, 2022},
                           {"VAT_UE_4", "VAT_UE_4", 17, 2022},    {"VAT_UEK_4", "VAT_UEK_4", 18, 2022},
                           {"VAT_UE_2", "VAT_UE_2", 17, 2022},    {"VAT_UE_3B", "VAT_UE_3b", 11, 2016},
-                          {"VAT_UEK_3B", "VAT_UEK_3b", 14, 2016}};
+                          {"VAT_UEK_3B", "VAT_UEK_3b", 14, 2016}, {"VAT_UEK_2", "VAT_UEK_2", 14, 2012},
+                          {"VAT_UE", "VAT_UE", 11, 2007},        {"VAT_UEK", "VAT_UEK", 14, 2007}};
     for (const auto& k : cases) {
         SCOPED_TRACE(k.okno);
         host::test::UiScript s;

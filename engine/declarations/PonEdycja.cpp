@@ -219,6 +219,20 @@ int NumerStatusu(std::string_view nazwa) {
 
 EdytorDeklaracji::EdytorDeklaracji() : Okno(definicjaOkna()) {}
 
+std::vector<ToolbarRibbonClass::Przycisk> EdytorDeklaracji::PrzyciskiWstegi() {
+    using W = WstegaZWydrukiem;
+    return {{"Wydruk", "~R_Drukuj.ico", "?PrintButton", W::ListaWydruku},
+            {"Wysłanie wydruku pocztą", "~R_Wyslij.ico", "?MailButton", W::ListaPoczty},
+            {"Wykonanie raportu", "~R_Wykonaj.ico", "?SqlButton", 0},
+            {"Eksport do arkusza", "~R_Kalk.ico", "?ExportToExcel", 0},
+            {"Dekret wynikowy", "~R_Dekret.ico", "?DekretWynikowy:Button", 0},
+            {"Rejestry VAT", "~R_VAT.ico", "?RejestryVAT:Button", 0},
+            {UlgaZaZleDlugi, "R_VAT_ZD_FS.ico", "?UlgaZaZleDlugiFS:Button", 0},
+            {UlgaZaZleDlugi, "R_VAT_ZD_FZ.ico", "?UlgaZaZleDlugiFZ:Button", 0},
+            {"Poprzednia pozycja z listy", "~VCRrewind20.ico", "?Cli_GetPrev", 0},
+            {"Następna pozycja z listy", "~VCRfastforward20.ico", "?Cli_GetNext", 0}};
+}
+
 Long MenedzerProceduryEdycji::PodajAktualnyKontekstID() {
     const Long tab = w_.selectedTab("?CurrentTab");
     return tab != 0 && tab == w_.id("?KsiegowoscTab") ? 2 : 1;
@@ -380,6 +394,10 @@ bool EdytorDeklaracji::OtworzOknoEdycji() {
                                ":R_Deklaracje.ico",
                            NazwaEdycji);
     }
+    // The ribbon's tab carries the window's title, which the engine's set-up gave it; a tab the
+    // host cannot make is reported and closes the window.
+    Wstega.Init();
+    if (!Wstega.DISABLED) Wstega.BuildRibbon();
     Okno.open();
     return true;
 }
@@ -508,6 +526,8 @@ bool EdytorDeklaracji::ObsluzZdarzenie() {
     const Long ev = Okno.event(), f = Okno.field();
     if (ev == EVENT::Accepted && !TylkoOdczyt && !Okno.enabled("?Cli_Zapisz")) Okno.enable("?Cli_Zapisz");
     Silnik.ObsluzZdarzenie();
+    // The ribbon's drop-downs (its tab goes with the window's close, whatever refuses the close).
+    if (ev == EVENT::Notify) (void)Wstega.TakeEvent(ev, f);
     // The list's sort header first, then the extensions, then the window's objects.
     if (Menedzer.OfferEvent(Haki)) {
         Okno.cycle();

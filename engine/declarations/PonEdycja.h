@@ -32,6 +32,7 @@
 #include "host/ui/extension_hooks.h"
 #include "host/ui/list_companions.h"
 #include "host/ui/row_colours.h"
+#include "host/ui/toolbar_ribbon.h"
 #include "host/ui/window.h"
 #include "host/ui/window_manager.h"
 
@@ -272,6 +273,9 @@ public:
     std::string WarunekDeklaracji() const;
     host::PrzyciskWydrukuOkna Wydruk{Procedura, [this](host::PrintManagerClass& m, Long) { ParametryWydruku(m); }, &Okno};
     host::PrzyciskAnalizyOkna Analiza{Procedura, [this] { return WarunekDeklaracji(); }, &Okno};
+    // The ribbon tab "Ogólne" of the editor's buttons; its print and mail drop-downs are the print button's.
+    static std::vector<host::ToolbarRibbonClass::Przycisk> PrzyciskiWstegi();
+    host::WstegaZWydrukiem Wstega{Okno, PrzyciskiWstegi(), Wydruk};
     host::Queue<QTDEFINICJADEKLARACJI> Definicja;
     SilnikDeklaracjiClass Silnik;
     host::Queue<WierszPlatnosciDeklaracji> Platnosci;

@@ -249,6 +249,7 @@ void EdytorDeklaracji::UstawDostepnoscKontrolek() {
     UstawPrzyciskiKsiegowania();
     UstawPrzyciskiZalacznikow();
     UstawKwartal();
+    Wstega.OdswiezStany();
 }
 
 void EdytorDeklaracji::BlokujZapis() {

@@ -251,6 +251,8 @@ void EdytorDeklaracji::ZamknijOknoEdycji() {
     Haki.Return();
     Silnik.Kill();
     Silnik.UstawOkno(nullptr);
+    if (Okno.isOpen()) Wstega.ReleaseControls();
+    Wstega.RemoveRibbonTab();
     if (OknoOtwarte) Menedzer.FinishWindow(Okno.isOpen());
     Procedura.Zakonczenie();
     if (db::OTRANS().Aktywna()) db::OTRANS().rollbackAll();

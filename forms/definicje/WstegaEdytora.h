@@ -9,17 +9,9 @@
 
 namespace definicje {
 
-class WstegaEdytora : public host::ToolbarRibbonClass {
+class WstegaEdytora : public host::WstegaZWydrukiem {
 public:
-    WstegaEdytora(host::ui::Window& w, std::vector<Przycisk> przyciski, host::PrintButtonClass& wydruk)
-        : ToolbarRibbonClass(w, std::move(przyciski)), wydruk_(wydruk) {}
-    void OtworzListe(Long lista) override {
-        if (lista == ListaWydruku || lista == ListaPoczty || lista == ListaFunkcji) OtworzListeWydruku(wydruk_, lista);
-    }
-    void WykonajPozycje(Long lista, Long pozycja) override {
-        if (lista == ListaWydruku || lista == ListaPoczty || lista == ListaFunkcji)
-            WykonajPozycjeWydruku(wydruk_, lista, pozycja);
-    }
+    using WstegaZWydrukiem::WstegaZWydrukiem;
 
     // The items both editors' ribbons begin with: print, mail, additional functions, previous and
     // next row of the list.
@@ -30,10 +22,6 @@ public:
                 {"Poprzednia pozycja z listy", "~VCRrewind20.ico", "?Cli_GetPrev", 0},
                 {"Następna pozycja z listy", "~VCRfastforward20.ico", "?Cli_GetNext", 0}};
     }
-    static constexpr Long ListaWydruku = 2, ListaPoczty = 4, ListaFunkcji = 6;
-
-private:
-    host::PrintButtonClass& wydruk_;
 };
 
 }  // namespace definicje

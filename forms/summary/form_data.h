@@ -221,10 +221,11 @@ public:
     Step ZatwierdzPoUPO();
     // The declaration's side of the receipt rule (forms/okna/upo.h): the approval needs a window
     // that may save (not in view, not under the lock) and the right to change a status; a save at
-    // once is the program's (zapisAutomatyczny_), and the step it ended with is kept.
+    // once is the program's (zapisAutomatyczny_), and the step it ended with is kept. In a window
+    // (its procedure id given) that save is a change the extensions hear of as of the user's.
     class Odbior final : public okna::DaneOdbioru {
     public:
-        explicit Odbior(SummaryData& d) : d_(d) {}
+        explicit Odbior(SummaryData& d, Long idProcedury = 0) : d_(d), idProcedury_(idProcedury) {}
         okna::ReceiptApproval zatwierdzanie() const override;
         std::string numerReferencyjny() const override { return d_.RefId; }
         vatxml::GRUPO& grupa() override { return d_.PUPO; }
@@ -240,6 +241,7 @@ public:
 
     private:
         SummaryData& d_;
+        Long idProcedury_ = 0;
         Byte statusPrzed_ = 0;
         Step krok_ = Step::GoOn;
     };

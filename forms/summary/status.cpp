@@ -12,6 +12,7 @@
 #include "host/db/record.h"
 #include "host/rt/date.h"
 #include "host/rt/text.h"
+#include "host/svc/callbacks.h"
 #include "host/svc/config.h"
 #include "host/svc/translator.h"
 
@@ -156,9 +157,14 @@ void SummaryData::Odbior::zatwierdz() {
 }
 
 okna::Zapis SummaryData::Odbior::zapisz() {
+    const auto& p = buf<PodNag>();
+    const Gid g{p.GIDTyp, p.GIDFirma, p.GIDNumer, p.GIDLp};
+    // An extension that refuses the save refuses the approval's too.
+    if (idProcedury_ && host::CALLBACKBEFORESAVE(2, g, idProcedury_) == 0) return okna::Zapis::Odmowa;
     d_.zapisAutomatyczny_ = true;
     krok_ = d_.ZapiszFormularz();
     d_.zapisAutomatyczny_ = false;
+    if (idProcedury_) host::CALLBACKAFTERSAVE(2, g, idProcedury_, stops(krok_) ? 0 : 1);
     return stops(krok_) ? okna::Zapis::Odmowa : okna::Zapis::Zapisano;
 }
 

@@ -224,39 +224,59 @@ TEST_F(NawigacjaVatUe, ANextRowAnotherUserDeletedClosesTheWindow) {
 // An extension that refuses the list's next declaration closes the window only while it opens:
 // moving on, the window stays on the declaration it shows and tells the list so, as a kept
 // declaration is told.
+// An extension refusing the list's next row keeps the shown declaration, in VAT-UE (5) and (3),
+// for a change and for a view alike: each row the list hands over is prepared under the
+// extensions' word with the list's request.
 TEST_F(NawigacjaVatUe, ARefusalOfTheNextRowByAnExtensionKeepsTheShownDeclaration) {
-    const Long wrzesien = naglowek(7686, 17, 2026, 9, 0, 7, 2);
-    const std::string pWrzesien = pozycja(wrzesien), pPazdziernik = pozycja(id);
-    host::svc::CallbackHooks h = host::svc::callbackHooks();
-    h.beforeInit = [wrzesien](Long, const Gid& g, Long, const void*) -> Long { return g.Numer == wrzesien ? 0 : 1; };
-    host::svc::ScopedCallbackHooks zakres(h);
-    host::test::ListaNaWatku lista(przekazanie::Komunikat, przekazanie::Zamknieto);
-    lista.uruchom("VAT_UE_5", host::request::Change, pPazdziernik, 1, [] { host::bind<Short(Short)>("VAT_UE_5")(17); });
-    host::test::UiScript s;
-    s.in("VAT_UE_5")
-        .press("?Cli_GetNext")
-        .check(lista.czekaj(1))  // the request; the refused row is not shown, the list is told
-        .check(lista.czekaj(2))  // the list back on the form's row
-        .check([&](Window& w) {
-            EXPECT_TRUE(w.isOpen());
-            EXPECT_EQ(host::db::buf<PodNag>().GIDNumer, id);
-            EXPECT_EQ(w.text("?PON:Miesiac"), "10");
-        })
-        .close();
-    s.closeWhenDone(false);
-    std::vector<std::string> pozycje;
-    const auto otrzymane = lista.obsluguj([&](const host::VTGTBufferType& listy, host::VTGTBufferType& forma) {
-        if (listy.code == przekazanie::Zamknieto) return false;
-        pozycje.push_back(listy.position);
-        forma.code = przekazanie::PokazWiersz;
-        forma.position = listy.code == przekazanie::Nastepny ? pWrzesien : listy.position;
-        forma.flags = 0;
-        return true;
-    });
-    EXPECT_EQ(otrzymane, (std::vector<Long>{przekazanie::Nastepny, przekazanie::BiezacyWiersz, przekazanie::Zamknieto}));
-    ASSERT_EQ(pozycje.size(), 2u);
-    EXPECT_EQ(pozycje[1], pPazdziernik);
-    EXPECT_EQ(s.pending(), 0u);
+    struct Forma {
+        const char* nazwa;
+        Short rok, biezacy, nastepny, wersja;
+    };
+    for (const Forma& f : {Forma{"VAT_UE_5", 2026, 10, 9, 7}, Forma{"VAT_UE_3", 2015, 5, 4, 4}}) {
+        const Long biezaca = f.wersja == 7 ? id : naglowek(7686, 17, f.rok, f.biezacy, 0, f.wersja);
+        const Long nastepna = naglowek(7686, 17, f.rok, f.nastepny, 0, f.wersja, 2);
+        const std::string pNastepna = pozycja(nastepna), pBiezaca = pozycja(biezaca);
+        for (const Long zadanie : {host::request::Change, host::request::View}) {
+            SCOPED_TRACE(std::string(f.nazwa) + " " + std::to_string(zadanie));
+            std::vector<Long> akcje;
+            host::svc::CallbackHooks h = host::svc::callbackHooks();
+            h.beforeInit = [nastepna, &akcje](Long a, const Gid& g, Long, const void*) -> Long {
+                akcje.push_back(a);
+                return g.Numer == nastepna ? 0 : 1;
+            };
+            host::svc::ScopedCallbackHooks zakres(h);
+            host::test::ListaNaWatku lista(przekazanie::Komunikat, przekazanie::Zamknieto);
+            const std::string nazwa = f.nazwa;
+            lista.uruchom(f.nazwa, zadanie, pBiezaca, 1, [nazwa] { host::bind<Short(Short)>(nazwa)(17); });
+            host::test::UiScript s;
+            s.in(f.nazwa)
+                .press("?Cli_GetNext")
+                .check(lista.czekaj(1))  // the request; the refused row is not shown, the list is told
+                .check(lista.czekaj(2))  // the list back on the form's row
+                .check([&](Window& w) {
+                    EXPECT_TRUE(w.isOpen());
+                    EXPECT_EQ(host::db::buf<PodNag>().GIDNumer, biezaca);
+                    EXPECT_EQ(w.text("?PON:Miesiac"), std::to_string(f.biezacy));
+                })
+                .close();
+            s.closeWhenDone(false);
+            std::vector<std::string> pozycje;
+            const auto otrzymane = lista.obsluguj([&](const host::VTGTBufferType& listy, host::VTGTBufferType& forma) {
+                if (listy.code == przekazanie::Zamknieto) return false;
+                pozycje.push_back(listy.position);
+                forma.code = przekazanie::PokazWiersz;
+                forma.position = listy.code == przekazanie::Nastepny ? pNastepna : listy.position;
+                forma.flags = 0;
+                return true;
+            });
+            EXPECT_EQ(otrzymane, (std::vector<Long>{przekazanie::Nastepny, przekazanie::BiezacyWiersz, przekazanie::Zamknieto}));
+            ASSERT_EQ(pozycje.size(), 2u);
+            EXPECT_EQ(pozycje[1], pBiezaca);
+            // The opening row and the refused one, each with the list's request.
+            EXPECT_EQ(akcje, (std::vector<Long>{zadanie, zadanie}));
+            EXPECT_EQ(s.pending(), 0u);
+        }
+    }
 }
 
 }  // namespace

@@ -765,7 +765,7 @@ Wynik pobierzUpo(SummaryForm& f) {
     auto& d = model(f).d;
     d.sStatus = f.sStatus;
     d.BlokadaZapisu = f.ReadOnlyMode != 0;
-    summary::SummaryData::Odbior o{d};
+    summary::SummaryData::Odbior o{d, f.idProcedury};
     const okna::Wynik w = summary::window::PobierzUPO(f, o);
     if (w == okna::Wynik::Koniec || stops(o.krok())) return f.wynikKroku(o.krok());
     return Wynik::Dalej;

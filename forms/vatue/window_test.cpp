@@ -1444,6 +1444,47 @@ TEST_F(VatUeOkno, ReceiptDownloadTakesTheReceiptAndApprovesWhereItMaySave) {
     (void)otworzOkno("VAT_UE_5", 2, 17, zapisany(7686, id));
 }
 
+// A receipt of status 200 approves an accepted VAT-UE (3B) and saves it at once, as a change the
+// extensions hear of before and after (with the window's procedure); an extension that refuses
+// the save keeps the declaration accepted, stored and shown.
+TEST_F(VatUeOkno, ReceiptApprovalSavesBetweenTheSaveHooks) {
+    host::ExportOverride<vat7::PobierzUpoSig> upo(vat7::PobierzUpoNazwa, [](std::string, Long, vatxml::GRUPO* g) {
+        *g = vatxml::GRUPO{};
+        g->sStatus = "200";
+    });
+    for (const bool odmowa : {false, true}) {
+        SCOPED_TRACE(odmowa ? "refused" : "allowed");
+        host::db::execRaw("DELETE FROM HYK.PodNag WHERE PON_GIDTyp IN (7686, 7689)");
+        auto f = nowa(vatue::ue3b, 2016, 2);
+        f->RefId = "REF-3B";
+        const Long id = zapisz(*f);
+        ustawStatus(id, 1);
+        auto hooks = host::svc::callbackHooks();
+        host::svc::CallbackHooks h = hooks;
+        if (odmowa) h.beforeSave = [](Long, const Gid&, Long, const void*) -> Long { return 0; };
+        host::svc::ScopedCallbackHooks zakres(h);
+        host::svc::clearCallbackCalls();
+        std::string status;
+        host::test::UiScript s;
+        s.in("VAT_UE_3b").press("?PobierzUPO").check([&](Window& w) { status = w.text("?sStatus"); }).close();
+        // Refused, the receipt taken over is an edit the close asks about.
+        if (odmowa) host::svc::pushAnswer(host::ButtonNo, 1213);
+        (void)otworzOkno("VAT_UE_3B", 2, 17, zapisany(7686, id));
+        EXPECT_EQ(s.pending(), 0u);
+        EXPECT_EQ(ile("SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), odmowa ? 1 : 2);
+        EXPECT_EQ(status, odmowa ? "Zaakceptowana" : "Zatwierdzona");
+        std::vector<std::string> zapis;
+        for (const auto& c : host::svc::callbackCalls())
+            if (c.name == "CALLBACKBEFORESAVE" || c.name == "CALLBACKAFTERSAVE")
+                zapis.push_back(c.name + ":" + std::to_string(c.action) + ":" + std::to_string(c.procedureId) + ":" +
+                                std::to_string(c.result));
+        if (odmowa)
+            EXPECT_EQ(zapis, (std::vector<std::string>{"CALLBACKBEFORESAVE:2:8676:0"}));
+        else
+            EXPECT_EQ(zapis, (std::vector<std::string>{"CALLBACKBEFORESAVE:2:8676:1", "CALLBACKAFTERSAVE:2:8676:1"}));
+    }
+}
+
 // The position list of a section shows the chosen group's positions only while the group list's
 // current row is a group's own (second-level) row; a first-level row of the tree shows none.
 TEST_F(VatUeOkno, PositionsFollowTheChosenGroupRowUnlessItIsAFirstLevelRow) {

@@ -6,6 +6,7 @@
 // through `OtworzListe` and `WykonajPozycje`.
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "host/rt/types.h"
@@ -80,6 +81,25 @@ private:
         bool ukryty = false;
     };
     std::vector<Element> elementy_;  // tool-bar control, ribbon item
+};
+
+// The ribbon of an editor: its print, mail and additional-function drop-downs (2, 4, 6) are those
+// of the editor's print button.
+class WstegaZWydrukiem : public ToolbarRibbonClass {
+public:
+    static constexpr Long ListaWydruku = 2, ListaPoczty = 4, ListaFunkcji = 6;
+    WstegaZWydrukiem(ui::Window& w, std::vector<Przycisk> przyciski, PrintButtonClass& wydruk)
+        : ToolbarRibbonClass(w, std::move(przyciski)), wydruk_(wydruk) {}
+    void OtworzListe(Long lista) override {
+        if (lista == ListaWydruku || lista == ListaPoczty || lista == ListaFunkcji) OtworzListeWydruku(wydruk_, lista);
+    }
+    void WykonajPozycje(Long lista, Long pozycja) override {
+        if (lista == ListaWydruku || lista == ListaPoczty || lista == ListaFunkcji)
+            WykonajPozycjeWydruku(wydruk_, lista, pozycja);
+    }
+
+private:
+    PrintButtonClass& wydruk_;
 };
 
 }  // namespace host

@@ -439,8 +439,9 @@ bool SummaryForm::OtworzOkno() {
     } else {
         // A stored period or amount the form cannot hold is refused before anything reads it.
         if (!vatcalc::zapisana::doOtwarcia(buf<PodNag>())) return ZamknijOkno();
-        if (zadanie == host::request::Change && host::CALLBACKBEFOREINIT(2, identyfikator(), idProcedury) == 0)
-            return ZamknijOkno();
+        // The extensions prepare a change, and every row a list hands over, a view's too.
+        const bool przygotuj = zadanie == host::request::Change || (zadanie == host::request::View && zInnegoWatku);
+        if (przygotuj && host::CALLBACKBEFOREINIT(zadanie, identyfikator(), idProcedury) == 0) return ZamknijOkno();
         if (krok(m.wczytaj(zadanie))) return true;
     }
     if (zadanie == host::request::View || !m.zapisywalna()) {
@@ -1109,7 +1110,7 @@ bool SummaryForm::ObsluzKomunikatListy() {
         return ZamknijOkno();
     }
     const Long nastepne = tylkoOdczyt ? host::request::View : host::request::Change;
-    if (nastepne == host::request::Change && host::CALLBACKBEFOREINIT(2, identyfikator(), idProcedury) == 0) {
+    if (host::CALLBACKBEFOREINIT(nastepne, identyfikator(), idProcedury) == 0) {
         // An extension's refusal closes the window only while it opens: moving through the list,
         // the shown declaration stays, watched as before, and the list is told which row it is.
         buf<PodNag>() = pokazany;

@@ -33,7 +33,9 @@ const ui::WindowDef& oknoPary() {
     ControlDef linia;
     linia.type = ControlType::Line;
     linia.label = "?LINE1";
-    // The 38 controls in tab order.
+    // The 38 controls in tab order. The country codes beside the "Kod kraju:" prompts are shown,
+    // never typed: a code comes with the contractor's address, checked against the other
+    // contractor of its side, and goes into the stored text as it came.
     static const WindowDef def(
         "Pozycja VAT-UEK", NazwaEdytoraPary,
         {toolbar("?TOOLBAR1"), end(), sheet("?CurrentTab"), tab("?Tab1", "Ogólne"), prompt("?PROMPT1", "Jest:"),

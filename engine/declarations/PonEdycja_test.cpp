@@ -1025,6 +1025,30 @@ TEST_F(PonEdycjaTest, AChosenSchemePrePostsAndTheDeclarationIsPosted) {
     EXPECT_EQ(roznica("1.00", "1.00"), "");
 }
 
+// The operator's stripes of the pre-posting list (list 16 of the editor's procedure) colour every
+// cell of the even rows.
+TEST_F(PonEdycjaTest, TheOperatorsStripesColourThePrePostingList) {
+    ASSERT_TRUE(host::PUTCONFIGW(host::ui::ApplicationKey, "Listy\\8638\\16", "Zebra", "1"));
+    ASSERT_TRUE(host::PUTCONFIGW(host::ui::ApplicationKey, "Listy\\8638\\16", "Kolor2", "15000000"));
+    const Long gid = dodajDeklaracje(DemoVat, 2026, 11, 1, 1);
+    for (int lp = 1; lp <= 3; ++lp)
+        db::execParams("INSERT INTO HYK.Predekrety (PDT_GIDTyp, PDT_GIDNumer, PDT_GIDLp, PDT_Opis, PDT_Kwota, "
+                       "PDT_KontoDebet, PDT_KontoCredit) VALUES (7691, ?, ?, 'x', 10, '404', '229')",
+                       {std::int64_t{gid}, std::int64_t{lp}});
+    test::UiScript s;
+    s.in("PonEdycja").select("?CurrentTab", 16).check([](Window& w) {
+        ASSERT_EQ(w.list("?List")->rows(), 3u);
+        for (int k = 1; k <= 5; ++k) {
+            EXPECT_EQ(w.cellColors("?List", 1, k).normalBG, -1) << k;
+            EXPECT_EQ(w.cellColors("?List", 2, k).normalBG, 15000000) << k;
+            EXPECT_EQ(w.cellColors("?List", 3, k).normalBG, -1) << k;
+        }
+    });
+    s.press("?Cli_Anuluj");
+    (void)otworz(gid, request::Change);
+    EXPECT_EQ(s.pending(), 0u);
+}
+
 // Started by a list on a thread of its own: the editor asks the list for the next declaration.
 // Unsaved changes ask first: Cancel keeps the declaration and tells the list so; Yes saves it and
 // only then asks the list again for the declaration it offered, which is shown; a list with no

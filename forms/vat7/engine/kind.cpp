@@ -79,6 +79,8 @@ std::string predecessorFilter(PredecessorRule r, Short y, Short m, Long ownId) {
     else
         f = "PON_TypPodatku=" + numText(TaxVat7) + " AND 12*PON_Rok+PON_Miesiac<" + numText(12L * y + m) +
             " AND PON_GIDNumer<>" + numText(ownId);
+    // Decision: a cancelled return ("Anulowana") settles nothing, so its amount carried forward is no
+    // surplus of the next period; the latest declaration of the period that still stands is taken.
     return f + " AND PON_Status<>3";
 }
 

@@ -733,6 +733,8 @@ Wynik Vat7Form::ZmianaStatusu() {
     statusKod = p.Status;
     statusIndeks = w.selection("?sStatus");
     if (UstawDostepnoscKontrolek()) return Wynik::Wyjscie;
+    // The VAT-ZD tab's buttons follow the status it gets here when the tab is shown (its sheet's new
+    // selection sets them again); the status list that starts this change is on another tab.
     if (v.features.vatZd != VatZdMode::None && krok(d.UzgodnijStatusVatZD())) return Wynik::Wyjscie;
     return Wynik::Dalej;
 }

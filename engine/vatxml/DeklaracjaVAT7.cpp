@@ -110,7 +110,8 @@ Krok DeklaracjaVAT7(KontekstEksportu& k) {
     }
     const WersjaDokumentu& w = *wp;
     const auto& r = *w.rodzaj;
-    k.BladEksportu = 0;
+    // The flag is not cleared here: it is 0 unless the reading before the writer failed (VAT-ZD
+    // invoices that could not be read), and that failure must keep the file from being written.
     k.Podmiot.KodKraju = host::cut(kodKraju(k.TekstyPozycji[15]), 30);
     k.PouczenieTekst = w.tekst1;
     k.OswiadczenieTekst = w.tekst2 ? w.tekst2 : "";

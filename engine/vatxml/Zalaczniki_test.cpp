@@ -7,10 +7,12 @@
 #include <sstream>
 
 #include "engine/vatxml/Dokumenty.h"
+#include "engine/vatxml/eksport_fixture.h"
 #include "host/com/xsd.h"
 #include "host/db/connection.h"
 #include "host/svc/system_log.h"
 #include "host/test/harness.h"
+#include "host/test/ui_script.h"
 
 namespace {
 
@@ -128,6 +130,30 @@ TEST_F(ZalacznikiTest, VatZdInvoicesCaseTable) {
         }
         EXPECT_EQ(b, c.linie) << c.opis;
     }
+}
+
+// A VAT-ZD notification whose invoices cannot be read is no notification without invoices: the
+// reader's failure stays a failure through the writer, in both modes (no text, no file).
+TEST_F(ZalacznikiTest, UnreadableVatZdInvoicesFailTheExport) {
+    host::db::execRaw(czytajPlik(Dane / "vat7_20_zalaczniki.sql"));
+    vatxml::test::Folder f;
+    const fs::path plik = f.sciezka / "VAT7.xml";
+    host::db::execRaw("SAVEPOINT schemat; ALTER TABLE HYK.PodElemDokVat RENAME TO PodElemDokVatX");
+    for (Byte tryb : {Byte(1), Byte(0)}) {
+        host::test::UiScript s;
+        if (tryb == 0) s.file(plik.string());
+        host::SystemLogClass log;
+        EXPECT_EQ(EKSPORTXMLVAT7(900, tryb, nullptr, &log), "") << int(tryb);
+        const auto b = bledy(log);
+        ASSERT_EQ(b.size(), 2u) << host::svc::renderLog(log);
+        EXPECT_TRUE(b[0].starts_with("Błąd odczytu pozycji VAT-ZD: ")) << b[0];
+        EXPECT_EQ(b[1], tryb == 0 ? "Podczas eksportu wystąpiły błędy, plik nie został zapisany."
+                                  : "Plik xml nie został prawidłowo wygenerowany.");
+        EXPECT_FALSE(fs::exists(plik));
+    }
+    host::db::execRaw("ROLLBACK TO schemat; RELEASE schemat");
+    host::SystemLogClass log;
+    EXPECT_NE(tekst(log).find("<vzd:P_BF>"), std::string::npos) << host::svc::renderLog(log);
 }
 
 TEST_F(ZalacznikiTest, RefundApplicationsJustificationsAndOrder) {

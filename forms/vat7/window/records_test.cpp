@@ -149,6 +149,34 @@ TEST_F(RekordyRodziny, ATickedActivityBoxIsAChangeOfTheForm) {
     }
 }
 
+// PON_TStamp, the time the declaration lists show, as each record stamps it: VAT-7 (9) at every
+// save, VAT-7K (3) at every computation (its save only while the header has none), the others only
+// while the header has none; a computation stamps its own PON_DataObliczenia in every record.
+TEST_F(RekordyRodziny, TheHeaderStampOfASaveAndOfAComputation) {
+    const struct {
+        const FormVersion* v;
+        bool zapis, obliczenie;
+    } Przypadki[] = {{&vat7::v9, true, false}, {&vat7k::v3, false, true}, {&vat7::v10, false, false}, {&v20, false, false}};
+    for (const auto& c : Przypadki) {
+        const RekordOkna* r = nullptr;
+        for (const auto& k : RekordyOkna)
+            if (k.v == c.v) r = &k;
+        ASSERT_TRUE(r);
+        const Long id = zapisana(*r);
+        const std::string gdzie = " WHERE PON_GIDNumer = " + std::to_string(id), wiersz = " FROM HYK.PodNag" + gdzie;
+        for (bool licz : {false, true}) {
+            SCOPED_TRACE(std::string(c.v->id.exportName) + (licz ? " computed and saved" : " saved"));
+            host::db::execRaw("UPDATE HYK.PodNag SET PON_TStamp = 1000, PON_DataObliczenia = 0" + gdzie);
+            otworz(*r, id, host::request::Change, [&](host::test::UiScript& s) {
+                if (licz) s.press("?PrzeliczButton");
+                s.press("?Tab2").press("?f563").press("?Cli_Zapisz");  // a change, so that the save writes
+            });
+            EXPECT_EQ(ile("SELECT PON_TStamp" + wiersz) != 1000, c.zapis || (licz && c.obliczenie));
+            EXPECT_EQ(ile("SELECT PON_DataObliczenia" + wiersz) != 0, licz);
+        }
+    }
+}
+
 // The record opened from the list announces itself under its kind, its shown version and its
 // period: the month in two digits, the quarter as a Roman numeral.
 TEST_F(RekordyRodziny, RecentObjectsTextNamesTheRecordAndItsPeriod) {

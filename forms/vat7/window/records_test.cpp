@@ -177,6 +177,44 @@ TEST_F(RekordyRodziny, TheHeaderStampOfASaveAndOfAComputation) {
     }
 }
 
+// A person's company card whose name has no separator of the record's split (a blank or a
+// comma): a new declaration typed in the window leaves the surname (157) empty and takes the whole
+// name as the first name (158), and stores them so; a name with the separator is split at it.
+TEST_F(RekordyRodziny, APersonsNameWithoutItsSeparatorIsTheFirstName) {
+    const struct {
+        const FormVersion* v;
+        const char *nazwa, *nazwisko, *imie;
+    } Przypadki[] = {{&vat7::v9, "Kowalski", "", "Kowalski"},      {&vat7k::v3, "Kowalski", "", "Kowalski"},
+                     {&vat7::v9, "Kowalski Jan", "Kowalski", "Jan"}, {&v20, "Kowalski Jan", "", "Kowalski Jan"},
+                     {&v20, "Kowalski, Jan", "Kowalski", "Jan"}};
+    for (const auto& c : Przypadki) {
+        SCOPED_TRACE(std::string(c.v->id.exportName) + " " + c.nazwa);
+        const RekordOkna* r = nullptr;
+        for (const auto& k : RekordyOkna)
+            if (k.v == c.v) r = &k;
+        ASSERT_TRUE(r);
+        host::setToday(r->dzis);
+        host::db::execParams("UPDATE HYK.Firma SET FRM_RodzajPodatnika = 2, FRM_Nazwa = ?, FRM_DataUrodzenia = ?",
+                             {std::string(c.nazwa), std::int64_t{host::dayNumber(1970, 3, 5)}});
+        host::db::CLEAR<PodNag>();
+        rok = r->rok;
+        miesiac = r->okres;
+        host::GLOBALREQUEST() = host::request::Insert;
+        Long id = 0;
+        host::test::UiScript s;
+        s.in(std::string(c.v->id.procedureName)).check([&](Window& w) {
+            EXPECT_EQ(host::CLIP(w.text("?VAT7:Tekst_157")), c.nazwisko);
+            EXPECT_EQ(host::CLIP(w.text("?VAT7:Tekst_158")), c.imie);
+            id = host::db::buf<PodNag>().GIDNumer;
+        }).press("?Cli_Zapisz");
+        EXPECT_EQ(uruchom(*c.v), 0);
+        EXPECT_EQ(s.pending(), 0u);
+        ASSERT_GT(id, 0);
+        auto e = elementy(id);
+        EXPECT_EQ(std::make_pair(e[157].first, e[158].first), std::make_pair(std::string(c.nazwisko), std::string(c.imie)));
+    }
+}
+
 // The record opened from the list announces itself under its kind, its shown version and its
 // period: the month in two digits, the quarter as a Roman numeral.
 TEST_F(RekordyRodziny, RecentObjectsTextNamesTheRecordAndItsPeriod) {

@@ -211,7 +211,7 @@ TEST_F(SummaryHeader, PersonsNameIsSplitAndTrimmed) {
                           {&vatue::ue5, "Kowalski", "Kowalski", ""},
                           {&vatue::ue1, "Kowalski Jan Maria", "Kowalski", "Jan Maria"},
                           {&vatue::ue1, "Kowal, Jan", "Kowal,", "Jan"},
-                          {&vatue::ue1, "Kowalski", "Kowalski", ""},
+                          {&vatue::ue1, "Kowalski", "", "Kowalski"},
                           {&vatue::ue3, "Kowalski Jan", "", "Kowalski Jan"},
                           {&vatue::ue3, "Kowal,Jan", "Kowal", "Jan"}};
     for (const auto& k : cases) {

@@ -194,9 +194,9 @@ TEST_F(Vat7Annexes, PersonNameSplit) {
     // blank (the text before it into 157, the rest into 158).
     const std::vector<Przypadek> przecinek = {{"Kowalski, Jan Maria", "Kowalski", "Jan Maria"}, {"Kowalski,Jan", "Kowalski", "Jan"},
                                               {"Kowalski,  Jan", "Kowalski", " Jan"}, {"Kowalski, Jan, PHU", "Kowalski", "Jan"},
-                                              {"Kowalski", "Kowalski", ""}};
+                                              {"Kowalski", "", "Kowalski"}};
     const std::vector<Przypadek> spacja = {{"Jan Kowalski", "Jan", "Kowalski"}, {"Kowalski, Jan Maria", "Kowalski,", "Jan Maria"},
-                                           {"Kowalski", "Kowalski", ""}};
+                                           {"Kowalski", "", "Kowalski"}};
     // The company card fills the person alike on every built version of the same split.
     for (const vat7::FormVersion* v : vat7::test::Wersje) {
         for (auto c : v->policies.nameSplit == vat7::NameSplit::FirstBlank ? spacja : przecinek) {

@@ -15,8 +15,8 @@ using host::db::buf;
 // A person's name, surname first, split into surname and first names by the record's rule. At the
 // first comma ("Surname, First names"): one blank right after the comma skipped, the first name
 // running to the next comma. At the first blank ("Surname First names"): the first names are the
-// rest of the text. Without the separator the whole text is the surname and the first name is
-// empty, whichever the rule.
+// rest of the text. Without the separator the surname is empty and the whole text is the first
+// name, whichever the rule.
 // Some older forms skip the blank after the comma only when it is the name's first blank, so that
 // after a surname of two words the first name begins with a blank; that blank would be stored
 // and sent with the declaration, so every form skips it.
@@ -26,7 +26,7 @@ using host::db::buf;
 std::pair<std::string, std::string> podzielNazwe(const std::string& nazwa, NameSplit podzial) {
     const char separator = podzial == NameSplit::FirstBlank ? ' ' : ',';
     const auto pozycja = nazwa.find(separator);
-    if (pozycja == std::string::npos) return {host::CLIP(nazwa), {}};
+    if (pozycja == std::string::npos) return {{}, host::CLIP(nazwa)};
     std::size_t od = pozycja + 1;
     if (podzial == NameSplit::FirstBlank) return {nazwa.substr(0, pozycja), host::CLIP(nazwa.substr(od))};
     if (od < nazwa.size() && nazwa[od] == ' ') ++od;

@@ -147,6 +147,7 @@ Step FormData::oblicz() {
     }
     auto& p = buf<PodNag>();
     p.DataObliczenia = host::TIMESTAMP();
+    if (v_->kindData.computationStamps) p.TStamp = p.DataObliczenia;
     (void)DataJakoTekst();
     OkresZablokowany = true;
     SprzedazOpodatkowana = vatKeyNetto(KolejkaVat, 119).isZero() ? 0 : 1;

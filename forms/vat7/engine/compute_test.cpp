@@ -439,19 +439,24 @@ TEST_F(Vat7Compute, RuleLevelReachesTheComputationServiceAsTheRecordHasIt) {
     }
 }
 
-// The computation stamps its time into PON_DataObliczenia alone: the creation stamp PON_TStamp,
-// which the annexes copy, stays as it was, also through the save.
+// The computation stamps its time into PON_DataObliczenia: the creation stamp PON_TStamp, which
+// the annexes copy, stays as it was, also through the save. Not so in the records that stamp the
+// header at every computation (VAT-7K (3)) or at every save (VAT-7 (9) and VAT-7 (8)).
 TEST_P(Vat7ComputeWersje, TheComputeStampsOnlyTheComputationTime) {
+    const std::string_view nazwa = GetParam()->id.exportName;
+    const bool obliczenieStempluje = nazwa == "VAT_7K_3";
+    const bool zapisStempluje = nazwa == "VAT_7_9" || nazwa == "VAT_7_8";
     nowa();
     auto& p = buf<PodNag>();
     p.TStamp = 4242;
     p.DataObliczenia = 0;
     ASSERT_EQ(f->ObliczFormularz(), Step::GoOn);
-    EXPECT_EQ(p.TStamp, 4242);
+    EXPECT_EQ(p.TStamp != 4242, obliczenieStempluje);
     EXPECT_NE(p.DataObliczenia, 0);
     const Long obliczono = p.DataObliczenia;
     const Long id = zapisz();
-    EXPECT_EQ(ile("SELECT PON_TStamp FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), 4242);
+    EXPECT_EQ(ile("SELECT PON_TStamp FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)) != 4242,
+              obliczenieStempluje || zapisStempluje);
     EXPECT_EQ(ile("SELECT PON_DataObliczenia FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), obliczono);
 }
 

@@ -258,6 +258,10 @@ struct KindData {
     bool zdAmountTextsTranslated = false;  // the messages of a VAT-ZD amount edited in place pass the translator
     bool annexNumberingTrace = true;       // a failed numbering of an annex writes a diagnostic line
     bool annexTakesMainStamp = false;      // an annex row takes the main row's PON_TStamp at every save
+    // PON_TStamp, the time the declaration lists show: every save stamps it (else only a header
+    // still without one), and a computation that OBLICZVAT7 answered stamps it too.
+    bool stampEverySave = false;
+    bool computationStamps = false;
     Short vatZzVersion = 0, vatZtVersion = 0, nadZpVersion = 0;  // PON_Wersja of the annexes written
     // Steps of the window that differ:
     bool viewDisablesStatus = true;        // a view disables ?sStatus (else it stays as the availability set it)

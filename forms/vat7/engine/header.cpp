@@ -71,7 +71,7 @@ std::optional<Long> najwyzszyNumer(Short typPodatku, Short rok, Short miesiac) {
 
 void FormData::StemplujNaglowek(PodNag& p, bool glowny) const {
     const Gid op = host::Grupa_konfiguracji().Operator();
-    if (glowny && p.TStamp == 0) p.TStamp = host::TIMESTAMP();
+    if (glowny && (p.TStamp == 0 || v_->kindData.stampEverySave)) p.TStamp = host::TIMESTAMP();
     if (ZadanieWejsciowe == 1) {
         p.OpeWprTyp = op.Typ; p.OpeWprFirma = op.Firma; p.OpeWprNumer = op.Numer; p.OpeWprLp = op.Lp;
     }

@@ -85,7 +85,7 @@ protected:
 };
 
 // A person's company name by the split rule: at the first comma or the first blank; without the
-// separator the whole name is the surname and the first name stays empty, whichever the rule.
+// separator the surname stays empty and the whole name is the first name, whichever the rule.
 TEST_F(Vat7Taxpayer, PersonNameSplitByTheRecordsRule) {
     struct Przypadek {
         const FormVersion* v;
@@ -94,11 +94,11 @@ TEST_F(Vat7Taxpayer, PersonNameSplitByTheRecordsRule) {
     const Przypadek przypadki[] = {
         {&VSpacja, "Jan Kowalski", "Jan", "Kowalski"},
         {&VSpacja, "Kowalski Jan Maria", "Kowalski", "Jan Maria"},
-        {&VSpacja, "Kowalski", "Kowalski", ""},
-        {&VSpacja, "Kowalski ", "Kowalski", ""},
+        {&VSpacja, "Kowalski", "", "Kowalski"},
+        {&VSpacja, "Kowalski ", "", "Kowalski"},  // the card keeps no trailing blank
         {&VSpacja, "Kowalski, Jan", "Kowalski,", "Jan"},
         {&VPrzecinek, "Kowalski, Jan", "Kowalski", "Jan"},
-        {&VPrzecinek, "Jan Kowalski", "Jan Kowalski", ""},
+        {&VPrzecinek, "Jan Kowalski", "", "Jan Kowalski"},
     };
     for (const auto& c : przypadki) {
         SCOPED_TRACE(std::string(c.nazwa) + (c.v == &VSpacja ? " / blank" : " / comma"));

@@ -127,9 +127,10 @@ protected:
     void nowaV10(Short r, Short m) { nowaNaOkres(vat7::v10, r, m); }
 };
 
-// The company card's name split at its first blank; a one-word name is all in item 157 (D27).
+// The company card's name split at its first blank; a one-word name is all the first name (item
+// 158), the surname (157) empty.
 TEST_F(Vat7_10Obliczenia, NameSplitAtTheFirstBlank) {
-    for (auto [nazwa, pierwsza, druga] : {std::tuple{"Jan Kowalski", "Jan", "Kowalski"}, std::tuple{"Kowalski", "Kowalski", ""}}) {
+    for (auto [nazwa, pierwsza, druga] : {std::tuple{"Jan Kowalski", "Jan", "Kowalski"}, std::tuple{"Kowalski", "", "Kowalski"}}) {
         SCOPED_TRACE(nazwa);
         host::db::execRaw(std::string("UPDATE HYK.Firma SET FRM_RodzajPodatnika = 2, FRM_Nazwa = '") + nazwa + "'");
         nowaV10(2009, 11);

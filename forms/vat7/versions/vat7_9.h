@@ -33,6 +33,7 @@ inline constexpr FormVersion V9 = [] {
     v.refundTerms = RefundOf98In60Days;
     v.kindData.drillContext = "VAT_7_9";
     v.kindData.paymentViewFlag = 1;
+    v.kindData.stampEverySave = true;
     v.kindData.personStepTogglesPesel = false;  // its taxpayer-kind step leaves the PESEL label
     // Its acceptance asks for the box pages' entries only, and for the country also after an empty
     // entry.

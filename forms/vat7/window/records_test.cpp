@@ -149,6 +149,72 @@ TEST_F(RekordyRodziny, ATickedActivityBoxIsAChangeOfTheForm) {
     }
 }
 
+// PON_TStamp, the time the declaration lists show, as each record stamps it: VAT-7 (9) at every
+// save, VAT-7K (3) at every computation (its save only while the header has none), the others only
+// while the header has none; a computation stamps its own PON_DataObliczenia in every record.
+TEST_F(RekordyRodziny, TheHeaderStampOfASaveAndOfAComputation) {
+    const struct {
+        const FormVersion* v;
+        bool zapis, obliczenie;
+    } Przypadki[] = {{&vat7::v9, true, false}, {&vat7k::v3, false, true}, {&vat7::v10, false, false}, {&v20, false, false}};
+    for (const auto& c : Przypadki) {
+        const RekordOkna* r = nullptr;
+        for (const auto& k : RekordyOkna)
+            if (k.v == c.v) r = &k;
+        ASSERT_TRUE(r);
+        const Long id = zapisana(*r);
+        const std::string gdzie = " WHERE PON_GIDNumer = " + std::to_string(id), wiersz = " FROM HYK.PodNag" + gdzie;
+        for (bool licz : {false, true}) {
+            SCOPED_TRACE(std::string(c.v->id.exportName) + (licz ? " computed and saved" : " saved"));
+            host::db::execRaw("UPDATE HYK.PodNag SET PON_TStamp = 1000, PON_DataObliczenia = 0" + gdzie);
+            otworz(*r, id, host::request::Change, [&](host::test::UiScript& s) {
+                if (licz) s.press("?PrzeliczButton");
+                s.press("?Tab2").press("?f563").press("?Cli_Zapisz");  // a change, so that the save writes
+            });
+            EXPECT_EQ(ile("SELECT PON_TStamp" + wiersz) != 1000, c.zapis || (licz && c.obliczenie));
+            EXPECT_EQ(ile("SELECT PON_DataObliczenia" + wiersz) != 0, licz);
+        }
+    }
+}
+
+// A person's company card whose name has no separator of the record's split (a blank or a
+// comma): a new declaration typed in the window leaves the surname (157) empty and takes the whole
+// name as the first name (158), and stores them so; a name with the separator is split at it.
+TEST_F(RekordyRodziny, APersonsNameWithoutItsSeparatorIsTheFirstName) {
+    const struct {
+        const FormVersion* v;
+        const char *nazwa, *nazwisko, *imie;
+    } Przypadki[] = {{&vat7::v9, "Kowalski", "", "Kowalski"},      {&vat7k::v3, "Kowalski", "", "Kowalski"},
+                     {&vat7::v9, "Kowalski Jan", "Kowalski", "Jan"}, {&v20, "Kowalski Jan", "", "Kowalski Jan"},
+                     {&v20, "Kowalski, Jan", "Kowalski", "Jan"}};
+    for (const auto& c : Przypadki) {
+        SCOPED_TRACE(std::string(c.v->id.exportName) + " " + c.nazwa);
+        const RekordOkna* r = nullptr;
+        for (const auto& k : RekordyOkna)
+            if (k.v == c.v) r = &k;
+        ASSERT_TRUE(r);
+        host::setToday(r->dzis);
+        host::db::execParams("UPDATE HYK.Firma SET FRM_RodzajPodatnika = 2, FRM_Nazwa = ?, FRM_DataUrodzenia = ?",
+                             {std::string(c.nazwa), std::int64_t{host::dayNumber(1970, 3, 5)}});
+        host::db::CLEAR<PodNag>();
+        rok = r->rok;
+        miesiac = r->okres;
+        host::GLOBALREQUEST() = host::request::Insert;
+        Long id = 0;
+        host::test::UiScript s;
+        s.in(std::string(c.v->id.procedureName)).check([&](Window& w) {
+            EXPECT_EQ(host::CLIP(w.text("?VAT7:Tekst_157")), c.nazwisko);
+            EXPECT_EQ(host::CLIP(w.text("?VAT7:Tekst_158")), c.imie);
+            id = host::db::buf<PodNag>().GIDNumer;
+        }).press("?Cli_Zapisz");
+        EXPECT_EQ(uruchom(*c.v), 0);
+        EXPECT_EQ(s.pending(), 0u);
+        ASSERT_GT(id, 0);
+        auto e = elementy(id);
+        EXPECT_EQ(std::make_pair(e[157].first, e[158].first), std::make_pair(std::string(c.nazwisko), std::string(c.imie)));
+    }
+}
+
 // The record opened from the list announces itself under its kind, its shown version and its
 // period: the month in two digits, the quarter as a Roman numeral.
 TEST_F(RekordyRodziny, RecentObjectsTextNamesTheRecordAndItsPeriod) {

@@ -189,6 +189,60 @@ TEST_F(VatListaTest, OpensOnTodaysMonthAndFollowsTabKindAndPeriod) {
     EXPECT_EQ(host::GETCONFIGW(host::ui::ApplicationKey, "DeklLista", "lFiltrMiesiac"), "0");
 }
 
+// The extensions and the host's context menus know the list's controls by these numbers; each
+// window has its own, and every control keeps its place.
+Teksty kontrolkiWKolejnosciNumerow(Window& w, Long ile) {
+    Teksty r;
+    for (Long n = 1; n <= ile; ++n) {
+        auto* c = w.find(n);
+        r.push_back(c ? c->label : "<" + std::to_string(n) + ">");
+    }
+    return r;
+}
+
+TEST_F(VatListaTest, EveryControlHasTheNumberTheExtensionsKnowItBy) {
+    const Teksty pasek{"?TOOLBAR1", "?PrintButton", "?PrintPopupCheck", "?MailButton", "?MailPopupCheck",
+                       "?GraphButton", "?GraphPopupCheck", "?SqlButton", "?ExportToExcel", "?DekretWynikowy",
+                       "?HelpButton"};
+    const Teksty filtrIAkcje{"?Filter:Prompt", "?FilterString", "?FilterIsWorking", "?FilterWizard", "?Cancel",
+                             "?Select", "?GroupListaZa", "?PromptListaZa", "?lFiltrMiesiac", "?lKwartal",
+                             "?lMiesiac", "?lFiltrRok", "?lRok", "?DeklaracjeGroup", "?VATUECheck",
+                             "?VATUEKCheck", "?VATDCheck", "?VAT27Check", "?VAT27KCheck", "?sVAT27OpcjeGrupowania",
+                             "?PROMPTVAT27Grupowanie", "?WyslijDoMF", "?PopupButton", "?PopupCheck", "?Insert",
+                             "?Change", "?Delete"};
+    auto polacz = [](std::initializer_list<Teksty> czesci) {
+        Teksty r;
+        for (auto& c : czesci) r.insert(r.end(), c.begin(), c.end());
+        return r;
+    };
+    const Teksty nowsza = polacz({pasek,
+                                  {"?PromptDeklaracje", "?EksportXML", "?KsiegujButton", "?CurrentTab", "?VAT7Tab",
+                                   "?sTypDeklaracji", "?VATZDCheck", "?ButtonTest", "?VATUETab", "?sTypDeklaracjiUE",
+                                   "?List"},
+                                  filtrIAkcje});
+    const Teksty starsza = polacz({pasek,
+                                   {"?EksportXML", "?KsiegujButton", "?CurrentTab", "?VAT7Tab", "?ButtonTest",
+                                    "?BrowseQueue", "?btnZDDel", "?btnZDChange", "?btnZDAdd", "?btnKorekta",
+                                    "?btnZDKorekta", "?SplitRegion", "?VATUETab", "?sTypDeklaracjiUE", "?List"},
+                                   filtrIAkcje,
+                                   {"?grpInformacje", "?sTypDeklaracji", "?VATZDCheck", "?PromptDeklaracje",
+                                    "?bInformacje", "?sVZDRodzaj", "?sPokazZDPowiazane"}});
+    ASSERT_EQ(nowsza.size(), 49u);
+    ASSERT_EQ(starsza.size(), 60u);
+    for (bool stara : {false, true}) {
+        SCOPED_TRACE(stara ? "older list" : "newer list");
+        const Teksty& oczekiwane = stara ? starsza : nowsza;
+        host::test::UiScript s;
+        s.in("Deklaracje").check([&](Window& w) {
+            EXPECT_EQ(kontrolkiWKolejnosciNumerow(w, Long(oczekiwane.size())), oczekiwane);
+        });
+        s.close();
+        if (stara) VAT7LISTA_NOWA_VAT7KOR();
+        else VAT7LISTA();
+        EXPECT_EQ(s.pending(), 0u);
+    }
+}
+
 TEST_F(VatListaTest, AnEmptyPeriodDisablesTheRowActionsAndClearsTheBuffer) {
     dzis(2021, 1, 15);
     host::db::buf<PodNag>().GIDNumer = 77;

@@ -1653,8 +1653,10 @@ bool OknoListyVat::obsluzKlawiszListy(Long klawisz) {
         if (wykonajMenuListy(pozycja)) return true;
     } else if (kod == KEY::MouseRight) {
         const auto* l = w_.find("?List");
+        // On the headers or below the rows: the menu of the column layouts, at the mouse.
         if (l && ((l->mouseRow < 1 && l->mouseRow != -1) || l->mouseRow > l->items)) {
-            host::ui::recordAction("VTCreateHeaderPopup");
+            if (const Long n = host::POPUP(skladniki_.formaty.VTCreateHeaderPopup()); n > 0)
+                (void)skladniki_.formaty.VTExecuteHeaderPopup(n);
             return false;
         }
         w_.post(EVENT::NewSelection, "?List", klawisz);

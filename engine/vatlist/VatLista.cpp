@@ -1772,8 +1772,9 @@ std::string OknoListyVat::budujMenuListy() {
     const bool mozna = rows && !strona_[lista_.selected() - 1].CannotMark;
     auto poz = [](bool on, const char* t) { return std::string(on ? "" : "~") + t; };
     std::string menu = poz(rows && wybor, "Wybierz") + "|-|" + poz(rows && p.Zaksiegowano != 0, "Usuń dekret") + "|-|" +
-                       poz(mozna, "Zaznacz\tSpacja") + "|" + poz(rows, "Zaznacz wszystkie\tCtrl+A") + "|" +
-                       poz(rows, "Odwróć wszystkie\tCtrl+R");
+                       poz(mozna, "[~zaz16.ico]Zaznacz\tSpacja") + "|" +
+                       poz(rows, "[~zazw16.ico]Zaznacz wszystkie\tCtrl+A") + "|" +
+                       poz(rows, "[~zazo16.ico]Odwróć wszystkie\tCtrl+R");
     // The host's items: user columns, analytics reports, column layouts.
     skladniki_.kolumny.ModifyPopup(menu);
     skladniki_.raporty.ModifyPopup(menu);

@@ -494,6 +494,55 @@ TEST_F(VatListaTest, PostingWithoutAPostingModuleSaysItIsNotAvailable) {
     EXPECT_EQ(k.usunieteDekrety, std::vector<Numery>{Numery{101}});
 }
 
+// The list's row menu as the user gets it: its own items with their icons and shortcuts, enabled
+// by the row (a posted row may lose its result posting, a list opened to choose may choose), and
+// every item disabled while the list is empty.
+TEST_F(VatListaTest, TheRowMenuOffersItsItemsWithTheirIconsAndStates) {
+    struct ZapisMenu : host::test::UiScript {
+        std::vector<host::ui::Menu> menu;
+        Long popup(const host::ui::Menu& m) override {
+            menu.push_back(m);
+            return UiScript::popup(m);
+        }
+    };
+    // Each own item as "name|text|icon|on" (or "off").
+    auto pozycje = [](const host::ui::Menu& m) {
+        Teksty r;
+        for (const char* n : {"Wybierz", "Usuń dekret", "Zaznacz", "Zaznacz wszystkie", "Odwróć wszystkie"}) {
+            const auto* p = m.byName(n);
+            r.push_back(p ? p->name + "|" + p->text + "|" + p->icon + "|" + (p->enabled ? "on" : "off")
+                          : std::string(n) + ": none");
+        }
+        return r;
+    };
+    auto oczekiwane = [](bool wybierz, bool dekret, bool wiersze) {
+        auto on = [](bool b) { return std::string(b ? "on" : "off"); };
+        return Teksty{"Wybierz|Wybierz||" + on(wybierz), "Usuń dekret|Usuń dekret||" + on(dekret),
+                      "Zaznacz|Zaznacz\tSpacja|~zaz16.ico|" + on(wiersze),
+                      "Zaznacz wszystkie|Zaznacz wszystkie\tCtrl+A|~zazw16.ico|" + on(wiersze),
+                      "Odwróć wszystkie|Odwróć wszystkie\tCtrl+R|~zazo16.ico|" + on(wiersze)};
+    };
+    dwadziesciaPiec();
+    host::db::execRaw("UPDATE HYK.PodNag SET PON_Zaksiegowano = 1 WHERE PON_GIDNumer = 101");
+    for (Long zadanie : {Long(0), Long(host::request::Select)}) {
+        SCOPED_TRACE("request " + std::to_string(zadanie));
+        host::GLOBALREQUEST() = zadanie;
+        ZapisMenu s;
+        s.in("Deklaracje").command("click ?List 1 2 right").menu("");
+        s.command("click ?List 2 2 right").menu("");
+        // A month without declarations: the empty list's menu.
+        s.type("?lMiesiac", "6").command("click ?List 1 2 right").menu("");
+        s.close();
+        VAT7LISTA();
+        EXPECT_EQ(s.pending(), 0u);
+        ASSERT_EQ(s.menu.size(), 3u);
+        const bool wybor = zadanie == host::request::Select;
+        EXPECT_EQ(pozycje(s.menu[0]), oczekiwane(wybor, true, true));
+        EXPECT_EQ(pozycje(s.menu[1]), oczekiwane(wybor, false, true));
+        EXPECT_EQ(pozycje(s.menu[2]), oczekiwane(false, false, false));
+    }
+}
+
 // ---- row actions through the dispatcher ---------------------------------------------------------
 
 struct WywolanieFormularza {

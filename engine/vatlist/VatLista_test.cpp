@@ -189,6 +189,17 @@ TEST_F(VatListaTest, OpensOnTodaysMonthAndFollowsTabKindAndPeriod) {
     EXPECT_EQ(host::GETCONFIGW(host::ui::ApplicationKey, "DeklLista", "lFiltrMiesiac"), "0");
 }
 
+// What the lists call by name besides the dispatcher is registered in the program as built, with
+// the signature the lists call it with: the XML export and the sending (both lists), the VAT-ZD form
+// and the VAT-7 (17) correction form (the older list).
+TEST(VatListaWywolania, TheProceduresTheListsCallAreRegisteredWithTheirSignatures) {
+    EXPECT_TRUE(host::exportHas<vatlist::EksportXml>(vatlist::EksportXmlNazwa));
+    EXPECT_TRUE(host::exportHas<vatlist::Wysylanie>(vatlist::WysylanieNazwa));
+    EXPECT_TRUE(host::exportHas<vatlist::FormularzVatZDSyg>(vatlist::FormularzVatZDNazwa));
+    EXPECT_TRUE(host::exportHas<vatlist::KorektaVat7Syg>(vatlist::KorektaVat7Nazwa));
+    EXPECT_TRUE(host::exportHas<void()>("VAT_7_NOWA_VAT7KOR"));
+}
+
 // The extensions and the host's context menus know the list's controls by these numbers; each
 // window has its own, and every control keeps its place.
 Teksty kontrolkiWKolejnosciNumerow(Window& w, Long ile) {

@@ -632,6 +632,26 @@ TEST_F(VatListaTest, ChoosingARowForAnotherWindow) {
     }
 }
 
+// Opened to choose (request 4, or 103 for several), the list keeps ?Select usable through a period
+// without declarations and back, and a double click chooses the row.
+TEST_F(VatListaTest, AChoosingListKeepsItsSelectButtonThroughAnEmptyPeriod) {
+    for (Long zadanie : {Long(host::request::Select), Long(host::request::SelectMany)}) {
+        SCOPED_TRACE("request " + std::to_string(zadanie));
+        host::db::CLEAR<PodNag>();
+        host::GLOBALREQUEST() = zadanie;
+        auto wyborDostepny = [](bool jest) { return [jest](Window& w) { EXPECT_EQ(w.enabled("?Select"), jest); }; };
+        host::test::UiScript s;
+        s.in("Deklaracje").check(wyborDostepny(true));
+        s.type("?lRok", "2021").check(wyborDostepny(false));
+        s.type("?lRok", "2026").check(wyborDostepny(true));
+        s.select("?List", 2).key("?List", "MouseLeft2");
+        VAT7LISTA();
+        EXPECT_EQ(s.pending(), 0u);
+        EXPECT_EQ(host::GLOBALRESPONSE(), host::response::Completed);
+        EXPECT_EQ(host::db::buf<PodNag>().GIDNumer, 9003);
+    }
+}
+
 // Opened to view (request 6), every row action asks the dispatcher for a view.
 TEST_F(VatListaTest, AViewOnlyListHandsRequestSixToTheDispatcher) {
     std::vector<Long> zadania;

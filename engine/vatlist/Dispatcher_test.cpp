@@ -201,6 +201,27 @@ TEST(DispatchTable, EveryVersionOpensTheFormTheDispatchTableNames) {
                 EXPECT_EQ(vatlist::WybierzFormularz(typ, v, lista, true).rodzaj, Rodzaj::Nic) << typ << " v" << v;
 }
 
+// Every form the table names is registered by the forms library with the signature the dispatcher
+// calls it with, so no row of either list ends in "not available" (8090) in the program as built;
+// and every VAT-7 family version of the form-version directory names a registered form too.
+TEST(DispatchTable, EveryFormOfTheTableIsRegisteredWithItsSignature) {
+    for (const auto& f : vatlist::TabelaFormularzy()) {
+        if (!f.procedura) continue;
+        SCOPED_TRACE(std::string(f.procedura) + " (" + std::to_string(f.gidTyp) + ")");
+        switch (f.argumenty) {
+        case Argumenty::Okres: EXPECT_TRUE(host::exportHas<FormularzOkresowy>(f.procedura)); break;
+        case Argumenty::TypPodatku: EXPECT_TRUE(host::exportHas<FormularzTypuPodatku>(f.procedura)); break;
+        case Argumenty::Brak: EXPECT_TRUE(host::exportHas<FormularzBezArgumentow>(f.procedura)); break;
+        }
+        EXPECT_EQ(host::exportLibrary(f.procedura), "HYK_DEKLA");
+    }
+    for (const auto& e : host::formVersions()) {
+        if (!vatlist::DeklaracjaOkresowa(e.gidTyp)) continue;
+        SCOPED_TRACE(e.procedura + " (" + std::to_string(e.gidTyp) + " v" + std::to_string(e.wersja) + ")");
+        EXPECT_TRUE(host::exportHas<FormularzOkresowy>(e.procedura));
+    }
+}
+
 TEST(DispatchTable, PinnedRowsOfBothColumns) {
     struct Przypadek {
         Short gidTyp, wersja;

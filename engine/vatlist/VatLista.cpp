@@ -438,6 +438,11 @@ private:
         return wiersz >= 1 && size_t(wiersz) <= strona_.records() ? strona_[size_t(wiersz) - 1].Position : std::string();
     }
     size_t zaznaczonyWiersz() const { return lista_.selected(); }
+    // Opened to choose a declaration for another window (request 4, or 103 for several): the list
+    // shows ?Select, and every way of choosing (the button, a double click, the row menu) chooses.
+    bool doWyboru() const {
+        return zadanieListy_ == host::request::Select || zadanieListy_ == host::request::SelectMany;
+    }
     void zglosNowyWybor() {
         if (oczekujeWybor_) return;
         oczekujeWybor_ = true;
@@ -774,7 +779,7 @@ bool OknoListyVat::otworzOkno() {
     }
     host::CALLBACKSETQUEUEMARKED(idProcedury_, w_.id("?List"), Long(host::THREAD()), &zaznaczone_);
     istotneObiekty();
-    const bool wybor = zadanieListy_ == host::request::Select || zadanieListy_ == host::request::SelectMany;
+    const bool wybor = doWyboru();
     if (wybor) {
         w_.unhide("?Select");
         w_.enable("?Select");
@@ -1266,7 +1271,7 @@ bool OknoListyVat::resetujListe() {
     if (poprzedni != rodzajListy_ || wymuszone_) {
         if (!wymuszone_) zaznaczone_.free();
         (void)pobierzWiersz();
-        const bool wybor = zadanieListy_ == host::request::Select || zadanieListy_ == host::request::SelectMany;
+        const bool wybor = doWyboru();
         if (poprzedni == rodzaj::Brak && !wybor) {
             lista_.clear();
             if (ustawListeNaRekordzie()) return true;
@@ -1398,7 +1403,7 @@ bool OknoListyVat::poWczytaniu(int rc, bool ponowiono) {
     }
     if (lista_.lastFill().refreshWanted) w_.post(ZdarzenieWymuszoneOdswiezenie);
     pokolorujWiersze();
-    const bool wybor = zadanieListy_ == host::request::Select;
+    const bool wybor = doWyboru();
     w_.setSelection("?List", Long(lista_.selected()));
     if (!strona_.empty()) {
         biezacyWiersz();
@@ -1596,7 +1601,7 @@ bool OknoListyVat::obsluzKlawiszListy(Long klawisz) {
     const bool shift = mod == KEY::Shift, ctrlShift = mod == (KEY::Ctrl | KEY::Shift), ctrl = mod == KEY::Ctrl;
     if (kod == KEY::MouseLeft2 && mod == 0) {
         ustawDostepnoscKontrolek();
-        if (zadanieListy_ == host::request::Select && rows) {
+        if (doWyboru() && rows) {
             nacisnij("?Select");
             return false;
         }
@@ -1653,8 +1658,10 @@ bool OknoListyVat::obsluzKlawiszListy(Long klawisz) {
         if (wykonajMenuListy(pozycja)) return true;
     } else if (kod == KEY::MouseRight) {
         const auto* l = w_.find("?List");
+        // On the headers or below the rows: the menu of the column layouts, at the mouse.
         if (l && ((l->mouseRow < 1 && l->mouseRow != -1) || l->mouseRow > l->items)) {
-            host::ui::recordAction("VTCreateHeaderPopup");
+            if (const Long n = host::POPUP(skladniki_.formaty.VTCreateHeaderPopup()); n > 0)
+                (void)skladniki_.formaty.VTExecuteHeaderPopup(n);
             return false;
         }
         w_.post(EVENT::NewSelection, "?List", klawisz);
@@ -1766,12 +1773,13 @@ std::string OknoListyVat::budujMenuListy() {
         if (pobierzWiersz()) return {};
     }
     const auto& p = host::db::buf<PodNag>();
-    const bool wybor = zadanieListy_ == host::request::Select;
+    const bool wybor = doWyboru();
     const bool mozna = rows && !strona_[lista_.selected() - 1].CannotMark;
     auto poz = [](bool on, const char* t) { return std::string(on ? "" : "~") + t; };
     std::string menu = poz(rows && wybor, "Wybierz") + "|-|" + poz(rows && p.Zaksiegowano != 0, "Usuń dekret") + "|-|" +
-                       poz(mozna, "Zaznacz\tSpacja") + "|" + poz(rows, "Zaznacz wszystkie\tCtrl+A") + "|" +
-                       poz(rows, "Odwróć wszystkie\tCtrl+R");
+                       poz(mozna, "[~zaz16.ico]Zaznacz\tSpacja") + "|" +
+                       poz(rows, "[~zazw16.ico]Zaznacz wszystkie\tCtrl+A") + "|" +
+                       poz(rows, "[~zazo16.ico]Odwróć wszystkie\tCtrl+R");
     // The host's items: user columns, analytics reports, column layouts.
     skladniki_.kolumny.ModifyPopup(menu);
     skladniki_.raporty.ModifyPopup(menu);

@@ -189,6 +189,71 @@ TEST_F(VatListaTest, OpensOnTodaysMonthAndFollowsTabKindAndPeriod) {
     EXPECT_EQ(host::GETCONFIGW(host::ui::ApplicationKey, "DeklLista", "lFiltrMiesiac"), "0");
 }
 
+// What the lists call by name besides the dispatcher is registered in the program as built, with
+// the signature the lists call it with: the XML export and the sending (both lists), the VAT-ZD form
+// and the VAT-7 (17) correction form (the older list).
+TEST(VatListaWywolania, TheProceduresTheListsCallAreRegisteredWithTheirSignatures) {
+    EXPECT_TRUE(host::exportHas<vatlist::EksportXml>(vatlist::EksportXmlNazwa));
+    EXPECT_TRUE(host::exportHas<vatlist::Wysylanie>(vatlist::WysylanieNazwa));
+    EXPECT_TRUE(host::exportHas<vatlist::FormularzVatZDSyg>(vatlist::FormularzVatZDNazwa));
+    EXPECT_TRUE(host::exportHas<vatlist::KorektaVat7Syg>(vatlist::KorektaVat7Nazwa));
+    EXPECT_TRUE(host::exportHas<void()>("VAT_7_NOWA_VAT7KOR"));
+}
+
+// The extensions and the host's context menus know the list's controls by these numbers; each
+// window has its own, and every control keeps its place.
+Teksty kontrolkiWKolejnosciNumerow(Window& w, Long ile) {
+    Teksty r;
+    for (Long n = 1; n <= ile; ++n) {
+        auto* c = w.find(n);
+        r.push_back(c ? c->label : "<" + std::to_string(n) + ">");
+    }
+    return r;
+}
+
+TEST_F(VatListaTest, EveryControlHasTheNumberTheExtensionsKnowItBy) {
+    const Teksty pasek{"?TOOLBAR1", "?PrintButton", "?PrintPopupCheck", "?MailButton", "?MailPopupCheck",
+                       "?GraphButton", "?GraphPopupCheck", "?SqlButton", "?ExportToExcel", "?DekretWynikowy",
+                       "?HelpButton"};
+    const Teksty filtrIAkcje{"?Filter:Prompt", "?FilterString", "?FilterIsWorking", "?FilterWizard", "?Cancel",
+                             "?Select", "?GroupListaZa", "?PromptListaZa", "?lFiltrMiesiac", "?lKwartal",
+                             "?lMiesiac", "?lFiltrRok", "?lRok", "?DeklaracjeGroup", "?VATUECheck",
+                             "?VATUEKCheck", "?VATDCheck", "?VAT27Check", "?VAT27KCheck", "?sVAT27OpcjeGrupowania",
+                             "?PROMPTVAT27Grupowanie", "?WyslijDoMF", "?PopupButton", "?PopupCheck", "?Insert",
+                             "?Change", "?Delete"};
+    auto polacz = [](std::initializer_list<Teksty> czesci) {
+        Teksty r;
+        for (auto& c : czesci) r.insert(r.end(), c.begin(), c.end());
+        return r;
+    };
+    const Teksty nowsza = polacz({pasek,
+                                  {"?PromptDeklaracje", "?EksportXML", "?KsiegujButton", "?CurrentTab", "?VAT7Tab",
+                                   "?sTypDeklaracji", "?VATZDCheck", "?ButtonTest", "?VATUETab", "?sTypDeklaracjiUE",
+                                   "?List"},
+                                  filtrIAkcje});
+    const Teksty starsza = polacz({pasek,
+                                   {"?EksportXML", "?KsiegujButton", "?CurrentTab", "?VAT7Tab", "?ButtonTest",
+                                    "?BrowseQueue", "?btnZDDel", "?btnZDChange", "?btnZDAdd", "?btnKorekta",
+                                    "?btnZDKorekta", "?SplitRegion", "?VATUETab", "?sTypDeklaracjiUE", "?List"},
+                                   filtrIAkcje,
+                                   {"?grpInformacje", "?sTypDeklaracji", "?VATZDCheck", "?PromptDeklaracje",
+                                    "?bInformacje", "?sVZDRodzaj", "?sPokazZDPowiazane"}});
+    ASSERT_EQ(nowsza.size(), 49u);
+    ASSERT_EQ(starsza.size(), 60u);
+    for (bool stara : {false, true}) {
+        SCOPED_TRACE(stara ? "older list" : "newer list");
+        const Teksty& oczekiwane = stara ? starsza : nowsza;
+        host::test::UiScript s;
+        s.in("Deklaracje").check([&](Window& w) {
+            EXPECT_EQ(kontrolkiWKolejnosciNumerow(w, Long(oczekiwane.size())), oczekiwane);
+        });
+        s.close();
+        if (stara) VAT7LISTA_NOWA_VAT7KOR();
+        else VAT7LISTA();
+        EXPECT_EQ(s.pending(), 0u);
+    }
+}
+
 TEST_F(VatListaTest, AnEmptyPeriodDisablesTheRowActionsAndClearsTheBuffer) {
     dzis(2021, 1, 15);
     host::db::buf<PodNag>().GIDNumer = 77;
@@ -440,6 +505,55 @@ TEST_F(VatListaTest, PostingWithoutAPostingModuleSaysItIsNotAvailable) {
     EXPECT_EQ(k.usunieteDekrety, std::vector<Numery>{Numery{101}});
 }
 
+// The list's row menu as the user gets it: its own items with their icons and shortcuts, enabled
+// by the row (a posted row may lose its result posting, a list opened to choose may choose), and
+// every item disabled while the list is empty.
+TEST_F(VatListaTest, TheRowMenuOffersItsItemsWithTheirIconsAndStates) {
+    struct ZapisMenu : host::test::UiScript {
+        std::vector<host::ui::Menu> menu;
+        Long popup(const host::ui::Menu& m) override {
+            menu.push_back(m);
+            return UiScript::popup(m);
+        }
+    };
+    // Each own item as "name|text|icon|on" (or "off").
+    auto pozycje = [](const host::ui::Menu& m) {
+        Teksty r;
+        for (const char* n : {"Wybierz", "Usuń dekret", "Zaznacz", "Zaznacz wszystkie", "Odwróć wszystkie"}) {
+            const auto* p = m.byName(n);
+            r.push_back(p ? p->name + "|" + p->text + "|" + p->icon + "|" + (p->enabled ? "on" : "off")
+                          : std::string(n) + ": none");
+        }
+        return r;
+    };
+    auto oczekiwane = [](bool wybierz, bool dekret, bool wiersze) {
+        auto on = [](bool b) { return std::string(b ? "on" : "off"); };
+        return Teksty{"Wybierz|Wybierz||" + on(wybierz), "Usuń dekret|Usuń dekret||" + on(dekret),
+                      "Zaznacz|Zaznacz\tSpacja|~zaz16.ico|" + on(wiersze),
+                      "Zaznacz wszystkie|Zaznacz wszystkie\tCtrl+A|~zazw16.ico|" + on(wiersze),
+                      "Odwróć wszystkie|Odwróć wszystkie\tCtrl+R|~zazo16.ico|" + on(wiersze)};
+    };
+    dwadziesciaPiec();
+    host::db::execRaw("UPDATE HYK.PodNag SET PON_Zaksiegowano = 1 WHERE PON_GIDNumer = 101");
+    for (Long zadanie : {Long(0), Long(host::request::Select)}) {
+        SCOPED_TRACE("request " + std::to_string(zadanie));
+        host::GLOBALREQUEST() = zadanie;
+        ZapisMenu s;
+        s.in("Deklaracje").command("click ?List 1 2 right").menu("");
+        s.command("click ?List 2 2 right").menu("");
+        // A month without declarations: the empty list's menu.
+        s.type("?lMiesiac", "6").command("click ?List 1 2 right").menu("");
+        s.close();
+        VAT7LISTA();
+        EXPECT_EQ(s.pending(), 0u);
+        ASSERT_EQ(s.menu.size(), 3u);
+        const bool wybor = zadanie == host::request::Select;
+        EXPECT_EQ(pozycje(s.menu[0]), oczekiwane(wybor, true, true));
+        EXPECT_EQ(pozycje(s.menu[1]), oczekiwane(wybor, false, true));
+        EXPECT_EQ(pozycje(s.menu[2]), oczekiwane(false, false, false));
+    }
+}
+
 // ---- row actions through the dispatcher ---------------------------------------------------------
 
 struct WywolanieFormularza {
@@ -515,6 +629,26 @@ TEST_F(VatListaTest, ChoosingARowForAnotherWindow) {
         if (wybierz) {
             EXPECT_EQ(host::db::buf<PodNag>().GIDNumer, 9003);
         }
+    }
+}
+
+// Opened to choose (request 4, or 103 for several), the list keeps ?Select usable through a period
+// without declarations and back, and a double click chooses the row.
+TEST_F(VatListaTest, AChoosingListKeepsItsSelectButtonThroughAnEmptyPeriod) {
+    for (Long zadanie : {Long(host::request::Select), Long(host::request::SelectMany)}) {
+        SCOPED_TRACE("request " + std::to_string(zadanie));
+        host::db::CLEAR<PodNag>();
+        host::GLOBALREQUEST() = zadanie;
+        auto wyborDostepny = [](bool jest) { return [jest](Window& w) { EXPECT_EQ(w.enabled("?Select"), jest); }; };
+        host::test::UiScript s;
+        s.in("Deklaracje").check(wyborDostepny(true));
+        s.type("?lRok", "2021").check(wyborDostepny(false));
+        s.type("?lRok", "2026").check(wyborDostepny(true));
+        s.select("?List", 2).key("?List", "MouseLeft2");
+        VAT7LISTA();
+        EXPECT_EQ(s.pending(), 0u);
+        EXPECT_EQ(host::GLOBALRESPONSE(), host::response::Completed);
+        EXPECT_EQ(host::db::buf<PodNag>().GIDNumer, 9003);
     }
 }
 

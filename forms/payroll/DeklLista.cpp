@@ -422,24 +422,29 @@ private:
             return false;
         }
         if (ev == EVENT::Notify && host::NOTIFICATION() == 280) return zamknijOkno();
+        // The window's own events are handled first, then the controls'; the extensions hear each
+        // handled event after its handling, and the ribbon (its drop-downs and the window's close)
+        // takes what they leave.
+        bool oknaZdarzenie = true;
         switch (ev) {
-        case EVENT::Rejected: return false;  // the window keeps the focus on the refused control
+        case EVENT::CloseWindow:
+        case EVENT::CloseDown:
+            if (w_.field() == 0) (void)wstega_.TakeEvent(ev, 0);  // the close ends the loop
+            else break;
+            return false;
+        case EVENT::Rejected: break;  // the window keeps the focus on the refused control
         case EVENT::OpenWindow:
             w_.post(ZdarzenieOknoOtwarte);
             w_.select("?List");
             przeladuj(true);
-            return false;
-        case ZdarzenieOknoOtwarte: otwarte_ = true; return false;
-        case ZdarzenieWymuszoneOdswiezenie: przeladuj(false); return false;
-        case ZdarzenieOdswiezenie: return false;
-        case ZdarzenieZakazuListy: (void)host::OBANPROCEDURESMANAGER().AddProcedure(ProceduraListy); return false;
-        default: break;
+            break;
+        case ZdarzenieOknoOtwarte: otwarte_ = true; break;
+        case ZdarzenieWymuszoneOdswiezenie: przeladuj(false); break;
+        case ZdarzenieOdswiezenie: break;
+        case ZdarzenieZakazuListy: (void)host::OBANPROCEDURESMANAGER().AddProcedure(ProceduraListy); break;
+        default: oknaZdarzenie = w_.field() == 0; break;
         }
-        if (w_.field() == 0) {
-            (void)wstega_.TakeEvent(ev, 0);  // the ribbon's drop-downs and the window's close
-            return false;
-        }
-        if (obsluzKontrolke()) return true;
+        if (!oknaZdarzenie && obsluzKontrolke()) return true;
         if (wm_.AfterHandling(haki_, &wstega_)) w_.cycle();
         return false;
     }

@@ -371,6 +371,7 @@ private:
         formaty_.Init(host::ui::ApplicationKey, std::to_string(ProceduraListy) + ":1", cfg.OperatorNumer, w_.id("?List"),
                       NumerListy, &w_);
         formaty_.BindInterface();
+        raporty_.Init(ProceduraListy, raporty_.GetListContext(0), NumerListy);
         // A first column narrowed below 11 units shows the mark icon alone.
         if (auto f = w_.listFormat("?List"); f && !f->columns.empty() && f->columns.front().width < 11) {
             f->columns.front().picture = "P_PB";
@@ -728,6 +729,7 @@ private:
                            poz(wiersze, "Zaznacz \tSpacja  ") + "|" + poz(wiersze, "Zaznacz wszystkie \tCtrl+A  ") +
                            "|" + poz(wiersze, "Odwróć wszystkie \tCtrl+R  ") + "|-|" +
                            poz(usun, tl.TlumaczTekst(zaznaczone ? "Usuń dekret zaznaczone" : "Usuń dekret"));
+        raporty_.ModifyPopup(menu);  // the host's analytics reports of the list, then its layouts
         formaty_.MakePopup(menu);
         return menu;
     }
@@ -738,6 +740,7 @@ private:
         if (formaty_.DispatchChoice(wybor)) return;
         const auto* pozycja = menu.byNumber(wybor);
         if (!pozycja || !pozycja->enabled) return;
+        if (raporty_.DispatchChoice(wybor)) return;
         const auto& cfg = host::Grupa_konfiguracji();
         switch (wybor) {
         case 1: w_.press("?Select"); break;
@@ -871,6 +874,7 @@ private:
     RozmiarListy rozmiar_;
     StanListy stan_{w_, zadanieListy_};
     host::VTListFormatManagerClass formaty_;
+    host::VTKvaroltReportsClass raporty_;
     host::AutoSizeColumnClassType rozmiarKolumn_;
     NaglowekListy naglowek_{*this};
     EksportListy eksport_;

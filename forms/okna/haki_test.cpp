@@ -526,4 +526,46 @@ TEST_F(HakiOkienTest, TheDesignersEditorsLetTheExtensionsHearEachEventAfterItsHa
     }
 }
 
+// The payroll list and editor: the window's own events (the opening, the list's opening-done event)
+// and a tab chosen reach the extensions after their handling; only the close that ends the loop does
+// not come back.
+TEST_F(HakiOkienTest, ThePayrollListAndEditorLetTheExtensionsHearTheirEventsAfterTheirHandling) {
+    struct Okno {
+        const char* nazwa;
+        Long zakladka;  // a shown tab of the sheet
+        std::function<void()> otworz;
+        std::vector<std::pair<std::string, bool>> zdarzenia;
+    };
+    const std::string otwarcie = std::to_string(host::EVENT::OpenWindow),
+                      wybor = std::to_string(host::EVENT::NewSelection) + " ?CurrentTab",
+                      zamkniecie = std::to_string(host::EVENT::CloseWindow);
+    const std::vector<Okno> okna{
+        {"Kwoty z deklaracji od wynagrodzeń", 2, [] { host::bind<void()>("DEKLLISTA")(); },
+         {{otwarcie, true}, {"4094", true}, {wybor, true}, {zamkniecie, false}}},
+        {"DeklEdycja", 7,  // a new DRA, its payments' tab
+         [] {
+             host::db::CLEAR<PodNag>();
+             auto& p = host::db::buf<PodNag>();
+             p.GIDTyp = 6400, p.TypPodatku = 120, p.Rok = 2021, p.Miesiac = 5, p.Wersja = 5;
+             host::GLOBALREQUEST() = host::request::Insert;
+             host::bind<void()>("DEKLEDYCJA")();
+         },
+         {{otwarcie, true}, {wybor, true}}},
+    };
+    for (const Okno& o : okna) {
+        SCOPED_TRACE(o.nazwa);
+        Podsluch ps;
+        host::svc::ScopedCallbackHooks zakres(ps.h);
+        {
+            host::test::UiScript s;
+            s.in(o.nazwa).select("?CurrentTab", o.zakladka).close();
+            o.otworz();
+            host::svc::scriptedAnswers().clear();
+            EXPECT_EQ(s.pending(), 0u);
+        }
+        EXPECT_EQ(ps.bezPo(), TylkoZamkniecie) << ::testing::PrintToString(ps.przed);
+        ps.sprawdz(o.zdarzenia);
+    }
+}
+
 }  // namespace

@@ -371,6 +371,7 @@ private:
         formaty_.Init(host::ui::ApplicationKey, std::to_string(ProceduraListy) + ":1", cfg.OperatorNumer, w_.id("?List"),
                       NumerListy, &w_);
         formaty_.BindInterface();
+        raporty_.Init(ProceduraListy, raporty_.GetListContext(0), NumerListy);
         // A first column narrowed below 11 units shows the mark icon alone.
         if (auto f = w_.listFormat("?List"); f && !f->columns.empty() && f->columns.front().width < 11) {
             f->columns.front().picture = "P_PB";
@@ -422,24 +423,29 @@ private:
             return false;
         }
         if (ev == EVENT::Notify && host::NOTIFICATION() == 280) return zamknijOkno();
+        // The window's own events are handled first, then the controls'; the extensions hear each
+        // handled event after its handling, and the ribbon (its drop-downs and the window's close)
+        // takes what they leave.
+        bool oknaZdarzenie = true;
         switch (ev) {
-        case EVENT::Rejected: return false;  // the window keeps the focus on the refused control
+        case EVENT::CloseWindow:
+        case EVENT::CloseDown:
+            if (w_.field() == 0) (void)wstega_.TakeEvent(ev, 0);  // the close ends the loop
+            else break;
+            return false;
+        case EVENT::Rejected: break;  // the window keeps the focus on the refused control
         case EVENT::OpenWindow:
             w_.post(ZdarzenieOknoOtwarte);
             w_.select("?List");
             przeladuj(true);
-            return false;
-        case ZdarzenieOknoOtwarte: otwarte_ = true; return false;
-        case ZdarzenieWymuszoneOdswiezenie: przeladuj(false); return false;
-        case ZdarzenieOdswiezenie: return false;
-        case ZdarzenieZakazuListy: (void)host::OBANPROCEDURESMANAGER().AddProcedure(ProceduraListy); return false;
-        default: break;
+            break;
+        case ZdarzenieOknoOtwarte: otwarte_ = true; break;
+        case ZdarzenieWymuszoneOdswiezenie: przeladuj(false); break;
+        case ZdarzenieOdswiezenie: break;
+        case ZdarzenieZakazuListy: (void)host::OBANPROCEDURESMANAGER().AddProcedure(ProceduraListy); break;
+        default: oknaZdarzenie = w_.field() == 0; break;
         }
-        if (w_.field() == 0) {
-            (void)wstega_.TakeEvent(ev, 0);  // the ribbon's drop-downs and the window's close
-            return false;
-        }
-        if (obsluzKontrolke()) return true;
+        if (!oknaZdarzenie && obsluzKontrolke()) return true;
         if (wm_.AfterHandling(haki_, &wstega_)) w_.cycle();
         return false;
     }
@@ -723,6 +729,7 @@ private:
                            poz(wiersze, "Zaznacz \tSpacja  ") + "|" + poz(wiersze, "Zaznacz wszystkie \tCtrl+A  ") +
                            "|" + poz(wiersze, "Odwróć wszystkie \tCtrl+R  ") + "|-|" +
                            poz(usun, tl.TlumaczTekst(zaznaczone ? "Usuń dekret zaznaczone" : "Usuń dekret"));
+        raporty_.ModifyPopup(menu);  // the host's analytics reports of the list, then its layouts
         formaty_.MakePopup(menu);
         return menu;
     }
@@ -733,6 +740,7 @@ private:
         if (formaty_.DispatchChoice(wybor)) return;
         const auto* pozycja = menu.byNumber(wybor);
         if (!pozycja || !pozycja->enabled) return;
+        if (raporty_.DispatchChoice(wybor)) return;
         const auto& cfg = host::Grupa_konfiguracji();
         switch (wybor) {
         case 1: w_.press("?Select"); break;
@@ -866,6 +874,7 @@ private:
     RozmiarListy rozmiar_;
     StanListy stan_{w_, zadanieListy_};
     host::VTListFormatManagerClass formaty_;
+    host::VTKvaroltReportsClass raporty_;
     host::AutoSizeColumnClassType rozmiarKolumn_;
     NaglowekListy naglowek_{*this};
     EksportListy eksport_;

@@ -17,6 +17,7 @@
 #include "host/test/ui_script.h"
 #include "host/ui/export_view.h"
 #include "host/ui/filter_panel.h"
+#include "host/ui/list_formats.h"
 #include "host/ui/ribbon.h"
 #include "host/ui/toolbar_ribbon.h"
 #include "host/ui/window.h"
@@ -288,6 +289,30 @@ TEST_F(DeklListaTest, DeletingPostingsOfMarkedOrSelectedDeclarations) {
     });
     s.close();
     DEKLLISTA();
+}
+
+// The reports the host keeps for the list (number 4) are items of the row menu after the posting
+// deletion: chosen by the mouse or by Ctrl and its number, a report runs in the list's name; the
+// menu's own items keep their numbers.
+TEST_F(DeklListaTest, RowMenuOffersTheListsReports) {
+    host::WyczyscRaportyList();
+    host::ZarejestrujRaportListy(payroll::ProceduraListy, 4, "Deklaracje od wynagrodzeń");
+    host::ui::clearUiActions();
+    host::test::UiScript s;
+    s.in("Kwoty z deklaracji od wynagrodzeń")
+        .command("click ?List 1 1 right")
+        .menu("Deklaracje od wynagrodzeń")
+        .key("?List", "Ctrl+6")
+        .key("?List", "Ctrl+2")
+        .check([](Window& w) { EXPECT_EQ(oznaczone(w), (std::vector<Long>{1})); })
+        .close();
+    DEKLLISTA();
+    EXPECT_EQ(s.pending(), 0u);
+    host::WyczyscRaportyList();
+    Teksty raporty;
+    for (const auto& a : host::ui::uiActions())
+        if (a.starts_with("report ")) raporty.push_back(a);
+    EXPECT_EQ(raporty, Teksty(2, "report Deklaracje od wynagrodzeń procedure 8625 list 4 context 0"));
 }
 
 // A dashboard hands a saved filter over to the list: it applies at opening. The print gets both

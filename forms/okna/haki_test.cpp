@@ -239,6 +239,46 @@ TEST_F(HakiRodzinyTest, EveryVersionLetsTheExtensionsHearItsEventsAfterTheirHand
     }
 }
 
+// The oldest forms, which open the period's stored declaration: every event of their own handled,
+// the opening-done event, the refreshes the host sends, its procedure-ban event and the end of the
+// pass "Zapisz" with its save, reaches the extensions after its handling; only the close that ends
+// the loop does not come back.
+TEST_F(HakiRodzinyTest, TheOldestFormsLetTheExtensionsHearTheirOwnEventsAfterTheirHandling) {
+    int formy = 0;
+    for (const vat7::FormVersion* v : vat7::registeredVersions()) {
+        if (!v->window || v->policies.lifeCycle != vat7::LifeCycle::OpenExisting) continue;
+        ++formy;
+        SCOPED_TRACE(std::string(v->id.procedureName));
+        const auto [r, m] = okres(*v);
+        const Long id = zapisanaWersji(*v, r, m);
+        ASSERT_NE(id, 0);
+        Podsluch ps;
+        host::svc::ScopedCallbackHooks zakres(ps.h);
+        {
+            host::test::UiScript s;
+            s.in(std::string(v->id.procedureName))
+                .check([](host::ui::Window& w) {
+                    for (const Long z : {Long(0x501), Long(0x502), Long(0x50D)}) w.post(z);
+                })
+                .press("?save");
+            czytaj(id, v->id.gidTyp);
+            host::GLOBALREQUEST() = host::request::Change;
+            EXPECT_EQ(uruchom(*v), 0);
+            EXPECT_EQ(s.pending(), 0u);
+        }
+        EXPECT_EQ(ps.bezPo(), TylkoZamkniecie) << ::testing::PrintToString(ps.przed);
+        ps.sprawdz({{std::to_string(host::EVENT::OpenWindow), true},
+                    {"4094", true},  // the form's own opening-done event
+                    {"1281", true},
+                    {"1282", true},
+                    {"1293", true},
+                    {std::to_string(host::EVENT::Completed), true},
+                    {std::to_string(host::EVENT::CloseWindow), false}});  // posted by the save that went through
+        host::db::execParams("DELETE FROM HYK.PodNag WHERE PON_GIDNumer = ?", {std::int64_t{id}});
+    }
+    EXPECT_EQ(formy, 3);
+}
+
 // ---- the summary forms -----------------------------------------------------------------------------
 
 class HakiPodsumowanTest : public summary::test::SummaryTest {};

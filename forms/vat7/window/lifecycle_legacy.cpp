@@ -162,27 +162,32 @@ bool Vat7Form::zdarzenieStarszej() {
         w.breakLoop();
         return false;
     }
+    // The window's own events, once handled, go on to the extensions' after-handling hook and the
+    // ribbon like every other event; only a handler that ends the procedure or the pass skips them.
     switch (ev) {
     case EVENT::OpenWindow:
         w.post(zd::OknoOtwarte);
         wm.WINDOWINITIALIZED = 1;
         w.select(w.id("?Prompt1") ? w.id("?Prompt1") : w.id("?VAT7:Tekst_1"));
         break;
-    case zd::OknoOtwarte: otwieranie = false; return false;
-    case EVENT::Rejected: return false;  // the window keeps the focus on the refused control
+    case zd::OknoOtwarte: otwieranie = false; break;
+    case EVENT::Rejected: break;  // the window keeps the focus on the refused control
     case EVENT::Completed: {
         // The end of the pass "Zapisz" started: one save; the window closes only when it went
         // through, else it stays with what the user typed.
         bool zapisano = false;
         if (ZapiszStarsza(zapisano)) return true;
         if (zapisano) postZamkniecie();
-        return false;
+        break;
     }
     case zd::OdswiezWymuszone:
         wymusOdswiezenie = true;
-        return UstawPodpowiedzi();
-    case zd::Odswiez: return UstawPodpowiedzi();
-    case zd::BlokadaProcedury: (void)host::OBANPROCEDURESMANAGER().AddProcedure(idProcedury); return false;
+        if (UstawPodpowiedzi()) return true;
+        break;
+    case zd::Odswiez:
+        if (UstawPodpowiedzi()) return true;
+        break;
+    case zd::BlokadaProcedury: (void)host::OBANPROCEDURESMANAGER().AddProcedure(idProcedury); break;
     case EVENT::AlertKey:
         if (host::KEYCODE() == KlawiszObliczenia) {
             w.post(zd::Odswiez);
@@ -192,7 +197,7 @@ bool Vat7Form::zdarzenieStarszej() {
         break;
     case EVENT::Sized:
         if (auto* r = wm.resizer()) r->Resize(wm.WIDTH, wm.HEIGHT);
-        return false;
+        break;
     case EVENT::CloseWindow: chrom.wstega.Usun(); return false;
     default: break;
     }

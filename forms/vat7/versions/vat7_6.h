@@ -26,6 +26,8 @@ inline constexpr FormVersion V6 = [] {
     v.id.shownVersion = 6;
     v.id.transactions = {"VAT_7_6", {}, {}};
     v.id.listPayments = v.id.listPrePostings = 0;
+    // The oldest forms stamp the header at every save (VAT-7 (4) and (6a) take it from here).
+    v.kindData.stampEverySave = true;
     v.generation = &L6;
     v.window = &L6Window;
     auto& p = v.policies;

@@ -22,6 +22,8 @@ inline constexpr FormVersion V7 = [] {
     v.id.ponWersja = 8;
     v.id.shownVersion = 7;
     v.id.transactions = {"VAT_7_7", {}, {}};
+    // VAT-7 (7) stamps its header only while it has none.
+    v.kindData.stampEverySave = false;
     v.generation = &L7;
     v.window = &L7Window;
     v.policies.lifeCycle = LifeCycle::CreateOnOpen;

@@ -151,6 +151,20 @@ TEST_F(Vat7Legacy, StoredValuesShownF5Computes) {
     EXPECT_EQ(host::GLOBALRESPONSE(), host::response::Cancelled);
 }
 
+// Every save of the oldest forms stamps the header with its time (the stamp is that of the last
+// save), whatever stamp it had.
+TEST_F(Vat7Legacy, EverySaveStampsTheHeader) {
+    for (const FormVersion* v : {&vat7::v4, &vat7::v6, &vat7::v6a}) {
+        SCOPED_TRACE(v->id.exportName);
+        wyczysc();
+        const Long id = naglowek(2003, 6, v->id.ponWersja, 0, {{65, "100"}});
+        host::db::execRaw("UPDATE HYK.PodNag SET PON_TStamp = 1000 WHERE PON_GIDNumer = " + std::to_string(id));
+        EXPECT_EQ(otworzOkres(*v, 2003, 6, [&](host::test::UiScript& s) { s.press("?save"); }), 0);
+        EXPECT_EQ(pozostale, 0u);
+        EXPECT_NE(ile("SELECT PON_TStamp FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)), 1000);
+    }
+}
+
 // Printing never saves behind the user's back: unchanged, it prints what is stored; changed, it
 // asks 1213 first: "nie" prints the stored values, "anuluj" prints nothing, "tak" saves and prints.
 TEST_F(Vat7Legacy, PrintNeverSavesSilently) {

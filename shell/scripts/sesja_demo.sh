@@ -16,8 +16,11 @@ cleanup() {
     rm -rf "$rdzen-eksport" "$rdzen-cert" "$rdzen-gateway" "${rdzen}_place.db"
 }
 trap cleanup EXIT
+# The runner's own stderr kept on descriptor 6: a failure inside a block whose output goes to a
+# file (removed at exit) is still seen.
+exec 6>&2
 fail() {
-    echo "FAIL: $*" >&2
+    echo "FAIL: $*" >&6
     exit 1
 }
 export HYK_KLUCZE="$db-klucze"
@@ -80,6 +83,8 @@ blokada_start() {
     sqlite3 "$db" <"$dir/l.in" >"$dir/l.out" 2>&1 &
     lpid=$!
     exec 8>"$dir/l.in"
+    # The probe below takes the lock for a moment: the holder waits for it rather than failing.
+    echo ".timeout 10000" >&8
     echo "BEGIN EXCLUSIVE;" >&8
     local locked=
     for _ in $(seq 100); do

@@ -14,6 +14,23 @@
 
 namespace host::ui {
 
+// The row menu of a list: its reports, then its layout items.
+inline std::string TekstMenuListy(host::VTKvaroltReportsClass& raporty, host::VTListFormatManagerClass& formaty) {
+    std::string menu;
+    raporty.ModifyPopup(menu);
+    formaty.MakePopup(menu);
+    return menu;
+}
+
+// Item `wybor` of that menu run: a report's (when enabled) by the reports, and the layouts' by the
+// layout manager (each takes only its own items).
+inline void WykonajZMenuListy(host::VTKvaroltReportsClass& raporty, host::VTListFormatManagerClass& formaty, Long wybor) {
+    if (wybor <= 0) return;
+    const auto menu = host::ui::Menu::parse(TekstMenuListy(raporty, formaty));
+    if (const auto* p = menu.byNumber(wybor); p && p->enabled && raporty.DispatchChoice(wybor)) return;
+    (void)formaty.DispatchChoice(wybor);
+}
+
 class MenuListy {
 public:
     // The layouts are kept under the procedure's key and the list's number.
@@ -60,18 +77,8 @@ public:
     }
 
 private:
-    std::string tekst() {
-        std::string menu;
-        raporty_.ModifyPopup(menu);
-        formaty_.MakePopup(menu);
-        return menu;
-    }
-    void wybierz(Long wybor) {
-        if (wybor <= 0) return;
-        const auto menu = host::ui::Menu::parse(tekst());
-        if (const auto* p = menu.byNumber(wybor); p && p->enabled) (void)raporty_.DispatchChoice(wybor);
-        (void)formaty_.DispatchChoice(wybor);
-    }
+    std::string tekst() { return TekstMenuListy(raporty_, formaty_); }
+    void wybierz(Long wybor) { WykonajZMenuListy(raporty_, formaty_, wybor); }
 
     host::ui::Window* w_ = nullptr;
     std::string kontrolka_;

@@ -14,6 +14,7 @@
 #include "host/rt/threads.h"
 #include "host/svc/config.h"
 #include "host/svc/messages.h"
+#include "host/ui/list_menu.h"
 #include "host/ui/toolbar_ribbon.h"
 
 namespace vat7 {
@@ -350,11 +351,7 @@ void MenuListy::Init(host::ui::Window& w, Long idProcedury, Long lista, Long num
 void MenuListy::Pokaz() { Pokaz(raporty, formaty); }
 
 void MenuListy::Pokaz(RaportyKvarolt& raporty, FormatListy& formaty) {
-    std::string menu;
-    raporty.ModifyPopup(menu, -1, 0);
-    formaty.MakePopup(menu, 0);
-    const Long n = host::POPUP(menu);
-    if (n > 0 && raporty.DispatchChoice(n) == 0) (void)formaty.DispatchChoice(n);
+    host::ui::WykonajZMenuListy(raporty, formaty, host::POPUP(host::ui::TekstMenuListy(raporty, formaty)));
 }
 
 // ---- the pre-posting context menu -----------------------------------------------------------------

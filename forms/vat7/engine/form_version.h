@@ -288,7 +288,10 @@ struct KindData {
     // Texts and switches of the tabs (payments, pre-postings, print) that differ:
     std::string_view messageContext = "VAT_7_8";      // the form's routines: "<context> - DodajKaz",
                                                       // "<context> - LupaRoz" and the drill-down's 1002
-                                                      // (the settlements list's own messages keep "VAT_7_8")
+                                                      // (the settlements list's: paymentListContext)
+    // The settlements list's messages of the declaration's own payment: the 1002 of its side and the
+    // 120 of its settling cash entry ("<context> - Get"); the other side's texts keep "VAT_7_8".
+    std::string_view paymentListContext = "VAT_7_8";
     std::string_view drillContext = {};               // the drill-down's "<context> - LupaRoz" and its 1002 of an
                                                       // unknown type, where the form names itself there (empty:
                                                       // messageContext)

@@ -34,6 +34,7 @@ inline constexpr FormVersion V8 = [] {
     v.features.eSending = false;
     v.features.countryList = false;
     v.kindData.drillContext = {};
+    v.kindData.paymentListContext = KindData{}.paymentListContext;
     v.kindData.activityBoxesFollowStatus = true;
     v.kindData.printProcessesDecide = false;
     // Box 1 is typed, in "Bufor" like the other boxes: accepting it takes the company of that tax id.

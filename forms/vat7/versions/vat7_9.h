@@ -5,7 +5,8 @@
 // the refund parts of 60 and 180 days capped within box 56 and one refund line of the whole box
 // 56, payment lines deleted without a scheme reset when going back to "Bufor", and a cash entry
 // with the marker refused by the drill-down while the rights bit is clear, and a posted declaration's
-// payment opened for view with the editor's read-only flag 1 (VAT-7 (8) and VAT-7K (3) likewise).
+// payment opened for view with the editor's read-only flag 1 (VAT-7 (8) and VAT-7K (3) likewise);
+// the drill-down and the settlements list's messages of its own payment name the form.
 #include "forms/vat7/gen/g9.h"
 #include "forms/vat7/versions/vat7_10.h"
 
@@ -32,6 +33,7 @@ inline constexpr FormVersion V9 = [] {
     v.policies.drillRefusal = DrillRefusal::MarkerAndBit100;
     v.refundTerms = RefundOf98In60Days;
     v.kindData.drillContext = "VAT_7_9";
+    v.kindData.paymentListContext = "VAT_7_9";
     v.kindData.paymentViewFlag = 1;
     v.kindData.stampEverySave = true;
     v.kindData.personStepTogglesPesel = false;  // its taxpayer-kind step leaves the PESEL label

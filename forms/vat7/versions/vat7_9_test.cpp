@@ -54,12 +54,14 @@ TEST(Vat7_9Record, ChangesAgainstVat7_10) {
               std::make_tuple(g.payments, g.afw, g.drill, g.files, g.advances, g.differences, g.addressSection, g.nieKsieguj,
                               g.nadZp, g.ordZu, g.vatZd, g.zzZt, g.receipt, g.eSending, g.ksiegujDeklFlags, g.countryList));
     EXPECT_EQ(std::make_tuple(f.receipt, f.eSending, f.files, f.zzZt), std::make_tuple(ReceiptMode::Reread, true, false, ZzZtMode::None));
-    // One refund line of box 56, 60 days after the term; the form's routines keep "VAT_7_8" and its
-    // drill-down names the form.
+    // One refund line of box 56, 60 days after the term; the form's routines keep "VAT_7_8", its
+    // drill-down and the settlements list's messages of its own payment name the form.
     ASSERT_EQ(v.refundTerms.size(), 1u);
     EXPECT_EQ(std::make_pair(v.refundTerms[0].item, v.refundTerms[0].days), std::make_pair(Short(98), Short(60)));
-    EXPECT_EQ(std::make_tuple(v.kindData.messageContext, v.kindData.drillContext, v.kindData.prePostingList),
-              std::make_tuple(std::string_view("VAT_7_8"), std::string_view("VAT_7_9"), std::string_view("BRW13")));
+    EXPECT_EQ(std::make_tuple(v.kindData.messageContext, v.kindData.drillContext, v.kindData.paymentListContext,
+                              v.kindData.prePostingList),
+              std::make_tuple(std::string_view("VAT_7_8"), std::string_view("VAT_7_9"), std::string_view("VAT_7_9"),
+                              std::string_view("BRW13")));
     EXPECT_EQ(std::make_tuple(v.kind, v.period), std::make_tuple(n.kind, n.period));
     EXPECT_TRUE(engineSupports(v));
 
@@ -221,8 +223,7 @@ TEST_F(Vat7_9Okno, AcceptedRefundMakesOneLine60DaysAfterTheTerm) {
     EXPECT_EQ(platnosci(id), std::vector<std::string>{"2:1:800.00:2010-03-26"});
 }
 
-// The drill-down names the form ("VAT_7_9") where the routines and the settlements list keep
-// "VAT_7_8": a settlement by an object no table keeps answers 1002 with the form's name, a
+// The drill-down names the form ("VAT_7_9") where the routines keep "VAT_7_8": a settlement by an object no table keeps answers 1002 with the form's name, a
 // payment line gone behind the form's back 120 with "VAT_7_9 - LupaRoz".
 TEST_F(Vat7_9Okno, DrillDownNamesTheForm) {
     wersja = &vat7::v9;

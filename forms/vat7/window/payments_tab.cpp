@@ -60,8 +60,8 @@ int czytajPlatnoscVat7(const Gid& g, bool tylkoNumer = false) {
 
 Long poziom(const WierszRozliczenia& r) { return r.LEVEL < 0 ? -r.LEVEL : r.LEVEL; }
 
-// The settlements list is one object in every window of the family: its own messages name the
-// monthly form, whatever the form's routines name.
+// The settlements list's messages of another side name the monthly form in every window of the
+// family; those of the declaration's own payment are the version's (paymentListContext).
 constexpr std::string_view KontekstListy = "VAT_7_8";
 
 }  // namespace
@@ -143,13 +143,14 @@ void ListaRozliczen::KolejkaWypelnij() {
     r.POZOSTAJE = v.pozostaje;
     r.LEVEL = 1;
     r.IDENTYFIKATOR = host::gidToText(v.platnosc);
-    auto kwotyWgStrony = [&](Short strona, const Decimal& kwota) {
+    const std::string_view kontekstPlatnosci = f_.v.kindData.paymentListContext;
+    auto kwotyWgStrony = [&](Short strona, const Decimal& kwota, std::string_view kontekst) {
         r.NALEZNOSC = r.ZOBOWIAZANIE = Decimal{};
         if (strona == 1) r.ZOBOWIAZANIE = kwota;
         else if (strona == 2) r.NALEZNOSC = kwota;
-        else host::NieoczekiwanaWartosc(KontekstListy, "TRP:Typ=" + std::to_string(strona));
+        else host::NieoczekiwanaWartosc(kontekst, "TRP:Typ=" + std::to_string(strona));
     };
-    kwotyWgStrony(v.typ, v.kwota);
+    kwotyWgStrony(v.typ, v.kwota, kontekstPlatnosci);
     if (v.drugaStrona.Numer != 0) {
         if (!(v.platnosc == ostatniaPlatnosc_)) {
             WierszRozliczenia platnosc = r;
@@ -172,7 +173,7 @@ void ListaRozliczen::KolejkaWypelnij() {
                 else if (z->rp == 2) r.ZOBOWIAZANIE = v.kwotaRozliczenia;
                 else host::NieoczekiwanaWartosc(KontekstListy, "KAZ:RP=" + std::to_string(z->rp));
             } else {
-                host::HYKERR(120, "Zapisy", host::GID2NORM(g), std::string(KontekstListy) + " - Get");
+                host::HYKERR(120, "Zapisy", host::GID2NORM(g), std::string(kontekstPlatnosci) + " - Get");
             }
         } else {
             const TraPlat kopia = buf<TraPlat>();
@@ -206,7 +207,7 @@ void ListaRozliczen::KolejkaWypelnij() {
                 }
                 r.TERMIN = druga.Termin;
                 r.POZOSTAJE = Decimal{};
-                kwotyWgStrony(strona, kwota);
+                kwotyWgStrony(strona, kwota, KontekstListy);
             } else {
                 host::HYKERR(120, "TraPlat", host::GID2NORM(g), "MenEdycja - Get");
             }

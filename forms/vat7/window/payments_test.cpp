@@ -27,13 +27,18 @@ protected:
     // An accepted December 2020 declaration (or one of the record's period) with one payment line
     // of 800.00 to its tax office.
     Long zPlatnoscia(Byte zaksiegowano = 0, const vat7::FormVersion& v = vat7::v20, Short r = 2020, Short okres = 12) {
+        const Long id = zaakceptowana(v, r, okres, zaksiegowano);
+        platnosc = Gid{v.id.gidTyp, host::Grupa_konfiguracji().Firma, id, 1};
+        linia(platnosc, 1, "800.00", host::dayNumber(2021, 1, 25));
+        return id;
+    }
+    // A stored declaration of the version made accepted (and posted when asked), its tax office kept.
+    Long zaakceptowana(const vat7::FormVersion& v, Short r, Short okres, Byte zaksiegowano = 0) {
         const Long id = zapisanaWersji(v, r, okres);
         host::db::execRaw("UPDATE HYK.PodNag SET PON_Status = 1, PON_Zaksiegowano = " + std::to_string(zaksiegowano) +
                           " WHERE PON_GIDNumer = " + std::to_string(id));
         urzad = Gid{Short(ile("SELECT PON_USTyp FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id))), 1,
                     Long(ile("SELECT PON_USNumer FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id))), 0};
-        platnosc = Gid{v.id.gidTyp, host::Grupa_konfiguracji().Firma, id, 1};
-        linia(platnosc, 1, "800.00", host::dayNumber(2021, 1, 25));
         return id;
     }
     void linia(const Gid& g, Short strona, const char* kwota, Long termin, const char* forma = "Przelew") {
@@ -209,10 +214,7 @@ TEST_F(PaymentsTabTest, AFailedRefreshOfThePaymentNamesTheFormsContext) {
     };
     for (const auto& p : przypadki) {
         const std::string nazwa = std::string(p.v->id.exportName) + (p.kompensata ? " KOMP" : " ROZ");
-        const Long id = zapisanaWersji(*p.v, p.rok, p.okres);
-        host::db::execRaw("UPDATE HYK.PodNag SET PON_Status = 1 WHERE PON_GIDNumer = " + std::to_string(id));
-        urzad = Gid{Short(ile("SELECT PON_USTyp FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id))), 1,
-                    Long(ile("SELECT PON_USNumer FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id))), 0};
+        const Long id = zaakceptowana(*p.v, p.rok, p.okres);
         linia(Gid{p.v->id.gidTyp, host::Grupa_konfiguracji().Firma, id, 1}, 1, "800.00", host::dayNumber(2021, 1, 25));
         host::svc::clearShownMessages();
         host::erp::resetSettlements();
@@ -247,6 +249,7 @@ TEST_F(PaymentsTabTest, EveryRecordSettlesAChosenPaymentAndNamesItsContexts) {
         const char* kontekst;  // the form's routines
         std::vector<std::string> flagi;  // the last three values of the full settlement
         const char* kontekstRozliczenia = nullptr;  // the settlement's own, where it is not `kontekst`
+        const char* kontekstListy = "VAT_7_8";      // the list's, of the declaration's own payment
     };
     const Przypadek przypadki[] = {
         {&vat7::v20, 2020, 12, "VAT_7_8", {"0", "1", "0"}},
@@ -269,15 +272,12 @@ TEST_F(PaymentsTabTest, EveryRecordSettlesAChosenPaymentAndNamesItsContexts) {
         {&vat7::v10, 2009, 11, "VAT_7_8", {"0", "1", "0"}},
         {&vat7k::v3, 2009, 3, "VAT_7K_3", {"0", "1", "0"}},
         {&vat7::kVat7D_1, 2009, 2, "VAT_7K_3", {"0", "1", "0"}},
-        // VAT-7 (9) names itself in the drill-down and keeps "VAT_7_8" in the settlement.
-        {&vat7::v9, 2008, 11, "VAT_7_9", {"0", "1", "0"}, "VAT_7_8"},
+        // VAT-7 (9) names itself in the drill-down and in the list and keeps "VAT_7_8" in the settlement.
+        {&vat7::v9, 2008, 11, "VAT_7_9", {"0", "1", "0"}, "VAT_7_8", "VAT_7_9"},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.v->id.exportName);
-        const Long id = zapisanaWersji(*p.v, p.rok, p.okres);
-        host::db::execRaw("UPDATE HYK.PodNag SET PON_Status = 1 WHERE PON_GIDNumer = " + std::to_string(id));
-        urzad = Gid{Short(ile("SELECT PON_USTyp FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id))), 1,
-                    Long(ile("SELECT PON_USNumer FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id))), 0};
+        const Long id = zaakceptowana(*p.v, p.rok, p.okres);
         const Gid linia1{p.v->id.gidTyp, host::Grupa_konfiguracji().Firma, id, 1};
         linia(linia1, 1, "800.00", host::dayNumber(2021, 1, 25));
         linia(Gid{p.v->id.gidTyp, host::Grupa_konfiguracji().Firma, id, 2}, 3, "5.00", host::dayNumber(2021, 1, 25));
@@ -297,7 +297,7 @@ TEST_F(PaymentsTabTest, EveryRecordSettlesAChosenPaymentAndNamesItsContexts) {
                 std::vector<std::string> kierunki;
                 for (const auto& m : host::svc::shownMessages())
                     if (m.number == 1002) kierunki.push_back(m.texts[0] + " " + m.texts[1]);
-                EXPECT_EQ(kierunki, std::vector<std::string>{"VAT_7_8 TRP:Typ=3"});
+                EXPECT_EQ(kierunki, std::vector<std::string>{std::string(p.kontekstListy) + " TRP:Typ=3"});
             });
             s.press("?PlatnosciTab").select("?BrowseQueue", 2).press("?Platnosc:Change").check([&](Window&) {
                 const auto* m = host::svc::lastShownMessage();
@@ -880,6 +880,58 @@ TEST_F(PaymentsTabTest, CorrectionDocumentIsShownNegatedOnTheOtherSide) {
         });
     }
     host::Grupa_konfiguracji().KorektyPrzeciwnie = 1;
+}
+
+// The list names what it cannot show: the declaration's own payment of no known side and its
+// settling cash entry that is gone with the version's context (VAT-7 (9) its own name), a settling
+// payment of another document of no known side with "VAT_7_8" in every version. The rows are
+// still listed.
+TEST_F(PaymentsTabTest, TheListsMessagesNameTheVersionForTheOwnPayment) {
+    const struct {
+        const vat7::FormVersion* v;
+        Short rok, okres;
+        const char* kontekst;
+    } przypadki[] = {
+        {&vat7::v9, 2009, 11, "VAT_7_9"},
+        {&vat7::v8, 2008, 11, "VAT_7_8"},
+        {&vat7k::v3, 2009, 3, "VAT_7_8"},
+        {&vat7::v10, 2009, 11, "VAT_7_8"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.v->id.exportName);
+        const Long id = zaakceptowana(*p.v, p.rok, p.okres);
+        const Long firma = host::Grupa_konfiguracji().Firma;
+        linia(Gid{p.v->id.gidTyp, firma, id, 1}, 3, "800.00", host::dayNumber(2021, 1, 25));
+        // Another declaration's payment of no known side, settling ours.
+        const Gid obca{2768, firma, 70000 + id, 1};
+        linia(obca, 3, "50.00", host::dayNumber(2021, 1, 20));
+        auto rozrachunek = [&](Long numer, const Gid& druga) {
+            host::db::execRaw(
+                "INSERT INTO HYK.Rozrachunki (ROZ_GIDTyp, ROZ_GIDFirma, ROZ_GIDNumer, ROZ_GIDLp, ROZ_DokTyp, ROZ_DokFirma, "
+                "ROZ_DokNumer, ROZ_DokLp, ROZ_TrpTyp, ROZ_TrpFirma, ROZ_TrpNumer, ROZ_TrpLp, ROZ_Kwota, ROZ_KwotaSys, ROZ_Data) "
+                "VALUES (436, 1, " + std::to_string(numer) + ", 0, " + std::to_string(druga.Typ) + ", " +
+                std::to_string(druga.Firma) + ", " + std::to_string(druga.Numer) + ", " + std::to_string(druga.Lp) + ", " +
+                std::to_string(p.v->id.gidTyp) + ", " + std::to_string(firma) + ", " + std::to_string(id) + ", 1, 10, 10, 0)");
+        };
+        // A cash entry that is not there (deleted behind the list's back), then the other payment.
+        rozrachunek(90000 + 10 * id, Gid{784, 1, 60000 + id, 0});
+        rozrachunek(90001 + 10 * id, obca);
+        host::svc::clearShownMessages();
+        otworzWersje(*p.v, id, [&](host::test::UiScript& s) {
+            s.press("?PlatnosciTab").check([&](Window& w) {
+                EXPECT_EQ(w.list("?BrowseQueue")->rows(), 3u);
+                std::vector<std::string> pokazane;
+                for (const auto& m : host::svc::shownMessages())
+                    if (m.number == 1002) pokazane.push_back("1002 " + m.texts[0] + " " + m.texts[1]);
+                    else if (m.number == 120) pokazane.push_back("120 " + m.texts[0] + " " + m.texts[2]);
+                const std::string k = p.kontekst;
+                // Each settlement row starts from its payment: the payment's side, then the other side's.
+                EXPECT_EQ(pokazane, (std::vector<std::string>{"1002 " + k + " TRP:Typ=3", "120 Zapisy " + k + " - Get",
+                                                              "1002 " + k + " TRP:Typ=3", "1002 VAT_7_8 TRP:Typ=3"}));
+            });
+            s.press("?Cli_Anuluj");
+        });
+    }
 }
 
 }  // namespace

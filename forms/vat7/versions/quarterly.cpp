@@ -109,12 +109,14 @@ constexpr WindowObject ObiektyKwartalne[] = {O::Print,    O::Graph,    O::Analys
                                              O::Settlements, O::ZdPositions, O::ZdTotals, O::Pin,
                                              O::Attachments, O::SplitBar, O::AttachmentPopup};
 
+// The quarterly forms also open the VAT-ZD documents' rate rows, right after the documents.
 const WindowData K14Window{.base = &G20Window,
                            .layout = Okno,
                            .dispatchPatches = Dyspozycja,
                            .listFormats = Formaty,
                            .ribbon = WstegaK14,
-                           .objects = ObiektyKwartalne};
+                           .objects = ObiektyKwartalne,
+                           .tables = TabeleZPozycjamiDokumentowZD};
 
 namespace quarterly {
 const std::span<const LayoutPatch> commonLayout = Wspolne;

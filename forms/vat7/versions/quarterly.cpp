@@ -41,9 +41,21 @@ constexpr LayoutPatch Wspolne[] = {
     {Op::MoveAfter, "?bqWierzycielSumy", "?bqWierzyciel"},
 };
 
-// The window of version 14 besides: the third page named "?Tab3", the pin right after the receipt button,
-// the person's names after the birth-date caption, box 57 before its prompt.
+// The window of version 14 besides: the print and mail buttons named as the ribbon names them, with
+// the mail's arrow "Wybierz wydruk" as the print's; the tool-tips of the period, number, ratio and
+// posting fields; the third page named "?Tab3", the pin right after
+// the receipt button, the person's names after the birth-date caption, box 57 before its prompt.
 constexpr LayoutPatch OknoK14[] = {
+    {Op::Text, "?PrintButton", "Wydruk"},
+    {Op::Text, "?MailButton", "Wysłanie wydruku pocztą"},
+    {Op::Text, "?MailPopupCheck", "Wybierz wydruk"},
+    {Op::Tip, "?PON:Rok", "rok deklaracji"},
+    {Op::Tip, "?PON:Miesiac", "miesiąc deklaracji"},
+    {Op::Tip, "?PON:Numer", "Numer w ramach roku"},
+    {Op::Tip, "?PON:Szacunkowy", "Czy wskaźnik struktury jest szacunkowy"},
+    {Op::Tip, "?PON:StrukturaSprzedazy", "Wskaźnik struktury sprzedaży w procentach"},
+    {Op::Tip, "?PON:Dziennik", "Dziennik księgowań"},
+    {Op::Tip, "?PON:NieKsiegowac", "Czy zablokować możliwość księgowania dokumentu"},
     {Op::Rename, "?TAB3", "?Tab3"},
     {Op::MoveAfter, "?Pinezka", "?PobierzUPO"},
     {Op::MoveAfter, "?VAT7:Tekst_157", "?String30"},
@@ -94,7 +106,7 @@ constexpr DispatchPatch DyspozycjaK14[] = {
 };
 constexpr auto Dyspozycja = polacz(WspolneDyspozycji, DyspozycjaK14);
 
-// The ribbon names the print and mail buttons as the tool bar's tips do.
+// The ribbon names the print and mail buttons as the tool bar does.
 constexpr RibbonItem WstegaK14[] = {
     {"?PrintButton", "Wydruk", "~R_Drukuj.ico", "POPCLS2", 4, 0, 2},
     {"?MailButton", "Wysłanie wydruku pocztą", "~R_Wyslij.ico", "POPCLS4", 4, 0, 4},

@@ -229,6 +229,46 @@ TEST(Vat7K14Window, DispatchDiffersFromTheMonthlyInTheseRows) {
     EXPECT_TRUE(k.count(n("?VAT7:Liczba_116", NowyWybor)));
 }
 
+// With the ribbon off the tool bar shows: the quarterly window's print and mail buttons read
+// "Wydruk" and "Wysłanie wydruku pocztą", each with its arrow "Wybierz wydruk", and its period,
+// number, ratio and posting fields carry their tool-tips; the monthly window keeps "Drukuj" and
+// "Wyslij" with an unnamed mail arrow, and no such tips.
+TEST_F(Vat7K14Okno, ToolBarCaptionsAndFieldTips) {
+    struct Przypadek {
+        bool kwartalna;
+        const char* procedura;
+        std::vector<std::string> napisy, podpowiedzi;
+    };
+    const Przypadek przypadki[] = {
+        {true,
+         "VAT_7K_14",
+         {"Wydruk", "Wybierz wydruk", "Wysłanie wydruku pocztą", "Wybierz wydruk"},
+         {"rok deklaracji", "miesiąc deklaracji", "Numer w ramach roku", "Czy wskaźnik struktury jest szacunkowy",
+          "Wskaźnik struktury sprzedaży w procentach", "Dziennik księgowań",
+          "Czy zablokować możliwość księgowania dokumentu"}},
+        {false, "VAT_7_20", {"Drukuj", "Wybierz wydruk", "Wyslij", ""}, {"", "", "", "", "", "", ""}},
+    };
+    for (const auto& c : przypadki) {
+        if (c.kwartalna) wBuforze(kwartal(2021, 1));
+        else czytaj(zapisana(2021, 3));
+        miesiac = c.kwartalna ? Short(1) : Short(3);
+        host::GLOBALREQUEST() = 6;
+        host::test::UiScript s;
+        s.in(c.procedura).check([&](Window& w) {
+            EXPECT_FALSE(w.hidden("?TOOLBAR1")) << c.procedura;
+            std::vector<std::string> napisy, podpowiedzi;
+            for (auto k : {"?PrintButton", "?PrintPopupCheck", "?MailButton", "?MailPopupCheck"}) napisy.push_back(w.text(k));
+            for (auto k : {"?PON:Rok", "?PON:Miesiac", "?PON:Numer", "?PON:Szacunkowy", "?PON:StrukturaSprzedazy",
+                           "?PON:Dziennik", "?PON:NieKsiegowac"})
+                podpowiedzi.push_back(w.tip(k));
+            EXPECT_EQ(napisy, c.napisy) << c.procedura;
+            EXPECT_EQ(podpowiedzi, c.podpowiedzi) << c.procedura;
+        }).close();
+        EXPECT_EQ(c.kwartalna ? uruchom7k() : uruchom(), 0);
+        EXPECT_EQ(s.pending(), 0u);
+    }
+}
+
 // The help of the quarterly window opens with "1", "0", the monthly one's with "0", "1".
 TEST_F(Vat7K14Okno, HelpOpensWithTheQuarterlyTexts) {
     std::vector<std::string> wywolania;

@@ -72,6 +72,21 @@ constexpr ListFormat Formaty[] = {
      "[60R(2)|M~Kwota CT~@n-21.2@*](59)|M~Kwota credit~R(2)[160L(2)@s40@*](145)|M~Opis~L(2)"},
 };
 
+// Version 14's VAT-ZD positions in its own column widths, every header centred, the taxpayer's and
+// the rates' columns under the groups of the window it is built on.
+constexpr ListFormat PozycjeZDK14[] = {
+    {"?bqWierzyciel",
+     "10R(2)I@n-14@*20R(2)|M~Lp.~L@n-7@*[60R(2)|M~Akronim~C@s20@*60R(2)|M~Miasto~C@s30@*]|M~Podatnik~"
+     "50R(2)|M~NIP~C@s13@*60R(2)|M~Nr faktury~C@s50@*60R(2)|M~Data wystawienia~C@D17B@*60R(2)|M~Termin~C@D17B@*"
+     "60R(2)|M~Korekta podst. opodatk.~C@n-21.2@*60R(2)|M~Korekta VAT~C@n-21.2@*"
+     "[60R(2)|M~Netto 23%~C@n-21.2@/*60R(2)|M~VAT 23%~C@n-21.2@/*]"
+     "[60R(2)|M~Netto 8%~C@n-21.2@/*60R(2)|M~VAT 8%~C@n-21.2@/*]"
+     "[60R(2)|M~Netto 7%~C@n-21.2@/*60R(2)|M~VAT 7%~C@n-21.2@/*]"
+     "[60R(2)|M~Netto 5%~C@n-21.2@/*60R(2)|M~VAT 5%~C@n-21.2@/*]"
+     "60R(2)|M~Netto 0%~C@n-21.2@/*60R(2)|M~Netto ZW~C@n-21.2@/*60R(2)|M~Netto NP~C@n-21.2@/*"},
+};
+constexpr auto FormatyK14 = polacz(PozycjeZDK14, Formaty);
+
 // The quarterly dispatch, against the monthly one, as every quarterly window has it: the help
 // opens with "1", "0"; of the rounding boxes only 116 recalculates on a new selection (the payments
 // list's keys are each version's, forms/okna/klawisze).
@@ -125,7 +140,7 @@ constexpr WindowObject ObiektyKwartalne[] = {O::Print,    O::Graph,    O::Analys
 const WindowData K14Window{.base = &G20Window,
                            .layout = Okno,
                            .dispatchPatches = Dyspozycja,
-                           .listFormats = Formaty,
+                           .listFormats = FormatyK14,
                            .ribbon = WstegaK14,
                            .objects = ObiektyKwartalne,
                            .tables = TabeleZPozycjamiDokumentowZD};

@@ -269,6 +269,43 @@ TEST_F(Vat7K14Okno, ToolBarCaptionsAndFieldTips) {
     }
 }
 
+// The VAT-ZD positions list of the quarterly window: its own column widths with every header centred
+// (the taxpayer's columns too), under the groups of the monthly list; the monthly window keeps its
+// narrower columns with the taxpayer's headers on the left.
+TEST_F(Vat7K14Okno, VatZdPositionsInTheQuarterlyColumns) {
+    struct Przypadek {
+        bool kwartalna;
+        const char* procedura;
+        std::vector<int> szerokosci;  // columns 2 to 8 and 11
+        char naglowekAkronimu;
+    };
+    const Przypadek przypadki[] = {
+        {true, "VAT_7K_14", {20, 60, 60, 50, 60, 60, 60, 60}, 'C'},
+        {false, "VAT_7_20", {10, 55, 55, 40, 50, 50, 49, 50}, 'L'},
+    };
+    for (const auto& c : przypadki) {
+        if (c.kwartalna) wBuforze(kwartal(2021, 1));
+        else czytaj(zapisana(2021, 3));
+        miesiac = c.kwartalna ? Short(1) : Short(3);
+        host::GLOBALREQUEST() = 6;
+        host::test::UiScript s;
+        s.in(c.procedura).press("?VatZDTab").check([&](Window& w) {
+            const auto format = w.listFormat("?bqWierzyciel");
+            ASSERT_TRUE(format) << c.procedura;
+            ASSERT_EQ(format->columns.size(), 21u) << c.procedura;
+            std::vector<int> szerokosci;
+            for (std::size_t k : {1, 2, 3, 4, 5, 6, 7, 10}) szerokosci.push_back(format->columns[k].width);
+            EXPECT_EQ(szerokosci, c.szerokosci) << c.procedura;
+            EXPECT_EQ(format->columns[2].header, "Akronim");
+            EXPECT_EQ(format->columns[2].headerJustify, c.naglowekAkronimu) << c.procedura;
+            EXPECT_EQ(format->columns[3].headerJustify, c.naglowekAkronimu) << c.procedura;
+            EXPECT_NE(format->text().find("]|M~Podatnik~"), std::string::npos) << c.procedura;
+        }).close();
+        EXPECT_EQ(c.kwartalna ? uruchom7k() : uruchom(), 0);
+        EXPECT_EQ(s.pending(), 0u);
+    }
+}
+
 // The help of the quarterly window opens with "1", "0", the monthly one's with "0", "1".
 TEST_F(Vat7K14Okno, HelpOpensWithTheQuarterlyTexts) {
     std::vector<std::string> wywolania;

@@ -7,6 +7,7 @@
 #include "host/ui/window_manager.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -55,6 +56,20 @@ protected:
         host::GLOBALREQUEST() = 2;
     }
     static Long ostatnia() { return Long(ile("SELECT max(PON_GIDNumer) FROM HYK.PodNag WHERE PON_GIDTyp = 7696")); }
+    // A stored quarter of VAT-7K (14), or a month of VAT-7 (20), opened for view: the steps given,
+    // then the window closed.
+    void dlaPodgladu(bool kwartalna, const std::function<void(host::test::UiScript&)>& kroki) {
+        if (kwartalna) wBuforze(kwartal(2021, 1));
+        else czytaj(zapisana(2021, 3));
+        miesiac = kwartalna ? Short(1) : Short(3);
+        host::GLOBALREQUEST() = 6;
+        host::test::UiScript s;
+        s.in(kwartalna ? "VAT_7K_14" : "VAT_7_20");
+        kroki(s);
+        s.close();
+        EXPECT_EQ(kwartalna ? uruchom7k() : uruchom(), 0);
+        EXPECT_EQ(s.pending(), 0u);
+    }
 };
 
 // The list with VAT-7K chosen offers "VAT7K14"; the dispatcher opens the quarterly window for the
@@ -249,12 +264,7 @@ TEST_F(Vat7K14Okno, ToolBarCaptionsAndFieldTips) {
         {false, "VAT_7_20", {"Drukuj", "Wybierz wydruk", "Wyslij", ""}, {"", "", "", "", "", "", ""}},
     };
     for (const auto& c : przypadki) {
-        if (c.kwartalna) wBuforze(kwartal(2021, 1));
-        else czytaj(zapisana(2021, 3));
-        miesiac = c.kwartalna ? Short(1) : Short(3);
-        host::GLOBALREQUEST() = 6;
-        host::test::UiScript s;
-        s.in(c.procedura).check([&](Window& w) {
+        dlaPodgladu(c.kwartalna, [&](host::test::UiScript& s) { s.check([&](Window& w) {
             EXPECT_FALSE(w.hidden("?TOOLBAR1")) << c.procedura;
             std::vector<std::string> napisy, podpowiedzi;
             for (auto k : {"?PrintButton", "?PrintPopupCheck", "?MailButton", "?MailPopupCheck"}) napisy.push_back(w.text(k));
@@ -263,9 +273,7 @@ TEST_F(Vat7K14Okno, ToolBarCaptionsAndFieldTips) {
                 podpowiedzi.push_back(w.tip(k));
             EXPECT_EQ(napisy, c.napisy) << c.procedura;
             EXPECT_EQ(podpowiedzi, c.podpowiedzi) << c.procedura;
-        }).close();
-        EXPECT_EQ(c.kwartalna ? uruchom7k() : uruchom(), 0);
-        EXPECT_EQ(s.pending(), 0u);
+        }); });
     }
 }
 
@@ -284,12 +292,7 @@ TEST_F(Vat7K14Okno, VatZdPositionsInTheQuarterlyColumns) {
         {false, "VAT_7_20", {10, 55, 55, 40, 50, 50, 49, 50}, 'L'},
     };
     for (const auto& c : przypadki) {
-        if (c.kwartalna) wBuforze(kwartal(2021, 1));
-        else czytaj(zapisana(2021, 3));
-        miesiac = c.kwartalna ? Short(1) : Short(3);
-        host::GLOBALREQUEST() = 6;
-        host::test::UiScript s;
-        s.in(c.procedura).press("?VatZDTab").check([&](Window& w) {
+        dlaPodgladu(c.kwartalna, [&](host::test::UiScript& s) { s.press("?VatZDTab").check([&](Window& w) {
             const auto format = w.listFormat("?bqWierzyciel");
             ASSERT_TRUE(format) << c.procedura;
             ASSERT_EQ(format->columns.size(), 21u) << c.procedura;
@@ -300,9 +303,7 @@ TEST_F(Vat7K14Okno, VatZdPositionsInTheQuarterlyColumns) {
             EXPECT_EQ(format->columns[2].headerJustify, c.naglowekAkronimu) << c.procedura;
             EXPECT_EQ(format->columns[3].headerJustify, c.naglowekAkronimu) << c.procedura;
             EXPECT_NE(format->text().find("]|M~Podatnik~"), std::string::npos) << c.procedura;
-        }).close();
-        EXPECT_EQ(c.kwartalna ? uruchom7k() : uruchom(), 0);
-        EXPECT_EQ(s.pending(), 0u);
+        }); });
     }
 }
 

@@ -41,9 +41,21 @@ constexpr LayoutPatch Wspolne[] = {
     {Op::MoveAfter, "?bqWierzycielSumy", "?bqWierzyciel"},
 };
 
-// The window of version 14 besides: the third page named "?Tab3", the pin right after the receipt button,
-// the person's names after the birth-date caption, box 57 before its prompt.
+// The window of version 14 besides: the print and mail buttons named as the ribbon names them, with
+// the mail's arrow "Wybierz wydruk" as the print's; the tool-tips of the period, number, ratio and
+// posting fields; the third page named "?Tab3", the pin right after
+// the receipt button, the person's names after the birth-date caption, box 57 before its prompt.
 constexpr LayoutPatch OknoK14[] = {
+    {Op::Text, "?PrintButton", "Wydruk"},
+    {Op::Text, "?MailButton", "Wysłanie wydruku pocztą"},
+    {Op::Text, "?MailPopupCheck", "Wybierz wydruk"},
+    {Op::Tip, "?PON:Rok", "rok deklaracji"},
+    {Op::Tip, "?PON:Miesiac", "miesiąc deklaracji"},
+    {Op::Tip, "?PON:Numer", "Numer w ramach roku"},
+    {Op::Tip, "?PON:Szacunkowy", "Czy wskaźnik struktury jest szacunkowy"},
+    {Op::Tip, "?PON:StrukturaSprzedazy", "Wskaźnik struktury sprzedaży w procentach"},
+    {Op::Tip, "?PON:Dziennik", "Dziennik księgowań"},
+    {Op::Tip, "?PON:NieKsiegowac", "Czy zablokować możliwość księgowania dokumentu"},
     {Op::Rename, "?TAB3", "?Tab3"},
     {Op::MoveAfter, "?Pinezka", "?PobierzUPO"},
     {Op::MoveAfter, "?VAT7:Tekst_157", "?String30"},
@@ -59,6 +71,21 @@ constexpr ListFormat Formaty[] = {
      "60L|M*~Konto debet~L(2)@s30@60L|M*~Konto credit~L(2)@s30@[60R(2)|M~Kwota DT~@n-21.2@*](59)|M~Kwota debet~R(2)"
      "[60R(2)|M~Kwota CT~@n-21.2@*](59)|M~Kwota credit~R(2)[160L(2)@s40@*](145)|M~Opis~L(2)"},
 };
+
+// Version 14's VAT-ZD positions in its own column widths, every header centred, the taxpayer's and
+// the rates' columns under the groups of the window it is built on.
+constexpr ListFormat PozycjeZDK14[] = {
+    {"?bqWierzyciel",
+     "10R(2)I@n-14@*20R(2)|M~Lp.~L@n-7@*[60R(2)|M~Akronim~C@s20@*60R(2)|M~Miasto~C@s30@*]|M~Podatnik~"
+     "50R(2)|M~NIP~C@s13@*60R(2)|M~Nr faktury~C@s50@*60R(2)|M~Data wystawienia~C@D17B@*60R(2)|M~Termin~C@D17B@*"
+     "60R(2)|M~Korekta podst. opodatk.~C@n-21.2@*60R(2)|M~Korekta VAT~C@n-21.2@*"
+     "[60R(2)|M~Netto 23%~C@n-21.2@/*60R(2)|M~VAT 23%~C@n-21.2@/*]"
+     "[60R(2)|M~Netto 8%~C@n-21.2@/*60R(2)|M~VAT 8%~C@n-21.2@/*]"
+     "[60R(2)|M~Netto 7%~C@n-21.2@/*60R(2)|M~VAT 7%~C@n-21.2@/*]"
+     "[60R(2)|M~Netto 5%~C@n-21.2@/*60R(2)|M~VAT 5%~C@n-21.2@/*]"
+     "60R(2)|M~Netto 0%~C@n-21.2@/*60R(2)|M~Netto ZW~C@n-21.2@/*60R(2)|M~Netto NP~C@n-21.2@/*"},
+};
+constexpr auto FormatyK14 = polacz(PozycjeZDK14, Formaty);
 
 // The quarterly dispatch, against the monthly one, as every quarterly window has it: the help
 // opens with "1", "0"; of the rounding boxes only 116 recalculates on a new selection (the payments
@@ -94,7 +121,7 @@ constexpr DispatchPatch DyspozycjaK14[] = {
 };
 constexpr auto Dyspozycja = polacz(WspolneDyspozycji, DyspozycjaK14);
 
-// The ribbon names the print and mail buttons as the tool bar's tips do.
+// The ribbon names the print and mail buttons as the tool bar does.
 constexpr RibbonItem WstegaK14[] = {
     {"?PrintButton", "Wydruk", "~R_Drukuj.ico", "POPCLS2", 4, 0, 2},
     {"?MailButton", "Wysłanie wydruku pocztą", "~R_Wyslij.ico", "POPCLS4", 4, 0, 4},
@@ -109,12 +136,14 @@ constexpr WindowObject ObiektyKwartalne[] = {O::Print,    O::Graph,    O::Analys
                                              O::Settlements, O::ZdPositions, O::ZdTotals, O::Pin,
                                              O::Attachments, O::SplitBar, O::AttachmentPopup};
 
+// The quarterly forms also open the VAT-ZD documents' rate rows, right after the documents.
 const WindowData K14Window{.base = &G20Window,
                            .layout = Okno,
                            .dispatchPatches = Dyspozycja,
-                           .listFormats = Formaty,
+                           .listFormats = FormatyK14,
                            .ribbon = WstegaK14,
-                           .objects = ObiektyKwartalne};
+                           .objects = ObiektyKwartalne,
+                           .tables = TabeleZPozycjamiDokumentowZD};
 
 namespace quarterly {
 const std::span<const LayoutPatch> commonLayout = Wspolne;

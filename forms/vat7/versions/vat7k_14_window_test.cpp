@@ -7,6 +7,7 @@
 #include "host/ui/window_manager.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -55,6 +56,20 @@ protected:
         host::GLOBALREQUEST() = 2;
     }
     static Long ostatnia() { return Long(ile("SELECT max(PON_GIDNumer) FROM HYK.PodNag WHERE PON_GIDTyp = 7696")); }
+    // A stored quarter of VAT-7K (14), or a month of VAT-7 (20), opened for view: the steps given,
+    // then the window closed.
+    void dlaPodgladu(bool kwartalna, const std::function<void(host::test::UiScript&)>& kroki) {
+        if (kwartalna) wBuforze(kwartal(2021, 1));
+        else czytaj(zapisana(2021, 3));
+        miesiac = kwartalna ? Short(1) : Short(3);
+        host::GLOBALREQUEST() = 6;
+        host::test::UiScript s;
+        s.in(kwartalna ? "VAT_7K_14" : "VAT_7_20");
+        kroki(s);
+        s.close();
+        EXPECT_EQ(kwartalna ? uruchom7k() : uruchom(), 0);
+        EXPECT_EQ(s.pending(), 0u);
+    }
 };
 
 // The list with VAT-7K chosen offers "VAT7K14"; the dispatcher opens the quarterly window for the
@@ -227,6 +242,69 @@ TEST(Vat7K14Window, DispatchDiffersFromTheMonthlyInTheseRows) {
     EXPECT_TRUE(k.at(n("?VAT7:Liczba_97", Akceptacja)).skipInPass);
     EXPECT_FALSE(k.at(n("?VAT7:Liczba_153", Akceptacja)).skipInPass);
     EXPECT_TRUE(k.count(n("?VAT7:Liczba_116", NowyWybor)));
+}
+
+// With the ribbon off the tool bar shows: the quarterly window's print and mail buttons read
+// "Wydruk" and "Wysłanie wydruku pocztą", each with its arrow "Wybierz wydruk", and its period,
+// number, ratio and posting fields carry their tool-tips; the monthly window keeps "Drukuj" and
+// "Wyslij" with an unnamed mail arrow, and no such tips.
+TEST_F(Vat7K14Okno, ToolBarCaptionsAndFieldTips) {
+    struct Przypadek {
+        bool kwartalna;
+        const char* procedura;
+        std::vector<std::string> napisy, podpowiedzi;
+    };
+    const Przypadek przypadki[] = {
+        {true,
+         "VAT_7K_14",
+         {"Wydruk", "Wybierz wydruk", "Wysłanie wydruku pocztą", "Wybierz wydruk"},
+         {"rok deklaracji", "miesiąc deklaracji", "Numer w ramach roku", "Czy wskaźnik struktury jest szacunkowy",
+          "Wskaźnik struktury sprzedaży w procentach", "Dziennik księgowań",
+          "Czy zablokować możliwość księgowania dokumentu"}},
+        {false, "VAT_7_20", {"Drukuj", "Wybierz wydruk", "Wyslij", ""}, {"", "", "", "", "", "", ""}},
+    };
+    for (const auto& c : przypadki) {
+        dlaPodgladu(c.kwartalna, [&](host::test::UiScript& s) { s.check([&](Window& w) {
+            EXPECT_FALSE(w.hidden("?TOOLBAR1")) << c.procedura;
+            std::vector<std::string> napisy, podpowiedzi;
+            for (auto k : {"?PrintButton", "?PrintPopupCheck", "?MailButton", "?MailPopupCheck"}) napisy.push_back(w.text(k));
+            for (auto k : {"?PON:Rok", "?PON:Miesiac", "?PON:Numer", "?PON:Szacunkowy", "?PON:StrukturaSprzedazy",
+                           "?PON:Dziennik", "?PON:NieKsiegowac"})
+                podpowiedzi.push_back(w.tip(k));
+            EXPECT_EQ(napisy, c.napisy) << c.procedura;
+            EXPECT_EQ(podpowiedzi, c.podpowiedzi) << c.procedura;
+        }); });
+    }
+}
+
+// The VAT-ZD positions list of the quarterly window: its own column widths with every header centred
+// (the taxpayer's columns too), under the groups of the monthly list; the monthly window keeps its
+// narrower columns with the taxpayer's headers on the left.
+TEST_F(Vat7K14Okno, VatZdPositionsInTheQuarterlyColumns) {
+    struct Przypadek {
+        bool kwartalna;
+        const char* procedura;
+        std::vector<int> szerokosci;  // columns 2 to 8 and 11
+        char naglowekAkronimu;
+    };
+    const Przypadek przypadki[] = {
+        {true, "VAT_7K_14", {20, 60, 60, 50, 60, 60, 60, 60}, 'C'},
+        {false, "VAT_7_20", {10, 55, 55, 40, 50, 50, 49, 50}, 'L'},
+    };
+    for (const auto& c : przypadki) {
+        dlaPodgladu(c.kwartalna, [&](host::test::UiScript& s) { s.press("?VatZDTab").check([&](Window& w) {
+            const auto format = w.listFormat("?bqWierzyciel");
+            ASSERT_TRUE(format) << c.procedura;
+            ASSERT_EQ(format->columns.size(), 21u) << c.procedura;
+            std::vector<int> szerokosci;
+            for (std::size_t k : {1, 2, 3, 4, 5, 6, 7, 10}) szerokosci.push_back(format->columns[k].width);
+            EXPECT_EQ(szerokosci, c.szerokosci) << c.procedura;
+            EXPECT_EQ(format->columns[2].header, "Akronim");
+            EXPECT_EQ(format->columns[2].headerJustify, c.naglowekAkronimu) << c.procedura;
+            EXPECT_EQ(format->columns[3].headerJustify, c.naglowekAkronimu) << c.procedura;
+            EXPECT_NE(format->text().find("]|M~Podatnik~"), std::string::npos) << c.procedura;
+        }); });
+    }
 }
 
 // The help of the quarterly window opens with "1", "0", the monthly one's with "0", "1".

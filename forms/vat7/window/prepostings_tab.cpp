@@ -121,7 +121,7 @@ void ListaPredekretow::ZmienPorzadek(std::string_view porzadek) {
     zainicjowana_ = false;
     Odswiez();
     if (calaLista_) {
-        naglowek.SortujKolejke("BRW13::");
+        naglowek.SortujKolejke(std::string(f_.v.kindData.prePostingList) + "::");
         OdswiezStrone("\x01");
     }
 }

@@ -45,6 +45,7 @@ void apply(std::vector<ControlDef>& c, const LayoutPatch& p) {
     case Op::Drop: c.erase(c.begin() + long(i), c.begin() + long(extentEnd(c, i))); break;
     case Op::Rename: c[i].label = std::string(p.arg); break;
     case Op::Text: c[i].text = std::string(p.arg); break;
+    case Op::Tip: c[i].tipText = std::string(p.arg); break;
     case Op::Picture: c[i].picture = std::string(p.arg); break;
     case Op::InsertAfter: {
         const auto at = c.begin() + long(extentEnd(c, i));

@@ -59,6 +59,7 @@ struct LayoutPatch {
         Drop,         // the control `label` (and, for a container, what it holds) goes
         Rename,       // `label` becomes `arg`
         Text,         // the caption of `label` becomes `arg`
+        Tip,          // the tool-tip of `label` becomes `arg`
         Picture,      // the value picture of `label` becomes `arg`
         InsertAfter,  // `make()` goes in right after `label` (after its container's end for a container)
         MoveAfter,    // `label` moves right after `arg`

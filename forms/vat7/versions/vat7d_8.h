@@ -106,6 +106,9 @@ inline constexpr FormVersion D8{
                  .zdLogTitle = "Generacja pozycji VAT-ZD;",   // the form's own spelling
                  .annexNumberingTrace = false,
                  .annexTakesMainStamp = true,
+                 // The compute action stamps PON_TStamp, the calculation time the declaration lists
+                 // show; the save keeps it.
+                 .computationStamps = true,
                  .vatZzVersion = 5,
                  .vatZtVersion = 5,
                  .nadZpVersion = 2,

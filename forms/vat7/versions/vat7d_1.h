@@ -52,6 +52,8 @@ inline constexpr FormVersion D1 = [] {
     v.kindData.nadZpVersion = 0;
     v.kindData.thirdPageChecked = true;
     v.kindData.taxDueTrace = true;
+    // Its computation is VAT-7 (10)'s, which stamps PON_DataObliczenia alone.
+    v.kindData.computationStamps = false;
     return v;
 }();
 

@@ -43,6 +43,8 @@ inline constexpr FormVersion D2 = [] {
     v.policies.taxedSalesFlagCountsItem124 = false;
     v.kindData.periodChangeHeldBySaveLock = false;
     v.kindData.sendingStateAsItStands = true;
+    // Its computation is VAT-7K (5)'s, which stamps PON_TStamp.
+    v.kindData.computationStamps = true;
     return v;
 }();
 

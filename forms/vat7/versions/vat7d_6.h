@@ -55,6 +55,14 @@ inline constexpr FormVersion D6 = [] {
     v.policies.ratioSpinStep = true;  // its typed ratio spins past the 2 %/98 % limits, as VAT-7K (9)'s
     v.kindData.zdCountWhateverTheRegister = true;
     v.kindData.carriedAmountLock = LockStyle::Disabled;
+    // Its computation stamps PON_DataObliczenia alone, as VAT-7K (9)'s; the creation stamp stays
+    // (and so for the versions written as this one plus changes, down to VAT-7D (3)).
+    v.kindData.computationStamps = false;
+    // Its posting controls as the posting tab's own step sets them at the end of the availability
+    // (VAT-7D (8) and (7) have no such step), for the versions written on it too.
+    v.policies.availabilityPostingGate = std::nullopt;
+    v.kindData.availabilityRunsPostingStep = true;
+    v.kindData.postingTabStep = true;
     return v;
 }();
 

@@ -78,6 +78,10 @@ inline constexpr FormVersion D8{
                  .validity = Validity::ClosedFrom2017,
                  .drillRefusal = DrillRefusal::Marker,
                  .taxedSalesFlagCountsItem124 = false,
+                 // The availability alone sets the posting controls (the window has no step of its
+                 // posting tab): "Nowy" and the delete group follow only the posted flag, "Księguj"
+                 // wants a scheme and pre-postings too.
+                 .availabilityPostingGate = PostingGate::Scheme,
                  .ratioSpinStep = true},
     .features = {.payments = true,
                  .afw = true,
@@ -106,9 +110,13 @@ inline constexpr FormVersion D8{
                  .zdLogTitle = "Generacja pozycji VAT-ZD;",   // the form's own spelling
                  .annexNumberingTrace = false,
                  .annexTakesMainStamp = true,
+                 // The compute action stamps PON_TStamp, the calculation time the declaration lists
+                 // show; the save keeps it.
+                 .computationStamps = true,
                  .vatZzVersion = 5,
                  .vatZtVersion = 5,
                  .nadZpVersion = 2,
+                 .availabilityRunsPostingStep = false,
                  // An accepted VAT-ZD annex closes the count of its sheets with the notice, as on
                  // the monthly forms of the same years.
                  .zdLockDisablesBox196 = true,
@@ -120,6 +128,7 @@ inline constexpr FormVersion D8{
                  .printZdVariableFlag = 1,
                  .compensationAlwaysListed = true,
                  .zdCountWhateverTheRegister = true,
-                 .zdExistingNamedByOne = true},
+                 .zdExistingNamedByOne = true,
+                 .postingTabStep = false},
 };
 }  // namespace vat7

@@ -42,6 +42,7 @@
 #include "host/rt/text.h"
 #include "host/rt/threads.h"
 #include "host/ui/list_formats.h"
+#include "host/ui/list_locator.h"
 #include "host/ui/list_marks.h"
 #include "host/ui/row_colours.h"
 #include "host/svc/callbacks.h"
@@ -623,6 +624,7 @@ private:
         // The window heads the operator's recent objects, unless it was opened to add or delete.
         if (zadanieOtwarcia_ != host::request::Insert && zadanieOtwarcia_ != host::request::Delete)
             host::ZglosIstotnyObiekt("2033:-12:0:Lista rejestrów VAT:~R_VAT.ico", NazwaProceduryOkna);
+        lokatorWlasciciela_.Init(w_, "?cWlasciciel");
         pokazWlascicieli();
         w_.open();
         wm_.SetAlerts();
@@ -1157,8 +1159,11 @@ private:
             przeladujOdPoczatku();
             return false;
         }
-        if (jest("?cWlasciciel") && (ev == EVENT::Accepted || ev == EVENT::NewSelection)) {
-            zmienWlasciciela();
+        if (jest("?cWlasciciel")) {
+            // Every event of the owner list goes to its locator first: an owner found by typing
+            // is chosen as one picked.
+            if (lokatorWlasciciela_.TakeEvent(ev) || ev == EVENT::Accepted || ev == EVENT::NewSelection)
+                zmienWlasciciela();
             return false;
         }
         if (jest("?Lok::Typ") && (ev == EVENT::Accepted || ev == EVENT::NewSelection)) {
@@ -2200,8 +2205,7 @@ private:
     void ksieguj() {
         const QTLISTAREJESTRUVAT* r = biezacy();
         if (!r) return;
-        std::vector<std::string> ids;
-        for (const auto& z : p_.Zaznaczone()) ids.push_back(z.Identyfikator);
+        std::vector<std::string> ids = ZaznaczoneWgKolejnosci(p_.Zaznaczone());
         if (ids.empty()) ids.push_back(p_.GidWiersza(*r));
         long pominiete = 0;
         ids = IdentyfikatoryJednejTabeli(ids, pominiete);
@@ -2300,6 +2304,7 @@ private:
     std::string lokSeria_;
     std::vector<Rejestr> rejestry_;
     std::vector<PozycjaWlasciciela> wlasciciele_;
+    host::ui::ListLocatorClass lokatorWlasciciela_;
     std::vector<host::Seria> serie_;
     // Editors: the definitions' flags, the editor of the last document opened, the editor threads
     // started, and the response of the last editor.

@@ -2344,7 +2344,9 @@ Long UruchomListeRejestruDlaDeklaracji(Long rodzaj, Long rok, Long miesiac, std:
                                        const std::function<long(std::function<void()>)>& start) {
     host::VTGTBufferType rek;
     rek.procedure = NazwaDrzwiWatku;
-    rek.company = std::to_string(host::Grupa_konfiguracji().Firma);
+    // The starter's own company context and local folder go with the record.
+    rek.company = host::LOKALNA_FIRMA();
+    rek.localFolder = host::LOKALNY_KATALOG();
     rek.callerProcedure = std::string(wolajacy);
     rek.callerThread = Long(host::THREAD());
     return Long(UruchomZRekordem(

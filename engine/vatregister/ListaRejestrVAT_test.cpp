@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <tuple>
 
 #include "engine/vatregister/okno_fixture.h"
@@ -318,15 +319,19 @@ TEST_F(ListaRejestrVATTest, ThreadedDoorKeepsItsRecordExactlyWhileTheWindowRuns)
     s.in("ListaRejestrVAT").check([&](Window& w) {
         widzianyWatek = Long(w.thread());
         auto r = host::OGLOBALTHREADS().peek(vatregister::NazwaDrzwiWatku, widzianyWatek);
-        rekordWOknie = r.has_value() && r->callerProcedure == "PonListaJPK" && r->callerThread == mojWatek;
+        rekordWOknie = r.has_value() && r->callerProcedure == "PonListaJPK" && r->callerThread == mojWatek &&
+                       r->company == "7" && r->localFolder == "C:\\Firma7";
         EXPECT_EQ(w.selection("?CurrentTab"), 4);  // kind 3: the declaration's month on the VAT-7 tab
     });
     s.close();
+    // The starter works in another company's context than the configuration's: the record has it.
+    std::optional<host::KontekstWatku> kontekst(std::in_place, "7", "C:\\Firma7");
     const Long watek = vatregister::UruchomListeRejestruDlaDeklaracji(3, 2026, 9, "PonListaJPK");
     host::waitForStartedThreads();
     EXPECT_NE(watek, 0);
     EXPECT_EQ(widzianyWatek, watek);
     EXPECT_TRUE(rekordWOknie);
+    kontekst.reset();
     EXPECT_FALSE(host::OGLOBALTHREADS().peek(vatregister::NazwaDrzwiWatku, watek).has_value());
 
     bool uruchomiono = false;

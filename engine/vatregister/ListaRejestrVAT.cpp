@@ -82,6 +82,8 @@ constexpr Long ZdarzenieWymuszoneOdswiezenieRejestru = 0x501;
 constexpr Long ZdarzenieOdswiezenieRejestru = 0x502;
 constexpr Long ZdarzenieKlawiszListyRejestru = 0x401;
 constexpr Long ZdarzenieOknoOtwarteRejestru = 0xFFE;
+// The host's registration of the open window's procedure in its ban list.
+constexpr Long ZdarzenieRejestracjiProcedury = 0x50D;
 
 // The locator's document types of each side: GID type, transaction kind (0: any) and the prefix
 // of the label, which the type's symbol completes ("(A)FZ": a-vista purchase invoices).
@@ -1115,6 +1117,7 @@ private:
             case ZdarzenieWymuszoneOdswiezenieRejestru:
             case ZdarzenieOdswiezenieRejestru: odswiez(); return false;
             case ZdarzenieRekordWatku: komunikatEdytora(); return false;
+            case ZdarzenieRejestracjiProcedury: (void)host::OBANPROCEDURESMANAGER().AddProcedure(ProceduraOkna); return false;
             case ZdarzenieOdswiezStrone: przeladuj(); return false;
             case EVENT::Sized: zmianaRozmiaru_.Resize(0, 0); return false;
             case EVENT::OpenWindow:
@@ -1866,8 +1869,9 @@ private:
         pokazKursor();
     }
 
+    // Totals off: none are shown (those of the last load with totals are gone).
     void ustawSumy() {
-        if (!sumowanie_) return;
+        if (!sumowanie_) return w_.setProp("?BrowseQueue", "Sumy", "");
         w_.setProp("?BrowseQueue", "Sumy", p_.SumaNetto().toString() + " | " + p_.SumaVat().toString() + " | " +
                                                p_.SumaBrutto().toString());
     }

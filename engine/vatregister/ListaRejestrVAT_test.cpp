@@ -486,6 +486,36 @@ TEST_F(ListaRejestrVATTest, FindAndReloadKeepTheRowUnderComputedSorts) {
     EXPECT_EQ(s.pending(), 0u);
 }
 
+// The totals switch: on, the list's totals are shown; off, they are cleared, not left standing
+// from the last load; on again, they are the list's once more.
+TEST_F(ListaRejestrVATTest, TheTotalsSwitchShowsAndClearsTheTotals) {
+    lutyDokumentow(30);
+    auto sumy = std::make_shared<std::string>();
+    host::test::UiScript s;
+    s.in("ListaRejestrVAT").type("?VATRok", "2027").type("?VATMiesiac", "2").check([sumy](Window& w) {
+        EXPECT_EQ(host::valueInt(w.value("?bSumowanie")), 1);
+        *sumy = w.prop("?BrowseQueue", "Sumy");
+        EXPECT_NE(*sumy, "");
+        EXPECT_NE(*sumy, "0 | 0 | 0");
+    });
+    s.press("?bSumowanie").check([](Window& w) {
+        EXPECT_EQ(host::valueInt(w.value("?bSumowanie")), 0);
+        EXPECT_EQ(w.prop("?BrowseQueue", "Sumy"), "");
+    });
+    s.type("?VATMiesiac", "3").type("?VATMiesiac", "2").check([](Window& w) {
+        EXPECT_EQ(w.prop("?BrowseQueue", "Sumy"), "");
+    });
+    s.press("?bSumowanie").check([sumy](Window& w) { EXPECT_EQ(w.prop("?BrowseQueue", "Sumy"), *sumy); });
+    // On the way, the host's registration event enters the window's procedure in its ban list.
+    host::OBANPROCEDURESMANAGER().reset();
+    s.check([](Window& w) { w.post(0x50D); }).check([](Window&) {
+        EXPECT_EQ(host::OBANPROCEDURESMANAGER().added(), std::vector<Long>{vatregister::ProceduraOkna});
+    });
+    s.close();
+    vatregister::ListaRejestrVAT(0, 0, 0, 0);
+    EXPECT_EQ(s.pending(), 0u);
+}
+
 // The filter text: a text that names no saved filter searches the list's columns as typed
 // (contractor's town, SAD number...; an apostrophe is only a letter), a saved filter's name
 // applies that filter, an empty text shows every row again.

@@ -42,6 +42,7 @@
 #include "host/rt/text.h"
 #include "host/rt/threads.h"
 #include "host/ui/list_formats.h"
+#include "host/ui/list_locator.h"
 #include "host/ui/list_marks.h"
 #include "host/ui/row_colours.h"
 #include "host/svc/callbacks.h"
@@ -81,6 +82,8 @@ constexpr Long ZdarzenieWymuszoneOdswiezenieRejestru = 0x501;
 constexpr Long ZdarzenieOdswiezenieRejestru = 0x502;
 constexpr Long ZdarzenieKlawiszListyRejestru = 0x401;
 constexpr Long ZdarzenieOknoOtwarteRejestru = 0xFFE;
+// The host's registration of the open window's procedure in its ban list.
+constexpr Long ZdarzenieRejestracjiProcedury = 0x50D;
 
 // The locator's document types of each side: GID type, transaction kind (0: any) and the prefix
 // of the label, which the type's symbol completes ("(A)FZ": a-vista purchase invoices).
@@ -623,6 +626,7 @@ private:
         // The window heads the operator's recent objects, unless it was opened to add or delete.
         if (zadanieOtwarcia_ != host::request::Insert && zadanieOtwarcia_ != host::request::Delete)
             host::ZglosIstotnyObiekt("2033:-12:0:Lista rejestrów VAT:~R_VAT.ico", NazwaProceduryOkna);
+        lokatorWlasciciela_.Init(w_, "?cWlasciciel");
         pokazWlascicieli();
         w_.open();
         wm_.SetAlerts();
@@ -1113,6 +1117,7 @@ private:
             case ZdarzenieWymuszoneOdswiezenieRejestru:
             case ZdarzenieOdswiezenieRejestru: odswiez(); return false;
             case ZdarzenieRekordWatku: komunikatEdytora(); return false;
+            case ZdarzenieRejestracjiProcedury: (void)host::OBANPROCEDURESMANAGER().AddProcedure(ProceduraOkna); return false;
             case ZdarzenieOdswiezStrone: przeladuj(); return false;
             case EVENT::Sized: zmianaRozmiaru_.Resize(0, 0); return false;
             case EVENT::OpenWindow:
@@ -1157,8 +1162,11 @@ private:
             przeladujOdPoczatku();
             return false;
         }
-        if (jest("?cWlasciciel") && (ev == EVENT::Accepted || ev == EVENT::NewSelection)) {
-            zmienWlasciciela();
+        if (jest("?cWlasciciel")) {
+            // Every event of the owner list goes to its locator first: an owner found by typing
+            // is chosen as one picked.
+            if (lokatorWlasciciela_.TakeEvent(ev) || ev == EVENT::Accepted || ev == EVENT::NewSelection)
+                zmienWlasciciela();
             return false;
         }
         if (jest("?Lok::Typ") && (ev == EVENT::Accepted || ev == EVENT::NewSelection)) {
@@ -1861,8 +1869,9 @@ private:
         pokazKursor();
     }
 
+    // Totals off: none are shown (those of the last load with totals are gone).
     void ustawSumy() {
-        if (!sumowanie_) return;
+        if (!sumowanie_) return w_.setProp("?BrowseQueue", "Sumy", "");
         w_.setProp("?BrowseQueue", "Sumy", p_.SumaNetto().toString() + " | " + p_.SumaVat().toString() + " | " +
                                                p_.SumaBrutto().toString());
     }
@@ -2200,8 +2209,7 @@ private:
     void ksieguj() {
         const QTLISTAREJESTRUVAT* r = biezacy();
         if (!r) return;
-        std::vector<std::string> ids;
-        for (const auto& z : p_.Zaznaczone()) ids.push_back(z.Identyfikator);
+        std::vector<std::string> ids = ZaznaczoneWgKolejnosci(p_.Zaznaczone());
         if (ids.empty()) ids.push_back(p_.GidWiersza(*r));
         long pominiete = 0;
         ids = IdentyfikatoryJednejTabeli(ids, pominiete);
@@ -2300,6 +2308,7 @@ private:
     std::string lokSeria_;
     std::vector<Rejestr> rejestry_;
     std::vector<PozycjaWlasciciela> wlasciciele_;
+    host::ui::ListLocatorClass lokatorWlasciciela_;
     std::vector<host::Seria> serie_;
     // Editors: the definitions' flags, the editor of the last document opened, the editor threads
     // started, and the response of the last editor.
@@ -2339,7 +2348,9 @@ Long UruchomListeRejestruDlaDeklaracji(Long rodzaj, Long rok, Long miesiac, std:
                                        const std::function<long(std::function<void()>)>& start) {
     host::VTGTBufferType rek;
     rek.procedure = NazwaDrzwiWatku;
-    rek.company = std::to_string(host::Grupa_konfiguracji().Firma);
+    // The starter's own company context and local folder go with the record.
+    rek.company = host::LOKALNA_FIRMA();
+    rek.localFolder = host::LOKALNY_KATALOG();
     rek.callerProcedure = std::string(wolajacy);
     rek.callerThread = Long(host::THREAD());
     return Long(UruchomZRekordem(

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <tuple>
 
 #include "engine/vatregister/okno_fixture.h"
@@ -318,15 +319,19 @@ TEST_F(ListaRejestrVATTest, ThreadedDoorKeepsItsRecordExactlyWhileTheWindowRuns)
     s.in("ListaRejestrVAT").check([&](Window& w) {
         widzianyWatek = Long(w.thread());
         auto r = host::OGLOBALTHREADS().peek(vatregister::NazwaDrzwiWatku, widzianyWatek);
-        rekordWOknie = r.has_value() && r->callerProcedure == "PonListaJPK" && r->callerThread == mojWatek;
+        rekordWOknie = r.has_value() && r->callerProcedure == "PonListaJPK" && r->callerThread == mojWatek &&
+                       r->company == "7" && r->localFolder == "C:\\Firma7";
         EXPECT_EQ(w.selection("?CurrentTab"), 4);  // kind 3: the declaration's month on the VAT-7 tab
     });
     s.close();
+    // The starter works in another company's context than the configuration's: the record has it.
+    std::optional<host::KontekstWatku> kontekst(std::in_place, "7", "C:\\Firma7");
     const Long watek = vatregister::UruchomListeRejestruDlaDeklaracji(3, 2026, 9, "PonListaJPK");
     host::waitForStartedThreads();
     EXPECT_NE(watek, 0);
     EXPECT_EQ(widzianyWatek, watek);
     EXPECT_TRUE(rekordWOknie);
+    kontekst.reset();
     EXPECT_FALSE(host::OGLOBALTHREADS().peek(vatregister::NazwaDrzwiWatku, watek).has_value());
 
     bool uruchomiono = false;
@@ -476,6 +481,36 @@ TEST_F(ListaRejestrVATTest, FindAndReloadKeepTheRowUnderComputedSorts) {
             });
         }
     }
+    s.close();
+    vatregister::ListaRejestrVAT(0, 0, 0, 0);
+    EXPECT_EQ(s.pending(), 0u);
+}
+
+// The totals switch: on, the list's totals are shown; off, they are cleared, not left standing
+// from the last load; on again, they are the list's once more.
+TEST_F(ListaRejestrVATTest, TheTotalsSwitchShowsAndClearsTheTotals) {
+    lutyDokumentow(30);
+    auto sumy = std::make_shared<std::string>();
+    host::test::UiScript s;
+    s.in("ListaRejestrVAT").type("?VATRok", "2027").type("?VATMiesiac", "2").check([sumy](Window& w) {
+        EXPECT_EQ(host::valueInt(w.value("?bSumowanie")), 1);
+        *sumy = w.prop("?BrowseQueue", "Sumy");
+        EXPECT_NE(*sumy, "");
+        EXPECT_NE(*sumy, "0 | 0 | 0");
+    });
+    s.press("?bSumowanie").check([](Window& w) {
+        EXPECT_EQ(host::valueInt(w.value("?bSumowanie")), 0);
+        EXPECT_EQ(w.prop("?BrowseQueue", "Sumy"), "");
+    });
+    s.type("?VATMiesiac", "3").type("?VATMiesiac", "2").check([](Window& w) {
+        EXPECT_EQ(w.prop("?BrowseQueue", "Sumy"), "");
+    });
+    s.press("?bSumowanie").check([sumy](Window& w) { EXPECT_EQ(w.prop("?BrowseQueue", "Sumy"), *sumy); });
+    // On the way, the host's registration event enters the window's procedure in its ban list.
+    host::OBANPROCEDURESMANAGER().reset();
+    s.check([](Window& w) { w.post(0x50D); }).check([](Window&) {
+        EXPECT_EQ(host::OBANPROCEDURESMANAGER().added(), std::vector<Long>{vatregister::ProceduraOkna});
+    });
     s.close();
     vatregister::ListaRejestrVAT(0, 0, 0, 0);
     EXPECT_EQ(s.pending(), 0u);

@@ -275,6 +275,37 @@ TEST_F(KwalifikacjaOknaTest, OwnerListFiltersByUnitAndLocatorOffersTheSeries) {
     EXPECT_EQ(s.pending(), 0u);
 }
 
+// Typing on the owner list finds the owner by the beginning of its name, as picking it would:
+// the keys add up while they find an owner, a key that finds none after them starts again from
+// itself, and a pick by the mouse starts the next search afresh.
+TEST_F(KwalifikacjaOknaTest, TypingOnTheOwnerListFindsTheOwnerByItsName) {
+    host::UstawCentra({{"Firma", 1, 1, 0, "1", ""}, {"Oddział", 3, 1, 0, "3", "1"}, {"Filia", 5, 1, 0, "5", "1"}});
+    host::Grupa_konfiguracji().StrukturaFirmy = 1;
+    auto wybrany = [](const char* nazwa, long wiersze) {
+        return [=](Window& w) {
+            EXPECT_EQ(w.text("?cWlasciciel"), nazwa);
+            EXPECT_EQ(w.tip("?cWlasciciel"), nazwa);
+            if (wiersze >= 0) {
+                EXPECT_EQ(long(w.list("?BrowseQueue")->rows()), wiersze) << nazwa;
+            }
+        };
+    };
+    host::test::UiScript s;
+    s.in("ListaRejestrVAT").type("?VATMiesiac", "9").check([](Window& w) {
+        EXPECT_EQ(w.from("?cWlasciciel"), (std::vector<std::string>{"<Wszystkie>", "Firma", "Filia", "Oddział"}));
+    });
+    s.key("?cWlasciciel", "F").check(wybrany("Firma", 3));
+    s.key("?cWlasciciel", "i").check(wybrany("Firma", 3));
+    s.key("?cWlasciciel", "L").check(wybrany("Filia", -1));
+    s.key("?cWlasciciel", "O").check(wybrany("Oddział", 0));
+    s.key("?cWlasciciel", "Z").check(wybrany("Oddział", 0));  // nothing begins so: the owner stays
+    s.select("?cWlasciciel", 1).check(wybrany("<Wszystkie>", 3));
+    s.key("?cWlasciciel", "F").key("?cWlasciciel", "Backspace").key("?cWlasciciel", "O").check(wybrany("Oddział", 0));
+    s.close();
+    vatregister::ListaRejestrVAT(0, 0, 2026, 0);
+    EXPECT_EQ(s.pending(), 0u);
+}
+
 }  // namespace
 
 }  // namespace vatregister

@@ -39,6 +39,7 @@
 #include "host/rt/date.h"
 #include "host/rt/exports.h"
 #include "host/rt/gid.h"
+#include "host/rt/picture.h"
 #include "host/rt/text.h"
 #include "host/rt/threads.h"
 #include "host/ui/list_formats.h"
@@ -144,8 +145,9 @@ std::string RodzajeLokatora(const TypLokatora& t, bool sprzedaz) {
 
 // The sixteen visible columns of the list; the hidden fields follow them in the row. The tax
 // date's header completes its group's ("Data powstania"); acronym and city share the
-// contractor's. The amounts keep their names as headers: their totals are shown apart ("Sumy"),
-// not in the headers, and a list without group headers (the terminal) would show them unnamed.
+// contractor's. The amounts keep their names as headers: their totals are shown apart (the
+// list's totals line, ustawSumy), not in the headers: a list without group headers (the
+// terminal) would show them unnamed.
 const char* const FormatListyRejestru =
     "12R(4)I@n1@*"
     "45R(7)|M~Numer~@n8@*"
@@ -1861,10 +1863,35 @@ private:
         pokazKursor();
     }
 
+    // The totals of the whole filter stand under the amount columns, wherever the user's layout
+    // put them (the list's totals line, in place of the amount headers the host would draw them
+    // in), each "@n-18.2" as the user's settings give it, left-aligned; with totals off, none.
     void ustawSumy() {
-        if (!sumowanie_) return;
+        ui::Control* c = w_.find("?BrowseQueue");
+        if (c) c->totals.clear();
+        if (!sumowanie_) {
+            w_.setProp("?BrowseQueue", "Sumy", "");
+            return;
+        }
         w_.setProp("?BrowseQueue", "Sumy", p_.SumaNetto().toString() + " | " + p_.SumaVat().toString() + " | " +
                                                p_.SumaBrutto().toString());
+        const auto fmt = w_.listFormat("?BrowseQueue");
+        const auto* l = w_.list("?BrowseQueue");
+        if (!c || !fmt || !l) return;
+        const std::pair<const char*, Decimal> kwoty[] = {
+            {"Netto", p_.SumaNetto()}, {"Vat", p_.SumaVat()}, {"Brutto", p_.SumaBrutto()}};
+        std::vector<std::string> sumy(fmt->columns.size());
+        for (int kol = 1; kol <= int(fmt->columns.size()); ++kol) {
+            const int pole = fmt->valueField(kol);
+            if (pole < 0 || std::size_t(pole) >= l->fields()) continue;
+            for (const auto& [nazwa, kwota] : kwoty)
+                if (l->fieldSpec(std::size_t(pole)).name == nazwa) {
+                    std::string t = host::FORMAT(kwota, host::USTAWFORMAT("@n-18.2"));
+                    t.erase(0, t.find_first_not_of(' '));
+                    sumy[std::size_t(kol - 1)] = host::OTLUMACZ().TlumaczTekst(t);
+                }
+        }
+        c->totals = std::move(sumy);
     }
 
     // Locates the document of the locator's number, year, month and series.

@@ -1234,6 +1234,7 @@ private:
             // The VAT-7 tab's list reads the date the switches choose.
             ustawRegulyDat();
             if (flt.NrZakladki == Tab_VAT7) przeladuj();
+            else ustawNaglowkiListy();  // the tax-date column follows the switch
         } else if (jest("?Lista:Flt:Przeterminowane:Radio")) {
             ustawFiltryPlatnosci();
             ustawPrzyciskiAkcji();
@@ -1819,7 +1820,7 @@ private:
     // The headers the list's rows call for: the date column names the date it shows (the
     // deduction right in purchases, except on the tax-obligation tab, and on the deduction tab),
     // a sales register's second date is the sale date, and the contractor column says whether it
-    // holds acronyms or names.
+    // holds acronyms or names; and the columns shown.
     void ustawNaglowkiListy() {
         auto fmt = w_.listFormat("?BrowseQueue");
         if (!fmt || fmt->columns.size() < 11) return;
@@ -1829,6 +1830,18 @@ private:
         c[3].header = tl.TlumaczTekst(dataPrawaDoOdliczenia() ? "prawa do odlicz." : "obowiązku podat.");
         c[6].header = tl.TlumaczTekst(f.lZakupSprzedaz == 2 ? "Data sprzedaży" : "Data wpływu");
         c[10].header = tl.TlumaczTekst(p_.WyswietlanieDanychKontrahenta == 1 ? "Nazwa" : "Akronim");
+        // Columns the window's state leaves out have width 0 and take their designed width again
+        // when shown (a user's stored width of a shown column is kept): the tax date without its
+        // switch, the date category without its filter, the due date unless the rows are payments.
+        const bool wgPlatnosci =
+            f.Platnosc && !w_.hidden("?Lista:Flt:PlatnoscPrezentacja:Drop") && f.PlatnoscPrezentacja == 0;
+        const bool bezKategorii = w_.hidden("?KategoriaDatyOP:Check") || !f.KategoriaDatyOPCheck;
+        static const auto projekt = host::ui::ListFormat::parse(FormatListyRejestru);
+        for (auto [kolumna, ukryta] : {std::pair{3, bezKolumnyDaty()}, {4, bezKategorii}, {7, !wgPlatnosci}}) {
+            auto& k = c[std::size_t(kolumna)];
+            if (ukryta) k.width = 0;
+            else if (k.width == 0 && projekt) k.width = projekt->columns[std::size_t(kolumna)].width;
+        }
         const std::string tekst = fmt->text();
         if (const auto teraz = w_.listFormat("?BrowseQueue"); teraz && teraz->text() != tekst)
             w_.setFormat("?BrowseQueue", tekst);

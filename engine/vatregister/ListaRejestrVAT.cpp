@@ -604,8 +604,10 @@ private:
             l->icons[100] = "~check020.ico";
             ustawWidoczneWiersze(l->items);
         }
-        // The export button reports its keys and mouse clicks with modifiers (Ctrl+click).
-        if (auto* b = w_.find("?EksportButton")) b->keyEvent = ZdarzenieKlawiszListyRejestru;
+        // The export and new-document buttons report their keys and mouse clicks with modifiers
+        // (Ctrl+click).
+        for (const char* przycisk : {"?EksportButton", "?PopupButton"})
+            if (auto* b = w_.find(przycisk)) b->keyEvent = ZdarzenieKlawiszListyRejestru;
         wm_.RestoreWindowPos();
         stan_.Init(w_, NazwaProceduryOkna);
         stan_.Restore();
@@ -1153,6 +1155,16 @@ private:
             else if (KEY::code(k) == KEY::Enter || KEY::code(k) == KEY::Space) w_.press("?EksportButton");
             return false;
         }
+        if (jest("?PopupButton") && ev == ZdarzenieKlawiszListyRejestru) {
+            // Ctrl+click copies the current document as Ctrl+Insert does; a plain click or the
+            // keys that press a button add a new one.
+            const Long k = w_.current().key;
+            if (KEY::code(k) == KEY::MouseLeft || KEY::code(k) == KEY::Enter || KEY::code(k) == KEY::Space) {
+                kopiujBiezacy_ = k == (KEY::Ctrl | KEY::MouseLeft);
+                w_.press("?PopupButton");
+            }
+            return false;
+        }
         if (jest("?CurrentTab") && ev == EVENT::NewSelection) {
             host::SETKEYCODE(0);
             zmienZakladke(flt.NrZakladki);
@@ -1413,8 +1425,9 @@ private:
     }
 
     // A new document of the menu item's type (or the correction of the current document) in its
-    // editor (insert); a saved one is shown in the reloaded list. Ctrl+Insert copies the current
-    // a-vista invoice instead, and does nothing on other rows.
+    // editor (insert); a saved one is shown in the reloaded list. Ctrl+Insert (or Ctrl+click on
+    // the new-document button) copies the current a-vista invoice instead, and does nothing on
+    // other rows.
     void nowyDokument(NowyDokument d, bool kopiowanie = false) {
         const QTLISTAREJESTRUVAT* r = biezacy();
         TraNag n;

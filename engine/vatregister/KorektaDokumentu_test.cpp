@@ -209,6 +209,34 @@ TEST_F(KorektaOknaTest, CorrectionCopyAndDeleteFromTheButtonsAndKeys) {
               0);
 }
 
+// Ctrl+click on the new-document button copies the current a-vista invoice as Ctrl+Insert does,
+// and does nothing on its correction; a plain click adds a new invoice.
+TEST_F(KorektaOknaTest, CtrlClickOnTheNewDocumentButtonCopiesTheInvoice) {
+    EdytorTestowy e;
+    host::test::UiScript s;
+    otworz(s);
+    s.key("?PopupButton", "Ctrl+MouseLeft").check([&](Window&) {
+        ASSERT_EQ(e.edycje.size(), 1u);
+        const TraNag& n = e.edycje[0].n;
+        EXPECT_EQ(e.edycje[0].zadanie, host::request::Insert);
+        EXPECT_EQ(n.GIDTyp, 1521);
+        EXPECT_EQ(n.GIDNumer, 0);
+        EXPECT_NE(n.KntNumer, 0);  // the source's contractor: a copy, not an empty invoice
+        e.edycje.clear();
+    });
+    s.key("?BrowseQueue", "Down").key("?PopupButton", "Ctrl+MouseLeft").check([&](Window&) {
+        EXPECT_TRUE(e.edycje.empty());
+    });
+    s.key("?PopupButton", "MouseLeft").check([&](Window&) {
+        ASSERT_EQ(e.edycje.size(), 1u);
+        EXPECT_EQ(e.edycje[0].n.GIDTyp, 1521);
+        EXPECT_EQ(e.edycje[0].n.KntNumer, 0);
+    });
+    s.close();
+    ListaRejestrVAT(0, 0, 2026, 0);
+    EXPECT_EQ(s.pending(), 0u);
+}
+
 // A manual correction is not corrected again (2041); an anonymised contractor stops the
 // correction (2861); a collective document's correction is made to the related document the
 // user picks, nothing when the pick is cancelled or the host's list offers no document.

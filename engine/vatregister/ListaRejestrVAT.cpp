@@ -39,6 +39,7 @@
 #include "host/rt/date.h"
 #include "host/rt/exports.h"
 #include "host/rt/gid.h"
+#include "host/rt/picture.h"
 #include "host/rt/text.h"
 #include "host/rt/threads.h"
 #include "host/ui/list_formats.h"
@@ -147,8 +148,9 @@ std::string RodzajeLokatora(const TypLokatora& t, bool sprzedaz) {
 
 // The sixteen visible columns of the list; the hidden fields follow them in the row. The tax
 // date's header completes its group's ("Data powstania"); acronym and city share the
-// contractor's. The amounts keep their names as headers: their totals are shown apart ("Sumy"),
-// not in the headers, and a list without group headers (the terminal) would show them unnamed.
+// contractor's. The amounts keep their names as headers: their totals are shown apart (the
+// list's totals line, ustawSumy), not in the headers: a list without group headers (the
+// terminal) would show them unnamed.
 const char* const FormatListyRejestru =
     "12R(4)I@n1@*"
     "45R(7)|M~Numer~@n8@*"
@@ -605,8 +607,10 @@ private:
             l->icons[100] = "~check020.ico";
             ustawWidoczneWiersze(l->items);
         }
-        // The export button reports its keys and mouse clicks with modifiers (Ctrl+click).
-        if (auto* b = w_.find("?EksportButton")) b->keyEvent = ZdarzenieKlawiszListyRejestru;
+        // The export and new-document buttons report their keys and mouse clicks with modifiers
+        // (Ctrl+click).
+        for (const char* przycisk : {"?EksportButton", "?PopupButton"})
+            if (auto* b = w_.find(przycisk)) b->keyEvent = ZdarzenieKlawiszListyRejestru;
         wm_.RestoreWindowPos();
         stan_.Init(w_, NazwaProceduryOkna);
         stan_.Restore();
@@ -1156,6 +1160,16 @@ private:
             else if (KEY::code(k) == KEY::Enter || KEY::code(k) == KEY::Space) w_.press("?EksportButton");
             return false;
         }
+        if (jest("?PopupButton") && ev == ZdarzenieKlawiszListyRejestru) {
+            // Ctrl+click copies the current document as Ctrl+Insert does; a plain click or the
+            // keys that press a button add a new one.
+            const Long k = w_.current().key;
+            if (KEY::code(k) == KEY::MouseLeft || KEY::code(k) == KEY::Enter || KEY::code(k) == KEY::Space) {
+                kopiujBiezacy_ = k == (KEY::Ctrl | KEY::MouseLeft);
+                w_.press("?PopupButton");
+            }
+            return false;
+        }
         if (jest("?CurrentTab") && ev == EVENT::NewSelection) {
             host::SETKEYCODE(0);
             zmienZakladke(flt.NrZakladki);
@@ -1240,6 +1254,7 @@ private:
             // The VAT-7 tab's list reads the date the switches choose.
             ustawRegulyDat();
             if (flt.NrZakladki == Tab_VAT7) przeladuj();
+            else ustawNaglowkiListy();  // the tax-date column follows the switch
         } else if (jest("?Lista:Flt:Przeterminowane:Radio")) {
             ustawFiltryPlatnosci();
             ustawPrzyciskiAkcji();
@@ -1418,8 +1433,9 @@ private:
     }
 
     // A new document of the menu item's type (or the correction of the current document) in its
-    // editor (insert); a saved one is shown in the reloaded list. Ctrl+Insert copies the current
-    // a-vista invoice instead, and does nothing on other rows.
+    // editor (insert); a saved one is shown in the reloaded list. Ctrl+Insert (or Ctrl+click on
+    // the new-document button) copies the current a-vista invoice instead, and does nothing on
+    // other rows.
     void nowyDokument(NowyDokument d, bool kopiowanie = false) {
         const QTLISTAREJESTRUVAT* r = biezacy();
         TraNag n;
@@ -1825,7 +1841,7 @@ private:
     // The headers the list's rows call for: the date column names the date it shows (the
     // deduction right in purchases, except on the tax-obligation tab, and on the deduction tab),
     // a sales register's second date is the sale date, and the contractor column says whether it
-    // holds acronyms or names.
+    // holds acronyms or names; and the columns shown.
     void ustawNaglowkiListy() {
         auto fmt = w_.listFormat("?BrowseQueue");
         if (!fmt || fmt->columns.size() < 11) return;
@@ -1835,6 +1851,18 @@ private:
         c[3].header = tl.TlumaczTekst(dataPrawaDoOdliczenia() ? "prawa do odlicz." : "obowiązku podat.");
         c[6].header = tl.TlumaczTekst(f.lZakupSprzedaz == 2 ? "Data sprzedaży" : "Data wpływu");
         c[10].header = tl.TlumaczTekst(p_.WyswietlanieDanychKontrahenta == 1 ? "Nazwa" : "Akronim");
+        // Columns the window's state leaves out have width 0 and take their designed width again
+        // when shown (a user's stored width of a shown column is kept): the tax date without its
+        // switch, the date category without its filter, the due date unless the rows are payments.
+        const bool wgPlatnosci =
+            f.Platnosc && !w_.hidden("?Lista:Flt:PlatnoscPrezentacja:Drop") && f.PlatnoscPrezentacja == 0;
+        const bool bezKategorii = w_.hidden("?KategoriaDatyOP:Check") || !f.KategoriaDatyOPCheck;
+        static const auto projekt = host::ui::ListFormat::parse(FormatListyRejestru);
+        for (auto [kolumna, ukryta] : {std::pair{3, bezKolumnyDaty()}, {4, bezKategorii}, {7, !wgPlatnosci}}) {
+            auto& k = c[std::size_t(kolumna)];
+            if (ukryta) k.width = 0;
+            else if (k.width == 0 && projekt) k.width = projekt->columns[std::size_t(kolumna)].width;
+        }
         const std::string tekst = fmt->text();
         if (const auto teraz = w_.listFormat("?BrowseQueue"); teraz && teraz->text() != tekst)
             w_.setFormat("?BrowseQueue", tekst);
@@ -1869,11 +1897,35 @@ private:
         pokazKursor();
     }
 
-    // Totals off: none are shown (those of the last load with totals are gone).
+    // The totals of the whole filter stand under the amount columns, wherever the user's layout
+    // put them (the list's totals line, in place of the amount headers the host would draw them
+    // in), each "@n-18.2" as the user's settings give it, left-aligned; with totals off, none.
     void ustawSumy() {
-        if (!sumowanie_) return w_.setProp("?BrowseQueue", "Sumy", "");
+        ui::Control* c = w_.find("?BrowseQueue");
+        if (c) c->totals.clear();
+        if (!sumowanie_) {
+            w_.setProp("?BrowseQueue", "Sumy", "");
+            return;
+        }
         w_.setProp("?BrowseQueue", "Sumy", p_.SumaNetto().toString() + " | " + p_.SumaVat().toString() + " | " +
                                                p_.SumaBrutto().toString());
+        const auto fmt = w_.listFormat("?BrowseQueue");
+        const auto* l = w_.list("?BrowseQueue");
+        if (!c || !fmt || !l) return;
+        const std::pair<const char*, Decimal> kwoty[] = {
+            {"Netto", p_.SumaNetto()}, {"Vat", p_.SumaVat()}, {"Brutto", p_.SumaBrutto()}};
+        std::vector<std::string> sumy(fmt->columns.size());
+        for (int kol = 1; kol <= int(fmt->columns.size()); ++kol) {
+            const int pole = fmt->valueField(kol);
+            if (pole < 0 || std::size_t(pole) >= l->fields()) continue;
+            for (const auto& [nazwa, kwota] : kwoty)
+                if (l->fieldSpec(std::size_t(pole)).name == nazwa) {
+                    std::string t = host::FORMAT(kwota, host::USTAWFORMAT("@n-18.2"));
+                    t.erase(0, t.find_first_not_of(' '));
+                    sumy[std::size_t(kol - 1)] = host::OTLUMACZ().TlumaczTekst(t);
+                }
+        }
+        c->totals = std::move(sumy);
     }
 
     // Locates the document of the locator's number, year, month and series.

@@ -588,6 +588,40 @@ TEST_F(ListaRejestrVATTest, SortsTabsRegistersAndMissingProcedures) {
     vatregister::ListaRejestrVAT(0, 0, 0, 0);
 }
 
+// The list leaves out (width 0) the columns the window's state does not call for and gives them
+// their width back when it does: the tax date follows its switch, the date category its filter
+// (shown on the tax-obligation tab), the due date the rows that are payments.
+TEST_F(ListaRejestrVATTest, ColumnsFollowTheSwitchesThatCallForThem) {
+    auto szerokosci = [](Window& w) {
+        std::vector<int> out;
+        if (auto f = w.listFormat("?BrowseQueue"))
+            for (std::size_t k : {3u, 4u, 7u}) out.push_back(f->columns.at(k).width);
+        return out;
+    };
+    using V = std::vector<int>;
+    host::test::UiScript s;
+    wrzesien(s);
+    s.check([&](Window& w) { EXPECT_EQ(szerokosci(w), (V{64, 0, 0})); });
+    s.command("set ?bPokazDataObowPodatk off").check([&](Window& w) { EXPECT_EQ(szerokosci(w), (V{0, 0, 0})); });
+    s.command("set ?bPokazDataObowPodatk on").check([&](Window& w) { EXPECT_EQ(szerokosci(w), (V{64, 0, 0})); });
+    // Unsettled payments shown as payments, then as documents.
+    s.command("set ?Lista:Flt:Platnosc on").command("select ?Lista:Flt:PlatnoscRodzaj:Drop Nierozliczone");
+    s.check([&](Window& w) { EXPECT_EQ(szerokosci(w), (V{64, 0, 56})); });
+    s.command("select ?Lista:Flt:PlatnoscPrezentacja:Drop Dokumentów");
+    s.check([&](Window& w) { EXPECT_EQ(szerokosci(w), (V{64, 0, 0})); });
+    s.command("set ?Lista:Flt:Platnosc off");
+    // The tax-obligation tab always has its date; the category with its filter checked.
+    s.select("?CurrentTab", 2).check([&](Window& w) {
+        EXPECT_FALSE(w.hidden("?KategoriaDatyOP:Check"));
+        EXPECT_EQ(szerokosci(w), (V{64, 0, 0}));
+    });
+    s.command("set ?KategoriaDatyOP:Check on").check([&](Window& w) { EXPECT_EQ(szerokosci(w), (V{64, 66, 0})); });
+    s.command("set ?KategoriaDatyOP:Check off").check([&](Window& w) { EXPECT_EQ(szerokosci(w), (V{64, 0, 0})); });
+    s.close();
+    vatregister::ListaRejestrVAT(0, 0, 0, 0);
+    EXPECT_EQ(s.pending(), 0u);
+}
+
 // The window heads the operator's recent objects, but not when it was opened to add or delete.
 TEST_F(ListaRejestrVATTest, HeadsTheRecentObjectsUnlessOpenedToAddOrDelete) {
     const Long op = host::Grupa_konfiguracji().OperatorNumer;

@@ -1031,6 +1031,9 @@ std::string ZapytanieRejestru::PodajGroupBy() const {
     return g;
 }
 
+// On the two date tabs the variant follows the date the tab lists (the tax obligation: 3, the
+// deduction right: 2), not the register's side: the variant's row condition names that date, so
+// the user's columns of a purchase on the tax-obligation tab find their row.
 Byte WariantFormatu(Byte nrZakladki, Long lZakupSprzedaz, bool wgPlatnosci) {
     const bool tabDaty = nrZakladki == Tab_WgDatyObowPodat || nrZakladki == Tab_WgPrawaDoOdliczenia;
     Byte v = !tabDaty && wgPlatnosci ? 4 : 1;

@@ -1,0 +1,25 @@
+# The register list's totals (net, VAT, gross of the whole filter) stand under the amount columns
+# while the totals switch is on: switched off, the list has no totals, September's among them;
+# on again, October's. With list totals banned by the host the switch is off and greyed and no
+# total is shown.
+hyk_script_test(hyk_script_rejestrvat_sumy
+  EXPORT LISTAREJESTRVAT
+  SCRIPT rejestrvat_sumy.txt
+  ARGS 0 0 0
+  EXPECT "> type ?VATMiesiac 9"
+         "| 640.00 | 147.20 | 787.20 |"
+         "> press ?bSumowanie"
+         "| FZ-9/10/2026 | RE-2026-10-4410 | MUELLER | Stuttgart | 9850.00 | 2265.50 | 12115.50 |"
+         "totals:  |  |  |  |  |  |  |  |  |  |  |  | 17150.00 | 3944.50 | 21094.50 | "
+         "> close"
+  UNEXPECTED "33020.00 | 7594.60 | 40614.60")
+hyk_write_script(${CMAKE_CURRENT_BINARY_DIR}/rejestrvat_sumy_zakaz.txt "type ?VATMiesiac 10\nclose\n")
+hyk_script_test(hyk_script_rejestrvat_sumy_zakaz
+  EXPORT LISTAREJESTRVAT
+  SCRIPT ${CMAKE_CURRENT_BINARY_DIR}/rejestrvat_sumy_zakaz.txt
+  ARGS 0 0 0
+  BEFORE sql "UPDATE HYK.UstawieniaUzytkownika SET USU_Wartosc = '1' WHERE USU_Klucz = 'Grupa_konfiguracji' AND USU_Nazwa = 'SumyListZabronione'"
+  EXPECT "?bSumowanie check \"\" [ ] (disabled)"
+         "| FZ-9/10/2026 | RE-2026-10-4410 | MUELLER | Stuttgart | 9850.00 | 2265.50 | 12115.50 |"
+         "> close"
+  UNEXPECTED "totals:")

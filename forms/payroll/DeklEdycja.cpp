@@ -1178,6 +1178,16 @@ private:
             }
         }
         if (host::CALLBACKBEFORECANCEL(zadanie_, gidNaglowka(), idProcedury_) == 0) return false;
+        // A new declaration left unsaved takes its primed row with it; while the row cannot be
+        // removed (another program holds the database) the user retries, keeps it as a saved
+        // declaration or stays.
+        if (primowana_) {
+            const auto wynik = vat7::cykl::UsunPrzygotowana(gidNaglowka(), idProcedury_,
+                                                            [this] { return usunPrzygotowana() ? 1 : 0; });
+            if (wynik == vat7::cykl::Porzucenie::Zostan) return false;
+            if (wynik == vat7::cykl::Porzucenie::Zostawiona) ++zapisy_;
+            primowana_ = false;
+        }
         zapiszHistorie();
         odpowiedz_ = zapisy_ ? host::response::Completed : host::response::Cancelled;
         if (zapisy_ && zRejestru_) doWywolujacego(ZdarzenieZapisana);
@@ -1314,21 +1324,28 @@ private:
         odswiezPelne();
     }
 
+    // The primed row of a new declaration, with what leaving the amount tabs stored for it; true
+    // when it is gone.
+    bool usunPrzygotowana() {
+        const PodNag& n = buf<PodNag>();
+        const std::vector<host::Value> gid{std::int64_t{n.GIDTyp}, std::int64_t{n.GIDNumer}};
+        host::db::Transaction trans("DeklEdycja");
+        bool ok = trans.begun();
+        for (const char* sql : {"DELETE FROM HYK.PodElem WHERE POE_GIDTyp = ? AND POE_GIDNumer = ?",
+                                "DELETE FROM HYK.TraPlat WHERE TRP_GIDTyp = ? AND TRP_GIDNumer = ?",
+                                "DELETE FROM HYK.PodNag WHERE PON_GIDTyp = ? AND PON_GIDNumer = ?"})
+            ok = ok && host::db::runSqlParams(sql, gid) == 0;
+        ok = ok && host::KasujOpisAnalityczny(gidNaglowka()) == 0;
+        if (ok) ok = trans.commit();
+        else trans.rollback();
+        return ok;
+    }
+
     void zamknij() {
+        // Closed without the cancel sequence (the host's close, a next declaration that could not
+        // be primed): the primed row goes without a question.
         if (primowana_) {
-            // With what leaving the amount tabs stored for it.
-            const PodNag& n = buf<PodNag>();
-            const std::vector<host::Value> gid{std::int64_t{n.GIDTyp}, std::int64_t{n.GIDNumer}};
-            host::db::Transaction trans("DeklEdycja");
-            bool ok = trans.begun();
-            for (const char* sql : {"DELETE FROM HYK.PodElem WHERE POE_GIDTyp = ? AND POE_GIDNumer = ?",
-                                    "DELETE FROM HYK.TraPlat WHERE TRP_GIDTyp = ? AND TRP_GIDNumer = ?",
-                                    "DELETE FROM HYK.PodNag WHERE PON_GIDTyp = ? AND PON_GIDNumer = ?"})
-                ok = ok && host::db::runSqlParams(sql, gid) == 0;
-            ok = ok && host::KasujOpisAnalityczny(gidNaglowka()) == 0;
-            if (ok) ok = trans.commit();
-            else trans.rollback();
-            host::CALLBACKAFTERCANCEL(host::request::Insert, gidNaglowka(), idProcedury_, ok ? 1 : 0);
+            host::CALLBACKAFTERCANCEL(host::request::Insert, gidNaglowka(), idProcedury_, usunPrzygotowana() ? 1 : 0);
             primowana_ = false;
         }
         haki_.Return();   // while the window is still open

@@ -1002,6 +1002,7 @@ private:
             return false;
         }
         znacznikKwot_ = znacznikPlatnosci_ = false;
+        nag0_ = n;  // the saved copy follows every write, implicit ones too
         // A save started by another action leaves its history entry to the next ordinary save or
         // to the closing.
         historiaCzeka_ = dodana_ ? 11 : 12;
@@ -1143,12 +1144,13 @@ private:
         return true;
     }
 
-    // The typed values differ from the saved copy.
+    // The typed values differ from the saved copy: the amounts, the analytic description, the
+    // identifier, or any column of the header (the journal and "Nie księguj" as much as the period).
     bool zmiany() const {
-        const PodNag& n = buf<PodNag>();
-        return zadanie_ != host::request::View && (znacznikKwot_ || opis_.oOpisKosztow.ZapisWymagany() || n.Miesiac != nag0_.Miesiac || n.Rok != nag0_.Rok ||
-                                                   host::CLIP(n.CechaOpis) != host::CLIP(nag0_.CechaOpis) ||
-                                                   lIdentyfikator_ != nag0_.Identyfikator / 1000000);
+        return zadanie_ != host::request::View &&
+               (znacznikKwot_ || opis_.oOpisKosztow.ZapisWymagany() ||
+                host::db::detail::values(buf<PodNag>()) != host::db::detail::values(nag0_) ||
+                lIdentyfikator_ != nag0_.Identyfikator / 1000000);
     }
 
     // The cancel sequence: false keeps the window (and the declaration) as it is. With saving

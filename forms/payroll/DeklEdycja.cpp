@@ -864,19 +864,22 @@ private:
 
     bool zamknijPoZapisie() const { return pinezka_ == 0; }
 
+    // A new declaration is always written; a change when something differs from the saved copy,
+    // the database changed behind it, an extension holds something of its own or forces the save;
+    // a view, or a change with saving locked, only when the analytic description waits (the
+    // callers' part).
+    bool zapisPotrzebny() {
+        if (zadanie_ == host::request::View) return false;
+        if (primowana_) return true;
+        wymuszenie_ = vat7::cykl::PobierzWymuszenieZapisu();
+        return (!blokada_ && (zmiany() || !zapisana_ || !wymuszenie_.pomijajNiezmienione)) || wymuszenie_.wymus;
+    }
+
     // The save button; true when the procedure ends. Without the pin a save closes the window with
     // response 1; with it a change stays open and a new declaration is followed by the next one.
     [[nodiscard]] bool zapiszPrzyciskiem() {
         const bool opisCzeka = zadanie_ != host::request::View && opis_.oOpisKosztow.ZapisWymagany();
-        // A change is written when something differs from the saved copy, the database changed
-        // behind it, an extension holds something of its own or forces the save; a view, or a
-        // change with saving locked, only when the analytic description waits for its save.
-        bool zapisac = zadanie_ != host::request::View;
-        if (zapisac && !primowana_) {
-            wymuszenie_ = vat7::cykl::PobierzWymuszenieZapisu();
-            zapisac = (!blokada_ && (zmiany() || !zapisana_ || !wymuszenie_.pomijajNiezmienione)) || wymuszenie_.wymus;
-        }
-        if (!zapisac && !opisCzeka) {
+        if (!zapisPotrzebny() && !opisCzeka) {
             // Nothing written: no history of a change and no move of the change counter.
             zapiszHistorie();
             if (!zamknijPoZapisie()) return false;
@@ -1435,6 +1438,9 @@ public:
         // A view, or a window with saving locked, writes nothing: the action that wanted the save
         // does not go on (a chosen scheme goes back).
         if (blokadaZapisu()) return false;
+        // Nothing to write (a graph of an unchanged declaration): the action goes on, and no
+        // history entry of a change waits for the closing.
+        if (!zapisPotrzebny() && !opis_.oOpisKosztow.ZapisWymagany()) return true;
         niejawny_ = true;
         const bool ok = zapisz();
         niejawny_ = false;

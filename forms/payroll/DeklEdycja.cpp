@@ -864,19 +864,22 @@ private:
 
     bool zamknijPoZapisie() const { return pinezka_ == 0; }
 
+    // A new declaration is always written; a change when something differs from the saved copy,
+    // the database changed behind it, an extension holds something of its own or forces the save;
+    // a view, or a change with saving locked, only when the analytic description waits (the
+    // callers' part).
+    bool zapisPotrzebny() {
+        if (zadanie_ == host::request::View) return false;
+        if (primowana_) return true;
+        wymuszenie_ = vat7::cykl::PobierzWymuszenieZapisu();
+        return (!blokada_ && (zmiany() || !zapisana_ || !wymuszenie_.pomijajNiezmienione)) || wymuszenie_.wymus;
+    }
+
     // The save button; true when the procedure ends. Without the pin a save closes the window with
     // response 1; with it a change stays open and a new declaration is followed by the next one.
     [[nodiscard]] bool zapiszPrzyciskiem() {
         const bool opisCzeka = zadanie_ != host::request::View && opis_.oOpisKosztow.ZapisWymagany();
-        // A change is written when something differs from the saved copy, the database changed
-        // behind it, an extension holds something of its own or forces the save; a view, or a
-        // change with saving locked, only when the analytic description waits for its save.
-        bool zapisac = zadanie_ != host::request::View;
-        if (zapisac && !primowana_) {
-            wymuszenie_ = vat7::cykl::PobierzWymuszenieZapisu();
-            zapisac = (!blokada_ && (zmiany() || !zapisana_ || !wymuszenie_.pomijajNiezmienione)) || wymuszenie_.wymus;
-        }
-        if (!zapisac && !opisCzeka) {
+        if (!zapisPotrzebny() && !opisCzeka) {
             // Nothing written: no history of a change and no move of the change counter.
             zapiszHistorie();
             if (!zamknijPoZapisie()) return false;
@@ -1002,6 +1005,7 @@ private:
             return false;
         }
         znacznikKwot_ = znacznikPlatnosci_ = false;
+        nag0_ = n;  // the saved copy follows every write, implicit ones too
         // A save started by another action leaves its history entry to the next ordinary save or
         // to the closing.
         historiaCzeka_ = dodana_ ? 11 : 12;
@@ -1143,12 +1147,13 @@ private:
         return true;
     }
 
-    // The typed values differ from the saved copy.
+    // The typed values differ from the saved copy: the amounts, the analytic description, the
+    // identifier, or any column of the header (the journal and "Nie księguj" as much as the period).
     bool zmiany() const {
-        const PodNag& n = buf<PodNag>();
-        return zadanie_ != host::request::View && (znacznikKwot_ || opis_.oOpisKosztow.ZapisWymagany() || n.Miesiac != nag0_.Miesiac || n.Rok != nag0_.Rok ||
-                                                   host::CLIP(n.CechaOpis) != host::CLIP(nag0_.CechaOpis) ||
-                                                   lIdentyfikator_ != nag0_.Identyfikator / 1000000);
+        return zadanie_ != host::request::View &&
+               (znacznikKwot_ || opis_.oOpisKosztow.ZapisWymagany() ||
+                host::db::detail::values(buf<PodNag>()) != host::db::detail::values(nag0_) ||
+                lIdentyfikator_ != nag0_.Identyfikator / 1000000);
     }
 
     // The cancel sequence: false keeps the window (and the declaration) as it is. With saving
@@ -1178,6 +1183,16 @@ private:
             }
         }
         if (host::CALLBACKBEFORECANCEL(zadanie_, gidNaglowka(), idProcedury_) == 0) return false;
+        // A new declaration left unsaved takes its primed row with it; while the row cannot be
+        // removed (another program holds the database) the user retries, keeps it as a saved
+        // declaration or stays.
+        if (primowana_) {
+            const auto wynik = vat7::cykl::UsunPrzygotowana(gidNaglowka(), idProcedury_,
+                                                            [this] { return usunPrzygotowana() ? 1 : 0; });
+            if (wynik == vat7::cykl::Porzucenie::Zostan) return false;
+            if (wynik == vat7::cykl::Porzucenie::Zostawiona) ++zapisy_;
+            primowana_ = false;
+        }
         zapiszHistorie();
         odpowiedz_ = zapisy_ ? host::response::Completed : host::response::Cancelled;
         if (zapisy_ && zRejestru_) doWywolujacego(ZdarzenieZapisana);
@@ -1314,21 +1329,28 @@ private:
         odswiezPelne();
     }
 
+    // The primed row of a new declaration, with what leaving the amount tabs stored for it; true
+    // when it is gone.
+    bool usunPrzygotowana() {
+        const PodNag& n = buf<PodNag>();
+        const std::vector<host::Value> gid{std::int64_t{n.GIDTyp}, std::int64_t{n.GIDNumer}};
+        host::db::Transaction trans("DeklEdycja");
+        bool ok = trans.begun();
+        for (const char* sql : {"DELETE FROM HYK.PodElem WHERE POE_GIDTyp = ? AND POE_GIDNumer = ?",
+                                "DELETE FROM HYK.TraPlat WHERE TRP_GIDTyp = ? AND TRP_GIDNumer = ?",
+                                "DELETE FROM HYK.PodNag WHERE PON_GIDTyp = ? AND PON_GIDNumer = ?"})
+            ok = ok && host::db::runSqlParams(sql, gid) == 0;
+        ok = ok && host::KasujOpisAnalityczny(gidNaglowka()) == 0;
+        if (ok) ok = trans.commit();
+        else trans.rollback();
+        return ok;
+    }
+
     void zamknij() {
+        // Closed without the cancel sequence (the host's close, a next declaration that could not
+        // be primed): the primed row goes without a question.
         if (primowana_) {
-            // With what leaving the amount tabs stored for it.
-            const PodNag& n = buf<PodNag>();
-            const std::vector<host::Value> gid{std::int64_t{n.GIDTyp}, std::int64_t{n.GIDNumer}};
-            host::db::Transaction trans("DeklEdycja");
-            bool ok = trans.begun();
-            for (const char* sql : {"DELETE FROM HYK.PodElem WHERE POE_GIDTyp = ? AND POE_GIDNumer = ?",
-                                    "DELETE FROM HYK.TraPlat WHERE TRP_GIDTyp = ? AND TRP_GIDNumer = ?",
-                                    "DELETE FROM HYK.PodNag WHERE PON_GIDTyp = ? AND PON_GIDNumer = ?"})
-                ok = ok && host::db::runSqlParams(sql, gid) == 0;
-            ok = ok && host::KasujOpisAnalityczny(gidNaglowka()) == 0;
-            if (ok) ok = trans.commit();
-            else trans.rollback();
-            host::CALLBACKAFTERCANCEL(host::request::Insert, gidNaglowka(), idProcedury_, ok ? 1 : 0);
+            host::CALLBACKAFTERCANCEL(host::request::Insert, gidNaglowka(), idProcedury_, usunPrzygotowana() ? 1 : 0);
             primowana_ = false;
         }
         haki_.Return();   // while the window is still open
@@ -1416,6 +1438,9 @@ public:
         // A view, or a window with saving locked, writes nothing: the action that wanted the save
         // does not go on (a chosen scheme goes back).
         if (blokadaZapisu()) return false;
+        // Nothing to write (a graph of an unchanged declaration): the action goes on, and no
+        // history entry of a change waits for the closing.
+        if (!zapisPotrzebny() && !opis_.oOpisKosztow.ZapisWymagany()) return true;
         niejawny_ = true;
         const bool ok = zapisz();
         niejawny_ = false;

@@ -586,7 +586,8 @@ TEST_F(DeklEdycjaTest, GraphSavesFirstAndARefusedSaveDrawsNothing) {
     });
     host::svc::pushAnswer(host::ButtonNo, 1213);
     s.press("?Cli_Anuluj");
-    EXPECT_EQ(edytuj(host::request::Change), host::response::Completed) << "the first graph's save counts";
+    EXPECT_EQ(edytuj(host::request::Change), host::response::Cancelled)
+        << "the first graph had nothing to save: no save counts";
     EXPECT_EQ(s.pending(), 0u);
     EXPECT_EQ(kwota(d.Numer, 1), Decimal::of("100.00"));
 }

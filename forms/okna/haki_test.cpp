@@ -206,7 +206,8 @@ TEST_F(HakiRodzinyTest, EveryVersionCallsTheFormsHooksInTheirOrder) {
 
 // Which of each version's own events reach the extensions after their handling: the opening does;
 // a tab of the sheet chosen does not (its handler ends the pass without the default action), nor
-// the close that ends the loop.
+// the close that ends the loop where the form's handler takes the close; the oldest forms have no
+// handler of the close, so it reaches the hook before the window's default action closes it.
 TEST_F(HakiRodzinyTest, EveryVersionLetsTheExtensionsHearItsEventsAfterTheirHandling) {
     for (const vat7::FormVersion* v : vat7::registeredVersions()) {
         if (!v->window) continue;
@@ -231,18 +232,18 @@ TEST_F(HakiRodzinyTest, EveryVersionLetsTheExtensionsHearItsEventsAfterTheirHand
             EXPECT_EQ(s.pending(), 0u);
         }
         // The opening reaches the hook; a tab chosen ends its pass in its control's handler and the
-        // close that ends the loop ends it before the hook.
+        // close that ends the loop ends it before the hook, but on the oldest forms.
+        const bool najstarsza = v->policies.lifeCycle == vat7::LifeCycle::OpenExisting;
         ps.sprawdz({{std::to_string(host::EVENT::OpenWindow), true},
                     {std::to_string(host::EVENT::NewSelection) + " " + arkusz->label, false},
-                    {std::to_string(host::EVENT::CloseWindow), false}});
+                    {std::to_string(host::EVENT::CloseWindow), najstarsza}});
         host::db::execParams("DELETE FROM HYK.PodNag WHERE PON_GIDNumer = ?", {std::int64_t{id}});
     }
 }
 
 // The oldest forms, which open the period's stored declaration: every event of their own handled,
-// the opening-done event, the refreshes the host sends, its procedure-ban event and the end of the
-// pass "Zapisz" with its save, reaches the extensions after its handling; only the close that ends
-// the loop does not come back.
+// the opening-done event, the refreshes the host sends, its procedure-ban event, the end of the
+// pass "Zapisz" with its save and the close it posts, reaches the extensions after its handling.
 TEST_F(HakiRodzinyTest, TheOldestFormsLetTheExtensionsHearTheirOwnEventsAfterTheirHandling) {
     int formy = 0;
     for (const vat7::FormVersion* v : vat7::registeredVersions()) {
@@ -266,17 +267,60 @@ TEST_F(HakiRodzinyTest, TheOldestFormsLetTheExtensionsHearTheirOwnEventsAfterThe
             EXPECT_EQ(uruchom(*v), 0);
             EXPECT_EQ(s.pending(), 0u);
         }
-        EXPECT_EQ(ps.bezPo(), TylkoZamkniecie) << ::testing::PrintToString(ps.przed);
+        EXPECT_EQ(ps.bezPo(), Nazwy{}) << ::testing::PrintToString(ps.przed);
         ps.sprawdz({{std::to_string(host::EVENT::OpenWindow), true},
                     {"4094", true},  // the form's own opening-done event
                     {"1281", true},
                     {"1282", true},
                     {"1293", true},
                     {std::to_string(host::EVENT::Completed), true},
-                    {std::to_string(host::EVENT::CloseWindow), false}});  // posted by the save that went through
+                    {std::to_string(host::EVENT::CloseWindow), true}});  // posted by the save that went through
         host::db::execParams("DELETE FROM HYK.PodNag WHERE PON_GIDNumer = ?", {std::int64_t{id}});
     }
     EXPECT_EQ(formy, 3);
+}
+
+// An extension that takes the close of an oldest form after its handling keeps the window open:
+// "Anuluj" refused so stays with the declaration and what the user typed; the next close, let
+// through, ends the form, which stores nothing.
+TEST_F(HakiRodzinyTest, TheOldestFormsStayOpenWhenTheExtensionTakesTheirClose) {
+    for (const vat7::FormVersion* v : vat7::registeredVersions()) {
+        if (!v->window || v->policies.lifeCycle != vat7::LifeCycle::OpenExisting) continue;
+        SCOPED_TRACE(std::string(v->id.procedureName));
+        const auto [r, m] = okres(*v);
+        const Long id = zapisanaWersji(*v, r, m);
+        ASSERT_NE(id, 0);
+        const std::string przed = stanBazy();
+        host::svc::CallbackHooks h;
+        int zamkniecia = 0;
+        h.eventsAfterHandling = [&](Long) -> Long {
+            const host::ui::Window* w = host::ui::topWindow();
+            return w && w->event() == host::EVENT::CloseWindow && ++zamkniecia == 1 ? 1 : 0;
+        };
+        host::svc::ScopedCallbackHooks zakres(h);
+        bool otwarte = false;
+        std::string opis;
+        {
+            host::test::UiScript s;
+            s.in(std::string(v->id.procedureName))
+                .type("?VAT7:Tekst_5", "Po odmowie")
+                .press("?CANCEL")
+                .check([&](host::ui::Window& w) {
+                    otwarte = w.isOpen();
+                    opis = w.text("?VAT7:Tekst_5");
+                })
+                .close();
+            czytaj(id, v->id.gidTyp);
+            host::GLOBALREQUEST() = host::request::Change;
+            EXPECT_EQ(uruchom(*v), 0);
+            EXPECT_EQ(s.pending(), 0u);
+        }
+        EXPECT_TRUE(otwarte);
+        EXPECT_EQ(opis, "Po odmowie");
+        EXPECT_EQ(zamkniecia, 2);
+        EXPECT_EQ(stanBazy(), przed);
+        host::db::execParams("DELETE FROM HYK.PodNag WHERE PON_GIDNumer = ?", {std::int64_t{id}});
+    }
 }
 
 // ---- the summary forms -----------------------------------------------------------------------------

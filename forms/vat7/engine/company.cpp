@@ -114,7 +114,8 @@ Step FormData::kartaFirmy(bool urzadDlaBraku) {
     }
     if (!jest) return Step::GoOn;
     Tekst[1] = karta.Nip;
-    Liczba[6] = Decimal(int(karta.RodzajPodatnika));
+    // The oldest forms fill the names only: their taxpayer kind is what the user chose.
+    if (v_->kindData.companyCardSetsKind) Liczba[6] = Decimal(int(karta.RodzajPodatnika));
     const std::string data = karta.DataUrodzenia ? std::to_string(karta.DataUrodzenia) : std::string();
     if (karta.RodzajPodatnika == 2) {
         auto [nazwisko, imie] = podzielNazwe(karta.Nazwa, v_->policies.nameSplit);

@@ -315,6 +315,8 @@ struct KindData {
                                                       // box 59 as the last recalculation left it
     bool itemWriteBox = false;                        // a failed item write shows the host's plain box "put"
                                                       // (update) or "add" (insert) before its message
+    bool companyCardSetsKind = true;                  // the company card's taxpayer kind goes into box 6 with
+                                                      // its names (false: the option stays as typed)
     bool sendingStateAsItStands = false;              // the e-sending state texts ("Nie wysłano", ...) are shown
                                                       // as they stand, not through the translator
     bool compensationAlwaysListed = false;            // the settlements popup lists "KOMPCZ" also without

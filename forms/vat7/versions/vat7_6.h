@@ -60,6 +60,7 @@ inline constexpr FormVersion V6 = [] {
     v.kindData.carriedAmountLock = LockStyle::ReadOnly;
     v.kindData.analysisTextsQuoted = false;
     v.kindData.itemWriteBox = true;
+    v.kindData.companyCardSetsKind = false;  // box 6 is typed only
     return v;
 }();
 

@@ -26,6 +26,7 @@ inline constexpr FormVersion V6A = [] {
     v.kindData.analysisTextsQuoted = true;
     v.kindData.row2aWithinExport = true;
     v.kindData.itemWriteBox = false;
+    v.kindData.companyCardSetsKind = true;  // the company card gives the taxpayer kind too
     return v;
 }();
 

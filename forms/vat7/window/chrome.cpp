@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -427,6 +428,23 @@ void Vat7Form::UstawChrom() {
     numberBoxes();
 }
 
+namespace {
+// The prompt standing right before a box whose caption starts with the box's number ("6. Urząd
+// ..."): the box's own label, which the host does not pair with it where a section heading stands
+// before the prompt.
+std::optional<std::string> promptPrzedPolem(const host::ui::Window& w, Long pole, const std::string& nr) {
+    const auto numery = w.numbers();
+    const auto it = std::find(numery.begin(), numery.end(), pole);
+    if (it == numery.begin() || it == numery.end()) return std::nullopt;
+    const auto* p = w.find(*std::prev(it));
+    const auto* c = w.find(pole);
+    if (!p || !c || p->type != host::ui::ControlType::Prompt || p->parent != c->parent) return std::nullopt;
+    const std::string tekst = host::CLIP(p->text);
+    if (!tekst.starts_with(nr + " ")) return std::nullopt;
+    return tekst;
+}
+}  // namespace
+
 // Each box shows the number it has on the printed form, where the window sets no prompt of its own
 // beside it, followed by its row's text where the window gives one (a text that starts with the
 // box's number already holds it). Positions from 150 on are the system's own codes, printed
@@ -448,7 +466,7 @@ void Vat7Form::numberBoxes() {
                 w.setPrompt(c, t.starts_with(nr + " ") ? std::string(t) : nr + " " + std::string(t));
                 etykiety.erase(e);
             } else if (w.promptOf(c).empty()) {
-                w.setPrompt(c, nr);
+                w.setPrompt(c, promptPrzedPolem(w, c, nr).value_or(nr));
             }
         }
     }

@@ -198,7 +198,9 @@ bool Vat7Form::zdarzenieStarszej() {
     case EVENT::Sized:
         if (auto* r = wm.resizer()) r->Resize(wm.WIDTH, wm.HEIGHT);
         break;
-    case EVENT::CloseWindow: chrom.wstega.Usun(); return false;
+    // No handler of these forms takes the close: it goes on to the after-handling hook, which may
+    // keep the window open, and then to the ribbon, whose tab goes with the window.
+    case EVENT::CloseWindow: break;
     default: break;
     }
     switch (dyspozytor()) {

@@ -156,6 +156,30 @@ TEST_F(PonExportTest, MemoryModeLimitsAndFileMode) {
     EXPECT_EQ((host::bind<std::string(Long, Byte, Byte, Long)>("PONGeneracjaXML")(500, 0, 1, 0)), Oczekiwany);
 }
 
+// The sending's limit is its buffer of characters (the text goes over in the code page, one byte a
+// character); a file's UTF-8 text is measured in bytes. Polish letters must not make a text that
+// fits the buffer come back empty.
+TEST_F(PonExportTest, TheSendingsLimitCountsCharacters) {
+    zaladuj("walk.sql");
+    host::db::execRaw("UPDATE HYK.PodElem SET POE_Opis='ą' WHERE POE_GIDNumer=500 AND POE_Opis='k'");
+    std::string polski = Oczekiwany;
+    polski.replace(polski.find("<Koniec>k<"), 10, "<Koniec>ą<");
+    const Long znaki = Long(Oczekiwany.size());  // ASCII: one byte a character
+    EXPECT_EQ(PONGeneracjaXML(500, 0, 1, znaki), polski);
+    EXPECT_EQ(PONGeneracjaXML(500, 0, 1, znaki - 1), "");
+    // UTF-8 in memory (the writer's own mode): bytes count, the mark does not.
+    XMLEasyClass w;
+    w.Init("", 1, 0, 1, 4);
+    w.OpenElement("", "R", "", 0);
+    w.AddElement("", "A", "ą", "", 0);
+    EXPECT_EQ(w.GetContent(), "");  // "<R><A>ą</A>" is 11 characters, 12 bytes
+    XMLEasyClass u;
+    u.Init("", 1, 0, 1, 12);
+    u.OpenElement("", "R", "", 0);
+    u.AddElement("", "A", "ą", "", 0);
+    EXPECT_EQ(u.GetContent(), "\xEF\xBB\xBF<R><A>ą</A>");
+}
+
 TEST_F(PonExportTest, JPKFAVersion3NestsOrderLinesInTheirOrder) {
     zaladuj("jpk_fa_relacje.sql");
     EXPECT_EQ(PONGeneracjaXML(800, 0, 1, 0),

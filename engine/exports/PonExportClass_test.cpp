@@ -5,7 +5,13 @@
 #include "engine/exports/eksport_fixture.h"
 #include "host/erp/test_dialogs.h"
 #include "host/rt/exports.h"
+#include "engine/vatxml/Wysylanie.h"
+#include "engine/vatxml/edekl_fixture.h"
+#include "host/db/record.h"
+#include "host/rt/text.h"
+#include "host/svc/messages.h"
 #include "host/svc/system_log.h"
+#include "host/test/ui_script.h"
 
 using namespace eksport_test;
 
@@ -154,6 +160,63 @@ TEST_F(PonExportTest, MemoryModeLimitsAndFileMode) {
     EXPECT_EQ(PONGeneracjaXML(500, 1, 0, 0), "");
     // By name, for the other library and the shell.
     EXPECT_EQ((host::bind<std::string(Long, Byte, Byte, Long)>("PONGeneracjaXML")(500, 0, 1, 0)), Oczekiwany);
+}
+
+// The sending's limit is its buffer of characters (the text goes over in the code page, one byte a
+// character); a file's UTF-8 text is measured in bytes. Polish letters must not make a text that
+// fits the buffer come back empty.
+TEST_F(PonExportTest, TheSendingsLimitCountsCharacters) {
+    zaladuj("walk.sql");
+    host::db::execRaw("UPDATE HYK.PodElem SET POE_Opis='ą' WHERE POE_GIDNumer=500 AND POE_Opis='k'");
+    std::string polski = Oczekiwany;
+    polski.replace(polski.find("<Koniec>k<"), 10, "<Koniec>ą<");
+    const Long znaki = Long(Oczekiwany.size());  // ASCII: one byte a character
+    EXPECT_EQ(PONGeneracjaXML(500, 0, 1, znaki), polski);
+    EXPECT_EQ(PONGeneracjaXML(500, 0, 1, znaki - 1), "");
+    // UTF-8 in memory (the writer's own mode): bytes count, the mark does not.
+    XMLEasyClass w;
+    w.Init("", 1, 0, 1, 4);
+    w.OpenElement("", "R", "", 0);
+    w.AddElement("", "A", "ą", "", 0);
+    EXPECT_EQ(w.GetContent(), "");  // "<R><A>ą</A>" is 11 characters, 12 bytes
+    XMLEasyClass u;
+    u.Init("", 1, 0, 1, 12);
+    u.OpenElement("", "R", "", 0);
+    u.AddElement("", "A", "ą", "", 0);
+    EXPECT_EQ(u.GetContent(), "\xEF\xBB\xBF<R><A>ą</A>");
+}
+
+// Where the user meets it: the e-declaration sending window generates a user-defined declaration
+// (of a kind with the 4,000-character buffer) whose document fits in characters but not in bytes.
+TEST_F(PonExportTest, TheSendingWindowShowsADeclarationThatFitsItsBuffer) {
+    zaladuj("walk.sql");
+    std::string wiersze = "INSERT INTO HYK.PodElemNagListy (PEN_ID, PEN_PONTyp, PEN_PONNumer, PEN_POELp) VALUES ";
+    std::string komorki = "INSERT INTO HYK.PodElemListy (PEL_PONTyp, PEL_PONNumer, PEL_POELp, PEL_PENId, PEL_DPKId, "
+                          "PEL_WartoscString) VALUES ";
+    std::string polski;
+    for (int i = 0; i < 28; ++i) polski += "zażółć ";  // 196 characters, 280 bytes
+    for (int n = 3; n <= 16; ++n) {
+        wiersze += (n > 3 ? ", (" : "(") + std::to_string(n) + ", 7691, 500, 9)";
+        komorki += (n > 3 ? ", (7691, 500, 9, " : "(7691, 500, 9, ") + std::to_string(n) + ", 1, '" + polski + "')";
+    }
+    host::db::execRaw(wiersze + ";" + komorki + ";");
+    const std::string pelny = PONGeneracjaXML(500, 0, 1, 0);
+    ASSERT_LE(host::charLength(pelny), 4000u);
+    ASSERT_GT(pelny.size(), 4000u);
+
+    vatxml::test::KomponentNagrywajacy komponent;
+    komponent.odpowiedzi[0] = "CN=A*CN=B*2030-01-01 12:00:00*ID1|";
+    auto& n = host::db::buf<PodNag>();
+    n = PodNag{};
+    n.GIDNumer = 500;
+    ASSERT_EQ(host::db::GET<PodNag>("PrimaryNoType"), 0);
+    host::test::UiScript s;
+    s.in("Wysyłanie e-deklaracji").press("?GenerujXML").check([&](host::ui::Window& w) {
+        EXPECT_EQ(host::charLength(w.text("?sXMLDekl")), host::charLength(pelny));
+        EXPECT_TRUE(w.text("?sXMLDekl") == pelny);
+    });
+    Wysylanie_eDeklaracji(500);
+    for (const auto& m : host::svc::shownMessages()) EXPECT_NE(m.number, 1002) << m.text;
 }
 
 TEST_F(PonExportTest, JPKFAVersion3NestsOrderLinesInTheirOrder) {

@@ -400,8 +400,11 @@ void XMLEasyClass::Finish() {
 
 std::string XMLEasyClass::GetContent() {
     std::string text = cXML_;
-    std::string trimmed = host::CLIP(text);
-    if (MaxSize_ != 0 && trimmed.size() > std::size_t(MaxSize_)) return {};
+    // The limit is the caller's buffer: UTF-8 bytes for a UTF-8 text, else characters (one byte
+    // each in the code page the text is handed over in).
+    const std::string trimmed = host::CLIP(text);
+    const std::size_t dlugosc = UTF8_ ? trimmed.size() : host::charLength(trimmed);
+    if (MaxSize_ != 0 && dlugosc > std::size_t(MaxSize_)) return {};
     return UTF8_ ? Bom + text : text;
 }
 

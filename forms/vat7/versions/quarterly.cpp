@@ -43,8 +43,8 @@ constexpr LayoutPatch Wspolne[] = {
 
 // The window of version 14 besides: the print and mail buttons named as the ribbon names them, with
 // the mail's arrow "Wybierz wydruk" as the print's; the tool-tips of the period, number, ratio and
-// posting fields; the third page named "?Tab3", the pin right after
-// the receipt button, the person's names after the birth-date caption, box 57 before its prompt.
+// posting fields; the third page named "?Tab3", the pin right after the receipt button, the person's
+// names after the birth-date caption, box 57 before its prompt.
 constexpr LayoutPatch OknoK14[] = {
     {Op::Text, "?PrintButton", "Wydruk"},
     {Op::Text, "?MailButton", "Wysłanie wydruku pocztą"},

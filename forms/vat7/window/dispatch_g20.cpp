@@ -113,9 +113,16 @@ Wynik szacunkowy(Vat7Form& f) {
     return przeliczIDostepnosc(f);
 }
 
+// The tip a window gives a control where it is built (empty: none).
+std::string podpowiedzOkna(const WindowData& okno, std::string_view pole) {
+    for (const auto& c : controlsOf(okno))
+        if (c.label == pole) return c.tipText;
+    return {};
+}
+
 // The typed ratio's entry says when the 2 %/98 % limits of the period's indicator set it to 100 or 0:
-// its tip is its mark, cleared again for any other ratio. Its spin steps over what the limits would
-// set back: from 100 by 2 (down to 98), from 0 by 3 (up to 3), else by 1.
+// its tip is its mark, back to the window's own tip for any other ratio. Its spin steps over what the
+// limits would set back: from 100 by 2 (down to 98), from 0 by 3 (up to 3), else by 1.
 Wynik struktura(Vat7Form& f) {
     if (Wynik r = przelicz(f); r != Wynik::Dalej) return r;
     const Wynik r = k(f, f.d.UstawStanWspolczynnika());
@@ -123,7 +130,7 @@ Wynik struktura(Vat7Form& f) {
     switch (f.d.StanWspolczynnika) {
     case 2: f.w.setTip(pole, "Współczynnik powyżej 98% - przyjęto 100%"); break;
     case 3: f.w.setTip(pole, "Współczynnik nie przekracza 2% - przyjęto 0%"); break;
-    default: f.w.setTip(pole, ""); break;
+    default: f.w.setTip(pole, podpowiedzOkna(*f.v.window, pole)); break;
     }
     if (f.v.policies.ratioSpinStep) {
         const Decimal& typed = buf<PodNag>().StrukturaSprzedazy;

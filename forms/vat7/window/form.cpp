@@ -652,17 +652,9 @@ void Vat7Form::istotneObiekty() {
     host::ZglosIstotnyObiekt(tekstIstotnegoObiektu(v, buf<PodNag>()), v.id.procedureName);
 }
 
+// The row is one of the form's own kind: the text is the kind's, with the stored period.
 std::string tekstIstotnegoObiektu(const FormVersion& v, const PodNag& p) {
-    std::string okres;
-    if (v.period == PeriodKind::Quarterly) {
-        static constexpr const char* Kwartaly[] = {"I", "II", "III", "IV"};
-        okres = Kwartaly[p.Miesiac >= 1 && p.Miesiac <= 3 ? p.Miesiac - 1 : 3];
-    } else {
-        okres = fmt::format("{:02}", p.Miesiac);
-    }
-    const std::string nazwa =
-        host::CLIP(fmt::format("{} ({}) {}/{:04}", v.kindData.shortName, v.id.shownVersion, okres, p.Rok));
-    return fmt::format("{}:{}:0:{}:R_Deklaracje.ico", p.GIDTyp, p.GIDNumer, nazwa);
+    return recentObjectText(v, p.GIDNumer, p.Rok, p.Miesiac);
 }
 
 // ---- closing ------------------------------------------------------------------------------------------

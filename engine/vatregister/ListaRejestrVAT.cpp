@@ -801,9 +801,13 @@ private:
         p_.TerminPlus150Kwartal = Byte((std::max<int>(p_.TerminPlus150Miesiac, 1) - 1) / 3 + 1);
     }
 
-    // Bad-debt corrections may be generated (and their button used while the list has rows).
+    // Bad-debt corrections may be generated (and their button used while the list has rows): only
+    // while the list holds overdue payments by the bad-debt term (settled or unsettled payments,
+    // overdue "Tak", the bad-debt radio), the only state in which the payment filters set the
+    // term the corrections are made for.
     bool moznaGenerowacZD() const {
         const auto& f = p_.Filtr;
+        if ((f.PlatnoscRodzaj != 1 && f.PlatnoscRodzaj != 2) || f.Przeterminowane != 1 || f.TerminWg != 1) return false;
         return CzyMoznaGenerowacZD({f.Platnosc, p_.TerminPlusLiczbaDni, f.Skorygowane, p_.TerminPlus150Wg != 0,
                                     p_.TerminPlus150Rok, p_.TerminPlus150Miesiac, p_.TerminPlus150Kwartal}) != 0;
     }

@@ -93,7 +93,8 @@ TEST_F(PopupyOknaTest, NewDocumentsOpenTheEditorWithTheirType) {
 
 // Bad-debt corrections: the service gets the marked rows' GIDs in the order of marking (or the
 // current row's), the side, "" for the all-register marker and the window's payment period; a
-// result 0 reloads the list. Without the payments filter the button is disabled.
+// result 0 reloads the list. Without the payments filter the button is disabled, and so it is
+// while the payments are not listed as overdue by the bad-debt term.
 TEST_F(PopupyOknaTest, BadDebtCorrectionsHandTheMarkedRowsToTheService) {
     using Sig = Long(host::Queue<vatzd::PlatnoscZaznaczona>&, Byte, Byte, Long, const std::string&, Short, Byte, Byte,
                      Byte);
@@ -113,13 +114,29 @@ TEST_F(PopupyOknaTest, BadDebtCorrectionsHandTheMarkedRowsToTheService) {
                                      wywolania.push_back(w);
                                      return Long(0);
                                  });
+    // September's two purchase payments left unsettled: overdue by December, their term plus 90
+    // days falling in December.
+    host::db::execRaw("DELETE FROM HYK.Rozliczenia WHERE (R2_Dok1Typ = 1521 AND R2_Dok1Numer = 21) OR "
+                      "(R2_Dok1Typ = 3376 AND R2_Dok1Numer = 1)");
+    host::db::execRaw("UPDATE HYK.TraPlat SET TRP_Rozliczona = 0 WHERE (TRP_GIDTyp = 1521 AND TRP_GIDNumer = 21) OR "
+                      "(TRP_GIDTyp = 3376 AND TRP_GIDNumer = 1)");
     std::vector<std::string> wiersze;
     host::test::UiScript s;
     s.in("ListaRejestrVAT").type("?VATMiesiac", "9").check([](Window& w) {
         EXPECT_FALSE(w.enabled("?GenerujZD:Button"));
     });
-    s.press("?Lista:Flt:Platnosc").select("?Lista:Flt:Skorygowane:Drop", 3);
-    s.type("?Przeterminowane:Rok", "2026").type("?Przeterminowane:Miesiac", "10").check([&](Window& w) {
+    // Payments "not corrected" of every kind, not by the bad-debt term: no corrections; then the
+    // unsettled payments overdue by the bad-debt term.
+    s.press("?Lista:Flt:Platnosc").select("?Lista:Flt:Skorygowane:Drop", 3).check([&](Window& w) {
+        ASSERT_EQ(w.list("?BrowseQueue")->rows(), 2u);
+        EXPECT_FALSE(w.enabled("?GenerujZD:Button"));
+    });
+    s.select("?Lista:Flt:PlatnoscRodzaj:Drop", 2).select("?Lista:Flt:Przeterminowane:Drop", 2);
+    s.select("?Lista:Flt:Przeterminowane:Radio", 2).check([&](Window& w) {
+        EXPECT_FALSE(w.hidden("?Przeterminowane:Rok"));
+        EXPECT_FALSE(w.enabled("?Lista:Flt:DniZwlokiOd"));
+    });
+    s.type("?Przeterminowane:Rok", "2026").type("?Przeterminowane:Miesiac", "12").check([&](Window& w) {
         ASSERT_EQ(w.list("?BrowseQueue")->rows(), 2u);
         EXPECT_TRUE(w.enabled("?GenerujZD:Button"));
     });
@@ -137,7 +154,7 @@ TEST_F(PopupyOknaTest, BadDebtCorrectionsHandTheMarkedRowsToTheService) {
     EXPECT_EQ(wywolania[0].strona, 1);
     EXPECT_EQ(wywolania[0].rejestr, "");
     EXPECT_EQ(wywolania[0].rok, 2026);
-    EXPECT_EQ(wywolania[0].miesiac, 10);
+    EXPECT_EQ(wywolania[0].miesiac, 12);
     EXPECT_EQ(wywolania[0].kwartalny, 0);
     EXPECT_NE(wywolania[0].ids[0], wywolania[0].ids[1]);
     EXPECT_EQ(wywolania[1].ids.size(), 1u);

@@ -315,6 +315,9 @@ struct KindData {
                                                       // box 59 as the last recalculation left it
     bool itemWriteBox = false;                        // a failed item write shows the host's plain box "put"
                                                       // (update) or "add" (insert) before its message
+    // The control selected when the window opens, after a next declaration was primed and after a
+    // failed save: the save button, or box 1.
+    std::string_view focusControl = "?Cli_Zapisz";
     bool companyCardSetsKind = true;                  // the company card's taxpayer kind goes into box 6 with
                                                       // its names (false: the option stays as typed)
     bool sendingStateAsItStands = false;              // the e-sending state texts ("Nie wysłano", ...) are shown

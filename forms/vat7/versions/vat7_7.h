@@ -34,6 +34,8 @@ inline constexpr FormVersion V7 = [] {
     // Box 1 is typed as in the forms before it: accepting it takes the company of that tax id.
     v.kindData.taxIdTyped = true;
     v.kindData.printNamesDeclaration = true;
+    // The window opens, and comes back after a failed save, on box 1 (where its prompt leads).
+    v.kindData.focusControl = "?VAT7:Tekst_1";
     v.hooks.afterCompute = &legacy::inneStawki6<SzablonV7>;
     v.hooks.recalculation = &legacy::przelicz6<SzablonV7>;
     return v;

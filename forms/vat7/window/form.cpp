@@ -512,7 +512,7 @@ bool Vat7Form::OtworzOkno() {
     wm.Init();
     zarejestrujObiekty();
     UstawChrom();
-    kontrolkaPoZapisie = w.id("?Cli_Zapisz");
+    kontrolkaPoZapisie = w.id(v.kindData.focusControl);
     if (vatZd) {
         WypelnijRejestryVatZD();
         host::CALLBACKSETQUEUEMARKED(idProcedury, w.id("?bqWierzyciel"), Long(host::THREAD()), nullptr, 0);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "forms/vat7/window/form_test.h"
+#include "host/rt/text.h"
 
 namespace {
 

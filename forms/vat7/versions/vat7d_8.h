@@ -117,6 +117,8 @@ inline constexpr FormVersion D8{
                  .vatZtVersion = 5,
                  .nadZpVersion = 2,
                  .availabilityRunsPostingStep = false,
+                 // The taxpayer kind switches the "PESEL" label with the person's boxes.
+                 .personStepTogglesPesel = true,
                  // An accepted VAT-ZD annex closes the count of its sheets with the notice, as on
                  // the monthly forms of the same years.
                  .zdLockDisablesBox196 = true,

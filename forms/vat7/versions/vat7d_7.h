@@ -61,6 +61,7 @@ inline constexpr FormVersion D7 = [] {
     // family's, untranslated.
     v.kindData.messageContext = "VAT_7K_3";
     v.kindData.settlementContext = KindData{}.settlementContext;
+    v.kindData.settlementFlags = KindData{}.settlementFlags;  // its full settlement passes 0, 1, 0
     v.kindData.refreshWord = RefreshWord::Plain;
     v.kindData.zdCountWhateverTheRegister = false;
     // The annex, VAT-ZD and pre-posting texts as the monthly form of its generation shows them

@@ -125,6 +125,8 @@ inline constexpr FormVersion D8{
                  .messageContext = "VAT_7D_8",
                  .prePostingList = "BRW7",
                  .settlementContext = "VAT_7D_8",
+                 // A full settlement with a cash or bank entry passes 0, 0, 1.
+                 .settlementFlags = {0, 0, 1},
                  .refreshWord = RefreshWord::TranslatedInCompensation,
                  .printZdVariable = "VatZDGIDNumer",
                  .printZdVariableFlag = 1,

@@ -61,14 +61,13 @@ inline constexpr FormVersion D7 = [] {
     // family's, untranslated.
     v.kindData.messageContext = "VAT_7K_3";
     v.kindData.settlementContext = KindData{}.settlementContext;
+    v.kindData.settlementFlags = KindData{}.settlementFlags;  // its full settlement passes 0, 1, 0
     v.kindData.refreshWord = RefreshWord::Plain;
     v.kindData.zdCountWhateverTheRegister = false;
     // The annex, VAT-ZD and pre-posting texts as the monthly form of its generation shows them
-    // (untranslated, the log title without the semicolon), and the "PESEL" label following the
-    // taxpayer kind.
+    // (untranslated, the log title without the semicolon).
     v.kindData.translatedTexts = false;
     v.kindData.zdLogTitle = KindData{}.zdLogTitle;
-    v.kindData.personStepTogglesPesel = true;
     v.kindData.carriedAmountLock = LockStyle::ReadOnly;
     // Correction documents generated from the VAT-ZD annex are written at once and leave the
     // declaration as saved: closing afterwards asks for no save.

@@ -117,12 +117,16 @@ inline constexpr FormVersion D8{
                  .vatZtVersion = 5,
                  .nadZpVersion = 2,
                  .availabilityRunsPostingStep = false,
+                 // The taxpayer kind switches the "PESEL" label with the person's boxes.
+                 .personStepTogglesPesel = true,
                  // An accepted VAT-ZD annex closes the count of its sheets with the notice, as on
                  // the monthly forms of the same years.
                  .zdLockDisablesBox196 = true,
                  .messageContext = "VAT_7D_8",
                  .prePostingList = "BRW7",
                  .settlementContext = "VAT_7D_8",
+                 // A full settlement with a cash or bank entry passes 0, 0, 1.
+                 .settlementFlags = {0, 0, 1},
                  .refreshWord = RefreshWord::TranslatedInCompensation,
                  .printZdVariable = "VatZDGIDNumer",
                  .printZdVariableFlag = 1,

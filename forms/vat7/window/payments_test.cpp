@@ -254,7 +254,8 @@ TEST_F(PaymentsTabTest, EveryRecordSettlesAChosenPaymentAndNamesItsContexts) {
     const Przypadek przypadki[] = {
         {&vat7::v20, 2020, 12, "VAT_7_8", {"0", "1", "0"}},
         {&vat7k::v14, 2020, 4, "VAT_7K_3", {"0", "1", "0"}},
-        {&vat7::kVat7D_8, 2016, 2, "VAT_7D_8", {"0", "1", "0"}},
+        {&vat7::kVat7D_8, 2016, 2, "VAT_7D_8", {"0", "0", "1"}},
+        {&vat7::kVat7D_7, 2016, 1, "VAT_7K_3", {"0", "1", "0"}},
         {&vat7k::v11, 2017, 4, "VAT_7K_3", {"0", "0", "1"}},
         {&vat7::v15, 2015, 11, "VAT_7_8", {"0", "1", "0"}},
         {&vat7k::v10, 2016, 3, "VAT_7K_3", {"0", "1", "0"}},

@@ -512,7 +512,8 @@ TEST_F(StatusTest, TaxpayerKindSwitchesThePeselCaptionWhereTheFormDoes) {
         bool przelacza;
     };
     const Przypadek przypadki[] = {{&vat7::v12, 2012, 12, true}, {&vat7::v11, 2010, 11, true}, {&vat7::v10, 2009, 11, true},
-                                   {&vat7::v9, 2008, 11, false}, {&vat7::v13, 2013, 3, false}};
+                                   {&vat7::v9, 2008, 11, false}, {&vat7::v13, 2013, 3, false},
+                                   {&vat7::kVat7D_8, 2016, 3, true}, {&vat7::kVat7D_7, 2016, 2, true}};
     for (const auto& c : przypadki) {
         SCOPED_TRACE(c.v->id.exportName);
         const Long id = zapisanaWersji(*c.v, c.rok, c.okres);

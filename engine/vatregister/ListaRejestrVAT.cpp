@@ -1177,7 +1177,7 @@ private:
         if (jest("?CurrentTab") && ev == EVENT::NewSelection) {
             host::SETKEYCODE(0);
             zmienZakladke(flt.NrZakladki);
-            przeladujOdPoczatku();
+            przeladujOdNowa();
             return false;
         }
         if (jest("?cWlasciciel")) {
@@ -1204,7 +1204,7 @@ private:
                 strona != flt.lZakupSprzedaz ? listy_.PoZmianieStronyLubZakladki(rodzaj_) : listy_.UstawReguly();
                 ustawKontrolkiKwalifikacji();
                 ustawRegulyDat();
-                przeladujOdPoczatku();
+                przeladujOdNowa();
             }
             return false;
         }
@@ -1214,7 +1214,9 @@ private:
             ustawFiltryPlatnosci();
             ustawKontrolkiKwalifikacji();
             ustawRegulyDat();
-            if (dalej == PoWyborze::Przeladuj || (dalej == PoWyborze::PrzeladujGdyPlatnosci && flt.Platnosc))
+            // Another presentation of the payments lists other rows: in their own order.
+            if (jest("?Lista:Flt:PlatnoscPrezentacja:Drop") && flt.Platnosc) przeladujOdNowa();
+            else if (dalej == PoWyborze::Przeladuj || (dalej == PoWyborze::PrzeladujGdyPlatnosci && flt.Platnosc))
                 przeladujOdPoczatku();
             return false;
         }
@@ -1280,7 +1282,7 @@ private:
             ustawFiltryPlatnosci();
             ustawKontrolkiKwalifikacji();
             ustawPrzyciskiAkcji();
-            przeladujOdPoczatku();
+            przeladujOdNowa();
         } else if (jest("?bPokazArchiwalne")) {
             wypelnijListeRejestrow();
             pokazWybranyRejestr();
@@ -1294,7 +1296,7 @@ private:
         } else if (jest("?Lista:Flt:TypKnt:UpadlCheck") || jest("?Lista:Flt:TypKnt:StatusVAT:Check") ||
                    jest("?ChkPokazOCR")) {
             listy_.UstawReguly();
-            przeladuj();
+            jest("?ChkPokazOCR") ? przeladujOdNowa() : przeladuj();
         } else if (jest("?bUkryjFiltrDodatkowy")) {
             ustawFiltryDodatkowe();
         } else if (jest("?FilterString") || jest("?FilterIsWorking")) {
@@ -1870,6 +1872,13 @@ private:
         const std::string tekst = fmt->text();
         if (const auto teraz = w_.listFormat("?BrowseQueue"); teraz && teraz->text() != tekst)
             w_.setFormat("?BrowseQueue", tekst);
+    }
+
+    // A restart (another tab, register, payments view or scanned-documents filter): the list from
+    // the top in its own order, the user's header sort dropped.
+    void przeladujOdNowa() {
+        p_.UstawSortowanie({});
+        przeladujOdPoczatku();
     }
 
     void przeladujOdPoczatku() {

@@ -486,6 +486,41 @@ TEST_F(ListaRejestrVATTest, FindAndReloadKeepTheRowUnderComputedSorts) {
     EXPECT_EQ(s.pending(), 0u);
 }
 
+// The user's header sort lasts through the reloads of a filter, and a new tab, register or
+// payments view shows its list in its own order again.
+TEST_F(ListaRejestrVATTest, ANewTabRegisterOrPaymentsViewDropsTheHeaderSort) {
+    lutyDokumentow(30);
+    auto wlasna = std::make_shared<std::vector<std::pair<Long, Long>>>();
+    auto naglowkowa = std::make_shared<std::vector<std::pair<Long, Long>>>();
+    host::test::UiScript s;
+    s.in("ListaRejestrVAT").type("?VATRok", "2027").type("?VATMiesiac", "2").check([wlasna](Window& w) {
+        *wlasna = dokumenty(w);
+        EXPECT_EQ(wlasna->size(), 30u);
+    });
+    auto sortuj = [&] {
+        s.command("header ?BrowseQueue 9").command("header ?BrowseQueue 9").check([wlasna, naglowkowa](Window& w) {
+            *naglowkowa = dokumenty(w);
+            EXPECT_EQ(naglowkowa->size(), 30u);
+            EXPECT_NE(*naglowkowa, *wlasna);
+        });
+    };
+    auto wlasnaKolejnosc = [wlasna](const char* po) {
+        return [wlasna, po](Window& w) { EXPECT_EQ(dokumenty(w), *wlasna) << po; };
+    };
+    sortuj();
+    s.press("?bSumowanie").type("?VATMiesiac", "2").check([naglowkowa](Window& w) {
+        EXPECT_EQ(dokumenty(w), *naglowkowa) << "a filter's reload";
+    });
+    s.select("?Rejestr", 1).check(wlasnaKolejnosc("the register chosen"));
+    sortuj();
+    s.select("?CurrentTab", 4).select("?CurrentTab", 1).check(wlasnaKolejnosc("another tab and back"));
+    sortuj();
+    s.press("?Lista:Flt:Platnosc").press("?Lista:Flt:Platnosc").check(wlasnaKolejnosc("the payments view"));
+    s.close();
+    vatregister::ListaRejestrVAT(0, 0, 0, 0);
+    EXPECT_EQ(s.pending(), 0u);
+}
+
 // The totals switch: on, the list's totals are shown; off, they are cleared, not left standing
 // from the last load; on again, they are the list's once more.
 TEST_F(ListaRejestrVATTest, TheTotalsSwitchShowsAndClearsTheTotals) {

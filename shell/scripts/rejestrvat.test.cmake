@@ -1,6 +1,7 @@
 # The VAT register window on a fresh sample database: September's purchases narrowed to the customs
 # documents and back, sorted by a header (twice: descending), paged to the end, a row marked, the
-# sales registers (their document-type list) and the date tab, and a document located with "Idź do"
+# sales registers (their document-type list, in the list's own order again: a new register drops
+# the header sort) and the date tab, and a document located with "Idź do"
 # (the list, shorter than the control, shown from its end with the document selected).
 hyk_script_test(hyk_script_rejestrvat
   EXPORT LISTAREJESTRVAT
@@ -17,9 +18,9 @@ hyk_script_test(hyk_script_rejestrvat
          "> 1: [~check020.ico] 0 | 2 | ZAKUP | 22.09.2026"
          "> 3: [~check120.ico] 1 | 1 | SAD"
          "[<-S->]   Wszystkie rejestry sprzedaży"
-         "> 1: [~check020.ico] 0 | 4 | SPRZ | 28.09.2026"
+         "> 1: [~check020.ico] 0 | 1 | SPRZ | 03.09.2026"
          "> press ?IdzDo"
-         "?BrowseQueue list 4 rows, row 3 selected"
-         "> 3: [~check020.ico] 0 | 2 | SPRZ | 10.09.2026 | Nieistotne | 10.09.2026 | 10.09.2026 |  | FS-12/09/2026"
+         "?BrowseQueue list 4 rows, row 2 selected"
+         "> 2: [~check020.ico] 0 | 2 | SPRZ | 10.09.2026 | Nieistotne | 10.09.2026 | 10.09.2026 |  | FS-12/09/2026"
   UNEXPECTED "[8090]"
              "[1002]")

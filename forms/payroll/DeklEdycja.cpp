@@ -1355,7 +1355,8 @@ private:
         }
         haki_.Return();   // while the window is still open
         opis_.Zamknij();
-        if (w_.isOpen()) {
+        const bool otwarte = w_.isOpen();
+        if (otwarte) {
             predekrety_.formaty.Kill();
             rozliczenia_.lista.formaty.Kill();
             stan_.Save();
@@ -1363,6 +1364,7 @@ private:
             wm_.FinishWindow(true);
         }
         wstega_.RemoveRibbonTab();
+        if (otwarte) host::POPUPWYCZYSCKOLEJKEKONTROLEK(idProcedury_);
         if (zRejestru_) doWywolujacego(ZdarzenieZamkniete);
         zakoncz();
     }

@@ -69,9 +69,10 @@ void ListaRozliczen::AfterWindowOpening() {
         std::string p = host::USTAWFORMAT(obraz);
         return p;
     };
-    w.setFormat(LISTCONTROL, "60L(1)|MIT~Dokument/Forma płatności~@s30@*48L(1)|M~Urząd~@s20@*45R(1)|M~Termin~@D17@*"
-                             "50R(1)|M~Należność~" + kwota("@n-14.2B@") + "*50R(1)|M~Zobowiązanie~" +
-                                 kwota("@n-14.2B@") + "*56R(1)|M~Pozostaje~" + kwota("@n-14.2@") + "*");
+    // The date and amount columns are right-aligned under headers aligned left.
+    w.setFormat(LISTCONTROL, "60L(1)|MIT~Dokument/Forma płatności~@s30@*48L(1)|M~Urząd~@s20@*45R(1)|M~Termin~L@D17@*"
+                             "50R(1)|M~Należność~L" + kwota("@n-14.2B@") + "*50R(1)|M~Zobowiązanie~L" +
+                                 kwota("@n-14.2B@") + "*56R(1)|M~Pozostaje~L" + kwota("@n-14.2@") + "*");
     Long kolumna = 0;
     for (const char* pole : {"SFORMA", "SPODMIOT", "LTERMIN", "NNALEZNOSC", "NZOBOWIAZANIE", "NPOZOSTAJE", "ROZGID"})
         ZarejestrujKolumne(++kolumna, pole);

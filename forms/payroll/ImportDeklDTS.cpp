@@ -20,6 +20,7 @@
 #include "host/ui/row_colours.h"
 #include "host/ui/extension_hooks.h"
 #include "host/ui/list_marks.h"
+#include "host/ui/list_menu.h"
 #include "host/ui/window.h"
 #include "host/ui/window_manager.h"
 
@@ -170,6 +171,9 @@ public:
         wm_.AfterWindowOpening();
         host::USTAWLISTE(idProcedury_, 62, host::Grupa_konfiguracji().OperatorNumer, w_.id("?BrowseQueue"), &zebra_,
                          &kolor1_, &kolor2_);
+        // The operator's column layout of list 62 and the list's reports, through its row menu.
+        menu_.init(w_, "?BrowseQueue", idProcedury_, 62);
+        menu_.alerty();
         w_.open();
         while (w_.next()) {
             if (obsluzZdarzenie()) return;
@@ -200,8 +204,12 @@ private:
             w_.select("?ButtonWykonaj");
             return false;
         }
-        if (ev != EVENT::Accepted && ev != EVENT::NewSelection) return false;
         const Long f = w_.field();
+        if (ev == EVENT::AlertKey && f == w_.id("?BrowseQueue")) {
+            (void)menu_.klawisz(host::KEYCODE());
+            return false;
+        }
+        if (ev != EVENT::Accepted && ev != EVENT::NewSelection) return false;
         if (f == w_.id("?sZestaw")) {
             const Long n = w_.selection("?sZestaw");
             if (n >= 1 && std::size_t(n) <= zestawy_.size()) biezacy_ = zestawy_[std::size_t(n) - 1];
@@ -303,6 +311,7 @@ private:
     host::Queue<WierszDts> lista_;
     Long zebra_ = 0, kolor1_ = -1, kolor2_ = 16316664;
     ZmianaRozmiaruImportu rozmiar_;
+    host::ui::MenuListy menu_;
 };
 
 }  // namespace

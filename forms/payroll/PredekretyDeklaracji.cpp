@@ -31,8 +31,9 @@ using SchematySig = void(host::Queue<host::erp::QSchemat>&, Short, Byte);
 
 PredekretyDeklaracji::PredekretyDeklaracji(EdytorDeklaracji& e)
     : ListaPredekretow(*this, {"?BRW4::TotalWorking", "BRW4", 6,
-                               "60L(2)|M*~Konto debet~@s30@60L(2)|M*~Konto credit~@s30@60R(2)|M*~Kwota debet~@n-21.2b@"
-                               "60R(2)|M*~Kwota credit~@n-21.2b@160L(2)|M*~Opis~@s40@",
+                               // The amounts show 0.00 on the other side's line, as the opening sets them.
+                               "60L(2)|M*~Konto debet~@s30@60L(2)|M*~Konto credit~@s30@50R(1)|M*~Kwota debet~@n-21.2@"
+                               "50R(1)|M*~Kwota credit~@n-21.2@160L(1)|M*~Opis~@s40@",
                                true, false}),
       e_(e) {}
 

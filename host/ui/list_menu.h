@@ -43,6 +43,17 @@ public:
         raporty_.Init(procedura, 1, numerListy);
     }
 
+    // The menus' keys alerted on the list: the right button, Shift+F10 and the items' Ctrl+digits.
+    void alerty() {
+        if (!w_) return;
+        namespace KEY = host::KEY;
+        for (Long k : {Long(KEY::MouseRight), KEY::Shift + KEY::F10}) w_->alert(k, kontrolka_);
+        for (Long c = KEY::Digit0 + 1; c <= KEY::Digit0 + 9; ++c) {
+            w_->alert(KEY::Ctrl + c, kontrolka_);
+            w_->alert(KEY::Ctrl + KEY::Shift + c, kontrolka_);
+        }
+    }
+
     // True when the key was one of the menus'.
     bool klawisz(Long klawisz) {
         if (!w_) return false;

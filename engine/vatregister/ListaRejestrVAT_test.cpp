@@ -489,6 +489,37 @@ TEST_F(ListaRejestrVATTest, FindAndReloadKeepTheRowUnderComputedSorts) {
     EXPECT_EQ(s.pending(), 0u);
 }
 
+// The host's close notification (280) closes the window as the user's close does: the register
+// chosen is kept for the next opening.
+TEST_F(ListaRejestrVATTest, TheHostsCloseNotificationKeepsTheSettings) {
+    host::test::UiScript s;
+    s.in("ListaRejestrVAT").select("?Rejestr", 3).check([](Window& w) {
+        EXPECT_EQ(w.text("?Rejestr"), "<-S->");
+        EXPECT_TRUE(host::NOTIFY(280, w.thread()));
+    });
+    vatregister::ListaRejestrVAT(0, 0, 2026, 0);
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_EQ(host::GLOBALRESPONSE(), host::response::Cancelled);
+    EXPECT_EQ(host::GETCONFIGW(host::ui::ApplicationKey, "ListaRejestrVAT", "Rejestr", "?"), "<-S->");
+}
+
+// Totals banned by the host: the switch is disabled and no totals are shown, whatever the
+// operator's default.
+TEST_F(ListaRejestrVATTest, BannedTotalsStayOff) {
+    host::Grupa_konfiguracji().SumyListZabronione = 1;
+    host::test::UiScript s;
+    wrzesien(s);
+    s.check([](Window& w) {
+        EXPECT_FALSE(w.enabled("?bSumowanie"));
+        EXPECT_EQ(host::valueInt(w.value("?bSumowanie")), 0);
+        EXPECT_EQ(w.prop("?BrowseQueue", "Sumy"), "");
+    });
+    s.close();
+    vatregister::ListaRejestrVAT(0, 0, 2026, 0);
+    EXPECT_EQ(s.pending(), 0u);
+    host::reloadConfiguration();
+}
+
 // The register file is of trade documents: the export button and its Ctrl+click on a customs
 // document's row write nothing; on a trade document's row the button writes its file.
 TEST_F(ListaRejestrVATTest, TheRegisterFileIsNotWrittenFromACustomsRow) {

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <tuple>
+
+#include <unistd.h>
 
 #include "engine/vatregister/okno_fixture.h"
 #include "engine/vatregister/ListaRejestru.h"
@@ -484,6 +487,63 @@ TEST_F(ListaRejestrVATTest, FindAndReloadKeepTheRowUnderComputedSorts) {
     s.close();
     vatregister::ListaRejestrVAT(0, 0, 0, 0);
     EXPECT_EQ(s.pending(), 0u);
+}
+
+// The host's close notification (280) closes the window as the user's close does: the register
+// chosen is kept for the next opening.
+TEST_F(ListaRejestrVATTest, TheHostsCloseNotificationKeepsTheSettings) {
+    host::test::UiScript s;
+    s.in("ListaRejestrVAT").select("?Rejestr", 3).check([](Window& w) {
+        EXPECT_EQ(w.text("?Rejestr"), "<-S->");
+        EXPECT_TRUE(host::NOTIFY(280, w.thread()));
+    });
+    vatregister::ListaRejestrVAT(0, 0, 2026, 0);
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_EQ(host::GLOBALRESPONSE(), host::response::Cancelled);
+    EXPECT_EQ(host::GETCONFIGW(host::ui::ApplicationKey, "ListaRejestrVAT", "Rejestr", "?"), "<-S->");
+}
+
+// Totals banned by the host: the switch is disabled and no totals are shown, whatever the
+// operator's default.
+TEST_F(ListaRejestrVATTest, BannedTotalsStayOff) {
+    host::Grupa_konfiguracji().SumyListZabronione = 1;
+    host::test::UiScript s;
+    wrzesien(s);
+    s.check([](Window& w) {
+        EXPECT_FALSE(w.enabled("?bSumowanie"));
+        EXPECT_EQ(host::valueInt(w.value("?bSumowanie")), 0);
+        EXPECT_EQ(w.prop("?BrowseQueue", "Sumy"), "");
+    });
+    s.close();
+    vatregister::ListaRejestrVAT(0, 0, 2026, 0);
+    EXPECT_EQ(s.pending(), 0u);
+    host::reloadConfiguration();
+}
+
+// The register file is of trade documents: the export button and its Ctrl+click on a customs
+// document's row write nothing; on a trade document's row the button writes its file.
+TEST_F(ListaRejestrVATTest, TheRegisterFileIsNotWrittenFromACustomsRow) {
+    const auto folder = std::filesystem::temp_directory_path() / ("rejestr_celny_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    host::Grupa_konfiguracji().FolderEksportu = folder.string();
+    auto zapisy = [] {
+        int n = 0;
+        for (const auto& m : host::svc::shownMessages()) n += m.number == 8094 || m.number == 2861 || m.number == 904;
+        return n;
+    };
+    host::test::UiScript s;
+    wrzesien(s);
+    s.select("?BrowseQueue", 1).press("?EksportButton").key("?EksportButton", "Ctrl+MouseLeft").check([&](Window& w) {
+        EXPECT_EQ(dokumenty(w)[std::size_t(w.selection("?BrowseQueue")) - 1].first, 3376);
+        EXPECT_EQ(zapisy(), 0);
+        EXPECT_TRUE(std::filesystem::is_empty(folder));
+    });
+    s.select("?BrowseQueue", 2).press("?EksportButton").check([&](Window&) { EXPECT_EQ(zapisy(), 1); });
+    s.close();
+    vatregister::ListaRejestrVAT(0, 0, 2026, 0);
+    EXPECT_EQ(s.pending(), 0u);
+    std::filesystem::remove_all(folder);
+    host::reloadConfiguration();
 }
 
 // The user's header sort lasts through the reloads of a filter, and a new tab, register or

@@ -38,6 +38,8 @@ constexpr FormVersion V18 = [] {
     v.kindData.vatZzVersion = 5;
     v.kindData.vatZtVersion = 5;
     v.kindData.zdStatusAnyNonZeroAccepted = true;
+    // Its recalculation closes box 55 under a tax due and never opens it again; the availability does.
+    v.kindData.recalcOpensBox55 = false;
     // Its annexes are written as VAT-7K (13)'s: each takes the declaration's time stamp.
     v.kindData.annexTakesMainStamp = true;
     return v;

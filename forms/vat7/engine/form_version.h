@@ -332,6 +332,9 @@ struct KindData {
                                                       // (else it is always enabled)
     bool zdStatusAnyNonZeroAccepted = false;          // any non-zero VAT-ZD status reads "Zaakceptowana"
                                                       // (else only 1)
+    bool recalcOpensBox55 = true;                     // under Zwn a recalculation opens box 55 (item 96) again
+                                                      // while box 51 - box 41 is 0 or more (else it only closes
+                                                      // it; the availability opens it)
     bool zdRegisterClearedFirst = true;               // the VAT-ZD register choice is emptied before the
                                                       // side's register is looked for in the list
     bool zdRoundedTotalsFollowAmounts = true;         // the VAT-ZD totals "(zaokrąglone)" keep cents where the

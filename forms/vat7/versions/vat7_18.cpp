@@ -2,7 +2,8 @@
 // changes: its identity and lists, generation G18, box 55 kept under the surplus rule Zwn, the
 // refund split of R18 (R20 with the faster-refund request following the 25-day term), posting
 // gated by a posting scheme and the save lock, the refund annexes VAT-ZZ and VAT-ZT written from
-// boxes 69 and 70, and a recalculation when a declaration is loaded.
+// boxes 69 and 70, a typed ratio that spins past the 2 %/98 % limits and a recalculation when a
+// declaration is loaded.
 #include "forms/vat7/gen/g18.h"
 #include "forms/vat7/versions/registry.h"
 #include "forms/vat7/versions/vat7_20.h"
@@ -33,11 +34,15 @@ constexpr FormVersion V18 = [] {
     v.policies.surplus = SurplusRule::Zwn;
     v.policies.refund = RefundRule::R18;
     v.policies.postingGate = PostingGate::SchemeLock;
+    // Its typed ratio spins past the 2 %/98 % limits, as VAT-7 (19)'s and VAT-7K (13)'s.
+    v.policies.ratioSpinStep = true;
     v.features.zzZt = ZzZtMode::Written;
     v.features.recalculateOnLoad = true;
     v.kindData.vatZzVersion = 5;
     v.kindData.vatZtVersion = 5;
     v.kindData.zdStatusAnyNonZeroAccepted = true;
+    // Its recalculation closes box 55 under a tax due and never opens it again; the availability does.
+    v.kindData.recalcOpensBox55 = false;
     // Its annexes are written as VAT-7K (13)'s: each takes the declaration's time stamp.
     v.kindData.annexTakesMainStamp = true;
     return v;

@@ -36,11 +36,14 @@ Wynik w(Vat7Form& f, bool wyjscie) {
 
 
 // What a recalculation opens and closes: under Zwn box 55 with the sign of box 51 − box 41 it
-// found; the refund and, where there is no refund kind to split by, its terms with the surplus it
+// found (on a form whose recalculation only closes it, closed while that is negative); the refund and, where there is no refund kind to split by, its terms with the surplus it
 // found, as the availability sets them at the opening. The computation and a period change end
 // with a recalculation too.
 void poPrzeliczeniu(Vat7Form& f) {
-    if (f.v.policies.surplus == SurplusRule::Zwn) f.DostepnoscPola55();
+    if (f.v.policies.surplus == SurplusRule::Zwn) {
+        if (f.v.kindData.recalcOpensBox55) f.DostepnoscPola55();
+        else if (f.d.Liczba[73] - f.d.Liczba[70] < Decimal(0)) f.w.disable("?VAT7:Liczba_96");
+    }
     f.BoksyEdytowalne() && f.d.Liczba[97] > Decimal(0) ? f.w.enable("?VAT7:Liczba_98") : f.w.disable("?VAT7:Liczba_98");
     if (refundPartsTyped(f.v.policies.refund)) obsluga::terminyZwrotuZNadwyzka(f);
     // A refund gone to 0 took its kind with it: the term's check box is cleared at once, not only

@@ -185,6 +185,7 @@ private:
     [[nodiscard]] bool zamknijOkno() {
         haki_.Return();
         wm_.FinishWindow(oknoOtwarte_);
+        if (oknoOtwarte_) host::POPUPWYCZYSCKOLEJKEKONTROLEK(idProcedury_);
         pm_.Zakonczenie();
         host::GLOBALRESPONSE() = host::response::Cancelled;
         host::OGLOBALTHREADS().DeleteRecord(NazwaImportu, Long(host::THREAD()));

@@ -114,19 +114,19 @@ const host::ui::WindowDef& definicjaOknaImportu() {
         "Import deklaracji z ZA VU", NazwaImportu,
         {
             ui::toolbar("?TOOLBAR1"),                                                   // 1
-                ui::button("?PrintButton_Zaslepka", ""),                                // 2
+                ui::button("?PrintButton_Zaslepka", "").icon("R_Drukuj.ico"),                                // 2
             ui::end(),
             ui::sheet("?CurrentTab"),                                                   // 3
                 ui::tab("?TabOgolne", "Ogólne"),                                        // 4
-                    ui::button("?ButtonWykonaj", "").tip("Ponowne przeniesienie nie zaimportowanych danych"),  // 5
+                    ui::button("?ButtonWykonaj", "").icon("policz20.ICO").tip("Ponowne przeniesienie nie zaimportowanych danych"),  // 5
                     ui::prompt("?PromptZestaw", "Zestaw parametrów:"),                  // 6
                     ui::dropList("?sZestaw").tip("Ponowne przeniesienie nie zaimportowanych danych"),  // 7
                     ui::listBox("?BrowseQueue", "13R(1)I@n-14@*87L(1)|M~Deklaracja~@s40@*160L(1)|M~Identyfikator~@s40@*")
                         .tip("Przegląd danych"),                                        // 8
                 ui::end(),
             ui::end(),
-            ui::button("?ButtonImport", "Import deklaracji"),                           // 9
-            ui::button("?Cancel", "Anuluj"),                                            // 10
+            ui::button("?ButtonImport", "Import deklaracji").icon("Import20.ico"),                           // 9
+            ui::button("?Cancel", "Anuluj").icon("ANULUJ20.ICO"),                       // 10
         }};
     return def;
 }
@@ -185,6 +185,7 @@ private:
     [[nodiscard]] bool zamknijOkno() {
         haki_.Return();
         wm_.FinishWindow(oknoOtwarte_);
+        if (oknoOtwarte_) host::POPUPWYCZYSCKOLEJKEKONTROLEK(idProcedury_);
         pm_.Zakonczenie();
         host::GLOBALRESPONSE() = host::response::Cancelled;
         host::OGLOBALTHREADS().DeleteRecord(NazwaImportu, Long(host::THREAD()));

@@ -192,6 +192,11 @@ TEST_F(ImportDeklDTSTest, NoSetOfThePayrollApplication) {
         EXPECT_FALSE(w.enabled("?ButtonWykonaj"));
         EXPECT_EQ(wiersze(w), (std::vector<std::string>{"0|<Nieznany typ> 2020/01|"}));
         EXPECT_TRUE(w.enabled("?ButtonImport"));
+        // The buttons' pictures (the first two have no caption but their picture).
+        for (const auto& [przycisk, ikona] : {std::pair{"?PrintButton_Zaslepka", "R_Drukuj.ico"},
+                                              std::pair{"?ButtonWykonaj", "policz20.ICO"},
+                                              std::pair{"?ButtonImport", "Import20.ico"}, std::pair{"?Cancel", "ANULUJ20.ICO"}})
+            EXPECT_EQ(w.icon(przycisk), ikona) << przycisk;
     });
     s.press("?ButtonImport").check([](Window& w) { EXPECT_EQ(w.list("?BrowseQueue")->rows(), 1u); });
     s.close();

@@ -331,13 +331,8 @@ bool EdytorDeklaracji::OtworzOknoEdycji() {
     MenuPlatnosci.init(Okno, "?BrowseQueue", ProceduraEdycji, ListaPlatnosciNumer);
     MenuZalacznikow.init(Okno, "?BrowseZalaczniki", ProceduraEdycji, ListaZalacznikowNumer);
     // The two lists' menus: right button, Shift+F10 and the items' Ctrl+digits.
-    for (const char* lista : {"?BrowseQueue", "?BrowseZalaczniki"}) {
-        for (Long k : {Long(KEY::MouseRight), KEY::Shift + KEY::F10}) Okno.alert(k, lista);
-        for (Long c = KEY::Digit0 + 1; c <= KEY::Digit0 + 9; ++c) {
-            Okno.alert(KEY::Ctrl + c, lista);
-            Okno.alert(KEY::Ctrl + KEY::Shift + c, lista);
-        }
-    }
+    MenuPlatnosci.alerty();
+    MenuZalacznikow.alerty();
     Podzial.Przywroc();
     Silnik.UstawOkno(&Okno);
     OknoOtwarte = true;

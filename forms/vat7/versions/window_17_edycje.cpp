@@ -241,7 +241,9 @@ constexpr DispatchPatch Dyspozycja2018B[] = {
     {DOp::Add, {"?bVZDPrezentujPozycjeZD", Akceptacja, false, opcjePrezentacji}},
 };
 // Edition 2018 reacts to the boxes as VAT-7 (17) does, and besides to box 32 and to the difference
-// of box 55 (then the refund split is checked).
+// of box 55 (then the refund split is checked). A choice of the VAT-ZD annex's status keeps the
+// family's handler: without it the annex's flag, box 69 and the tab's availability would disagree
+// with the status the drop list shows and the save stores.
 constexpr DispatchPatch Dyspozycja2018[] = {
     {DOp::Drop, {"?PON:NieKsiegowac", Akceptacja}},
     {DOp::Drop, {"?bVZDPrezentujPozycjeZD", Akceptacja}},
@@ -264,7 +266,10 @@ const Kotwica Kotwice2018B[] = {
     {64, {"?V7RPrompt_150", "?LINE2"}},
 };
 // Edition 2018 anchors the same, but for the controls it does not have (the presentation options
-// and their group) and with its own name of the totals group.
+// and their group) and with its own name of the totals group. Decision: not the older window's own
+// set (five single prompts of page 1's differences column, the totals list as VAT-7 (17) has it):
+// on a resize that set would pull those prompts away from their entries and leave the button at
+// the foot behind the other foot buttons.
 const Kotwica Kotwice2018[] = {
     {1, {"?V7RPrompt_140", "?V7Roznice:Liczba_99", "?btnPokazRoznice"}},
     {2, {"?bqWierzycielSumy"}},

@@ -12,7 +12,8 @@ namespace {
 
 namespace ui = host::ui;
 
-// The view's colours of an entry: a difference, and none.
+// The view's colours of an entry: a difference, and none. The entry takes them, not its number
+// beside it, in both editions.
 constexpr Long Zolty = 65535, Bialy = 16777215;
 // The last box of the first page.
 constexpr Long OstatniePierwszejStrony = 42;

@@ -253,6 +253,7 @@ void FormData::wypelnijBufor(const CatalogRow& r) {
     case Source::Text: bufor_.Opis = host::CLIP(tekstPola(Tekst.at(n))); break;
     case Source::Amount: bufor_.Kwota = Liczba.at(n); break;
     case Source::NumberAsText: bufor_.Opis = liczbaJakoTekst(Liczba.at(n)); break;
+    case Source::OptionOneTwo: bufor_.Opis = Liczba.at(n).isZero() ? std::string{} : liczbaJakoTekst(Liczba.at(n)); break;
     case Source::ComposedName: bufor_.Opis = host::CLIP(Tekst[157]) + " " + host::CLIP(Tekst[158]); break;
     case Source::Flags:
         for (std::size_t i = 0; i < cyfryFlag(); ++i) bufor_.Opis += char('0' + Flagi[i] % 10);
@@ -459,7 +460,11 @@ void FormData::wczytajWiersz(const PodElem& e) {
         Tekst[std::size_t(n)] = zrodlo(n) == Source::DigitsDate ? cyfryDaty(e.Opis) : tekstPola(e.Opis);
         bool zTekstu = false;
         for (Short t : generation().itemsFromText) zTekstu = zTekstu || t == n;
-        if (zTekstu) Liczba[std::size_t(n)] = liczbaZTekstu(e.Opis);
+        if (zrodlo(n) == Source::OptionOneTwo)
+            Liczba[std::size_t(n)] = host::CLIP(e.Opis).empty()        ? Decimal{}
+                                     : liczbaZTekstu(e.Opis).isZero() ? Decimal(2)
+                                                                       : liczbaZTekstu(e.Opis);
+        else if (zTekstu) Liczba[std::size_t(n)] = liczbaZTekstu(e.Opis);
         else Liczba[std::size_t(n)] = e.KwotaM.isZero() ? e.KwotaL : e.KwotaL.div(e.KwotaM, 2);
     }
 }

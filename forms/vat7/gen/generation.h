@@ -38,6 +38,9 @@ enum class Source : Byte {
     // Value text = the box's date digits, day first, as DD-MM-YYYY (seven digits: "0" before the
     // day; empty: "--"); loaded back as the eight digits.
     DigitsDate,
+    // Value text = the chosen option's number, 1 or 2; empty while none is chosen. A "0" written
+    // by earlier builds for "2. nie" reads back as 2, so a declaration saved then opens unchanged.
+    OptionOneTwo,
 };
 
 // Which taxpayers a row is written for (box 6: 1 not a natural person, 2 natural person).

@@ -15,6 +15,13 @@ namespace vat7::l8 {
 // changes give the same rows on a second application.
 inline constexpr Short Removed[] = {155, 7, 157, 158, 159, 144, 145, 146, 147, 161, 162, 163, 164, 142, 143};
 inline constexpr auto przesuniety8 = [](Short item, Long ordinal) { return przesuniety(G9.catalogue, item, ordinal); };
+// The refund requests store the chosen option's number, "2. nie" as 2, so that a new declaration
+// starts with neither chosen and the status check finds them unanswered.
+inline constexpr auto opcja8 = [](Short item, Long ordinal) {
+    auto c = przesuniety8(item, ordinal);
+    c.row.source = Source::OptionOneTwo;
+    return c;
+};
 inline constexpr Change<CatalogRow> Changes[] = {
     {{7, 9, "Nazwa pełna / Nazwisko, pierwsze imię, data urodzenia", Source::Text}, 6},
     przesuniety8(61, 21),   przesuniety8(111, 22), przesuniety8(112, 23), przesuniety8(63, 24),
@@ -30,7 +37,7 @@ inline constexpr Change<CatalogRow> Changes[] = {
       Source::Amount}, 141},
     {{143, 58, "Kwota podatku VAT zapłaconego przy nabyciu, imporcie, najmie, dzierżawie lu leasingu pojazdów samochodowych",
       Source::Amount}, 141},
-    przesuniety8(121, 59),  przesuniety8(134, 60), przesuniety8(100, 61), przesuniety8(101, 62),
+    opcja8(121, 59),        opcja8(134, 60), przesuniety8(100, 61), przesuniety8(101, 62),
     przesuniety8(103, 63),  przesuniety8(135, 64), przesuniety8(102, 65),
 };
 inline constexpr auto Catalogue = patch<CatalogRow, G9.catalogue.size()>(G9.catalogue, Removed, Changes);

@@ -28,8 +28,11 @@ TEST(L8, CatalogueKeyMapAndTotalsAgainstG9) {
         {121, 59}, {134, 60}, {100, 61}, {101, 62}, {103, 63}, {135, 64}, {102, 65}};
     auto oczekiwane = renumbered(G9, {155, 157, 158, 159, 144, 145, 146, 147, 161, 162, 163, 164}, numery);
     std::erase_if(oczekiwane, [](const RowTuple& r) { return std::get<0>(r) == 7 && std::get<4>(r) == Only::Person; });
-    for (auto& r : oczekiwane)
+    for (auto& r : oczekiwane) {
         if (std::get<0>(r) == 7) std::get<4>(r) = Only::Always;
+        // The refund requests store the chosen option's number, "2. nie" as 2.
+        if (std::get<0>(r) == 121 || std::get<0>(r) == 134) std::get<3>(r) = Source::OptionOneTwo;
+    }
     auto po141 = std::find_if(oczekiwane.begin(), oczekiwane.end(), [](const RowTuple& r) { return std::get<0>(r) == 141; });
     ASSERT_NE(po141, oczekiwane.end());
     oczekiwane.insert(

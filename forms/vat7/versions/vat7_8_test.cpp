@@ -146,8 +146,8 @@ TEST_F(Vat7_8Okno, StatusSavedThenItsLineAsOneUnit) {
     const Long id = zapisanaV8(2005, 12, [](FormData& d) {
         d.Liczba[66] = Decimal(1500);  // box 27: output tax 1500, to pay on 25 January
         d.Tekst[15] = "";            // the country is free text: an empty one is not asked for
-        d.Liczba[121] = Decimal(0);  // the requests answered "2. nie"
-        d.Liczba[134] = Decimal(0);
+        d.Liczba[121] = Decimal(2);  // the requests answered "2. nie"
+        d.Liczba[134] = Decimal(2);
         (void)d.PrzeliczFormularz();
     });
     int wywolania = 0;

@@ -53,6 +53,9 @@ inline constexpr LayoutPatch ZmianyL8[] = {
     {LayoutPatch::Op::InsertAfter, "?PromptF", {}, nullptr, paliwaISamochodyL8},
     {LayoutPatch::Op::Text, "?VAT7:Liczba_121", "59. Wniosek o zwrot podatku"},
     {LayoutPatch::Op::Text, "?VAT7:Liczba_134", "60. Wniosek o przyspieszenie terminu zwrotu podatku"},
+    // "2. nie" is option 2, so neither request is chosen on a new declaration.
+    {LayoutPatch::Op::Value, "?Option69:Radio2", "2"},
+    {LayoutPatch::Op::Value, "?Option69:Radio2:2", "2"},
 };
 
 }  // namespace vat7

@@ -47,6 +47,7 @@ void apply(std::vector<ControlDef>& c, const LayoutPatch& p) {
     case Op::Text: c[i].text = std::string(p.arg); break;
     case Op::Tip: c[i].tipText = std::string(p.arg); break;
     case Op::Picture: c[i].picture = std::string(p.arg); break;
+    case Op::Value: c[i].radioValue = std::string(p.arg); break;
     case Op::InsertAfter: {
         const auto at = c.begin() + long(extentEnd(c, i));
         if (p.makeRun) {

@@ -64,6 +64,7 @@ struct LayoutPatch {
         InsertAfter,  // `make()` goes in right after `label` (after its container's end for a container)
         MoveAfter,    // `label` moves right after `arg`
         MoveBefore,   // `label` moves right before `arg` (into the container `arg` lies in, at its place)
+        Value,        // the value the radio `label` gives its option becomes `arg`
     };
     Op op;
     std::string_view label;

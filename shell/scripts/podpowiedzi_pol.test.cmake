@@ -1,9 +1,10 @@
-# The quarterly window names its estimate switch and its ratio field by their tool-tips, which the
-# terminal shows beside a control without a caption; a typed ratio that no limit changes keeps the
-# field's tool-tip (a limit's mark replaces it only while it applies). The monthly window has no
-# such tips. Each case: name|declaration|what the two lines show after the value.
+# The quarterly windows (VAT-7K, VAT-7D) name their estimate switch and their ratio field by their
+# tool-tips, which the terminal shows beside a control without a caption; a typed ratio that no limit
+# changes keeps the field's tool-tip (a limit's mark replaces it only while it applies). The monthly
+# window has no such tips. Each case: name|declaration|what the two lines show after the value.
 foreach(przypadek IN ITEMS
         "vat7k_14|PON_GIDTyp = 7696 AND PON_Wersja = 14 AND PON_Status = 0|  \"Czy wskaźnik struktury jest szacunkowy\"|  \"Wskaźnik struktury sprzedaży w procentach\""
+        "vat7d_8|PON_GIDTyp = 7712 AND PON_Wersja = 8 AND PON_Status = 0|  \"Czy wskaźnik struktury jest szacunkowy\"|  \"Wskaźnik struktury sprzedaży w procentach\""
         "vat7_20|PON_GIDTyp = 2768 AND PON_Wersja = 21 AND PON_Status = 0 AND PON_Rok = 2026 AND PON_Miesiac = 11||")
   string(REPLACE "|" ";" p "${przypadek}")
   list(GET p 0 nazwa)

@@ -1,6 +1,8 @@
 // The quarterly window patch of VAT-7K (14), shared by the older quarterly versions.
 #include "forms/vat7/versions/quarterly.h"
 
+#include "forms/vat7/versions/podpowiedzi_kwartalne.h"
+
 #include "forms/vat7/window/form.h"
 #include "forms/vat7/window/handlers.h"
 #include "forms/vat7/window/window_data.h"
@@ -42,19 +44,12 @@ constexpr LayoutPatch Wspolne[] = {
 };
 
 // The window of version 14 besides: the print and mail buttons named as the ribbon names them, with
-// the mail's arrow "Wybierz wydruk" as the print's; the tool-tips of the period, number, ratio and
-// posting fields; the third page named "?Tab3", the pin right after the receipt button, the person's
+// the mail's arrow and the header's tool-tips as every quarterly window has them, the posting
+// exclusion's tip; the third page named "?Tab3", the pin right after the receipt button, the person's
 // names after the birth-date caption, box 57 before its prompt.
 constexpr LayoutPatch OknoK14[] = {
     {Op::Text, "?PrintButton", "Wydruk"},
     {Op::Text, "?MailButton", "Wysłanie wydruku pocztą"},
-    {Op::Text, "?MailPopupCheck", "Wybierz wydruk"},
-    {Op::Tip, "?PON:Rok", "rok deklaracji"},
-    {Op::Tip, "?PON:Miesiac", "miesiąc deklaracji"},
-    {Op::Tip, "?PON:Numer", "Numer w ramach roku"},
-    {Op::Tip, "?PON:Szacunkowy", "Czy wskaźnik struktury jest szacunkowy"},
-    {Op::Tip, "?PON:StrukturaSprzedazy", "Wskaźnik struktury sprzedaży w procentach"},
-    {Op::Tip, "?PON:Dziennik", "Dziennik księgowań"},
     {Op::Tip, "?PON:NieKsiegowac", "Czy zablokować możliwość księgowania dokumentu"},
     {Op::Rename, "?TAB3", "?Tab3"},
     {Op::MoveAfter, "?Pinezka", "?PobierzUPO"},
@@ -62,7 +57,7 @@ constexpr LayoutPatch OknoK14[] = {
     {Op::MoveAfter, "?VAT7:Tekst_158", "?VAT7:Tekst_157"},
     {Op::MoveAfter, "?VAT7:Liczba_98", "?Prompt78"},
 };
-constexpr auto Okno = polacz(Wspolne, OknoK14);
+constexpr auto Okno = polacz(Wspolne, PodpowiedziKwartalne, OknoK14);
 
 // The pre-posting list shows its amount columns under "Kwota DT"/"Kwota CT", zero amounts included;
 // the amounts and the description take the row colours (the stripes) as the account columns do.

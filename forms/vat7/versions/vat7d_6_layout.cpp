@@ -12,8 +12,9 @@ namespace {
 
 using Op = LayoutPatch::Op;
 
-// The year of this window runs from 2004 (the older windows built on it keep that).
-host::ui::ControlDef rokD6() { return host::ui::spin("?PON:Rok", "@n04").range(2004, 2100); }
+// The year of this window runs from 2004 (the older windows built on it keep that); its tip stays
+// the one of the window it replaces.
+host::ui::ControlDef rokD6() { return host::ui::spin("?PON:Rok", "@n04").range(2004, 2100).tip("rok deklaracji"); }
 
 constexpr LayoutPatch OknoD6[] = {
     {Op::Drop, "?PON:Rok"},

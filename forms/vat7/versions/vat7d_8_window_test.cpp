@@ -10,6 +10,7 @@
 
 #include "forms/vat7/versions/registry.h"
 #include "forms/vat7/window/form_test.h"
+#include "forms/vat7/window/window_data.h"
 
 namespace {
 
@@ -551,6 +552,41 @@ TEST_F(Vat7D8Okno, PrintFromTheNadZpTabPrintsTheAnnex) {
     s.close();
     EXPECT_EQ(okno.run(), 0);
     EXPECT_EQ(s.pending(), 0u);
+}
+
+// The window's tool-tips where the user points at the header's, the journal's, the totals' and the
+// remarks' fields, and the mail button's arrow named as the print button's; the older VAT-7D
+// windows built on this one down to VAT-7D (4) show the same (the year spin they make anew too).
+TEST_F(Vat7D8Okno, FieldTipsAndTheMailArrow) {
+    const std::pair<const char*, const char*> podpowiedzi[] = {
+        {"?PON:Rok", "rok deklaracji"},
+        {"?PON:Miesiac", "miesiąc deklaracji"},
+        {"?PON:Numer", "Numer w ramach roku"},
+        {"?PON:Szacunkowy", "Czy wskaźnik struktury jest szacunkowy"},
+        {"?PON:StrukturaSprzedazy", "Wskaźnik struktury sprzedaży w procentach"},
+        {"?PON:NrProtokolu", "Numer protokołu"},
+        {"?PON:Dziennik", "Dziennik księgowań"},
+        {"?BRW7::TotalWorking", "Włącz/Wyłącz sumowanie"},
+        {"?bWZDSuma", "Włącz/Wyłącz sumowanie"},
+        {"?btnWZDKorNaDzien", "Wybierz datę"},
+        {"?PON:Uwagi", "Wykorzystywane na deklaracjach VAT-7D, pole Uwagi na zakładce Zaliczki"},
+    };
+    zmien(kwartal(2016, 3), [&](host::test::UiScript& s) {
+        s.in("VAT_7D_8").check([&](Window& w) {
+            for (const auto& [k, t] : podpowiedzi) EXPECT_EQ(w.tip(k), t) << k;
+            EXPECT_EQ(w.text("?MailPopupCheck"), "Wybierz wydruk");
+            EXPECT_EQ(w.text("?PrintPopupCheck"), "Wybierz wydruk");
+        });
+    });
+    for (const vat7::FormVersion* v : {&vat7::kVat7D_7, &vat7::kVat7D_6, &vat7::kVat7D_5, &vat7::kVat7D_4}) {
+        std::map<std::string, std::string> tipy, napisy;
+        for (const auto& c : vat7::controlsOf(*v->window)) {
+            tipy[c.label] = c.tipText;
+            napisy[c.label] = c.text;
+        }
+        for (const auto& [k, t] : podpowiedzi) EXPECT_EQ(tipy[k], t) << v->id.exportName << " " << k;
+        EXPECT_EQ(napisy["?MailPopupCheck"], "Wybierz wydruk") << v->id.exportName;
+    }
 }
 
 }  // namespace

@@ -126,6 +126,30 @@ TEST_F(Vat7_19Test, CaptionsTheTerminalDoesNotShow) {
     });
 }
 
+// The annexes' pages carry the heading and the numbered rows of their forms; the terminal prints
+// no prompt that stands with another over one field, so the window is looked at here.
+TEST_F(Vat7_19Test, AnnexPagesCarryTheirTexts) {
+    const Long id = zapisana19(2019, 5);
+    zListy(id, [](Window& w) {
+        const std::pair<const char*, const char*> podpisy[] = {
+            {"?OrdZUTabPrompt1", "B. Uzasadnienie przyczyn złożenia korekty"},
+            {"?OrdZUTabPrompt2", "13. Treść uzasadnienia"},
+            {"?VatZZTabPrompt1", "B. Treść wniosku"},
+            {"?VatZZTabPrompt2", "8. Powód zwrotu: "},
+            {"?VatZZTabPrompt3", "9. Wnioskowana kwota zwrotu: "},
+            {"?VatZZTabPrompt4", "10. Uzasadnienie wniosku: "},
+            {"?VatZTTabPrompt1", "B. Treść wniosku"},
+            {"?VatZTTabPrompt2", "10. Kwota do zwrotu w terminie 25 dni: "},
+            {"?VatZTTabPrompt3", "11. Uzasadnienie wniosku: "},
+        };
+        for (auto [kontrolka, tekst] : podpisy) {
+            const auto* c = w.find(w.id(kontrolka));
+            ASSERT_NE(c, nullptr) << kontrolka;
+            EXPECT_EQ(c->text, tekst) << kontrolka;
+        }
+    });
+}
+
 // The row texts of the official form's pages stand several prompts over several boxes, which the
 // terminal does not pair with a box: every prompt of "Strona 1" to "Strona 3" carries its text,
 // and the position numbers of the boxes are each shown once, on the page of their boxes.

@@ -1,6 +1,6 @@
 # VAT-7 (19): the general tab under its caption " &Ogólne" (before, "&Ogólne"); the ORD-ZU tab of a
 # correction, whose justification typed there is stored with the ORD-ZU annex. The tab's heading
-# and numbered row are prompts the terminal does not print: Vat7_19Test.AnnexPagesCarryTheirTexts.
+# and numbered row are prompts the terminal does not print: Vat7_19Test.CaptionsTheTerminalDoesNotShow.
 hyk_script_test(hyk_script_vat7_19_zalaczniki_podpisy
   EXPORT VAT_7_19
   SCRIPT vat7_19_zalaczniki_podpisy.txt

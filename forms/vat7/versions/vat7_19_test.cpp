@@ -99,9 +99,10 @@ TEST_F(Vat7_19Test, ControlRegistryOfTheVersion19Window) {
     for (auto& [nazwa, n] : kolejka) EXPECT_TRUE(nazwa != "?VAT7:Liczba_156" && nazwa != "?Prompt158:2a:3") << nazwa;
 }
 
-// The captions the terminal does not print (group captions and headings, a captioned button's tip)
-// or shows only on a posting tab that a new declaration keeps shut: the group of section F, the
-// pre-postings' totals switch, the heading of the attachments' availability flags and the tips of
+// The captions the terminal does not print (group captions and headings, a captioned button's tip,
+// prompts that stand two over one field) or shows only on a posting tab that a new declaration
+// keeps shut: the group of section F, the pre-postings' totals switch, the headings and numbered
+// rows of the annexes' pages, the heading of the attachments' availability flags and the tips of
 // the calendar buttons.
 TEST_F(Vat7_19Test, CaptionsTheTerminalDoesNotShow) {
     const Long id = zapisana19(2019, 5);
@@ -109,29 +110,6 @@ TEST_F(Vat7_19Test, CaptionsTheTerminalDoesNotShow) {
         const std::pair<const char*, const char*> podpisy[] = {
             {"?Group3", "Podatnik wykonywał w okresie rozliczeniowym czynności, o których mowa w"},
             {"?BRW13::TotalWorking", "Włącz/Wyłącz sumowanie"},
-        };
-        for (auto [kontrolka, tekst] : podpisy) {
-            const auto* c = w.find(w.id(kontrolka));
-            ASSERT_NE(c, nullptr) << kontrolka;
-            EXPECT_EQ(c->text, tekst) << kontrolka;
-        }
-        const auto zalaczniki = w.listFormat("?ImageBrowseQueue");
-        ASSERT_TRUE(zalaczniki);
-        EXPECT_NE(zalaczniki->text().find("]|M~Dostępność w aplikacjach~"), std::string::npos);
-        for (const char* kalendarz : {"?btnWZDKorNaDzien", "?btnWZDNaDzien"}) {
-            const auto* c = w.find(w.id(kalendarz));
-            ASSERT_NE(c, nullptr) << kalendarz;
-            EXPECT_EQ(c->tip, "Wybierz datę") << kalendarz;
-        }
-    });
-}
-
-// The annexes' pages carry the heading and the numbered rows of their forms; the terminal prints
-// no prompt that stands with another over one field, so the window is looked at here.
-TEST_F(Vat7_19Test, AnnexPagesCarryTheirTexts) {
-    const Long id = zapisana19(2019, 5);
-    zListy(id, [](Window& w) {
-        const std::pair<const char*, const char*> podpisy[] = {
             {"?OrdZUTabPrompt1", "B. Uzasadnienie przyczyn złożenia korekty"},
             {"?OrdZUTabPrompt2", "13. Treść uzasadnienia"},
             {"?VatZZTabPrompt1", "B. Treść wniosku"},
@@ -146,6 +124,14 @@ TEST_F(Vat7_19Test, AnnexPagesCarryTheirTexts) {
             const auto* c = w.find(w.id(kontrolka));
             ASSERT_NE(c, nullptr) << kontrolka;
             EXPECT_EQ(c->text, tekst) << kontrolka;
+        }
+        const auto zalaczniki = w.listFormat("?ImageBrowseQueue");
+        ASSERT_TRUE(zalaczniki);
+        EXPECT_NE(zalaczniki->text().find("]|M~Dostępność w aplikacjach~"), std::string::npos);
+        for (const char* kalendarz : {"?btnWZDKorNaDzien", "?btnWZDNaDzien"}) {
+            const auto* c = w.find(w.id(kalendarz));
+            ASSERT_NE(c, nullptr) << kalendarz;
+            EXPECT_EQ(c->tip, "Wybierz datę") << kalendarz;
         }
     });
 }

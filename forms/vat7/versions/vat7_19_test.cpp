@@ -99,9 +99,10 @@ TEST_F(Vat7_19Test, ControlRegistryOfTheVersion19Window) {
     for (auto& [nazwa, n] : kolejka) EXPECT_TRUE(nazwa != "?VAT7:Liczba_156" && nazwa != "?Prompt158:2a:3") << nazwa;
 }
 
-// The captions the terminal does not print (group captions and headings, a captioned button's tip)
-// or shows only on a posting tab that a new declaration keeps shut: the group of section F, the
-// pre-postings' totals switch, the heading of the attachments' availability flags and the tips of
+// The captions the terminal does not print (group captions and headings, a captioned button's tip,
+// prompts that stand two over one field) or shows only on a posting tab that a new declaration
+// keeps shut: the group of section F, the pre-postings' totals switch, the headings and numbered
+// rows of the annexes' pages, the heading of the attachments' availability flags and the tips of
 // the calendar buttons.
 TEST_F(Vat7_19Test, CaptionsTheTerminalDoesNotShow) {
     const Long id = zapisana19(2019, 5);
@@ -109,6 +110,15 @@ TEST_F(Vat7_19Test, CaptionsTheTerminalDoesNotShow) {
         const std::pair<const char*, const char*> podpisy[] = {
             {"?Group3", "Podatnik wykonywał w okresie rozliczeniowym czynności, o których mowa w"},
             {"?BRW13::TotalWorking", "Włącz/Wyłącz sumowanie"},
+            {"?OrdZUTabPrompt1", "B. Uzasadnienie przyczyn złożenia korekty"},
+            {"?OrdZUTabPrompt2", "13. Treść uzasadnienia"},
+            {"?VatZZTabPrompt1", "B. Treść wniosku"},
+            {"?VatZZTabPrompt2", "8. Powód zwrotu: "},
+            {"?VatZZTabPrompt3", "9. Wnioskowana kwota zwrotu: "},
+            {"?VatZZTabPrompt4", "10. Uzasadnienie wniosku: "},
+            {"?VatZTTabPrompt1", "B. Treść wniosku"},
+            {"?VatZTTabPrompt2", "10. Kwota do zwrotu w terminie 25 dni: "},
+            {"?VatZTTabPrompt3", "11. Uzasadnienie wniosku: "},
         };
         for (auto [kontrolka, tekst] : podpisy) {
             const auto* c = w.find(w.id(kontrolka));

@@ -1,6 +1,7 @@
 // The VAT-7 (19) window: the G20 window with the change of generation G19 and the handlers of the
 // refund-term boxes, which check the split as they are typed. List columns are G20's.
 #include "forms/vat7/versions/window_19.h"
+#include "forms/vat7/window/annex_prompts.h"
 #include "forms/vat7/window/handlers.h"
 
 namespace vat7 {
@@ -23,6 +24,7 @@ constexpr DispatchPatch Dyspozycja19[] = {
 // the window's order).
 using LOp = LayoutPatch::Op;
 constexpr LayoutPatch WierszeStrony1[] = {
+    {LOp::Text, "?OgolneTab", " &Ogólne"},  // the general tab's caption as the form writes it
     {LOp::Text, "?Prompt1", "1. Numer identyfikacyjny"},
     {LOp::Text, "?String3", "DEKLARACJA DLA PODATKU OD TOWARÓW I USŁUG"},
     {LOp::Text, "?String5", "za"},
@@ -170,7 +172,8 @@ constexpr LayoutPatch WierszeStrony3[] = {
     {LOp::Text, "?Prompt90:2", "73. Telefon kontaktowy"},
     {LOp::Text, "?Prompt91", "74. Data wypełnienia formularza"},
 };
-constexpr auto Uklad19 = polacz(ZamianaG19, WierszeStrony1, WierszeStrony2, WierszeStrony3);
+// The annexes' pages carry the headings and numbered rows of their forms, as on VAT-7 (14).
+constexpr auto Uklad19 = polacz(ZamianaG19, WierszeStrony1, WierszeStrony2, WierszeStrony3, PodpisyZakladekZalacznikow);
 
 }  // namespace
 

@@ -1,5 +1,5 @@
 #pragma once
-// The annexes' pages of the VAT-7 and VAT-7K windows of 2012 to 2014, each with its heading and the
+// The annexes' pages of the VAT-7 and VAT-7K windows of 2012 to 2014 and of VAT-7 (19), each with its heading and the
 // numbered rows of its form: a run their windows' layouts join with their own patches (`polacz`).
 #include "forms/vat7/window/window_data.h"
 

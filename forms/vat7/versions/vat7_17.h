@@ -47,7 +47,8 @@ inline constexpr FormVersion V17 = [] {
     v.kindData.vatZtVersion = 5;
     v.kindData.annexTakesMainStamp = true;
     v.kindData.availabilityRunsPostingStep = false;
-    v.kindData.zdCreditorTabByBox195 = false;
+    // The creditor side of VAT-ZD opens only with the notice (box 68) ticked.
+    v.kindData.zdCreditorTabByBox195 = true;
     v.kindData.zdCountClosedWithoutNotice = true;
     // An accepted VAT-ZD annex on "Bufor" closes box 68 with the count of its attachments (box 69).
     v.kindData.zdLockDisablesBox196 = true;

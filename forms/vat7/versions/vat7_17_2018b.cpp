@@ -25,6 +25,7 @@ constexpr FormVersion V17_2018B = [] {
     v.id.exportName = "VAT_7_17_2018B";
     v.id.procedureName = "VAT_7_17_2018b";
     v.id.title = "Deklaracja VAT-7 (17) 2018b";
+    v.kindData.zdCreditorTabByBox195 = false;  // the creditor tab always open
     v.id.transactions = {"VAT_7_17_2018b_1", "VAT_7_17_2018b_2", "VAT_7_17_2018b_3"};
     v.id.listPayments = 283;
     v.id.listPrePostings = 284;

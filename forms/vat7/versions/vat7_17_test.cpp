@@ -224,7 +224,7 @@ TEST_F(Vat7_17Test, ControlRegistryOfTheVersion17Window) {
 
 // Box 57 typed puts the whole refund under 60 days (box 59); a split that does not add up to box
 // 57 keeps "Bufor" with the focus on box 59; the refund terms open only with a surplus; the
-// creditor tab of VAT-ZD is open whatever box 68 says. VAT-7 (16)'s window has the same refund
+// creditor tab of VAT-ZD stays closed without box 68. VAT-7 (16)'s window has the same refund
 // handlers (its boxes 55 and 57), and opens the creditor tab only with "1. tak" in its box 67;
 // VAT-7 (15), VAT-7 (14) and VAT-7K (8) alike.
 TEST_F(Vat7_17Test, RefundTypedAndCheckedInTheWindow) {
@@ -238,7 +238,7 @@ TEST_F(Vat7_17Test, RefundTypedAndCheckedInTheWindow) {
         otworzWersje(*v, id, [&](host::test::UiScript& s) {
             s.check([&](Window& w) {
                  for (auto c : {"?VAT7:Liczba_150", "?VAT7:Liczba_147", "?VAT7:Liczba_140"}) EXPECT_TRUE(w.enabled(c)) << c;
-                 EXPECT_EQ(w.enabled("?WierzycielTab"), v == &v17);
+                 EXPECT_FALSE(w.enabled("?WierzycielTab"));
              })
                 .select("?sStatus", 2)
                 .check([&](Window& w) {
@@ -344,7 +344,7 @@ TEST_F(Vat7_17Test, PaymentLinesOfTheRefundTerms) {
 
 // What the window opens for a declaration: box 55 in "Bufor" while box 51 − box 41 is not below 0,
 // the refund and its three terms while there is a surplus, the refund requests in "Bufor"; the
-// creditor tab of VAT-ZD whatever box 68 says (on VAT-7 (18) only with box 71).
+// creditor tab of VAT-ZD only with box 68 ticked (on VAT-7 (18) only with box 71).
 TEST_F(Vat7_17Test, AvailabilityOfBox55TheRefundAndTheCreditorTab) {
     struct Przypadek {
         const char* opis;
@@ -367,11 +367,17 @@ TEST_F(Vat7_17Test, AvailabilityOfBox55TheRefundAndTheCreditorTab) {
                 for (auto c : {"?VAT7:Liczba_98", "?VAT7:Liczba_150", "?VAT7:Liczba_147", "?VAT7:Liczba_140"})
                     EXPECT_EQ(w.enabled(c), p.zwrot) << c;
                 for (auto c : {"?VAT7:Liczba_121", "?VAT7:Liczba_134"}) EXPECT_EQ(w.enabled(c), p.wnioski) << c;
-                EXPECT_TRUE(w.enabled("?WierzycielTab"));
+                EXPECT_FALSE(w.enabled("?WierzycielTab"));
             });
             s.close();
         });
     }
+    // With the notice ticked the creditor side opens.
+    const Long id = zapisanaWersji(v17, 2017, 3, [](vat7::FormData& d) { d.Liczba[195] = Decimal(1); });
+    otworzWersje(v17, id, [&](host::test::UiScript& s) {
+        s.check([&](Window& w) { EXPECT_TRUE(w.enabled("?WierzycielTab")); });
+        s.close();
+    });
 }
 
 // "Generuj pozycje": the declaration is saved first, then only its VAT-ZD annex is written and the

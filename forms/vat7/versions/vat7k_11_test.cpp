@@ -2,6 +2,7 @@
 // the directory, the dispatcher and the XML writer of the same version, its window (the control
 // registry, the dispatch against VAT-7 (17)'s) and what the window does with the refund, box 55,
 // the VAT-ZD notice, the status list in a view and the posting controls.
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -565,3 +566,37 @@ TEST_F(Vat7K11, ComputationAfterARatioChangeTakesTheNewRatio) {
 }
 
 }  // namespace
+
+// Every control the resizer takes, with its mode: the fixed controls, then the attachments pane
+// with its two run-time arrows (which the pane adds only when they exist); the preview region
+// twice, once by each. The calls go in the family table's order (by mode); each control follows the
+// window by its own mode, so the order changes nothing on the screen.
+TEST_F(Vat7K11, ResizerAnchorsOfTheWholeWindow) {
+    std::vector<std::pair<std::string, Long>> oczekiwane{
+        {"?PobierzUPO", 1}, {"?Pinezka", 4}, {"?CurrentTab", 64}, {"?BrowseQueue", 64}, {"?Platnosc:Change", 4},
+        {"?Platnosc:Delete", 4}, {"?PopupButton", 4}, {"?PopupCheck", 4}, {"?IdKsiegowePrompt", 1},
+        {"?DZKIdentyfikator", 1}, {"?List", 64}, {"?SchematPrompt", 2}, {"?sSchemat", 2}, {"?DziennikPrompt", 2},
+        {"?PON:Dziennik", 2}, {"?KsiegujButton", 2}, {"?BRW7::TotalWorking", 4}, {"?Insert", 4}, {"?Change", 4},
+        {"?Delete", 4}, {"?PON:NieKsiegowac", 2}, {"?OrdZU:TrescUzasadnienia", 16}, {"?VatZZ:sPowodZwrotu", 16},
+        {"?VatZZ:TrescUzasadnienia", 16}, {"?VatZT:TrescUzasadnienia", 16}, {"?GroupZDKorektaVat", 2},
+        {"?dZDNaDzien_Kor", 2}, {"?btnWZDKorNaDzien", 2}, {"?PromptZDKorektaRejestr", 2}, {"?RejestrWierz", 2},
+        {"?PromptZDKorektaTypDok", 2}, {"?ListZDTypKor", 2}, {"?btnWZDGenerujKorVat", 2}, {"?dZDNaDzien", 4},
+        {"?bWZDSuma", 4}, {"?btnWZDNaDzien", 4}, {"?btnPrzelczVATZD", 4}, {"?btnWZDPodgladDok", 4},
+        {"?btnWZDDodajPlatnosc", 4}, {"?btnWZDPodgladPlat", 4}, {"?btnWZDDelete", 4}, {"?PromptPodsumowanie", 2},
+        {"?bqWierzyciel", 64}, {"?bqWierzycielSumy", 18}, {"?CurrentTabZD", 64}, {"?PromptZDStatus", 1},
+        {"?sZDStatus", 1}, {"?ControlImage", 64}, {"?RegionImage", 64}, {"?Cli_Zapisz", 1}, {"?Cli_Anuluj", 1},
+        {"?PrzeliczButton", 1}, {"?ReadOnlyMode", 4}, {"?Przeslona:2", 2},
+        {"?ImageBrowseQueue", 32}, {"?SplitImage", 32}, {"?RegionImage", 64}, {"?ImportImage", 2},
+        {"?ExportImage", 2}, {"?RunImage", 2}, {"?InsertImage", 2}, {"?CheckImage", 2}, {"?ChangeImage", 2},
+        {"?DeleteImage", 2}, {"?UpButtonDaneBinarne", 2}, {"?DownButtonDaneBinarne", 2}};
+    const Long id = kwartal();
+    uruchomForme(id, 6, [&](vat7::Vat7Form& forma, host::test::UiScript& s) {
+        s.check([&](Window& w) {
+            std::vector<std::pair<std::string, Long>> kotwice;
+            for (auto& a : forma.chrom.rozmiar.anchors()) kotwice.emplace_back(w.find(a.control)->label, a.flags);
+            std::sort(kotwice.begin(), kotwice.end());
+            std::sort(oczekiwane.begin(), oczekiwane.end());
+            EXPECT_EQ(kotwice, oczekiwane);
+        });
+    });
+}

@@ -1,7 +1,7 @@
 // The quarterly window patch of VAT-7K (14), shared by the older quarterly versions.
 #include "forms/vat7/versions/quarterly.h"
 
-#include "forms/vat7/versions/podpowiedzi_kwartalne.h"
+#include "forms/vat7/versions/podpowiedzi_naglowka.h"
 
 #include "forms/vat7/window/form.h"
 #include "forms/vat7/window/handlers.h"
@@ -50,14 +50,13 @@ constexpr LayoutPatch Wspolne[] = {
 constexpr LayoutPatch OknoK14[] = {
     {Op::Text, "?PrintButton", "Wydruk"},
     {Op::Text, "?MailButton", "Wysłanie wydruku pocztą"},
-    {Op::Tip, "?PON:NieKsiegowac", "Czy zablokować możliwość księgowania dokumentu"},
     {Op::Rename, "?TAB3", "?Tab3"},
     {Op::MoveAfter, "?Pinezka", "?PobierzUPO"},
     {Op::MoveAfter, "?VAT7:Tekst_157", "?String30"},
     {Op::MoveAfter, "?VAT7:Tekst_158", "?VAT7:Tekst_157"},
     {Op::MoveAfter, "?VAT7:Liczba_98", "?Prompt78"},
 };
-constexpr auto Okno = polacz(Wspolne, PodpowiedziKwartalne, OknoK14);
+constexpr auto Okno = polacz(Wspolne, PodpowiedziNaglowka, PodpowiedzNieKsiegowania, OknoK14);
 
 // The pre-posting list shows its amount columns under "Kwota DT"/"Kwota CT", zero amounts included;
 // the amounts and the description take the row colours (the stripes) as the account columns do.

@@ -78,6 +78,28 @@ TEST_F(Vat7_19Test, ChangeFromTheDeclarationListOpensTheVersion19Window) {
     EXPECT_TRUE(otwarta);
 }
 
+// The header's fields name themselves by their tool-tips (the terminal shows a tip beside a control
+// without a caption), the mail button's arrow as the print button's; the tool bar keeps the monthly
+// window's captions.
+TEST_F(Vat7_19Test, HeaderFieldsCarryTheirToolTips) {
+    const Long id = zapisana19(2019, 5);
+    zListy(id, [](Window& w) {
+        const std::vector<std::pair<const char*, const char*>> podpowiedzi{
+            {"?PON:Rok", "rok deklaracji"},
+            {"?PON:Miesiac", "miesiąc deklaracji"},
+            {"?PON:Numer", "Numer w ramach roku"},
+            {"?PON:Szacunkowy", "Czy wskaźnik struktury jest szacunkowy"},
+            {"?PON:StrukturaSprzedazy", "Wskaźnik struktury sprzedaży w procentach"},
+            {"?PON:NrProtokolu", "Numer protokołu"},
+            {"?PON:Dziennik", "Dziennik księgowań"},
+            {"?PON:NieKsiegowac", "Czy zablokować możliwość księgowania dokumentu"}};
+        for (auto& [kontrolka, podpowiedz] : podpowiedzi) EXPECT_EQ(w.tip(kontrolka), podpowiedz) << kontrolka;
+        std::vector<std::string> napisy;
+        for (auto k : {"?PrintButton", "?PrintPopupCheck", "?MailButton", "?MailPopupCheck"}) napisy.push_back(w.text(k));
+        EXPECT_EQ(napisy, (std::vector<std::string>{"Drukuj", "Wybierz wydruk", "Wyslij", "Wybierz wydruk"}));
+    });
+}
+
 // The registry: the procedure name, the 382 controls of VAT-7 (19) in its order (the birth date
 // after the first name, no box of art. 106e) and the two arrows.
 TEST_F(Vat7_19Test, ControlRegistryOfTheVersion19Window) {

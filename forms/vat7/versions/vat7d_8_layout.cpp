@@ -5,7 +5,7 @@
 // no posting exclusion; and its dispatch: typed amounts are never rounded by the window and most
 // boxes act in the accept-all pass too.
 #include "forms/vat7/engine/kind_vat7d.h"
-#include "forms/vat7/versions/podpowiedzi_kwartalne.h"
+#include "forms/vat7/versions/podpowiedzi_naglowka.h"
 #include "forms/vat7/versions/quarterly.h"
 #include "forms/vat7/versions/registry.h"
 #include "forms/vat7/versions/vat7d_window.h"
@@ -233,16 +233,16 @@ constexpr LayoutPatch OknoPoPodpisie[] = {
     {Op::MoveAfter, "?bqWierzycielSumy", "?PromptPodsumowanie"},
 };
 // The tool-tips of the window's own fields besides the quarterly ones (the totals switches keep
-// their captions too; the protocol number and the remarks of the advances tab say what they hold,
+// their captions too; the remarks of the advances tab say what they hold,
 // the correction's date button what it does).
 constexpr LayoutPatch PodpowiedziD8[] = {
-    {Op::Tip, "?PON:NrProtokolu", "Numer protokołu"},
     {Op::Tip, "?BRW7::TotalWorking", "Włącz/Wyłącz sumowanie"},
     {Op::Tip, "?bWZDSuma", "Włącz/Wyłącz sumowanie"},
     {Op::Tip, "?btnWZDKorNaDzien", "Wybierz datę"},
     {Op::Tip, "?PON:Uwagi", "Wykorzystywane na deklaracjach VAT-7D, pole Uwagi na zakładce Zaliczki"},
 };
-constexpr auto OknoD8 = polacz(OknoDoPodpisu, PodpisPoZalacznikachZD, OknoPoPodpisie, PodpowiedziKwartalne, PodpowiedziD8);
+constexpr auto OknoD8 = polacz(OknoDoPodpisu, PodpisPoZalacznikachZD, OknoPoPodpisie, PodpowiedziNaglowka,
+                                 PodpowiedzProtokolu, PodpowiedziD8);
 
 constexpr std::string_view Zaliczki1 =
     "Proponowane zaliczki na podstawie danych z zaakceptowanych deklaracji z poprzedniego kwartału  ( 1/3 "

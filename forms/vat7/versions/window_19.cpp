@@ -1,6 +1,7 @@
 // The VAT-7 (19) window: the G20 window with the change of generation G19 and the handlers of the
 // refund-term boxes, which check the split as they are typed. List columns are G20's.
 #include "forms/vat7/versions/window_19.h"
+#include "forms/vat7/versions/podpowiedzi_naglowka.h"
 #include "forms/vat7/window/annex_prompts.h"
 #include "forms/vat7/window/handlers.h"
 
@@ -172,8 +173,10 @@ constexpr LayoutPatch WierszeStrony3[] = {
     {LOp::Text, "?Prompt90:2", "73. Telefon kontaktowy"},
     {LOp::Text, "?Prompt91", "74. Data wypełnienia formularza"},
 };
-// The annexes' pages carry the headings and numbered rows of their forms, as on VAT-7 (14).
-constexpr auto Uklad19 = polacz(ZamianaG19, WierszeStrony1, WierszeStrony2, WierszeStrony3, PodpisyZakladekZalacznikow);
+// The annexes' pages carry the headings and numbered rows of their forms, as on VAT-7 (14); the
+// header's fields their tool-tips, as the quarterly windows have them.
+constexpr auto Uklad19 = polacz(ZamianaG19, WierszeStrony1, WierszeStrony2, WierszeStrony3, PodpisyZakladekZalacznikow,
+                                PodpowiedziNaglowka, PodpowiedzProtokolu, PodpowiedzNieKsiegowania);
 
 }  // namespace
 

@@ -1,0 +1,26 @@
+#pragma once
+// What the windows say of the header's fields where the newest monthly window says nothing: the
+// tool-tips of the period, number, ratio and journal fields and the mail button's arrow named as the
+// print button's (the quarterly windows, VAT-7D and the monthly window from version 19 down); the
+// protocol number's and the posting exclusion's tips where the window has those fields with a tip.
+#include "forms/vat7/window/window_data.h"
+
+namespace vat7 {
+
+inline constexpr LayoutPatch PodpowiedziNaglowka[] = {
+    {LayoutPatch::Op::Text, "?MailPopupCheck", "Wybierz wydruk"},
+    {LayoutPatch::Op::Tip, "?PON:Rok", "rok deklaracji"},
+    {LayoutPatch::Op::Tip, "?PON:Miesiac", "miesiąc deklaracji"},
+    {LayoutPatch::Op::Tip, "?PON:Numer", "Numer w ramach roku"},
+    {LayoutPatch::Op::Tip, "?PON:Szacunkowy", "Czy wskaźnik struktury jest szacunkowy"},
+    {LayoutPatch::Op::Tip, "?PON:StrukturaSprzedazy", "Wskaźnik struktury sprzedaży w procentach"},
+    {LayoutPatch::Op::Tip, "?PON:Dziennik", "Dziennik księgowań"},
+};
+inline constexpr LayoutPatch PodpowiedzProtokolu[] = {
+    {LayoutPatch::Op::Tip, "?PON:NrProtokolu", "Numer protokołu"},
+};
+inline constexpr LayoutPatch PodpowiedzNieKsiegowania[] = {
+    {LayoutPatch::Op::Tip, "?PON:NieKsiegowac", "Czy zablokować możliwość księgowania dokumentu"},
+};
+
+}  // namespace vat7

@@ -2,7 +2,8 @@
 // What the windows say of the header's fields where the newest monthly window says nothing: the
 // tool-tips of the period, number, ratio and journal fields and the mail button's arrow named as the
 // print button's (the quarterly windows, VAT-7D and the monthly window from version 19 down); the
-// protocol number's and the posting exclusion's tips where the window has those fields with a tip.
+// protocol number's and the posting exclusion's tips where the window has those fields with a tip;
+// the boxes' tip "liczba" on every amount of the form where the window states it.
 #include "forms/vat7/window/window_data.h"
 
 namespace vat7 {
@@ -21,6 +22,9 @@ inline constexpr LayoutPatch PodpowiedzProtokolu[] = {
 };
 inline constexpr LayoutPatch PodpowiedzNieKsiegowania[] = {
     {LayoutPatch::Op::Tip, "?PON:NieKsiegowac", "Czy zablokować możliwość księgowania dokumentu"},
+};
+inline constexpr LayoutPatch PodpowiedzKwot[] = {
+    {LayoutPatch::Op::TipAmounts, "?VAT7:Liczba_", "liczba"},
 };
 
 }  // namespace vat7

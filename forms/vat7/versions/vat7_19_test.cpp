@@ -79,8 +79,8 @@ TEST_F(Vat7_19Test, ChangeFromTheDeclarationListOpensTheVersion19Window) {
 }
 
 // The header's fields name themselves by their tool-tips (the terminal shows a tip beside a control
-// without a caption), the mail button's arrow as the print button's; the tool bar keeps the monthly
-// window's captions.
+// without a caption), the boxes as amounts or the contact's texts (the date of filling in has none),
+// the mail button's arrow as the print button's; the tool bar keeps the monthly window's captions.
 TEST_F(Vat7_19Test, HeaderFieldsCarryTheirToolTips) {
     const Long id = zapisana19(2019, 5);
     zListy(id, [](Window& w) {
@@ -92,7 +92,15 @@ TEST_F(Vat7_19Test, HeaderFieldsCarryTheirToolTips) {
             {"?PON:StrukturaSprzedazy", "Wskaźnik struktury sprzedaży w procentach"},
             {"?PON:NrProtokolu", "Numer protokołu"},
             {"?PON:Dziennik", "Dziennik księgowań"},
-            {"?PON:NieKsiegowac", "Czy zablokować możliwość księgowania dokumentu"}};
+            {"?PON:NieKsiegowac", "Czy zablokować możliwość księgowania dokumentu"},
+            {"?VAT7:Liczba_58", "liczba"},
+            {"?VAT7:Liczba_66", "liczba"},
+            {"?VAT7:Liczba_140", "liczba"},
+            {"?VAT7:Tekst_100", "tekst pozycji"},
+            {"?VAT7:Tekst_104", "tekst pozycji"},
+            {"?VAT7:Tekst_135", "tekst pozycji"},
+            {"?VAT7:Tekst_102", ""},
+            {"?VAT7:Tekst_1", ""}};
         for (auto& [kontrolka, podpowiedz] : podpowiedzi) EXPECT_EQ(w.tip(kontrolka), podpowiedz) << kontrolka;
         std::vector<std::string> napisy;
         for (auto k : {"?PrintButton", "?PrintPopupCheck", "?MailButton", "?MailPopupCheck"}) napisy.push_back(w.text(k));

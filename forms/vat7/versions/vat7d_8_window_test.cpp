@@ -570,6 +570,11 @@ TEST_F(Vat7D8Okno, FieldTipsAndTheMailArrow) {
         {"?bWZDSuma", "Włącz/Wyłącz sumowanie"},
         {"?btnWZDKorNaDzien", "Wybierz datę"},
         {"?PON:Uwagi", "Wykorzystywane na deklaracjach VAT-7D, pole Uwagi na zakładce Zaliczki"},
+        {"?VAT7:Liczba_58", "liczba"},
+        {"?VAT7:Liczba_66", "liczba"},
+        {"?VAT7:Tekst_100", "tekst pozycji"},
+        {"?VAT7:Tekst_135", "tekst pozycji"},
+        {"?VAT7:Tekst_102", ""},
     };
     zmien(kwartal(2016, 3), [&](host::test::UiScript& s) {
         s.in("VAT_7D_8").check([&](Window& w) {

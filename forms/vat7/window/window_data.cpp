@@ -40,6 +40,19 @@ std::size_t extentEnd(const std::vector<ControlDef>& c, std::size_t i) {
 
 void apply(std::vector<ControlDef>& c, const LayoutPatch& p) {
     using Op = LayoutPatch::Op;
+    if (p.op == Op::TipAmounts) {
+        bool found = false;
+        for (auto& k : c) {
+            const std::string_view l = k.label;
+            if (k.type != ControlType::Spin || !k.picture.starts_with("@n-") || l.size() < p.label.size() ||
+                !host::iequals(l.substr(0, p.label.size()), p.label))
+                continue;
+            k.tipText = std::string(p.arg);
+            found = true;
+        }
+        if (!found) throw std::logic_error("window patch names no amount: " + std::string(p.label));
+        return;
+    }
     const std::size_t i = indexOf(c, p.label);
     switch (p.op) {
     case Op::Drop: c.erase(c.begin() + long(i), c.begin() + long(extentEnd(c, i))); break;
@@ -48,6 +61,7 @@ void apply(std::vector<ControlDef>& c, const LayoutPatch& p) {
     case Op::Tip: c[i].tipText = std::string(p.arg); break;
     case Op::Picture: c[i].picture = std::string(p.arg); break;
     case Op::Value: c[i].radioValue = std::string(p.arg); break;
+    case Op::TipAmounts: break;
     case Op::InsertAfter: {
         const auto at = c.begin() + long(extentEnd(c, i));
         if (p.makeRun) {

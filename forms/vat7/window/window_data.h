@@ -65,6 +65,8 @@ struct LayoutPatch {
         MoveAfter,    // `label` moves right after `arg`
         MoveBefore,   // `label` moves right before `arg` (into the container `arg` lies in, at its place)
         Value,        // the value the radio `label` gives its option becomes `arg`
+        TipAmounts,   // the tool-tip of every amount spin (a signed picture) whose label begins with
+                      // `label` becomes `arg` (the boxes' tip stated once for a whole window)
     };
     Op op;
     std::string_view label;

@@ -490,7 +490,7 @@ std::string trimmed(std::string_view s) {
 
 }  // namespace
 
-std::string Window::promptOf(Ctl c) const {
+std::string Window::promptOf(Ctl c, bool tipToo) const {
     const Control* p = find(c);
     if (!p) return {};
     if (!p->prompt.empty()) return p->prompt;
@@ -509,7 +509,7 @@ std::string Window::promptOf(Ctl c) const {
         if (before == controls_.begin() || !(sibling(--first) && isPromptControl(first->second)))
             return trimmed(before->second.text);
     }
-    return p->tip;
+    return tipToo ? p->tip : std::string{};
 }
 Long Window::background(Ctl c) const { auto p = find(c); return p ? p->background : -1; }
 void Window::setBackground(Ctl c, Long colour) { if (auto p = find(c)) p->background = colour; }

@@ -357,7 +357,7 @@ public:
     // the caption of the one prompt standing right before it (a prompt of its own, not one of a
     // row of prompts over a row of fields), else its tool-tip; a button or check without a caption
     // is its tool-tip. "" when the window says nothing.
-    std::string promptOf(Ctl c) const;
+    std::string promptOf(Ctl c, bool tipToo = true) const;  // tipToo: a field with no prompt is named by its tip
     void setPrompt(Ctl c, std::string prompt);
     Long background(Ctl c) const;       // -1 (the window's own colour) for a missing control
     void setBackground(Ctl c, Long colour);

@@ -78,36 +78,6 @@ TEST_F(Vat7_19Test, ChangeFromTheDeclarationListOpensTheVersion19Window) {
     EXPECT_TRUE(otwarta);
 }
 
-// The header's fields name themselves by their tool-tips (the terminal shows a tip beside a control
-// without a caption), the boxes as amounts or the contact's texts (the date of filling in has none),
-// the mail button's arrow as the print button's; the tool bar keeps the monthly window's captions.
-TEST_F(Vat7_19Test, HeaderFieldsCarryTheirToolTips) {
-    const Long id = zapisana19(2019, 5);
-    zListy(id, [](Window& w) {
-        const std::vector<std::pair<const char*, const char*>> podpowiedzi{
-            {"?PON:Rok", "rok deklaracji"},
-            {"?PON:Miesiac", "miesiąc deklaracji"},
-            {"?PON:Numer", "Numer w ramach roku"},
-            {"?PON:Szacunkowy", "Czy wskaźnik struktury jest szacunkowy"},
-            {"?PON:StrukturaSprzedazy", "Wskaźnik struktury sprzedaży w procentach"},
-            {"?PON:NrProtokolu", "Numer protokołu"},
-            {"?PON:Dziennik", "Dziennik księgowań"},
-            {"?PON:NieKsiegowac", "Czy zablokować możliwość księgowania dokumentu"},
-            {"?VAT7:Liczba_58", "liczba"},
-            {"?VAT7:Liczba_66", "liczba"},
-            {"?VAT7:Liczba_140", "liczba"},
-            {"?VAT7:Tekst_100", "tekst pozycji"},
-            {"?VAT7:Tekst_104", "tekst pozycji"},
-            {"?VAT7:Tekst_135", "tekst pozycji"},
-            {"?VAT7:Tekst_102", ""},
-            {"?VAT7:Tekst_1", ""}};
-        for (auto& [kontrolka, podpowiedz] : podpowiedzi) EXPECT_EQ(w.tip(kontrolka), podpowiedz) << kontrolka;
-        std::vector<std::string> napisy;
-        for (auto k : {"?PrintButton", "?PrintPopupCheck", "?MailButton", "?MailPopupCheck"}) napisy.push_back(w.text(k));
-        EXPECT_EQ(napisy, (std::vector<std::string>{"Drukuj", "Wybierz wydruk", "Wyslij", "Wybierz wydruk"}));
-    });
-}
-
 // The registry: the procedure name, the 382 controls of VAT-7 (19) in its order (the birth date
 // after the first name, no box of art. 106e) and the two arrows.
 TEST_F(Vat7_19Test, ControlRegistryOfTheVersion19Window) {

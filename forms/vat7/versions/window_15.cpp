@@ -3,6 +3,7 @@
 // boxes from the request of art. 89 ust. 4 on numbered one lower, and box 31 captioned for the
 // supplier, the activity flags captioned with their boxes 59 to 62. Its control registry leaves out
 // the tool-bar strip and starts with the print button.
+#include "forms/vat7/versions/podpowiedzi_naglowka.h"
 #include "forms/vat7/versions/vat7_15.h"
 #include "forms/vat7/window/handlers.h"
 #include "forms/vat7/window/window_data.h"
@@ -34,6 +35,13 @@ constexpr LayoutPatch Zmiany15[] = {
     {Op::Text, "?VAT7:Liczba_195", "66. Zawiadomienie VAT-ZD"},
     {Op::Text, "?Group196", "67. Liczba załączników VAT-ZD"},
 };
+// The amount boxes say they are amounts, but for boxes 40 to 44 and 55; the protocol number says
+// what it is; the header's tips once more, for the year made anew.
+constexpr LayoutPatch BezPodpowiedziKwoty[] = {
+    {Op::Tip, "?VAT7:Liczba_29", ""}, {Op::Tip, "?VAT7:Liczba_47", ""}, {Op::Tip, "?VAT7:Liczba_48", ""},
+    {Op::Tip, "?VAT7:Liczba_51", ""}, {Op::Tip, "?VAT7:Liczba_52", ""}, {Op::Tip, "?VAT7:Liczba_150", ""},
+};
+constexpr auto Okno15 = polacz(Zmiany15, PodpowiedziNaglowka, PodpowiedzKwot, BezPodpowiedziKwoty, PodpowiedzProtokolu);
 
 using zdarzenie::Akceptacja;
 using zdarzenie::NowyWybor;
@@ -50,7 +58,7 @@ constexpr DispatchPatch Dyspozycja15[] = {
 extern const WindowData G15Window;
 const WindowData G15Window{
     .base = &G16Window,
-    .layout = Zmiany15,
+    .layout = Okno15,
     .dispatchPatches = Dyspozycja15,
     .availability = obsluga::terminyZwrotuZNadwyzka,
     .saveReenabling = SaveReenabling::BeforeTakers,

@@ -2,6 +2,7 @@
 // its pre-posting header bound.
 #include "forms/vat7/versions/window_16.h"
 
+#include "forms/vat7/versions/podpowiedzi_naglowka.h"
 #include "forms/vat7/versions/vat7_16.h"
 #include "forms/vat7/window/controls.h"
 #include "forms/vat7/window/handlers.h"
@@ -51,6 +52,8 @@ constexpr DispatchPatch Dyspozycja16[] = {
 // above keeps the "1", "0" of its twin).
 constexpr DispatchPatch Pomoc16[] = {{DOp::Replace, {"?HelpButton", Akceptacja, false, obsluga::pomocZeroJeden}}};
 constexpr auto Okno16Dyspozycja = polacz(Dyspozycja16, Pomoc16);
+// The monthly window (not its quarterly twin) names the header's fields by their tool-tips.
+constexpr auto Okno16 = polacz(Zmiany16, PodpowiedziNaglowka);
 
 }  // namespace
 
@@ -60,7 +63,7 @@ const std::span<const DispatchPatch> DyspozycjaG16 = Dyspozycja16;
 extern const WindowData G16Window;
 const WindowData G16Window{
     .base = &G17Window,
-    .layout = Zmiany16,
+    .layout = Okno16,
     .dispatchPatches = Okno16Dyspozycja,
     .availability = obsluga::terminyZwrotuZNadwyzka,
     .prePostingSort = PrePostingSort::Bound,

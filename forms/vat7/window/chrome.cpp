@@ -465,7 +465,7 @@ void Vat7Form::numberBoxes() {
                 const std::string_view t = e->second;
                 w.setPrompt(c, t.starts_with(nr + " ") ? std::string(t) : nr + " " + std::string(t));
                 etykiety.erase(e);
-            } else if (w.promptOf(c).empty()) {
+            } else if (w.promptOf(c, false).empty()) {
                 w.setPrompt(c, promptPrzedPolem(w, c, nr).value_or(nr));
             }
         }

@@ -420,6 +420,10 @@ bool FormData::Zmieniony() const {
     return Tekst != Zapisane.Tekst || Liczba != Zapisane.Liczba || Flagi != Zapisane.Flagi;
 }
 
+bool FormData::ZalacznikiZmienione() const {
+    return !(ORDZU == Zapisane.ordZu && VATZZ == Zapisane.vatZz && VATZT == Zapisane.vatZt && NADZP == Zapisane.nadZp);
+}
+
 void FormData::wczytajWiersz(const PodElem& e) {
     const Short n = e.GIDLp;
     if (v_->features.differences && correction::wczytajElement(*this, e)) return;

@@ -48,6 +48,7 @@ struct Grupo : vatxml::GRUPO {
 struct GrupaOrdZu {
     Long GIDNUMER = 0;
     std::string TRESCUZASADNIENIA;
+    bool operator==(const GrupaOrdZu&) const = default;
 };
 struct GrupaVatZz {
     Long GIDNUMER = 0;
@@ -55,16 +56,19 @@ struct GrupaVatZz {
     Byte LPOWODZWROTU = 0;
     Decimal WNIOSKOWANAKWOTAZW;
     std::string TRESCUZASADNIENIA;
+    bool operator==(const GrupaVatZz&) const = default;
 };
 struct GrupaVatZt {
     Long GIDNUMER = 0;
     Decimal KWOTAZWROTU25DNI;
     std::string TRESCUZASADNIENIA;
+    bool operator==(const GrupaVatZt&) const = default;
 };
 struct GrupaNadZp {
     Long GIDNUMER = 0;
     Decimal KWOTANADPLAT;
     std::string TRESCUZASADNIENIA;
+    bool operator==(const GrupaNadZp&) const = default;
 };
 struct GrupaVatZd {
     Long GIDNUMER = 0;
@@ -110,11 +114,16 @@ public:
     // (PON_Korekta); stored as item n + 300 by the generations that have the differences.
     std::array<Decimal, 201> Roznice;
     // What the user edits as last loaded or saved: the group and the activity flags. The form
-    // counts as changed while any of it differs (`Zmieniony`).
+    // counts as changed while any of it differs (`Zmieniony`). The annexes' own entries (texts,
+    // reason, amounts) beside them: typed alone, they still make the save write (`ZalacznikiZmienione`).
     struct Migawka {
         std::array<std::string, 201> Tekst;
         std::array<Decimal, 201> Liczba;
         std::array<Byte, 6> Flagi{};
+        GrupaOrdZu ordZu;
+        GrupaVatZz vatZz;
+        GrupaVatZt vatZt;
+        GrupaNadZp nadZp;
     };
     Migawka Zapisane;
     std::string RefIdWysylki, StatusWysylki, OpisStatusuWysylki, TekstUPO;  // items 161-164
@@ -202,6 +211,8 @@ public:
     // description and the receipt text read back from the stored items (161-164's last three).
     Step WczytajStanWysylki();
     bool Zmieniony() const;               // the group or the flags differ from the snapshot
+    bool ZalacznikiZmienione() const;     // an annex's entries differ from the snapshot
+    void zapamietajStan() { Zapisane = {Tekst, Liczba, Flagi, ORDZU, VATZZ, VATZT, NADZP}; }
 
     // ---- Computation and recalculation ----------------------------------------------------------
     Step ObliczFormularz();
@@ -290,7 +301,6 @@ private:
     void wczytajWiersz(const PodElem& e);
     bool zapiszElementZalacznika(const AnnexItem& a, bool vatZd);
     Step niepowodzenieZapisu();
-    void zapamietajStan() { Zapisane = {Tekst, Liczba, Flagi}; }
     void przeliczPoWczytaniu(Byte status);
     Step kartaFirmy(bool urzadDlaBraku);
     Decimal suma(const Total& t) const;   // a total's signed sum of boxes and working amounts

@@ -848,7 +848,8 @@ bool Vat7Form::ZakonczFormularz() {
     if (zadanie == host::request::Change) {
         for (int proba = 0;; ++proba) {
             odpowiedz = host::response::Cancelled;
-            zmieniony = fm.EqualBuffer(kopiaZapisu) == 0 || d.Zmieniony();
+            // An annex's justification, reason or amount typed alone is a change the save writes too.
+            zmieniony = fm.EqualBuffer(kopiaZapisu) == 0 || d.Zmieniony() || d.ZalacznikiZmienione();
             PobierzWymuszenieZapisu();
             if (!wymusZapis && (tylkoOdczyt || (!zmieniony && bezZmianOdZapisu && pomijajNiezmienione))) {
                 if (historiaOczekuje && !tylkoZapis) (void)zapiszHistorie(12, identyfikator());

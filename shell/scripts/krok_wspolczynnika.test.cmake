@@ -19,9 +19,9 @@ hyk_script_test(hyk_script_krok_wspolczynnika_vat7_19
              "? ["
              "hyk:")
 # The same on the other forms whose typed ratio spins so, each on the demo's declaration of its
-# version in "Bufor": VAT-7K (13) and (9), VAT-7D (6) and (5), VAT-7 (14) and (18).
+# version in "Bufor": VAT-7K (13), (11) and (9), VAT-7D (6) and (5), VAT-7 (14) and (18).
 # Each case: name|PON_GIDTyp|PON_Wersja.
-foreach(przypadek IN ITEMS "vat7k_13|7696|13" "vat7k_9|7696|9" "vat7d_6|7712|6" "vat7d_5|7712|5" "vat7_14|2768|15" "vat7_18|2768|19")
+foreach(przypadek IN ITEMS "vat7k_13|7696|13" "vat7k_11|7696|11" "vat7k_9|7696|9" "vat7d_6|7712|6" "vat7d_5|7712|5" "vat7_14|2768|15" "vat7_18|2768|19")
   string(REPLACE "|" ";" p "${przypadek}")
   list(GET p 0 nazwa)
   list(GET p 1 typ)

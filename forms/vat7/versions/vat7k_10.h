@@ -34,6 +34,7 @@ inline constexpr vat7::FormVersion V10 = [] {
     v.policies.boxes25and26 = OutsideWholeMode::KeepCents;
     v.policies.ratio = RatioRule::PreviousYearIndicator;
     v.policies.taxedSalesFlagCountsItem124 = false;
+    v.policies.ratioSpinStep = false;  // its typed ratio moves by 1
     v.policies.postingGate = PostingGate::Scheme;
     v.policies.availabilityPostingGate = PostingGate::Scheme;
     v.features.afw = false;

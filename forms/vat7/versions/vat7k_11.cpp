@@ -78,6 +78,7 @@ const WindowData K11Window{
     .listFormats = quarterly::listFormats,
     .ribbon = quarterly::ribbon,
     .availability = dostepnoscK11,
+    .tables = TabeleZPozycjamiDokumentowZD,  // as the other quarterly forms: with the VAT-ZD rate rows
 };
 
 const vat7::FormVersion v11 = [] {

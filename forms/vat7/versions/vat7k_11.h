@@ -3,9 +3,9 @@
 // VAT-7 (17). Written as VAT-7K (14) plus its changes: its identity and lists, G17 with the
 // quarterly labels and item 122's own, box 58 at its own ordinal, the surplus kept for box 55 (Zwn),
 // the refund without a VAT account (R3), the refund annexes written from boxes 66 and 67, the
-// recalculation when a declaration is loaded, the posting button opened by a scheme with
-// pre-postings, boxes 195 and 196 closed by an accepted VAT-ZD status, and the full settlement's
-// own flags. The record and the window are named here so that VAT-7K (10) can be written as
+// recalculation when a declaration is loaded, the typed ratio spinning past the 2 %/98 % limits,
+// the posting button opened by a scheme with pre-postings, boxes 195 and 196 closed by an accepted
+// VAT-ZD status, and the full settlement's own flags. The record and the window are named here so that VAT-7K (10) can be written as
 // "VAT-7K (11) + changes".
 #include "forms/vat7/gen/g17.h"
 #include "forms/vat7/versions/quarterly.h"
@@ -38,6 +38,7 @@ inline constexpr vat7::FormVersion V11 = [] {
     v.policies.refund = RefundRule::R3;
     v.refundTerms = RefundTermsWithoutVatAccount;
     v.policies.availabilityPostingGate = PostingGate::Scheme;
+    v.policies.ratioSpinStep = true;  // its typed ratio spins past the 2 %/98 % limits
     v.kindData.refreshListBeforeAvailability = false;
     v.features.zzZt = ZzZtMode::Written;
     v.features.recalculateOnLoad = true;

@@ -116,6 +116,13 @@ TEST(Vat7K11Record, RecordWithItsIdentity) {
         EXPECT_EQ(wybor.procedura, "VAT_7K_11");
     }
     EXPECT_EQ(vat7::recentObjectText(*v, 1520, 2020, 3), "7696:1520:0:VAT-7K (11) III/2020:R_Deklaracje.ico");
+    // The 21 tables the form opens before its window, the VAT-ZD documents' rate rows among them.
+    const auto tabele = vat7::tablesOf(*v->window);
+    EXPECT_EQ(std::vector<std::string_view>(tabele.begin(), tabele.end()),
+              (std::vector<std::string_view>{"BilansOtwarciaNag", "DaneBinarne", "Firma", "ImpNag", "KompNag", "KrajeCelne",
+                                             "MemNag", "OpeKarty", "PikNag", "PodElem", "PodElemDok", "PodElemDokVat",
+                                             "PodNag", "Predekrety", "Rozrachunki", "SadNag", "TraNag", "TraPlat", "UpoNag",
+                                             "Urzedy", "Zapisy"}));
     // The XML file of such a declaration is written by the writer of the same version.
     const auto* xml = vatxml::wersje::wersjaDokumentu(id.gidTyp, id.ponWersja);
     ASSERT_NE(xml, nullptr);
@@ -565,7 +572,6 @@ TEST_F(Vat7K11, ComputationAfterARatioChangeTakesTheNewRatio) {
     bezZaokraglen = przed;
 }
 
-}  // namespace
 
 // Every control the resizer takes, with its mode: the fixed controls, then the attachments pane
 // with its two run-time arrows (which the pane adds only when they exist); the preview region
@@ -600,3 +606,5 @@ TEST_F(Vat7K11, ResizerAnchorsOfTheWholeWindow) {
         });
     });
 }
+
+}  // namespace

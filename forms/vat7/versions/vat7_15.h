@@ -27,6 +27,7 @@ inline constexpr FormVersion V15 = [] {
     v.window = &G15Window;
     v.policies.rounding = RoundingPolicy::W;
     v.kindData.carriedAmountLock = LockStyle::Disabled;
+    v.kindData.recalcOpensBox55 = true;  // its recalculation opens box 52 again with the surplus
     return v;
 }();
 

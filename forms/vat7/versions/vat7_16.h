@@ -47,6 +47,9 @@ inline constexpr FormVersion V16 = [] {
     v.kindData.vatZzVersion = 5;
     v.kindData.vatZtVersion = 5;
     v.kindData.carriedAmountLock = LockStyle::ReadOnly;
+    // The recalculation only ever closes box 53 (the output tax above the input tax); the
+    // availability of the window opens it again.
+    v.kindData.recalcOpensBox55 = false;
     v.kindData.zdCountClosedWithoutNotice = true;
     // An accepted VAT-ZD annex on "Bufor" closes the count of its attachments with box 67 (also on
     // VAT-7 (15), (14) and (13), written as this one plus changes).

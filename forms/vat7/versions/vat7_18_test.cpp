@@ -338,20 +338,24 @@ TEST_F(Vat7_18Test, AvailabilityOfTheRefundRequestsAndBox55) {
 // Box 55 under the surplus rule Zwn once the output tax no longer exceeds the input tax: box 42
 // typed up to a surplus recalculates box 56 and opens box 57 on both forms; VAT-7 (18)'s
 // recalculation only ever closes box 55 (the availability of the window opens it again), VAT-7K
-// (12)'s opens it with the sign of box 51 - box 41.
+// (12)'s opens it with the sign of box 51 - box 41. The same on VAT-7 (16) (box 41 typed, box 53
+// kept closed) and VAT-7 (15) (box 40 typed, box 52 opened), on their first page.
 TEST_F(Vat7_18Test, Box55AfterTheOutputTaxFallsBelowTheInputTax) {
     const struct {
         const vat7::FormVersion* wersja;
         bool n55;
-    } przypadki[] = {{&v18, false}, {&vat7k::v12, true}};
+        Short rok;
+        Long strona;
+    } przypadki[] = {
+        {&v18, false, 2019, 3}, {&vat7k::v12, true, 2019, 3}, {&vat7::v16, false, 2016, 2}, {&vat7::v15, true, 2016, 2}};
     for (const auto& c : przypadki) {
         SCOPED_TRACE(c.wersja->id.exportName);
-        const Long id = zapisanaWersji(*c.wersja, 2019, 3, [](vat7::FormData& d) { d.Liczba[195] = Decimal{}; });
+        const Long id = zapisanaWersji(*c.wersja, c.rok, 3, [](vat7::FormData& d) { d.Liczba[195] = Decimal{}; });
         zmien(id, 0, {{112, "1000000"}});
         host::svc::pushAnswer(host::ButtonNo, 1213);
         otworzWersje(*c.wersja, id, [&](host::test::UiScript& s) {
             s.check([](Window& w) { EXPECT_FALSE(w.enabled("?VAT7:Liczba_96")); })
-                .select("?CurrentTab", 3)
+                .select("?CurrentTab", c.strona)
                 .type("?VAT7:Liczba_29", "1500000")
                 .check([&](Window& w) {
                     EXPECT_EQ(w.text("?VAT7:Liczba_97"), "500000.00");

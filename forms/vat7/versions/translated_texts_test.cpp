@@ -1,7 +1,8 @@
 // Which texts of the family's forms pass the host translator, seen through a translator that marks
 // what it translates: the quarterly forms (VAT-7K (14) and (12), VAT-7D (8)) and VAT-7 (17)
 // translate the text of their annex messages, the VAT-ZD log of a generation for marked payments
-// (VAT-7K (12), VAT-7D (8) and VAT-7 (17) with their own spelling), the existing-corrections message
+// (VAT-7K (12), VAT-7D (8) and VAT-7 (17) with their own spelling, VAT-7 (17) 2018B without it), the
+// existing-corrections message
 // word by word and the pre-postings' difference caption; VAT-7 (20), (18), (15) and (14),
 // VAT-7K (10), (9) and (8), and VAT-7D (7) show them as they stand.
 #include <functional>
@@ -38,6 +39,11 @@ const Rekord Rekordy[] = {
      "Istnieją już wygenerowane dokumenty do wskazanej deklaracji VAT-ZD dla wierzyciela i dłużnika.", "Różnica: 0.50"},
     {&vat7::v17, 2017, 12, host::dayNumber(2018, 1, 12), "PodNag - [T]Modyfikacja załączników",
      "[T]Generacja pozycji VAT-ZD;",
+     "[T]Istnieją już wygenerowane dokumenty do wskazanej deklaracji VAT-ZD dla [T]wierzyciela[T] i [T]dłużnika[T].",
+     "[T]Różnica: 0.50"},
+    // Edition 2018B translates as VAT-7 (17) does; its log is spelt without VAT-7 (17)'s semicolon.
+    {&vat7::v17_2018b, 2017, 12, host::dayNumber(2018, 1, 12), "PodNag - [T]Modyfikacja załączników",
+     "[T]Generacja pozycji VAT-ZD",
      "[T]Istnieją już wygenerowane dokumenty do wskazanej deklaracji VAT-ZD dla [T]wierzyciela[T] i [T]dłużnika[T].",
      "[T]Różnica: 0.50"},
     {&vat7k::v14, 2020, 4, host::dayNumber(2021, 4, 12), "PodNag - [T]Modyfikacja załączników",

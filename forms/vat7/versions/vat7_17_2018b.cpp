@@ -42,8 +42,10 @@ constexpr FormVersion V17_2018B = [] {
     v.kindData.createdAccountColours = false;
     v.kindData.annexTakesMainStamp = true;
     v.kindData.zdAmountTextsTranslated = false;  // the edition's amount messages stand as written
+    v.kindData.zdLogTitle = "Generacja pozycji VAT-ZD";  // without VAT-7 (17)'s semicolon
     v.kindData.zdLockDisablesBox196 = true;
     v.features.operationHistory = false;  // the edition's saves keep no history
+    v.kindData.computationStamps = true;  // the lists show a computation's time as "Data obliczenia"
     return v;
 }();
 static_assert(engineSupports(V17_2018B), "VAT-7 (17) 2018B uses a variant the engine does not carry out");

@@ -162,6 +162,30 @@ TEST_F(EdycjeTest, OperationHistoryOnlyOutsideEdition2018) {
     }
 }
 
+// PON_TStamp, the time the declaration lists show as "Data obliczenia", in both editions: a
+// computation in the window stamps it (the annexes written by the save take the same stamp), a save
+// without a computation keeps the stamp the declaration has.
+TEST_F(EdycjeTest, AComputationStampsTheTimeTheListsShow) {
+    for (const vat7::FormVersion* v : {&v17_2018b, &v17_2018}) {
+        const Long id = zapisanaZ(*v);
+        const std::string gdzie = " WHERE PON_GIDNumer = " + std::to_string(id);
+        for (bool licz : {false, true}) {
+            SCOPED_TRACE(std::string(v->id.exportName) + (licz ? " computed and saved" : " saved"));
+            host::db::execRaw("UPDATE HYK.PodNag SET PON_TStamp = 1000" + gdzie);
+            otworzWersje(*v, id, [&](host::test::UiScript& s) {
+                if (licz) s.press("?PrzeliczButton");
+                s.select("?CurrentTab", 2).type("?VAT7:Liczba_129", licz ? "8" : "7").press("?Cli_Zapisz");
+            });
+            const Long stempel = ile("SELECT PON_TStamp FROM HYK.PodNag" + gdzie);
+            EXPECT_EQ(stempel != 1000, licz);
+            EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_Glowna = " + std::to_string(id) +
+                          " AND PON_TStamp <> " + std::to_string(stempel)),
+                      0);
+            EXPECT_GT(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_Glowna = " + std::to_string(id)), 0);
+        }
+    }
+}
+
 // Under a translation edition 2018 shows, compares and stores its status texts as written, and
 // still accepts a declaration; edition 2018B translates them as the family does.
 TEST_F(EdycjeTest, StatusTextsOfEdition2018AreUsedAsWritten) {
@@ -308,8 +332,8 @@ TEST_F(EdycjeTest, ControlRegistriesOfTheEditionWindows) {
 // The registry of edition 2018B, as the extensions and the popups receive it: every declared
 // control under its number and name, in the window's order, then the attachment list's two arrows
 // under their run-time numbers (down, then up), which an extension addresses them by. Edition
-// 2018, which opens the same way, registers its arrows by their numbers too. The differences
-// view's pairs keep the order of the box table (a recorded difference from the window's list).
+// 2018, which opens the same way, registers its arrows by their numbers too; its differences view
+// stands on 2018B's numbers.
 TEST_F(EdycjeTest, Edition2018BRegistersEveryControlInOrderAndTheArrowsByTheirNumbers) {
     static const char* const Nazwy[] = {
     "?TOOLBAR1", "?PrintButton", "?PrintPopupCheck", "?MailButton", "?MailPopupCheck", "?GraphButton",
@@ -412,25 +436,16 @@ TEST_F(EdycjeTest, Edition2018BRegistersEveryControlInOrderAndTheArrowsByTheirNu
             std::string(v->id.exportName));
         ASSERT_GE(kolejka.size(), 2u);
         const std::size_t zadeklarowane = kolejka.size() - 2;
-        // The registry against the names expected at each number; the differences view's pairs
-        // (where `wWidoku` says) are compared as a set: the same names on the same numbers, held in
-        // the order of the box table, paired otherwise. The count of the view's entries.
+        // The registry against the names expected at each number, the differences view's in the
+        // window's own order too; the count of the view's entries (where `wWidoku` says).
         auto porownaj = [&](const std::vector<std::string>& oczekiwane, auto wWidoku) {
-            std::vector<std::string> widok, widokListy;
+            std::size_t widok = 0;
             for (std::size_t i = 0; i < zadeklarowane; ++i) {
                 const Long n = Long(i + 1);
-                if (wWidoku(n) && kolejka[i].first.starts_with("?V7R")) {
-                    EXPECT_EQ(kolejka[i].second, n);
-                    widok.push_back(kolejka[i].first);
-                    widokListy.push_back(oczekiwane[i]);
-                    continue;
-                }
                 EXPECT_EQ(kolejka[i], (std::pair<std::string, Long>{oczekiwane[i], n})) << n;
+                widok += wWidoku(n) && kolejka[i].first.starts_with("?V7R");
             }
-            std::sort(widok.begin(), widok.end());
-            std::sort(widokListy.begin(), widokListy.end());
-            EXPECT_EQ(widok, widokListy);
-            return widok.size();
+            return widok;
         };
         if (v == &v17_2018b) {
             ASSERT_EQ(zadeklarowane, std::size(Nazwy));
@@ -442,8 +457,7 @@ TEST_F(EdycjeTest, Edition2018BRegistersEveryControlInOrderAndTheArrowsByTheirNu
         if (v == &v17_2018) {
             // Edition 2018 numbers 490 controls: page 1's boxes (86 to 171), page 2's first boxes
             // (266 to 318) and the tabs from the annexes on (413 to 490) in an order of its own, the
-            // rest on 2018B's numbers; the differences view's pairs (193 to 260, 322 to 361) are
-            // compared as a set, as in 2018B.
+            // rest on 2018B's numbers, the differences view (193 to 260, 322 to 361) among them.
             struct Odcinek {
                 Long od;
                 std::vector<const char*> nazwy;

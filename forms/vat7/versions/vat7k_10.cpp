@@ -21,6 +21,11 @@ static_assert(engineSupports(V10), "VAT-7K (10) uses a variant the engine does n
 
 using Op = LayoutPatch::Op;
 constexpr LayoutPatch OknoK10[] = {
+    // The general tab and the two box pages captioned with a leading blank, as the form writes them
+    // (VAT-7K (9) alike).
+    {Op::Text, "?OgolneTab", " &Ogólne"},
+    {Op::Text, "?Tab1", " Strona &1"},
+    {Op::Text, "?Tab2", " Strona &2"},
     {Op::MoveAfter, "?Prompt92:26", "?Prompt92:25"},
     {Op::MoveAfter, "?VAT7:Liczba_70", "?VAT7:Liczba_146"},
     {Op::Rename, "?Prompt111", "?Prompt219"},

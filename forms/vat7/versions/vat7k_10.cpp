@@ -21,6 +21,11 @@ static_assert(engineSupports(V10), "VAT-7K (10) uses a variant the engine does n
 
 using Op = LayoutPatch::Op;
 constexpr LayoutPatch OknoK10[] = {
+    // The general tab and the two box pages captioned with a leading blank, as the form writes them
+    // (VAT-7K (9) alike).
+    {Op::Text, "?OgolneTab", " &Ogólne"},
+    {Op::Text, "?Tab1", " Strona &1"},
+    {Op::Text, "?Tab2", " Strona &2"},
     {Op::MoveAfter, "?Prompt92:26", "?Prompt92:25"},
     {Op::MoveAfter, "?VAT7:Liczba_70", "?VAT7:Liczba_146"},
     {Op::Rename, "?Prompt111", "?Prompt219"},
@@ -67,16 +72,25 @@ constexpr DispatchPatch DyspozycjaK10[] = {
     {DOp::Drop, {"?PON:Dziennik", Akceptacja}},
 };
 
-// The VAT-ZD positions without the groups of VAT-7K (11)'s list, in columns of their own widths.
+// The VAT-ZD positions in columns of their own widths: the taxpayer's two columns under "Podatnik",
+// each rate's net and VAT, and the three zero-rate nets, in a group of their own; the totals
+// grouped the same way, the rounded and unrounded net and VAT in pairs (VAT-7K (9) alike).
 constexpr ListFormat FormatyK10[] = {
     {"?bqWierzyciel",
-     "10R(2)I@n-14@*20R(2)|M~Lp.~L@n-7@*60R(2)|M~Akronim~C@s20@*60R(2)|M~Miasto~C@s30@*50R(2)|M~NIP~C@s13@*"
-     "60R(2)|M~Nr faktury~C@s50@*60R(2)|M~Data wystawienia~C@D17B@*60R(2)|M~Termin~C@D17B@*"
+     "10R(2)I@n-14@*20R(2)|M~Lp.~L@n-7@*[60R(2)|M~Akronim~C@s20@*60R(2)|M~Miasto~C@s30@*]|M~Podatnik~"
+     "50R(2)|M~NIP~C@s13@*60R(2)|M~Nr faktury~C@s50@*60R(2)|M~Data wystawienia~C@D17B@*60R(2)|M~Termin~C@D17B@*"
      "60R(2)|M~Korekta podst. opodatk.~C@n-21.2@*60R(2)|M~Korekta VAT~C@n-21.2@*"
-     "60R(2)|M~Netto 23%~C@n-21.2@/*60R(2)|M~VAT 23%~C@n-21.2@/*60R(2)|M~Netto 8%~C@n-21.2@/*"
-     "60R(2)|M~VAT 8%~C@n-21.2@/*60R(2)|M~Netto 7%~C@n-21.2@/*60R(2)|M~VAT 7%~C@n-21.2@/*"
-     "60R(2)|M~Netto 5%~C@n-21.2@/*60R(2)|M~VAT 5%~C@n-21.2@/*60R(2)|M~Netto 0%~C@n-21.2@/*"
-     "60R(2)|M~Netto ZW~C@n-21.2@/*60R(2)|M~Netto NP~C@n-21.2@/*"},
+     "[60R(2)|M~Netto 23%~C@n-21.2@/*60R(2)|M~VAT 23%~C@n-21.2@/*]"
+     "[60R(2)|M~Netto 8%~C@n-21.2@/*60R(2)|M~VAT 8%~C@n-21.2@/*]"
+     "[60R(2)|M~Netto 7%~C@n-21.2@/*60R(2)|M~VAT 7%~C@n-21.2@/*]"
+     "[60R(2)|M~Netto 5%~C@n-21.2@/*60R(2)|M~VAT 5%~C@n-21.2@/*]"
+     "[60R(2)|M~Netto 0%~C@n-21.2@/*60R(2)|M~Netto ZW~C@n-21.2@/*60R(2)|M~Netto NP~C@n-21.2@/*]"},
+    {"?bqWierzycielSumy",
+     "[77R(2)|M~Korekta podst. opodat. (zaokrąglone)~C@n-21.2@/*84R(2)|M~(niezaokrąglone)~C@n-21.2@/*]"
+     "[60R(2)|M~Korekta VAT (zaokrąglone)~C@n-21.2@/*84R(2)|M~(niezaokrąglone)~C@n-21.2@/*]"
+     "[60R(2)|M~Netto 23%~C@n-21.2@/*60R(2)|M~VAT 23%~C@n-21.2@/*][60R(2)|M~Netto 8%~C@n-21.2@/*60R(2)|M~VAT 8%~C@n-21.2@/*]"
+     "[60R(2)|M~Netto 7%~C@n-21.2@/*60R(2)|M~VAT 7%~C@n-21.2@/*][60R(2)|M~Netto 5%~C@n-21.2@/*60R(2)|M~VAT 5%~C@n-21.2@/*]"
+     "[60R(2)|M~Netto 0%~C@n-21.2@/*60R(2)|M~Netto ZW~C@n-21.2@/*60R(2)|M~Netto NP~C@n-21.2@/*]"},
 };
 
 // From VAT-7K (10) down the attached files show their description again, as VAT-7 (17)'s window.

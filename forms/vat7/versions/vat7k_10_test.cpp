@@ -13,6 +13,7 @@
 #include "engine/vatxml/wersje/Wersje.h"
 #include "forms/vat7/engine/kind.h"
 #include "forms/vat7/versions/record_identity_test.h"
+#include "forms/vat7/versions/registry.h"
 #include "forms/vat7/versions/vat7k_10.h"
 #include "forms/vat7/window/form_test.h"
 #include "forms/vat7/window/handlers.h"
@@ -21,6 +22,7 @@
 #include "host/erp/marked_rows.h"
 #include "host/rt/form_versions.h"
 #include "host/test/list_thread.h"
+#include "host/ui/list_format.h"
 
 namespace {
 
@@ -334,13 +336,60 @@ TEST(Vat7K10Window, DispatchAndListsAgainstVersion11) {
     EXPECT_TRUE(k.at(n("?VAT7:Liczba_96", Akceptacja)).handler == &vat7::obsluga::przelicz);
     EXPECT_TRUE(k.at(n("?VAT7:Liczba_150", Akceptacja)).handler == k.at(n("?VAT7:Liczba_147", Akceptacja)).handler);
     EXPECT_EQ(vat7::listFormatOf(*v10.window, "?List"), vat7::listFormatOf(*vat7k::v11.window, "?List"));
-    EXPECT_EQ(vat7::listFormatOf(*v10.window, "?bqWierzycielSumy"), vat7::listFormatOf(*vat7k::v11.window, "?bqWierzycielSumy"));
     const auto pozycje = vat7::listFormatOf(*v10.window, "?bqWierzyciel");
     EXPECT_EQ(pozycje.find("[55R(2)"), std::string::npos);
     EXPECT_EQ(pozycje.substr(0, 34), "10R(2)I@n-14@*20R(2)|M~Lp.~L@n-7@*");
     EXPECT_NE(pozycje.find("60R(2)|M~Nr faktury~C@s50@*"), std::string::npos);
+    // VAT-7K (9) takes both VAT-ZD lists of VAT-7K (10) (their groups: Vat7K10.VatZdListGroups).
+    for (auto lista : {"?bqWierzyciel", "?bqWierzycielSumy"})
+        EXPECT_EQ(vat7::listFormatOf(*vat7k::v9.window, lista), vat7::listFormatOf(*v10.window, lista)) << lista;
     EXPECT_EQ(vat7::prePostingSortOf(*v10.window), vat7::PrePostingSort::Bound);
     EXPECT_EQ(vat7::attachmentArrowsOf(*v10.window), vat7::AttachmentArrows::AfterRegistry);
+}
+
+// The VAT-ZD tab's lists as the window shows them: the positions' acronym and city under the
+// group "Podatnik", each rate's net and VAT and the three zero-rate nets in a group of their own;
+// the totals' rounded and unrounded net, rounded and unrounded VAT and each rate grouped alike.
+// The columns are those of the form (21 and 15, headers as written).
+TEST_F(Vat7K10, VatZdListGroups) {
+    // Each group: its first and last column (1-based) and the header after it ("" for none).
+    struct Grupa {
+        int od, doKolumny;
+        const char* naglowek;
+    };
+    const Grupa stawki[] = {{11, 12, ""}, {13, 14, ""}, {15, 16, ""}, {17, 18, ""}, {19, 21, ""}};
+    auto sprawdz = [](const host::ui::ListFormat& f, std::vector<Grupa> grupy, std::size_t kolumn) {
+        ASSERT_EQ(f.columns.size(), kolumn);
+        std::vector<int> otwarte(kolumn + 1, 0), zamkniete(kolumn + 1, 0);
+        for (const auto& g : grupy) {
+            ++otwarte[g.od];
+            ++zamkniete[g.doKolumny];
+            const auto& c = f.columns[g.doKolumny - 1];
+            EXPECT_EQ(c.groupClose.substr(0, 1), "]") << g.od;
+            EXPECT_EQ(c.groupClose.find(std::string("~") + g.naglowek + "~") != std::string::npos, *g.naglowek != 0) << g.od;
+        }
+        for (std::size_t i = 1; i <= kolumn; ++i) {
+            EXPECT_EQ(f.columns[i - 1].groupOpen, otwarte[i]) << i;
+            EXPECT_EQ(!f.columns[i - 1].groupClose.empty(), zamkniete[i] > 0) << i;
+        }
+    };
+    const Long id = kwartal();
+    uruchomForme(id, [&](vat7::Vat7Form&, host::test::UiScript& s) {
+        s.press("?VatZDTab").check([&](Window& w) {
+            const auto pozycje = w.listFormat("?bqWierzyciel");
+            ASSERT_TRUE(pozycje);
+            std::vector<Grupa> g{{3, 4, "Podatnik"}};
+            g.insert(g.end(), std::begin(stawki), std::end(stawki));
+            sprawdz(*pozycje, g, 21);
+            EXPECT_EQ(pozycje->columns[2].header, "Akronim");
+            EXPECT_EQ(pozycje->columns[20].header, "Netto NP");
+            const auto sumy = w.listFormat("?bqWierzycielSumy");
+            ASSERT_TRUE(sumy);
+            sprawdz(*sumy, {{1, 2, ""}, {3, 4, ""}, {5, 6, ""}, {7, 8, ""}, {9, 10, ""}, {11, 12, ""}, {13, 15, ""}}, 15);
+            EXPECT_EQ(sumy->columns[0].header, "Korekta podst. opodat. (zaokrąglone)");
+            EXPECT_EQ(sumy->columns[3].header, "(niezaokrąglone)");
+        }).close();
+    });
 }
 
 // The posting controls of an accepted declaration are the availability's alone: the posting button

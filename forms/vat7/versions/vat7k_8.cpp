@@ -19,6 +19,10 @@ static_assert(engineSupports(V8), "VAT-7K (8) uses a variant the engine does not
 
 using Op = LayoutPatch::Op;
 constexpr LayoutPatch OknoK8[] = {
+    // The tabs keep the captions the window had before VAT-7K (9)'s leading blanks.
+    {Op::Text, "?OgolneTab", "&Ogólne"},
+    {Op::Text, "?Tab1", "Strona &1"},
+    {Op::Text, "?Tab2", "Strona &2"},
     {Op::Drop, "?Prompt64:9b"},
     {Op::Drop, "?Prompt217c"},
     {Op::Drop, "?Prompt219"},

@@ -234,7 +234,7 @@ TEST_F(Vat7K9, ControlRegistryFrom2WithTheArrowsNumbers) {
 
 // What the window shows by its tool bar, its tabs and its buttons: the quarterly print and mail
 // buttons "Wydruk" and "Wysłanie wydruku pocztą" (not the monthly "Drukuj" and "Wyslij") beside the
-// rest of the window's texts.
+// rest of the window's texts (the general tab and the two pages of boxes are VAT-7K (10)'s).
 TEST_F(Vat7K9, ToolBarTabAndButtonTexts) {
     const std::pair<const char*, const char*> napisy[] = {
         {"?PrintButton", "Wydruk"},
@@ -247,9 +247,6 @@ TEST_F(Vat7K9, ToolBarTabAndButtonTexts) {
         {"?VatButton", "Korekty w rejestrze VAT"},
         {"?PobierzUPO", "Pobieranie UPO"},
         {"?Pinezka", "Pozostaw okno na wierzchu"},
-        {"?OgolneTab", "&Ogólne"},
-        {"?Tab1", "Strona &1"},
-        {"?Tab2", "Strona &2"},
         {"?PlatnosciTab", "Płatności"},
         {"?KsiegowoscTab", "Księgowość"},
         {"?OrdZUTab", " ORD-ZU "},

@@ -1,8 +1,9 @@
-// VAT-7K (9) (vat7k_9.h) registered, its window and its export. Its window is VAT-7K (10)'s without
-// box 37 (item 122), the boxes from the refund requests on numbered one lower, the tool bar left out
-// of the control registry (which numbers from 2) and the attachment arrows made before it, so that
-// they are registered with their numbers, and the rate rows of the VAT-ZD documents among the tables
-// it opens. The older dispatcher opens it as the newer one does.
+// VAT-7K (9) (vat7k_9.h) registered, its window and its export. Its window is VAT-7K (10)'s with the
+// quarterly names of the print and mail buttons, without box 37 (item 122), the boxes from the refund
+// requests on numbered one lower, the tool bar left out of the control registry (which numbers from
+// 2) and the attachment arrows made before it, so that they are registered with their numbers, and
+// the rate rows of the VAT-ZD documents among the tables it opens. The older dispatcher opens it as
+// the newer one does.
 #include "forms/vat7/versions/vat7k_9.h"
 
 #include "forms/vat7/versions/registry.h"
@@ -20,6 +21,10 @@ static_assert(engineSupports(V9), "VAT-7K (9) uses a variant the engine does not
 
 using Op = LayoutPatch::Op;
 constexpr LayoutPatch OknoK9[] = {
+    // The print and mail buttons named as on the newer quarterly windows (the older ones built on
+    // this window too).
+    {Op::Text, "?PrintButton", "Wydruk"},
+    {Op::Text, "?MailButton", "Wysłanie wydruku pocztą"},
     {Op::Drop, "?Prompt160"},
     {Op::Drop, "?Prompt160:2"},
     {Op::Drop, "?Prompt161"},

@@ -232,6 +232,44 @@ TEST_F(Vat7K9, ControlRegistryFrom2WithTheArrowsNumbers) {
     EXPECT_EQ(kolejka[367], (std::pair<std::string, Long>{"UpButtonDaneBinarneFEQ:18", gora}));
 }
 
+// What the window shows by its tool bar, its tabs and its buttons: the quarterly print and mail
+// buttons "Wydruk" and "Wysłanie wydruku pocztą" (not the monthly "Drukuj" and "Wyslij") beside the
+// rest of the window's texts (the general tab and the two pages of boxes are VAT-7K (10)'s).
+TEST_F(Vat7K9, ToolBarTabAndButtonTexts) {
+    const std::pair<const char*, const char*> napisy[] = {
+        {"?PrintButton", "Wydruk"},
+        {"?MailButton", "Wysłanie wydruku pocztą"},
+        {"?GraphButton", "Rysuj wykres"},
+        {"?SqlButton", "Wykonanie raportu"},
+        {"?Cli_GetPrev", "Poprzednia pozycja z listy"},
+        {"?Cli_GetNext", "Następna pozycja z listy"},
+        {"?HelpButton", "Pomoc"},
+        {"?VatButton", "Korekty w rejestrze VAT"},
+        {"?PobierzUPO", "Pobieranie UPO"},
+        {"?Pinezka", "Pozostaw okno na wierzchu"},
+        {"?PlatnosciTab", "Płatności"},
+        {"?KsiegowoscTab", "Księgowość"},
+        {"?OrdZUTab", " ORD-ZU "},
+        {"?VatZZTab", " VAT-ZZ "},
+        {"?VatZTTab", " VAT-ZT "},
+        {"?VatZDTab", " VAT-ZD "},
+        {"?WierzycielTab", "&Wierzyciel"},
+        {"?DluznikTab", "&Dłużnik"},
+        {"?TabZalaczniki", " Załączniki "},
+        {"?Cli_Zapisz", "Zapisz zmiany"},
+        {"?Cli_Anuluj", "Anuluj"},
+        {"?PrzeliczButton", "Przelicz deklarację"},
+        {"?ReadOnlyMode", "Zablokuj możliwość zapisu zmian"},
+    };
+    const Long id = zapisanaWersji(v9, 2015, 4);
+    otworzWersje(v9, id, [&](host::test::UiScript& s) {
+        s.check([&](Window& w) {
+            EXPECT_EQ(w.title(), "Deklaracja VAT-7K (9)");
+            for (auto [etykieta, napis] : napisy) EXPECT_EQ(w.text(etykieta), napis) << etykieta;
+        });
+    });
+}
+
 // The dispatch is VAT-7K (10)'s without box 37 (item 122), with box 52 (item 96) recalculating in
 // the accept-all pass too.
 TEST(Vat7K9Window, DispatchAgainstVersion10) {

@@ -2,8 +2,10 @@
 // registry, its status list and posting gate, and a declaration computed and saved through it.
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <tuple>
+#include <vector>
 
 #include "host/erp/document_api.h"
 #include "host/ui/window_manager.h"
@@ -107,19 +109,11 @@ TEST_F(Vat7_19Test, ControlRegistryOfTheVersion19Window) {
 TEST_F(Vat7_19Test, CaptionsTheTerminalDoesNotShow) {
     const Long id = zapisana19(2019, 5);
     zListy(id, [](Window& w) {
-        const std::pair<const char*, const char*> podpisy[] = {
+        std::vector<std::pair<const char*, const char*>> podpisy = {
             {"?Group3", "Podatnik wykonywał w okresie rozliczeniowym czynności, o których mowa w"},
             {"?BRW13::TotalWorking", "Włącz/Wyłącz sumowanie"},
-            {"?OrdZUTabPrompt1", "B. Uzasadnienie przyczyn złożenia korekty"},
-            {"?OrdZUTabPrompt2", "13. Treść uzasadnienia"},
-            {"?VatZZTabPrompt1", "B. Treść wniosku"},
-            {"?VatZZTabPrompt2", "8. Powód zwrotu: "},
-            {"?VatZZTabPrompt3", "9. Wnioskowana kwota zwrotu: "},
-            {"?VatZZTabPrompt4", "10. Uzasadnienie wniosku: "},
-            {"?VatZTTabPrompt1", "B. Treść wniosku"},
-            {"?VatZTTabPrompt2", "10. Kwota do zwrotu w terminie 25 dni: "},
-            {"?VatZTTabPrompt3", "11. Uzasadnienie wniosku: "},
         };
+        podpisy.insert(podpisy.end(), std::begin(PodpisyStronZalacznikow), std::end(PodpisyStronZalacznikow));
         for (auto [kontrolka, tekst] : podpisy) {
             const auto* c = w.find(w.id(kontrolka));
             ASSERT_NE(c, nullptr) << kontrolka;

@@ -6,6 +6,7 @@
 
 #include "forms/vat7/versions/registry.h"
 #include "forms/vat7/versions/window_16.h"
+#include "forms/vat7/window/annex_prompts.h"
 #include "forms/vat7/window/form.h"
 #include "forms/vat7/window/handlers.h"
 #include "forms/vat7/window/window_data.h"
@@ -20,7 +21,7 @@ using namespace vat7;
 static_assert(engineSupports(V10), "VAT-7K (10) uses a variant the engine does not carry out");
 
 using Op = LayoutPatch::Op;
-constexpr LayoutPatch OknoK10[] = {
+constexpr LayoutPatch WlasneK10[] = {
     // The general tab and the two box pages captioned with a leading blank, as the form writes them
     // (VAT-7K (9) alike).
     {Op::Text, "?OgolneTab", " &Ogólne"},
@@ -50,6 +51,9 @@ constexpr LayoutPatch OknoK10[] = {
     {Op::Picture, "?VAT7:Liczba_118", "@n-15.2"},
     {Op::Picture, "?VAT7:Liczba_96", "@n-15.2"},
 };
+// The annexes' pages with their headings and the numbered rows of their forms (VAT-7K (9) and (8)
+// alike).
+constexpr auto OknoK10 = polacz(WlasneK10, PodpisyZakladekZalacznikow);
 
 // Against VAT-7K (11)'s dispatch: the typed boxes 41, 50, 51 and 38 recalculate also on a new
 // selection, box 53 only recalculates; box 54 has no handler, nor the first radio of box 66; box

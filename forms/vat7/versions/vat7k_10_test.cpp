@@ -392,6 +392,29 @@ TEST_F(Vat7K10, VatZdListGroups) {
     });
 }
 
+// The annex pages open with their headings and the numbered rows of their forms (the terminal
+// prints no prompt, so the window shows them here): on VAT-7K (10) as it opens for a correction
+// asking for both refunds, and on VAT-7K (9) and (8), whose windows are built on it, from their
+// layouts. Before, the six prompts were empty.
+TEST_F(Vat7K10, AnnexPagesHeadingsAndRows) {
+    const Long id = kwartal([](vat7::FormData& d) {
+        d.Liczba[137] = Decimal(1);
+        d.Liczba[121] = Decimal(1);
+        d.Liczba[134] = Decimal(1);
+    });
+    uruchomForme(id, [&](vat7::Vat7Form&, host::test::UiScript& s) {
+        s.check([&](Window& w) {
+            for (auto t : {"?OrdZUTab", "?VatZZTab", "?VatZTTab"}) EXPECT_FALSE(w.hidden(t)) << t;
+            for (auto [kontrolka, tekst] : PodpisyStronZalacznikow) EXPECT_EQ(w.text(kontrolka), tekst) << kontrolka;
+        }).close();
+    });
+    for (const vat7::FormVersion* v : {&vat7k::v9, &vat7k::v8}) {
+        std::map<std::string, std::string> teksty;
+        for (const auto& c : vat7::controlsOf(*v->window)) teksty[c.label] = c.text;
+        for (auto [kontrolka, tekst] : PodpisyStronZalacznikow) EXPECT_EQ(teksty[kontrolka], tekst) << v->id.procedureName << " " << kontrolka;
+    }
+}
+
 // The posting controls of an accepted declaration are the availability's alone: the posting button
 // opens with a scheme and pre-postings and never on a posted declaration; the pre-posting buttons
 // follow the posted flag, and a refresh of the list changes nothing.

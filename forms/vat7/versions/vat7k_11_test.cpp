@@ -572,7 +572,6 @@ TEST_F(Vat7K11, ComputationAfterARatioChangeTakesTheNewRatio) {
     bezZaokraglen = przed;
 }
 
-
 // Every control the resizer takes, with its mode: the fixed controls, then the attachments pane
 // with its two run-time arrows (which the pane adds only when they exist); the preview region
 // twice, once by each. The calls go in the family table's order (by mode); each control follows the

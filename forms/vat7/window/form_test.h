@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "forms/vat7/engine/vat7_fixture.h"
@@ -28,6 +29,20 @@
 namespace vat7::test {
 
 using host::test::KolejkaKontrolek;
+
+// The headings and numbered rows of the annexes' pages as the forms of 2012 onwards print them
+// (VAT-7 (12)-(14), (19), VAT-7K (7)-(10)): what a test expects the window to show.
+inline constexpr std::pair<const char*, const char*> PodpisyStronZalacznikow[] = {
+    {"?OrdZUTabPrompt1", "B. Uzasadnienie przyczyn złożenia korekty"},
+    {"?OrdZUTabPrompt2", "13. Treść uzasadnienia"},
+    {"?VatZZTabPrompt1", "B. Treść wniosku"},
+    {"?VatZZTabPrompt2", "8. Powód zwrotu: "},
+    {"?VatZZTabPrompt3", "9. Wnioskowana kwota zwrotu: "},
+    {"?VatZZTabPrompt4", "10. Uzasadnienie wniosku: "},
+    {"?VatZTTabPrompt1", "B. Treść wniosku"},
+    {"?VatZTTabPrompt2", "10. Kwota do zwrotu w terminie 25 dni: "},
+    {"?VatZTTabPrompt3", "11. Uzasadnienie wniosku: "},
+};
 
 // The dispatch of a window by row ("label/events"), and the rows in which window `b` differs from
 // window `a`: missing from either, or with another handler or pass switch.

@@ -441,11 +441,13 @@ TEST_F(Vat7Compute, RuleLevelReachesTheComputationServiceAsTheRecordHasIt) {
 
 // The computation stamps its time into PON_DataObliczenia: the creation stamp PON_TStamp, which
 // the annexes copy, stays as it was, also through the save. Not so in the records that stamp the
-// header at every computation (VAT-7K (3), both editions of VAT-7 (17)) or at every save (VAT-7 (9)
-// and VAT-7 (8)).
+// header at every computation (VAT-7K (3), both editions of VAT-7 (17), VAT-7 (16) to (12)) or at
+// every save (VAT-7 (9) and VAT-7 (8)).
 TEST_P(Vat7ComputeWersje, TheComputeStampsOnlyTheComputationTime) {
     const std::string_view nazwa = GetParam()->id.exportName;
-    const bool obliczenieStempluje = nazwa == "VAT_7K_3" || nazwa == "VAT_7_17_2018B" || nazwa == "VAT_7_17_2018";
+    const bool obliczenieStempluje = nazwa == "VAT_7K_3" || nazwa == "VAT_7_17_2018B" || nazwa == "VAT_7_17_2018" ||
+                                     nazwa == "VAT_7_16" || nazwa == "VAT_7_15" || nazwa == "VAT_7_14" ||
+                                     nazwa == "VAT_7_13" || nazwa == "VAT_7_12";
     const bool zapisStempluje = nazwa == "VAT_7_9" || nazwa == "VAT_7_8";
     nowa();
     auto& p = buf<PodNag>();

@@ -31,6 +31,7 @@ inline constexpr FormVersion V11 = [] {
     v.kindData.availabilityRunsPostingStep = false;
     v.kindData.postingTabStep = false;
     v.policies.taxedSalesFlagCountsItem124 = false;
+    v.kindData.computationStamps = false;  // its computation stamps PON_DataObliczenia alone
     return v;
 }();
 

@@ -50,6 +50,9 @@ inline constexpr FormVersion V16 = [] {
     // The recalculation only ever closes box 53 (the output tax above the input tax); the
     // availability of the window opens it again.
     v.kindData.recalcOpensBox55 = false;
+    // The computation moves the header's time stamp, the date the declaration list shows as
+    // "Data obliczenia" (also on VAT-7 (15) to (12), written as this one plus changes).
+    v.kindData.computationStamps = true;
     v.kindData.zdCountClosedWithoutNotice = true;
     // An accepted VAT-ZD annex on "Bufor" closes the count of its attachments with box 67 (also on
     // VAT-7 (15), (14) and (13), written as this one plus changes).

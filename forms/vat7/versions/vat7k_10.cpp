@@ -6,7 +6,6 @@
 
 #include "forms/vat7/versions/registry.h"
 #include "forms/vat7/versions/window_16.h"
-#include "forms/vat7/window/annex_prompts.h"
 #include "forms/vat7/window/form.h"
 #include "forms/vat7/window/handlers.h"
 #include "forms/vat7/window/window_data.h"
@@ -51,9 +50,6 @@ constexpr LayoutPatch WlasneK10[] = {
     {Op::Picture, "?VAT7:Liczba_118", "@n-15.2"},
     {Op::Picture, "?VAT7:Liczba_96", "@n-15.2"},
 };
-// The annexes' pages with their headings and the numbered rows of their forms (VAT-7K (9) and (8)
-// alike).
-constexpr auto OknoK10 = polacz(WlasneK10, PodpisyZakladekZalacznikow);
 
 // Against VAT-7K (11)'s dispatch: the typed boxes 41, 50, 51 and 38 recalculate also on a new
 // selection, box 53 only recalculates; box 54 has no handler, nor the first radio of box 66; box
@@ -108,7 +104,7 @@ const WindowData KwartalnyG16{
 // the window objects are registered in the quarterly order; the pre-posting header orders the list.
 const WindowData K10Window{
     .base = &KwartalnyG16,
-    .layout = OknoK10,
+    .layout = WlasneK10,
     .dispatchPatches = DyspozycjaK10,
     .listFormats = FormatyK10,
     .availability = obsluga::terminyZwrotuZNadwyzka,

@@ -395,7 +395,7 @@ TEST_F(Vat7K10, VatZdListGroups) {
 // The annex pages open with their headings and the numbered rows of their forms (the terminal
 // prints no prompt, so the window shows them here): on VAT-7K (10) as it opens for a correction
 // asking for both refunds, and on VAT-7K (9) and (8), whose windows are built on it, from their
-// layouts. Before, the six prompts were empty.
+// layouts, and on VAT-7K (11), on whose window they are built. Before, the six prompts were empty.
 TEST_F(Vat7K10, AnnexPagesHeadingsAndRows) {
     const Long id = kwartal([](vat7::FormData& d) {
         d.Liczba[137] = Decimal(1);
@@ -408,7 +408,7 @@ TEST_F(Vat7K10, AnnexPagesHeadingsAndRows) {
             for (auto [kontrolka, tekst] : PodpisyStronZalacznikow) EXPECT_EQ(w.text(kontrolka), tekst) << kontrolka;
         }).close();
     });
-    for (const vat7::FormVersion* v : {&vat7k::v9, &vat7k::v8}) {
+    for (const vat7::FormVersion* v : {&vat7k::v11, &vat7k::v9, &vat7k::v8}) {
         std::map<std::string, std::string> teksty;
         for (const auto& c : vat7::controlsOf(*v->window)) teksty[c.label] = c.text;
         for (auto [kontrolka, tekst] : PodpisyStronZalacznikow) EXPECT_EQ(teksty[kontrolka], tekst) << v->id.procedureName << " " << kontrolka;

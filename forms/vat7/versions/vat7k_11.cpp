@@ -3,6 +3,7 @@
 #include "forms/vat7/engine/form_data.h"
 #include "forms/vat7/versions/vat7k_11.h"
 #include "forms/vat7/versions/registry.h"
+#include "forms/vat7/window/annex_prompts.h"
 #include "forms/vat7/window/form.h"
 #include "forms/vat7/window/handlers.h"
 #include "forms/vat7/window/window_data.h"
@@ -32,7 +33,8 @@ host::ui::ControlDef powodZwrotuK11() {
 }
 
 // The VAT-7 (17) window with the quarterly changes, the pin after the receipt button and the person's
-// names and birth date after its caption.
+// names and birth date after its caption; the annexes' pages with their headings and numbered rows
+// (VAT-7K (10) to (8) alike).
 using Op = LayoutPatch::Op;
 constexpr LayoutPatch OknoK11[] = {
     {Op::MoveAfter, "?Pinezka", "?PobierzUPO"},
@@ -42,6 +44,7 @@ constexpr LayoutPatch OknoK11[] = {
     {Op::Drop, "?VatZZ:sPowodZwrotu"},
     {Op::InsertAfter, "?VatZZTabPrompt2", {}, powodZwrotuK11},
 };
+constexpr auto OknoK11Caly = polacz(OknoK11, PodpisyZakladekZalacznikow);
 
 // Against VAT-7 (17)'s dispatch: a typed box 55 moves the refund as box 57 does; box 56 checks the
 // split; box 54 has no handler; box 67 and the first radio of box 66 set the availability; box 68
@@ -73,7 +76,7 @@ const WindowData KwartalnyG17{.base = &G17Window,
 
 const WindowData K11Window{
     .base = &KwartalnyG17,
-    .layout = OknoK11,
+    .layout = OknoK11Caly,
     .dispatchPatches = DyspozycjaK11,
     .listFormats = quarterly::listFormats,
     .ribbon = quarterly::ribbon,

@@ -1,9 +1,9 @@
 # The calculation date the declaration list shows ("Data obliczenia", the header's PON_TStamp) after
-# a stored declaration in "Bufor" is computed and saved: VAT-7D (8), (7) and (2) and VAT-7 (16) to
-# (12) stamp it at the computation, so the list shows the day of the computation; VAT-7D (6) and
-# (1) and VAT-7 (11) and (10) stamp only their PON_DataObliczenia and the list keeps the date the
-# declaration had. Before the run the declaration's stamp is set to 7 December 2016 (850000000
-# seconds from 1990).
+# a stored declaration in "Bufor" is computed and saved: VAT-7D (8), (7) and (2), VAT-7 (20) and (16)
+# to (12), VAT-7K (13) and (11) stamp it at the computation, so the list shows the day of the
+# computation; VAT-7D (6) and (1), VAT-7 (11) and (10) and VAT-7K (9) stamp only their
+# PON_DataObliczenia and the list keeps the date the declaration had. Before the run the
+# declaration's stamp is set to 7 December 2016 (850000000 seconds from 1990).
 # Each case: test name|kind as the list names it|PON_GIDTyp|PON_Wersja|version the list shows|
 # year|quarter or month|its control in the list|the period as the list writes it|date after.
 foreach(przypadek IN ITEMS "vat7d_stempel_obliczenia_8|VAT-7D|7712|8|8|2016|4|?lKwartal|2016 IV|@TODAY@"
@@ -11,6 +11,10 @@ foreach(przypadek IN ITEMS "vat7d_stempel_obliczenia_8|VAT-7D|7712|8|8|2016|4|?l
                            "vat7d_stempel_obliczenia_6|VAT-7D|7712|6|6|2015|4|?lKwartal|2015 IV|07.12.2016"
                            "vat7d_stempel_obliczenia_2|VAT-7D|7712|2|2|2010|4|?lKwartal|2010 IV|@TODAY@"
                            "vat7d_stempel_obliczenia_1|VAT-7D|7712|1|1|2009|4|?lKwartal|2009 IV|07.12.2016"
+                           "vat7_stempel_obliczenia_20|VAT-7|2768|21|20|2026|08|?lMiesiac|2026.08|@TODAY@"
+                           "vat7_stempel_obliczenia_7k_13|VAT-7K|7696|13|13|2019|2|?lKwartal|2019 II|@TODAY@"
+                           "vat7_stempel_obliczenia_7k_11|VAT-7K|7696|11|11|2017|4|?lKwartal|2017 IV|@TODAY@"
+                           "vat7_stempel_obliczenia_7k_9|VAT-7K|7696|9|9|2015|4|?lKwartal|2015 IV|07.12.2016"
                            "vat7_stempel_obliczenia_16|VAT-7|2768|17|16|2016|11|?lMiesiac|2016.11|@TODAY@"
                            "vat7_stempel_obliczenia_15|VAT-7|2768|16|15|2015|11|?lMiesiac|2015.11|@TODAY@"
                            "vat7_stempel_obliczenia_14|VAT-7|2768|15|14|2014|09|?lMiesiac|2014.09|@TODAY@"

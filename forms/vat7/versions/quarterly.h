@@ -61,6 +61,7 @@ inline constexpr vat7::FormVersion V14 = [] {
                   .zdStatusWidth = 20,
                   .translatedTexts = true,
                   .annexNumberingTrace = false,
+                  .computationStamps = true,  // as the monthly form's computation does
                   .viewDisablesStatus = false,
                   .availabilityRunsPostingStep = false,
                   .personStepTogglesPesel = true,

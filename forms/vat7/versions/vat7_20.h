@@ -61,6 +61,10 @@ inline constexpr FormVersion V20{
                  .ksiegujDeklFlags = {0, 0, 0},
                  .operationHistory = true},
     .captions = RefundCaptions,
+    // The computation stamps the header's time (PON_TStamp, the only stamp of the header, which the
+    // declaration lists show as "Data obliczenia"); so do the versions written as this one plus
+    // changes, where their own records do not say otherwise.
+    .kindData = {.computationStamps = true},
 };
 
 }  // namespace vat7

@@ -33,6 +33,7 @@ inline constexpr vat7::FormVersion V9 = [] {
     v.policies.ratioSpinStep = true;  // its typed ratio spins past the 2 %/98 % limits
     v.features.ksiegujDeklFlags = {0, 1, 0};
     v.kindData.paymentViewFlag = 1;
+    v.kindData.computationStamps = false;  // its computation stamps PON_DataObliczenia alone
     return v;
 }();
 

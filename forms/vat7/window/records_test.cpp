@@ -151,15 +151,15 @@ TEST_F(RekordyRodziny, ATickedActivityBoxIsAChangeOfTheForm) {
 }
 
 // PON_TStamp, the time the declaration lists show, as each record stamps it: VAT-7 (9) at every
-// save, VAT-7K (3) and VAT-7D (8) and (2) at every computation (their save only while the header
-// has none), the others only while the header has none; a computation stamps its own
+// save, VAT-7 (20), VAT-7K (3) and VAT-7D (8) and (2) at every computation (their save only while
+// the header has none), the others only while the header has none; a computation stamps its own
 // PON_DataObliczenia in every record.
 TEST_F(RekordyRodziny, TheHeaderStampOfASaveAndOfAComputation) {
     const struct {
         const FormVersion* v;
         bool zapis, obliczenie;
     } Przypadki[] = {{&vat7::v9, true, false},  {&vat7k::v3, false, true},  {&vat7::v10, false, false},
-                     {&v20, false, false},      {&kVat7D_8, false, true}, {&kVat7D_2, false, true},
+                     {&v20, false, true},       {&kVat7D_8, false, true}, {&kVat7D_2, false, true},
                      {&kVat7D_1, false, false}};
     for (const auto& c : Przypadki) {
         const RekordOkna* r = nullptr;

@@ -182,7 +182,8 @@ void ListaPozycjiVatZD::KolejkaZaladuj() {
 
 void ListaPozycjiVatZD::Posortuj() {
     BrowseQueueClass::Posortuj();
-    host::ui::PomalujZebre(kolejka, zebra, kolor1, kolor2);
+    if (f_.v.kindData.zdPositionsStriped) host::ui::PomalujZebre(kolejka, zebra, kolor1, kolor2);
+    else host::ui::PomalujZebre(kolejka, 0, -1, -1);
 }
 
 // ---- the totals list ----------------------------------------------------------------------------------

@@ -339,7 +339,7 @@ struct KindData {
                                                       // side's register is looked for in the list
     bool zdRoundedTotalsFollowAmounts = true;         // the VAT-ZD totals "(zaokrąglone)" keep cents where the
                                                       // declaration's amounts keep them (else always whole units)
-    bool zdPositionsStriped = true;                   // the VAT-ZD positions take the stripes of their list's
+    bool zdListsStriped = true;                       // the two VAT-ZD lists take the stripes of their lists'
                                                       // settings (else every row is painted plain)
     bool refreshListBeforeAvailability = false;       // the window's refresh brings the pre-posting list up to
                                                       // date before the availability (else after it, so that

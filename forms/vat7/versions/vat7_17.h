@@ -52,8 +52,8 @@ inline constexpr FormVersion V17 = [] {
     // The creditor side of VAT-ZD opens only with the notice (box 68) ticked.
     v.kindData.zdCreditorTabByBox195 = true;
     v.kindData.zdCountClosedWithoutNotice = true;
-    // Its VAT-ZD positions are painted plain whatever stripes the operator set for the list.
-    v.kindData.zdPositionsStriped = false;
+    // Its VAT-ZD lists are painted plain whatever stripes the operator set for them.
+    v.kindData.zdListsStriped = false;
     // An accepted VAT-ZD annex on "Bufor" closes box 68 with the count of its attachments (box 69).
     v.kindData.zdLockDisablesBox196 = true;
     return v;

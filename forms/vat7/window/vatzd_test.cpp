@@ -87,20 +87,24 @@ TEST_F(VatZdTabTest, PositionsByRateAndTheirTotals) {
     });
 }
 
-// The stripes an operator set for the VAT-ZD positions list (its list settings): VAT-7 (20) paints
-// the rows by them, VAT-7 (17) paints every row plain.
-TEST_F(VatZdTabTest, PositionStripesByTheVersion) {
+// The stripes an operator set for the two VAT-ZD lists (their list settings): VAT-7 (20) paints the
+// positions and the one totals row by them, VAT-7 (17) paints every row plain.
+TEST_F(VatZdTabTest, ListStripesByTheVersion) {
     const struct {
         const vat7::FormVersion* wersja;
         Short rok, miesiac;
-        const char *tlo1, *tlo2;
-    } Przypadki[] = {{&vat7::v20, 2020, 12, "255", "65280"}, {&vat7::v17, 2017, 10, "-1", "-1"}};
+        const char *tlo1, *tlo2, *tloSum;
+    } Przypadki[] = {{&vat7::v20, 2020, 12, "255", "65280", "16711680"}, {&vat7::v17, 2017, 10, "-1", "-1", "-1"}};
+    auto ustawienia = [](const vat7::FormVersion& v, Long lista, const char* kolor1) {
+        const std::string klucz = "Listy\\" + std::to_string(v.id.procedureId) + "\\" + std::to_string(lista);
+        for (auto [nazwa, wartosc] : {std::pair{"Zebra", "1"}, {"Kolor1", kolor1}, {"Kolor2", "65280"}})
+            ASSERT_TRUE(host::PUTCONFIGW(host::ui::ApplicationKey, klucz, nazwa, wartosc));
+    };
     for (const auto& p : Przypadki) {
         const auto& v = *p.wersja;
         SCOPED_TRACE(std::string(v.id.exportName));
-        const std::string lista = "Listy\\" + std::to_string(v.id.procedureId) + "\\" + std::to_string(v.id.listZdPositions);
-        for (auto [nazwa, wartosc] : {std::pair{"Zebra", "1"}, {"Kolor1", "255"}, {"Kolor2", "65280"}})
-            ASSERT_TRUE(host::PUTCONFIGW(host::ui::ApplicationKey, lista, nazwa, wartosc));
+        ustawienia(v, v.id.listZdPositions, "255");
+        ustawienia(v, v.id.listZdSums, "16711680");
         const Long id = zapisanaWersji(v, p.rok, p.miesiac, [](vat7::FormData& d) { d.Liczba[195] = Decimal(1); });
         zd = f->VATZD.GIDNUMER;
         ASSERT_GT(zd, 0);
@@ -111,6 +115,7 @@ TEST_F(VatZdTabTest, PositionStripesByTheVersion) {
                 ASSERT_EQ(w.list("?bqWierzyciel")->rows(), 2u);
                 EXPECT_EQ(komorka(w, "?bqWierzyciel", 1, "QBWNRFAKTURY:NormalBG"), p.tlo1);
                 EXPECT_EQ(komorka(w, "?bqWierzyciel", 2, "QBWNRFAKTURY:NormalBG"), p.tlo2);
+                EXPECT_EQ(komorka(w, "?bqWierzycielSumy", 1, "NETTOZ:NormalBG"), p.tloSum);
             });
         });
     }

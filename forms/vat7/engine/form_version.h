@@ -339,6 +339,8 @@ struct KindData {
                                                       // side's register is looked for in the list
     bool zdRoundedTotalsFollowAmounts = true;         // the VAT-ZD totals "(zaokrąglone)" keep cents where the
                                                       // declaration's amounts keep them (else always whole units)
+    bool zdListsStriped = true;                       // the two VAT-ZD lists take the stripes of their lists'
+                                                      // settings (else every row is painted plain)
     bool refreshListBeforeAvailability = false;       // the window's refresh brings the pre-posting list up to
                                                       // date before the availability (else after it, so that
                                                       // the list's posting-tab step has the last word)

@@ -46,10 +46,14 @@ inline constexpr FormVersion V17 = [] {
     v.kindData.vatZzVersion = 5;
     v.kindData.vatZtVersion = 5;
     v.kindData.annexTakesMainStamp = true;
+    // A computation stamps the header's time (PON_TStamp, the lists' "Data obliczenia") too.
+    v.kindData.computationStamps = true;
     v.kindData.availabilityRunsPostingStep = false;
     // The creditor side of VAT-ZD opens only with the notice (box 68) ticked.
     v.kindData.zdCreditorTabByBox195 = true;
     v.kindData.zdCountClosedWithoutNotice = true;
+    // Its VAT-ZD lists are painted plain whatever stripes the operator set for them.
+    v.kindData.zdListsStriped = false;
     // An accepted VAT-ZD annex on "Bufor" closes box 68 with the count of its attachments (box 69).
     v.kindData.zdLockDisablesBox196 = true;
     return v;

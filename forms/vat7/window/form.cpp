@@ -504,7 +504,8 @@ bool Vat7Form::OtworzOkno() {
     const bool vatZd = v.features.vatZd != VatZdMode::None;
     if (vatZd) {
         host::USTAWLISTE(idProcedury, v.id.listZdPositions, op, w.id("?bqWierzyciel"));
-        host::USTAWLISTE(idProcedury, v.id.listZdSums, op, w.id("?bqWierzycielSumy"));
+        host::USTAWLISTE(idProcedury, v.id.listZdSums, op, w.id("?bqWierzycielSumy"), &listaSumZD.zebra, &listaSumZD.kolor1,
+                         &listaSumZD.kolor2);
     }
     if (v.features.payments) host::USTAWLISTE(idProcedury, v.id.listPrePostings, op, w.id("?List"));
     PrzejmijOkno();

@@ -182,7 +182,8 @@ void ListaPozycjiVatZD::KolejkaZaladuj() {
 
 void ListaPozycjiVatZD::Posortuj() {
     BrowseQueueClass::Posortuj();
-    host::ui::PomalujZebre(kolejka, zebra, kolor1, kolor2);
+    if (f_.v.kindData.zdListsStriped) host::ui::PomalujZebre(kolejka, zebra, kolor1, kolor2);
+    else host::ui::PomalujZebre(kolejka, 0, -1, -1);
 }
 
 // ---- the totals list ----------------------------------------------------------------------------------
@@ -219,7 +220,9 @@ void ListaSumVatZD::KolejkaZaladuj() {
     BrowseQueueClass::KolejkaWypelnij();
     kolejka.add(r);
     UstawWewnetrznyStatusWiersza();
-    host::ui::PomalujZebre(kolejka, 0, -1, -1);
+    // Its one row takes the first colour of the list's settings, where the version stripes its lists.
+    if (f_.v.kindData.zdListsStriped) host::ui::PomalujZebre(kolejka, zebra, kolor1, kolor2);
+    else host::ui::PomalujZebre(kolejka, 0, -1, -1);
 }
 
 // ---- amounts edited in place ------------------------------------------------------------------------

@@ -109,6 +109,7 @@ public:
     void AfterWindowOpening() override;
     void KolejkaZaladuj() override;
     host::Queue<WierszSumZD> kolejka;
+    Long zebra = 0, kolor1 = -1, kolor2 = 16316664;  // the list's stripes, from its settings (window opening)
 
 private:
     Vat7Form& f_;

@@ -7,7 +7,9 @@
 #include "host/erp/marked_rows.h"
 #include "host/rt/picture.h"
 #include "host/rt/threads.h"
+#include "host/svc/config.h"
 #include "host/svc/system_log.h"
+#include "host/ui/window_manager.h"
 
 namespace {
 
@@ -83,6 +85,40 @@ TEST_F(VatZdTabTest, PositionsByRateAndTheirTotals) {
             EXPECT_EQ(kwota(w, "?bqWierzycielSumy", 1, "NETTONZ"), "999.00");
         });
     });
+}
+
+// The stripes an operator set for the two VAT-ZD lists (their list settings): VAT-7 (20) paints the
+// positions and the one totals row by them, VAT-7 (17) paints every row plain.
+TEST_F(VatZdTabTest, ListStripesByTheVersion) {
+    const struct {
+        const vat7::FormVersion* wersja;
+        Short rok, miesiac;
+        const char *tlo1, *tlo2, *tloSum;
+    } Przypadki[] = {{&vat7::v20, 2020, 12, "255", "65280", "16711680"}, {&vat7::v17, 2017, 10, "-1", "-1", "-1"}};
+    auto ustawienia = [](const vat7::FormVersion& v, Long lista, const char* kolor1) {
+        const std::string klucz = "Listy\\" + std::to_string(v.id.procedureId) + "\\" + std::to_string(lista);
+        for (auto [nazwa, wartosc] : {std::pair{"Zebra", "1"}, {"Kolor1", kolor1}, {"Kolor2", "65280"}})
+            ASSERT_TRUE(host::PUTCONFIGW(host::ui::ApplicationKey, klucz, nazwa, wartosc));
+    };
+    for (const auto& p : Przypadki) {
+        const auto& v = *p.wersja;
+        SCOPED_TRACE(std::string(v.id.exportName));
+        ustawienia(v, v.id.listZdPositions, "255");
+        ustawienia(v, v.id.listZdSums, "16711680");
+        const Long id = zapisanaWersji(v, p.rok, p.miesiac, [](vat7::FormData& d) { d.Liczba[195] = Decimal(1); });
+        zd = f->VATZD.GIDNUMER;
+        ASSERT_GT(zd, 0);
+        pozycja(1, 0, {{23, 1, "100.00", "23.00"}});
+        pozycja(2, 0, {{23, 1, "10.00", "2.30"}});
+        otworzWersje(v, id, [&](host::test::UiScript& s) {
+            s.press("?VatZDTab").check([&](Window& w) {
+                ASSERT_EQ(w.list("?bqWierzyciel")->rows(), 2u);
+                EXPECT_EQ(komorka(w, "?bqWierzyciel", 1, "QBWNRFAKTURY:NormalBG"), p.tlo1);
+                EXPECT_EQ(komorka(w, "?bqWierzyciel", 2, "QBWNRFAKTURY:NormalBG"), p.tlo2);
+                EXPECT_EQ(komorka(w, "?bqWierzycielSumy", 1, "NETTOZ:NormalBG"), p.tloSum);
+            });
+        });
+    }
 }
 
 // A selection made while the window is still opening (before it is told it is open) runs no

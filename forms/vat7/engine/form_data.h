@@ -109,14 +109,17 @@ public:
     // V7Roznice:Liczba_n: on a correction, box n minus the same box of the declaration it corrects
     // (PON_Korekta); stored as item n + 300 by the generations that have the differences.
     std::array<Decimal, 201> Roznice;
-    // What the user edits as last loaded or saved: the group and the activity flags. The form
-    // counts as changed while any of it differs (`Zmieniony`).
+    // What the user edits as last loaded or saved: the group, the activity flags and the
+    // differences of a correction. The form counts as changed while the group or the flags differ
+    // (`Zmieniony`, what closing asks about); a save writes also when only a difference does.
     struct Migawka {
         std::array<std::string, 201> Tekst;
         std::array<Decimal, 201> Liczba;
         std::array<Byte, 6> Flagi{};
+        std::array<Decimal, 201> Roznice;
     };
     Migawka Zapisane;
+    bool RozniceZmienione() const { return Roznice != Zapisane.Roznice; }
     std::string RefIdWysylki, StatusWysylki, OpisStatusuWysylki, TekstUPO;  // items 161-164
     Decimal ZnacznikWyslania;             // item 231
     Grupo PUPO;
@@ -290,7 +293,7 @@ private:
     void wczytajWiersz(const PodElem& e);
     bool zapiszElementZalacznika(const AnnexItem& a, bool vatZd);
     Step niepowodzenieZapisu();
-    void zapamietajStan() { Zapisane = {Tekst, Liczba, Flagi}; }
+    void zapamietajStan() { Zapisane = {Tekst, Liczba, Flagi, Roznice}; }
     void przeliczPoWczytaniu(Byte status);
     Step kartaFirmy(bool urzadDlaBraku);
     Decimal suma(const Total& t) const;   // a total's signed sum of boxes and working amounts

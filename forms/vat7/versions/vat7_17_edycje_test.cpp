@@ -612,6 +612,29 @@ TEST_F(EdycjeTest, DifferencesViewFollowsTheStoredDifferences) {
     }
 }
 
+// The view's entries follow the pages' rule: in "Bufor" a difference is typed and stored as its
+// item (box 60's as item 440), in an accepted declaration the entry is read-only.
+TEST_F(EdycjeTest, ADifferenceTypedInTheViewIsStoredWhileTheDeclarationIsInBufor) {
+    for (const vat7::FormVersion* v : {&v17_2018b, &v17_2018}) {
+        for (Byte status : {Byte(0), Byte(1)}) {
+            SCOPED_TRACE(std::string(v->id.exportName) + (status == 0 ? " Bufor" : " Zaakceptowana"));
+            const Long id = zapisanaZ(*v, "PON_Korekta = 99, PON_Status = " + std::to_string(status));
+            host::db::execRaw("UPDATE HYK.PodElem SET POE_KwotaL = 5 WHERE POE_GIDLp = 440 AND POE_GIDNumer = " +
+                              std::to_string(id));
+            otworzWersje(*v, id, [&](host::test::UiScript& s) {
+                s.select("?CurrentTab", 3).check([&](Window& w) {
+                    EXPECT_FALSE(ukryta(w, "?V7Roznice:Liczba_140"));
+                    EXPECT_EQ(w.readOnly("?V7Roznice:Liczba_140"), status != 0);
+                    EXPECT_EQ(w.readOnly("?V7Roznice:Liczba_58"), status != 0);
+                });
+                if (status == 0) s.type("?V7Roznice:Liczba_140", "25").press("?Cli_Zapisz");
+                else s.close();
+            });
+            EXPECT_EQ(elementy(id)[440].second, status == 0 ? "25.00" : "5.00");
+        }
+    }
+}
+
 using GenerujPozycjeSig = Short(Long&, Byte, Long, std::optional<host::Gid>, Byte, Short, std::optional<Byte>,
                                 std::optional<Byte>, std::optional<Byte>, std::string*);
 

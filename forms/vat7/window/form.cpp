@@ -848,7 +848,8 @@ bool Vat7Form::ZakonczFormularz() {
     if (zadanie == host::request::Change) {
         for (int proba = 0;; ++proba) {
             odpowiedz = host::response::Cancelled;
-            zmieniony = fm.EqualBuffer(kopiaZapisu) == 0 || d.Zmieniony();
+            // A difference typed in the view of a correction is stored like a computed one.
+            zmieniony = fm.EqualBuffer(kopiaZapisu) == 0 || d.Zmieniony() || d.RozniceZmienione();
             PobierzWymuszenieZapisu();
             if (!wymusZapis && (tylkoOdczyt || (!zmieniony && bezZmianOdZapisu && pomijajNiezmienione))) {
                 if (historiaOczekuje && !tylkoZapis) (void)zapiszHistorie(12, identyfikator());

@@ -108,7 +108,7 @@ void Vat7Form::zapamietajNowa() {
     auto& fm = host::db::OPODNAG();
     fm.FreeBuffer(kopiaZapisu);
     kopiaZapisu = fm.SaveBuffer();
-    d.Zapisane = {d.Tekst, d.Liczba, d.Flagi};
+    d.Zapisane = {d.Tekst, d.Liczba, d.Flagi, d.Roznice};
     bezZmianOdZapisu = true;
 }
 

@@ -612,6 +612,29 @@ TEST_F(EdycjeTest, DifferencesViewFollowsTheStoredDifferences) {
     }
 }
 
+// Both editions declare the edit-in-place region of the VAT-ZD positions with its buttons and the
+// empty prompt beside the period hidden; an amount is still edited in its cell and stored.
+TEST_F(EdycjeTest, TheEditInPlaceButtonsOfTheVatZdTabAreNotShown) {
+    for (const vat7::FormVersion* v : {&v17_2018b, &v17_2018}) {
+        SCOPED_TRACE(v->id.exportName);
+        const Long id = zapisanaZ(*v, {}, [](vat7::FormData& d) { d.Liczba[195] = Decimal(1); });
+        const Long zd = f->VATZD.GIDNUMER;
+        ASSERT_GT(zd, 0);
+        pozycjaZD(zd, 1, 0);
+        otworzWersje(*v, id, [&](host::test::UiScript& s) {
+            s.press("?VatZDTab").check([&](Window& w) {
+                for (auto c : {"?Prompt118", "?BrowseQueueEIPRegion", "?InsertEIP", "?ChangeEIP", "?DeleteEIP"})
+                    EXPECT_TRUE(ukryta(w, c)) << c;
+                EXPECT_TRUE(w.enabled("?ChangeEIP"));
+            });
+            s.command("edit ?bqWierzyciel 1 11 150").press("?Cli_Zapisz");
+        });
+        EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElemDokVat WHERE PEV_PONNumer = " + std::to_string(zd) +
+                      " AND PEV_StawkaPod = 23 AND PEV_Netto = 150"),
+                  1);
+    }
+}
+
 // The view's entries follow the pages' rule: in "Bufor" a difference is typed and stored as its
 // item (box 60's as item 440), in an accepted declaration the entry is read-only.
 TEST_F(EdycjeTest, ADifferenceTypedInTheViewIsStoredWhileTheDeclarationIsInBufor) {

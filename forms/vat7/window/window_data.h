@@ -65,6 +65,7 @@ struct LayoutPatch {
         MoveAfter,    // `label` moves right after `arg`
         MoveBefore,   // `label` moves right before `arg` (into the container `arg` lies in, at its place)
         Value,        // the value the radio `label` gives its option becomes `arg`
+        Hide,         // `label` is declared hidden
     };
     Op op;
     std::string_view label;

@@ -291,6 +291,7 @@ private:
     std::map<Short, std::pair<std::string, Decimal>> wysylkaWczytana_;
     bool pomijaUsuwanie(Short item) const;   // kept out of the save's delete (written row by row)
     void wczytajWiersz(const PodElem& e);
+    bool maPoleWczytania(Short n);
     bool zapiszElementZalacznika(const AnnexItem& a, bool vatZd);
     Step niepowodzenieZapisu();
     void zapamietajStan() { Zapisane = {Tekst, Liczba, Flagi, Roznice}; }

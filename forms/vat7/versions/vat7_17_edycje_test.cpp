@@ -612,6 +612,31 @@ TEST_F(EdycjeTest, DifferencesViewFollowsTheStoredDifferences) {
     }
 }
 
+// Loading a declaration of either edition writes each stored item above 200 that it has no field
+// for (the differences, the rounded totals 212 and 214) to the debug log, and none of the others.
+TEST_F(EdycjeTest, TheLoadTracesTheItemsItHasNoFieldFor) {
+    for (const vat7::FormVersion* v : {&v17_2018b, &v17_2018}) {
+        SCOPED_TRACE(v->id.exportName);
+        const Long id = zapisanaZ(*v);
+        host::db::execRaw("UPDATE HYK.PodElem SET POE_KwotaL = 12.5 WHERE POE_GIDLp = 440 AND POE_GIDNumer = " + std::to_string(id));
+        host::svc::clearDiagnosticTrace();
+        wOknie(*v, id, [](vat7::Vat7Form&, Window&) {});
+        std::vector<std::string> slad;
+        for (const auto& l : host::svc::diagnosticTrace())
+            if (l.starts_with("POE:GIDLp= ")) slad.push_back(l);
+        EXPECT_EQ(slad.size(), 52u + 2u);
+        EXPECT_NE(std::find(slad.begin(), slad.end(), "POE:GIDLp= 440 POE:KwotaM= 1 POE:KwotaL= 12.50 max(V7R)= 200"), slad.end());
+        for (Short n : {Short(212), Short(214), Short(358)})
+            EXPECT_EQ(std::count_if(slad.begin(), slad.end(),
+                                    [&](const std::string& l) { return l.starts_with("POE:GIDLp= " + std::to_string(n) + " "); }),
+                      1) << n;
+        for (Short n : {Short(201), Short(211), Short(231), Short(251), Short(224)})
+            EXPECT_EQ(std::count_if(slad.begin(), slad.end(),
+                                    [&](const std::string& l) { return l.starts_with("POE:GIDLp= " + std::to_string(n) + " "); }),
+                      0) << n;
+    }
+}
+
 // Both editions declare the edit-in-place region of the VAT-ZD positions with its buttons and the
 // empty prompt beside the period hidden; an amount is still edited in its cell and stored.
 TEST_F(EdycjeTest, TheEditInPlaceButtonsOfTheVatZdTabAreNotShown) {

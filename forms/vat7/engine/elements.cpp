@@ -12,6 +12,7 @@
 #include "host/db/record.h"
 #include "host/db/sql.h"
 #include "host/db/transaction.h"
+#include "host/svc/diagnostics.h"
 #include "host/db/view.h"
 #include "host/rt/date.h"
 #include "host/rt/errors.h"
@@ -416,6 +417,17 @@ std::optional<Source> FormData::zrodlo(Short item) const {
     return std::nullopt;
 }
 
+// An item above 200 that the load puts into a field of its own: the working amounts and control
+// totals, the receipt fields, the time stamp of the sending and the older copies of the working
+// amounts; the differences (301-500), 212 and 214 have none.
+bool FormData::maPoleWczytania(Short n) {
+    if ((n >= 201 && n <= 211) || n == 213 || (n >= 251 && n <= 254) || n == 231) return true;
+    if (PUPO.field(n)) return true;
+    for (const auto& m : generation().legacyItems)
+        if (n >= m.codes.from && n <= m.codes.to) return true;
+    return false;
+}
+
 bool FormData::Zmieniony() const {
     return Tekst != Zapisane.Tekst || Liczba != Zapisane.Liczba || Flagi != Zapisane.Flagi;
 }
@@ -426,6 +438,9 @@ bool FormData::ZalacznikiZmienione() const {
 
 void FormData::wczytajWiersz(const PodElem& e) {
     const Short n = e.GIDLp;
+    if (v_->kindData.unreadItemsTrace && n > 200 && !maPoleWczytania(n))
+        host::DV(fmt::format("POE:GIDLp= {} POE:KwotaM= {} POE:KwotaL= {} max(V7R)= 200", n, e.KwotaM.toPlainString(),
+                             e.KwotaL.toString()));
     if (v_->features.differences && correction::wczytajElement(*this, e)) return;
     if (n == 141) {
         // Only the digits the form stores: a longer text (written by another form) leaves the rest 0.

@@ -113,9 +113,10 @@ public:
     // V7Roznice:Liczba_n: on a correction, box n minus the same box of the declaration it corrects
     // (PON_Korekta); stored as item n + 300 by the generations that have the differences.
     std::array<Decimal, 201> Roznice;
-    // What the user edits as last loaded or saved: the group and the activity flags. The form
-    // counts as changed while any of it differs (`Zmieniony`). The annexes' own entries (texts,
-    // reason, amounts) beside them: typed alone, they still make the save write (`ZalacznikiZmienione`).
+    // What the user edits as last loaded or saved: the group, the activity flags, the annexes' own
+    // entries (texts, reason, amounts) and the differences of a correction. The form counts as
+    // changed while the group or the flags differ (`Zmieniony`, what closing asks about); a save
+    // writes also when only an annex's entry or a difference does.
     struct Migawka {
         std::array<std::string, 201> Tekst;
         std::array<Decimal, 201> Liczba;
@@ -124,8 +125,10 @@ public:
         GrupaVatZz vatZz;
         GrupaVatZt vatZt;
         GrupaNadZp nadZp;
+        std::array<Decimal, 201> Roznice;
     };
     Migawka Zapisane;
+    bool RozniceZmienione() const { return Roznice != Zapisane.Roznice; }
     std::string RefIdWysylki, StatusWysylki, OpisStatusuWysylki, TekstUPO;  // items 161-164
     Decimal ZnacznikWyslania;             // item 231
     Grupo PUPO;
@@ -212,7 +215,7 @@ public:
     Step WczytajStanWysylki();
     bool Zmieniony() const;               // the group or the flags differ from the snapshot
     bool ZalacznikiZmienione() const;     // an annex's entries differ from the snapshot
-    void zapamietajStan() { Zapisane = {Tekst, Liczba, Flagi, ORDZU, VATZZ, VATZT, NADZP}; }
+    void zapamietajStan() { Zapisane = {Tekst, Liczba, Flagi, ORDZU, VATZZ, VATZT, NADZP, Roznice}; }
 
     // ---- Computation and recalculation ----------------------------------------------------------
     Step ObliczFormularz();
@@ -299,6 +302,7 @@ private:
     std::map<Short, std::pair<std::string, Decimal>> wysylkaWczytana_;
     bool pomijaUsuwanie(Short item) const;   // kept out of the save's delete (written row by row)
     void wczytajWiersz(const PodElem& e);
+    bool maPoleWczytania(Short n);
     bool zapiszElementZalacznika(const AnnexItem& a, bool vatZd);
     Step niepowodzenieZapisu();
     void przeliczPoWczytaniu(Byte status);

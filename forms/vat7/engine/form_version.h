@@ -369,6 +369,8 @@ struct KindData {
                                                       // held so far (item 211) to the host's debug log
     bool stepTraces = false;                          // the computation and the required-entries check write their
                                                       // progress to the host's debug log (changes no value)
+    bool unreadItemsTrace = false;                    // the load writes every item above 200 it has no field for
+                                                      // (the differences, 212, 214) to the host's debug log
     bool generalTabChecked = true;                    // the required-entries check covers "&Ogólne" (?OgolneTab)
                                                       // too, not only the box pages
     bool countryAfterEmptyEntry = false;              // an empty required entry is followed by the country check

@@ -44,6 +44,7 @@ constexpr FormVersion V17_2018 = [] {
     v.kindData.zdCreditorTabByBox195 = true;
     v.kindData.stepTraces = true;
     v.kindData.computationStamps = true;  // computed as edition 2018B
+    v.kindData.unreadItemsTrace = true;  // loaded as edition 2018B
     return v;
 }();
 static_assert(engineSupports(V17_2018), "VAT-7 (17) 2018 uses a variant the engine does not carry out");

@@ -46,6 +46,7 @@ constexpr FormVersion V17_2018B = [] {
     v.kindData.zdLockDisablesBox196 = true;
     v.features.operationHistory = false;  // the edition's saves keep no history
     v.kindData.computationStamps = true;  // the lists show a computation's time as "Data obliczenia"
+    v.kindData.unreadItemsTrace = true;
     return v;
 }();
 static_assert(engineSupports(V17_2018B), "VAT-7 (17) 2018B uses a variant the engine does not carry out");

@@ -612,6 +612,77 @@ TEST_F(EdycjeTest, DifferencesViewFollowsTheStoredDifferences) {
     }
 }
 
+// Loading a declaration of either edition writes each stored item above 200 that it has no field
+// for (the differences, the rounded totals 212 and 214) to the debug log, and none of the others.
+TEST_F(EdycjeTest, TheLoadTracesTheItemsItHasNoFieldFor) {
+    for (const vat7::FormVersion* v : {&v17_2018b, &v17_2018}) {
+        SCOPED_TRACE(v->id.exportName);
+        const Long id = zapisanaZ(*v);
+        host::db::execRaw("UPDATE HYK.PodElem SET POE_KwotaL = 12.5 WHERE POE_GIDLp = 440 AND POE_GIDNumer = " + std::to_string(id));
+        host::svc::clearDiagnosticTrace();
+        wOknie(*v, id, [](vat7::Vat7Form&, Window&) {});
+        std::vector<std::string> slad;
+        for (const auto& l : host::svc::diagnosticTrace())
+            if (l.starts_with("POE:GIDLp= ")) slad.push_back(l);
+        EXPECT_EQ(slad.size(), 52u + 2u);
+        EXPECT_NE(std::find(slad.begin(), slad.end(), "POE:GIDLp= 440 POE:KwotaM= 1 POE:KwotaL= 12.50 max(V7R)= 200"), slad.end());
+        for (Short n : {Short(212), Short(214), Short(358)})
+            EXPECT_EQ(std::count_if(slad.begin(), slad.end(),
+                                    [&](const std::string& l) { return l.starts_with("POE:GIDLp= " + std::to_string(n) + " "); }),
+                      1) << n;
+        for (Short n : {Short(201), Short(211), Short(231), Short(251), Short(224)})
+            EXPECT_EQ(std::count_if(slad.begin(), slad.end(),
+                                    [&](const std::string& l) { return l.starts_with("POE:GIDLp= " + std::to_string(n) + " "); }),
+                      0) << n;
+    }
+}
+
+// Both editions declare the edit-in-place region of the VAT-ZD positions with its buttons and the
+// empty prompt beside the period hidden; an amount is still edited in its cell and stored.
+TEST_F(EdycjeTest, TheEditInPlaceButtonsOfTheVatZdTabAreNotShown) {
+    for (const vat7::FormVersion* v : {&v17_2018b, &v17_2018}) {
+        SCOPED_TRACE(v->id.exportName);
+        const Long id = zapisanaZ(*v, {}, [](vat7::FormData& d) { d.Liczba[195] = Decimal(1); });
+        const Long zd = f->VATZD.GIDNUMER;
+        ASSERT_GT(zd, 0);
+        pozycjaZD(zd, 1, 0);
+        otworzWersje(*v, id, [&](host::test::UiScript& s) {
+            s.press("?VatZDTab").check([&](Window& w) {
+                for (auto c : {"?Prompt118", "?BrowseQueueEIPRegion", "?InsertEIP", "?ChangeEIP", "?DeleteEIP"})
+                    EXPECT_TRUE(ukryta(w, c)) << c;
+                EXPECT_TRUE(w.enabled("?ChangeEIP"));
+            });
+            s.command("edit ?bqWierzyciel 1 11 150").press("?Cli_Zapisz");
+        });
+        EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElemDokVat WHERE PEV_PONNumer = " + std::to_string(zd) +
+                      " AND PEV_StawkaPod = 23 AND PEV_Netto = 150"),
+                  1);
+    }
+}
+
+// The view's entries follow the pages' rule: in "Bufor" a difference is typed and stored as its
+// item (box 60's as item 440), in an accepted declaration the entry is read-only.
+TEST_F(EdycjeTest, ADifferenceTypedInTheViewIsStoredWhileTheDeclarationIsInBufor) {
+    for (const vat7::FormVersion* v : {&v17_2018b, &v17_2018}) {
+        for (Byte status : {Byte(0), Byte(1)}) {
+            SCOPED_TRACE(std::string(v->id.exportName) + (status == 0 ? " Bufor" : " Zaakceptowana"));
+            const Long id = zapisanaZ(*v, "PON_Korekta = 99, PON_Status = " + std::to_string(status));
+            host::db::execRaw("UPDATE HYK.PodElem SET POE_KwotaL = 5 WHERE POE_GIDLp = 440 AND POE_GIDNumer = " +
+                              std::to_string(id));
+            otworzWersje(*v, id, [&](host::test::UiScript& s) {
+                s.select("?CurrentTab", 3).check([&](Window& w) {
+                    EXPECT_FALSE(ukryta(w, "?V7Roznice:Liczba_140"));
+                    EXPECT_EQ(w.readOnly("?V7Roznice:Liczba_140"), status != 0);
+                    EXPECT_EQ(w.readOnly("?V7Roznice:Liczba_58"), status != 0);
+                });
+                if (status == 0) s.type("?V7Roznice:Liczba_140", "25").press("?Cli_Zapisz");
+                else s.close();
+            });
+            EXPECT_EQ(elementy(id)[440].second, status == 0 ? "25.00" : "5.00");
+        }
+    }
+}
+
 using GenerujPozycjeSig = Short(Long&, Byte, Long, std::optional<host::Gid>, Byte, Short, std::optional<Byte>,
                                 std::optional<Byte>, std::optional<Byte>, std::string*);
 

@@ -55,6 +55,13 @@ constexpr LayoutPatch Zmiany2018B[] = {
     {Op::Drop, "?ListZDTypKor"},
     {Op::InsertAfter, "?VatZDTabPrompt1b", {}, nullptr, sumyIOpcjeZD},
     {Op::InsertAfter, "?Przeslona:3", {}, przyciskRoznic2018B},
+    // The edit-in-place region of the VAT-ZD positions and its buttons are not shown: an amount is
+    // edited in its cell.
+    {Op::Hide, "?Prompt118"},
+    {Op::Hide, "?BrowseQueueEIPRegion"},
+    {Op::Hide, "?InsertEIP"},
+    {Op::Hide, "?ChangeEIP"},
+    {Op::Hide, "?DeleteEIP"},
 };
 constexpr LayoutPatch Zmiany2018[] = {
     {Op::Drop, "?PON:NieKsiegowac"},

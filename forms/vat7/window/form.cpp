@@ -849,8 +849,10 @@ bool Vat7Form::ZakonczFormularz() {
     if (zadanie == host::request::Change) {
         for (int proba = 0;; ++proba) {
             odpowiedz = host::response::Cancelled;
-            // An annex's justification, reason or amount typed alone is a change the save writes too.
-            zmieniony = fm.EqualBuffer(kopiaZapisu) == 0 || d.Zmieniony() || d.ZalacznikiZmienione();
+            // An annex's justification, reason or amount typed alone is a change the save writes too,
+            // and so is a difference typed in the view of a correction.
+            zmieniony = fm.EqualBuffer(kopiaZapisu) == 0 || d.Zmieniony() || d.ZalacznikiZmienione() ||
+                        d.RozniceZmienione();
             PobierzWymuszenieZapisu();
             if (!wymusZapis && (tylkoOdczyt || (!zmieniony && bezZmianOdZapisu && pomijajNiezmienione))) {
                 if (historiaOczekuje && !tylkoZapis) (void)zapiszHistorie(12, identyfikator());

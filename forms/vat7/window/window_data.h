@@ -67,6 +67,7 @@ struct LayoutPatch {
         Value,        // the value the radio `label` gives its option becomes `arg`
         TipAmounts,   // the tool-tip of every amount spin (a signed picture) whose label begins with
                       // `label` becomes `arg` (the boxes' tip stated once for a whole window)
+        Hide,         // `label` is declared hidden
     };
     Op op;
     std::string_view label;

@@ -441,10 +441,10 @@ TEST_F(Vat7Compute, RuleLevelReachesTheComputationServiceAsTheRecordHasIt) {
 
 // The computation stamps its time into PON_DataObliczenia: the creation stamp PON_TStamp, which
 // the annexes copy, stays as it was, also through the save. Not so in the records that stamp the
-// header at every computation (VAT-7K (3)) or at every save (VAT-7 (9) and VAT-7 (8)).
+// header at every computation (VAT-7K (3), VAT-7 (15)) or at every save (VAT-7 (9) and VAT-7 (8)).
 TEST_P(Vat7ComputeWersje, TheComputeStampsOnlyTheComputationTime) {
     const std::string_view nazwa = GetParam()->id.exportName;
-    const bool obliczenieStempluje = nazwa == "VAT_7K_3";
+    const bool obliczenieStempluje = nazwa == "VAT_7K_3" || nazwa == "VAT_7_15";
     const bool zapisStempluje = nazwa == "VAT_7_9" || nazwa == "VAT_7_8";
     nowa();
     auto& p = buf<PodNag>();

@@ -30,6 +30,7 @@ inline constexpr FormVersion V14 = [] {
     v.window = &V14Window;
     v.policies.taxedSalesFlagCountsItem124 = false;
     v.policies.ratioSpinStep = true;  // its typed ratio spins past the 2 %/98 % limits
+    v.kindData.computationStamps = false;  // its computation stamps only PON_DataObliczenia
     return v;
 }();
 

@@ -53,7 +53,9 @@ TEST_F(PodpowiedziOkien, HeaderAndBoxTipsOfTheMonthlyWindows) {
           {"?BRW13::TotalWorking", "Włącz/Wyłącz sumowanie"},
           {"?bWZDSuma", "Włącz/Wyłącz sumowanie"},
           {"?PopupCheck", "Rozwija menu dostępnych opcji"},
-          {"?CheckImage", "Rozwija menu dostępnych opcji"}}},
+          {"?CheckImage", "Rozwija menu dostępnych opcji"},
+          {"?UpButtonDaneBinarne", "Przesuń o jedną pozycję w górę"},
+          {"?DownButtonDaneBinarne", "Przesuń o jedną pozycję w dół"}}},
     };
     for (const auto& c : przypadki) {
         const Long id = zapisanaWersji(*c.v, c.rok, c.miesiac);

@@ -49,7 +49,13 @@ TEST_F(PodpowiedziOkien, HeaderAndBoxTipsOfTheMonthlyWindows) {
           {"?VAT7:Liczba_47", ""},
           {"?VAT7:Liczba_52", ""},
           {"?VAT7:Liczba_150", ""},
-          {"?VAT7:Tekst_100", ""}}},
+          {"?VAT7:Tekst_100", ""},
+          {"?BRW13::TotalWorking", "Włącz/Wyłącz sumowanie"},
+          {"?bWZDSuma", "Włącz/Wyłącz sumowanie"},
+          {"?PopupCheck", "Rozwija menu dostępnych opcji"},
+          {"?CheckImage", "Rozwija menu dostępnych opcji"},
+          {"?UpButtonDaneBinarne", "Przesuń o jedną pozycję w górę"},
+          {"?DownButtonDaneBinarne", "Przesuń o jedną pozycję w dół"}}},
     };
     for (const auto& c : przypadki) {
         const Long id = zapisanaWersji(*c.v, c.rok, c.miesiac);

@@ -2,7 +2,8 @@
 // VAT-7 (15): the monthly return of form version 15, PON_Wersja 16, written as VAT-7 (16) plus its
 // changes: its identity and lists, generation G15 (no box for the return of the cash-register
 // deduction, the 3 % rate in the key map), whole-unit rounding from December 2005 for every
-// company, company 257 included, and box 40 disabled while it carries the previous amount. The record is a constant here so that older records can be
+// company, company 257 included, box 40 disabled while it carries the previous amount, and the header's
+// time stamp moved by every computation. The record is a constant here so that older records can be
 // written as "VAT-7 (15) + changes".
 #include "forms/vat7/gen/g15.h"
 #include "forms/vat7/versions/vat7_16.h"

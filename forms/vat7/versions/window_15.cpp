@@ -41,7 +41,13 @@ constexpr LayoutPatch BezPodpowiedziKwoty[] = {
     {Op::Tip, "?VAT7:Liczba_29", ""}, {Op::Tip, "?VAT7:Liczba_47", ""}, {Op::Tip, "?VAT7:Liczba_48", ""},
     {Op::Tip, "?VAT7:Liczba_51", ""}, {Op::Tip, "?VAT7:Liczba_52", ""}, {Op::Tip, "?VAT7:Liczba_150", ""},
 };
-constexpr auto Okno15 = polacz(Zmiany15, PodpowiedziNaglowka, PodpowiedzKwot, BezPodpowiedziKwoty, PodpowiedzProtokolu);
+// The two totals switches (pre-postings, VAT-ZD positions) say what they do when pointed at.
+constexpr LayoutPatch PodpowiedziSumowania[] = {
+    {Op::Tip, "?BRW13::TotalWorking", "Włącz/Wyłącz sumowanie"},
+    {Op::Tip, "?bWZDSuma", "Włącz/Wyłącz sumowanie"},
+};
+constexpr auto Okno15 =
+    polacz(Zmiany15, PodpowiedziNaglowka, PodpowiedzKwot, BezPodpowiedziKwoty, PodpowiedzProtokolu, PodpowiedziSumowania);
 
 using zdarzenie::Akceptacja;
 using zdarzenie::NowyWybor;

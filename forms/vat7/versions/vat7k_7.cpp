@@ -4,6 +4,7 @@
 // its boxes.
 #include "forms/vat7/versions/vat7k_7.h"
 
+#include "forms/vat7/versions/podpowiedzi_naglowka.h"
 #include "forms/vat7/versions/registry.h"
 #include "forms/vat7/versions/window_13.h"
 #include "forms/vat7/versions/window_14.h"
@@ -48,8 +49,19 @@ constexpr LayoutPatch WlasneK7[] = {
 constexpr LayoutPatch SekcjaBK7[] = {
     {Op::Text, "?Prompt4", "&B. DANE IDENTYFIKACYJNE, ADRES SIEDZIBY/ZAMIESZKANIA PODATNIKA"},
 };
-constexpr auto OknoK7 =
-    vat7::polacz(WlasneK7, vat7::TytulDeklaracji14, SekcjaBK7, vat7::NaglowkiOdC14, vat7::PodpisyZakladekZalacznikow);
+// The print and mail buttons say what they do; the header's fields and the boxes carry their tips,
+// the amounts "liczba" but for boxes 47 to 52 and 62 (the stock-taking input tax and the first refund
+// term besides the shared run).
+constexpr LayoutPatch PodpowiedziK7[] = {
+    {Op::Text, "?PrintButton", "Wydruk"},
+    {Op::Text, "?MailButton", "Wysłanie wydruku pocztą"},
+    {Op::Tip, "?VAT7:Liczba_117", ""},
+    {Op::Tip, "?VAT7:Liczba_150", ""},
+};
+constexpr auto OknoK7 = vat7::polacz(WlasneK7, vat7::TytulDeklaracji14, SekcjaBK7, vat7::NaglowkiOdC14,
+                                     vat7::PodpisyZakladekZalacznikow, PodpowiedziNaglowka, PodpowiedzProtokolu,
+                                     PodpowiedzKwot, BezPodpowiedziNabyc, PodpowiedziKontaktu, PodpowiedziSumowania,
+                                     PodpowiedziK7);
 
 // The rows of the two declaration pages as the form prints them beside their boxes (lines joined).
 constexpr BoxLabel WlasneEtykietyK7[] = {

@@ -32,15 +32,19 @@ TEST_F(PodpowiedziKwartalne, BoxAndHeaderTipsOfTheOlderQuarterlyWindows) {
         std::vector<int> liczba;  // further amount boxes with the tip
         std::vector<int> bez;     // amount boxes without it
         std::vector<std::pair<const char*, const char*>> pola;
+        std::vector<std::pair<const char*, const char*>> napisy;  // captions, spaces included
     };
     const Przypadek przypadki[] = {
-        {&vat7k::v7, 2014, 2, {}, {29, 117, 47, 48, 51, 52, 150}, {}},
+        {&vat7k::v7, 2014, 2, {}, {29, 117, 47, 48, 51, 52, 150}, {},
+         {{"?Tab1", " Strona &1"}, {"?Tab2", " Strona &2"}, {"?VatZZTab", " VAT-ZZ "}, {"?btnWZDGenerujKorVat", "VAT"}}},
         {&vat7::kVat7D_4,
          2014,
          2,
          {171, 172, 173, 174, 175, 150},
          {29, 117, 47, 48, 51, 52, 165, 166, 167, 168, 169, 170, 176, 177, 178},
-         {{"?NadZP:KwotaNadplat", "liczba"}}},
+         {{"?NadZP:KwotaNadplat", "liczba"}},
+         {{"?Tab1", "Strona &1 "}, {"?Tab2", " Strona &2 "}, {"?Tab3", " Strona &3 "}, {"?VatZZTab", " VAT-ZZ"},
+          {"?btnWZDGenerujKorVat", "VAT"}}},
     };
     const std::pair<const char*, const char*> teksty[] = {
         {"?VAT7:Tekst_100", "tekst pozycji"},
@@ -51,6 +55,10 @@ TEST_F(PodpowiedziKwartalne, BoxAndHeaderTipsOfTheOlderQuarterlyWindows) {
         {"?BRW7::TotalWorking", "Włącz/Wyłącz sumowanie"},
         {"?bWZDSuma", "Włącz/Wyłącz sumowanie"},
         {"?btnWZDKorNaDzien", "Wybierz datę"},
+        {"?btnWZDGenerujKorVat", "Generuj korektę VAT"},
+        {"?BrowseQueue", "Przegląd danych"},
+        {"?List", "Przegląd danych"},
+        {"?bqWierzyciel", "Przegląd danych"},
     };
     for (const auto& c : przypadki) {
         const Long id = zapisanaWersji(*c.v, c.rok, c.kwartal);
@@ -68,6 +76,7 @@ TEST_F(PodpowiedziKwartalne, BoxAndHeaderTipsOfTheOlderQuarterlyWindows) {
                 EXPECT_EQ(w.text("?MailButton"), "Wysłanie wydruku pocztą") << nazwa;
                 EXPECT_EQ(w.text("?MailPopupCheck"), "Wybierz wydruk") << nazwa;
                 for (auto& [p, t] : c.pola) EXPECT_EQ(w.tip(p), t) << nazwa << " " << p;
+                for (auto& [p, t] : c.napisy) EXPECT_EQ(w.text(p), t) << nazwa << " " << p;
             });
             s.close();
         });

@@ -38,6 +38,15 @@ inline constexpr LayoutPatch PodpowiedziSumowania[] = {
     {LayoutPatch::Op::Tip, "?BRW7::TotalWorking", "Włącz/Wyłącz sumowanie"},
     {LayoutPatch::Op::Tip, "?bWZDSuma", "Włącz/Wyłącz sumowanie"},
 };
+// The lists of the payments, the pre-postings and the VAT-ZD positions, and the VAT correction's
+// button of the VAT-ZD tab.
+inline constexpr LayoutPatch PodpowiedziList[] = {
+    {LayoutPatch::Op::Tip, "?BrowseQueue", "Przegląd danych"},
+    {LayoutPatch::Op::Tip, "?List", "Przegląd danych"},
+    {LayoutPatch::Op::Tip, "?bqWierzyciel", "Przegląd danych"},
+    {LayoutPatch::Op::Text, "?btnWZDGenerujKorVat", "VAT"},
+    {LayoutPatch::Op::Tip, "?btnWZDGenerujKorVat", "Generuj korektę VAT"},
+};
 // The contact texts of the declaration's signature.
 inline constexpr LayoutPatch PodpowiedziKontaktu[] = {
     {LayoutPatch::Op::Tip, "?VAT7:Tekst_100", "tekst pozycji"},

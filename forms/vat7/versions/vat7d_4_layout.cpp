@@ -75,8 +75,9 @@ constexpr LayoutPatch OknoD4[] = {
     {Op::Tip, "?VAT7:Liczba_170", ""},
     {Op::Tip, "?VAT7:Liczba_178", ""},
     {Op::Tip, "?NadZP:KwotaNadplat", "liczba"},
+    {Op::Text, "?VatZZTab", " VAT-ZZ"},
 };
-constexpr auto PodpowiedziD4 = polacz(OknoD4, BezPodpowiedziNabyc);
+constexpr auto PodpowiedziD4 = polacz(OknoD4, BezPodpowiedziNabyc, PodpowiedziList);
 
 // Boxes 43, 47, 56 and 57 (items 116, 29, 93, 118) recalculate on a new selection too.
 using zdarzenie::Akceptacja;

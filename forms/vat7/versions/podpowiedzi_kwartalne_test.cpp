@@ -77,6 +77,8 @@ TEST_F(PodpowiedziKwartalne, BoxAndHeaderTipsOfTheOlderQuarterlyWindows) {
                 EXPECT_EQ(w.text("?MailPopupCheck"), "Wybierz wydruk") << nazwa;
                 for (auto& [p, t] : c.pola) EXPECT_EQ(w.tip(p), t) << nazwa << " " << p;
                 for (auto& [p, t] : c.napisy) EXPECT_EQ(w.text(p), t) << nazwa << " " << p;
+                // The year spin takes 2004 to 2100.
+                EXPECT_EQ(w.range("?PON:Rok"), std::make_pair(Decimal(2004), Decimal(2100))) << nazwa;
             });
             s.close();
         });

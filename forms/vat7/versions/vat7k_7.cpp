@@ -6,6 +6,7 @@
 
 #include "forms/vat7/versions/podpowiedzi_naglowka.h"
 #include "forms/vat7/versions/registry.h"
+#include "forms/vat7/versions/rok_od_2004.h"
 #include "forms/vat7/versions/window_13.h"
 #include "forms/vat7/versions/window_14.h"
 #include "forms/vat7/window/annex_prompts.h"
@@ -48,7 +49,7 @@ constexpr LayoutPatch WlasneK7[] = {
 constexpr LayoutPatch SekcjaBK7[] = {
     {Op::Text, "?Prompt4", "&B. DANE IDENTYFIKACYJNE, ADRES SIEDZIBY/ZAMIESZKANIA PODATNIKA"},
 };
-// The pages' captions as the form spells them; the print and mail buttons say what they do; the header's fields and the boxes carry their tips,
+// The year from 2004; the pages' captions as the form spells them; the print and mail buttons say what they do; the header's fields and the boxes carry their tips,
 // the amounts "liczba" but for boxes 47 to 52 and 62 (the stock-taking input tax and the first refund
 // term besides the shared run).
 constexpr LayoutPatch PodpowiedziK7[] = {
@@ -59,7 +60,7 @@ constexpr LayoutPatch PodpowiedziK7[] = {
     {Op::Tip, "?VAT7:Liczba_117", ""},
     {Op::Tip, "?VAT7:Liczba_150", ""},
 };
-constexpr auto OknoK7 = vat7::polacz(WlasneK7, vat7::TytulDeklaracji14, SekcjaBK7, vat7::NaglowkiOdC14,
+constexpr auto OknoK7 = vat7::polacz(RokOd2004, WlasneK7, vat7::TytulDeklaracji14, SekcjaBK7, vat7::NaglowkiOdC14,
                                      vat7::PodpisyZakladekZalacznikow, PodpowiedziNaglowka, PodpowiedzProtokolu,
                                      PodpowiedzKwot, BezPodpowiedziNabyc, PodpowiedziKontaktu, PodpowiedziSumowania,
                                      PodpowiedziList, PodpowiedziK7);

@@ -26,5 +26,32 @@ inline constexpr LayoutPatch PodpowiedzNieKsiegowania[] = {
 inline constexpr LayoutPatch PodpowiedzKwot[] = {
     {LayoutPatch::Op::TipAmounts, "?VAT7:Liczba_", "liczba"},
 };
+// The boxes of the carried surplus and of the purchases (fixed assets and the rest, base and tax)
+// that the older windows leave without the tip, after PodpowiedzKwot.
+inline constexpr LayoutPatch BezPodpowiedziNabyc[] = {
+    {LayoutPatch::Op::Tip, "?VAT7:Liczba_29", ""}, {LayoutPatch::Op::Tip, "?VAT7:Liczba_47", ""},
+    {LayoutPatch::Op::Tip, "?VAT7:Liczba_48", ""}, {LayoutPatch::Op::Tip, "?VAT7:Liczba_51", ""},
+    {LayoutPatch::Op::Tip, "?VAT7:Liczba_52", ""},
+};
+// The totals switches of the pre-posting list and of the VAT-ZD positions.
+inline constexpr LayoutPatch PodpowiedziSumowania[] = {
+    {LayoutPatch::Op::Tip, "?BRW7::TotalWorking", "Włącz/Wyłącz sumowanie"},
+    {LayoutPatch::Op::Tip, "?bWZDSuma", "Włącz/Wyłącz sumowanie"},
+};
+// The lists of the payments, the pre-postings and the VAT-ZD positions, and the VAT correction's
+// button of the VAT-ZD tab.
+inline constexpr LayoutPatch PodpowiedziList[] = {
+    {LayoutPatch::Op::Tip, "?BrowseQueue", "Przegląd danych"},
+    {LayoutPatch::Op::Tip, "?List", "Przegląd danych"},
+    {LayoutPatch::Op::Tip, "?bqWierzyciel", "Przegląd danych"},
+    {LayoutPatch::Op::Text, "?btnWZDGenerujKorVat", "VAT"},
+    {LayoutPatch::Op::Tip, "?btnWZDGenerujKorVat", "Generuj korektę VAT"},
+};
+// The contact texts of the declaration's signature.
+inline constexpr LayoutPatch PodpowiedziKontaktu[] = {
+    {LayoutPatch::Op::Tip, "?VAT7:Tekst_100", "tekst pozycji"},
+    {LayoutPatch::Op::Tip, "?VAT7:Tekst_101", "tekst pozycji"},
+    {LayoutPatch::Op::Tip, "?VAT7:Tekst_135", "tekst pozycji"},
+};
 
 }  // namespace vat7

@@ -3,6 +3,7 @@
 // address boxes after the REGON, section G and the declaration of section H on a page of their own,
 // the box numbers of this edition and the advance notes naming boxes 56 and 61, as the form states
 // them.
+#include "forms/vat7/versions/podpowiedzi_naglowka.h"
 #include "forms/vat7/versions/registry.h"
 #include "forms/vat7/versions/vat7d_window.h"
 #include "forms/vat7/versions/window_13.h"
@@ -61,7 +62,22 @@ constexpr LayoutPatch OknoD4[] = {
     // The advance notes name boxes of another edition of the form; kept as it shows them.
     {Op::Text, "?Prompt151", "Kwota z przecięcia wiersza 3 z kolumną Razem, pobierana jest do pozycji 56."},
     {Op::Text, "?Prompt157", "o nadpłatę zaliczek wykazaną w polu 61 deklaracji VAT-7D za poprzedni kwartał."},
+    // The amounts' tip "liczba" but on boxes 47 to 52 and the advances' entries; the overpayment
+    // requested in the NAD-ZP annex is an amount too.
+    {Op::Tip, "?VAT7:Liczba_117", ""},
+    {Op::Tip, "?VAT7:Liczba_165", ""},
+    {Op::Tip, "?VAT7:Liczba_166", ""},
+    {Op::Tip, "?VAT7:Liczba_176", ""},
+    {Op::Tip, "?VAT7:Liczba_167", ""},
+    {Op::Tip, "?VAT7:Liczba_168", ""},
+    {Op::Tip, "?VAT7:Liczba_177", ""},
+    {Op::Tip, "?VAT7:Liczba_169", ""},
+    {Op::Tip, "?VAT7:Liczba_170", ""},
+    {Op::Tip, "?VAT7:Liczba_178", ""},
+    {Op::Tip, "?NadZP:KwotaNadplat", "liczba"},
+    {Op::Text, "?VatZZTab", " VAT-ZZ"},
 };
+constexpr auto PodpowiedziD4 = polacz(OknoD4, BezPodpowiedziNabyc, PodpowiedziList);
 
 // Boxes 43, 47, 56 and 57 (items 116, 29, 93, 118) recalculate on a new selection too.
 using zdarzenie::Akceptacja;
@@ -77,7 +93,7 @@ constexpr DispatchPatch DyspozycjaD4[] = {
 }  // namespace
 
 extern const WindowData D4Window;
-const WindowData D4Window{.base = &NaG13D5, .layout = OknoD4, .dispatchPatches = DyspozycjaD4, .availability = dostepnoscD8,
+const WindowData D4Window{.base = &NaG13D5, .layout = PodpowiedziD4, .dispatchPatches = DyspozycjaD4, .availability = dostepnoscD8,
                               .boxLabels = EtykietyStarszychD, .anchors = KotwiceG13};
 
 }  // namespace vat7

@@ -236,16 +236,11 @@ constexpr LayoutPatch OknoPoPodpisie[] = {
 // captions too; the remarks of the advances tab and the text boxes of section H say what they hold,
 // the correction's date button what it does).
 constexpr LayoutPatch PodpowiedziD8[] = {
-    {Op::Tip, "?BRW7::TotalWorking", "Włącz/Wyłącz sumowanie"},
-    {Op::Tip, "?bWZDSuma", "Włącz/Wyłącz sumowanie"},
     {Op::Tip, "?btnWZDKorNaDzien", "Wybierz datę"},
     {Op::Tip, "?PON:Uwagi", "Wykorzystywane na deklaracjach VAT-7D, pole Uwagi na zakładce Zaliczki"},
-    {Op::Tip, "?VAT7:Tekst_100", "tekst pozycji"},
-    {Op::Tip, "?VAT7:Tekst_101", "tekst pozycji"},
-    {Op::Tip, "?VAT7:Tekst_135", "tekst pozycji"},
 };
 constexpr auto OknoD8 = polacz(OknoDoPodpisu, PodpisPoZalacznikachZD, OknoPoPodpisie, PodpowiedziNaglowka,
-                                 PodpowiedzProtokolu, PodpowiedzKwot, PodpowiedziD8);
+                                 PodpowiedzProtokolu, PodpowiedzKwot, PodpowiedziSumowania, PodpowiedziD8, PodpowiedziKontaktu);
 
 constexpr std::string_view Zaliczki1 =
     "Proponowane zaliczki na podstawie danych z zaakceptowanych deklaracji z poprzedniego kwartału  ( 1/3 "

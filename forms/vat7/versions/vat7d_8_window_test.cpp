@@ -5,9 +5,11 @@
 
 #include <map>
 #include <optional>
+#include <vector>
 
 #include <fmt/format.h>
 
+#include "forms/vat7/versions/podpowiedzi_test.h"
 #include "forms/vat7/versions/registry.h"
 #include "forms/vat7/window/form_test.h"
 #include "forms/vat7/window/window_data.h"
@@ -558,14 +560,9 @@ TEST_F(Vat7D8Okno, PrintFromTheNadZpTabPrintsTheAnnex) {
 // remarks' fields, and the mail button's arrow named as the print button's; the older VAT-7D
 // windows built on this one down to VAT-7D (4) show the same (the year spin they make anew too).
 TEST_F(Vat7D8Okno, FieldTipsAndTheMailArrow) {
-    const std::pair<const char*, const char*> podpowiedzi[] = {
-        {"?PON:Rok", "rok deklaracji"},
-        {"?PON:Miesiac", "miesiąc deklaracji"},
-        {"?PON:Numer", "Numer w ramach roku"},
-        {"?PON:Szacunkowy", "Czy wskaźnik struktury jest szacunkowy"},
-        {"?PON:StrukturaSprzedazy", "Wskaźnik struktury sprzedaży w procentach"},
-        {"?PON:NrProtokolu", "Numer protokołu"},
-        {"?PON:Dziennik", "Dziennik księgowań"},
+    std::vector<std::pair<const char*, const char*>> podpowiedzi(std::begin(vat7::test::PodpowiedziPolNaglowka),
+                                                                  std::end(vat7::test::PodpowiedziPolNaglowka));
+    podpowiedzi.insert(podpowiedzi.end(), {
         {"?BRW7::TotalWorking", "Włącz/Wyłącz sumowanie"},
         {"?bWZDSuma", "Włącz/Wyłącz sumowanie"},
         {"?btnWZDKorNaDzien", "Wybierz datę"},
@@ -575,7 +572,7 @@ TEST_F(Vat7D8Okno, FieldTipsAndTheMailArrow) {
         {"?VAT7:Tekst_100", "tekst pozycji"},
         {"?VAT7:Tekst_135", "tekst pozycji"},
         {"?VAT7:Tekst_102", ""},
-    };
+    });
     zmien(kwartal(2016, 3), [&](host::test::UiScript& s) {
         s.in("VAT_7D_8").check([&](Window& w) {
             for (const auto& [k, t] : podpowiedzi) EXPECT_EQ(w.tip(k), t) << k;

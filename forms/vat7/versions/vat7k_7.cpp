@@ -4,7 +4,9 @@
 // its boxes.
 #include "forms/vat7/versions/vat7k_7.h"
 
+#include "forms/vat7/versions/podpowiedzi_naglowka.h"
 #include "forms/vat7/versions/registry.h"
+#include "forms/vat7/versions/rok_od_2004.h"
 #include "forms/vat7/versions/window_13.h"
 #include "forms/vat7/versions/window_14.h"
 #include "forms/vat7/window/annex_prompts.h"
@@ -36,11 +38,10 @@ constexpr LayoutPatch WlasneK7[] = {
      "B. DANE IDENTYFIKACYJNE DŁUŻNIKA ORAZ INFORMACJE DOTYCZĄCE KWOT KOREKT PODSTAWY OPODATKOWANIA ORAZ PODATKU "
      "NALICZONEGO"},
     // The window's own spellings: the taxpayer kind, the operator who entered the declaration, the
-    // posting identifier, the VAT correction button and box 48's row.
+    // posting identifier and box 48's row.
     {Op::Text, "?Option1:Radio1", "1. Podatnik nie będący osobą fizyczną"},
     {Op::Text, "?String100", "PESEL"},
     {Op::Text, "?IdKsiegowePrompt", "Id. księgowy:"},
-    {Op::Text, "?btnWZDGenerujKorVat", "VAT"},
     {Op::Text, "?Prompt200a", "Kwot podatku naliczonego wynikającego ze spisu z natury, o którym mowa"},
 };
 // The title and the section headings of the two pages and the annex tabs are VAT-7 (14)'s, with
@@ -48,8 +49,21 @@ constexpr LayoutPatch WlasneK7[] = {
 constexpr LayoutPatch SekcjaBK7[] = {
     {Op::Text, "?Prompt4", "&B. DANE IDENTYFIKACYJNE, ADRES SIEDZIBY/ZAMIESZKANIA PODATNIKA"},
 };
-constexpr auto OknoK7 =
-    vat7::polacz(WlasneK7, vat7::TytulDeklaracji14, SekcjaBK7, vat7::NaglowkiOdC14, vat7::PodpisyZakladekZalacznikow);
+// The year from 2004; the pages' captions as the form spells them; the print and mail buttons say what they do; the header's fields and the boxes carry their tips,
+// the amounts "liczba" but for boxes 47 to 52 and 62 (the stock-taking input tax and the first refund
+// term besides the shared run).
+constexpr LayoutPatch PodpowiedziK7[] = {
+    {Op::Text, "?Tab1", " Strona &1"},
+    {Op::Text, "?Tab2", " Strona &2"},
+    {Op::Text, "?PrintButton", "Wydruk"},
+    {Op::Text, "?MailButton", "Wysłanie wydruku pocztą"},
+    {Op::Tip, "?VAT7:Liczba_117", ""},
+    {Op::Tip, "?VAT7:Liczba_150", ""},
+};
+constexpr auto OknoK7 = vat7::polacz(RokOd2004, WlasneK7, vat7::TytulDeklaracji14, SekcjaBK7, vat7::NaglowkiOdC14,
+                                     vat7::PodpisyZakladekZalacznikow, PodpowiedziNaglowka, PodpowiedzProtokolu,
+                                     PodpowiedzKwot, BezPodpowiedziNabyc, PodpowiedziKontaktu, PodpowiedziSumowania,
+                                     PodpowiedziList, PodpowiedziK7);
 
 // The rows of the two declaration pages as the form prints them beside their boxes (lines joined).
 constexpr BoxLabel WlasneEtykietyK7[] = {

@@ -4,6 +4,7 @@
 // supplier, the activity flags captioned with their boxes 59 to 62. Its control registry leaves out
 // the tool-bar strip and starts with the print button.
 #include "forms/vat7/versions/podpowiedzi_naglowka.h"
+#include "forms/vat7/versions/rok_od_2004.h"
 #include "forms/vat7/versions/vat7_15.h"
 #include "forms/vat7/window/handlers.h"
 #include "forms/vat7/window/window_data.h"
@@ -12,12 +13,8 @@ namespace vat7 {
 namespace {
 
 using Op = LayoutPatch::Op;
-// The year of this window runs from 2004 (the older windows built on it keep that).
-host::ui::ControlDef rok15() { return host::ui::spin("?PON:Rok", "@n04").range(2004, 2100); }
-
+// Its year runs from 2004 (RokOd2004, first in the window patch; the older windows built on it keep that).
 constexpr LayoutPatch Zmiany15[] = {
-    {Op::Drop, "?PON:Rok"},
-    {Op::InsertAfter, "?RokPrompt", {}, rok15},
     {Op::Drop, "?Prompt160:2a"},
     {Op::Drop, "?Prompt160:2b"},
     {Op::Drop, "?Prompt161"},
@@ -35,19 +32,16 @@ constexpr LayoutPatch Zmiany15[] = {
     {Op::Text, "?VAT7:Liczba_195", "66. Zawiadomienie VAT-ZD"},
     {Op::Text, "?Group196", "67. Liczba załączników VAT-ZD"},
 };
-// The amount boxes say they are amounts, but for boxes 40 to 44 and 55; the protocol number says
-// what it is; the header's tips once more, for the year made anew.
-constexpr LayoutPatch BezPodpowiedziKwoty[] = {
-    {Op::Tip, "?VAT7:Liczba_29", ""}, {Op::Tip, "?VAT7:Liczba_47", ""}, {Op::Tip, "?VAT7:Liczba_48", ""},
-    {Op::Tip, "?VAT7:Liczba_51", ""}, {Op::Tip, "?VAT7:Liczba_52", ""}, {Op::Tip, "?VAT7:Liczba_150", ""},
-};
+// The amount boxes say they are amounts, but for boxes 40 to 44 (the acquisitions) and 55; the
+// protocol number says what it is.
+constexpr LayoutPatch BezPodpowiedzi55[] = {{Op::Tip, "?VAT7:Liczba_150", ""}};
 // The two totals switches (pre-postings, VAT-ZD positions) say what they do when pointed at.
-constexpr LayoutPatch PodpowiedziSumowania[] = {
+constexpr LayoutPatch SumowanieMiesieczne[] = {
     {Op::Tip, "?BRW13::TotalWorking", "Włącz/Wyłącz sumowanie"},
     {Op::Tip, "?bWZDSuma", "Włącz/Wyłącz sumowanie"},
 };
-constexpr auto Okno15 =
-    polacz(Zmiany15, PodpowiedziNaglowka, PodpowiedzKwot, BezPodpowiedziKwoty, PodpowiedzProtokolu, PodpowiedziSumowania);
+constexpr auto Okno15 = polacz(RokOd2004, Zmiany15, PodpowiedziNaglowka, PodpowiedzKwot, BezPodpowiedziNabyc,
+                               BezPodpowiedzi55, PodpowiedzProtokolu, SumowanieMiesieczne);
 
 using zdarzenie::Akceptacja;
 using zdarzenie::NowyWybor;

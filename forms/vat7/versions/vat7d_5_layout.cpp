@@ -58,8 +58,10 @@ constexpr DispatchPatch DyspozycjaD5[] = {
 
 }  // namespace
 
-// The not-subject column of the VAT-ZD positions is headed "Netto NP" again.
+// The not-subject column of the VAT-ZD positions is headed "Netto NP" again. The attachment arrows
+// exist before the controls are registered, so that the extensions get them with their numbers.
 const WindowData D5Window{.base = &D6Window, .layout = OknoD5, .dispatchPatches = DyspozycjaD5,
-                          .listFormats = PozycjeZdNettoNP, .availability = dostepnoscD8, .boxLabels = EtykietyStarszychD};
+                          .listFormats = PozycjeZdNettoNP, .availability = dostepnoscD8,
+                          .attachmentArrows = AttachmentArrows::BeforeRegistry, .boxLabels = EtykietyStarszychD};
 
 }  // namespace vat7

@@ -1,6 +1,7 @@
 // VAT-7K (8) (vat7k_8.h) registered, its window and its export. The window is VAT-7K (9)'s with the
 // change of generation G14 that VAT-7 (14) makes to VAT-7 (15)'s (with the numbering of the boxes
-// from 56 on), and without the quarterly window's own prompts of the dropped boxes.
+// from 56 on), without the quarterly window's own prompts of the dropped boxes, with its own text
+// of the taxpayer kind and the tips of the accounting tab.
 #include "forms/vat7/versions/vat7k_8.h"
 
 #include "forms/vat7/versions/registry.h"
@@ -27,6 +28,11 @@ constexpr LayoutPatch OknoK8[] = {
     {Op::Drop, "?Prompt217c"},
     {Op::Drop, "?Prompt219"},
     {Op::Drop, "?Prompt219a"},
+    // This form still writes the taxpayer kind "nie będący" in two words.
+    {Op::Text, "?Option1:Radio1", "1. Podatnik nie będący osobą fizyczną"},
+    // The accounting tab's posting button and totals switch say what they do when pointed at.
+    {Op::Tip, "?KsiegujButton", "Dziennik księgowań"},
+    {Op::Tip, "?BRW7::TotalWorking", "Włącz/Wyłącz sumowanie"},
 };
 
 const WindowData KwartalnyG14{.base = &K9Window, .layout = ZamianaG14, .dispatchPatches = DyspozycjaG14};

@@ -236,6 +236,17 @@ TEST_F(Vat7K8, ControlRegistryFrom2WithTheArrowsNumbers) {
     EXPECT_EQ(kolejka[357], (std::pair<std::string, Long>{"UpButtonDaneBinarneFEQ:18", gora}));
 }
 
+// The accounting tab's posting button and totals switch carry their tips.
+TEST_F(Vat7K8, TipsOfTheAccountingTab) {
+    const Long id = zapisanaWersji(v8, 2014, 3);
+    std::map<std::string, std::string> podpowiedzi;
+    rejestrKontrolek(id, "VAT_7K_8", [&](Window& w) {
+        for (const char* c : {"?KsiegujButton", "?BRW7::TotalWorking"}) podpowiedzi[c] = w.tip(c);
+    });
+    EXPECT_EQ(podpowiedzi, (std::map<std::string, std::string>{{"?BRW7::TotalWorking", "Włącz/Wyłącz sumowanie"},
+                                                               {"?KsiegujButton", "Dziennik księgowań"}}));
+}
+
 // The dispatch is VAT-7K (9)'s with box 38 recalculating (the rows VAT-7 (14) adds to VAT-7 (15)'s
 // as well) and the help opening with "0", "1" instead of "1", "0"; box 63 (the notice of VAT-ZD), accepted outside the accept-all pass, is answered by
 // the family's handler (with "nie" box 64 becomes 0 and closes, with "tak" the notice's status

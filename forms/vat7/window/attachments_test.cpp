@@ -1,5 +1,6 @@
 // The attachments tab: order arrows and moves, the type column, the analytics flag's exclusivity,
-// the rules of the flag switch, the web address column and the "Dodaj" popup's fourth item.
+// the rules of the flag switch, the web address column, the "Dodaj" popup's fourth item and the list's tip.
+#include "forms/vat7/versions/registry.h"
 #include "forms/vat7/window/form_test.h"
 #include "host/svc/procedure_manager.h"
 #include "host/erp/attachments.h"
@@ -149,6 +150,27 @@ TEST_F(AttachmentsTabTest, TheFourthPopupItemFollowsTheLink) {
     });
     EXPECT_EQ(f.run(), 0);
     EXPECT_EQ(s.pending(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// The opened window turns the attachment list's tip "Przegląd danych binarnych" into "Przegląd
+// załączników", on the monthly, the quarterly and the VAT-7D windows alike.
+TEST_F(AttachmentsTabTest, TheOpenedListIsTippedAsTheDeclarationsAttachments) {
+    struct Wersja {
+        Short typ, wersja, rok, okres;
+    };
+    for (const Wersja& c : {Wersja{2768, 20, 2020, 12}, Wersja{7696, 8, 2014, 3}, Wersja{7712, 5, 2013, 2}}) {
+        const vat7::FormVersion* v = vat7::findVersion(c.typ, c.wersja);
+        ASSERT_NE(v, nullptr) << c.typ << " " << c.wersja;
+        SCOPED_TRACE(std::string(v->id.title));
+        const Long id = zapisanaWersji(*v, c.rok, c.okres);
+        std::string podpowiedz = "-";
+        rejestrKontrolek(id, std::string(v->id.exportName), [&](Window& w) { podpowiedz = w.tip("?ImageBrowseQueue"); });
+        EXPECT_EQ(podpowiedz, "Przegląd załączników");
+    }
 }
 
 }  // namespace

@@ -408,7 +408,8 @@ std::vector<ui::ControlDef> layoutG20() {
                 ui::dropList("?sZDStatus", {"Bufor", "Zaakceptowana"}),
             ui::end(),
             ui::tab("?TabZalaczniki", " Załączniki "),
-                ui::listBox("?ImageBrowseQueue"),
+                // The resource's tip, which the opened window turns into "Przegląd załączników".
+                ui::listBox("?ImageBrowseQueue").tip("Przegląd danych binarnych"),
                 ui::region("?SplitImage"),
                 ui::image("?ControlImage"),
                 ui::button("?ImportImage", "Wczytaj z pliku"),

@@ -240,12 +240,9 @@ constexpr LayoutPatch PodpowiedziD8[] = {
     {Op::Tip, "?bWZDSuma", "Włącz/Wyłącz sumowanie"},
     {Op::Tip, "?btnWZDKorNaDzien", "Wybierz datę"},
     {Op::Tip, "?PON:Uwagi", "Wykorzystywane na deklaracjach VAT-7D, pole Uwagi na zakładce Zaliczki"},
-    {Op::Tip, "?VAT7:Tekst_100", "tekst pozycji"},
-    {Op::Tip, "?VAT7:Tekst_101", "tekst pozycji"},
-    {Op::Tip, "?VAT7:Tekst_135", "tekst pozycji"},
 };
 constexpr auto OknoD8 = polacz(OknoDoPodpisu, PodpisPoZalacznikachZD, OknoPoPodpisie, PodpowiedziNaglowka,
-                                 PodpowiedzProtokolu, PodpowiedzKwot, PodpowiedziD8);
+                                 PodpowiedzProtokolu, PodpowiedzKwot, PodpowiedziKontaktu, PodpowiedziD8);
 
 constexpr std::string_view Zaliczki1 =
     "Proponowane zaliczki na podstawie danych z zaakceptowanych deklaracji z poprzedniego kwartału  ( 1/3 "

@@ -173,18 +173,15 @@ constexpr LayoutPatch WierszeStrony3[] = {
     {LOp::Text, "?Prompt90:2", "73. Telefon kontaktowy"},
     {LOp::Text, "?Prompt91", "74. Data wypełnienia formularza"},
 };
-// The contact entries of section H name what they hold.
-constexpr LayoutPatch PodpowiedziKontaktu[] = {
-    {LOp::Tip, "?VAT7:Tekst_100", "tekst pozycji"},
-    {LOp::Tip, "?VAT7:Tekst_101", "tekst pozycji"},
+// The contact entries of section H name what they hold, the e-mail box too.
+constexpr LayoutPatch PodpowiedzPoczty[] = {
     {LOp::Tip, "?VAT7:Tekst_104", "tekst pozycji"},
-    {LOp::Tip, "?VAT7:Tekst_135", "tekst pozycji"},
 };
 // The annexes' pages carry the headings and numbered rows of their forms, as on VAT-7 (14); the
 // header's fields their tool-tips, as the quarterly windows have them, and the boxes theirs.
 constexpr auto Uklad19 = polacz(ZamianaG19, WierszeStrony1, WierszeStrony2, WierszeStrony3, PodpisyZakladekZalacznikow,
                                 PodpowiedziNaglowka, PodpowiedzProtokolu, PodpowiedzNieKsiegowania, PodpowiedzKwot,
-                                PodpowiedziKontaktu);
+                                PodpowiedziKontaktu, PodpowiedzPoczty);
 
 }  // namespace
 

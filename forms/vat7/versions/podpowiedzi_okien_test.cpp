@@ -2,7 +2,8 @@
 // header's fields, the protocol number, the posting exclusion, the boxes (amounts, with the boxes a
 // window leaves without) and the contact texts; each window as it opens a stored declaration of
 // its version. The newest window states none of them. VAT-7 (14) adds the lists' tips (the
-// attachment list's as the opening renames it) and the annex amounts'.
+// attachment list's as the opening renames it), the annex amounts', the VAT-ZD correction button's
+// and the summing switches'.
 #include <string>
 #include <utility>
 #include <vector>
@@ -70,7 +71,10 @@ TEST_F(PodpowiedziOkien, HeaderAndBoxTipsOfTheMonthlyWindows) {
           {"?bqWierzyciel", "Przegląd danych"},
           {"?ImageBrowseQueue", "Przegląd załączników"},
           {"?VatZZ:WnioskowanaKwotaZw", "liczba"},
-          {"?VatZT:KwotaZwrotu25dni", "liczba"}}},
+          {"?VatZT:KwotaZwrotu25dni", "liczba"},
+          {"?btnWZDGenerujKorVat", "Generuj korektę VAT"},
+          {"?BRW13::TotalWorking", "Włącz/Wyłącz sumowanie"},
+          {"?bWZDSuma", "Włącz/Wyłącz sumowanie"}}},
     };
     for (const auto& c : przypadki) {
         const Long id = zapisanaWersji(*c.v, c.rok, c.miesiac);

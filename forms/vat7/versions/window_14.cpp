@@ -120,8 +120,16 @@ constexpr LayoutPatch Wlasne14[] = {
     {Op::Text, "?OgolneTab", " &Ogólne"},
     {Op::Text, "?Prompt4", "&B. DANE IDENTYFIKACYJNE PODATNIKA"},
 };
+// The VAT-ZD correction button is captioned "VAT" and says what it does in its tip; the two summing
+// switches say theirs.
+constexpr LayoutPatch PrzyciskiZD14[] = {
+    {Op::Text, "?btnWZDGenerujKorVat", "VAT"},
+    {Op::Tip, "?btnWZDGenerujKorVat", "Generuj korektę VAT"},
+    {Op::Tip, "?BRW13::TotalWorking", "Włącz/Wyłącz sumowanie"},
+    {Op::Tip, "?bWZDSuma", "Włącz/Wyłącz sumowanie"},
+};
 constexpr auto Naglowki14 = polacz(Wlasne14, TytulDeklaracji14, NaglowkiOdC14, PodpisyZakladekZalacznikow,
-                                   PodpowiedziKontaktu, PodpowiedziList, PodpowiedziKwotZalacznikow);
+                                   PodpowiedziKontaktu, PodpowiedziList, PodpowiedziKwotZalacznikow, PrzyciskiZD14);
 
 extern const WindowData G14Window;
 // The refund boxes follow the surplus, as on VAT-7 (15) (the availability steps are not inherited).

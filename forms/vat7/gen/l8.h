@@ -16,7 +16,9 @@ namespace vat7::l8 {
 inline constexpr Short Removed[] = {155, 7, 157, 158, 159, 144, 145, 146, 147, 161, 162, 163, 164, 142, 143};
 inline constexpr auto przesuniety8 = [](Short item, Long ordinal) { return przesuniety(G9.catalogue, item, ordinal); };
 // The refund requests store the chosen option's number, "2. nie" as 2, so that a new declaration
-// starts with neither chosen and the status check finds them unanswered.
+// starts with neither chosen and the status check finds them unanswered. Box 7 (137) keeps 0 for
+// the filing and 1 for the correction: earlier builds stored "1" for a correction, which the
+// option's number could not tell from a first filing, and every reader of box 7 takes 1 as one.
 inline constexpr auto opcja8 = [](Short item, Long ordinal) {
     auto c = przesuniety8(item, ordinal);
     c.row.source = Source::OptionOneTwo;

@@ -3,7 +3,8 @@
 // tool-tips of the period, number, ratio and journal fields and the mail button's arrow named as the
 // print button's (the quarterly windows, VAT-7D and the monthly window from version 19 down); the
 // protocol number's and the posting exclusion's tips where the window has those fields with a tip;
-// the boxes' tip "liczba" on every amount of the form where the window states it.
+// the boxes' tip "liczba" on every amount of the form where the window states it; the contact
+// texts' tip "tekst pozycji"; the lists' tips and the annex amounts' "liczba" (VAT-7 (14)).
 #include "forms/vat7/window/window_data.h"
 
 namespace vat7 {
@@ -52,6 +53,11 @@ inline constexpr LayoutPatch PodpowiedziKontaktu[] = {
     {LayoutPatch::Op::Tip, "?VAT7:Tekst_100", "tekst pozycji"},
     {LayoutPatch::Op::Tip, "?VAT7:Tekst_101", "tekst pozycji"},
     {LayoutPatch::Op::Tip, "?VAT7:Tekst_135", "tekst pozycji"},
+};
+// The amounts of the refund requests' annex tabs.
+inline constexpr LayoutPatch PodpowiedziKwotZalacznikow[] = {
+    {LayoutPatch::Op::Tip, "?VatZZ:WnioskowanaKwotaZw", "liczba"},
+    {LayoutPatch::Op::Tip, "?VatZT:KwotaZwrotu25dni", "liczba"},
 };
 
 }  // namespace vat7

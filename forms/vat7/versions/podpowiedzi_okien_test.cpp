@@ -1,11 +1,14 @@
 // The tool-tips of the monthly windows where the user points at a field without a caption: the
 // header's fields, the protocol number, the posting exclusion, the boxes (amounts, with the boxes a
 // window leaves without) and the contact texts; each window as it opens a stored declaration of
-// its version. The newest window states none of them.
+// its version. The newest window states none of them. VAT-7 (14) adds the lists' tips (the
+// attachment list's as the opening renames it), the annex amounts', the VAT-ZD correction button's
+// and the summing switches'.
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "forms/vat7/versions/vat7_14.h"
 #include "forms/vat7/window/form_test.h"
 
 namespace {
@@ -56,6 +59,28 @@ TEST_F(PodpowiedziOkien, HeaderAndBoxTipsOfTheMonthlyWindows) {
           {"?CheckImage", "Rozwija menu dostępnych opcji"},
           {"?UpButtonDaneBinarne", "Przesuń o jedną pozycję w górę"},
           {"?DownButtonDaneBinarne", "Przesuń o jedną pozycję w dół"}}},
+        {&vat7::v14, 2014, 9, true,
+         {{"?PON:NrProtokolu", "Numer protokołu"},
+          {"?VAT7:Liczba_58", "liczba"},
+          {"?VAT7:Liczba_99", "liczba"},
+          {"?VAT7:Liczba_196", "liczba"},
+          {"?VAT7:Liczba_29", ""},
+          {"?VAT7:Liczba_117", ""},
+          {"?VAT7:Liczba_48", ""},
+          {"?VAT7:Liczba_150", ""},
+          {"?VAT7:Tekst_100", "tekst pozycji"},
+          {"?VAT7:Tekst_101", "tekst pozycji"},
+          {"?VAT7:Tekst_135", "tekst pozycji"},
+          {"?VAT7:Tekst_102", ""},
+          {"?BrowseQueue", "Przegląd danych"},
+          {"?List", "Przegląd danych"},
+          {"?bqWierzyciel", "Przegląd danych"},
+          {"?ImageBrowseQueue", "Przegląd załączników"},
+          {"?VatZZ:WnioskowanaKwotaZw", "liczba"},
+          {"?VatZT:KwotaZwrotu25dni", "liczba"},
+          {"?btnWZDGenerujKorVat", "Generuj korektę VAT"},
+          {"?BRW13::TotalWorking", "Włącz/Wyłącz sumowanie"},
+          {"?bWZDSuma", "Włącz/Wyłącz sumowanie"}}},
     };
     for (const auto& c : przypadki) {
         const Long id = zapisanaWersji(*c.v, c.rok, c.miesiac);

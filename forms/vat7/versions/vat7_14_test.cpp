@@ -305,8 +305,9 @@ TEST_F(Vat7_14Test, Box49ClosedByTheTaxDueOpensAgain) {
 
 }  // namespace
 
-// The headings of the pages and the prompts of the annex tabs carry the form's texts; the terminal
-// prints none of the stacked ones, so the window's definition is read here.
+// The headings of the pages, the prompts of the annex tabs and the VAT-ZD correction button carry
+// the form's texts; the terminal prints none of the stacked ones, so the window's definition is
+// read here.
 TEST(Vat7_14, HeadingsOfThePagesAndTheAnnexTabs) {
     std::map<std::string, std::string> teksty;
     for (const auto& c : vat7::controlsOf(*vat7::v14.window)) teksty[c.label] = c.text;
@@ -335,6 +336,7 @@ TEST(Vat7_14, HeadingsOfThePagesAndTheAnnexTabs) {
         {"?VatZTTabPrompt1", "B. Treść wniosku"},
         {"?VatZTTabPrompt2", "10. Kwota do zwrotu w terminie 25 dni: "},
         {"?IdKsiegowePrompt", "Id. księgowy:"},
+        {"?btnWZDGenerujKorVat", "VAT"},
     };
     for (const auto& [etykieta, tekst] : przypadki) EXPECT_EQ(teksty[etykieta], tekst) << etykieta;
 }

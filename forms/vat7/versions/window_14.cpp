@@ -2,6 +2,7 @@
 // shared with VAT-7K (8), and without the monthly window's own prompts of the dropped boxes.
 #include "forms/vat7/versions/window_14.h"
 
+#include "forms/vat7/versions/podpowiedzi_naglowka.h"
 #include "forms/vat7/versions/vat7_14.h"
 #include "forms/vat7/window/annex_prompts.h"
 #include "forms/vat7/window/box_labels.h"
@@ -113,12 +114,14 @@ constexpr auto Etykiety14 = polacz(EtykietyNaglowka14, EtykietyPodatnikaIDostaw,
 
 // The general tab's caption with its blank, the headings of the pages and the prompts of the annex
 // tabs as this form prints them (the older windows built on this one name theirs themselves;
-// VAT-7K (7) takes the same headings).
+// VAT-7K (7) takes the same headings); over VAT-7 (15)'s tips, the contact texts', the lists' and
+// the annex amounts'.
 constexpr LayoutPatch Wlasne14[] = {
     {Op::Text, "?OgolneTab", " &Ogólne"},
     {Op::Text, "?Prompt4", "&B. DANE IDENTYFIKACYJNE PODATNIKA"},
 };
-constexpr auto Naglowki14 = polacz(Wlasne14, TytulDeklaracji14, NaglowkiOdC14, PodpisyZakladekZalacznikow);
+constexpr auto Naglowki14 = polacz(Wlasne14, TytulDeklaracji14, NaglowkiOdC14, PodpisyZakladekZalacznikow,
+                                   PodpowiedziKontaktu, PodpowiedziList, PodpowiedziKwotZalacznikow);
 
 extern const WindowData G14Window;
 // The refund boxes follow the surplus, as on VAT-7 (15) (the availability steps are not inherited).

@@ -31,6 +31,8 @@ inline constexpr FormVersion V11 = [] {
     v.kindData.availabilityRunsPostingStep = false;
     v.kindData.postingTabStep = false;
     v.policies.taxedSalesFlagCountsItem124 = false;
+    // Its recalculation opens box 59 again with the surplus (VAT-7 (13) and (12) only close it).
+    v.kindData.recalcOpensBox55 = true;
     return v;
 }();
 

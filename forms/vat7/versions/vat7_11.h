@@ -32,6 +32,8 @@ inline constexpr FormVersion V11 = [] {
     v.kindData.postingTabStep = false;
     v.policies.taxedSalesFlagCountsItem124 = false;
     v.kindData.computationStamps = false;  // its computation stamps PON_DataObliczenia alone
+    // Its recalculation opens box 59 again with the surplus (VAT-7 (13) and (12) only close it).
+    v.kindData.recalcOpensBox55 = true;
     return v;
 }();
 

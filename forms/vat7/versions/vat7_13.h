@@ -3,8 +3,9 @@
 // changes: its identity and lists, generation G13 (the taxpayer's address, the boxes numbered ten
 // higher), the sales-structure ratio worked out again on a period change only when the year
 // changes, the applied ratio kept apart from the typed or computed one, a taxed-sales flag that
-// counts a loaded item 124, and the VAT register opened from the VAT-ZD tab for every year. The
-// record is a constant here so that older records can be written as "VAT-7 (13) + changes".
+// counts a loaded item 124, the VAT register opened from the VAT-ZD tab for every year and box 59
+// left closed by the recalculation once it closed it. The record is a constant here so that older
+// records can be written as "VAT-7 (13) + changes".
 #include "forms/vat7/gen/g13.h"
 #include "forms/vat7/versions/vat7_14.h"
 
@@ -32,6 +33,9 @@ inline constexpr FormVersion V13 = [] {
     v.policies.taxedSalesFlagCountsItem124 = true;
     v.features.addressSection = true;
     v.kindData.zdRegisterYear = ZdRegisterYear::Zero;
+    // Its recalculation only ever closes box 59 (the output tax above the input tax); the window's
+    // availability opens it again.
+    v.kindData.recalcOpensBox55 = false;
     return v;
 }();
 

@@ -339,7 +339,9 @@ TEST_F(Vat7_18Test, AvailabilityOfTheRefundRequestsAndBox55) {
 // typed up to a surplus recalculates box 56 and opens box 57 on both forms; VAT-7 (18)'s
 // recalculation only ever closes box 55 (the availability of the window opens it again), VAT-7K
 // (12)'s opens it with the sign of box 51 - box 41. The same on VAT-7 (16) (box 41 typed, box 53
-// kept closed) and VAT-7 (15) (box 40 typed, box 52 opened), on their first page.
+// kept closed) and VAT-7 (15) (box 40 typed, box 52 opened), on their first page, and on VAT-7 (13)
+// and (12) (box 47 typed on the second page, box 59 kept closed) against VAT-7 (11) (box 59
+// opened).
 TEST_F(Vat7_18Test, Box55AfterTheOutputTaxFallsBelowTheInputTax) {
     const struct {
         const vat7::FormVersion* wersja;
@@ -347,7 +349,8 @@ TEST_F(Vat7_18Test, Box55AfterTheOutputTaxFallsBelowTheInputTax) {
         Short rok;
         Long strona;
     } przypadki[] = {
-        {&v18, false, 2019, 3}, {&vat7k::v12, true, 2019, 3}, {&vat7::v16, false, 2016, 2}, {&vat7::v15, true, 2016, 2}};
+        {&v18, false, 2019, 3}, {&vat7k::v12, true, 2019, 3}, {&vat7::v16, false, 2016, 2}, {&vat7::v15, true, 2016, 2},
+        {&vat7::v13, false, 2013, 3}, {&vat7::v12, false, 2012, 3}, {&vat7::v11, true, 2010, 3}};
     for (const auto& c : przypadki) {
         SCOPED_TRACE(c.wersja->id.exportName);
         const Long id = zapisanaWersji(*c.wersja, c.rok, 3, [](vat7::FormData& d) { d.Liczba[195] = Decimal{}; });

@@ -470,7 +470,9 @@ bool Vat7Form::SprawdzAnulowanie() {
     if (zadanie == host::request::Insert || zadanie == host::request::Change) {
         zmieniony = fm.EqualBuffer(kopiaZapisu) == 0;
         if (nowaNiezapisana) usunPrzyAnulowaniu = true;
-        zmieniony = zmieniony || d.Zmieniony();
+        // An annex's entry or a correction's difference typed alone is asked about too: the save
+        // writes them, and closing without the question would lose them unseen.
+        zmieniony = zmieniony || d.Zmieniony() || d.ZalacznikiZmienione() || d.RozniceZmienione();
     }
     // Closing would discard the new declaration, which an accepted VAT-ZD attachment forbids; once
     // saved (the status change saves it) it is no longer a declaration to discard.

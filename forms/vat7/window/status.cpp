@@ -310,6 +310,10 @@ bool Vat7Form::UstawDostepnoscKontrolek() {
     if (zapisywane && d.Liczba[121] == Decimal(1) && (d.VATZZ.LPOWODZWROTU == 0 || d.VATZZ.LPOWODZWROTU > 4)) {
         d.VATZZ.LPOWODZWROTU = 1;
         w.setSelection("?VatZZ:sPowodZwrotu", 1);
+        // The window's own choice, not the user's: the snapshot takes it, so that it counts as no
+        // change at closing.
+        d.Zapisane.vatZz.LPOWODZWROTU = d.VATZZ.LPOWODZWROTU;
+        d.Zapisane.vatZz.SPOWODZWROTU = d.VATZZ.SPOWODZWROTU;
     }
     zapisywane && d.Liczba[134] == Decimal(1) ? w.unhide("?VatZTTab") : w.hide("?VatZTTab");
     v.features.nadZp && d.Liczba[136] == Decimal(1) ? w.unhide("?NadZPTab") : w.hide("?NadZPTab");

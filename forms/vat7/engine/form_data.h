@@ -215,6 +215,9 @@ public:
     Step WczytajStanWysylki();
     bool Zmieniony() const;               // the group or the flags differ from the snapshot
     bool ZalacznikiZmienione() const;     // an annex's entries differ from the snapshot
+    // Anything the user edits differs from the snapshot: the group, the flags, an annex's entries or a
+    // correction's differences (what a save writes and closing asks about).
+    bool CokolwiekZmienione() const { return Zmieniony() || ZalacznikiZmienione() || RozniceZmienione(); }
     void zapamietajStan() { Zapisane = {Tekst, Liczba, Flagi, ORDZU, VATZZ, VATZT, NADZP, Roznice}; }
 
     // ---- Computation and recalculation ----------------------------------------------------------

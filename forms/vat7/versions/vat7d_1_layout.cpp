@@ -4,6 +4,7 @@
 // no NAD-ZP tab nor third cover, the two tab-scroll buttons, the year from 2004 to 2100 and the
 // quarter from 1 to 4, and the box numbers of this edition.
 #include "forms/vat7/versions/registry.h"
+#include "forms/vat7/versions/rok_od_2004.h"
 #include "forms/vat7/versions/vat7d_window.h"
 #include "forms/vat7/versions/window_10.h"
 #include "forms/vat7/versions/window_12.h"
@@ -26,14 +27,11 @@ std::vector<ui::ControlDef> przyciskiZakladek() {
     return {ui::button("?ButtonTabUp", "").icon("POPUP20.ICO"), ui::button("?ButtonTabDown", "").icon("PopupOdwr20.ICO")};
 }
 
-// The period spins with the values they take: the year from 2004, the quarter 1 to 4.
-ui::ControlDef rokD1() { return ui::spin("?PON:Rok", "@n04").range(2004, 2100); }
+// The period spins with the values they take: the year from 2004 (RokOd2004), the quarter 1 to 4.
 ui::ControlDef kwartalD1() { return ui::spin("?PON:Miesiac", "@n01").range(1, 4); }
 ui::ControlDef kwartalPola4D1() { return ui::spin("?VAT7:Tekst_4", "@n02").range(1, 4); }
 
-constexpr LayoutPatch OknoD1[] = {
-    {Op::Drop, "?PON:Rok"},
-    {Op::InsertAfter, "?RokPrompt", {}, rokD1},
+constexpr LayoutPatch OknoD1Okres[] = {
     {Op::Drop, "?PON:Miesiac"},
     {Op::InsertAfter, "?MiesiacPrompt", {}, kwartalD1},
     {Op::Drop, "?VAT7:Tekst_4"},
@@ -54,6 +52,7 @@ constexpr LayoutPatch OknoD1[] = {
     {Op::InsertAfter, "?PrzeliczButton", {}, nullptr, przyciskiZakladek},
     {Op::Drop, "?Przeslona:3"},
 };
+constexpr auto OknoD1 = polacz(RokOd2004, OknoD1Okres);
 
 // The help opens with "0", "1" again, unlike the VAT-7D (2) window's.
 constexpr DispatchPatch PomocD1[] = {

@@ -851,8 +851,7 @@ bool Vat7Form::ZakonczFormularz() {
             odpowiedz = host::response::Cancelled;
             // An annex's justification, reason or amount typed alone is a change the save writes too,
             // and so is a difference typed in the view of a correction.
-            zmieniony = fm.EqualBuffer(kopiaZapisu) == 0 || d.Zmieniony() || d.ZalacznikiZmienione() ||
-                        d.RozniceZmienione();
+            zmieniony = fm.EqualBuffer(kopiaZapisu) == 0 || d.CokolwiekZmienione();
             PobierzWymuszenieZapisu();
             if (!wymusZapis && (tylkoOdczyt || (!zmieniony && bezZmianOdZapisu && pomijajNiezmienione))) {
                 if (historiaOczekuje && !tylkoZapis) (void)zapiszHistorie(12, identyfikator());

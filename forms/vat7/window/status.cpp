@@ -476,7 +476,7 @@ bool Vat7Form::SprawdzAnulowanie() {
         if (nowaNiezapisana) usunPrzyAnulowaniu = true;
         // An annex's entry or a correction's difference typed alone is asked about too: the save
         // writes them, and closing without the question would lose them unseen.
-        zmieniony = zmieniony || d.Zmieniony() || d.ZalacznikiZmienione() || d.RozniceZmienione();
+        zmieniony = zmieniony || d.CokolwiekZmienione();
     }
     // Closing would discard the new declaration, which an accepted VAT-ZD attachment forbids; once
     // saved (the status change saves it) it is no longer a declaration to discard.

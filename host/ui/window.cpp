@@ -787,12 +787,27 @@ void Window::postEvent(const Event& e, bool front) {
     cv_.notify_all();
 }
 
+namespace {
+// Marks the span of a user action (they nest: a tab chosen by its number is a click on it).
+struct UserActionSpan {
+    explicit UserActionSpan(int& depth) : depth_(depth) { ++depth_; }
+    ~UserActionSpan() { --depth_; }
+    UserActionSpan(const UserActionSpan&) = delete;
+    UserActionSpan& operator=(const UserActionSpan&) = delete;
+    int& depth_;
+};
+}  // namespace
+
 void Window::post(Long event, Ctl c, Long key) {
     Long n = 0;
     if (!(c.number == 0 && c.label.empty())) {
         auto p = find(c);
         n = p ? p->number : c.number;
     }
+    // What the user clicks, types into or picks takes the focus as the action is made; an event
+    // the program posts to a control (a button pressed for the user, a tab's own refresh) leaves
+    // the focus where the program put it.
+    if (userActing_ && n && (event == EVENT::Accepted || event == EVENT::NewSelection)) focus_ = n;
     postEvent(Event{event, n, key});
 }
 
@@ -818,7 +833,8 @@ bool Window::next() {
             hasCurrent_ = true;
             cycled_ = false;
             if (e.key) SETKEYCODE(e.key);
-            if (e.code == EVENT::Accepted || e.code == EVENT::NewSelection) focus_ = e.control ? e.control : focus_;
+            // The accept-all pass walks the controls with the focus, as the runtime does.
+            if (pass_.running && e.code == EVENT::Accepted && e.control && e.control == pass_.control) focus_ = e.control;
             return true;
         }
         switch (driver().idle(*this)) {
@@ -921,6 +937,7 @@ bool Window::press(Ctl c) {
 // -- what a user does ----------------------------------------------------------------------------
 
 bool Window::userPress(Ctl c) {
+    const UserActionSpan acting(userActing_);
     auto p = find(c);
     // A tab's header is there to be clicked while another tab is selected: the tab needs only
     // its own flags and a sheet the user can reach.
@@ -978,6 +995,7 @@ bool Window::userPress(Ctl c) {
 }
 
 bool Window::userSelect(Ctl c, Long n) {
+    const UserActionSpan acting(userActing_);
     auto p = find(c);
     if (!p || !accessible(*p)) return false;
     switch (p->type) {
@@ -1008,6 +1026,7 @@ bool Window::userSelect(Ctl c, Long n) {
 }
 
 bool Window::userType(Ctl c, std::string_view text, bool* taken) {
+    const UserActionSpan acting(userActing_);
     if (taken) *taken = true;
     auto p = find(c);
     if (!p || !accessible(*p) || p->readOnly) return false;
@@ -1068,6 +1087,7 @@ void Window::moveListSelection(Control& c, Long key) {
 }
 
 bool Window::userKey(Ctl c, Long key) {
+    const UserActionSpan acting(userActing_);
     Control* p = nullptr;
     if (!(c.number == 0 && c.label.empty())) {
         p = find(c);
@@ -1173,6 +1193,7 @@ void Window::addMenuSource(Long control, std::function<Menu()> build) {
 }
 
 std::string Window::chooseFromMenuSource(std::string_view item) {
+    const UserActionSpan acting(userActing_);
     std::string disabled;
     for (auto& [control, build] : menuSources_) {
         auto p = find(control);

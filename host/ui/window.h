@@ -484,6 +484,7 @@ private:
     bool open_ = false, ended_ = false, break_ = false, cycled_ = false, hasCurrent_ = false;
     Event current_;
     Long focus_ = 0;
+    int userActing_ = 0;  // inside a user* action: its Accepted/NewSelection events take the focus
     struct Pass {
         bool running = false;
         bool rejected = false;

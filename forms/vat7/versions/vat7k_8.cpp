@@ -1,7 +1,7 @@
 // VAT-7K (8) (vat7k_8.h) registered, its window and its export. The window is VAT-7K (9)'s with the
 // change of generation G14 that VAT-7 (14) makes to VAT-7 (15)'s (with the numbering of the boxes
 // from 56 on), without the quarterly window's own prompts of the dropped boxes, with its own text
-// of the taxpayer kind and the tips of the accounting tab.
+// of the taxpayer kind and the tips of the accounting tab and of the VAT-ZD positions list.
 #include "forms/vat7/versions/vat7k_8.h"
 
 #include "forms/vat7/versions/registry.h"
@@ -33,6 +33,8 @@ constexpr LayoutPatch OknoK8[] = {
     // The accounting tab's posting button and totals switch say what they do when pointed at.
     {Op::Tip, "?KsiegujButton", "Dziennik księgowań"},
     {Op::Tip, "?BRW7::TotalWorking", "Włącz/Wyłącz sumowanie"},
+    // So does the VAT-ZD positions list.
+    {Op::Tip, "?bqWierzyciel", "Przegląd danych"},
 };
 
 const WindowData KwartalnyG14{.base = &K9Window, .layout = ZamianaG14, .dispatchPatches = DyspozycjaG14};

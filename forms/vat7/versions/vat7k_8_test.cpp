@@ -236,15 +236,17 @@ TEST_F(Vat7K8, ControlRegistryFrom2WithTheArrowsNumbers) {
     EXPECT_EQ(kolejka[357], (std::pair<std::string, Long>{"UpButtonDaneBinarneFEQ:18", gora}));
 }
 
-// The accounting tab's posting button and totals switch carry their tips.
-TEST_F(Vat7K8, TipsOfTheAccountingTab) {
+// The accounting tab's posting button and totals switch and the VAT-ZD positions list carry their
+// tips.
+TEST_F(Vat7K8, TipsOfTheAccountingTabAndTheVatZdPositions) {
     const Long id = zapisanaWersji(v8, 2014, 3);
     std::map<std::string, std::string> podpowiedzi;
     rejestrKontrolek(id, "VAT_7K_8", [&](Window& w) {
-        for (const char* c : {"?KsiegujButton", "?BRW7::TotalWorking"}) podpowiedzi[c] = w.tip(c);
+        for (const char* c : {"?KsiegujButton", "?BRW7::TotalWorking", "?bqWierzyciel"}) podpowiedzi[c] = w.tip(c);
     });
     EXPECT_EQ(podpowiedzi, (std::map<std::string, std::string>{{"?BRW7::TotalWorking", "Włącz/Wyłącz sumowanie"},
-                                                               {"?KsiegujButton", "Dziennik księgowań"}}));
+                                                               {"?KsiegujButton", "Dziennik księgowań"},
+                                                               {"?bqWierzyciel", "Przegląd danych"}}));
 }
 
 // The dispatch is VAT-7K (9)'s with box 38 recalculating (the rows VAT-7 (14) adds to VAT-7 (15)'s

@@ -59,6 +59,8 @@ TEST_F(PodpowiedziKwartalne, BoxAndHeaderTipsOfTheOlderQuarterlyWindows) {
         {"?BrowseQueue", "Przegląd danych"},
         {"?List", "Przegląd danych"},
         {"?bqWierzyciel", "Przegląd danych"},
+        // Only the journal's drop list names the journal: the posting button has no tip.
+        {"?KsiegujButton", ""},
     };
     for (const auto& c : przypadki) {
         const Long id = zapisanaWersji(*c.v, c.rok, c.kwartal);

@@ -146,7 +146,10 @@ constexpr std::array<Caption, N> captions(std::span<const CatalogRow> generacja,
     return t;
 }
 
-// Items read from the value text on every VAT-7D version (the generation's and the kind's).
+// Items read from the value text on every VAT-7D version (the generation's and the kind's). The
+// request 136 too, though the older forms left its amount at the stored 0 until a recalculation:
+// the annex step decides by that amount, so a declaration saved out of "Bufor" without one would
+// lose its NAD-ZP annex.
 inline constexpr Short ItemsFromText[] = {6, 121, 134, 137, 151, 179, 194, 195, 136};
 
 // ---- Routines of the kind (the version records name them as hooks) ----------------------------

@@ -61,6 +61,10 @@ inline constexpr FormVersion D3 = [] {
     v.kindData.printVariables = false;
     v.kindData.unknownCountryEmptied = true;
     v.kindData.periodChangeHeldBySaveLock = true;
+    // Back to "Bufor" with payment lines that cannot be deleted the change stops before the
+    // pre-posting scheme is reset (policies.backToBuffer of VAT-7D (8)), as on VAT-7K (6): the
+    // older form reset it first and so withdrew the pre-postings of a declaration that stays
+    // accepted.
     // The settlements are VAT-7K (6)'s: a full settlement passes 0, 1, 0 (VAT-7D (4): 0, 0, 1); VAT-7D
     // (2) and (1) inherit it.
     v.kindData.settlementFlags = {0, 1, 0};

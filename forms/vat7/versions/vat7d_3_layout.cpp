@@ -1,8 +1,8 @@
 // The VAT-7D (3) window as differences from the VAT-7D (4) window: the change of generation G12
 // that VAT-7 (12) makes to VAT-7 (13)'s (window_12.h: no VAT-ZD attachment, notice nor count, no
 // request of art. 89 ust. 4, two blank captions in section B), the blank caption after the country
-// before the address boxes, page 2 opening with the last boxes of the tax due and the box numbers
-// of this edition.
+// before the address boxes, the taxpayer kind "nie będący" in two words, page 2 opening with the
+// last boxes of the tax due and the box numbers of this edition.
 #include "forms/vat7/versions/registry.h"
 #include "forms/vat7/versions/vat7d_window.h"
 #include "forms/vat7/versions/window_12.h"
@@ -21,6 +21,9 @@ const WindowData NaG12D4{.base = &D4Window, .layout = ZamianaG12, .dispatchPatch
 
 constexpr LayoutPatch OknoD3[] = {
     {Op::MoveAfter, "?String18", "?VAT7:Tekst_9"},
+    // The taxpayer kind in two words, as this edition of the form prints it (the newer VAT-7D
+    // windows write "niebędący").
+    {Op::Text, "?Option1:Radio1", "1. Podatnik nie będący osobą fizyczną"},
     // Page 2 opens with the boxes of the tax due from box 43 on.
     {Op::MoveBefore, "?Prompt158:2a", "?Prompt70:2"},
     {Op::MoveBefore, "?Prompt158:2b", "?Prompt70:2"},

@@ -1,6 +1,6 @@
 # The calculation date the declaration list shows ("Data obliczenia", the header's PON_TStamp) after
 # a stored declaration in "Bufor" is computed and saved: VAT-7D (8), (7) and (2), VAT-7 (20) and (16)
-# to (12), VAT-7K (13) and (11) stamp it at the computation, so the list shows the day of the
+# to (12), VAT-7K (13), (11) and (5) stamp it at the computation, so the list shows the day of the
 # computation; VAT-7D (6) and (1), VAT-7 (11) and (10) and VAT-7K (9) stamp only their
 # PON_DataObliczenia and the list keeps the date the declaration had. Before the run the
 # declaration's stamp is set to 7 December 2016 (850000000 seconds from 1990).
@@ -15,6 +15,7 @@ foreach(przypadek IN ITEMS "vat7d_stempel_obliczenia_8|VAT-7D|7712|8|8|2016|4|?l
                            "vat7_stempel_obliczenia_7k_13|VAT-7K|7696|13|13|2019|2|?lKwartal|2019 II|@TODAY@"
                            "vat7_stempel_obliczenia_7k_11|VAT-7K|7696|11|11|2017|4|?lKwartal|2017 IV|@TODAY@"
                            "vat7_stempel_obliczenia_7k_9|VAT-7K|7696|9|9|2015|4|?lKwartal|2015 IV|07.12.2016"
+                           "vat7_stempel_obliczenia_7k_5|VAT-7K|7696|5|5|2010|3|?lKwartal|2010 III|@TODAY@"
                            "vat7_stempel_obliczenia_16|VAT-7|2768|17|16|2016|11|?lMiesiac|2016.11|@TODAY@"
                            "vat7_stempel_obliczenia_15|VAT-7|2768|16|15|2015|11|?lMiesiac|2015.11|@TODAY@"
                            "vat7_stempel_obliczenia_14|VAT-7|2768|15|14|2014|09|?lMiesiac|2014.09|@TODAY@"

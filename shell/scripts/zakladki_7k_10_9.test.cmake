@@ -1,7 +1,8 @@
-# A stored VAT-7K (10) or VAT-7K (9) shows its general tab and its two pages of boxes under the
+# A stored VAT-7K (10), (9) or (5) shows its general tab and its two pages of boxes under the
 # captions the form writes, each with its leading blank: " &Ogólne", " Strona &1", " Strona &2"
-# (before, the monthly window's "&Ogólne", "Strona &1" and "Strona &2").
-foreach(wersja IN ITEMS 10 9)
+# (before, the monthly window's "&Ogólne", "Strona &1" and "Strona &2"; VAT-7K (5)'s general tab
+# "&Ogólne").
+foreach(wersja IN ITEMS 10 9 5)
   hyk_script_test(hyk_script_zakladki_7k_${wersja}
     EXPORT VAT_7
     ARGS --podnag @ID@ --request 2

@@ -442,8 +442,8 @@ TEST_F(Vat7Compute, RuleLevelReachesTheComputationServiceAsTheRecordHasIt) {
 
 // The computation stamps its time into PON_DataObliczenia, and in the records whose computation
 // stamps the header's time (PON_TStamp, the date the declaration lists show) into that too: VAT-7
-// (20) and the versions written as it plus changes down to VAT-7 (12) and VAT-7K (10), VAT-7K (3);
-// the others (VAT-7 (11) and older, VAT-7K (9) and older but (3)) leave PON_TStamp, the creation
+// (20) and the versions written as it plus changes down to VAT-7 (12) and VAT-7K (10), VAT-7K (5)
+// and (3); the others (VAT-7 (11) and older, VAT-7K (9) to (6)) leave PON_TStamp, the creation
 // stamp the annexes copy, as it was, also through the save. VAT-7 (9) and VAT-7 (8) stamp it at
 // every save.
 TEST_P(Vat7ComputeWersje, TheComputeStampsOnlyTheComputationTime) {
@@ -451,7 +451,7 @@ TEST_P(Vat7ComputeWersje, TheComputeStampsOnlyTheComputationTime) {
     static const std::set<std::string_view> stemplujace{
         "VAT_7_20", "VAT_7_19", "VAT_7_18", "VAT_7_17", "VAT_7_17_2018B", "VAT_7_17_2018", "VAT_7_16",
         "VAT_7_15", "VAT_7_14", "VAT_7_13", "VAT_7_12", "VAT_7K_14", "VAT_7K_13", "VAT_7K_12", "VAT_7K_11",
-        "VAT_7K_10", "VAT_7K_3"};
+        "VAT_7K_10", "VAT_7K_5", "VAT_7K_3"};
     const bool obliczenieStempluje = stemplujace.contains(nazwa);
     const bool zapisStempluje = nazwa == "VAT_7_9" || nazwa == "VAT_7_8";
     nowa();

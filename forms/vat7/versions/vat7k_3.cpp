@@ -30,7 +30,9 @@ constexpr vat7::LayoutPatch PodatnikK3[] = {
     {LOp::MoveAfter, "?Prompt121", "?Prompt120"},     {LOp::MoveAfter, "?Prompt92:25", "?Prompt121"},
     {LOp::MoveAfter, "?Prompt92:26", "?Prompt92:25"},
 };
-constexpr auto ZmianyK3 = vat7::polacz(vat7::ZmianyG10, PodatnikK3);
+// The general tab keeps its caption without the blank that VAT-7K (5)'s has.
+constexpr vat7::LayoutPatch ZakladkaK3[] = {{LOp::Text, "?OgolneTab", "&Ogólne"}};
+constexpr auto ZmianyK3 = vat7::polacz(vat7::ZmianyG10, PodatnikK3, ZakladkaK3);
 // The buttons with the analysis before the graph, then the settlements' popup, its list and the pin
 // (the attachment pane's objects after them).
 using O = vat7::WindowObject;

@@ -25,7 +25,6 @@ inline constexpr vat7::FormVersion V3 = [] {
     v.id.listPayments = 13;
     v.id.listPrePostings = 28;
     v.kindData.paymentViewFlag = 1;
-    v.kindData.computationStamps = true;
     return v;
 }();
 

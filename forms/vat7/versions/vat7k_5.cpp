@@ -14,9 +14,11 @@ namespace vat7k {
 static_assert(vat7::engineSupports(V5), "VAT-7K (5) uses a variant the engine does not carry out");
 
 namespace {
-// The change of generation G11 of the monthly twin, and the quarterly window's prompt after box 46.
+// The change of generation G11 of the monthly twin, the quarterly window's prompt after box 46, and
+// the general tab captioned " &Ogólne" as its other tabs, with a blank before it.
 constexpr vat7::LayoutPatch KwartalneK5[] = {
     {vat7::LayoutPatch::Op::Drop, "?Prompt258:6b"},
+    {vat7::LayoutPatch::Op::Text, "?OgolneTab", " &Ogólne"},
 };
 constexpr auto OknoK5 = vat7::polacz(vat7::ZmianyG11, KwartalneK5);
 }  // namespace

@@ -30,6 +30,9 @@ inline constexpr vat7::FormVersion V5 = [] {
     v.kindData.printProcessesDecide = true;
     v.kindData.periodChangeHeldBySaveLock = false;
     v.kindData.sendingStateAsItStands = true;
+    // Its computation stamps the header's time (the date the declaration lists show) as well as
+    // its own date; VAT-7K (6) to (9) stamp only the latter. VAT-7K (3) inherits it.
+    v.kindData.computationStamps = true;
     return v;
 }();
 

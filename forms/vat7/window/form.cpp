@@ -853,7 +853,11 @@ bool Vat7Form::ZakonczFormularz() {
             // and so is a difference typed in the view of a correction.
             zmieniony = fm.EqualBuffer(kopiaZapisu) == 0 || d.CokolwiekZmienione();
             PobierzWymuszenieZapisu();
-            if (!wymusZapis && (tylkoOdczyt || (!zmieniony && bezZmianOdZapisu && pomijajNiezmienione))) {
+            // Saving locked (the view, or the user's lock) writes nothing, also where an action saves
+            // first (a status change, a scheme, a receipt's approval): that action is refused with it,
+            // so that nothing it writes stands beside a status the declaration never stored.
+            if (!wymusZapis && (tylkoDoOdczytu() || (!zmieniony && bezZmianOdZapisu && pomijajNiezmienione))) {
+                if (tylkoZapis && tylkoDoOdczytu()) zapisOdrzucony = true;
                 if (historiaOczekuje && !tylkoZapis) (void)zapiszHistorie(12, identyfikator());
                 historiaOczekuje = false;
                 if (zamknijPoZapisie && !tylkoZapis) postZamkniecie();

@@ -15,6 +15,8 @@ namespace {
 using Op = LayoutPatch::Op;
 
 constexpr LayoutPatch OknoD5[] = {
+    // This form writes the taxpayer kind "nie będący" in two words (VAT-7D (6) writes "niebędący").
+    {Op::Text, "?Option1:Radio1", "1. Podatnik nie będący osobą fizyczną"},
     // No supplies taxed by the buyer under art. 17 ust. 1 pkt 5, 7, 8 (boxes 31 to 33 of version 6).
     {Op::Drop, "?Prompt64:9b"},
     {Op::MoveAfter, "?Prompt217", "?Prompt214"},

@@ -3,7 +3,6 @@
 // address boxes after the REGON, section G and the declaration of section H on a page of their own,
 // the box numbers of this edition and the advance notes naming boxes 56 and 61, as the form states
 // them.
-#include "forms/vat7/versions/podpowiedzi_naglowka.h"
 #include "forms/vat7/versions/registry.h"
 #include "forms/vat7/versions/vat7d_window.h"
 #include "forms/vat7/versions/window_13.h"
@@ -26,8 +25,8 @@ std::vector<ui::ControlDef> strona3D4() {
 constexpr LayoutPatch OknoD4[] = {
     {Op::InsertAfter, "?VAT7:Tekst_160", {}, krajG13},
     {Op::InsertAfter, "?VAT7:Tekst_9", {}, nullptr, adresG13},
-    {Op::Text, "?Tab1", "Strona &1 "},
-    {Op::Text, "?Tab2", " Strona &2 "},
+    // The general tab without the leading blank VAT-7D (5) gives it.
+    {Op::Text, "?OgolneTab", "&Ogólne"},
     // Section G and section H on page 3, the two requests of the annexes first.
     {Op::InsertAfter, "?Tab2", {}, nullptr, strona3D4},
     {Op::MoveBefore, "?PromptF", "?Tab3:Kotwica"},
@@ -62,8 +61,8 @@ constexpr LayoutPatch OknoD4[] = {
     // The advance notes name boxes of another edition of the form; kept as it shows them.
     {Op::Text, "?Prompt151", "Kwota z przecięcia wiersza 3 z kolumną Razem, pobierana jest do pozycji 56."},
     {Op::Text, "?Prompt157", "o nadpłatę zaliczek wykazaną w polu 61 deklaracji VAT-7D za poprzedni kwartał."},
-    // The amounts' tip "liczba" but on boxes 47 to 52 and the advances' entries; the overpayment
-    // requested in the NAD-ZP annex is an amount too.
+    // The amounts' tip "liczba" but on the advances' entries (boxes 47 to 52, the overpayment of the
+    // NAD-ZP annex and the lists as VAT-7D (5) has them).
     {Op::Tip, "?VAT7:Liczba_117", ""},
     {Op::Tip, "?VAT7:Liczba_165", ""},
     {Op::Tip, "?VAT7:Liczba_166", ""},
@@ -74,10 +73,7 @@ constexpr LayoutPatch OknoD4[] = {
     {Op::Tip, "?VAT7:Liczba_169", ""},
     {Op::Tip, "?VAT7:Liczba_170", ""},
     {Op::Tip, "?VAT7:Liczba_178", ""},
-    {Op::Tip, "?NadZP:KwotaNadplat", "liczba"},
-    {Op::Text, "?VatZZTab", " VAT-ZZ"},
 };
-constexpr auto PodpowiedziD4 = polacz(OknoD4, BezPodpowiedziNabyc, PodpowiedziList);
 
 // Boxes 43, 47, 56 and 57 (items 116, 29, 93, 118) recalculate on a new selection too.
 using zdarzenie::Akceptacja;
@@ -93,7 +89,7 @@ constexpr DispatchPatch DyspozycjaD4[] = {
 }  // namespace
 
 extern const WindowData D4Window;
-const WindowData D4Window{.base = &NaG13D5, .layout = PodpowiedziD4, .dispatchPatches = DyspozycjaD4, .availability = dostepnoscD8,
+const WindowData D4Window{.base = &NaG13D5, .layout = OknoD4, .dispatchPatches = DyspozycjaD4, .availability = dostepnoscD8,
                               .boxLabels = EtykietyStarszychD, .anchors = KotwiceG13};
 
 }  // namespace vat7

@@ -3,6 +3,7 @@
 // box 38 of item 117 after the carried surplus, as the monthly window of G14 inserts it), the box
 // numbers of page 2 from box 49 on and the advance notes naming boxes 49 and 52; its dispatch: box
 // 38 recalculating when accepted and on a new selection.
+#include "forms/vat7/versions/podpowiedzi_naglowka.h"
 #include "forms/vat7/versions/registry.h"
 #include "forms/vat7/versions/vat7d_window.h"
 #include "forms/vat7/versions/window_14.h"
@@ -15,6 +16,8 @@ namespace {
 using Op = LayoutPatch::Op;
 
 constexpr LayoutPatch OknoD5[] = {
+    // This form writes the taxpayer kind "nie będący" in two words (VAT-7D (6) writes "niebędący").
+    {Op::Text, "?Option1:Radio1", "1. Podatnik nie będący osobą fizyczną"},
     // No supplies taxed by the buyer under art. 17 ust. 1 pkt 5, 7, 8 (boxes 31 to 33 of version 6).
     {Op::Drop, "?Prompt64:9b"},
     {Op::MoveAfter, "?Prompt217", "?Prompt214"},
@@ -47,7 +50,17 @@ constexpr LayoutPatch OknoD5[] = {
     // The advance notes name the boxes of this edition.
     {Op::Text, "?Prompt151", "Kwota z przecięcia wiersza 3 z kolumną Razem, pobierana jest do pozycji 49."},
     {Op::Text, "?Prompt157", "o nadpłatę zaliczek wykazaną w polu 52 deklaracji VAT-7D za poprzedni kwartał."},
+    // The tabs as this form writes them, blanks included.
+    {Op::Text, "?OgolneTab", " &Ogólne"},
+    {Op::Text, "?Tab1", "Strona &1 "},
+    {Op::Text, "?Tab2", " Strona &2 "},
+    {Op::Text, "?VatZZTab", " VAT-ZZ"},
+    // The overpayment the NAD-ZP annex requests is an amount like the boxes.
+    {Op::Tip, "?NadZP:KwotaNadplat", "liczba"},
 };
+// The carried surplus and the purchases of section D.2 without the amounts' tip, and the lists'
+// tips (the older windows built on this one keep both).
+constexpr auto PodpowiedziD5 = polacz(OknoD5, BezPodpowiedziNabyc, PodpowiedziList);
 
 using zdarzenie::Akceptacja;
 using zdarzenie::NowyWybor;
@@ -60,7 +73,7 @@ constexpr DispatchPatch DyspozycjaD5[] = {
 
 // The not-subject column of the VAT-ZD positions is headed "Netto NP" again. The attachment arrows
 // exist before the controls are registered, so that the extensions get them with their numbers.
-const WindowData D5Window{.base = &D6Window, .layout = OknoD5, .dispatchPatches = DyspozycjaD5,
+const WindowData D5Window{.base = &D6Window, .layout = PodpowiedziD5, .dispatchPatches = DyspozycjaD5,
                           .listFormats = PozycjeZdNettoNP, .availability = dostepnoscD8,
                           .attachmentArrows = AttachmentArrows::BeforeRegistry, .boxLabels = EtykietyStarszychD};
 

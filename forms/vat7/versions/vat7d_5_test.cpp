@@ -1,5 +1,9 @@
 // VAT-7D (5) on the family form shell: its window hands the extensions the attachment arrows with
-// the numbers they were made with, after the 422 controls of its list (kontrolki/VAT_7D_5.txt).
+// the numbers they were made with, after the 422 controls of its list (kontrolki/VAT_7D_5.txt); its
+// tabs and tool-tips are the form's, and VAT-7D (4), built on it, keeps its own.
+#include <utility>
+#include <vector>
+
 #include "forms/vat7/versions/registry.h"
 #include "forms/vat7/window/form_test.h"
 
@@ -26,6 +30,43 @@ TEST_F(Vat7D5, AttachmentArrowsRegisteredWithTheirNumbers) {
     EXPECT_GT(gora, 423);
     EXPECT_EQ(kolejka[422], (std::pair<std::string, Long>{"DownButtonDaneBinarneFEQ:18", dol}));
     EXPECT_EQ(kolejka[423], (std::pair<std::string, Long>{"UpButtonDaneBinarneFEQ:18", gora}));
+}
+
+// The tabs keep their blanks as the form writes them; the carried surplus (page 1) and the purchases
+// of section D.2 have no tip where section E's amounts and the NAD-ZP overpayment say "liczba", and
+// the lists are "Przegląd danych". VAT-7D (4) has the general tab without the leading blank and the
+// same tips. Each window as it opens a stored declaration of its version.
+TEST_F(Vat7D5, TabsAndTipsAsTheFormWritesThem) {
+    using Oczekiwane = std::vector<std::pair<const char*, const char*>>;
+    const Oczekiwane wspolne = {{"?Tab1", "Strona &1 "}, {"?Tab2", " Strona &2 "}, {"?VatZZTab", " VAT-ZZ"},
+                                {"?btnWZDGenerujKorVat", "VAT"}};
+    const Oczekiwane podpowiedzi = {{"?VAT7:Liczba_29", ""},         {"?VAT7:Liczba_117", ""},
+                                    {"?VAT7:Liczba_47", ""},         {"?VAT7:Liczba_48", ""},
+                                    {"?VAT7:Liczba_51", ""},         {"?VAT7:Liczba_52", ""},
+                                    {"?VAT7:Liczba_94", "liczba"},   {"?VAT7:Liczba_150", "liczba"},
+                                    {"?VAT7:Liczba_99", "liczba"},   {"?NadZP:KwotaNadplat", "liczba"},
+                                    {"?BrowseQueue", "Przegląd danych"}, {"?List", "Przegląd danych"},
+                                    {"?bqWierzyciel", "Przegląd danych"},
+                                    {"?btnWZDGenerujKorVat", "Generuj korektę VAT"}};
+    struct Przypadek {
+        Short wersja;
+        const char* ogolne;
+    };
+    for (const Przypadek c : {Przypadek{5, " &Ogólne"}, Przypadek{4, "&Ogólne"}}) {
+        const vat7::FormVersion* v = vat7::findVersion(7712, c.wersja);
+        ASSERT_NE(v, nullptr);
+        SCOPED_TRACE(v->id.exportName);
+        wersja = v;
+        const Long id = zapisanaWersji(*v, 2013, 2);
+        otworzWersje(*v, id, [&](host::test::UiScript& s) {
+            s.check([&](Window& w) {
+                EXPECT_EQ(w.text("?OgolneTab"), c.ogolne);
+                for (auto& [k, t] : wspolne) EXPECT_EQ(w.text(k), t) << k;
+                for (auto& [k, t] : podpowiedzi) EXPECT_EQ(w.tip(k), t) << k;
+            });
+            s.close();
+        });
+    }
 }
 
 }  // namespace

@@ -250,10 +250,6 @@ constexpr std::string_view Zaliczki2 =
 // The texts the form prints beside its boxes, box by box (the heading of a section stays with its
 // section); the two boxes of a row share its text.
 constexpr BoxLabel EtykietyNaglowkaD8[] = {
-    {"?VAT7:Tekst_1", "1. Numer identyfikacyjny"},
-    {"?VAT7:Tekst_4", "4. Kwartał"},
-    {"?VAT7:Tekst_109", "5. Rok"},
-    {"?VAT7:Tekst_5", "6. Urząd skarbowy, do którego adresowana jest deklaracja"},
     {"?VAT7:Liczba_137", "7. Cel złożenia formularza"},
     {"?VAT7:Liczba_6", "8. Rodzaj podatnika"},
 };
@@ -323,7 +319,7 @@ constexpr BoxLabel EtykietyPodpisuD8[] = {
     {"?VAT7:Liczba_170", "Do zapłaty:"},
     {"?VAT7:Liczba_178", "Do zapłaty:"},
 };
-constexpr auto EtykietyD8 = polacz(EtykietyNaglowkaD8, EtykietyPodatnikaIDostaw, EtykietyStawki5D8, EtykietyStawekINabyc,
+constexpr auto EtykietyD8 = polacz(EtykietyNaglowkaKwartalnego, EtykietyNaglowkaD8, EtykietyPodatnika, EtykietyPierwszychDostaw, EtykietyStawki5D8, EtykietyStawekINabyc,
                                    EtykietyDostawINaliczonegoD8, EtykietyZobowiazania, EtykietyZaliczekD8, EtykietyZwrotu,
                                    EtykietyPodpisuD8);
 

@@ -69,15 +69,6 @@ constexpr auto OknoK7 = vat7::polacz(RokOd2004, WlasneK7, vat7::TytulDeklaracji1
 
 // The rows of the two declaration pages as the form prints them beside their boxes (lines joined).
 constexpr BoxLabel WlasneEtykietyK7[] = {
-    {"?VAT7:Tekst_1", "1. Numer identyfikacyjny"},
-    {"?VAT7:Tekst_4", "4. Kwartał"},
-    {"?VAT7:Tekst_109", "5. Rok"},
-    {"?VAT7:Tekst_5", "6. Urząd skarbowy, do którego adresowana jest deklaracja"},
-    {"?VAT7:Tekst_9", "REGON"},
-    {"?VAT7:Tekst_157", "9. Nazwisko"},
-    {"?VAT7:Tekst_158", "Imię"},
-    {"?VAT7:Tekst_159", "Data urodzenia"},
-    {"?VAT7:Tekst_160", "PESEL"},
     {"?VAT7:Tekst_15", "10. Kraj"},
     {"?VAT7:Tekst_16", "11. Województwo"},
     {"?VAT7:Liczba_58", "1. Dostawa towarów oraz świadczenie usług na teryt. kraju zwolniona od podatku"},
@@ -125,7 +116,7 @@ constexpr BoxLabel WlasneEtykietyK7[] = {
     {"?VAT7:Tekst_135", "78. Telefon kontaktowy"},
     {"?VAT7:Tekst_102", "79. Data wypełnienia formularza"},
 };
-constexpr auto EtykietyK7 = polacz(WlasneEtykietyK7, EtykietyNabyc);
+constexpr auto EtykietyK7 = polacz(EtykietyNaglowkaKwartalnego, EtykietyPodatnika, WlasneEtykietyK7, EtykietyNabyc);
 
 }  // namespace
 

@@ -5,14 +5,26 @@
 
 namespace vat7 {
 
-// The taxpayer's identification (a company or a person) and the first rows of section C.
-inline constexpr BoxLabel EtykietyPodatnikaIDostaw[] = {
+// The head of a quarterly return: the tax number, the quarter and year, the office.
+inline constexpr BoxLabel EtykietyNaglowkaKwartalnego[] = {
+    {"?VAT7:Tekst_1", "1. Numer identyfikacyjny"},
+    {"?VAT7:Tekst_4", "4. Kwartał"},
+    {"?VAT7:Tekst_109", "5. Rok"},
+    {"?VAT7:Tekst_5", "6. Urząd skarbowy, do którego adresowana jest deklaracja"},
+};
+
+// The taxpayer's identification (a company or a person).
+inline constexpr BoxLabel EtykietyPodatnika[] = {
     {"?VAT7:Tekst_7", "9. Nazwa pełna"},
     {"?VAT7:Tekst_9", "REGON"},
     {"?VAT7:Tekst_157", "9. Nazwisko"},
     {"?VAT7:Tekst_158", "Imię"},
     {"?VAT7:Tekst_159", "Data urodzenia"},
     {"?VAT7:Tekst_160", "PESEL"},
+};
+
+// The first rows of section C.
+inline constexpr BoxLabel EtykietyPierwszychDostaw[] = {
     {"?VAT7:Liczba_58", "1. Dostawa towarów oraz świadczenie usług na teryt. kraju zwolniona od podatku"},
     {"?VAT7:Liczba_144", "2. Dostawa towarów oraz świadczenie usług poza terytorium kraju"},
     {"?VAT7:Liczba_191", "2a. w tym świadczenie usług, o których mowa w art. 100 ust. 1 pkt 4 ustawy"},

@@ -270,15 +270,17 @@ TEST_F(Vat7_14Test, TypedBox38Recalculates) {
     host::svc::scriptedAnswers().clear();
 }
 
-// Box 49 (the cash registers refunded, item 96) closes with its value kept while the output tax
-// exceeds the input tax. On VAT-7 (15) and VAT-7K (8) the recalculation that a typed carried surplus
-// (box 29) turns round opens it again in "Bufor"; on VAT-7 (14) that recalculation leaves it closed
-// and the next availability pass (here box 60's option) opens it. The refund and its terms follow
-// the surplus on all three: closed at the opening of a declaration without one, open once the
-// recalculation finds one.
+// Box 49 (the cash registers refunded, item 96; box 59 on VAT-7K (7)) closes with its value kept
+// while the output tax exceeds the input tax. On VAT-7 (15), VAT-7K (8) and VAT-7K (7) the
+// recalculation that a typed carried surplus (item 29) turns round opens it again in "Bufor"; on
+// VAT-7 (14) that recalculation leaves it closed and the next availability pass (here box 60's
+// option) opens it. The refund and its terms follow the surplus on all of them: closed at the
+// opening of a declaration without one, open once the recalculation finds one.
 TEST_F(Vat7_14Test, Box49ClosedByTheTaxDueOpensAgain) {
-    const std::pair<const vat7::FormVersion*, bool> przypadki[] = {{&vat7::v15, true}, {&vat7::v14, false}, {&vat7k::v8, true}};
-    for (const auto& [v, przeliczenieOtwiera] : przypadki) {
+    // Each case: the version, whether its recalculation opens the box, the page of box 47/38 (item 29).
+    const std::tuple<const vat7::FormVersion*, bool, Long> przypadki[] = {
+        {&vat7::v15, true, 2}, {&vat7::v14, false, 2}, {&vat7k::v8, true, 2}, {&vat7k::v7, true, 3}};
+    for (const auto& [v, przeliczenieOtwiera, strona29] : przypadki) {
         SCOPED_TRACE(v->id.exportName);
         const Long id = zapisanaWersji(*v, 2014, v->period == vat7::PeriodKind::Monthly ? 9 : 3, [](vat7::FormData& d) {
             d.Liczba[112] = Decimal(1000);
@@ -291,7 +293,7 @@ TEST_F(Vat7_14Test, Box49ClosedByTheTaxDueOpensAgain) {
                  EXPECT_EQ(w.text("?VAT7:Liczba_97"), "0.00");
                  for (auto c : {"?VAT7:Liczba_150", "?VAT7:Liczba_147", "?VAT7:Liczba_140"}) EXPECT_FALSE(w.enabled(c)) << c;
              })
-                .select("?CurrentTab", 2)
+                .select("?CurrentTab", strona29)
                 .type("?VAT7:Liczba_29", "2000")
                 .check([&](Window& w) {
                     EXPECT_EQ(w.enabled("?VAT7:Liczba_96"), przeliczenieOtwiera);

@@ -3,8 +3,8 @@
 # kind and version, numbered in its own sequence of the period, with its justification and its
 # items (a company's taxpayer rows at each kind's ordinals, VAT-ZZ reason 4 split in two, the
 # amounts). Opened again with box 7 "złożenie" and box 66 "nie", the ORD-ZU and VAT-ZZ headers go.
-# VAT-7 (16) and (15) write the same on the sample's declarations of November 2016 and 2015, and
-# VAT-7 (13) on its March 2013, with ORD-ZU of version 2; VAT-7 (12) on its December 2012 the
+# VAT-7 (16) and (15) write the same on the sample's declarations of November 2016 and 2015,
+# VAT-7 (14) on its September 2014 and VAT-7 (13) on its March 2013, with ORD-ZU of version 2; VAT-7 (12) on its December 2012 the
 # same without a VAT-ZD, which that form has not.
 # Each case: name | the procedure | the declaration | its period | the ORD-ZU version | VAT-ZD (1).
 set(zalaczniki_17_naglowki "SELECT 'zalacznik ' || PON_GIDTyp || ' podatek ' || PON_TypPodatku || ' wersja ' || PON_Wersja || ' nr ' || PON_Numer || ' status ' || PON_Status || ' [' || PON_TrescUzasadnienia || ']' FROM HYK.PodNag WHERE PON_Glowna = @ID@")
@@ -14,6 +14,7 @@ foreach(przypadek IN ITEMS
     "7_17|VAT_7_17|9043|2017;10|3|1"
     "7_16|VAT_7_16|9064|2016;11|2|1"
     "7_15|VAT_7_15|9070|2015;11|2|1"
+    "7_14|VAT_7_14|9078|2014;9|2|1"
     "7_13|VAT_7_13|9074|2013;3|2|1"
     "7_12|VAT_7_12|9072|2012;12|2|0")
   string(REPLACE "|" ";" przypadek "${przypadek}")

@@ -433,7 +433,8 @@ bool FormData::Zmieniony() const {
 }
 
 bool FormData::ZalacznikiZmienione() const {
-    return !(ORDZU == Zapisane.ordZu && VATZZ == Zapisane.vatZz && VATZT == Zapisane.vatZt && NADZP == Zapisane.nadZp);
+    return !(ORDZU == Zapisane.ordZu && VATZZ == Zapisane.vatZz && VATZT == Zapisane.vatZt && NADZP == Zapisane.nadZp &&
+             VATZD.STATUS == Zapisane.statusZd);
 }
 
 void FormData::wczytajWiersz(const PodElem& e) {

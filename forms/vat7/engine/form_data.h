@@ -114,9 +114,10 @@ public:
     // (PON_Korekta); stored as item n + 300 by the generations that have the differences.
     std::array<Decimal, 201> Roznice;
     // What the user edits as last loaded or saved: the group, the activity flags, the annexes' own
-    // entries (texts, reason, amounts) and the differences of a correction. The form counts as
-    // changed while the group or the flags differ (`Zmieniony`, what closing asks about); a save
-    // writes also when only an annex's entry or a difference does.
+    // entries (texts, reason, amounts), the VAT-ZD status chosen on its tab and the differences of a
+    // correction. The form counts as changed while the group or the flags differ (`Zmieniony`, what
+    // closing asks about); a save writes also when only an annex's entry, the VAT-ZD status or a
+    // difference does.
     struct Migawka {
         std::array<std::string, 201> Tekst;
         std::array<Decimal, 201> Liczba;
@@ -126,6 +127,7 @@ public:
         GrupaVatZt vatZt;
         GrupaNadZp nadZp;
         std::array<Decimal, 201> Roznice;
+        Byte statusZd = 0;
     };
     Migawka Zapisane;
     bool RozniceZmienione() const { return Roznice != Zapisane.Roznice; }
@@ -214,11 +216,11 @@ public:
     // description and the receipt text read back from the stored items (161-164's last three).
     Step WczytajStanWysylki();
     bool Zmieniony() const;               // the group or the flags differ from the snapshot
-    bool ZalacznikiZmienione() const;     // an annex's entries differ from the snapshot
+    bool ZalacznikiZmienione() const;     // an annex's entries or the VAT-ZD status differ from the snapshot
     // Anything the user edits differs from the snapshot: the group, the flags, an annex's entries or a
     // correction's differences (what a save writes and closing asks about).
     bool CokolwiekZmienione() const { return Zmieniony() || ZalacznikiZmienione() || RozniceZmienione(); }
-    void zapamietajStan() { Zapisane = {Tekst, Liczba, Flagi, ORDZU, VATZZ, VATZT, NADZP, Roznice}; }
+    void zapamietajStan() { Zapisane = {Tekst, Liczba, Flagi, ORDZU, VATZZ, VATZT, NADZP, Roznice, VATZD.STATUS}; }
 
     // ---- Computation and recalculation ----------------------------------------------------------
     Step ObliczFormularz();

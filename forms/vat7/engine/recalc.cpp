@@ -227,7 +227,8 @@ Step FormData::GenerujAFW() {
 
 Step FormData::UzgodnijStatusVatZD() {
     if (sStatus == tekstStatusu(StatusZaakceptowana) || sStatus == tekstStatusu(StatusZatwierdzona)) {
-        VATZD.STATUS = 1;
+        // The save of this status has just stored the VAT-ZD accepted with it: nothing left to save.
+        VATZD.STATUS = Zapisane.statusZd = 1;
         sZDStatus = host::cut(tekstStatusu(StatusZaakceptowana), std::size_t(v_->kindData.zdStatusWidth));
     }
     return PoliczPozycjeVatZD();

@@ -30,6 +30,10 @@ inline constexpr FormVersion V14 = [] {
     v.window = &V14Window;
     v.policies.taxedSalesFlagCountsItem124 = false;
     v.policies.ratioSpinStep = true;  // its typed ratio spins past the 2 %/98 % limits
+    // Its recalculation only closes box 49 (item 96) while the output tax exceeds the input tax;
+    // the next availability pass (an option, a status, a save) opens it again, not VAT-7 (15)'s
+    // recalculation.
+    v.kindData.recalcOpensBox55 = false;
     return v;
 }();
 

@@ -270,13 +270,17 @@ TEST_F(Vat7_14Test, TypedBox38Recalculates) {
     host::svc::scriptedAnswers().clear();
 }
 
-// Box 49 (the cash registers refunded, item 96) closes with its value kept while the output tax
-// exceeds the input tax, and opens again in "Bufor" once a typed carried surplus turns it round
-// (the surplus then counts it), on both forms of G14 and on VAT-7 (15). The refund and its terms
-// follow the surplus: closed at the opening of a declaration without one, open once the
-// recalculation finds one.
+// Box 49 (the cash registers refunded, item 96; box 59 on VAT-7K (7)) closes with its value kept
+// while the output tax exceeds the input tax. On VAT-7 (15), VAT-7K (8) and VAT-7K (7) the
+// recalculation that a typed carried surplus (item 29) turns round opens it again in "Bufor"; on
+// VAT-7 (14) that recalculation leaves it closed and the next availability pass (here box 60's
+// option) opens it. The refund and its terms follow the surplus on all of them: closed at the
+// opening of a declaration without one, open once the recalculation finds one.
 TEST_F(Vat7_14Test, Box49ClosedByTheTaxDueOpensAgain) {
-    for (const vat7::FormVersion* v : {&vat7::v15, &vat7::v14, &vat7k::v8}) {
+    // Each case: the version, whether its recalculation opens the box, the page of box 47/38 (item 29).
+    const std::tuple<const vat7::FormVersion*, bool, Long> przypadki[] = {
+        {&vat7::v15, true, 2}, {&vat7::v14, false, 2}, {&vat7k::v8, true, 2}, {&vat7k::v7, true, 3}};
+    for (const auto& [v, przeliczenieOtwiera, strona29] : przypadki) {
         SCOPED_TRACE(v->id.exportName);
         const Long id = zapisanaWersji(*v, 2014, v->period == vat7::PeriodKind::Monthly ? 9 : 3, [](vat7::FormData& d) {
             d.Liczba[112] = Decimal(1000);
@@ -289,13 +293,16 @@ TEST_F(Vat7_14Test, Box49ClosedByTheTaxDueOpensAgain) {
                  EXPECT_EQ(w.text("?VAT7:Liczba_97"), "0.00");
                  for (auto c : {"?VAT7:Liczba_150", "?VAT7:Liczba_147", "?VAT7:Liczba_140"}) EXPECT_FALSE(w.enabled(c)) << c;
              })
-                .select("?CurrentTab", 2)
+                .select("?CurrentTab", strona29)
                 .type("?VAT7:Liczba_29", "2000")
-                .check([](Window& w) {
-                    EXPECT_TRUE(w.enabled("?VAT7:Liczba_96"));
+                .check([&](Window& w) {
+                    EXPECT_EQ(w.enabled("?VAT7:Liczba_96"), przeliczenieOtwiera);
                     EXPECT_EQ(w.text("?VAT7:Liczba_97"), "1050.00");
                     for (auto c : {"?VAT7:Liczba_150", "?VAT7:Liczba_147", "?VAT7:Liczba_140"}) EXPECT_TRUE(w.enabled(c)) << c;
                 })
+                .select("?CurrentTab", 3)
+                .select("?VAT7:Liczba_194", 2)
+                .check([](Window& w) { EXPECT_TRUE(w.enabled("?VAT7:Liczba_96")); })
                 .press("?Cli_Anuluj");
             host::svc::pushAnswer(host::ButtonNo, 1213);
         });

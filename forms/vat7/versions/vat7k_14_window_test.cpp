@@ -180,10 +180,12 @@ TEST_F(Vat7K14Okno, NoticeRadiosFollowTheStatusUnderTheirQuarterlyLabels) {
 
 // An accepted VAT-ZD notice locks its radios on a declaration still in "Bufor": only the shell's
 // VAT-ZD status routine disables them there, under the labels of the quarterly window; the
-// quarterly form leaves the option group of box 195 itself enabled.
+// quarterly form leaves the option group of box 195 itself enabled. The status chosen is a change
+// the closing asks about; the answer "no" leaves it unsaved.
 TEST_F(Vat7K14Okno, AcceptedNoticeLocksTheQuarterlyRadios) {
     wBuforze(kwartal(2021, 1));
     host::GLOBALREQUEST() = 2;
+    host::svc::pushAnswer(host::ButtonNo, 1213);
     host::test::UiScript s;
     s.in("VAT_7K_14")
         .check([](Window& w) { EXPECT_TRUE(w.enabled("?Option195:Radio1")); })

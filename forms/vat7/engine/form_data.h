@@ -180,7 +180,9 @@ public:
     StronaVatZd StronaW, StronaD;
     bool StronaDluznika = false;          // the VAT-ZD tab shows the debtor side
     Long dZDNaDzien = 0, dZDNaDzien_Kor = 0;
-    Byte LiczbaKorektW = 0, LiczbaKorektD = 0;  // correction documents per side
+    // Correction documents per side: whole counts (a side of one document per position can have
+    // hundreds of them).
+    Long LiczbaKorektW = 0, LiczbaKorektD = 0;
 
     // ---- VAT-7D kind: advances, overpayment, box 74 -------------------------------------------
     GrupaNadZp NADZP;

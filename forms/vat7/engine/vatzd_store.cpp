@@ -77,7 +77,7 @@ Step FormData::PoliczKorektyVatZD() {
         (void)host::db::EXECSQL_LONG("select count(*) from HYK.TraNag where TRN_VATZDPeDNumer= " +
                                          std::to_string(VATZD.GIDNUMER) + " AND TRN_TRNTyp = " + std::to_string(typ),
                                      n);
-        return Byte(n);
+        return n;
     };
     LiczbaKorektW = policz(35);
     LiczbaKorektD = policz(34);

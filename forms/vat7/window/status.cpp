@@ -370,7 +370,7 @@ void Vat7Form::UstawListeStatusow() {
     const auto* lista = w.list("?bqWierzyciel");
     const bool wiersze = lista && lista->rows() > 0;
     const auto& strona = d.StronaDluznika ? d.StronaD : d.StronaW;
-    const Byte korekty = d.StronaDluznika ? d.LiczbaKorektD : d.LiczbaKorektW;
+    const Long korekty = d.StronaDluznika ? d.LiczbaKorektD : d.LiczbaKorektW;
     if (d.sZDStatus == tlumaczStatus(StatusBufor)) {
         for (auto c : {"?btnWZDPodgladDok", "?btnWZDPodgladPlat", "?btnWZDDelete"}) ustaw(c, wiersze);
         for (auto c : {"?dZDNaDzien", "?btnWZDNaDzien", "?btnWZDDodajPlatnosc", "?btnPrzelczVATZD"}) w.enable(c);

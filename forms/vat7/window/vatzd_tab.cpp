@@ -482,12 +482,12 @@ bool Vat7Form::UsunZaznaczonePozycjeVatZD() {
 
 bool Vat7Form::GenerujKorektyVatZD() {
     const auto& strona = d.StronaDluznika ? d.StronaD : d.StronaW;
-    const Byte liczba = d.StronaDluznika ? d.LiczbaKorektD : d.LiczbaKorektW;
+    const Long liczba = d.StronaDluznika ? d.LiczbaKorektD : d.LiczbaKorektW;
     const bool sa = (strona.bTypKorekt == 1 && Long(listaPozycjiZD.kolejka.records()) == liczba) ||
                     (strona.bTypKorekt == 0 && liczba > 0);
     if (sa) {
         // Word by word, so that a form that translates its texts translates each word.
-        auto ma = [&](Byte n) { return v.kindData.zdExistingNamedByOne ? n == 1 : n > 0; };
+        auto ma = [&](Long n) { return v.kindData.zdExistingNamedByOne ? n == 1 : n > 0; };
         const std::string kto =
             ma(d.LiczbaKorektW) && ma(d.LiczbaKorektD)
                 ? tekstFormy("wierzyciela") + tekstFormy(" i ") + tekstFormy("dłużnika") + tekstFormy(".")
@@ -513,7 +513,7 @@ bool Vat7Form::GenerujKorektyVatZD() {
 }
 
 bool Vat7Form::PokazKorektyVatZD() {
-    const Byte liczba = d.StronaDluznika ? d.LiczbaKorektD : d.LiczbaKorektW;
+    const Long liczba = d.StronaDluznika ? d.LiczbaKorektD : d.LiczbaKorektW;
     if (liczba == 0) return false;
     if (dostepna<ListaKorektSig>("VAT7_ZD_LISTAKOREKT", "lista korekt VAT-ZD"))
         host::bind<ListaKorektSig>("VAT7_ZD_LISTAKOREKT")(d.VATZD.GIDNUMER, Short(d.StronaDluznika ? 1 : 0));

@@ -31,7 +31,7 @@ foreach(wersja IN ITEMS "7_9|9087|5|off|off|off|off" "7_10|9088|5|off|off|off|of
                         "7k_5|9091|5|off|off|off|off" "7k_6|9073|5|off|off|off|off" "7k_7|9076|5|off|off|off|off" "7k_8|9080|5|off|off|off|off"
                         "7k_9|9068|5|off|off|off|off" "7k_10|9066|5|off|off|off|off" "7k_11|9058|5|on|on|on|on" "7k_12|9060|6|on|on|on|on"
                         "7k_13|9062|6|on|on|on|on" "7k_14|9011|6|on|on|on|on" "7d_1|9092|6|on|off|off|off" "7d_2|9093|6|on|off|off|off"
-                        "7d_3|9094|6|on|off|off|off" "7d_4|9095|6|on|off|off|off" "7d_5|9097|5|on|off|off|off" "7d_6|9099|5|on|off|off|off"
+                        "7d_3|9094|6|on|off|off|off" "7d_4|9095|6|off|off|off|off" "7d_5|9097|5|on|off|off|off" "7d_6|9099|5|on|off|off|off"
                         "7d_7|9101|5|off|off|off|off" "7d_8|9015|5|off|off|off|off")
   hyk_case("${wersja}" nazwa id zakladka bez_predekretow bez_schematu podglad_bez_predekretow podglad_bez_schematu)
   set(skrypt ${CMAKE_CURRENT_BINARY_DIR}/przyciski_ksiegowania_${nazwa}.txt)

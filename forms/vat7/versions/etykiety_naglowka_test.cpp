@@ -51,6 +51,14 @@ TEST_F(EtykietyNaglowka, TheQuarterlyHeaderFieldsShowTheirRowsTexts) {
          {{"?VAT7:Tekst_15", "10. Kraj"},
           {"?VAT7:Tekst_100", "75. Imię"},
           {"?VAT7:Tekst_102", "79. Data wypełnienia formularza"}}},
+        {&vat7::kVat7D_4,
+         2014,
+         {{"?VAT7:Tekst_15", "10. Kraj"},
+          {"?VAT7:Tekst_16", "11. Województwo"},
+          {"?VAT7:Tekst_100", "82. Imię"},
+          {"?VAT7:Tekst_101", "83. Nazwisko"},
+          {"?VAT7:Tekst_135", "85. Telefon kontaktowy"},
+          {"?VAT7:Tekst_102", "86. Data wypełnienia formularza"}}},
         {&vat7::kVat7D_8, 2016, {}},
     };
     for (const auto& c : przypadki) {

@@ -49,10 +49,17 @@ inline constexpr FormVersion D4 = [] {
     v.policies.appliedRatioWrittenBack = false;
     v.policies.drillRefusal = DrillRefusal::MarkerAndBit100;
     v.policies.ratioSpinStep = false;  // its typed ratio moves by 1
-    v.policies.statusList = StatusList::T20;
+    // An approved declaration is offered the cancellation whatever its VAT-ZD correction documents
+    // (the change refuses it over them), as on VAT-7K (7).
+    v.policies.statusList = StatusList::TnoZD;
     v.features.addressSection = true;
     v.features.ksiegujDeklFlags = {0, 1, 0};
     v.kindData.settlementFlags = {0, 0, 1};
+    // Its posting controls as VAT-7K (7)'s availability sets them: "Księguj" with a scheme and
+    // pre-postings, the pre-posting buttons and the scheme whenever the declaration is not posted.
+    v.policies.availabilityPostingGate = PostingGate::Scheme;
+    v.kindData.availabilityRunsPostingStep = false;
+    v.kindData.postingTabStep = false;
     v.kindData.zdRegisterYear = ZdRegisterYear::Zero;
     // Its window has a third page of boxes: the status's read-only switch and the required-entries
     // check cover it as they cover pages 1 and 2.

@@ -6,6 +6,7 @@
 #include "forms/vat7/versions/registry.h"
 #include "forms/vat7/versions/vat7d_window.h"
 #include "forms/vat7/versions/window_13.h"
+#include "forms/vat7/window/box_labels.h"
 #include "forms/vat7/window/handlers.h"
 #include "forms/vat7/window/window_data.h"
 
@@ -86,10 +87,13 @@ constexpr DispatchPatch DyspozycjaD4[] = {
     {DOp::Replace, {"?VAT7:Liczba_118", Akceptacja | NowyWybor, false, przeliczD8}},
 };
 
+// The header's rows as the form prints them beside its fields (the quarter among them).
+constexpr auto EtykietyD4 = polacz(EtykietyNaglowkaKwartalnego, EtykietyPodatnika, EtykietyKrajuIWojewodztwa, EtykietyOswiadczenia);
+
 }  // namespace
 
 extern const WindowData D4Window;
 const WindowData D4Window{.base = &NaG13D5, .layout = OknoD4, .dispatchPatches = DyspozycjaD4, .availability = dostepnoscD8,
-                              .boxLabels = EtykietyStarszychD, .anchors = KotwiceG13};
+                              .boxLabels = EtykietyD4, .anchors = KotwiceG13};
 
 }  // namespace vat7

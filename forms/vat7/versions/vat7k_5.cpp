@@ -28,17 +28,9 @@ constexpr auto OknoK5 = vat7::polacz(vat7::ZmianyG11, KwartalneK5);
 constexpr vat7::DispatchPatch PomocK5[] = {
     {vat7::DispatchPatch::Op::Replace, {"?HelpButton", vat7::zdarzenie::Akceptacja, false, vat7::obsluga::pomocJedenZero}}};
 
-// The header's rows as the form prints them beside its fields (the country and the province, the
-// signing person and the date at this form's ordinals).
-constexpr vat7::BoxLabel WlasneEtykietyK5[] = {
-    {"?VAT7:Tekst_15", "10. Kraj"},
-    {"?VAT7:Tekst_16", "11. Województwo"},
-    {"?VAT7:Tekst_100", "73. Imię"},
-    {"?VAT7:Tekst_101", "74. Nazwisko"},
-    {"?VAT7:Tekst_135", "76. Telefon kontaktowy"},
-    {"?VAT7:Tekst_102", "77. Data wypełnienia formularza"},
-};
-constexpr auto EtykietyK5 = vat7::polacz(vat7::EtykietyNaglowkaKwartalnego, vat7::EtykietyPodatnika, WlasneEtykietyK5);
+// The header's rows as the form prints them beside its fields.
+constexpr auto EtykietyK5 = vat7::polacz(vat7::EtykietyNaglowkaKwartalnego, vat7::EtykietyPodatnika,
+                                         vat7::EtykietyKrajuIWojewodztwa, vat7::EtykietyOswiadczenia);
 
 const vat7::WindowData K5Window{.base = &K6Window, .layout = OknoK5, .dispatchPatches = PomocK5, .boxLabels = EtykietyK5};
 

@@ -69,8 +69,6 @@ constexpr auto OknoK7 = vat7::polacz(RokOd2004, WlasneK7, vat7::TytulDeklaracji1
 
 // The rows of the two declaration pages as the form prints them beside their boxes (lines joined).
 constexpr BoxLabel WlasneEtykietyK7[] = {
-    {"?VAT7:Tekst_15", "10. Kraj"},
-    {"?VAT7:Tekst_16", "11. Województwo"},
     {"?VAT7:Liczba_58", "1. Dostawa towarów oraz świadczenie usług na teryt. kraju zwolniona od podatku"},
     {"?VAT7:Liczba_144", "2. Dostawa towarów oraz świadczenie usług poza terytorium kraju"},
     {"?VAT7:Liczba_191", "2a. w tym świadczenie usług, o których mowa w art. 100 ust. 1 pkt 4 ustawy"},
@@ -116,7 +114,7 @@ constexpr BoxLabel WlasneEtykietyK7[] = {
     {"?VAT7:Tekst_135", "78. Telefon kontaktowy"},
     {"?VAT7:Tekst_102", "79. Data wypełnienia formularza"},
 };
-constexpr auto EtykietyK7 = polacz(EtykietyNaglowkaKwartalnego, EtykietyPodatnika, WlasneEtykietyK7, EtykietyNabyc);
+constexpr auto EtykietyK7 = polacz(EtykietyNaglowkaKwartalnego, EtykietyPodatnika, EtykietyKrajuIWojewodztwa, WlasneEtykietyK7, EtykietyNabyc);
 
 }  // namespace
 

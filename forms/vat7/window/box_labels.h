@@ -23,6 +23,20 @@ inline constexpr BoxLabel EtykietyPodatnika[] = {
     {"?VAT7:Tekst_160", "PESEL"},
 };
 
+// The country and the province of the taxpayer's address on the quarterly returns.
+inline constexpr BoxLabel EtykietyKrajuIWojewodztwa[] = {
+    {"?VAT7:Tekst_15", "10. Kraj"},
+    {"?VAT7:Tekst_16", "11. Województwo"},
+};
+
+// The signing person and the date of section H, each after its box's number on the form.
+inline constexpr BoxLabel EtykietyOswiadczenia[] = {
+    {"?VAT7:Tekst_100", "Imię"},
+    {"?VAT7:Tekst_101", "Nazwisko"},
+    {"?VAT7:Tekst_135", "Telefon kontaktowy"},
+    {"?VAT7:Tekst_102", "Data wypełnienia formularza"},
+};
+
 // The first rows of section C.
 inline constexpr BoxLabel EtykietyPierwszychDostaw[] = {
     {"?VAT7:Liczba_58", "1. Dostawa towarów oraz świadczenie usług na teryt. kraju zwolniona od podatku"},

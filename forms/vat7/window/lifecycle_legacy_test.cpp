@@ -154,7 +154,7 @@ TEST_F(Vat7Legacy, StoredValuesShownF5Computes) {
 // Every save of the oldest forms stamps the header with its time (the stamp is that of the last
 // save), whatever stamp it had.
 TEST_F(Vat7Legacy, EverySaveStampsTheHeader) {
-    for (const FormVersion* v : {&vat7::v4, &vat7::v6, &vat7::v6a}) {
+    for (const vat7::FormVersion* v : {&vat7::v4, &vat7::v6, &vat7::v6a}) {
         SCOPED_TRACE(v->id.exportName);
         wyczysc();
         const Long id = naglowek(2003, 6, v->id.ponWersja, 0, {{65, "100"}});

@@ -216,10 +216,12 @@ const RekordStatusu RekordyStatusu[] = {
     {&vat7::v20, 2020, 12}, {&vat7::v15, 2015, 11}, {&vat7k::v11, 2018, 4}, {&vat7::kVat7D_4, 2013, 1}};
 
 // An approved declaration not posted offers "Anulowana" only while its VAT-ZD attachment has no
-// correction documents; with one, "Zatwierdzona" stands alone.
+// correction documents; with one, "Zatwierdzona" stands alone. VAT-7D (4) offers the cancellation
+// whatever the corrections, and refuses it when it is chosen: the status stays, stored and shown.
 TEST_F(StatusTest, ApprovedWithCorrectionDocumentsOffersNoCancellation) {
     for (const auto& r : RekordyStatusu) {
         const std::string nazwa(r.v->id.exportName);
+        const bool zawszeAnulowana = r.v == &vat7::kVat7D_4;
         const Long id = zapisanaWersji(*r.v, r.rok, r.okres, [](vat7::FormData& d) { d.Liczba[195] = Decimal(1); });
         const Long zd = f->VATZD.GIDNUMER;
         ASSERT_GT(zd, 0) << nazwa;
@@ -231,10 +233,18 @@ TEST_F(StatusTest, ApprovedWithCorrectionDocumentsOffersNoCancellation) {
                                      {std::int64_t{80000 + id}, std::int64_t{zd}});
             otworzWersje(*r.v, id, [&](host::test::UiScript& s) {
                 s.check([&](Window& w) {
-                     const std::vector<std::string> oczekiwane =
-                         korekta ? std::vector<std::string>{"Zatwierdzona"} : std::vector<std::string>{"Zatwierdzona", "Anulowana"};
+                     const std::vector<std::string> oczekiwane = korekta && !zawszeAnulowana
+                                                                     ? std::vector<std::string>{"Zatwierdzona"}
+                                                                     : std::vector<std::string>{"Zatwierdzona", "Anulowana"};
                      EXPECT_EQ(w.from("?sStatus"), oczekiwane) << nazwa << " " << korekta;
-                 }).close();
+                 });
+                if (korekta && zawszeAnulowana)
+                    s.select("?sStatus", 2).check([&](Window& w) {
+                        EXPECT_EQ(status(id), 2) << nazwa;
+                        EXPECT_EQ(w.text("?sStatus"), "Zatwierdzona") << nazwa;
+                        EXPECT_EQ(w.selection("?sStatus"), 1) << nazwa;
+                    });
+                s.close();
             });
         }
     }

@@ -434,7 +434,7 @@ bool FormData::Zmieniony() const {
 
 bool FormData::ZalacznikiZmienione() const {
     return !(ORDZU == Zapisane.ordZu && VATZZ == Zapisane.vatZz && VATZT == Zapisane.vatZt && NADZP == Zapisane.nadZp &&
-             VATZD.STATUS == Zapisane.statusZd);
+             VATZD.STATUS == Zapisane.statusZd && StronaW == Zapisane.stronaW && StronaD == Zapisane.stronaD);
 }
 
 void FormData::wczytajWiersz(const PodElem& e) {

@@ -81,6 +81,7 @@ struct StronaVatZd {
     Long dDataPozycji = 0;   // positions date
     Byte bTypKorekt = 0;     // 0 collective, 1 single
     std::string sRejestr;    // register symbol (5)
+    bool operator==(const StronaVatZd&) const = default;
 };
 
 // What the window reads of the refund entries after a recalculation (official boxes 57 to 61).
@@ -128,6 +129,7 @@ public:
         GrupaNadZp nadZp;
         std::array<Decimal, 201> Roznice;
         Byte statusZd = 0;
+        StronaVatZd stronaW, stronaD;  // the VAT-ZD sides' dates, correction type and register
     };
     Migawka Zapisane;
     bool RozniceZmienione() const { return Roznice != Zapisane.Roznice; }
@@ -222,7 +224,11 @@ public:
     // Anything the user edits differs from the snapshot: the group, the flags, an annex's entries or a
     // correction's differences (what a save writes and closing asks about).
     bool CokolwiekZmienione() const { return Zmieniony() || ZalacznikiZmienione() || RozniceZmienione(); }
-    void zapamietajStan() { Zapisane = {Tekst, Liczba, Flagi, ORDZU, VATZZ, VATZT, NADZP, Roznice, VATZD.STATUS}; }
+    void zapamietajStan() {
+        Zapisane = {Tekst, Liczba, Flagi, ORDZU, VATZZ, VATZT, NADZP, Roznice, VATZD.STATUS, StronaW, StronaD};
+    }
+    // A VAT-ZD side's register the window fills in for an empty one: the window's choice, not the user's.
+    void DomyslnyRejestrZD(bool dluznik, const std::string& symbol);
 
     // ---- Computation and recalculation ----------------------------------------------------------
     Step ObliczFormularz();

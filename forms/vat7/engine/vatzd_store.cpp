@@ -176,14 +176,29 @@ Step FormData::SprawdzZawiadomienieKorekty() const {
 
 Step FormData::UstawDatyOkresu() {
     const Long ostatni = lastDayOfPeriod(v_->period, rok(), miesiac());
-    if (StronaW.dDataKorekty == 0) StronaW.dDataKorekty = ostatni;
-    if (StronaD.dDataKorekty == 0) StronaD.dDataKorekty = ostatni;
-    if (StronaW.dDataPozycji == 0) StronaW.dDataPozycji = host::TODAY();
-    if (StronaD.dDataPozycji == 0) StronaD.dDataPozycji = host::TODAY();
+    // An empty date takes the window's default; where none was stored either, the default is no
+    // change the user made (closing does not ask about it, a save alone does not write it).
+    auto domyslna = [](Long& pole, Long& zapisane, Long wartosc) {
+        if (pole != 0) return;
+        if (zapisane == 0) zapisane = wartosc;
+        pole = wartosc;
+    };
+    domyslna(StronaW.dDataKorekty, Zapisane.stronaW.dDataKorekty, ostatni);
+    domyslna(StronaD.dDataKorekty, Zapisane.stronaD.dDataKorekty, ostatni);
+    domyslna(StronaW.dDataPozycji, Zapisane.stronaW.dDataPozycji, host::TODAY());
+    domyslna(StronaD.dDataPozycji, Zapisane.stronaD.dDataPozycji, host::TODAY());
     const auto& s = StronaDluznika ? StronaD : StronaW;
     dZDNaDzien_Kor = s.dDataKorekty;
     dZDNaDzien = s.dDataPozycji;
     return Step::GoOn;
+}
+
+void FormData::DomyslnyRejestrZD(bool dluznik, const std::string& symbol) {
+    StronaVatZd& s = dluznik ? StronaD : StronaW;
+    StronaVatZd& z = dluznik ? Zapisane.stronaD : Zapisane.stronaW;
+    if (!host::CLIP(s.sRejestr).empty()) return;
+    if (host::CLIP(z.sRejestr).empty()) z.sRejestr = symbol;
+    s.sRejestr = symbol;
 }
 
 }  // namespace vat7

@@ -30,8 +30,9 @@ const vat7::WindowData K7WindowG12{.base = &K7Window, .layout = vat7::ZamianaG12
 
 // Without the VAT-ZD attachment the form opens neither of its documents' tables (19 in all);
 // VAT-7K (5) and (3) inherit this.
-const vat7::WindowData K6Window{.base = &K7WindowG12, .layout = Strona2K6, .tables = vat7::TabeleBezDokumentowZD,
-                                  .anchors = vat7::KotwiceKwartalneG12, .anchorsAlone = true};
+const vat7::WindowData K6Window{.base = &K7WindowG12, .layout = Strona2K6, .boxLabels = vat7::EtykietyPodpisu12,
+                                  .tables = vat7::TabeleBezDokumentowZD, .anchors = vat7::KotwiceKwartalneG12,
+                                  .anchorsAlone = true};
 
 const vat7::FormVersion v6 = V6;
 

@@ -107,15 +107,6 @@ const Kotwica KotwiceKwartalne[] = {
 
 const std::span<const Kotwica> KotwiceKwartalneG12 = KotwiceKwartalne;
 
-// The signing person's boxes name their rows beside the numbers they are shown with (the G12
-// window's prompts there are blank).
-constexpr BoxLabel EtykietyPodpisu12[] = {
-    {"?VAT7:Tekst_100", "72. Imię"},
-    {"?VAT7:Tekst_101", "73. Nazwisko"},
-    {"?VAT7:Tekst_135", "75. Telefon kontaktowy"},
-    {"?VAT7:Tekst_102", "76. Data wypełnienia formularza"},
-};
-
 // VAT-7 (12)'s own: its annexes' pages name their rows (VAT-7 (11), on the G12 window, keeps its
 // own), and so do the signing person's boxes.
 const WindowData V12Window{.base = &G12Window,

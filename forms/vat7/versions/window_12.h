@@ -12,6 +12,14 @@ namespace vat7 {
 
 extern const std::span<const LayoutPatch> ZamianaG12;
 extern const std::span<const DispatchPatch> DyspozycjaG12;
+// The signing person's boxes name their rows beside the numbers they are shown with (the G12
+// window's prompts there are blank): VAT-7 (12)'s and VAT-7K (6)'s.
+inline constexpr BoxLabel EtykietyPodpisu12[] = {
+    {"?VAT7:Tekst_100", "72. Imię"},
+    {"?VAT7:Tekst_101", "73. Nazwisko"},
+    {"?VAT7:Tekst_135", "75. Telefon kontaktowy"},
+    {"?VAT7:Tekst_102", "76. Data wypełnienia formularza"},
+};
 // The resizer's whole list of the older quarterly windows (VAT-7K (6), (5), VAT-7D (3), (2), (1)), in
 // its order: the tab sheet by 32, neither the receipt and save buttons nor the annexes' texts; the
 // attachments pane's follow.

@@ -79,8 +79,8 @@ void Vat7Form::WypelnijRejestryVatZD() {
         if (r.Archiwalny) continue;
         if ((r.Typ == host::RejestrSprzedazy && strona == 0) || (r.Typ == host::RejestrZakupu && strona == 1))
             rejestryZD.push_back(r.Symbol);
-        if (r.Typ == host::RejestrSprzedazy && host::CLIP(d.StronaW.sRejestr).empty()) d.StronaW.sRejestr = r.Symbol;
-        if (r.Typ == host::RejestrZakupu && host::CLIP(d.StronaD.sRejestr).empty()) d.StronaD.sRejestr = r.Symbol;
+        if (r.Typ == host::RejestrSprzedazy) d.DomyslnyRejestrZD(false, r.Symbol);
+        if (r.Typ == host::RejestrZakupu) d.DomyslnyRejestrZD(true, r.Symbol);
     }
     w.setFrom("?RejestrWierz", rejestryZD);
     const std::string domyslny = host::CLIP(strona ? d.StronaD.sRejestr : d.StronaW.sRejestr);

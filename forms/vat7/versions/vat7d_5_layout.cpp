@@ -56,12 +56,14 @@ constexpr LayoutPatch OknoD5[] = {
     {Op::Text, "?Tab1", "Strona &1 "},
     {Op::Text, "?Tab2", " Strona &2 "},
     {Op::Text, "?VatZZTab", " VAT-ZZ"},
+    // Section B's heading; the title and the other headings as VAT-7 (14) prints them (PodpowiedziD5).
+    {Op::Text, "?Prompt4", "&B. DANE IDENTYFIKACYJNE PODATNIKA"},
     // The overpayment the NAD-ZP annex requests is an amount like the boxes.
     {Op::Tip, "?NadZP:KwotaNadplat", "liczba"},
 };
-// The carried surplus and the purchases of section D.2 without the amounts' tip, and the lists'
-// tips (the older windows built on this one keep both).
-constexpr auto PodpowiedziD5 = polacz(OknoD5, BezPodpowiedziNabyc, PodpowiedziList);
+// The title and the section headings of the pages; the carried surplus and the purchases of section
+// D.2 without the amounts' tip, and the lists' tips (the older windows built on this one keep them).
+constexpr auto PodpowiedziD5 = polacz(OknoD5, TytulDeklaracji14, NaglowkiOdC14, BezPodpowiedziNabyc, PodpowiedziList);
 
 using zdarzenie::Akceptacja;
 using zdarzenie::NowyWybor;

@@ -7,6 +7,7 @@
 #include "forms/vat7/versions/registry.h"
 #include "forms/vat7/versions/vat7d_window.h"
 #include "forms/vat7/versions/window_14.h"
+#include "forms/vat7/window/annex_prompts.h"
 #include "forms/vat7/window/box_labels.h"
 #include "forms/vat7/window/handlers.h"
 #include "forms/vat7/window/window_data.h"
@@ -61,9 +62,11 @@ constexpr LayoutPatch OknoD5[] = {
     // The overpayment the NAD-ZP annex requests is an amount like the boxes.
     {Op::Tip, "?NadZP:KwotaNadplat", "liczba"},
 };
-// The title and the section headings of the pages; the carried surplus and the purchases of section
-// D.2 without the amounts' tip, and the lists' tips (the older windows built on this one keep them).
-constexpr auto PodpowiedziD5 = polacz(OknoD5, TytulDeklaracji14, NaglowkiOdC14, BezPodpowiedziNabyc, PodpowiedziList);
+// The title and the section headings of the pages and the annexes' pages with their rows; the carried
+// surplus and the purchases of section D.2 without the amounts' tip, the lists' and the annex
+// amounts' tips (the older windows built on this one keep them).
+constexpr auto PodpowiedziD5 = polacz(OknoD5, TytulDeklaracji14, NaglowkiOdC14, PodpisyZakladekZalacznikow, BezPodpowiedziNabyc,
+                                      PodpowiedziList, PodpowiedziKwotZalacznikow);
 
 using zdarzenie::Akceptacja;
 using zdarzenie::NowyWybor;

@@ -7,6 +7,8 @@
 #include "forms/vat7/versions/registry.h"
 #include "forms/vat7/versions/vat7d_window.h"
 #include "forms/vat7/versions/window_14.h"
+#include "forms/vat7/window/annex_prompts.h"
+#include "forms/vat7/window/box_labels.h"
 #include "forms/vat7/window/handlers.h"
 #include "forms/vat7/window/window_data.h"
 
@@ -55,12 +57,16 @@ constexpr LayoutPatch OknoD5[] = {
     {Op::Text, "?Tab1", "Strona &1 "},
     {Op::Text, "?Tab2", " Strona &2 "},
     {Op::Text, "?VatZZTab", " VAT-ZZ"},
+    // Section B's heading; the title and the other headings as VAT-7 (14) prints them (PodpowiedziD5).
+    {Op::Text, "?Prompt4", "&B. DANE IDENTYFIKACYJNE PODATNIKA"},
     // The overpayment the NAD-ZP annex requests is an amount like the boxes.
     {Op::Tip, "?NadZP:KwotaNadplat", "liczba"},
 };
-// The carried surplus and the purchases of section D.2 without the amounts' tip, and the lists'
-// tips (the older windows built on this one keep both).
-constexpr auto PodpowiedziD5 = polacz(OknoD5, BezPodpowiedziNabyc, PodpowiedziList);
+// The title and the section headings of the pages and the annexes' pages with their rows; the carried
+// surplus and the purchases of section D.2 without the amounts' tip, the lists' and the annex
+// amounts' tips (the older windows built on this one keep them).
+constexpr auto PodpowiedziD5 = polacz(OknoD5, TytulDeklaracji14, NaglowkiOdC14, PodpisyZakladekZalacznikow, BezPodpowiedziNabyc,
+                                      PodpowiedziList, PodpowiedziKwotZalacznikow);
 
 using zdarzenie::Akceptacja;
 using zdarzenie::NowyWybor;
@@ -69,12 +75,36 @@ constexpr DispatchPatch DyspozycjaD5[] = {
     {DOp::Add, {"?VAT7:Liczba_117", Akceptacja | NowyWybor, false, przeliczD8}},
 };
 
+// The row texts beside the boxes: page 1 as VAT-7 (14) prints it (box 4 the quarter), sections D.2
+// and D.3 and the tax as well; the advances and the overpayment of section E in this edition's words;
+// the refund, the signature and the advances grid.
+constexpr BoxLabel EtykietyZaliczekD5[] = {
+    {"?VAT7:Liczba_171", "Suma zaliczek na podatek wpłaconych w kwartale, którego deklaracja dotyczy"},
+    {"?VAT7:Liczba_172", "Kwota nadpłaconych zaliczek w poprzednich okresach rozliczeniowych"},
+    {"?VAT7:Liczba_173", "Do zapłaty - różnica pomiędzy należnym zobowiązaniem podatkowym podlegającym wpłacie do "
+                         "urzędu skarbowego a sumą wpłaconych zaliczek"},
+    {"?VAT7:Liczba_174", "Nadpłata - różnica pomiędzy sumą zaliczek wpłaconych a należnym zobowiązaniem podatkowym "
+                         "podlegającym wpłacie do urzędu"},
+    {"?VAT7:Liczba_151", "Zaliczenie nadpłaty na poczet przyszłych zobowiązań podatkowych"},
+    {"?VAT7:Liczba_175", "Zaliczenie nadpłaty na poczet przyszłych zobowiązań podatkowych"},
+};
+constexpr BoxLabel EtykietyPodpisuD5[] = {
+    {"?VAT7:Tekst_100", "72. Imię"},
+    {"?VAT7:Tekst_101", "73. Nazwisko"},
+    {"?VAT7:Tekst_135", "75. Telefon kontaktowy"},
+    {"?VAT7:Tekst_102", "76. Data wypełnienia formularza"},
+};
+constexpr auto EtykietyD5 = polacz(EtykietyNaglowkaKwartalnego, EtykietyNaglowkaD, EtykietyPodatnika, EtykietyPierwszychDostaw,
+                                   EtykietyStawki5_14, EtykietyStawekINabyc,
+                                   EtykietyDostawINaliczonego14, EtykietyNabyc, EtykietyZobowiazania, EtykietyZaliczekD5,
+                                   EtykietyZwrotu, EtykietyPodpisuD5, EtykietySiatkiZaliczek);
+
 }  // namespace
 
 // The not-subject column of the VAT-ZD positions is headed "Netto NP" again. The attachment arrows
 // exist before the controls are registered, so that the extensions get them with their numbers.
 const WindowData D5Window{.base = &D6Window, .layout = PodpowiedziD5, .dispatchPatches = DyspozycjaD5,
                           .listFormats = PozycjeZdNettoNP, .availability = dostepnoscD8,
-                          .attachmentArrows = AttachmentArrows::BeforeRegistry, .boxLabels = EtykietyStarszychD};
+                          .attachmentArrows = AttachmentArrows::BeforeRegistry, .boxLabels = EtykietyD5};
 
 }  // namespace vat7

@@ -32,14 +32,30 @@ TEST_F(Vat7D5, AttachmentArrowsRegisteredWithTheirNumbers) {
     EXPECT_EQ(kolejka[423], (std::pair<std::string, Long>{"UpButtonDaneBinarneFEQ:18", gora}));
 }
 
-// The tabs keep their blanks as the form writes them; the carried surplus (page 1) and the purchases
-// of section D.2 have no tip where section E's amounts and the NAD-ZP overpayment say "liczba", and
-// the lists are "Przegląd danych". VAT-7D (4) has the general tab without the leading blank and the
-// same tips. Each window as it opens a stored declaration of its version.
+// The tabs keep their blanks as the form writes them, the pages their title and section headings
+// and the annexes' pages their rows (which the terminal does not print: they stand with no box); the
+// carried surplus (page 1) and the purchases of section D.2 have no tip where section E's amounts,
+// the annex amounts and the NAD-ZP overpayment say "liczba", and the lists are "Przegląd danych".
+// VAT-7D (4) has the general tab without the leading blank, and the same headings and tips. Each
+// window as it opens a stored declaration of its version.
 TEST_F(Vat7D5, TabsAndTipsAsTheFormWritesThem) {
     using Oczekiwane = std::vector<std::pair<const char*, const char*>>;
-    const Oczekiwane wspolne = {{"?Tab1", "Strona &1 "}, {"?Tab2", " Strona &2 "}, {"?VatZZTab", " VAT-ZZ"},
-                                {"?btnWZDGenerujKorVat", "VAT"}};
+    const Oczekiwane wspolne = {{"?Tab1", "Strona &1 "},
+                                {"?Tab2", " Strona &2 "},
+                                {"?VatZZTab", " VAT-ZZ"},
+                                {"?btnWZDGenerujKorVat", "VAT"},
+                                {"?String3", "DEKLARACJA DLA PODATKU OD TOWARÓW I USŁUG"},
+                                {"?Prompt3", "&A. MIEJSCE SKŁADANIA DEKLARACJI"},
+                                {"?Prompt4", "&B. DANE IDENTYFIKACYJNE PODATNIKA"},
+                                {"?Prompt51a", "&C. ROZLICZENIE PODATKU NALEŻNEGO"},
+                                {"?Prompt58a", "D.2. NABYCIE TOWARÓW I USŁUG ORAZ PODATEK NALICZONY Z"},
+                                {"?Prompt70a", "&E. USTALENIE WYSOKOŚCI ZOBOWIĄZANIA PODATKOWEGO LUB"},
+                                {"?Prompt70b", "KWOTY ZWROTU (w zł)"},
+                                {"?PromptF", "&G. INFORMACJA O ZAŁĄCZNIKACH"},
+                                {"?Prompt88a", "&H. OŚWIADCZENIE PODATNIKA LUB OSOBY"},
+                                {"?OrdZUTabPrompt1", "B. Uzasadnienie przyczyn złożenia korekty"},
+                                {"?VatZZTabPrompt2", "8. Powód zwrotu: "},
+                                {"?VatZTTabPrompt2", "10. Kwota do zwrotu w terminie 25 dni: "}};
     const Oczekiwane podpowiedzi = {{"?VAT7:Liczba_29", ""},         {"?VAT7:Liczba_117", ""},
                                     {"?VAT7:Liczba_47", ""},         {"?VAT7:Liczba_48", ""},
                                     {"?VAT7:Liczba_51", ""},         {"?VAT7:Liczba_52", ""},
@@ -47,7 +63,8 @@ TEST_F(Vat7D5, TabsAndTipsAsTheFormWritesThem) {
                                     {"?VAT7:Liczba_99", "liczba"},   {"?NadZP:KwotaNadplat", "liczba"},
                                     {"?BrowseQueue", "Przegląd danych"}, {"?List", "Przegląd danych"},
                                     {"?bqWierzyciel", "Przegląd danych"},
-                                    {"?btnWZDGenerujKorVat", "Generuj korektę VAT"}};
+                                    {"?btnWZDGenerujKorVat", "Generuj korektę VAT"},
+                                    {"?VatZZ:WnioskowanaKwotaZw", "liczba"}, {"?VatZT:KwotaZwrotu25dni", "liczba"}};
     struct Przypadek {
         Short wersja;
         const char* ogolne;

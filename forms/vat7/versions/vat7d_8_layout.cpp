@@ -242,17 +242,8 @@ constexpr LayoutPatch PodpowiedziD8[] = {
 constexpr auto OknoD8 = polacz(OknoDoPodpisu, PodpisPoZalacznikachZD, OknoPoPodpisie, PodpowiedziNaglowka,
                                  PodpowiedzProtokolu, PodpowiedzKwot, PodpowiedziSumowania, PodpowiedziD8, PodpowiedziKontaktu);
 
-constexpr std::string_view Zaliczki1 =
-    "Proponowane zaliczki na podstawie danych z zaakceptowanych deklaracji z poprzedniego kwartału  ( 1/3 "
-    "zobowiązania lub zobow. za I/II m-c poprzed.kwartału (brak deklaracji VAT-7D za poprzedni kwartał))";
-constexpr std::string_view Zaliczki2 =
-    "Proponowane zaliczki na podstawie danych z bieżącego kwartału rozliczeniowego";
 // The texts the form prints beside its boxes, box by box (the heading of a section stays with its
 // section); the two boxes of a row share its text.
-constexpr BoxLabel EtykietyNaglowkaD8[] = {
-    {"?VAT7:Liczba_137", "7. Cel złożenia formularza"},
-    {"?VAT7:Liczba_6", "8. Rodzaj podatnika"},
-};
 constexpr BoxLabel EtykietyStawki5D8[] = {
     {"?VAT7:Liczba_111", "4. Dostawa towarów oraz świadczenie usług na teryt. kraju, opodatkowane stawką 5%"},
     {"?VAT7:Liczba_112", "4. Dostawa towarów oraz świadczenie usług na teryt. kraju, opodatkowane stawką 5%"},
@@ -308,20 +299,11 @@ constexpr BoxLabel EtykietyPodpisuD8[] = {
     {"?VAT7:Tekst_101", "78. Nazwisko"},
     {"?VAT7:Tekst_135", "80. Telefon kontaktowy"},
     {"?VAT7:Tekst_102", "81. Data wypełnienia formularza"},
-    // The advances grid: each amount beside its row's text.
-    {"?VAT7:Liczba_165", Zaliczki1},
-    {"?VAT7:Liczba_166", Zaliczki1},
-    {"?VAT7:Liczba_176", Zaliczki1},
-    {"?VAT7:Liczba_167", Zaliczki2},
-    {"?VAT7:Liczba_168", Zaliczki2},
-    {"?VAT7:Liczba_177", Zaliczki2},
-    {"?VAT7:Liczba_169", "Do zapłaty:"},
-    {"?VAT7:Liczba_170", "Do zapłaty:"},
-    {"?VAT7:Liczba_178", "Do zapłaty:"},
 };
-constexpr auto EtykietyD8 = polacz(EtykietyNaglowkaKwartalnego, EtykietyNaglowkaD8, EtykietyPodatnika, EtykietyPierwszychDostaw, EtykietyStawki5D8, EtykietyStawekINabyc,
+constexpr auto EtykietyD8 = polacz(EtykietyNaglowkaKwartalnego, EtykietyNaglowkaD, EtykietyPodatnika, EtykietyPierwszychDostaw,
+                                   EtykietyStawki5D8, EtykietyStawekINabyc,
                                    EtykietyDostawINaliczonegoD8, EtykietyZobowiazania, EtykietyZaliczekD8, EtykietyZwrotu,
-                                   EtykietyPodpisuD8);
+                                   EtykietyPodpisuD8, EtykietySiatkiZaliczek);
 
 // ---- the dispatch ---------------------------------------------------------------------------------
 

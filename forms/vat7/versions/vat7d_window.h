@@ -1,5 +1,7 @@
 #pragma once
 // What the older VAT-7D windows take from the VAT-7D (8) window they are patches of.
+#include <string_view>
+
 #include "forms/vat7/window/window_data.h"
 
 // The VAT-ZD positions list of the VAT-7D windows up to its "Netto ZW" column; the windows differ
@@ -27,6 +29,24 @@ Wynik przeliczD8(Vat7Form& f);
 // The last steps of the VAT-7D window's control availability: the overpayment credit and its
 // amount, the advance source and the advances to pay, box 74 and the NAD-ZP fields.
 void dostepnoscD8(Vat7Form& f);
+// The row texts that the VAT-7D forms print alike: after the quarterly head (box_labels.h) the
+// purpose and the taxpayer's kind, and the advances grid, each amount beside its row's text.
+inline constexpr BoxLabel EtykietyNaglowkaD[] = {
+    {"?VAT7:Liczba_137", "7. Cel złożenia formularza"},
+    {"?VAT7:Liczba_6", "8. Rodzaj podatnika"},
+};
+inline constexpr std::string_view ZaliczkiPoprzedniegoKwartalu =
+    "Proponowane zaliczki na podstawie danych z zaakceptowanych deklaracji z poprzedniego kwartału  ( 1/3 "
+    "zobowiązania lub zobow. za I/II m-c poprzed.kwartału (brak deklaracji VAT-7D za poprzedni kwartał))";
+inline constexpr std::string_view ZaliczkiBiezacegoKwartalu =
+    "Proponowane zaliczki na podstawie danych z bieżącego kwartału rozliczeniowego";
+inline constexpr BoxLabel EtykietySiatkiZaliczek[] = {
+    {"?VAT7:Liczba_165", ZaliczkiPoprzedniegoKwartalu}, {"?VAT7:Liczba_166", ZaliczkiPoprzedniegoKwartalu},
+    {"?VAT7:Liczba_176", ZaliczkiPoprzedniegoKwartalu}, {"?VAT7:Liczba_167", ZaliczkiBiezacegoKwartalu},
+    {"?VAT7:Liczba_168", ZaliczkiBiezacegoKwartalu},    {"?VAT7:Liczba_177", ZaliczkiBiezacegoKwartalu},
+    {"?VAT7:Liczba_169", "Do zapłaty:"},                {"?VAT7:Liczba_170", "Do zapłaty:"},
+    {"?VAT7:Liczba_178", "Do zapłaty:"},
+};
 // The older VAT-7D windows print one row text beside a box: box 4 holds the quarter.
 inline constexpr BoxLabel EtykietyStarszychD[] = {{"?VAT7:Tekst_4", "4. Kwartał"}};
 extern const WindowData D7Window;  // vat7d_7_layout.cpp

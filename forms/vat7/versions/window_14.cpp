@@ -79,30 +79,6 @@ constexpr BoxLabel EtykietyNaglowka14[] = {
     {"?VAT7:Tekst_109", "5. Rok"},
     {"?VAT7:Tekst_5", "6. Urząd skarbowy, do którego adresowana jest deklaracja"},
 };
-constexpr BoxLabel EtykietyStawki5_14[] = {
-    {"?VAT7:Liczba_111", "4. Dostawa towarów oraz świadczenie usług na teryt. kraju, opodatkowane stawką 3% albo 5%"},
-    {"?VAT7:Liczba_112", "4. Dostawa towarów oraz świadczenie usług na teryt. kraju, opodatkowane stawką 3% albo 5%"},
-};
-constexpr BoxLabel EtykietyDostawINaliczonego14[] = {
-    {"?VAT7:Liczba_127", "11. Import usług"},
-    {"?VAT7:Liczba_128", "11. Import usług"},
-    {"?VAT7:Liczba_192", "11a. w tym nabycie od podatników podatku od wartości dodanej usług, do których stosuje się "
-                         "art. 28b ustawy"},
-    {"?VAT7:Liczba_193", "11a. w tym nabycie od podatników podatku od wartości dodanej usług, do których stosuje się "
-                         "art. 28b ustawy"},
-    {"?VAT7:Liczba_138", "12. Dostawa towarów oraz świadczenie usług, dla których podatnikiem jest nabywca (poz.32 "
-                         "wypełnia tylko nabywca)"},
-    {"?VAT7:Liczba_139", "12. Dostawa towarów oraz świadczenie usług, dla których podatnikiem jest nabywca (poz.32 "
-                         "wypełnia tylko nabywca)"},
-    {"?VAT7:Liczba_116", "13. Podatek należny od towarów objętych spisem z natury"},
-    {"?VAT7:Liczba_129", "14. Kwota podatku należnego od wewnątrzwspólnotowego nabycia środków transportu wykazanego "
-                         "w poz. 24"},
-    {"?VAT7:Liczba_146", "Razem podstawa opodatkowania/podatek należny"},
-    {"?VAT7:Liczba_70", "Razem podstawa opodatkowania/podatek należny"},
-    {"?VAT7:Liczba_29", "Kwota nadwyżki z poprzedniej deklaracji"},
-    {"?VAT7:Liczba_117", "Kwota podatku naliczonego wynikającego ze spisu z natury, o którym mowa w art. 113 ust. 5 "
-                         "ustawy"},
-};
 constexpr BoxLabel EtykietyPodpisu14[] = {
     {"?VAT7:Tekst_100", "65. Imię"},
     {"?VAT7:Tekst_101", "66. Nazwisko"},

@@ -43,4 +43,31 @@ inline constexpr LayoutPatch NaglowkiOdC14[] = {
 
 extern const std::span<const DispatchPatch> DyspozycjaG14;
 
+// The row texts of page 1 that the G14 forms print alike (VAT-7 (14), and VAT-7D (5), whose page 1
+// is VAT-7 (14)'s): the 3 % or 5 % supplies, and section C from the import of services to box 38.
+inline constexpr BoxLabel EtykietyStawki5_14[] = {
+    {"?VAT7:Liczba_111", "4. Dostawa towarów oraz świadczenie usług na teryt. kraju, opodatkowane stawką 3% albo 5%"},
+    {"?VAT7:Liczba_112", "4. Dostawa towarów oraz świadczenie usług na teryt. kraju, opodatkowane stawką 3% albo 5%"},
+};
+inline constexpr BoxLabel EtykietyDostawINaliczonego14[] = {
+    {"?VAT7:Liczba_127", "11. Import usług"},
+    {"?VAT7:Liczba_128", "11. Import usług"},
+    {"?VAT7:Liczba_192", "11a. w tym nabycie od podatników podatku od wartości dodanej usług, do których stosuje się "
+                         "art. 28b ustawy"},
+    {"?VAT7:Liczba_193", "11a. w tym nabycie od podatników podatku od wartości dodanej usług, do których stosuje się "
+                         "art. 28b ustawy"},
+    {"?VAT7:Liczba_138", "12. Dostawa towarów oraz świadczenie usług, dla których podatnikiem jest nabywca (poz.32 "
+                         "wypełnia tylko nabywca)"},
+    {"?VAT7:Liczba_139", "12. Dostawa towarów oraz świadczenie usług, dla których podatnikiem jest nabywca (poz.32 "
+                         "wypełnia tylko nabywca)"},
+    {"?VAT7:Liczba_116", "13. Podatek należny od towarów objętych spisem z natury"},
+    {"?VAT7:Liczba_129", "14. Kwota podatku należnego od wewnątrzwspólnotowego nabycia środków transportu wykazanego "
+                         "w poz. 24"},
+    {"?VAT7:Liczba_146", "Razem podstawa opodatkowania/podatek należny"},
+    {"?VAT7:Liczba_70", "Razem podstawa opodatkowania/podatek należny"},
+    {"?VAT7:Liczba_29", "Kwota nadwyżki z poprzedniej deklaracji"},
+    {"?VAT7:Liczba_117", "Kwota podatku naliczonego wynikającego ze spisu z natury, o którym mowa w art. 113 ust. 5 "
+                         "ustawy"},
+};
+
 }  // namespace vat7

@@ -59,8 +59,6 @@ constexpr LayoutPatch OknoD5[] = {
     {Op::Text, "?VatZZTab", " VAT-ZZ"},
     // Section B's heading; the title and the other headings as VAT-7 (14) prints them (PodpowiedziD5).
     {Op::Text, "?Prompt4", "&B. DANE IDENTYFIKACYJNE PODATNIKA"},
-    // The overpayment the NAD-ZP annex requests is an amount like the boxes.
-    {Op::Tip, "?NadZP:KwotaNadplat", "liczba"},
 };
 // The title and the section headings of the pages and the annexes' pages with their rows; the carried
 // surplus and the purchases of section D.2 without the amounts' tip, the lists' and the annex

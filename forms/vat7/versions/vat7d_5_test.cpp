@@ -86,4 +86,21 @@ TEST_F(Vat7D5, TabsAndTipsAsTheFormWritesThem) {
     }
 }
 
+// The NAD-ZP overpayment is an amount with the tip "liczba" from VAT-7D (6) down (VAT-7D (8) and (7)
+// give it none); each window as it opens a stored declaration of its version.
+TEST_F(Vat7D5, OverpaymentTipFromVersion6Down) {
+    for (const auto& [numer, podpowiedz] : {std::pair<Short, const char*>{8, ""}, {7, ""}, {6, "liczba"}, {5, "liczba"},
+                                            {4, "liczba"}, {3, "liczba"}}) {
+        const vat7::FormVersion* v = vat7::findVersion(7712, numer);
+        ASSERT_NE(v, nullptr);
+        SCOPED_TRACE(v->id.exportName);
+        wersja = v;
+        const Long id = zapisanaWersji(*v, 2013, 2);
+        otworzWersje(*v, id, [&](host::test::UiScript& s) {
+            s.check([&](Window& w) { EXPECT_EQ(w.tip("?NadZP:KwotaNadplat"), podpowiedz); });
+            s.close();
+        });
+    }
+}
+
 }  // namespace

@@ -43,6 +43,9 @@ constexpr LayoutPatch OknoD6[] = {
     // The advance notes name the boxes of this edition.
     {Op::Text, "?Prompt151", "Kwota z przecięcia wiersza 3 z kolumną Razem, pobierana jest do pozycji 52."},
     {Op::Text, "?Prompt157", "o nadpłatę zaliczek wykazaną w polu 55 deklaracji VAT-7D za poprzedni kwartał."},
+    // The overpayment the NAD-ZP annex requests is an amount like the boxes (the older windows built
+    // on this one keep the tip).
+    {Op::Tip, "?NadZP:KwotaNadplat", "liczba"},
 };
 
 using zdarzenie::Akceptacja;

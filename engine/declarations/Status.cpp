@@ -143,6 +143,9 @@ bool EdytorDeklaracji::ZmienStatus(const std::string& wybrany) {
         PrzywrocStatus();
         return false;
     };
+    // A status is stored at once (with its payments); under the save lock nothing is written, so the
+    // list goes back to the status in force.
+    if (TylkoOdczyt != 0) return odmowa();
     if ((nowy == 1 || nowy == 2) && !SprawdzNaglowek()) return odmowa();
     if (nowy == 4 && stary != 2 && stary != 3) return odmowa();
     n.Status = Byte(nowy);

@@ -164,7 +164,7 @@ protected:
                                          "ifnull(KRV_OCR, '-') || '/' || ifnull(KRV_VatRejestr, '-') || '/' || "
                                          "ifnull(KRV_VatNumer, '-') || '/' || ifnull(KRV_SumNetto, '-') || '/' || "
                                          "ifnull(KRV_SumVat, '-') || '/' || ifnull(KRV_SumBrutto, '-') || '/' || "
-                                         "ifnull(KRV_KatDatyOP, '-') FROM "
+                                         "ifnull(KRV_KatDatyOP, '-') || '/' || ifnull(KRV_ExpoNorm, '-') FROM "
                                          "HYK.KluczeRejestruVat ORDER BY KRV_GIDTyp, "
                                          "KRV_GIDNumer, KRV_Lp",
                                          {}, [&](const std::vector<host::Value>& r) { out.push_back(host::valueText(r[0])); }),
@@ -360,6 +360,8 @@ TEST_F(KluczeRejestruTest, KeysFollowTheWritesTheyAreMadeOf) {
         // A split's amounts and date category.
         "UPDATE HYK.TraSVat SET TSV_NettoP = 7, TSV_VatP = 0.5 WHERE TSV_GIDNumer IN (1004, 1021)",
         "UPDATE HYK.TraSVat SET TSV_KatDatyOP = 9 WHERE TSV_GIDNumer = 1009 AND TSV_GIDLp = 2",
+        // A line's trade kind.
+        "UPDATE HYK.TraVat SET TRV_ExpoNorm = 4 WHERE TRV_GIDNumer = 1009 AND TRV_GIDLp = 2",
         "UPDATE HYK.SadNag SET SAN_DataWplywu = 5, SAN_DataZgloszenia = 4, SAN_NumerSAD = 'a' WHERE SAN_GIDNumer IN (1007, 1014)",
         // A correction's line without its split, then the split moved to the other line.
         "DELETE FROM HYK.TraSVat WHERE TSV_GIDNumer = 1003 AND TSV_GIDLp = 2",
@@ -453,6 +455,8 @@ TEST_F(KluczeRejestruTest, TheRowsOfADataCorrectionWithTwoContractorsAllPage) {
 TEST_F(KluczeRejestruTest, APageShowsEveryColumnOfTheFullQuerysRows) {
     host::db::execRaw("UPDATE HYK.TraVat SET TRV_KnANumer = 101 WHERE TRV_GIDNumer = 1003 AND TRV_GIDLp = 2");
     host::db::execRaw("UPDATE HYK.TraVat SET TRV_KnANumer = 105 WHERE TRV_GIDNumer = 1025 AND TRV_GIDLp = 2");
+    // The lines of a document differ in their date categories: a row shows the highest of its own.
+    host::db::execRaw("UPDATE HYK.TraSVat SET TSV_KatDatyOP = (TSV_GIDNumer + TSV_GIDLp) % 4");
     auto kolumny = [&](bool pelny, Short naStronie) {
         PrzegladRejestru p;
         przygotuj(p, pelny, naStronie);
@@ -547,16 +551,24 @@ TEST_F(KluczeRejestruTest, SumSortsOfUnusualAmountsPageAsTheFullQuery) {
         sortowanie = s;
         porownaj(s);
     }
+    // The other orders show the stored sums too (a page's documents read no lines for them).
+    for (const char* s : {"", "NUMERFAKTURY", "-KNAAKRONIM"}) {
+        sortowanie = s;
+        porownaj(s);
+    }
     EXPECT_NO_THROW(host::db::execRaw("UPDATE HYK.TraSVat SET TSV_NettoR = 'abc' WHERE TSV_GIDNumer = 1004"));
     EXPECT_EQ(host::valueText(host::db::scalar("SELECT TSV_NettoR FROM HYK.TraSVat WHERE TSV_GIDNumer = 1004")), "abc");
     EXPECT_EQ(sumy(1004), "-/-/-");
-    sortowanie = "NETTO";
-    PrzegladRejestru p;
-    p.Filtr = filtr;
-    p.UstawSortowanie(sortowanie);
-    ASSERT_TRUE(p.Przygotuj());
-    EXPECT_NE(p.Silnik().NaPoczatek(), 0);
-    EXPECT_NE(host::FERROR().find("abc"), std::string::npos) << host::FERROR();
+    for (const char* s : {"NETTO", ""}) {
+        SCOPED_TRACE(s);
+        sortowanie = s;
+        PrzegladRejestru p;
+        p.Filtr = filtr;
+        p.UstawSortowanie(sortowanie);
+        ASSERT_TRUE(p.Przygotuj());
+        EXPECT_NE(p.Silnik().NaPoczatek(), 0);
+        EXPECT_NE(host::FERROR().find("abc"), std::string::npos) << host::FERROR();
+    }
 }
 
 // A filter on the lines (those not counted in the return: the first line of one document in six)
@@ -778,7 +790,7 @@ TEST_F(KluczeRejestruTest, KeysOfExistingDocumentsAreFilledWhenTheTableIsMade) {
     EXPECT_EQ(klucze(), zTriggerow);
     // ... and the sums (a data correction none).
     host::db::execRaw("UPDATE HYK.KluczeRejestruVat SET KRV_SumNetto = NULL, KRV_SumVat = NULL, KRV_SumBrutto = NULL,"
-                      " KRV_KatDatyOP = NULL");
+                      " KRV_KatDatyOP = NULL, KRV_ExpoNorm = NULL");
     for (const auto& s : kluczeRejestruVatDdl("TraSVat"))
         if (s.rfind("UPDATE", 0) == 0) host::db::execRaw(s);
     EXPECT_EQ(klucze(), zTriggerow);

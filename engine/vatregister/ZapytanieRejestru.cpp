@@ -747,8 +747,28 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
                          " RVP_knatrv = KNATRV.KnA_GIDNumer left join HYK.Urzedy on ttv_knptyp = urz_gidtyp and ttv_knpnumer ="
                          " urz_gidnumer";
     }
-    out.sql = "(select " + u1 + " from (" + dokumenty + ") w" + (zNaglowkami ? naglowkiWiersza({}) : std::string()) + ") u1 " +
-              zlaczenia() + zlaczeniaStrony;
+    const std::string dokumentyStrony = " from (" + dokumenty + ") w" + (zNaglowkami ? naglowkiWiersza({}) : std::string());
+    if (poLiniach || !WarunekKazdejLinii(filtr)) {
+        out.sql = "(select " + u1 + dokumentyStrony + ") u1 " + zlaczenia() + zlaczeniaStrony;
+        return strona;
+    }
+    // A row per document here, but for a data correction's (a row per contractor of its lines): its
+    // sums, highest category and trade kind are those its key row keeps, so that only the page's
+    // documents without them (a correction, an amount the sums cannot take) meet their lines. The
+    // kept values stand as the one line of the document (the page's sums over it give them back
+    // unchanged); the others' seeks of the lines have no key and read nothing.
+    const std::string zapisane = "KRVL.KRV_SumNetto is not null and KRVL.KRV_ExpoNorm is not null and w.TTV_KorektaDanych = 0";
+    std::string liniaZapisana;
+    for (const auto& [kolumna, zapisana] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"tsv_NettoR", "KRVL.KRV_SumNetto"}, {"tsv_NettoP", "0"}, {"tsv_VatR", "KRVL.KRV_SumVat"}, {"tsv_VatP", "0"},
+             {"tsv_KatDatyOP", "KRVL.KRV_KatDatyOP"}, {"trv_ExpoNorm", "KRVL.KRV_ExpoNorm"}, {"trv_knanumer", "null"},
+             {"trv_gidtyp", "w.ttv_gidtyp"}, {"trv_gidnumer", "w.ttv_gidnumer"}, {"trv_gidlp", "0"}})
+        liniaZapisana += fmt::format(", case when {} then {} else {} end {}", zapisane, zapisana, kolumna, kolumna);
+    out.sql = "(select " + u1 + liniaZapisana + dokumentyStrony +
+              " left join HYK.KluczeRejestruVat KRVL on KRVL.KRV_GIDTyp = w.ttv_gidtyp and KRVL.KRV_GIDNumer = w.ttv_gidnumer"
+              " and KRVL.KRV_Lp = 0 left join HYK.TraVat on trv_gidtyp = w.ttv_gidtyp and trv_gidnumer = case when " + zapisane +
+              " then null else w.ttv_gidnumer end left join HYK.TraSVat on tsv_gidtyp = trv_gidtyp and tsv_gidnumer ="
+              " trv_gidnumer and tsv_gidLp = trv_gidLp where (" + zapisane + ") or tsv_gidnumer is not null) u1 " + zlaczeniaStrony;
     return strona;
 }
 

@@ -14,8 +14,9 @@
 // too, on the document's row only: the headers have no index in those orders within a side, and
 // each such order would otherwise sort every document of the side for one page. So are the sums of
 // a document's lines (net, VAT, gross), exactly as the list sums them, and the highest date
-// category of its lines, as the list shows it, kept by the lines' triggers; a data-correction
-// document has none (its rows are per contractor of its lines, each with values of its own).
+// category of its lines, as the list shows it, and the highest trade kind of its lines (the list's
+// column), kept by the lines' triggers; a data-correction document has none (its rows are per
+// contractor of its lines, each with values of its own).
 #include "host/db/schema/vatregister.h"
 
 #include <string>
@@ -29,7 +30,7 @@ const char* const Tabela =
   "KRV_UrzTyp" INTEGER NOT NULL, "KRV_UrzNumer" INTEGER NOT NULL, "KRV_Linie" INTEGER,
   "KRV_DataWyst" INTEGER, "KRV_DataWplyw" INTEGER, "KRV_DokumentObcy" TEXT COLLATE PL, "KRV_OCR" INTEGER,
   "KRV_VatRejestr" TEXT COLLATE PL, "KRV_VatNumer" INTEGER, "KRV_SumNetto", "KRV_SumVat", "KRV_SumBrutto",
-  "KRV_KatDatyOP", PRIMARY KEY ("KRV_GIDTyp", "KRV_GIDNumer", "KRV_Lp")) WITHOUT ROWID)sql";
+  "KRV_KatDatyOP", "KRV_ExpoNorm" INTEGER, PRIMARY KEY ("KRV_GIDTyp", "KRV_GIDNumer", "KRV_Lp")) WITHOUT ROWID)sql";
 
 // A table made before the flag (the header's columns) gets it (the fills below compute them for
 // the rows already there). Texts compare as the headers' own columns do.
@@ -45,6 +46,7 @@ const char* const NoweKolumny[] = {
     R"sql(ALTER TABLE HYK."KluczeRejestruVat" ADD COLUMN "KRV_SumVat")sql",
     R"sql(ALTER TABLE HYK."KluczeRejestruVat" ADD COLUMN "KRV_SumBrutto")sql",
     R"sql(ALTER TABLE HYK."KluczeRejestruVat" ADD COLUMN "KRV_KatDatyOP" INTEGER)sql",
+    R"sql(ALTER TABLE HYK."KluczeRejestruVat" ADD COLUMN "KRV_ExpoNorm" INTEGER)sql",
 };
 
 // The orders of the header's own columns: each an index of its own, ascending and descending, as
@@ -88,7 +90,7 @@ const char* const Indeksy[] = {
 const char* const Kolumny =
     "(KRV_GIDTyp, KRV_GIDNumer, KRV_Lp, KRV_Tabela, KRV_VatTyp, KRV_NumerDokumentu, KRV_DataPO, KRV_DataVat, KRV_Akronim, KRV_Nazwa, "
     "KRV_Miasto, KRV_KnANumer, KRV_UrzTyp, KRV_UrzNumer, KRV_Linie, KRV_DataWyst, KRV_DataWplyw, KRV_DokumentObcy, KRV_OCR, "
-    "KRV_VatRejestr, KRV_VatNumer, KRV_SumNetto, KRV_SumVat, KRV_SumBrutto, KRV_KatDatyOP)";
+    "KRV_VatRejestr, KRV_VatNumer, KRV_SumNetto, KRV_SumVat, KRV_SumBrutto, KRV_KatDatyOP, KRV_ExpoNorm)";
 
 // The index of the order of key column `k` (KRV_`k`), ascending or, for the documents the list
 // shows, descending.
@@ -109,19 +111,20 @@ std::string linie(const std::string& typ, const std::string& numer, const std::s
 // The net, VAT and gross sums of the lines of document `typ`/`numer` (with their splits) as the
 // list sums them for its order (SUM(p) + SUM(r), exact), all three or none: none where the list's
 // sum is NULL or fails (an amount that is no number), so that such a document takes the place
-// the list's own sums give it and a write of a damaged amount is never refused for its key.
+// the list's own sums give it and a write of a damaged amount is never refused for its key; with
+// them the highest date category and trade kind of those lines.
 std::string sumy(const std::string& typ, const std::string& numer, const std::string& h) {
     const std::string wszystkie = "sn IS NOT NULL AND sv IS NOT NULL AND sb IS NOT NULL";
     return "SELECT CASE WHEN " + wszystkie + " THEN sn END sn, CASE WHEN " + wszystkie + " THEN sv END sv, CASE WHEN " +
-           wszystkie + " THEN sb END sb, sk FROM (SELECT sum_or_null(ls.TSV_NettoP, ls.TSV_NettoR) sn, sum_or_null(ls.TSV_VatP, ls.TSV_VatR) sv,"
-           " sum_or_null(ls.TSV_NettoP, ls.TSV_NettoR, ls.TSV_VatP, ls.TSV_VatR) sb, max(ls.TSV_KatDatyOP) sk FROM " + h + "TraVat lv JOIN " + h +
+           wszystkie + " THEN sb END sb, sk, se FROM (SELECT sum_or_null(ls.TSV_NettoP, ls.TSV_NettoR) sn, sum_or_null(ls.TSV_VatP, ls.TSV_VatR) sv,"
+           " sum_or_null(ls.TSV_NettoP, ls.TSV_NettoR, ls.TSV_VatP, ls.TSV_VatR) sb, max(ls.TSV_KatDatyOP) sk, max(lv.TRV_ExpoNorm) se FROM " + h + "TraVat lv JOIN " + h +
            "TraSVat ls ON ls.TSV_GIDTyp = lv.TRV_GIDTyp AND ls.TSV_GIDNumer = lv.TRV_GIDNumer AND ls.TSV_GIDLp ="
            " lv.TRV_GIDLp WHERE lv.TRV_GIDTyp = " + typ + " AND lv.TRV_GIDNumer = " + numer + ")";
 }
 // The sums as three values of a key row (none when `bez`).
 std::string sumyKlucza(const std::string& typ, const std::string& numer, const std::string& h, const std::string& bez = "0") {
     std::string out;
-    for (const char* suma : {"sn", "sv", "sb", "sk"})
+    for (const char* suma : {"sn", "sv", "sb", "sk", "se"})
         out += ", CASE WHEN " + bez + " THEN NULL ELSE (SELECT " + suma + " FROM (" + sumy(typ, numer, h) + ")) END";
     return out;
 }
@@ -156,7 +159,7 @@ std::string kluczeHandlowych(const std::string& warunek, const std::string& h) {
            " u.URZ_GIDTyp = t.TRN_KnPTyp AND u.URZ_GIDNumer = t.TRN_KnPNumer WHERE " + warunek +
            " UNION ALL SELECT v.TRV_GIDTyp, v.TRV_GIDNumer, v.TRV_GIDLp, 1, t.TRN_VatTyp, NULL, NULL, NULL, " + kontrahent("a") +
            ", v.TRV_KnANumer, 0, 0, " + linie("v.TRV_GIDTyp", "v.TRV_GIDNumer", "v.TRV_GIDLp", h) +
-           ", NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL FROM " + h + "TraNag t JOIN " + h + "TraVat v ON v.TRV_GIDTyp = t.TRN_GIDTyp AND"
+           ", NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL FROM " + h + "TraNag t JOIN " + h + "TraVat v ON v.TRV_GIDTyp = t.TRN_GIDTyp AND"
            " v.TRV_GIDNumer = t.TRN_GIDNumer LEFT JOIN " + h + "KntAdresy a ON a.KnA_GIDNumer = v.TRV_KnANumer WHERE " + korekta + " AND (" + warunek + ")";
 }
 
@@ -244,10 +247,10 @@ void sumyLinii(std::vector<std::string>& d, const std::string& t, const std::str
     auto odnow = [&](const char* wiersz) {
         const std::string w = wiersz, typ = w + "." + p + "_GIDTyp", numer = w + "." + p + "_GIDNumer";
         const std::string nowe = "(" + sumy(typ, numer, {}) + ")";
-        return "UPDATE KluczeRejestruVat SET (KRV_SumNetto, KRV_SumVat, KRV_SumBrutto, KRV_KatDatyOP) = " + nowe + " WHERE KRV_GIDTyp = " +
+        return "UPDATE KluczeRejestruVat SET (KRV_SumNetto, KRV_SumVat, KRV_SumBrutto, KRV_KatDatyOP, KRV_ExpoNorm) = " + nowe + " WHERE KRV_GIDTyp = " +
                typ + " AND KRV_GIDNumer = " + numer + " AND KRV_Lp = 0 AND NOT (KRV_Tabela = 1 AND EXISTS (SELECT 1 FROM"
                " TraNag WHERE TRN_GIDNumer = " + numer + " AND TRN_GIDTyp = " + typ + " AND TRN_GIDTyp <> 3376 AND"
-               " TRN_KorektaDanych <> 0)) AND (KRV_SumNetto, KRV_SumVat, KRV_SumBrutto, KRV_KatDatyOP) IS NOT " + nowe + ";";
+               " TRN_KorektaDanych <> 0)) AND (KRV_SumNetto, KRV_SumVat, KRV_SumBrutto, KRV_KatDatyOP, KRV_ExpoNorm) IS NOT " + nowe + ";";
     };
     d.push_back(wyzwalacz("KRV_" + t + "SumyDodaj", "AFTER INSERT", t, odnow("new")));
     d.push_back(wyzwalacz("KRV_" + t + "SumyZmien", "AFTER UPDATE OF " + p + "_GIDTyp, " + p + "_GIDNumer, " + p + "_GIDLp" + kwoty, t,
@@ -267,15 +270,15 @@ std::vector<std::string> kluczeRejestruVatDdl(std::string_view tabela) {
     if (t == "TraVat" || t == "TraSVat") {
         flagaLinii(d, t, t == "TraVat" ? "TRV" : "TSV");
         sumyLinii(d, t, t == "TraVat" ? "TRV" : "TSV",
-                  t == "TraVat" ? "" : ", TSV_NettoP, TSV_NettoR, TSV_VatP, TSV_VatR, TSV_KatDatyOP");
+                  t == "TraVat" ? ", TRV_ExpoNorm" : ", TSV_NettoP, TSV_NettoR, TSV_VatP, TSV_VatR, TSV_KatDatyOP");
         if (t == "TraSVat") {
             d.push_back("UPDATE HYK.KluczeRejestruVat SET KRV_Linie = " +
                         linie("KRV_GIDTyp", "KRV_GIDNumer", "KRV_Lp", "HYK.") + " WHERE KRV_Linie IS NULL");
-            // Keys made before the sums (the date category) were kept: a document with lines and
-            // none gets them, unless it is a data correction.
-            d.push_back("UPDATE HYK.KluczeRejestruVat SET (KRV_SumNetto, KRV_SumVat, KRV_SumBrutto, KRV_KatDatyOP) = (" +
+            // Keys made before the sums (the date category, the trade kind) were kept: a document
+            // with lines and none gets them, unless it is a data correction.
+            d.push_back("UPDATE HYK.KluczeRejestruVat SET (KRV_SumNetto, KRV_SumVat, KRV_SumBrutto, KRV_KatDatyOP, KRV_ExpoNorm) = (" +
                         sumy("KRV_GIDTyp", "KRV_GIDNumer", "HYK.") + ") WHERE KRV_Lp = 0 AND KRV_Linie = 1 AND (KRV_SumNetto IS"
-                        " NULL OR KRV_KatDatyOP IS NULL) AND NOT (KRV_Tabela = 1 AND EXISTS (SELECT 1 FROM HYK.TraNag WHERE TRN_GIDNumer = KRV_GIDNumer AND"
+                        " NULL OR KRV_KatDatyOP IS NULL OR KRV_ExpoNorm IS NULL) AND NOT (KRV_Tabela = 1 AND EXISTS (SELECT 1 FROM HYK.TraNag WHERE TRN_GIDNumer = KRV_GIDNumer AND"
                         " TRN_GIDTyp = KRV_GIDTyp AND TRN_GIDTyp <> 3376 AND TRN_KorektaDanych <> 0))");
         }
     }

@@ -600,15 +600,18 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
             // does not count: expecting to pass every key of the side, more keys than the table
             // has headers, it would first build a Bloom filter over every header of the table (a
             // scan of the table for each page). The likelihood tells it the walk passes few.
-            // When the header's condition is one the document's key row holds and the order's
-            // columns are all keys, the walk reads the keys alone and only the page's documents
-            // read their headers: an order of two columns sorts every document of a value of the
-            // first one (every customs document of a day), each of which would read its header.
-            // Not over the keys of a data correction's lines (they hold the contractor only).
+            // Under an order of two columns, all of them keys, with the header's condition one the
+            // document's key row holds, the walk reads the keys alone and only the page's documents
+            // read their headers: it sorts every document of a value of the first column (every
+            // customs document of a day), each of which would read its header. (One column's walk
+            // passes only the page's documents: the keys' index alone serves it, the condition
+            // over the key row's register would read each key row too.) Not over the keys of a
+            // data correction's lines (they hold the contractor only).
             const auto naKluczach = warunekKlucza(warunekNaglowka);
             const bool zKluczy = std::all_of(kolumny.begin(), kolumny.end(),
                                              [](const paging::QTPOLAZAPYTANIA& k) { return k.Nazwa.rfind("k.", 0) == 0; });
-            if (naKluczach && zKluczy && !(kontrahent && !kontrahentZDokumentem) && !ograniczenie.empty() && !brzeg) {
+            if (dwieKolumny && naKluczach && zKluczy && !(kontrahent && !kontrahentZDokumentem) && !ograniczenie.empty() &&
+                !brzeg) {
                 std::string kolumnyKluczy;
                 for (std::size_t i = 0; i < kolumny.size(); ++i)
                     kolumnyKluczy += ", kk.RVW" + std::to_string(i + 1) + " RVW" + std::to_string(i + 1);
@@ -726,9 +729,10 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
     // The page is read in two steps (ZrodloStrony): its keys over the page's documents and their
     // lines (the headers and names only when the conditions name them), then the columns the list
     // shows for the page's rows only: each header and name read once per row, never carried
-    // through the grouping's sort. A sum or category order (computed over the page's lines, its
-    // rows' values ordered by the engine around the page) reads it in one.
-    const bool dwaKroki = !(suma || agregat);
+    // through the grouping's sort. A sum or category order of the tab by number too (its rows'
+    // values, computed over the page's lines, ordered by the engine around the page); the date
+    // tabs' category order reads it in one.
+    const bool dwaKroki = !agregat;
     bool zNaglowkami = !dwaKroki || !grupowanieStrony;
     for (const char* nazwa : {"TTV_", "KNA", "KNT", "URZ", "KNV"})
         if (f.find(nazwa) != std::string::npos) zNaglowkami = true;

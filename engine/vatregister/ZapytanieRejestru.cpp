@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <set>
 
 namespace vatregister {
@@ -190,6 +191,45 @@ std::string zbioremRejestrow(std::string w) {
         for (std::size_t at; (at = w.find(z)) != std::string::npos;) w.replace(at, z.size(), zbior);
     }
     return w;
+}
+
+// The header condition `warunek` said over the document's key row, or nullopt: only when it is
+// the register side and the register (or the set of registers not archived) the key row holds as
+// the header does (the header's triggers keep them), so that a walk of the keys passes the same
+// documents without reading their headers.
+std::optional<std::string> warunekKlucza(const std::string& warunek) {
+    auto przytnij = [](std::string t) {
+        const auto a = t.find_first_not_of(' '), b = t.find_last_not_of(' ');
+        return a == std::string::npos ? std::string() : t.substr(a, b - a + 1);
+    };
+    auto cyfry = [](const std::string& t) {
+        return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    };
+    // A text as quoted for the statement: its own quotes doubled.
+    auto cytat = [](const std::string& t) {
+        if (t.size() < 2 || t.front() != '\'' || t.back() != '\'') return false;
+        for (std::size_t i = 1; i + 1 < t.size(); ++i)
+            if (t[i] == '\'' && t[++i] != '\'') return false;
+        return true;
+    };
+    std::string out;
+    for (std::size_t at = 0;;) {
+        const std::size_t e = warunek.find(" AND ", at);
+        const std::string t = przytnij(warunek.substr(at, e == std::string::npos ? std::string::npos : e - at));
+        std::string k;
+        for (const std::string p : {"TrN_", "San_"}) {
+            const std::string typ = p + "VatTyp =", rejestr = p + "VatRejestr =";
+            if (t.rfind(typ, 0) == 0 && cyfry(t.substr(typ.size()))) k = "k.KRV_VatTyp = " + t.substr(typ.size());
+            else if (t.rfind(rejestr, 0) == 0 && cytat(t.substr(rejestr.size())))
+                k = "+k.KRV_VatRejestr = " + t.substr(rejestr.size());  // a check, not the walk's index
+            else if (t == przytnij(WarunekRejestruNiearchiwalnego(p + "VatRejestr")))
+                k = przytnij(ZbiorRejestrowNiearchiwalnych("k.KRV_VatRejestr"));
+        }
+        if (k.empty() && !t.empty()) return std::nullopt;
+        if (!k.empty()) out += (out.empty() ? "" : " and ") + k;
+        if (e == std::string::npos) return out;
+        at = e + 5;
+    }
 }
 
 std::string wielkie(std::string s) {
@@ -449,8 +489,17 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
     std::vector<paging::Warunek> brzegi;
     if (!kluczeKolejnosci.empty()) {
         auto brzeg = [&](const std::vector<host::Value>& v) {
-            if (!v.empty() && !std::holds_alternative<std::monostate>(v.front()))
-                brzegi.push_back(warunekWiersza(kolumny, paging::Granica{15, v, v}));
+            if (v.empty() || std::holds_alternative<std::monostate>(v.front())) return;
+            paging::Warunek w = warunekWiersza(kolumny, paging::Granica{15, v, v});
+            // The document's own key, which its key row is found by.
+            for (const char* n : {"k.KRV_GIDTyp", "k.KRV_GIDNumer"}) {
+                const auto i = std::size_t(std::find_if(kolumny.begin(), kolumny.end(), [&](const auto& k) { return k.Nazwa == n; }) -
+                                           kolumny.begin());
+                if (i >= kolumny.size() || i >= v.size()) continue;
+                w.sql += std::string(" and ") + n + " = ?";
+                w.params.push_back(v[i]);
+            }
+            brzegi.push_back(std::move(w));
         };
         switch (granica.typ) {
             case 10: case 17: brzeg(granica.od); break;
@@ -488,10 +537,10 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
         " tsv_gidtyp and trv_gidnumer = tsv_gidnumer and trv_gidLp = tsv_gidLp";
     std::string saWartosci;
     for (const auto& w : bezWartosci) saWartosci += " and " + w + " is not null";
-    auto warunkiKluczy = [&](const char* tabela) {
+    auto warunkiKluczy = [&](const char* tabela, bool zNaglowkiem = true) {
         return std::string("k.KRV_Tabela = ") + tabela + saWartosci +
                (s_.VatTyp ? " and k.KRV_VatTyp = " + std::to_string(s_.VatTyp) : std::string()) +
-               " and k.KRV_GIDTyp = b.ttv_gidtyp and k.KRV_GIDNumer = b.ttv_gidnumer and " +
+               (zNaglowkiem ? " and k.KRV_GIDTyp = b.ttv_gidtyp and k.KRV_GIDNumer = b.ttv_gidnumer" : "") + " and " +
                (kontrahent && !kontrahentZDokumentem
                     ? kolumny[std::size_t(std::find(zrodla.begin(), zrodla.end(), Zrodlo::Klucz) - zrodla.begin())].Nazwa +
                           " is not null"
@@ -538,7 +587,7 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
     };
     auto galaz = [&](const std::string& select, const char* tabela, const std::string& warunekNaglowka,
                      const char* uTyp, const char* nazwa, const paging::Warunek& warunekGranicy,
-                     const std::string& ograniczenie) {
+                     const std::string& ograniczenie, bool brzeg) {
         out.params.insert(out.params.end(), warunekGranicy.params.begin(), warunekGranicy.params.end());
         const std::string naglowki = naglowkiTabeli(select, tabela, warunekNaglowka);
         const std::string zrodlo = naglowki + zKluczami(uTyp);
@@ -551,7 +600,32 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
             // does not count: expecting to pass every key of the side, more keys than the table
             // has headers, it would first build a Bloom filter over every header of the table (a
             // scan of the table for each page). The likelihood tells it the walk passes few.
-            return "select * from (select " + ograniczenie + klucz + wybor + " from HYK.KluczeRejestruVat k" + indeksKlucza +
+            // Under an order of two columns, all of them keys, with the header's condition one the
+            // document's key row holds, the walk reads the keys alone and only the page's documents
+            // read their headers: it sorts every document of a value of the first column (every
+            // customs document of a day), each of which would read its header. (One column's walk
+            // passes only the page's documents: the keys' index alone serves it, the condition
+            // over the key row's register would read each key row too.) Not over the keys of a
+            // data correction's lines (they hold the contractor only).
+            const auto naKluczach = warunekKlucza(warunekNaglowka);
+            const bool zKluczy = std::all_of(kolumny.begin(), kolumny.end(),
+                                             [](const paging::QTPOLAZAPYTANIA& k) { return k.Nazwa.rfind("k.", 0) == 0; });
+            if (dwieKolumny && naKluczach && zKluczy && !(kontrahent && !kontrahentZDokumentem) && !ograniczenie.empty() &&
+                !brzeg) {
+                std::string kolumnyKluczy;
+                for (std::size_t i = 0; i < kolumny.size(); ++i)
+                    kolumnyKluczy += ", kk.RVW" + std::to_string(i + 1) + " RVW" + std::to_string(i + 1);
+                // (One level of subqueries as the other walks: the statement's nesting stays within
+                // what the database parses.)
+                return "select " + klucz + kolumnyKluczy + " from (select " + ograniczenie +
+                       "k.KRV_GIDTyp RVWT, k.KRV_GIDNumer RVWG" + wybor + " from HYK.KluczeRejestruVat k" + indeksKlucza +
+                       " where " + warunkiKluczy(uTyp, false) + (naKluczach->empty() ? "" : " and " + *naKluczach) + " and " +
+                       (granicy.empty() ? "" : granicy + " and ") + "likelihood(k.KRV_Linie = 1, 0.0001) order by " + order +
+                       ") kk cross join " + naglowki + " where b.ttv_gidtyp = kk.RVWT and b.ttv_gidnumer = kk.RVWG";
+            }
+            // The document at a strict bound is found by its own key (no walk of its first value).
+            return "select * from (select " + ograniczenie + klucz + wybor + " from HYK.KluczeRejestruVat k" +
+                   (brzeg ? std::string() : indeksKlucza) +
                    " cross join " +
                    naglowki + " where " + warunkiKluczy(uTyp) + " and " + (granicy.empty() ? "" : granicy + " and ") +
                    "likelihood(k.KRV_Linie = 1, 0.0001) order by " + order + ") " + nazwa;
@@ -615,15 +689,15 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
     };
     // The two arms merged and cut again, each document once, so that only the page's documents
     // meet their lines.
-    auto galezie = [&](const paging::Warunek& w, const std::string& limit) {
+    auto galezie = [&](const paging::Warunek& w, const std::string& limit, bool brzeg = false) {
         if (jednaSciezka) return sciezkaLinii(w, limit);
-        return galaz(trn, "HYK.TraNag TRN", s_.WarunekTraNag, "1", "a1", w, limit) + " union all " +
-               galaz(sanZNazwami, "HYK.SadNag", s_.WarunekSadNag, "10", "a2", w, limit);
+        return galaz(trn, "HYK.TraNag TRN", s_.WarunekTraNag, "1", "a1", w, limit, brzeg) + " union all " +
+               galaz(sanZNazwami, "HYK.SadNag", s_.WarunekSadNag, "10", "a2", w, limit, brzeg);
     };
     const std::string unia = galezie(warunekGranicy, ograniczenie);
     // A document walked more than once (its dates, its lines' contractors) is one document of u1.
     std::string scal = "select " + ograniczenie + "* from (" + unia + ") a order by " + order;
-    for (const auto& b : brzegi) scal = "select * from (" + scal + ") union all " + galezie(b, {});
+    for (const auto& b : brzegi) scal = "select * from (" + scal + ") union all " + galezie(b, {}, true);
     if (!bezWartosci.empty()) {
         // The documents without a stored value the order reads (a data correction: a row per
         // contractor of its lines, each with sums and a contractor of its own; lines whose sums
@@ -655,9 +729,10 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
     // The page is read in two steps (ZrodloStrony): its keys over the page's documents and their
     // lines (the headers and names only when the conditions name them), then the columns the list
     // shows for the page's rows only: each header and name read once per row, never carried
-    // through the grouping's sort. A sum or category order (computed over the page's lines, its
-    // rows' values ordered by the engine around the page) reads it in one.
-    const bool dwaKroki = !(suma || agregat);
+    // through the grouping's sort. A sum or category order of the tab by number too (its rows'
+    // values, computed over the page's lines, ordered by the engine around the page); the date
+    // tabs' category order reads it in one.
+    const bool dwaKroki = !agregat;
     bool zNaglowkami = !dwaKroki || !grupowanieStrony;
     for (const char* nazwa : {"TTV_", "KNA", "KNT", "URZ", "KNV"})
         if (f.find(nazwa) != std::string::npos) zNaglowkami = true;

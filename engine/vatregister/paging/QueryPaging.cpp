@@ -432,7 +432,10 @@ int QueryPagingBase::czytajStrone(const Granica& granica, bool wstecz, long top,
                                         : KomponujStrone(SQLDaneKoncowy_Select + klucze, zrodlo, grupa, order, glowny, warunek,
                                                          user, top);
     } else {
-        Warunek wew = Komponuj(SQLDaneKoncowy_Select, from, grupa, {}, glowny, bezWarunku(), user);
+        // A page of its own shape in two steps groups the page's keys and values alone, then reads
+        // the columns the list shows for its rows; the engine orders and cuts them after.
+        Warunek wew = strona.empty() ? Komponuj(SQLDaneKoncowy_Select, from, grupa, {}, glowny, bezWarunku(), user)
+                                     : KomponujStrone(SQLDaneKoncowy_Select, zrodlo, grupa, {}, glowny, bezWarunku(), user, 0);
         if (wew.empty()) return 1;
         SQLDaneKoncowy = Komponuj("*" + klucze, "(" + wew.sql + ") u_WyliczeniaDane", {}, order, bezWarunku(),
                                   warunek, bezWarunku(), top);

@@ -674,8 +674,9 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
     const std::string dataWiersza = KolumnaDatyRozliczenia();
     const bool sumyZeSciezki = [&] {
         if (!jednaSciezka || dataWiersza.empty() || kontrahent || !bezWartosci.empty()) return false;
-        static const std::regex okres(R"((TSV_DataPO|TSV_DataOP)( between \d+ and \d+|=0| >=\d+| <=\d+))",
-                                      std::regex::icase);
+        // Only under a period on the rows' own date: a purchase's tax-obligation tab (its rows by
+        // one date, its period on the other) reads its rows' lines again, which measured faster.
+        const std::regex okres(dataWiersza + R"(( between \d+ and \d+|=0| >=\d+| <=\d+))", std::regex::icase);
         return WarunekKazdejLinii(std::regex_replace(filtr, okres, ""));
     }();
     // The values of a row's lines the page reads, summed by the walk (the other date: the highest).

@@ -484,6 +484,9 @@ TEST_F(KluczeRejestruTest, APageShowsEveryColumnOfTheFullQuerysRows) {
         {1, Tab_WgNumeru, "VATREJESTR,-DATAWYST", 0},
         {1, Tab_WgNumeru, "NETTO", 0},
         {1, Tab_WgDatyObowPodat, "", 0},
+        // The date tabs' rows summed by the walk over the lines (a correction's rows: its lines).
+        {1, Tab_WgPrawaDoOdliczenia, "", 0},
+        {2, Tab_WgDatyObowPodat, "", 0},
         {2, Tab_WgPrawaDoOdliczenia, "-KNAAKRONIM", 0},
         {1, Tab_WgPrawaDoOdliczenia, "KATDATYOP:OPIS", 0},
         {1, Tab_VAT7, "", 0},

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cctype>
 #include <optional>
+#include <regex>
 #include <set>
 
 namespace vatregister {
@@ -666,6 +667,29 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
             if (tekstNaglowka(p) && wielkie(k.Nazwa) == "B." + wielkie(aliasPozycji(p))) tekstWSortowaniu = true;
     const bool jednaSciezka = prowadzi == Zrodlo::Linia && !zKluczem && !agregat && !tekstWSortowaniu &&
                               zlaczeniaFiltru.empty() && f.find("TTV_") == std::string::npos;
+    // On a date tab whose conditions are the period on the lines' dates and those every line
+    // passes, the walk over the lines also sums each row's (a document and date) lines, so that
+    // a row that is no data correction stands as one line of those values and only a
+    // correction's rows (a row per contractor of its lines) meet their lines again.
+    const std::string dataWiersza = KolumnaDatyRozliczenia();
+    const bool sumyZeSciezki = [&] {
+        if (!jednaSciezka || dataWiersza.empty() || kontrahent || !bezWartosci.empty()) return false;
+        // Only under a period on the rows' own date: a purchase's tax-obligation tab (its rows by
+        // one date, its period on the other) reads its rows' lines again, which measured faster.
+        const std::regex okres(dataWiersza + R"(( between \d+ and \d+|=0| >=\d+| <=\d+))", std::regex::icase);
+        return WarunekKazdejLinii(std::regex_replace(filtr, okres, ""));
+    }();
+    // The values of a row's lines the page reads, summed by the walk (the other date: the highest).
+    static const std::pair<const char*, const char*> sumyLinii[] = {
+        {"tsv_KatDatyOP", "max(tsv_KatDatyOP)"}, {"tsv_NettoR", "sum(ifnull(tsv_NettoR,0))"},
+        {"tsv_NettoP", "sum(ifnull(tsv_NettoP,0))"}, {"tsv_VatR", "sum(ifnull(tsv_VatR,0))"},
+        {"tsv_VatP", "sum(ifnull(tsv_VatP,0))"}, {"trv_ExpoNorm", "max(trv_ExpoNorm)"},
+        {"trv_knanumer", "min(trv_knanumer)"}, {"TSV_DataPO", "max(TSV_DataPO)"}, {"TSV_DataOP", "max(TSV_DataOP)"}};
+    std::string sumyWalku;
+    if (sumyZeSciezki) {
+        sumyWalku = ", " + dataWiersza + " RVS_Data";
+        for (const auto& [kolumna, wyrazenie] : sumyLinii) sumyWalku += std::string(", ") + wyrazenie + " RVS_" + kolumna;
+    }
     auto sciezkaLinii = [&](const paging::Warunek& w, const std::string& limit) {
         out.params.insert(out.params.end(), w.params.begin(), w.params.end());
         std::string kolumnyWalku;
@@ -678,7 +702,7 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
             kolumnyWalku += (kolumnyWalku.empty() ? "" : ", ") + wartosc + " " + k;
         }
         const std::string granicy = w.empty() ? std::string("1=1") : "(" + w.sql + ")";
-        return "select * from (select " + limit + kolumnyWalku + wybor + " from HYK.TraSVat cross join HYK.TraVat left join " +
+        return "select * from (select " + limit + kolumnyWalku + wybor + sumyWalku + " from HYK.TraSVat cross join HYK.TraVat left join " +
                naglowkiTabeli(trn, "HYK.TraNag TRN", s_.WarunekTraNag, "b1") +
                " on b1.ttv_gidtyp = tsv_gidtyp and b1.ttv_gidnumer = tsv_gidnumer left join " +
                naglowkiTabeli(sanZNazwami, "HYK.SadNag", s_.WarunekSadNag, "b2") +
@@ -802,8 +826,9 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
                 u1 += ", w.RVW" + std::to_string(i + 1) + " " + k;
                 strona.kolumny[i] = k;
             }
-    const std::string dokumenty =
-        poLiniach || kontrahent ? "select * from (" + scal + ") a group by ttv_gidtyp, ttv_gidnumer" : scal;
+    const std::string dokumenty = (poLiniach || kontrahent) && !sumyZeSciezki
+                                      ? "select * from (" + scal + ") a group by ttv_gidtyp, ttv_gidnumer"
+                                      : scal;
     // A sum's value is the page's own (a correction's rows each have theirs): the engine sums the
     // page's lines and orders and cuts its rows by them.
     if (suma || agregat) strona.kolumny.clear();
@@ -823,6 +848,23 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
                          " urz_gidnumer";
     }
     const std::string dokumentyStrony = " from (" + dokumenty + ") w" + (zNaglowkami ? naglowkiWiersza({}) : std::string());
+    if (sumyZeSciezki) {
+        // Each walked row (a document and date) once: a correction meets its lines of that date.
+        const std::string korekta = "w.TTV_KorektaDanych <> 0";
+        std::string linia;
+        for (const auto& [kolumna, wyrazenie] : sumyLinii) {
+            const std::string zWalku = wielkie(kolumna) == wielkie(dataWiersza) ? "w.RVS_Data" : "w.RVS_" + std::string(kolumna);
+            linia += fmt::format(", case when {} then {} else {} end {}", korekta, kolumna, zWalku, kolumna);
+        }
+        for (const auto& [kolumna, zWalku] : std::initializer_list<std::pair<const char*, const char*>>{
+                 {"trv_gidtyp", "w.ttv_gidtyp"}, {"trv_gidnumer", "w.ttv_gidnumer"}, {"trv_gidlp", "0"}})
+            linia += fmt::format(", case when {} then {} else {} end {}", korekta, kolumna, zWalku, kolumna);
+        out.sql = "(select " + u1 + linia + dokumentyStrony + " left join HYK.TraVat on trv_gidtyp = w.ttv_gidtyp and trv_gidnumer ="
+                  " case when " + korekta + " then w.ttv_gidnumer end left join HYK.TraSVat on tsv_gidtyp = trv_gidtyp and"
+                  " tsv_gidnumer = trv_gidnumer and tsv_gidLp = trv_gidLp and " + dataWiersza + " = w.RVS_Data where not (" +
+                  korekta + ") or tsv_gidnumer is not null) u1 " + zlaczeniaStrony;
+        return strona;
+    }
     if (poLiniach || !WarunekKazdejLinii(filtr)) {
         out.sql = "(select " + u1 + dokumentyStrony + ") u1 " + zlaczenia() + zlaczeniaStrony;
         return strona;

@@ -1,9 +1,11 @@
 #include "engine/vatregister/KolumnyUzytkownika.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "engine/vatregister/ListaRejestrVAT.h"
@@ -56,6 +58,23 @@ protected:
                                                 : "TrN_KntNumer from HYK.TraNag where TrN_GIDNumer = ";
         return tekst("select KnT_Nip from HYK.KntKarty where KnT_GIDNumer = (select " + kolumna +
                      std::to_string(numer) + ")");
+    }
+    // The reads of user columns' values (the statements that name the first column's value) the
+    // database ran while `krok` ran.
+    template <class Krok>
+    static long odczytyKolumn(Krok&& krok) {
+        long n = 0;
+        sqlite3_trace_v2(
+            host::db::connection(), SQLITE_TRACE_STMT,
+            [](unsigned, void* ctx, void* p, void*) -> int {
+                const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(p));
+                if (sql && std::strstr(sql, "VT_Wartosc1")) ++*static_cast<long*>(ctx);
+                return 0;
+            },
+            &n);
+        krok();
+        sqlite3_trace_v2(host::db::connection(), 0, nullptr, nullptr);
+        return n;
     }
     static long long ileDefinicji() {
         return host::valueInt(host::db::scalar("select count(*) from HYK.KolumnyListy", {}));
@@ -168,6 +187,81 @@ TEST_F(KolumnyUzytkownikaTest, RowsCarryTheirValuesByTheirVariant) {
         EXPECT_FALSE(kwota.empty());
         EXPECT_EQ(r.PolaUzytkownika[0], kwota) << r.NumerFaktury;
     }
+}
+
+// A page's rows read their columns together, each row with exactly the values its own read
+// gives: the first source row of its condition, "" for NULL or no row, at most 100 characters;
+// a condition that is not the document's keys alone is read by itself; a set of columns naming
+// only the header reads as one naming the lines and the counterparty.
+TEST_F(KolumnyUzytkownikaTest, APagesRowsReadTheirColumnsTogetherAsEachAlone) {
+    std::vector<std::string> warunki;
+    host::db::runSqlParams("select TrN_GIDTyp, TrN_GIDNumer from HYK.TraNag union all select SaN_GIDTyp, SaN_GIDNumer "
+                           "from HYK.SadNag",
+                           {}, [&](const std::vector<host::Value>& r) {
+                               warunki.push_back(WarunekWiersza(1, Short(host::valueInt(r[0])), Long(host::valueInt(r[1])),
+                                                                0, 0, 0, 0));
+                           });
+    ASSERT_GE(warunki.size(), 3u);
+    const std::string brak = WarunekWiersza(1, 1521, 987654, 0, 0, 0, 0);
+    const std::string dataPO = WarunekWiersza(2, 1521, 21, 0, 20260915, 0, 0);
+    const std::string obce[] = {dataPO, WarunekWiersza(4, 1521, 21, 1521, 0, 1, 21), "", "1=0",
+                                "DokGIDTyp=1521 and DokGIDNumer=-21", "DokGIDTyp=1521 or DokGIDNumer=21"};
+    // Several chunks and a short rest, the same document more than once, the others between.
+    std::vector<std::string> strona;
+    for (std::size_t i = 0; strona.size() < 140; ++i) {
+        strona.push_back(warunki[i % warunki.size()]);
+        if (i % 17 == 3) strona.push_back(brak);
+        if (i % 29 == 5) strona.push_back(obce[(i / 29) % std::size(obce)]);
+    }
+    const std::string dlugi(150, 'x');
+    const std::vector<std::vector<std::pair<const char*, std::string>>> zestawy = {
+        {{"VT_Obcy", "TrN_DokumentObcy"}, {"VT_Dok", "DokGIDNumer"}},
+        {{"VT_Netto", "TSV_NettoP"},
+         {"VT_Nip", "KNT.KnT_Nip"},
+         {"VT_Dlugi", "case when DokGIDTyp = 3376 then null else '" + dlugi + "' end"},
+         {"VT_Sad", "SaN_GIDNumer"},
+         {"VT_Plat", "(select count(*) from HYK.TraPlat where TrP_GIDNumer = DokGIDNumer)"}},
+    };
+    for (const auto& zestaw : zestawy) {
+        KolumnyUzytkownika k;
+        k.Init(ProceduraOkna, 1, NumerListyRejestru);
+        UstawZrodloRejestru(k);
+        Short lp = 0;
+        for (const auto& [nazwa, wyrazenie] : zestaw) ASSERT_TRUE(zdefiniuj(1, ++lp, nazwa, nazwa, wyrazenie)) << wyrazenie;
+        ASSERT_EQ(k.GenerateQueue(), Long(zestaw.size()));
+        std::vector<std::vector<std::string>> razem;
+        const long odczyty = odczytyKolumn([&] { razem = k.FillNewQueueFields(strona); });
+        ASSERT_EQ(razem.size(), strona.size());
+        long osobne = 0;
+        for (std::size_t i = 0; i < strona.size(); ++i) {
+            EXPECT_EQ(razem[i], k.FillNewQueueFields(strona[i])) << strona[i];
+            osobne += std::find(std::begin(obce), std::end(obce), strona[i]) != std::end(obce) ? 1 : 0;
+        }
+        EXPECT_LE(odczyty, osobne + 3) << "one read a row";
+        EXPECT_EQ(k.FillNewQueueFields(std::vector<std::string>{brak}),
+                  (std::vector<std::vector<std::string>>{std::vector<std::string>(zestaw.size())}));
+        for (Short i = 1; i <= lp; ++i) EXPECT_TRUE(k.Remove(1, i));
+    }
+    // The edges the values met: a long text cut at 100, a NULL and no row as "".
+    KolumnyUzytkownika k;
+    k.Init(ProceduraOkna, 1, NumerListyRejestru);
+    UstawZrodloRejestru(k);
+    ASSERT_TRUE(zdefiniuj(1, 1, "VT_Dlugi", "Długi", "case when DokGIDTyp = 3376 then null else '" + dlugi + "' end"));
+    k.GenerateQueue();
+    const auto w = k.FillNewQueueFields(std::vector<std::string>{WarunekWiersza(1, 1521, 21, 0, 0, 0, 0),
+                                                                 WarunekWiersza(1, 3376, 1, 0, 0, 0, 0), brak});
+    EXPECT_EQ(w, (std::vector<std::vector<std::string>>{{dlugi.substr(0, 100)}, {""}, {""}}));
+}
+
+// The list's page reads its rows' columns in one read, not one a row.
+TEST_F(KolumnyUzytkownikaTest, TheListsPageReadsItsColumnsOnce) {
+    ASSERT_TRUE(zdefiniuj(1, 1, "VT_Nip", "NIP kontrahenta", "KNT.KnT_Nip"));
+    PrzegladRejestru p;
+    wrzesien(p);
+    const long odczyty = odczytyKolumn([&] { ASSERT_EQ(p.Silnik().NaPoczatek(), 0); });
+    ASSERT_EQ(p.Lista().records(), 3u);
+    EXPECT_EQ(odczyty, 1);
+    for (const auto& r : p.Lista()) EXPECT_EQ(r.PolaUzytkownika, std::vector<std::string>{nip(r.GIDTyp, r.GIDNumer)});
 }
 
 // In the window the columns follow the list's own, with their headers and the rows' values; a

@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <set>
 
 #include "engine/vatregister/ListaRejestrVAT.h"
 #include "engine/vatregister/ListaRejestru.h"
@@ -59,22 +60,38 @@ protected:
         return tekst("select KnT_Nip from HYK.KntKarty where KnT_GIDNumer = (select " + kolumna +
                      std::to_string(numer) + ")");
     }
-    // The reads of user columns' values (the statements that name the first column's value) the
-    // database ran while `krok` ran.
+    // The reads of user columns' values (the statements that name the first column's value, as
+    // the database runs them) while `krok` ran.
     template <class Krok>
-    static long odczytyKolumn(Krok&& krok) {
-        long n = 0;
+    static std::vector<std::string> odczytyKolumn(Krok&& krok) {
+        std::vector<std::string> odczyty;
         sqlite3_trace_v2(
             host::db::connection(), SQLITE_TRACE_STMT,
             [](unsigned, void* ctx, void* p, void*) -> int {
                 const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(p));
-                if (sql && std::strstr(sql, "VT_Wartosc1")) ++*static_cast<long*>(ctx);
+                if (sql && std::strstr(sql, "VT_Wartosc1")) static_cast<std::vector<std::string>*>(ctx)->push_back(sql);
                 return 0;
             },
-            &n);
+            &odczyty);
         krok();
         sqlite3_trace_v2(host::db::connection(), 0, nullptr, nullptr);
-        return n;
+        return odczyty;
+    }
+    // The steps of a statement's plan that read the documents' headers other than by seeking
+    // each document's number.
+    static std::vector<std::string> przegladania(const std::string& sql) {
+        std::vector<std::string> out;
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(host::db::connection(), ("explain query plan " + sql).c_str(), -1, &st, nullptr) != SQLITE_OK)
+            return {"not prepared: " + sql};
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            const std::string krok = reinterpret_cast<const char*>(sqlite3_column_text(st, 3));
+            const bool naglowki = krok.find("TraNag") != std::string::npos || krok.find("SadNag") != std::string::npos;
+            if (naglowki && (krok.rfind("SEARCH", 0) != 0 || krok.find("GIDNumer=?") == std::string::npos))
+                out.push_back(krok);
+        }
+        sqlite3_finalize(st);
+        return out;
     }
     static long long ileDefinicji() {
         return host::valueInt(host::db::scalar("select count(*) from HYK.KolumnyListy", {}));
@@ -195,9 +212,11 @@ TEST_F(KolumnyUzytkownikaTest, RowsCarryTheirValuesByTheirVariant) {
 // only the header reads as one naming the lines and the counterparty.
 TEST_F(KolumnyUzytkownikaTest, APagesRowsReadTheirColumnsTogetherAsEachAlone) {
     std::vector<std::string> warunki;
+    std::set<Short> typy;
     host::db::runSqlParams("select TrN_GIDTyp, TrN_GIDNumer from HYK.TraNag union all select SaN_GIDTyp, SaN_GIDNumer "
                            "from HYK.SadNag",
                            {}, [&](const std::vector<host::Value>& r) {
+                               typy.insert(Short(host::valueInt(r[0])));
                                warunki.push_back(WarunekWiersza(1, Short(host::valueInt(r[0])), Long(host::valueInt(r[1])),
                                                                 0, 0, 0, 0));
                            });
@@ -230,14 +249,17 @@ TEST_F(KolumnyUzytkownikaTest, APagesRowsReadTheirColumnsTogetherAsEachAlone) {
         for (const auto& [nazwa, wyrazenie] : zestaw) ASSERT_TRUE(zdefiniuj(1, ++lp, nazwa, nazwa, wyrazenie)) << wyrazenie;
         ASSERT_EQ(k.GenerateQueue(), Long(zestaw.size()));
         std::vector<std::vector<std::string>> razem;
-        const long odczyty = odczytyKolumn([&] { razem = k.FillNewQueueFields(strona); });
+        const auto odczyty = odczytyKolumn([&] { razem = k.FillNewQueueFields(strona); });
         ASSERT_EQ(razem.size(), strona.size());
-        long osobne = 0;
+        std::size_t osobne = 0;
         for (std::size_t i = 0; i < strona.size(); ++i) {
             EXPECT_EQ(razem[i], k.FillNewQueueFields(strona[i])) << strona[i];
             osobne += std::find(std::begin(obce), std::end(obce), strona[i]) != std::end(obce) ? 1 : 0;
         }
-        EXPECT_LE(odczyty, osobne + 3) << "one read a row";
+        // A chunk of 64 rows of a document type a read, each seeking its documents by their keys.
+        EXPECT_LE(odczyty.size(), osobne + typy.size() + strona.size() / 64) << "one read a row";
+        for (const auto& sql : odczyty)
+            if (sql.find(" in (") != std::string::npos) EXPECT_EQ(przegladania(sql), std::vector<std::string>{}) << sql;
         EXPECT_EQ(k.FillNewQueueFields(std::vector<std::string>{brak}),
                   (std::vector<std::vector<std::string>>{std::vector<std::string>(zestaw.size())}));
         for (Short i = 1; i <= lp; ++i) EXPECT_TRUE(k.Remove(1, i));
@@ -253,15 +275,24 @@ TEST_F(KolumnyUzytkownikaTest, APagesRowsReadTheirColumnsTogetherAsEachAlone) {
     EXPECT_EQ(w, (std::vector<std::vector<std::string>>{{dlugi.substr(0, 100)}, {""}, {""}}));
 }
 
-// The list's page reads its rows' columns in one read, not one a row.
-TEST_F(KolumnyUzytkownikaTest, TheListsPageReadsItsColumnsOnce) {
+// The list's page reads its rows' columns by document type, not one read a row.
+TEST_F(KolumnyUzytkownikaTest, TheListsPageReadsItsColumnsByDocumentType) {
     ASSERT_TRUE(zdefiniuj(1, 1, "VT_Nip", "NIP kontrahenta", "KNT.KnT_Nip"));
     PrzegladRejestru p;
-    wrzesien(p);
-    const long odczyty = odczytyKolumn([&] { ASSERT_EQ(p.Silnik().NaPoczatek(), 0); });
-    ASSERT_EQ(p.Lista().records(), 3u);
-    EXPECT_EQ(odczyty, 1);
-    for (const auto& r : p.Lista()) EXPECT_EQ(r.PolaUzytkownika, std::vector<std::string>{nip(r.GIDTyp, r.GIDNumer)});
+    p.Filtr.Rejestr = WszystkieZakupu;
+    p.Filtr.lZakupSprzedaz = 1;
+    p.Filtr.FirmaNumer = 1;
+    p.Filtr.VATRok = 2026;
+    p.Filtr.VATMiesiac = 8;  // three trade purchases
+    ASSERT_TRUE(p.Przygotuj());
+    const auto odczyty = odczytyKolumn([&] { ASSERT_EQ(p.Silnik().NaPoczatek(), 0); });
+    std::set<Short> typy;
+    for (const auto& r : p.Lista()) {
+        typy.insert(r.GIDTyp);
+        EXPECT_EQ(r.PolaUzytkownika, std::vector<std::string>{nip(r.GIDTyp, r.GIDNumer)}) << r.GIDNumer;
+    }
+    ASSERT_GT(p.Lista().records(), typy.size());
+    EXPECT_EQ(odczyty.size(), typy.size());
 }
 
 // In the window the columns follow the list's own, with their headers and the rows' values; a

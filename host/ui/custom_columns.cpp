@@ -321,11 +321,13 @@ std::vector<std::vector<std::string>> VTCustomListBoxColumnsClass::FillNewQueueF
     for (const auto& t : tables_)
         if (t.join == ui::ListTableRef::Join::Base) baza = t.table;
 
-    // The conditions of one shape (the same columns in the same order) with their numbers.
+    // The conditions of one shape (the same columns in the same order) and the same numbers but
+    // the last one's, with their rows and last numbers.
     struct Grupa {
         std::vector<std::string> kolumny;
+        std::vector<std::int64_t> przedrostek;
         std::vector<std::size_t> wiersze;
-        std::vector<std::vector<std::int64_t>> klucze;
+        std::vector<std::int64_t> ostatnie;
     };
     std::vector<Grupa> grupy;
     std::vector<std::size_t> pojedyncze;
@@ -337,20 +339,24 @@ std::vector<std::vector<std::string>> VTCustomListBoxColumnsClass::FillNewQueueF
             pojedyncze.push_back(i);
             continue;
         }
+        std::vector<std::int64_t> liczby;
+        for (const auto& p : params) liczby.push_back(valueInt(p));
+        const std::int64_t ostatnia = liczby.back();
+        liczby.pop_back();
         auto g = std::find_if(grupy.begin(), grupy.end(), [&](const Grupa& x) {
-            return std::equal(x.kolumny.begin(), x.kolumny.end(), kolumny.begin(), kolumny.end(), iequals);
+            return x.przedrostek == liczby &&
+                   std::equal(x.kolumny.begin(), x.kolumny.end(), kolumny.begin(), kolumny.end(), iequals);
         });
-        if (g == grupy.end()) g = grupy.insert(grupy.end(), Grupa{std::move(kolumny), {}, {}});
-        std::vector<std::int64_t> klucz;
-        for (const auto& p : params) klucz.push_back(valueInt(p));
+        if (g == grupy.end()) g = grupy.insert(grupy.end(), Grupa{std::move(kolumny), std::move(liczby), {}, {}});
         g->wiersze.push_back(i);
-        g->klucze.push_back(std::move(klucz));
+        g->ostatnie.push_back(ostatnia);
     }
 
-    // A chunk of 64 rows (8 for a short rest), the last row's condition repeated to fill it, so
-    // that each shape and size is one prepared statement. A result row belongs to the conditions
-    // its keys meet; the first one a condition meets is its row, as its own statement reads it
-    // (the chunk's plan seeks each condition's base row as that statement does).
+    // A chunk of 64 rows (8 for a short rest) reads "first = ? and ... and last in (...)", the
+    // list filled up with the chunk's last number, so that each shape and size is one prepared
+    // statement whose plan seeks the base's index. A result row belongs to the conditions its
+    // keys meet; the first one a condition meets is its row, as its own statement reads it (the
+    // base rows of one key come together, each with its joined rows in that statement's order).
     for (const Grupa& g : grupy) {
         const std::size_t k = g.kolumny.size();
         for (std::size_t od = 0; od < g.wiersze.size();) {
@@ -359,31 +365,39 @@ std::vector<std::vector<std::string>> VTCustomListBoxColumnsClass::FillNewQueueF
             std::string sql = "select ";
             for (std::size_t c = 0; c < k; ++c) sql += g.kolumny[c] + ", ";
             sql += select_ + " from " + fromStrony_ + " where ";
-            std::string warunek = "(";
-            for (std::size_t c = 0; c < k; ++c) warunek += (c ? " and " : "") + g.kolumny[c] + " = ?";
-            warunek += ")";
             std::vector<Value> params;
-            params.reserve(rozmiar * k);
-            for (std::size_t n = 0; n < rozmiar; ++n) {
-                sql += (n ? " or " : "") + warunek;
-                for (std::int64_t v : g.klucze[od + std::min(n, ile - 1)]) params.emplace_back(std::in_place_type<std::int64_t>, v);
+            params.reserve(k - 1 + rozmiar);
+            for (std::size_t c = 0; c + 1 < k; ++c) {
+                sql += g.kolumny[c] + " = ? and ";
+                params.emplace_back(std::in_place_type<std::int64_t>, g.przedrostek[c]);
             }
+            sql += g.kolumny[k - 1] + " in (?";
+            for (std::size_t n = 1; n < rozmiar; ++n) sql += ", ?";
+            sql += ")";
+            for (std::size_t n = 0; n < rozmiar; ++n)
+                params.emplace_back(std::in_place_type<std::int64_t>, g.ostatnie[od + std::min(n, ile - 1)]);
+            // The chunk's rows by their last number.
+            std::vector<std::pair<std::int64_t, std::size_t>> wgLiczby;
+            for (std::size_t n = 0; n < ile; ++n) wgLiczby.emplace_back(g.ostatnie[od + n], g.wiersze[od + n]);
+            std::sort(wgLiczby.begin(), wgLiczby.end());
             std::vector<bool> jest(ile);
             bool obce = false;  // a key that is no whole number: the chunk is read row by row
             const int rc = db::runSqlParams(sql, params, [&](const std::vector<Value>& r) {
                 if (obce || r.size() < k) return;
-                for (std::size_t n = 0; n < ile; ++n) {
-                    if (jest[n]) continue;
-                    bool rowny = true;
-                    for (std::size_t c = 0; c < k && rowny; ++c) {
-                        const auto* v = std::get_if<std::int64_t>(&r[c]);
-                        if (!v) obce = true;
-                        rowny = v && *v == g.klucze[od + n][c];
+                for (std::size_t c = 0; c < k; ++c) {
+                    const auto* v = std::get_if<std::int64_t>(&r[c]);
+                    if (!v || (c + 1 < k && *v != g.przedrostek[c])) {
+                        obce = true;
+                        return;
                     }
-                    if (obce) return;
-                    if (!rowny) continue;
+                }
+                const std::int64_t ostatnia = std::get<std::int64_t>(r[k - 1]);
+                auto it = std::lower_bound(wgLiczby.begin(), wgLiczby.end(), std::make_pair(ostatnia, std::size_t(0)));
+                for (; it != wgLiczby.end() && it->first == ostatnia; ++it) {
+                    const std::size_t n = std::size_t(it - wgLiczby.begin());
+                    if (jest[n]) continue;
                     jest[n] = true;
-                    auto& w = out[g.wiersze[od + n]];
+                    auto& w = out[it->second];
                     for (std::size_t i = 0; i < w.size() && k + i < r.size(); ++i)
                         w[i] = clipText(valueText(r[k + i]), CustomColumnWidth);
                 }

@@ -13,9 +13,10 @@
 // source (the list builds it from the row's keys) and reads every column of the row in one
 // statement; each value is text of at most 100 characters, "" for NULL or no row. A page of
 // rows is read by a few statements: the rows whose conditions are equalities of the source's
-// base columns to numbers in chunks (an OR of their conditions, each result row given to the
-// condition its keys meet, the first one as a row's own statement reads it), the others one by
-// one. A chunk leaves out the joins that no column names (see CustomSourceJoin).
+// base columns to numbers in chunks (those that differ only in the last number together, each
+// result row given to the condition its keys meet, the first one as a row's own statement reads
+// it), the others one by one. A chunk leaves out the joins that no column names (see
+// CustomSourceJoin).
 #include <string>
 #include <string_view>
 #include <vector>

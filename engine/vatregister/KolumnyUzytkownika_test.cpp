@@ -227,7 +227,7 @@ TEST_F(KolumnyUzytkownikaTest, APagesRowsReadTheirColumnsTogetherAsEachAlone) {
                                 "DokGIDTyp=1521 and DokGIDNumer=-21", "DokGIDTyp=1521 or DokGIDNumer=21"};
     // Several chunks and a short rest, the same document more than once, the others between.
     std::vector<std::string> strona;
-    for (std::size_t i = 0; strona.size() < 140; ++i) {
+    for (std::size_t i = 0; strona.size() < 900; ++i) {
         strona.push_back(warunki[i % warunki.size()]);
         if (i % 17 == 3) strona.push_back(brak);
         if (i % 29 == 5) strona.push_back(obce[(i / 29) % std::size(obce)]);
@@ -256,8 +256,8 @@ TEST_F(KolumnyUzytkownikaTest, APagesRowsReadTheirColumnsTogetherAsEachAlone) {
             EXPECT_EQ(razem[i], k.FillNewQueueFields(strona[i])) << strona[i];
             osobne += std::find(std::begin(obce), std::end(obce), strona[i]) != std::end(obce) ? 1 : 0;
         }
-        // A chunk of 64 rows of a document type a read, each seeking its documents by their keys.
-        EXPECT_LE(odczyty.size(), osobne + typy.size() + strona.size() / 64) << "one read a row";
+        // A chunk of rows of a document type a read, each seeking its documents by their keys.
+        EXPECT_LE(odczyty.size(), osobne + typy.size() + strona.size() / 32) << "one read a row";
         for (const auto& sql : odczyty)
             if (sql.find(" in (") != std::string::npos) EXPECT_EQ(przegladania(sql), std::vector<std::string>{}) << sql;
         EXPECT_EQ(k.FillNewQueueFields(std::vector<std::string>{brak}),

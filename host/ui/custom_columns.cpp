@@ -331,10 +331,16 @@ std::vector<std::vector<std::string>> VTCustomListBoxColumnsClass::FillNewQueueF
     };
     std::vector<Grupa> grupy;
     std::vector<std::size_t> pojedyncze;
+    // A page's conditions mostly share their shape with the one before: its columns are kept.
+    std::string poprzedni;
+    std::vector<std::string> kolumny;
     for (std::size_t i = 0; i < rowConditions.size(); ++i) {
         std::vector<Value> params;
-        const std::string ksztalt = baza ? parametryzuj(rowConditions[i], params) : std::string();
-        std::vector<std::string> kolumny = baza ? kolumnyRownosci(ksztalt, *baza) : std::vector<std::string>{};
+        std::string ksztalt = baza ? parametryzuj(rowConditions[i], params) : std::string();
+        if (ksztalt != poprzedni || i == 0) {
+            kolumny = baza ? kolumnyRownosci(ksztalt, *baza) : std::vector<std::string>{};
+            poprzedni = std::move(ksztalt);
+        }
         if (kolumny.empty() || kolumny.size() != params.size()) {
             pojedyncze.push_back(i);
             continue;
@@ -344,15 +350,14 @@ std::vector<std::vector<std::string>> VTCustomListBoxColumnsClass::FillNewQueueF
         const std::int64_t ostatnia = liczby.back();
         liczby.pop_back();
         auto g = std::find_if(grupy.begin(), grupy.end(), [&](const Grupa& x) {
-            return x.przedrostek == liczby &&
-                   std::equal(x.kolumny.begin(), x.kolumny.end(), kolumny.begin(), kolumny.end(), iequals);
+            return x.przedrostek == liczby && x.kolumny == kolumny;
         });
-        if (g == grupy.end()) g = grupy.insert(grupy.end(), Grupa{std::move(kolumny), std::move(liczby), {}, {}});
+        if (g == grupy.end()) g = grupy.insert(grupy.end(), Grupa{kolumny, std::move(liczby), {}, {}});
         g->wiersze.push_back(i);
         g->ostatnie.push_back(ostatnia);
     }
 
-    // A chunk of 64 rows (8 for a short rest) reads "first = ? and ... and last in (...)", the
+    // A chunk of 256 rows (32 or 8 for a shorter rest) reads "first = ? and ... and last in (...)", the
     // list filled up with the chunk's last number, so that each shape and size is one prepared
     // statement whose plan seeks the base's index. A result row belongs to the conditions its
     // keys meet; the first one a condition meets is its row, as its own statement reads it (the
@@ -360,8 +365,8 @@ std::vector<std::vector<std::string>> VTCustomListBoxColumnsClass::FillNewQueueF
     for (const Grupa& g : grupy) {
         const std::size_t k = g.kolumny.size();
         for (std::size_t od = 0; od < g.wiersze.size();) {
-            const std::size_t ile = std::min<std::size_t>(g.wiersze.size() - od, 64);
-            const std::size_t rozmiar = ile > 8 ? 64 : 8;
+            const std::size_t ile = std::min<std::size_t>(g.wiersze.size() - od, 256);
+            const std::size_t rozmiar = ile > 32 ? 256 : ile > 8 ? 32 : 8;
             std::string sql = "select ";
             for (std::size_t c = 0; c < k; ++c) sql += g.kolumny[c] + ", ";
             sql += select_ + " from " + fromStrony_ + " where ";

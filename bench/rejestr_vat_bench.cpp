@@ -11,8 +11,8 @@
 //                           of the list; Rejestr_StronaWGore/50, /99 a page up from its first row;
 //   Rejestr_NaKoniec        the last page;
 //   Rejestr_Znajdz          finding a middle row and loading the list from it;
-//   Rejestr_KolumnyUzytkownika_NaPoczatek   the first page with two user-defined columns (each
-//                           row's values read by its own statement);
+//   Rejestr_KolumnyUzytkownika_NaPoczatek   the first page with two user-defined columns (the
+//                           page's values read a few hundred documents of a type a statement);
 // Each case makes one untimed call before the timed ones, as a list open in the window has (the
 // first call of a new list also pays for its first memory: Rejestr_NaPoczatek_NowaLista), and
 // checks that the list then holds the documents in the plain query's order. Target for every row

@@ -25,14 +25,21 @@ const host::db::TableInfo& tabelaDok() {
     return t;
 }
 
-const char* const FromRejestru =
+// The source's FROM: the documents' keys, then the joins a column's expression may name.
+const char* const BazaRejestru =
     "(select TrN_GIDTyp DokGIDTyp, TrN_GIDNumer DokGIDNumer from HYK.TraNag"
-    " union all select SaN_GIDTyp, SaN_GIDNumer from HYK.SadNag) Dok"
-    " left join HYK.TraNag on TrN_GIDTyp = DokGIDTyp and TrN_GIDNumer = DokGIDNumer"
-    " left join HYK.SadNag on SaN_GIDTyp = DokGIDTyp and SaN_GIDNumer = DokGIDNumer"
-    " left join HYK.KntKarty KNT on KNT.KnT_GIDNumer = isnull(TrN_KntNumer, SaN_KntNumer)"
-    " left join HYK.TraSVat on TSV_GIDTyp = DokGIDTyp and TSV_GIDNumer = DokGIDNumer"
-    " left join HYK.TraPlat on TrP_GIDTyp = DokGIDTyp and TrP_GIDNumer = DokGIDNumer";
+    " union all select SaN_GIDTyp, SaN_GIDNumer from HYK.SadNag) Dok";
+
+std::vector<host::CustomSourceJoin> zlaczeniaRejestru() {
+    return {
+        {" left join HYK.TraNag on TrN_GIDTyp = DokGIDTyp and TrN_GIDNumer = DokGIDNumer", "TraNag", {}},
+        {" left join HYK.SadNag on SaN_GIDTyp = DokGIDTyp and SaN_GIDNumer = DokGIDNumer", "SadNag", {}},
+        {" left join HYK.KntKarty KNT on KNT.KnT_GIDNumer = isnull(TrN_KntNumer, SaN_KntNumer)", "KNT",
+         {"TraNag", "SadNag"}},
+        {" left join HYK.TraSVat on TSV_GIDTyp = DokGIDTyp and TSV_GIDNumer = DokGIDNumer", "TraSVat", {}},
+        {" left join HYK.TraPlat on TrP_GIDTyp = DokGIDTyp and TrP_GIDNumer = DokGIDNumer", "TraPlat", {}},
+    };
+}
 
 const char* nazwaTypu(const host::FieldSpec& f) {
     switch (f.type) {
@@ -53,7 +60,7 @@ void UstawZrodloRejestru(host::VTCustomListBoxColumnsClass& k) {
     for (const char* n : {"TraNag", "SadNag", "TraSVat", "TraPlat"})
         if (auto* i = host::db::findTable(n)) t.push_back({i, "", J::Left, {}});
     if (auto* knt = host::db::findTable("KntKarty")) t.push_back({knt, "KNT", J::Left, {}});
-    k.SetSource(std::move(t), FromRejestru);
+    k.SetSource(std::move(t), BazaRejestru, zlaczeniaRejestru());
 }
 
 void KolumnyRejestru::Przelacz(Byte wariantFormatu) {

@@ -1,10 +1,13 @@
 #include "engine/vatregister/KolumnyUzytkownika.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
+#include <set>
 
 #include "engine/vatregister/ListaRejestrVAT.h"
 #include "engine/vatregister/ListaRejestru.h"
@@ -56,6 +59,39 @@ protected:
                                                 : "TrN_KntNumer from HYK.TraNag where TrN_GIDNumer = ";
         return tekst("select KnT_Nip from HYK.KntKarty where KnT_GIDNumer = (select " + kolumna +
                      std::to_string(numer) + ")");
+    }
+    // The reads of user columns' values (the statements that name the first column's value, as
+    // the database runs them) while `krok` ran.
+    template <class Krok>
+    static std::vector<std::string> odczytyKolumn(Krok&& krok) {
+        std::vector<std::string> odczyty;
+        sqlite3_trace_v2(
+            host::db::connection(), SQLITE_TRACE_STMT,
+            [](unsigned, void* ctx, void* p, void*) -> int {
+                const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(p));
+                if (sql && std::strstr(sql, "VT_Wartosc1")) static_cast<std::vector<std::string>*>(ctx)->push_back(sql);
+                return 0;
+            },
+            &odczyty);
+        krok();
+        sqlite3_trace_v2(host::db::connection(), 0, nullptr, nullptr);
+        return odczyty;
+    }
+    // The steps of a statement's plan that read the documents' headers other than by seeking
+    // each document's number.
+    static std::vector<std::string> przegladania(const std::string& sql) {
+        std::vector<std::string> out;
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(host::db::connection(), ("explain query plan " + sql).c_str(), -1, &st, nullptr) != SQLITE_OK)
+            return {"not prepared: " + sql};
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            const std::string krok = reinterpret_cast<const char*>(sqlite3_column_text(st, 3));
+            const bool naglowki = krok.find("TraNag") != std::string::npos || krok.find("SadNag") != std::string::npos;
+            if (naglowki && (krok.rfind("SEARCH", 0) != 0 || krok.find("GIDNumer=?") == std::string::npos))
+                out.push_back(krok);
+        }
+        sqlite3_finalize(st);
+        return out;
     }
     static long long ileDefinicji() {
         return host::valueInt(host::db::scalar("select count(*) from HYK.KolumnyListy", {}));
@@ -168,6 +204,95 @@ TEST_F(KolumnyUzytkownikaTest, RowsCarryTheirValuesByTheirVariant) {
         EXPECT_FALSE(kwota.empty());
         EXPECT_EQ(r.PolaUzytkownika[0], kwota) << r.NumerFaktury;
     }
+}
+
+// A page's rows read their columns together, each row with exactly the values its own read
+// gives: the first source row of its condition, "" for NULL or no row, at most 100 characters;
+// a condition that is not the document's keys alone is read by itself; a set of columns naming
+// only the header reads as one naming the lines and the counterparty.
+TEST_F(KolumnyUzytkownikaTest, APagesRowsReadTheirColumnsTogetherAsEachAlone) {
+    std::vector<std::string> warunki;
+    std::set<Short> typy;
+    host::db::runSqlParams("select TrN_GIDTyp, TrN_GIDNumer from HYK.TraNag union all select SaN_GIDTyp, SaN_GIDNumer "
+                           "from HYK.SadNag",
+                           {}, [&](const std::vector<host::Value>& r) {
+                               typy.insert(Short(host::valueInt(r[0])));
+                               warunki.push_back(WarunekWiersza(1, Short(host::valueInt(r[0])), Long(host::valueInt(r[1])),
+                                                                0, 0, 0, 0));
+                           });
+    ASSERT_GE(warunki.size(), 3u);
+    const std::string brak = WarunekWiersza(1, 1521, 987654, 0, 0, 0, 0);
+    const std::string dataPO = WarunekWiersza(2, 1521, 21, 0, 20260915, 0, 0);
+    const std::string obce[] = {dataPO, WarunekWiersza(4, 1521, 21, 1521, 0, 1, 21), "", "1=0",
+                                "DokGIDTyp=1521 and DokGIDNumer=-21", "DokGIDTyp=1521 or DokGIDNumer=21"};
+    // Several chunks and a short rest, the same document more than once, the others between.
+    std::vector<std::string> strona;
+    for (std::size_t i = 0; strona.size() < 900; ++i) {
+        strona.push_back(warunki[i % warunki.size()]);
+        if (i % 17 == 3) strona.push_back(brak);
+        if (i % 29 == 5) strona.push_back(obce[(i / 29) % std::size(obce)]);
+    }
+    const std::string dlugi(150, 'x');
+    const std::vector<std::vector<std::pair<const char*, std::string>>> zestawy = {
+        {{"VT_Obcy", "TrN_DokumentObcy"}, {"VT_Dok", "DokGIDNumer"}},
+        {{"VT_Netto", "TSV_NettoP"},
+         {"VT_Nip", "KNT.KnT_Nip"},
+         {"VT_Dlugi", "case when DokGIDTyp = 3376 then null else '" + dlugi + "' end"},
+         {"VT_Sad", "SaN_GIDNumer"},
+         {"VT_Plat", "(select count(*) from HYK.TraPlat where TrP_GIDNumer = DokGIDNumer)"}},
+    };
+    for (const auto& zestaw : zestawy) {
+        KolumnyUzytkownika k;
+        k.Init(ProceduraOkna, 1, NumerListyRejestru);
+        UstawZrodloRejestru(k);
+        Short lp = 0;
+        for (const auto& [nazwa, wyrazenie] : zestaw) ASSERT_TRUE(zdefiniuj(1, ++lp, nazwa, nazwa, wyrazenie)) << wyrazenie;
+        ASSERT_EQ(k.GenerateQueue(), Long(zestaw.size()));
+        std::vector<std::vector<std::string>> razem;
+        const auto odczyty = odczytyKolumn([&] { razem = k.FillNewQueueFields(strona); });
+        ASSERT_EQ(razem.size(), strona.size());
+        std::size_t osobne = 0;
+        for (std::size_t i = 0; i < strona.size(); ++i) {
+            EXPECT_EQ(razem[i], k.FillNewQueueFields(strona[i])) << strona[i];
+            osobne += std::find(std::begin(obce), std::end(obce), strona[i]) != std::end(obce) ? 1 : 0;
+        }
+        // A chunk of rows of a document type a read, each seeking its documents by their keys.
+        EXPECT_LE(odczyty.size(), osobne + typy.size() + strona.size() / 32) << "one read a row";
+        for (const auto& sql : odczyty)
+            if (sql.find(" in (") != std::string::npos) EXPECT_EQ(przegladania(sql), std::vector<std::string>{}) << sql;
+        EXPECT_EQ(k.FillNewQueueFields(std::vector<std::string>{brak}),
+                  (std::vector<std::vector<std::string>>{std::vector<std::string>(zestaw.size())}));
+        for (Short i = 1; i <= lp; ++i) EXPECT_TRUE(k.Remove(1, i));
+    }
+    // The edges the values met: a long text cut at 100, a NULL and no row as "".
+    KolumnyUzytkownika k;
+    k.Init(ProceduraOkna, 1, NumerListyRejestru);
+    UstawZrodloRejestru(k);
+    ASSERT_TRUE(zdefiniuj(1, 1, "VT_Dlugi", "Długi", "case when DokGIDTyp = 3376 then null else '" + dlugi + "' end"));
+    k.GenerateQueue();
+    const auto w = k.FillNewQueueFields(std::vector<std::string>{WarunekWiersza(1, 1521, 21, 0, 0, 0, 0),
+                                                                 WarunekWiersza(1, 3376, 1, 0, 0, 0, 0), brak});
+    EXPECT_EQ(w, (std::vector<std::vector<std::string>>{{dlugi.substr(0, 100)}, {""}, {""}}));
+}
+
+// The list's page reads its rows' columns by document type, not one read a row.
+TEST_F(KolumnyUzytkownikaTest, TheListsPageReadsItsColumnsByDocumentType) {
+    ASSERT_TRUE(zdefiniuj(1, 1, "VT_Nip", "NIP kontrahenta", "KNT.KnT_Nip"));
+    PrzegladRejestru p;
+    p.Filtr.Rejestr = WszystkieZakupu;
+    p.Filtr.lZakupSprzedaz = 1;
+    p.Filtr.FirmaNumer = 1;
+    p.Filtr.VATRok = 2026;
+    p.Filtr.VATMiesiac = 8;  // three trade purchases
+    ASSERT_TRUE(p.Przygotuj());
+    const auto odczyty = odczytyKolumn([&] { ASSERT_EQ(p.Silnik().NaPoczatek(), 0); });
+    std::set<Short> typy;
+    for (const auto& r : p.Lista()) {
+        typy.insert(r.GIDTyp);
+        EXPECT_EQ(r.PolaUzytkownika, std::vector<std::string>{nip(r.GIDTyp, r.GIDNumer)}) << r.GIDNumer;
+    }
+    ASSERT_GT(p.Lista().records(), typy.size());
+    EXPECT_EQ(odczyty.size(), typy.size());
 }
 
 // In the window the columns follow the list's own, with their headers and the rows' values; a

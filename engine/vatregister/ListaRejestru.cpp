@@ -299,6 +299,13 @@ void DefinicjaZapytaniaRejestru::FillNewQueueFields(const std::string& opisWiers
         Kolumny && Kolumny->IsCustomDefinition() ? Kolumny->FillNewQueueFields(opisWiersza) : std::vector<std::string>{};
 }
 
+void DefinicjaZapytaniaRejestru::WypelnijKolumnyStrony(std::vector<QTLISTAREJESTRUVAT>& wiersze,
+                                                       const std::vector<std::string>& opisy) {
+    std::vector<std::vector<std::string>> w;
+    if (Kolumny && Kolumny->IsCustomDefinition()) w = Kolumny->FillNewQueueFields(opisy);
+    for (std::size_t i = 0; i < wiersze.size(); ++i) wiersze[i].PolaUzytkownika = i < w.size() ? std::move(w[i]) : std::vector<std::string>{};
+}
+
 // ---- the browse ---------------------------------------------------------------------------------
 
 PrzegladRejestru::PrzegladRejestru() {

@@ -110,9 +110,10 @@ public:
     // The mark column from the window's marked rows (by the row's GID text).
     Long PoWypelnieniuWiersza() override;
     // The condition that names the built row for its user-defined columns (`WarunekWiersza` of
-    // the layout variant), and those columns' values read by it.
+    // the layout variant), and those columns' values read by it (a page's rows in a few reads).
     std::string PodajOpisWiersza(Byte pagingObjId, Byte opcja) override;
     void FillNewQueueFields(const std::string& opisWiersza) override;
+    void WypelnijKolumnyStrony(std::vector<QTLISTAREJESTRUVAT>& wiersze, const std::vector<std::string>& opisy) override;
     const host::erp::ZaznaczoneWiersze* Zaznaczenia = nullptr;
     const host::VTCustomListBoxColumnsClass* Kolumny = nullptr;
     Byte WariantFormatu = 1;

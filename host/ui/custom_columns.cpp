@@ -1,5 +1,6 @@
 #include "host/ui/custom_columns.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "host/db/schema/list_columns.h"
@@ -69,6 +70,61 @@ std::string parametryzuj(std::string_view w, std::vector<Value>& params) {
     return out;
 }
 
+bool poczatekNazwy(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
+bool znakNazwy(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// The words of an SQL text outside its quoted texts (names of tables, aliases and columns).
+std::vector<std::string_view> slowa(std::string_view w) {
+    std::vector<std::string_view> out;
+    for (std::size_t i = 0; i < w.size();) {
+        const char c = w[i];
+        if (c == '\'' || c == '"') {
+            const std::size_t k = w.find(c, i + 1);
+            i = k == std::string_view::npos ? w.size() : k + 1;
+        } else if (poczatekNazwy(c)) {
+            std::size_t e = i;
+            while (e < w.size() && znakNazwy(w[e])) ++e;
+            out.push_back(w.substr(i, e - i));
+            i = e;
+        } else if (std::isdigit(static_cast<unsigned char>(c))) {
+            while (i < w.size() && znakNazwy(w[i])) ++i;
+        } else {
+            ++i;
+        }
+    }
+    return out;
+}
+
+// The columns of a parametrized row condition that is "name=? and name=? ...", each a bare
+// column of `baza`; empty for any other condition.
+std::vector<std::string> kolumnyRownosci(std::string_view w, const db::TableInfo& baza) {
+    std::vector<std::string> out;
+    std::size_t i = 0;
+    auto spacje = [&] {
+        while (i < w.size() && std::isspace(static_cast<unsigned char>(w[i]))) ++i;
+    };
+    auto nazwa = [&] {
+        spacje();
+        const std::size_t b = i;
+        if (i < w.size() && poczatekNazwy(w[i]))
+            while (i < w.size() && znakNazwy(w[i])) ++i;
+        return w.substr(b, i - b);
+    };
+    auto znak = [&](char c) {
+        spacje();
+        if (i < w.size() && w[i] == c) return ++i, true;
+        return false;
+    };
+    for (;;) {
+        const std::string_view n = nazwa();
+        if (n.empty() || !baza.findColumn(n) || !znak('=') || !znak('?')) return {};
+        out.emplace_back(n);
+        spacje();
+        if (i == w.size()) return out;
+        if (!iequals(nazwa(), "and")) return {};
+    }
+}
+
 }  // namespace
 
 void VTCustomListBoxColumnsClass::Init(Long procedureId, Long context, Long listNumber) {
@@ -85,6 +141,17 @@ void VTCustomListBoxColumnsClass::AddColumnsToQueue(std::string_view name, std::
 void VTCustomListBoxColumnsClass::SetSource(std::vector<ui::ListTableRef> tables, std::string from) {
     tables_ = std::move(tables);
     from_ = std::move(from);
+    base_.clear();
+    joins_.clear();
+}
+
+void VTCustomListBoxColumnsClass::SetSource(std::vector<ui::ListTableRef> tables, std::string base,
+                                            std::vector<CustomSourceJoin> joins) {
+    std::string from = base;
+    for (const auto& j : joins) from += j.sql;
+    SetSource(std::move(tables), std::move(from));
+    base_ = std::move(base);
+    joins_ = std::move(joins);
 }
 
 ui::ListCheck VTCustomListBoxColumnsClass::Check(const CustomColumnDefinition& d) const {
@@ -186,6 +253,32 @@ Long VTCustomListBoxColumnsClass::GenerateQueue() {
     select_.clear();
     for (std::size_t i = 0; i < nowe.size(); ++i)
         select_ += (i ? ", (" : "(") + nowe[i].expression + ") VT_Wartosc" + std::to_string(i + 1);
+    // A page's chunks join what a column names: a join is kept when a word of an expression is
+    // its table's reference or one of its columns, and so are the joins its condition needs.
+    fromStrony_ = from_;
+    if (!base_.empty()) {
+        auto nazywa = [&](const CustomSourceJoin& j) {
+            const ui::ListTableRef* t = nullptr;
+            for (const auto& r : tables_)
+                if (iequals(r.alias.empty() ? (r.table ? r.table->name : std::string()) : r.alias, j.table)) t = &r;
+            if (!t || !t->table) return true;
+            for (const auto& k : nowe)
+                for (std::string_view s : slowa(k.expression))
+                    if (iequals(s, j.table) || iequals(s, t->table->name) || t->table->findColumn(s)) return true;
+            return false;
+        };
+        std::vector<bool> potrzebne(joins_.size());
+        for (std::size_t i = joins_.size(); i-- > 0;) {
+            if (!potrzebne[i]) potrzebne[i] = nazywa(joins_[i]);
+            if (potrzebne[i])
+                for (std::size_t k = 0; k < i; ++k)
+                    for (const auto& n : joins_[i].needs)
+                        if (iequals(joins_[k].table, n)) potrzebne[k] = true;
+        }
+        fromStrony_ = base_;
+        for (std::size_t i = 0; i < joins_.size(); ++i)
+            if (potrzebne[i]) fromStrony_ += joins_[i].sql;
+    }
     columns_ = std::move(nowe);
     failureLogged_ = false;
     ++version_;
@@ -217,6 +310,109 @@ std::vector<std::string> VTCustomListBoxColumnsClass::FillNewQueueFields(std::st
         failureLogged_ = true;
         OGE().SystemLog().Dopisz(LogOstrzezenie, "Nie odczytano kolumn użytkownika listy: " + FERROR());
     }
+    return out;
+}
+
+std::vector<std::vector<std::string>> VTCustomListBoxColumnsClass::FillNewQueueFields(
+    const std::vector<std::string>& rowConditions) const {
+    std::vector<std::vector<std::string>> out(rowConditions.size(), std::vector<std::string>(columns_.size()));
+    if (columns_.empty()) return out;
+    const db::TableInfo* baza = nullptr;
+    for (const auto& t : tables_)
+        if (t.join == ui::ListTableRef::Join::Base) baza = t.table;
+
+    // The conditions of one shape (the same columns in the same order) and the same numbers but
+    // the last one's, with their rows and last numbers.
+    struct Grupa {
+        std::vector<std::string> kolumny;
+        std::vector<std::int64_t> przedrostek;
+        std::vector<std::size_t> wiersze;
+        std::vector<std::int64_t> ostatnie;
+    };
+    std::vector<Grupa> grupy;
+    std::vector<std::size_t> pojedyncze;
+    // A page's conditions mostly share their shape with the one before: its columns are kept.
+    std::string poprzedni;
+    std::vector<std::string> kolumny;
+    for (std::size_t i = 0; i < rowConditions.size(); ++i) {
+        std::vector<Value> params;
+        std::string ksztalt = baza ? parametryzuj(rowConditions[i], params) : std::string();
+        if (ksztalt != poprzedni || i == 0) {
+            kolumny = baza ? kolumnyRownosci(ksztalt, *baza) : std::vector<std::string>{};
+            poprzedni = std::move(ksztalt);
+        }
+        if (kolumny.empty() || kolumny.size() != params.size()) {
+            pojedyncze.push_back(i);
+            continue;
+        }
+        std::vector<std::int64_t> liczby;
+        for (const auto& p : params) liczby.push_back(valueInt(p));
+        const std::int64_t ostatnia = liczby.back();
+        liczby.pop_back();
+        auto g = std::find_if(grupy.begin(), grupy.end(), [&](const Grupa& x) {
+            return x.przedrostek == liczby && x.kolumny == kolumny;
+        });
+        if (g == grupy.end()) g = grupy.insert(grupy.end(), Grupa{kolumny, std::move(liczby), {}, {}});
+        g->wiersze.push_back(i);
+        g->ostatnie.push_back(ostatnia);
+    }
+
+    // A chunk of 256 rows (32 or 8 for a shorter rest) reads "first = ? and ... and last in (...)", the
+    // list filled up with the chunk's last number, so that each shape and size is one prepared
+    // statement whose plan seeks the base's index. A result row belongs to the conditions its
+    // keys meet; the first one a condition meets is its row, as its own statement reads it (the
+    // base rows of one key come together, each with its joined rows in that statement's order).
+    for (const Grupa& g : grupy) {
+        const std::size_t k = g.kolumny.size();
+        for (std::size_t od = 0; od < g.wiersze.size();) {
+            const std::size_t ile = std::min<std::size_t>(g.wiersze.size() - od, 256);
+            const std::size_t rozmiar = ile > 32 ? 256 : ile > 8 ? 32 : 8;
+            std::string sql = "select ";
+            for (std::size_t c = 0; c < k; ++c) sql += g.kolumny[c] + ", ";
+            sql += select_ + " from " + fromStrony_ + " where ";
+            std::vector<Value> params;
+            params.reserve(k - 1 + rozmiar);
+            for (std::size_t c = 0; c + 1 < k; ++c) {
+                sql += g.kolumny[c] + " = ? and ";
+                params.emplace_back(std::in_place_type<std::int64_t>, g.przedrostek[c]);
+            }
+            sql += g.kolumny[k - 1] + " in (?";
+            for (std::size_t n = 1; n < rozmiar; ++n) sql += ", ?";
+            sql += ")";
+            for (std::size_t n = 0; n < rozmiar; ++n)
+                params.emplace_back(std::in_place_type<std::int64_t>, g.ostatnie[od + std::min(n, ile - 1)]);
+            // The chunk's rows by their last number.
+            std::vector<std::pair<std::int64_t, std::size_t>> wgLiczby;
+            for (std::size_t n = 0; n < ile; ++n) wgLiczby.emplace_back(g.ostatnie[od + n], g.wiersze[od + n]);
+            std::sort(wgLiczby.begin(), wgLiczby.end());
+            std::vector<bool> jest(ile);
+            bool obce = false;  // a key that is no whole number: the chunk is read row by row
+            const int rc = db::runSqlParams(sql, params, [&](const std::vector<Value>& r) {
+                if (obce || r.size() < k) return;
+                for (std::size_t c = 0; c < k; ++c) {
+                    const auto* v = std::get_if<std::int64_t>(&r[c]);
+                    if (!v || (c + 1 < k && *v != g.przedrostek[c])) {
+                        obce = true;
+                        return;
+                    }
+                }
+                const std::int64_t ostatnia = std::get<std::int64_t>(r[k - 1]);
+                auto it = std::lower_bound(wgLiczby.begin(), wgLiczby.end(), std::make_pair(ostatnia, std::size_t(0)));
+                for (; it != wgLiczby.end() && it->first == ostatnia; ++it) {
+                    const std::size_t n = std::size_t(it - wgLiczby.begin());
+                    if (jest[n]) continue;
+                    jest[n] = true;
+                    auto& w = out[it->second];
+                    for (std::size_t i = 0; i < w.size() && k + i < r.size(); ++i)
+                        w[i] = clipText(valueText(r[k + i]), CustomColumnWidth);
+                }
+            });
+            if (rc || obce)
+                for (std::size_t n = 0; n < ile; ++n) out[g.wiersze[od + n]] = FillNewQueueFields(rowConditions[g.wiersze[od + n]]);
+            od += ile;
+        }
+    }
+    for (std::size_t i : pojedyncze) out[i] = FillNewQueueFields(rowConditions[i]);
     return out;
 }
 

@@ -11,7 +11,12 @@
 //
 // The values of a row: `FillNewQueueFields` takes the condition that names the row in the
 // source (the list builds it from the row's keys) and reads every column of the row in one
-// statement; each value is text of at most 100 characters, "" for NULL or no row.
+// statement; each value is text of at most 100 characters, "" for NULL or no row. A page of
+// rows is read by a few statements: the rows whose conditions are equalities of the source's
+// base columns to numbers in chunks (those that differ only in the last number together, each
+// result row given to the condition its keys meet, the first one as a row's own statement reads
+// it), the others one by one. A chunk leaves out the joins that no column names (see
+// CustomSourceJoin).
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +45,15 @@ struct CustomColumnDefinition {
     Short width = 60;
 };
 
+// A join of the source's FROM that the values of a page may leave out when no column names its
+// table: its text (from its leading blank), the table's reference among the source's tables (its
+// alias, else its name) and the references its condition names besides the base's.
+struct CustomSourceJoin {
+    std::string sql;
+    std::string table;
+    std::vector<std::string> needs;
+};
+
 // Text width of a user column's value.
 inline constexpr int CustomColumnWidth = 100;
 
@@ -51,6 +65,8 @@ public:
     // The list's row source: the tables an expression may name and the FROM its values are read
     // from. A list without a source has no user columns.
     void SetSource(std::vector<ui::ListTableRef> tables, std::string from);
+    // The same with the FROM as its base (the table the row conditions name) and its joins.
+    void SetSource(std::vector<ui::ListTableRef> tables, std::string base, std::vector<CustomSourceJoin> joins);
     // Loads the columns of the procedure, context and list number; their number.
     Long GenerateQueue();
     // Switches to another context and loads its columns.
@@ -62,6 +78,9 @@ public:
     const std::vector<CustomColumn>& columns() const { return columns_; }
     // The values of the row that `rowCondition` names in the source, one per column.
     std::vector<std::string> FillNewQueueFields(std::string_view rowCondition, Long flag = 0) const;
+    // The values of several rows, one list per condition, each as the call for that row alone
+    // gives it.
+    std::vector<std::vector<std::string>> FillNewQueueFields(const std::vector<std::string>& rowConditions) const;
     // The row's buffer without the user fields: they live beside the row's own fields.
     void FillOriginalBuffer() {}
     // Changes with every load of another set of columns (a list re-lays its columns on a change).
@@ -86,6 +105,9 @@ public:
 private:
     std::vector<ui::ListTableRef> tables_;
     std::string from_;
+    std::string base_;                       // with joins_: the FROM is base_ and every join
+    std::vector<CustomSourceJoin> joins_;
+    std::string fromStrony_;                 // the FROM of a page's chunks: the joins the columns need
     std::vector<CustomColumn> columns_;
     std::string select_;  // the column list of the values' statement
     long version_ = 0;

@@ -91,10 +91,6 @@ class QueryPagingBase {
 public:
     virtual ~QueryPagingBase() = default;
     virtual void FillOriginalBuffer() {}
-    // The user-defined columns of a new row, from the definition's description of the row.
-    virtual void FillNewQueueFields() {
-        if (info_ && info_->CustomColumns) info_->FillNewQueueFields(info_->PodajOpisWiersza(PagingObjID, 0));
-    }
 
     void UstawKonfiguracje(Short ileNaStronie, Short ileZakresowStron, Short ileZakresow, Short maxIloscStron) {
         Konf_IleNaStronie = ileNaStronie;
@@ -377,8 +373,9 @@ private:
         return pos > 0 && std::size_t(pos) <= f.size() ? host::valueText(f[std::size_t(pos) - 1].get(r)) : std::string();
     }
 
-    // Builds a list row from a fetched row; false skips it.
-    bool zbuduj(const WierszDanych& w, Long stronaId, Row& out) {
+    // Builds a list row from a fetched row, its description for the user-defined columns into
+    // `opisy` while the definition has them; false skips it.
+    bool zbuduj(const WierszDanych& w, Long stronaId, Row& out, std::vector<std::string>& opisy) {
         def_->gRekordListy = Row{};
         if (def_->WypelnijWiersz(w.dane)) return false;
         const auto& f = Row::layout().fields;
@@ -388,7 +385,7 @@ private:
         if (def_->PoWypelnieniuWiersza()) return false;
         if (sPos > 0 && std::size_t(sPos) <= f.size())
             f[std::size_t(sPos) - 1].set(def_->gRekordListy, std::int64_t(stronaId));
-        FillNewQueueFields();
+        if (def_->CustomColumns) opisy.push_back(def_->PodajOpisWiersza(PagingObjID, 0));
         out = std::move(def_->gRekordListy);
         return true;
     }
@@ -506,13 +503,16 @@ Long QueryPagingClass<Row>::ZaladujStrone(int kierunek) {
     if (przod) {
         // Built last row first, then put in front of the held rows in one pass.
         std::vector<Row> nowe;
+        std::vector<std::string> opisy;
         nowe.reserve(wiersze.size());
         for (auto it = wiersze.rbegin(); it != wiersze.rend(); ++it) {
             Row r{};
-            if (!zbuduj(*it, StronaIDMax, r)) continue;
+            if (!zbuduj(*it, StronaIDMax, r, opisy)) continue;
             nowe.push_back(std::move(r));
         }
         std::reverse(nowe.begin(), nowe.end());
+        std::reverse(opisy.begin(), opisy.end());
+        if (def_->CustomColumns) def_->WypelnijKolumnyStrony(nowe, opisy);
         const Long wstawione = Long(nowe.size());
         przestaw(std::move(nowe), 0, true);
         ListaPozycjaKursora += wstawione;
@@ -529,12 +529,14 @@ Long QueryPagingClass<Row>::ZaladujStrone(int kierunek) {
         }
     } else {
         std::vector<Row> nowe;
+        std::vector<std::string> opisy;
         nowe.reserve(wiersze.size());
         for (auto& w : wiersze) {
             Row r{};
-            if (!zbuduj(w, StronaIDMax, r)) continue;
+            if (!zbuduj(w, StronaIDMax, r, opisy)) continue;
             nowe.push_back(std::move(r));
         }
+        if (def_->CustomColumns) def_->WypelnijKolumnyStrony(nowe, opisy);
         dodaj(nowe);
         qZaladowaneStrony.push_back(strona);
         while (long(qZaladowaneStrony.size()) > Konf_MaxIloscStron) {

@@ -74,8 +74,8 @@ public:
     // Called after the identifier is stored in the built row; non-zero skips the row.
     virtual Long PoWypelnieniuWiersza() { return 0; }
     virtual void FillOriginalBuffer() {}
-    // Fills the user-defined columns of the built row (gRekordListy) from the row's description;
-    // called for new rows while `CustomColumns` is set.
+    // Fills the user-defined columns of the built row (gRekordListy) from the row's description
+    // (a row read alone; a page's rows: WypelnijKolumnyStrony).
     virtual void FillNewQueueFields(const std::string& opisWiersza) { (void)opisWiersza; }
     virtual std::string DodatkowyWarunek() { return {}; }
     // A text describing the current row (the register: the condition that identifies it).
@@ -143,6 +143,16 @@ template <class Row>
 class QueryPagingInfoClass : public QueryPagingInfoBase {
 public:
     virtual Long WypelnijWiersz(const std::vector<host::Value>& wiersz) = 0;
+    // The user-defined columns of a page's new rows at once (while `CustomColumns` is set), each
+    // row with the description PodajOpisWiersza gave when it was built. By default row by row
+    // through FillNewQueueFields, each row as gRekordListy.
+    virtual void WypelnijKolumnyStrony(std::vector<Row>& wiersze, const std::vector<std::string>& opisy) {
+        for (std::size_t i = 0; i < wiersze.size() && i < opisy.size(); ++i) {
+            gRekordListy = std::move(wiersze[i]);
+            FillNewQueueFields(opisy[i]);
+            wiersze[i] = std::move(gRekordListy);
+        }
+    }
 
     // The row identifier of a built row: the key columns joined by "#" (a field for a key taken
     // from the record, the trimmed constant for a constant key part), at most 200 characters.

@@ -18,6 +18,7 @@
 #include "host/svc/error_manager.h"
 #include "host/svc/messages.h"
 #include "host/svc/system_log.h"
+#include "host/test/statements.h"
 #include "host/test/ui_script.h"
 #include "host/ui/window.h"
 
@@ -65,16 +66,8 @@ protected:
     template <class Krok>
     static std::vector<std::string> odczytyKolumn(Krok&& krok) {
         std::vector<std::string> odczyty;
-        sqlite3_trace_v2(
-            host::db::connection(), SQLITE_TRACE_STMT,
-            [](unsigned, void* ctx, void* p, void*) -> int {
-                const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(p));
-                if (sql && std::strstr(sql, "VT_Wartosc1")) static_cast<std::vector<std::string>*>(ctx)->push_back(sql);
-                return 0;
-            },
-            &odczyty);
-        krok();
-        sqlite3_trace_v2(host::db::connection(), 0, nullptr, nullptr);
+        for (auto& sql : host::test::statementsDuring(std::forward<Krok>(krok)))
+            if (sql.find("VT_Wartosc1") != std::string::npos) odczyty.push_back(std::move(sql));
         return odczyty;
     }
     // The steps of a statement's plan that read the documents' headers other than by seeking
@@ -258,8 +251,11 @@ TEST_F(KolumnyUzytkownikaTest, APagesRowsReadTheirColumnsTogetherAsEachAlone) {
         }
         // A chunk of rows of a document type a read, each seeking its documents by their keys.
         EXPECT_LE(odczyty.size(), osobne + typy.size() + strona.size() / 32) << "one read a row";
-        for (const auto& sql : odczyty)
-            if (sql.find(" in (") != std::string::npos) EXPECT_EQ(przegladania(sql), std::vector<std::string>{}) << sql;
+        for (const auto& sql : odczyty) {
+            if (sql.find(" in (") != std::string::npos) {
+                EXPECT_EQ(przegladania(sql), std::vector<std::string>{}) << sql;
+            }
+        }
         EXPECT_EQ(k.FillNewQueueFields(std::vector<std::string>{brak}),
                   (std::vector<std::vector<std::string>>{std::vector<std::string>(zestaw.size())}));
         for (Short i = 1; i <= lp; ++i) EXPECT_TRUE(k.Remove(1, i));

@@ -17,6 +17,7 @@
 #include "forms/vat7/versions/vat7_17.h"
 #include "host/rt/exports.h"
 #include "host/svc/messages.h"
+#include "host/test/statements.h"
 
 namespace {
 
@@ -349,19 +350,13 @@ TEST_F(Roznice, LoadAndComparisonReadThroughIndexes) {
     const Long baza = zlozona(Zaakceptowana, {{58, 100}});
     korekta({{58, 130}});
     const Long id = zapisz();
-    std::vector<std::string> zapytania;
-    auto* db = host::db::connection();
-    sqlite3_trace_v2(
-        db, SQLITE_TRACE_STMT,
-        [](unsigned, void* ctx, void* p, void*) -> int {
-            if (const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(p)))
-                static_cast<std::vector<std::string>*>(ctx)->push_back(sql);
-            return 0;
-        },
-        &zapytania);
-    auto g = otworz(id);
-    ASSERT_TRUE(correction::PoliczRozniceKorekty(*g));
-    sqlite3_trace_v2(db, 0, nullptr, nullptr);
+    std::unique_ptr<vat7::FormData> g;
+    bool policzono = false;
+    const auto zapytania = host::test::statementsDuring([&] {
+        g = otworz(id);
+        policzono = correction::PoliczRozniceKorekty(*g);
+    });
+    ASSERT_TRUE(policzono);
     ASSERT_EQ(buf<PodNag>().Korekta, baza);
 
     auto jest = [&](const std::string& fragment) {

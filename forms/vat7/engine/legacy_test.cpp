@@ -14,6 +14,7 @@
 #include "forms/vat7/gen/l4.h"
 #include "forms/vat7/gen/l6.h"
 #include "host/svc/messages.h"
+#include "host/test/statements.h"
 
 // Own names: the unity build joins this file's anonymous namespace with its neighbours'.
 namespace {
@@ -95,18 +96,7 @@ protected:
     // The statements the database prepared while `krok` ran.
     template <class Krok>
     static std::vector<std::string> zapytaniaPodczas(Krok&& krok) {
-        std::vector<std::string> zapytania;
-        sqlite3_trace_v2(
-            host::db::connection(), SQLITE_TRACE_STMT,
-            [](unsigned, void* ctx, void* p, void*) -> int {
-                if (const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(p)))
-                    static_cast<std::vector<std::string>*>(ctx)->push_back(sql);
-                return 0;
-            },
-            &zapytania);
-        krok();
-        sqlite3_trace_v2(host::db::connection(), 0, nullptr, nullptr);
-        return zapytania;
+        return host::test::statementsDuring(std::forward<Krok>(krok));
     }
     static long ilePokazano(Long numer, const std::string& tekst) {
         long n = 0;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "forms/vat7/window/form_test.h"
+#include "host/test/statements.h"
 
 namespace {
 
@@ -74,20 +75,13 @@ TEST_P(OtwarcieDeklaracji, OpeningReadsOnlyTheDeclarationsOwnRows) {
     czytaj(id, v.id.gidTyp);
     host::GLOBALREQUEST() = 2;
 
-    std::set<std::string> zapytania;
-    sqlite3_trace_v2(
-        host::db::connection(), SQLITE_TRACE_STMT,
-        [](unsigned, void* ctx, void* s, void*) -> int {
-            if (const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(s)))
-                static_cast<std::set<std::string>*>(ctx)->insert(sql);
-            return 0;
-        },
-        &zapytania);
     host::test::UiScript skrypt;
     skrypt.in(std::string(v.id.procedureName)).check([&](Window& w) { EXPECT_EQ(w.title(), v.id.title); }).close();
     Short rok = GetParam().rok, okres = 2;
-    const Short wynik = host::bind<Short(Short&, Short&)>(std::string(v.id.exportName))(rok, okres);
-    sqlite3_trace_v2(host::db::connection(), 0, nullptr, nullptr);
+    Short wynik = -1;
+    const auto wykonane = host::test::statementsDuring(
+        [&] { wynik = host::bind<Short(Short&, Short&)>(std::string(v.id.exportName))(rok, okres); });
+    const std::set<std::string> zapytania(wykonane.begin(), wykonane.end());
     EXPECT_EQ(wynik, 0);
     EXPECT_EQ(skrypt.pending(), 0u);
 

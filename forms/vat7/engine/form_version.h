@@ -151,6 +151,9 @@ struct Policies {
     bool taxedSalesFlagCountsItem124; // the taxed-sales flag counts a loaded item 124
     // The gate by which the availability's posting rows open the posting button, where it does not
     // end with the posting-tab step (none: its row uses the posting-tab gate, the save lock aside).
+    // A version built on one with a gate takes `std::optional<PostingGate>{}`: `= std::nullopt`
+    // (a reset) leaves the copied versions an uninitialised value, which clang refuses in a
+    // constant expression.
     std::optional<PostingGate> availabilityPostingGate = std::nullopt;
     PeriodChangeRatio periodChangeRatio = PeriodChangeRatio::EveryChange;  // structure on a period change
     // The recalculation writes the ratio it applied (rounded up, limited) back where it came from:

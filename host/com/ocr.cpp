@@ -48,6 +48,10 @@ namespace {
 
 constexpr long CzasZgody = 5000;          // ms: a question of one flag
 constexpr long CzasRozpoznania = 60000;   // ms: a scan of several pages takes the service a while
+// The positions of one document: the register's keys sum a document's lines again at each line
+// written, so that a document's save grows with the square of its lines (some 20 s at 4,000); an
+// answer of more is refused as it is read, before anything is stored.
+constexpr std::size_t NajwiecejPozycji = 1000;
 
 struct PozycjaOCR {
     Long stawka = 0;  // times 100
@@ -127,6 +131,10 @@ std::optional<DokumentOCR> czytajWynik(const std::string& plik, std::string& bla
             d.miasto = atrybut(n, "miasto");
             d.kraj = host::UPPER(atrybut(n, "kraj"));
         } else if (nazwa == "Pozycja") {
+            if (d.pozycje.size() == NajwiecejPozycji) {
+                blad = "ponad " + std::to_string(NajwiecejPozycji) + " pozycji dokumentu";
+                return std::nullopt;
+            }
             PozycjaOCR p;
             const std::string s = atrybut(n, "stawka");
             if (s == "zw") p.flaga = 0;

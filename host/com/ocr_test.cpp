@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -172,6 +173,21 @@ TEST_F(UslugaOCRTest, MakesThePurchaseDocumentOfAScan) {
               "1180000005 MUELLER");
     ASSERT_EQ(wpisy.size(), 2u);
     EXPECT_EQ(wpisy[0].tekst.rfind("Dodano dokument: ", 0), 0u);
+}
+
+// An answer of 20,000 positions (0.9 MB) is refused as it is read, at once, with the reason in the
+// log, and nothing is stored.
+TEST_F(UslugaOCRTest, AnAnswerOfTooManyPositionsIsRefusedAtOnce) {
+    std::string pozycje;
+    for (int i = 0; i < 20000; ++i) pozycje += R"(<Pozycja stawka="23" netto="100.00" vat="23.00"/>)";
+    usluga.dodaj("skan-duzy", wynikXml("FV/20000", R"(<Sprzedawca nip="1180000005" nazwa="Żuraw"/>)", pozycje));
+    const long long dokumenty = ile("TraNag"), linie = ile("TraVat");
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(rozpoznaj(skan("e.pdf", "skan-duzy")), 2);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    EXPECT_EQ(wpisy, (std::vector<Wpis>{{4, "Odpowiedź usługi OCR nie ma oczekiwanej postaci: ponad 1000 pozycji dokumentu", ""}}));
+    EXPECT_EQ(ile("TraNag"), dokumenty);
+    EXPECT_EQ(ile("TraVat"), linie);
 }
 
 // Whatever refuses a scan leaves no card and no document behind, and says why.

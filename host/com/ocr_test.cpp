@@ -175,6 +175,16 @@ TEST_F(UslugaOCRTest, MakesThePurchaseDocumentOfAScan) {
     EXPECT_EQ(wpisy[0].tekst.rfind("Dodano dokument: ", 0), 0u);
 }
 
+// A number of exactly 40 characters, Polish letters among them (more bytes than characters), is
+// stored whole.
+TEST_F(UslugaOCRTest, ANumberOfFortyCharactersIsStoredWhole) {
+    const std::string numer = "FV/ŻÓŁĆ/" + std::string(32, '9');
+    usluga.dodaj("skan-40", wynikXml(numer, R"(<Sprzedawca nip="1180000005" nazwa="Żuraw"/>)",
+                                     R"(<Pozycja stawka="23" netto="100.00" vat="23.00"/>)"));
+    ASSERT_EQ(rozpoznaj(skan("d.pdf", "skan-40")), 0) << ::testing::PrintToString(wpisy);
+    EXPECT_EQ(host::valueInt(host::db::scalar("SELECT count(*) FROM HYK.TraNag WHERE TRN_DokumentObcy = ?", {numer})), 1);
+}
+
 // An answer of 20,000 positions (0.9 MB) is refused as it is read, at once, with the reason in the
 // log, and nothing is stored.
 TEST_F(UslugaOCRTest, AnAnswerOfTooManyPositionsIsRefusedAtOnce) {
@@ -204,6 +214,10 @@ TEST_F(UslugaOCRTest, RefusedScansLeaveNothing) {
         Long status;
         std::string tekst;  // the start of the one log request ("" none)
     };
+    // Two numbers of 51 characters that differ past the 40 the register keeps: cut, they would be
+    // two invoices of one seller under one number.
+    const std::string wspolny = "FV/2026/11/" + std::string(29, '7');
+    const std::string dlugiA = wspolny + "-ODDZIAL-01", dlugiB = wspolny + "-ODDZIAL-02";
     const Przypadek przypadki[] = {
         {"not recognised", "", 0, {}, 422, ""},
         {"service error", "<blad/>", 500, {}, 500, ""},
@@ -223,6 +237,10 @@ TEST_F(UslugaOCRTest, RefusedScansLeaveNothing) {
         {"card refused", wynikXml("A/1", nowy, linia), 200,
          [] { host::erp::failDocumentApiCall(host::FnZamknijKontrahent, 1, host::ApiDatabaseError); }, 4,
          "Nie dodano kontrahenta 1180000005: "},
+        {"number of 51 characters", wynikXml(dlugiA, nowy, linia), 200, {}, 4,
+         "Nie zapisano dokumentu " + dlugiA + ": numer dokumentu ma ponad 40 znaków."},
+        {"another number of 51 characters, the same first 40", wynikXml(dlugiB, nowy, linia), 200, {}, 4,
+         "Nie zapisano dokumentu " + dlugiB + ": numer dokumentu ma ponad 40 znaków."},
     };
     const long long karty = ile("KntKarty"), dokumenty = ile("TraNag"), linie = ile("TraVat"), platnosci = ile("TraPlat");
     int n = 0;

@@ -303,10 +303,13 @@ WynikZapisuRejestru ZapiszPlikRejestru(Long firma, Short gidTyp, const std::stri
 void REJVAT2COMMA(Long firma, Short gidTyp, std::string rejestr, Short rok, Short miesiac, Long gidNumer,
                   std::string tekst) {
     // The name is also the one the import proposes: a file there (the user's import file, an
-    // earlier export) is replaced only when the user says so.
+    // earlier export) is replaced only when the user says so. Anything else under that name (a
+    // folder, a link, a file of several names, a device) is refused by the writer with its reason,
+    // without a question.
     const std::filesystem::path cel = PlikRejestruWFolderze();
-    std::error_code ec;
-    if (std::filesystem::exists(std::filesystem::symlink_status(cel, ec)) &&
+    std::error_code ec, ec2;
+    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(cel, ec)) &&
+        std::filesystem::hard_link_count(cel, ec2) == 1 &&
         host::HYKERR(8095, cel.string()) != host::ButtonYes) {
         host::HYKERR(8096, cel.string());
         return;

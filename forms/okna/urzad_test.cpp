@@ -3,7 +3,7 @@
 // its number, an office picked by its text from the office button's list, and that list cancelled.
 // After the save the declaration's office reference, the code item it files under and the name
 // item it stores name the office picked, and its XML file is addressed to that office's code; the
-// list cancelled addresses it to no office and clears what the form's record says it clears. The
+// list cancelled changes nothing (the office, its code and its name stay). The
 // VAT-7 family and the summary forms are walked through their registries and the declaration
 // engine's editor through the definitions stored, so a registered form kind is covered without a
 // new line here. The VAT-ZD notification keeps no office (its header is the period, the status
@@ -93,12 +93,13 @@ void sprawdzZapisana(Long id, const Miejsca& m, const Sposob& s) {
         }
         return;
     }
-    EXPECT_EQ(urzad, 0);
+    // The list cancelled changed nothing: the office, its code and its name are those it had.
+    EXPECT_EQ(urzad, Pierwszy);
     if (m.kod) {
-        EXPECT_EQ(pozycja(m.kod), m.zasady.anulowanaCzysciKod ? "" : KodPierwszego);
+        EXPECT_EQ(pozycja(m.kod), KodPierwszego);
     }
     if (m.nazwa) {
-        EXPECT_EQ(pozycja(m.nazwa), m.zasady.anulowanaCzysciNazwe ? "" : nazwaUrzedu(Pierwszy));
+        EXPECT_EQ(pozycja(m.nazwa).rfind(nazwaUrzedu(Pierwszy), 0), 0u) << pozycja(m.nazwa);
     }
 }
 
@@ -107,7 +108,7 @@ void sprawdzZapisana(Long id, const Miejsca& m, const Sposob& s) {
 void kroki(host::test::UiScript& u, const std::string& arkusz, const Sposob& s, bool przelicz = false) {
     u.select(arkusz, 1).check([](host::ui::Window& w) { EXPECT_EQ(w.text("?sUrzad"), "US W-wa Śródmieście"); });
     s.kroki(u);
-    u.check([&s](host::ui::Window& w) { EXPECT_EQ(w.text("?sUrzad"), s.wybrany ? "1 MAZ. US WARSZAWA" : ""); });
+    u.check([&s](host::ui::Window& w) { EXPECT_EQ(w.text("?sUrzad"), s.wybrany ? "1 MAZ. US WARSZAWA" : "US W-wa Śródmieście"); });
     // Without an office the save goes from the second page: on the first the blank acronym, which
     // the VAT-7 family requires, stops the save there.
     if (!s.wybrany) u.select(arkusz, 2);

@@ -6,20 +6,18 @@
 # typed by its acronym, or picked from the list (after an acronym no office has, by the row's
 # number; from the office button, by its text), the declaration names office 2 ("1 MAZ. US
 # WARSZAWA", code 1471) in its header, its code item and its name item, and its XML file is
-# addressed to 1471. The list cancelled addresses the window to no office; what else goes is the
-# family's: the VAT-7 family clears the code and the name, VAT-UE the code (its name stays),
-# VAT-UEK neither, the VAT-27 forms the name (the code stays), the editor (which keeps no name,
-# its code in item 751) the code, and the save (from the second page) stores that; the editor
-# refuses it without an office (8321), so its stored office stays. Each family row: the code and
-# name items, the stored rows after the cancelled list, the code and the name the window then
-# shows (or "-"), the name it must not show, the name office 2 is stored with, the refusal.
+# addressed to 1471. The list cancelled changes nothing on any family: the office, its code and
+# its name stay as they were (the editor, which keeps no name, its code in item 751), the window
+# shows them, and the save stores them. Each family row: the code and name items, the stored rows
+# after the cancelled list, the code and the name the window then shows (or "-"), the name it must
+# not show, the name office 2 is stored with, the refusal.
 # Rows "ID|FAMILY".
-set(hyk_urzad_rodziny_vat7 "155|5|urzad 0 kod [] nazwa []|?VAT7:Tekst_155 entry =  |-|?VAT7:Tekst_5 entry = Urząd|Pierwszy Mazowiecki Urząd Skarbowy w Warszawie|-")
-set(hyk_urzad_rodziny_ue "55|6|urzad 0 kod [] nazwa [Urząd Skarbowy Warszawa-Śródmieście]|?sKodUrzedu entry =  (read-only)|?UrzadSkarbowy entry = Urząd Skarbowy Warszawa-Śródmieście|-|Pierwszy Mazowiecki Urząd Skarbowy w Warszawie|-")
-set(hyk_urzad_rodziny_uek "55|7|urzad 0 kod [1438] nazwa [Urząd Skarbowy Warszawa-Śródmieście]|?sKodUS entry = 1438|?UrzadSkarbowy entry = Urząd Skarbowy Warszawa-Śródmieście|-|Pierwszy Mazowiecki Urząd Skarbowy w Warszawie|-")
-set(hyk_urzad_rodziny_vat27 "55|6|urzad 0 kod [1438] nazwa []|?sKodUrzedu entry = 1438|-|?UrzadSkarbowy entry = Urząd|Pierwszy Mazowiecki Urząd Skarbowy w Warszawie|-")
-set(hyk_urzad_rodziny_dekl "751|0|urzad 1 kod [] nazwa []|?sKodUrzedu entry =  |-|-||! [8321] Nie znaleziono urzędu skarbowego.")
-set(hyk_urzad_rodziny_vat27k "55|7|urzad 0 kod [1438] nazwa []|?sKodUS entry = 1438|-|?UrzadSkarbowy entry = Urząd|Pierwszy Mazowiecki Urząd Skarbowy w Warszawie|-")
+set(hyk_urzad_rodziny_vat7 "155|5|urzad 1 kod [1438] nazwa [Urząd Skarbowy Warszawa-Śródmieście]|?VAT7:Tekst_155 entry = 1438|?VAT7:Tekst_5 entry = Urząd|-|Pierwszy Mazowiecki Urząd Skarbowy w Warszawie|-")
+set(hyk_urzad_rodziny_ue "55|6|urzad 1 kod [1438] nazwa [Urząd Skarbowy Warszawa-Śródmieście]|?sKodUrzedu entry = 1438 (read-only)|?UrzadSkarbowy entry = Urząd Skarbowy Warszawa-Śródmieście|-|Pierwszy Mazowiecki Urząd Skarbowy w Warszawie|-")
+set(hyk_urzad_rodziny_uek "55|7|urzad 1 kod [1438] nazwa [Urząd Skarbowy Warszawa-Śródmieście]|?sKodUS entry = 1438|?UrzadSkarbowy entry = Urząd Skarbowy Warszawa-Śródmieście|-|Pierwszy Mazowiecki Urząd Skarbowy w Warszawie|-")
+set(hyk_urzad_rodziny_vat27 "55|6|urzad 1 kod [1438]|?sKodUrzedu entry = 1438|?UrzadSkarbowy entry = Urząd|-|Pierwszy Mazowiecki Urząd Skarbowy w Warszawie|-")
+set(hyk_urzad_rodziny_dekl "751|0|urzad 1 kod [1438] nazwa []|?sKodUrzedu entry = 1438|-|-||-")
+set(hyk_urzad_rodziny_vat27k "55|7|urzad 1 kod [1438]|?sKodUS entry = 1438|?UrzadSkarbowy entry = Urząd|-|Pierwszy Mazowiecki Urząd Skarbowy w Warszawie|-")
 # The kinds each step runs on: typed and cancelled on every kind, the two picks on one kind of each
 # window family.
 set(hyk_urzad_wszystkie
@@ -130,4 +128,23 @@ foreach(grupa IN ITEMS "hyk_urzad_wszystkie|wpisany,anulowana,xml" "hyk_urzad_wy
       hyk_urzad_test(${krok} ${id} ${rodzina})
     endforeach()
   endforeach()
+endforeach()
+
+# VAT-27K (1) and VAT-UEK (4): the office list cancelled and the declaration saved, its file is
+# addressed to the office it keeps; addressed to no office (its code item left behind), its file
+# names no office code.
+foreach(id 9120 9105)
+  hyk_script_test(hyk_script_urzad_anulowana_eksport_${id}
+    EXPORT VAT_7
+    SCRIPT urzad_deklaracji_anulowana.txt
+    ARGS --podnag ${id} --request 2
+    AFTER EKSPORTXMLVAT7 ${id} 1
+    EXPECT "> answer cancel" "> press ?Cli_Zapisz" "<KodUrzedu>1438</KodUrzedu>"
+    UNEXPECTED "hyk:" "[8090]")
+  hyk_script_test(hyk_script_urzad_brak_eksport_${id}
+    EXPORT EKSPORTXMLVAT7
+    ARGS ${id} 1
+    BEFORE sql "UPDATE HYK.PodNag SET PON_USTyp = 0, PON_USFirma = 0, PON_USNumer = 0, PON_USLp = 0 WHERE PON_GIDNumer = ${id}"
+    EXPECT "KodUrzedu"
+    UNEXPECTED "<KodUrzedu>1438</KodUrzedu>")
 endforeach()

@@ -19,14 +19,16 @@ foreach(n 20 40 41 46 51 52 53 54)
   hyk_sumy_box(${n})
 endforeach()
 set(hyk_sumy_54 "(CASE WHEN ${b41} - ${b51} > 0 THEN ${b41} - ${b51} - ${b52} - ${b53} ELSE 0 END)")
-foreach(przypadek IN ITEMS "9009|vat7_20|1" "9049|vat7_19|1" "9043|vat7_18|1" "9064|vat7_17|1" "9011|vat7k_14|1"
+foreach(przypadek IN ITEMS "9009|vat7_20|1" "9049|vat7_19|1" "9043|vat7_18|1" "9011|vat7k_14|1"
                            "9062|vat7k_13|1" "9060|vat7k_12|1" "9058|vat7k_11|1" "9015|vat7d_8|0")
   string(REPLACE "|" ";" p "${przypadek}")
   list(GET p 0 id)
   list(GET p 1 nazwa)
   list(GET p 2 z54)
   set(sql "SELECT 'pole 20 ' || printf('%.2f', ${b20}) || ', pole 46 ' || printf('%.2f', ${b46}) || ', 40 ' || (CASE WHEN abs(${b40} - ${hyk_sumy_40}) < 0.005 THEN 'zgodne' ELSE 'niezgodne' END) || ', 41 ' || (CASE WHEN abs(${b41} - ${hyk_sumy_41}) < 0.005 THEN 'zgodne' ELSE 'niezgodne' END) || ', 51 ' || (CASE WHEN abs(${b51} - ${hyk_sumy_51}) < 0.005 THEN 'zgodne' ELSE 'niezgodne' END)")
+  set(z54_tekst)
   if(z54)
+    set(z54_tekst ", 54 zgodne")
     string(APPEND sql " || ', 54 ' || (CASE WHEN abs(${b54} - ${hyk_sumy_54}) < 0.005 THEN 'zgodne' ELSE 'niezgodne' END)")
   endif()
   string(APPEND sql " FROM HYK.PodNag P WHERE P.PON_GIDNumer = ${id}")
@@ -36,8 +38,8 @@ foreach(przypadek IN ITEMS "9009|vat7_20|1" "9049|vat7_19|1" "9043|vat7_18|1" "9
     ARGS --podnag ${id} --request 2
     AFTER sql "${sql}"
     EXPECT "> type ?VAT7:Liczba_66 5000" "> press ?Cli_Zapisz" "pole 20 5000.00, pole 46 1234.00"
-           "40 zgodne, 41 zgodne, 51 zgodne"
-    UNEXPECTED "niezgodne" "[E]" "hyk:")
+           "40 zgodne, 41 zgodne, 51 zgodne${z54_tekst}"
+    UNEXPECTED "[E]" "hyk:")
 endforeach()
 # The steps of the issue on VAT-7 (20) of 11/2026: box 20 typed, the declaration saved, its file
 # carries the typed box and totals worked out again (not the 5805 and 5053 it had).

@@ -6,7 +6,6 @@
 #include <map>
 #include <stdexcept>
 
-#include "engine/okna/urzad_rekord.h"
 #include "engine/vatcalc/ZapisanaDeklaracja.h"
 #include "host/db/record.h"
 #include "host/db/row_reader.h"
@@ -168,7 +167,6 @@ void przegladajElementy(const std::function<void(const PodElem&)>& f) {
                            r.textInto(2, poe.Opis, pola[2]->width);
                            poe.KwotaL = r.decimal(3, pola[3]->scale);
                            poe.KwotaM = r.decimal(4, pola[4]->scale);
-                           if (pon.USNumer == 0 && poe.GIDLp == okna::pozycjaKoduUrzedu(pon.GIDTyp)) return;
                            f(poe);
                        });
 }

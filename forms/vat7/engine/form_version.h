@@ -258,6 +258,9 @@ struct KindData {
                                            // the VAT-ZD existing-corrections message and the "Różnica"
                                            // caption pass through the translator
     std::string_view zdLogTitle = "Generacja pozycji VAT-ZD";  // the log of a generation for marked payments
+    // "Generuj pozycje" (the whole side) hands the service the side's positions date, so that it
+    // takes the payments due by that day; without it (date 0) the service takes the whole period.
+    bool zdWholeSideDated = true;
     bool zdAmountTextsTranslated = false;  // the messages of a VAT-ZD amount edited in place pass the translator
     bool annexNumberingTrace = true;       // a failed numbering of an annex writes a diagnostic line
     bool annexTakesMainStamp = false;      // an annex row takes the main row's PON_TStamp at every save

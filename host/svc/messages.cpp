@@ -323,6 +323,23 @@ void defineMessage(MessageOrigin origin, MessageDef def) {
 
 const std::vector<ShownMessage>& shownMessages() { return threadMessages().shown; }
 void clearShownMessages() { threadMessages().shown.clear(); }
+
+namespace {
+struct Failures {
+    std::size_t count = 0;
+    std::string last;
+};
+Failures& threadFailures() {
+    thread_local Failures f;
+    return f;
+}
+}  // namespace
+void noteFailedOperation(std::string what) {
+    ++threadFailures().count;
+    threadFailures().last = std::move(what);
+}
+std::size_t failedOperationCount() { return threadFailures().count; }
+const std::string& lastFailedOperation() { return threadFailures().last; }
 const ShownMessage* lastShownMessage() {
     auto& s = threadMessages().shown;
     return s.empty() ? nullptr : &s.back();

@@ -113,6 +113,13 @@ void clearShownMessages();
 // The last shown message, or nullptr.
 const ShownMessage* lastShownMessage();
 
+// Operations that ended without their work done (an export whose file was not written, a text
+// for sending not made), counted on the calling thread with the last one's description: the
+// terminal ends the command during which one was noted with status 1.
+void noteFailedOperation(std::string what);
+std::size_t failedOperationCount();
+const std::string& lastFailedOperation();
+
 // Where a thread's questions get their answers and where its messages are presented. The
 // terminal driver of `hyk` implements this; tests use the thread's scripted queue.
 class AnswerSource {

@@ -1,5 +1,7 @@
 #include "shell/sqlcmd.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdint>
 #include <iostream>
@@ -205,7 +207,12 @@ int callExport(const std::string& name, const std::vector<std::string>& args, st
             if (shown[i].number == 1002 || shown[i].number == 904) return 1;
     }
     // An export or generation that ended without its file or text has failed, whatever it printed.
-    if (host::svc::failedOperationCount() > failedBefore) {
+    const auto sameName = [](const std::string& a, const std::string& b) {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+                   return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+               });
+    };
+    if (host::svc::failedOperationCount() > failedBefore && sameName(host::svc::lastFailedProcedure(), name)) {
         err << "hyk: export " << name << " failed: " << host::svc::lastFailedOperation() << "\n";
         return 1;
     }

@@ -351,7 +351,7 @@ std::string wykonajEksport(const RamkaEksportu& r, Long PonGIDNumer, Byte Tryb, 
     // declaration, a cancelled dialog): the caller's command has failed.
     std::string wynik = eksport(r, PonGIDNumer, Tryb, RozmiarBufora, SystemLog);
     if (wynik.empty())
-        host::svc::noteFailedOperation(std::string(r.procedura) + " " + std::to_string(PonGIDNumer) +
+        host::svc::noteFailedOperation(r.procedura, std::string(r.procedura) + " " + std::to_string(PonGIDNumer) +
                                        (Tryb == 0 ? ": plik nie został zapisany" : ": nie wygenerowano pliku xml"));
     return wynik;
 }

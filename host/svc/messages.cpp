@@ -325,6 +325,25 @@ void defineMessage(MessageOrigin origin, MessageDef def) {
 
 const std::vector<ShownMessage>& shownMessages() { return threadMessages().shown; }
 void clearShownMessages() { threadMessages().shown.clear(); }
+
+namespace {
+struct Failures {
+    std::size_t count = 0;
+    std::string procedure, last;
+};
+Failures& threadFailures() {
+    thread_local Failures f;
+    return f;
+}
+}  // namespace
+void noteFailedOperation(std::string procedure, std::string what) {
+    ++threadFailures().count;
+    threadFailures().procedure = std::move(procedure);
+    threadFailures().last = std::move(what);
+}
+const std::string& lastFailedProcedure() { return threadFailures().procedure; }
+std::size_t failedOperationCount() { return threadFailures().count; }
+const std::string& lastFailedOperation() { return threadFailures().last; }
 const ShownMessage* lastShownMessage() {
     auto& s = threadMessages().shown;
     return s.empty() ? nullptr : &s.back();

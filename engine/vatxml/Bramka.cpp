@@ -4,6 +4,8 @@
 #include <atomic>
 #include <filesystem>
 
+#include "engine/vatxml/wersje/Wersje.h"
+#include "engine/vatxml/wersje/WersjeUE.h"
 #include "host/com/edeklaracje/Component.h"
 #include "host/com/xsd.h"
 #include "host/rt/text.h"
@@ -128,6 +130,17 @@ WynikBramki SprawdzDokument(const std::string& tekst, const std::string& schemat
         w.uwagi.push_back(uwaga("Schemat " + adres + " odrzuca dokument: " +
                                 (wynik.text().empty() ? std::string("bez opisu") : wynik.text())));
     return w;
+}
+
+WynikBramki SprawdzDeklaracje(Short typ, Short wersja, const std::string& tekst) {
+    if (!wBramce(typ, wersja)) return {};
+    std::string stary;
+    if (const auto* w = wersje::wersjaDokumentu(typ, wersja)) {
+        stary = w->schematBezPrzestrzeni();
+    } else if (typ == vatlist::typ::VATUE || typ == vatlist::typ::VATUEK) {
+        if (const char* s = wersje::wersjaUE(wersja).starySchemat) stary = host::Grupa_konfiguracji().AdresRepozytorium + s;
+    }
+    return SprawdzDokument(tekst, stary);
 }
 
 }  // namespace vatxml

@@ -43,8 +43,17 @@ inline constexpr ZakresBramki ZakresyBramki[] = {
     {vatlist::typ::VAT7, 18, 21},   // VAT-7 (17) .. VAT-7 (20)
     {vatlist::typ::VAT7K, 5, 14},   // VAT-7K (5) .. VAT-7K (14)
     {vatlist::typ::VAT7D, 2, 8},    // VAT-7D (2) .. VAT-7D (8)
+    {vatlist::typ::VATUE, 1, 7},    // VAT-UE (1) .. VAT-UE (5)
+    {vatlist::typ::VATUEK, 1, 7},   // VAT-UEK (1) .. VAT-UEK (5)
+    {vatlist::typ::VAT27, 1, 4},    // VAT-27 (1), VAT-27 (2), each plain and grouped
+    {vatlist::typ::VAT27K, 1, 2},   // VAT-27K (1), plain and grouped
 };
 bool wBramce(Short typ, Short wersja);
+
+// The gate on a declaration's finished text: no finding when its kind and version are outside the
+// table; otherwise SprawdzDokument, with its version's old-repository address for a text without
+// a namespace. The export and the sending window both ask it.
+WynikBramki SprawdzDeklaracje(Short typ, Short wersja, const std::string& tekst);
 
 // Tests of the export frame's and the sending window's own steps (dialogs, logs, buffers, the
 // gateway's answers) feed stand-in documents that no schema takes: they hold the gate open for

@@ -16,11 +16,13 @@ struct Rodzina {
     Short typ;
     Short od, doWersji;   // the PON_Wersja range the writer's records cover
 };
-// VAT-UE/UEK and VAT-27 are written from their own records (wersje/WersjeUE, WersjeVAT27) and
-// need their positions: their rows stay skipped until their schemas and the gate's range hold them.
+// VAT-UE/UEK and VAT-27 are written from their own records (wersje/WersjeUE, WersjeVAT27) with
+// their positions: their every version is exported through the gate by their own typed tables
+// (ZestawieniaTest.TypedCheckOfEveryVersion, EksportVat27Test.TypedCheckOfEveryVersion).
 constexpr Rodzina Rodziny[] = {
-    {"VAT-7", typ::VAT7, 10, 21},   {"VAT-7K", typ::VAT7K, 5, 14}, {"VAT-7D", typ::VAT7D, 2, 8},
-    {"VAT-UE", typ::VATUE, 1, 7},   {"VAT-UEK", typ::VATUEK, 1, 7}, {"VAT-27", typ::VAT27, 1, 4},
+    {"VAT-7", typ::VAT7, 10, 21},
+    {"VAT-7K", typ::VAT7K, 5, 14},
+    {"VAT-7D", typ::VAT7D, 2, 8},
 };
 
 TEST_F(DokumentyTest, EveryWrittenVersionPassesTheGate) {
@@ -28,8 +30,7 @@ TEST_F(DokumentyTest, EveryWrittenVersionPassesTheGate) {
     int sprawdzone = 0;
     for (const auto& r : Rodziny) {
         for (Short w = r.od; w <= r.doWersji; ++w) {
-            const bool rodzinaVAT7 = r.typ == typ::VAT7 || r.typ == typ::VAT7K || r.typ == typ::VAT7D;
-            if (rodzinaVAT7 && !wersje::wersjaDokumentu(r.typ, w)) continue;
+            if (!wersje::wersjaDokumentu(r.typ, w)) continue;
             if (!wBramce(r.typ, w)) {
                 std::cout << "[ skipped: " << r.nazwa << " PON_Wersja " << w << ", no schema in the gate's range yet ]\n";
                 continue;

@@ -8,7 +8,6 @@
 
 #include "engine/vatcalc/ZapisanaDeklaracja.h"
 #include "engine/vatxml/Bramka.h"
-#include "engine/vatxml/wersje/Wersje.h"
 #include "host/db/record.h"
 #include "host/db/row_reader.h"
 #include "host/db/sql.h"
@@ -279,10 +278,7 @@ void zapiszPlik(KontekstEksportu& k) {
 // The schema gate on the finished text: each finding is an error line (element, value, rule) and
 // the export fails, so that neither the file nor the text for sending leaves it.
 void sprawdzWBramce(KontekstEksportu& k) {
-    const PodNag& n = k.Naglowek;
-    if (!wBramce(n.GIDTyp, n.Wersja)) return;
-    const auto* w = wersje::wersjaDokumentu(n.GIDTyp, n.Wersja);
-    const WynikBramki wynik = SprawdzDokument(k.TekstXML, w ? w->schematBezPrzestrzeni() : std::string());
+    const WynikBramki wynik = SprawdzDeklaracje(k.Naglowek.GIDTyp, k.Naglowek.Wersja, k.TekstXML);
     if (wynik.ok()) return;
     k.bladPrzetlumaczony(tlz("Dokument jest niezgodny ze schematem %1.", wynik.schemat));
     for (const auto& u : wynik.uwagi) k.bladPrzetlumaczony(tl("Niezgodność ze schematem: ") + u.tekst());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/vatxml/Bramka.h"
 #include "engine/vatxml/Zestawienia.h"
 #include "engine/vatxml/eksport_fixture.h"
 
@@ -41,6 +42,9 @@ TEST_F(EksportVat27Test, CompleteFilesPlainAndGrouped) {
 
 // Root, header, totals and the year lines by version and kind.
 TEST_F(EksportVat27Test, VersionsAndKindsCaseTable) {
+    // The writer's layout case by case, with values no schema takes (a year past the form's, a
+    // country code to escape): the gate is tried by the typed tables.
+    const BramkaOtwarta otwarta;
     const std::string w = "http://crd.gov.pl/wzor/2015/09/04/", w2 = "http://crd.gov.pl/wzor/2017/01/11/3844/";
     struct Przypadek {
         Short typ, wersja, rok, typPodatku;

@@ -1,7 +1,6 @@
 #include "engine/vatxml/Wysylanie.h"
 
 #include "engine/vatxml/Bramka.h"
-#include "engine/vatxml/wersje/Wersje.h"
 
 #include <vector>
 
@@ -354,13 +353,9 @@ void OknoWysylania::wyslij() {
                      tl("Czy wysłać ją ponownie?")) != host::ButtonYes)
         return;
     // The text box can be edited after the generation: what is sent passes the schema gate again.
-    if (wBramce(naglowek_.GIDTyp, naglowek_.Wersja)) {
-        const auto* w = wersje::wersjaDokumentu(naglowek_.GIDTyp, naglowek_.Wersja);
-        const WynikBramki b = SprawdzDokument(xml_, w ? w->schematBezPrzestrzeni() : std::string());
-        if (!b.ok()) {
-            host::HYKERR(1002, "", tl("Dokument jest niezgodny ze schematem i nie zostanie wysłany: ") + b.uwagi.front().tekst());
-            return;
-        }
+    if (const WynikBramki b = SprawdzDeklaracje(naglowek_.GIDTyp, naglowek_.Wersja, xml_); !b.ok()) {
+        host::HYKERR(1002, "", tl("Dokument jest niezgodny ze schematem i nie zostanie wysłany: ") + b.uwagi.front().tekst());
+        return;
     }
     const std::string id = idCertyfikatu(wybrany_);
     host::DV(id.empty() ? "eDekl wys 2" : "eDekl wys 1");

@@ -1,3 +1,4 @@
+#include "engine/vatxml/Bramka.h"
 #include "engine/vatxml/Zestawienia.h"
 
 #include <gtest/gtest.h>
@@ -317,6 +318,9 @@ TEST_F(ZestawieniaTest, HeaderSubjectAndChecks) {
 
 // The group writers on the documented edge cases, as the positions section's text.
 TEST_F(ZestawieniaTest, GroupsCaseTable) {
+    // The writer's layout case by case, with values no schema takes (a year past the form's, a
+    // country code to escape): the gate is tried by the typed tables.
+    const BramkaOtwarta otwarta;
     struct Przypadek {
         const char* opis;
         Short typ, wersja;

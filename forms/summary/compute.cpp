@@ -118,9 +118,11 @@ Step SummaryData::ObliczFormularz() {
         if (bezPar && !paryCoSPrzeniesione.empty()) {
             paryCoS = paryCoSPrzeniesione;
             // Pairs the range cannot hold stop the computation: nothing of them is written, and
-            // they stay owed, so that the save is refused alike until they fit.
+            // they stay owed, so that the save is refused alike until they fit. A pair the
+            // database refused stops it too and leaves nothing, as any failed computation.
             if (ZapiszPozycjeCoS() == Step::Refused) {
-                ParyCoSNiezapisane = true;
+                if (ParyCoSMieszczaSie()) paryCoS.free();
+                else ParyCoSNiezapisane = true;
                 return Step::Refused;
             }
             ParyCoSNiezapisane = false;

@@ -264,6 +264,7 @@ public:
     Step ZapiszPozycjeCoS();
     // The call-off pairs fit the section's item range; else refused with the pairs and the room.
     Step SprawdzZakresCoS() const;
+    bool ParyCoSMieszczaSie() const;
     Step WczytajPozycjeCoS();
 
     // ---- computation (compute.cpp) -------------------------------------------------------------------

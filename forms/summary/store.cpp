@@ -647,10 +647,15 @@ Step SummaryData::WczytajPozycjeCoS() {
     return Step::GoOn;
 }
 
+bool SummaryData::ParyCoSMieszczaSie() const {
+    const auto& cos = v_->callOffStock;
+    return Long(paryCoS.records()) <= (cos.lastItem - cos.firstItem + 1) / 2;
+}
+
 Step SummaryData::SprawdzZakresCoS() const {
+    if (ParyCoSMieszczaSie()) return Step::GoOn;
     const auto& cos = v_->callOffStock;
     const Long par = Long(paryCoS.records()), miesci = (cos.lastItem - cos.firstItem + 1) / 2;
-    if (par <= miesci) return Step::GoOn;
     host::HYKERR(2861, fmt::format("{} Call-off stock: {} par pozycji, mieści {}.", TekstPelnejSekcji, par, miesci));
     return Step::Refused;
 }

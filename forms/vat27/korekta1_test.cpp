@@ -492,8 +492,8 @@ TEST_F(Vat27KOkno, DispatcherOpensAStoredCorrectionWhoseReceiptApprovesAndSavesI
 TEST_F(Vat27KOkno, StoredCorrectionExportsEveryRowToXml) {
     std::vector<DostawaK> zlozone, teraz;
     for (int i = 1; i <= 31; ++i) {
-        zlozone.push_back({std::to_string(5000000 + i), "Nabywca " + std::to_string(i), "100", Long(i)});
-        teraz.push_back({std::to_string(5000000 + i), "Nabywca " + std::to_string(i), "101", Long(i)});
+        zlozone.push_back({std::to_string(5200000000LL + i), "Nabywca " + std::to_string(i), "100", Long(i)});
+        teraz.push_back({std::to_string(5200000000LL + i), "Nabywca " + std::to_string(i), "101", Long(i)});
     }
     zlozona(vat27::GidTyp, vat27::KindQuarterly, 2015, 3, 1, zlozone);
     summary::test::Wywolanie w;
@@ -521,7 +521,7 @@ TEST_F(Vat27KOkno, StoredCorrectionExportsEveryRowToXml) {
     std::size_t grup = 0;
     for (auto i = xml.find("<Grupa_C"); i != std::string::npos; i = xml.find("<Grupa_C", i + 1)) ++grup;
     EXPECT_EQ(grup, 31u) << xml;
-    EXPECT_NE(xml.find("5000031"), std::string::npos);   // stored as row 62, on the second sheet
+    EXPECT_NE(xml.find("5200000031"), std::string::npos);   // stored as row 62, on the second sheet
     EXPECT_NE(xml.find("101"), std::string::npos);
 }
 

@@ -15,16 +15,11 @@ hyk_script_test(hyk_bramka_vat7_20_zgodny
   EXPECT "Zapisano plik: "
          "plik bramka.xml"
   UNEXPECTED "[E]")
-string(REPEAT "A" 250 nazwa250)
-string(REPEAT "B" 300 nazwa300)
-string(REPEAT "B" 255 nazwa255)
 foreach(przypadek IN ITEMS
     # A NIP that breaks the library's pattern (ten digits).
     "nip|1|POE_Opis = '12345'|NIP (Deklaracja/Podmiot1/|12345|pattern"
-    # A name over the 240 characters of the name type: the writer passes it on whole.
-    "nazwa|7|POE_Opis = '${nazwa250}'|PelnaNazwa (Deklaracja/Podmiot1/|${nazwa250}|maxLength"
-    # A stored name of 300 characters reaches the file cut to 255 without a word: the gate shows it.
-    "nazwa_cieta|7|POE_Opis = '${nazwa300}'|PelnaNazwa (Deklaracja/Podmiot1/|${nazwa255}|maxLength"
+    # (A name over the name type's 240 characters is cut to them by the writer, with a warning: the
+    # taxpayer-name tests try it.)
     # A fraction in a box of whole units.
     "kwota|65|POE_KwotaL = 100000.5, POE_KwotaM = 0|P_19 (Deklaracja/PozycjeSzczegolowe/P_19)|100000.5|TKwotaC"
     # An office code the export's own list takes but the official list has not.

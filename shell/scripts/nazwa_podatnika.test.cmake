@@ -16,10 +16,14 @@ hyk_script_test(hyk_script_nazwa_podatnika_vatue5
   AFTER EKSPORTXMLVAT7 @ID@ 1
   EXPECT "> press ?Cli_Zapisz" "<etd:PelnaNazwa>${nazwa240}</etd:PelnaNazwa>" "${ostrzezenie} (nazwa ma ich 250)"
   UNEXPECTED "[E]" "hyk:")
-foreach(id 9009 9022 9011)
+# "ID|ITEM": the declaration and the item of its name (the VAT-UE's item 7 is the taxpayer's kind).
+foreach(przypadek 9009|7 9022|8 9011|7)
+  string(REPLACE "|" ";" przypadek "${przypadek}")
+  list(GET przypadek 0 id)
+  list(GET przypadek 1 pozycja)
   hyk_script_test(hyk_script_nazwa_podatnika_${id}
     EXPORT EKSPORTXMLVAT7
     ARGS --podnag "${id}" "${id}" 1
-    BEFORE sql "UPDATE HYK.PodElem SET POE_Opis = '${nazwa300}' WHERE POE_GIDNumer = ${id} AND POE_GIDLp = 7"
+    BEFORE sql "UPDATE HYK.PodElem SET POE_Opis = '${nazwa300}' WHERE POE_GIDNumer = ${id} AND POE_GIDLp = ${pozycja}"
     EXPECT "PelnaNazwa>${nazwa240}</" "${ostrzezenie} (nazwa ma ich 255)")
 endforeach()

@@ -31,6 +31,12 @@ foreach(wiersz IN ITEMS
     list(APPEND argumenty ${rodzaj})
   endif()
   set(przed sql "DELETE FROM HYK.PodElem WHERE POE_GIDTyp = ${typ}" && sql "DELETE FROM HYK.PodNag WHERE PON_GIDTyp = ${typ}")
+  # The sample's 2015 reverse-charge supply to KOWALSKI, a buyer without a NIP, would be refused by
+  # the file's schema: here the buyer has one, so that the file shows its office.
+  if(eksport MATCHES "^VAT_27")
+    list(APPEND przed && sql "UPDATE HYK.KntKarty SET KNT_Nip = '5261040828', KNT_NipE = '5261040828' WHERE KNT_GIDNumer = 5"
+         && sql "UPDATE HYK.KntAdresy SET KNA_Nip = '5261040828', KNA_NipE = '5261040828' WHERE KNA_KntNumer = 5")
+  endif()
   if(NOT baza STREQUAL "-")
     string(REPLACE "," ";" b "${baza}")
     list(POP_FRONT b btyp brodzaj bwersja bokres)

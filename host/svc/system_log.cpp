@@ -1,6 +1,7 @@
 #include "host/svc/system_log.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "host/svc/error_manager.h"
 #include "host/svc/messages.h"
@@ -248,6 +249,13 @@ std::vector<std::string> linesOfKind(const LogEntry& root, Short kind) {
     collect(root, kind, out);
     return out;
 }
+
+namespace {
+std::atomic<bool> nieudanyPrzebieg{false};
+}  // namespace
+
+void OznaczNieudanyPrzebieg() { nieudanyPrzebieg = true; }
+bool NieudanyPrzebieg() { return nieudanyPrzebieg; }
 
 }  // namespace host::svc
 

@@ -186,6 +186,13 @@ void SystemLogClass::Przeglad() {
     }
 }
 
+namespace {
+std::atomic<bool> nieudanyPrzebieg{false};
+}  // namespace
+
+void OznaczNieudanyPrzebieg() { nieudanyPrzebieg = true; }
+bool NieudanyPrzebieg() { return nieudanyPrzebieg; }
+
 }  // namespace host
 
 namespace host::svc {
@@ -249,13 +256,6 @@ std::vector<std::string> linesOfKind(const LogEntry& root, Short kind) {
     collect(root, kind, out);
     return out;
 }
-
-namespace {
-std::atomic<bool> nieudanyPrzebieg{false};
-}  // namespace
-
-void OznaczNieudanyPrzebieg() { nieudanyPrzebieg = true; }
-bool NieudanyPrzebieg() { return nieudanyPrzebieg; }
 
 }  // namespace host::svc
 

@@ -7,8 +7,14 @@
 #
 #   readme.sh HYK DATABASE SOURCE GATEWAY
 #
-# In a command `build/hyk`, `build/hyk-gateway` and a leading `hyk` stand for the build's programs
-# and `shell/` for the clone's folder of that name, as a user outside the root writes them.
+# Every case runs twice: in a folder laid out as a fresh clone (its `shell/` copied from the
+# source, `build/` the build's folder, the programs `hyk` on PATH), where the commands run exactly
+# as the README writes them; and in a folder outside the repository, where `build/hyk`,
+# `build/hyk-gateway` and a leading `hyk` stand for the build's programs and `shell/` for the
+# clone's folder of that name, as a user outside the root writes them.
+# Besides: the scripts the README's table of example scripts names each have a test that runs them
+# (a `SCRIPT NAME.txt` of a test file beside them), and the make commands the README says CI runs
+# are those `.ci/run` runs.
 # A case of readme.polecenia:
 #   == NAME [demo|none]        a folder of its own, with a copy of the sample as demo.db (demo) or
 #                              nothing (none)
@@ -45,9 +51,32 @@ for w in "${wpisy[@]}"; do
     grep -qxF -- "$w" "$polecenia" || blad "readme.polecenia names a command the README does not show: $w"
 done
 
-# A command as the user types it outside the root.
+# The example scripts the README's table names (a `*` stands for every script of that prefix):
+# each has its test file.
+skrypty=$(sed -n '/^| procedure | window | scripts (examples) |$/,/^$/p' "$readme" | sed -n '3,$p' | awk -F'|' '{print $4}' | grep -oE '`[a-z0-9_*]+`' | tr -d '`')
+[ -n "$skrypty" ] || blad "the README's table of example scripts was not found"
+for s in $skrypty; do
+    for f in "$src"/shell/scripts/$s.txt; do
+        [ -f "$f" ] || { blad "the README names the example script $s, which shell/scripts does not hold"; continue; }
+        b=$(basename "$f")
+        # Its own test file, a test file that names it, or (one of a `*` of the table) the
+        # prefix's test file naming the rest of its name.
+        k=${b%.txt} p=${s%\*}
+        [ -f "$src/shell/scripts/$k.test.cmake" ] || grep -qF "$b" "$src"/shell/scripts/*.cmake ||
+            { [ "$p" != "$s" ] && grep -qw -- "${k#"$p"}" "$src/shell/scripts/${p%_}.test.cmake" 2>/dev/null; } ||
+            blad "no test runs the README's example script $b"
+    done
+done
+
+# The make commands CI runs (its defaults put in) are the ones the README says it runs.
+ci=$(grep -E '^make ' "$src/.ci/run" | sed -E 's/"\$\{[A-Z_]+:-([^}]*)\}"/\1/g' | sort)
+wg_readme=$(tr '\n' ' ' <"$readme" | grep -oE 'CI \(`\.ci/run`\) runs[^:]*' | grep -oE '`make [^`]*`' | tr -d '`' | sort)
+[ -n "$ci" ] && [ "$ci" = "$wg_readme" ] || blad "CI (.ci/run) runs [$(echo $ci)], the README says it runs [$(echo $wg_readme)]"
+
+# A command as the user types it: as it stands in the clone's layout, else outside the root.
 jako_uzytkownik() {
     local c=$1
+    [ "$tryb" = klon ] && { printf '%s' "$c"; return; }
     c=$(sed -E "s#(^|[ \"'(])build/hyk-gateway#\\1$gw#g; s#(^|[ \"'(])build/hyk#\\1$hyk#g; s#^hyk #$hyk #; s#(^|[ \"'(])shell/#\\1$src/shell/#g" <<<"$c")
     printf '%s' "$c"
 }
@@ -72,23 +101,31 @@ sprawdz() {   # the last command's checks
 }
 uruchom() {   # runs the pending command, if any, and checks it
     [ -n "$polecenie" ] || return 0
-    (cd "$sprawa" && HYK="$hyk" GW="$gw" SRC="$src" BUILD="$build" timeout 600 bash -c "$polecenie" </dev/null >"$wyjscie" 2>&1)
+    (cd "$sprawa" && PATH="$sciezka" HYK="$hyk" GW="$gw" SRC="$src" BUILD="$build" timeout 600 bash -c "$polecenie" </dev/null >"$wyjscie" 2>&1)
     kod=$?
-    echo "--- $nazwa: $polecenie (status $kod)"
+    echo "--- $tryb/$nazwa: $polecenie (status $kod)"
     sprawdz "$nazwa"
     polecenie=
 }
 
-polecenie= nazwa= sprawa= kod=0 oczekiwany_kod=0 oczekiwane=() nieobecne=() czeka=
+# The clone's layout: what a clone holds that the commands name.
+klon=$folder/klon
+rm -rf "$klon" && mkdir -p "$klon/bin" && cp -r "$src/shell" "$klon/shell" && ln -s "$hyk" "$klon/bin/hyk" ||
+    blad "the clone's layout could not be made"
+
 wyjscie=$folder/wyjscie.txt
+for tryb in klon inny; do
+if [ "$tryb" = klon ]; then sciezka=$klon/bin:$PATH; else sciezka=$PATH; fi
+polecenie= nazwa= sprawa= kod=0 oczekiwany_kod=0 oczekiwane=() nieobecne=()
 while IFS= read -r linia || [ -n "$linia" ]; do
     case "$linia" in
     '#'*|'') continue ;;
     '== '*)
         uruchom
         read -r nazwa baza <<<"${linia#== }"
-        sprawa=$folder/$nazwa
+        sprawa=$folder/$tryb/$nazwa
         rm -rf "$sprawa" && mkdir -p "$sprawa"
+        [ "$tryb" = klon ] && ln -s "$build" "$sprawa/build" && ln -s "$klon/shell" "$sprawa/shell"
         if [ "${baza:-none}" = demo ]; then
             if [ -z "$wzor" ] || ! bash "$src/shell/scripts/wzor_demo.sh" copy "$wzor" "$sprawa/demo.db"; then
                 (cd "$sprawa" && "$hyk" --db demo.db demo </dev/null >/dev/null 2>&1) || blad "$nazwa: the sample could not be made"
@@ -107,5 +144,6 @@ while IFS= read -r linia || [ -n "$linia" ]; do
     esac
 done <"$lista"
 uruchom
+done
 [ "$fail" = 0 ] && echo "every README command ran as described"
 exit "$fail"

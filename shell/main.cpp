@@ -18,6 +18,7 @@
 #include "host/rt/exports.h"
 #include "host/rt/threads.h"
 #include "host/svc/global_request.h"
+#include "host/svc/system_log.h"
 #include "host/svc/vat_registers.h"
 #include "host/ui/clipboard.h"
 #include "shell/demo.h"
@@ -167,7 +168,7 @@ int main(int argc, char** argv) {
             host::waitForStartedThreads();
             term.endOfSession();
             term.printLog(std::cout);
-            if ((term.windowLeftOpen() || !term.failure().empty()) && rc == 0) rc = 1;
+            if ((term.windowLeftOpen() || !term.failure().empty() || host::NieudanyPrzebieg()) && rc == 0) rc = 1;
         } catch (const std::exception& e) {
             failure = e.what();
         } catch (...) {

@@ -110,6 +110,7 @@ Terminal::Terminal(const std::string& scriptPath) {
         if (!script_) throw std::runtime_error("cannot read script " + scriptPath);
         useScript_ = true;
         source_ = scriptPath;
+        scriptFolder_ = std::filesystem::absolute(scriptPath, ec).parent_path().string();
     }
     // Commands piped in are a script as well; only a user at the keyboard may try again.
     stopsOnFailure_ = useScript_ || !::isatty(STDIN_FILENO);
@@ -324,12 +325,23 @@ std::optional<std::string> Terminal::dialog(const host::ui::DialogRequest& reque
                 if (ended_) return std::nullopt;
                 continue;
             }
-            if (!value.empty()) return value;
+            if (!value.empty()) return besideScript(request.kind, value);
         }
         cannotCarryOut("the " + std::string(host::ui::dialogKindName(request.kind)) +
                        " dialog is waiting: it takes answer VALUE or cancel");
         if (ended_) return std::nullopt;
     }
+}
+
+// A script's file names a file relative to the folder hyk runs in; one not found there but beside
+// the script is the script's own (its data file), so the script runs from any folder.
+std::string Terminal::besideScript(host::ui::DialogKind kind, const std::string& value) const {
+    if (kind != host::ui::DialogKind::File || !useScript_ || scriptFolder_.empty()) return value;
+    const std::filesystem::path p(value);
+    std::error_code ec;
+    if (p.is_absolute() || std::filesystem::exists(std::filesystem::symlink_status(p, ec))) return value;
+    const std::filesystem::path obok = std::filesystem::path(scriptFolder_) / p;
+    return std::filesystem::exists(std::filesystem::symlink_status(obok, ec)) ? obok.string() : value;
 }
 
 // From a script a command that cannot be carried out ends the session: the commands after it

@@ -70,11 +70,13 @@ private:
     void cannotCarryOut(const std::string& why);
     void rememberFocus(const host::ui::Window& w, const std::string& cmd, host::Long focusBefore);
     void reportMovedFocus(const host::ui::Window& w);
+    std::string besideScript(host::ui::DialogKind kind, const std::string& value) const;
     std::ifstream script_;
     bool useScript_ = false;
     bool stopsOnFailure_ = false;
     bool ended_ = false;
     std::string source_;       // the script's path, or "input"
+    std::string scriptFolder_; // the script's folder, absolute
     int lineNumber_ = 0;       // of the line read last
     std::string command_;      // the command read last
     std::string failure_;

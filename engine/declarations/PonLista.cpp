@@ -772,10 +772,10 @@ private:
         if (lFiltrRok_) {
             w_.enable("?lFiltrMiesiac");
             w_.enable("?lRok");
-            lFiltrMiesiac_ ? w_.enable("?lMiesiac") : w_.disable("?lMiesiac");
+            lFiltrMiesiac_ ? w_.enable("?lMiesiac") : w_.disable("?lMiesiac", "?lFiltrMiesiac");
         } else {
             lFiltrMiesiac_ = 0;
-            for (const char* c : {"?lFiltrMiesiac", "?lMiesiac", "?lRok"}) w_.disable(c);
+            for (const char* c : {"?lFiltrMiesiac", "?lMiesiac", "?lRok"}) w_.disable(c, "?lFiltrRok");
         }
     }
 

@@ -152,8 +152,8 @@ TEST_F(PonExportTest, MemoryModeLimitsAndFileMode) {
     EXPECT_NE(dialogi.asked[0].initial.find("TEST_2026-11-01_2026-11-30.xml"), std::string::npos);
     std::string tekst = czytajPlik(plik);
     EXPECT_EQ(tekst.substr(0, 5), "\xEF\xBB\xBF\r\n");
-    std::ofstream(dir / "wzor") << "";  // a new file gets the mode any new file gets
-    EXPECT_EQ(fs::status(plik).permissions() & fs::perms::all, fs::status(dir / "wzor").permissions() & fs::perms::all);
+    // A new file holds the company's tax data: its owner's only, whatever the umask.
+    EXPECT_EQ(fs::status(plik).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_NE(tekst.find("<Ostatni>o</Ostatni>"), std::string::npos);
     // A cancelled dialog writes nothing.
     dialogi.answer(std::nullopt);

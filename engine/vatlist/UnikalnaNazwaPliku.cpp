@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "host/rt/text.h"
+#include "host/rt/textfile.h"
 
 namespace vatlist {
 namespace {
@@ -117,7 +118,7 @@ NowyPlik UtworzPlikWylacznie(std::string_view sciezka) {
     if (auto blad = SprawdzSciezke(sciezka); !blad.empty()) return NowyPlik::blad(blad);
     std::string s = przytnijNazwe(sciezka);
     // O_EXCL refuses anything already there, a dangling link included.
-    int fd = ::open(s.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+    int fd = ::open(s.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, host::TrybPlikuDanych);
     if (fd < 0) {
         int e = errno;
         if (e == EEXIST) return NowyPlik::blad("Plik już istnieje: " + s);
@@ -132,7 +133,7 @@ NowyPlik UtworzUnikalnyPlik(std::string_view sciezka) {
     const CzesciSciezki c = PodzielSciezke(s);
     for (int n = 0; n <= MaksymalnyLicznikNazwy; ++n) {
         std::string nazwa = kandydat(s, c, n);
-        int fd = ::open(nazwa.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+        int fd = ::open(nazwa.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, host::TrybPlikuDanych);
         if (fd >= 0) return NowyPlik(nazwa, fd);
         int e = errno;
         if (e != EEXIST)

@@ -1203,12 +1203,12 @@ void OknoListyVat::ustawFiltrOkresu() {
             w_.enable("?lMiesiac");
             w_.enable("?lKwartal");
         } else {
-            w_.disable("?lMiesiac");
-            w_.disable("?lKwartal");
+            w_.disable("?lMiesiac", "?lFiltrMiesiac");
+            w_.disable("?lKwartal", "?lFiltrMiesiac");
         }
     } else {
         lFiltrMiesiac_ = 0;
-        for (auto c : {"?lFiltrMiesiac", "?lMiesiac", "?lKwartal", "?lRok"}) w_.disable(c);
+        for (auto c : {"?lFiltrMiesiac", "?lMiesiac", "?lKwartal", "?lRok"}) w_.disable(c, "?lFiltrRok");
     }
 }
 

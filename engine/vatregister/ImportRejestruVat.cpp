@@ -1,7 +1,9 @@
 #include "engine/vatregister/ImportRejestruVat.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
@@ -854,9 +856,20 @@ WynikImportu ImportujPlikRejestru(const std::string& plik, Long rekordowNaPartie
     log.OtworzPoziom("Przygotowanie importu.");
     std::ifstream in;
     std::error_code ec;
-    if (std::filesystem::is_regular_file(plik, ec)) in.open(plik, std::ios::binary);
+    const auto rodzaj = std::filesystem::status(plik, ec).type();
+    std::string powod;
+    if (rodzaj == std::filesystem::file_type::not_found) powod = "nie ma takiego pliku";
+    else if (ec) powod = ec.message();
+    else if (rodzaj != std::filesystem::file_type::regular) powod = "to nie jest zwykły plik";
+    else {
+        errno = 0;
+        in.open(plik, std::ios::binary);
+        if (!in.is_open()) powod = errno ? std::strerror(errno) : "nie można otworzyć pliku";
+    }
     if (!in.is_open()) {
-        log.Dopisz(host::LogBlad, "Wystąpił błąd przy otwarciu pliku z danymi.");
+        // The user's file is named, with why it cannot be read; the session that ran the import ends failed.
+        log.Dopisz(host::LogBlad, "Wystąpił błąd przy otwarciu pliku z danymi. Plik " + plik + ": " + powod + ".");
+        host::OznaczNieudanyPrzebieg();
         log.ZamknijPoziom();
         zakoncz();
         return wynik;

@@ -711,11 +711,12 @@ TEST_F(ImportRejestruTest, DefaultFileAndAMissingFile) {
     host::reloadConfiguration();
 
     host::svc::clearReviewedLogs();
-    const WynikImportu w = ImportujPlikRejestru((std::filesystem::temp_directory_path() / "brak_pliku.txt").string());
+    const std::string brak = (std::filesystem::temp_directory_path() / "brak_pliku.txt").string();
+    const WynikImportu w = ImportujPlikRejestru(brak);
     EXPECT_FALSE(w.otwarty);
     ASSERT_FALSE(host::svc::reviewedLogs().empty());
     EXPECT_EQ(host::svc::linesOfKind(host::svc::reviewedLogs().back().root, host::LogBlad),
-              std::vector<std::string>{"Wystąpił błąd przy otwarciu pliku z danymi."});
+              std::vector<std::string>{"Wystąpił błąd przy otwarciu pliku z danymi. Plik " + brak + ": nie ma takiego pliku."});
 }
 
 }  // namespace

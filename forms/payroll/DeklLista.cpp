@@ -521,10 +521,10 @@ private:
         if (lFiltrRok_) {
             w_.enable("?lFiltrMiesiac");
             w_.enable("?lRok");
-            lFiltrMiesiac_ ? w_.enable("?lMiesiac") : w_.disable("?lMiesiac");
+            lFiltrMiesiac_ ? w_.enable("?lMiesiac") : w_.disable("?lMiesiac", "?lFiltrMiesiac");
         } else {
             lFiltrMiesiac_ = 0;
-            for (auto c : {"?lFiltrMiesiac", "?lMiesiac", "?lRok"}) w_.disable(c);
+            for (auto c : {"?lFiltrMiesiac", "?lMiesiac", "?lRok"}) w_.disable(c, "?lFiltrRok");
         }
     }
 

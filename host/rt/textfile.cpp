@@ -21,15 +21,6 @@ namespace host {
 
 namespace {
 
-// The process's file-creation mask, read without changing it (umask() would, for every thread).
-mode_t umaskProcesu() {
-    std::ifstream in("/proc/self/status");
-    std::string linia;
-    while (std::getline(in, linia))
-        if (linia.rfind("Umask:", 0) == 0) return static_cast<mode_t>(std::strtol(linia.c_str() + 6, nullptr, 8));
-    return 022;
-}
-
 // Whether `cel` may be replaced: absent or a regular file. A device, a pipe, a folder or a link
 // under the name is never swapped for a file of ours (of a link the link itself would go, not what
 // it names): false, with the reason in `blad`.
@@ -118,11 +109,10 @@ Long PlikTekstowyClass::Init(Long mode, std::string_view fileName) {
         blad_ = std::strerror(errno);
         return 0;
     }
-    // Private while it is written; in place it gets the mode of an ordinary new file (or of the
-    // file it replaces).
+    // Private while it is written, and in place when new (else the mode of the file it replaces).
     std::error_code ec;
     const auto stary = fs::status(cel, ec);
-    ::fchmod(fd, fs::exists(stary) ? static_cast<mode_t>(stary.permissions()) & 07777 : 0666 & ~umaskProcesu());
+    ::fchmod(fd, fs::exists(stary) ? static_cast<mode_t>(stary.permissions()) & 07777 : TrybPlikuDanych);
     tymczasowy_ = bufor.data();
     slot_ = holdScratch(tymczasowy_);  // removed too when a signal ends the process mid-run
     // Held locked until it is put in place or dropped: a later writer of the name takes only a
@@ -231,9 +221,9 @@ Long PlikWFolderzeRoboczym::Umiesc() {
         return 0;
     }
     std::error_code ec;
-    // The mode of an ordinary new file, or of the file it replaces (as the text file gives it).
+    // Owner-only when new, or the mode of the file it replaces (as the text file gives it).
     const auto stary = fs::status(nazwa_, ec);
-    if (fs::exists(stary)) ::chmod(plik_.c_str(), static_cast<mode_t>(stary.permissions()) & 07777);
+    ::chmod(plik_.c_str(), fs::exists(stary) ? static_cast<mode_t>(stary.permissions()) & 07777 : TrybPlikuDanych);
     const bool naMiejscu = umiesc(plik_, nazwa_, blad_, odrzucony_);
     Usun();
     return naMiejscu ? 1 : 0;

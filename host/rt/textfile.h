@@ -7,8 +7,8 @@
 // written, so a failed or abandoned run leaves the earlier file as it was. A temporary file of the
 // name that a killed run left behind (no live writer holds it) is removed by the next `Init`. Lines are written as
 // given, without a line ending of their own (the writers' lines end where their format allows).
-// The file put in place gets the mode an ordinary new file would get, or the mode of the file it
-// replaces.
+// The file put in place gets the mode `TrybPlikuDanych` (owner-only) when it is new, or the mode
+// of the file it replaces.
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -19,6 +19,11 @@
 #include "host/rt/types.h"
 
 namespace host {
+
+// The mode of every new file the program writes (declarations' XML, JPK files, receipts, register
+// files, workbooks): they hold a company's tax data, so they are their owner's only, as the
+// databases are, whatever the umask.
+constexpr unsigned TrybPlikuDanych = 0600;
 
 class PlikTekstowyClass {
 public:

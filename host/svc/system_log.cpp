@@ -1,6 +1,7 @@
 #include "host/svc/system_log.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "host/svc/error_manager.h"
 #include "host/svc/messages.h"
@@ -184,6 +185,13 @@ void SystemLogClass::Przeglad() {
         // Showing the log is best effort; the operation that asked goes on.
     }
 }
+
+namespace {
+std::atomic<bool> nieudanyPrzebieg{false};
+}  // namespace
+
+void OznaczNieudanyPrzebieg() { nieudanyPrzebieg = true; }
+bool NieudanyPrzebieg() { return nieudanyPrzebieg; }
 
 }  // namespace host
 

@@ -117,6 +117,11 @@ private:
     std::map<Short, Long> counts_;
 };
 
+// A run that could not start its work (its input file cannot be opened) marks the session failed
+// after its log said why: the session (hyk) then ends with status 1.
+void OznaczNieudanyPrzebieg();
+bool NieudanyPrzebieg();
+
 }  // namespace host
 
 namespace host::svc {

@@ -65,7 +65,11 @@ std::optional<Long> number(std::string_view s) {
 std::string why(const Window& w, std::string_view label) {
     auto p = w.find(label);
     if (!p) return "no control " + std::string(label);
-    if (!w.enabled(p->number)) return std::string(label) + " is disabled";
+    if (!w.enabled(p->number)) {
+        const std::string until = w.waitsFor(p->number);
+        if (until.empty()) return std::string(label) + " is disabled";
+        return std::string(label) + " is disabled until " + until + " is on (set " + until + " on first)";
+    }
     if (!w.shown(p->number)) return std::string(label) + " is hidden";
     return std::string(label) + " does not take that";
 }
@@ -106,11 +110,6 @@ std::string noTab(const Window& w, std::string_view label, Long tab) {
         else if (!w.enabled(tabs[i])) why += " (disabled)";
     }
     return why;
-}
-
-// The value a radio gives its option: its own value, else its place among the option's radios.
-std::string radioValueOf(const Control& radio, size_t index) {
-    return radio.radioValue.empty() ? std::to_string(index + 1) : radio.radioValue;
 }
 
 bool sameValue(const Value& a, const std::string& b) {
@@ -326,7 +325,7 @@ std::string renderWindow(const Window& w, bool all) {
             const Value chosen = w.value(n);
             for (size_t i = 0; i < radios.size(); ++i) {
                 const Control& r = *w.find(radios[i]);
-                const std::string v = radioValueOf(r, i);
+                const std::string v = radioValueOf(c, r, Long(i + 1));
                 out << (sameValue(chosen, v) ? "    > " : "      ") << (r.label.empty() ? "(no label)" : r.label)
                     << " = " << v << " \"" << r.text << "\"";
                 if (!w.enabled(r.number)) out << " (disabled)";

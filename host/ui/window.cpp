@@ -115,6 +115,13 @@ std::optional<Value> readInput(std::string_view text, const UseVar& use, const s
 
 }  // namespace
 
+std::string radioValueOf(const Control& option, const Control& radio, Long place) {
+    if (!radio.radioValue.empty()) return radio.radioValue;
+    // An unbound option holds the chosen place.
+    if (!option.use.bound() || option.use.numeric()) return std::to_string(place);
+    return radio.text;
+}
+
 std::string_view typeName(ControlType t) {
     static const char* names[] = {"button", "entry", "spin",   "text",    "check", "radio",  "option", "droplist",
                                   "combo",  "list",  "prompt", "string",  "sheet", "tab",    "group",  "region",
@@ -448,6 +455,14 @@ bool Window::readOnly(Ctl c) const {
 }
 void Window::setFlag(Ctl c, bool Control::*flag, bool on) {
     if (auto p = find(c)) p->*flag = on;
+}
+void Window::disable(Ctl c, std::string until) {
+    if (auto p = find(c)) p->disabled = true, p->waitsFor = std::move(until);
+}
+std::string Window::waitsFor(Ctl c) const {
+    for (auto p = find(c); p; p = p->parent ? find(p->parent) : nullptr)
+        if (p->disabled) return p->waitsFor;
+    return {};
 }
 bool Window::accessible(const Control& c) const { return enabled(c.number) && shown(c.number); }
 
@@ -968,8 +983,8 @@ bool Window::userPress(Ctl c) {
             }
         opt->selected = index;
         if (opt->use.bound()) {
-            std::string v = p->radioValue.empty() ? p->text : p->radioValue;
-            if (opt->use.numeric()) opt->use.set(std::int64_t(p->radioValue.empty() ? index : valueInt(Value(v))));
+            const std::string v = radioValueOf(*opt, *p, index);
+            if (opt->use.numeric()) opt->use.set(std::int64_t(valueInt(Value(v))));
             else opt->use.set(v);
         }
         post(EVENT::Accepted, opt->number, KEY::MouseLeft);

@@ -236,6 +236,9 @@ struct Control {
     std::string picture;              // value picture; list boxes: the format string
     std::vector<std::string> from;    // drop-list entries
     std::string radioValue;
+    // The switch (a label) a disabled control waits for, when the window says: a refused command
+    // names it.
+    std::string waitsFor;
     std::string tip, icon;
     // What the form says the control is where no prompt beside it says so (a box's printed number).
     std::string prompt;
@@ -266,6 +269,10 @@ struct Control {
     std::map<std::string, std::string> userProps;  // names upper-cased
     std::map<Long, std::string> props;
 };
+
+// The value a radio gives its option when chosen: its own value, else, over a text, its caption
+// and, over a number, its place among the option's radios (1-based).
+std::string radioValueOf(const Control& option, const Control& radio, Long place);
 
 // A control by number or label.
 struct Ctl {
@@ -344,7 +351,11 @@ public:
     bool shown(Ctl c) const;            // not hidden, and on the selected tab of every sheet it is on
     bool readOnly(Ctl c) const;
     void enable(Ctl c) { setFlag(c, &Control::disabled, false); }
-    void disable(Ctl c) { setFlag(c, &Control::disabled, true); }
+    void disable(Ctl c) { disable(c, {}); }
+    // Disabled until the switch `until` (a label) is on.
+    void disable(Ctl c, std::string until);
+    // The switch a disabled control waits for, its own or its container's ("" when none is known).
+    std::string waitsFor(Ctl c) const;
     void hide(Ctl c) { setFlag(c, &Control::hidden, true); }
     void unhide(Ctl c) { setFlag(c, &Control::hidden, false); }
     void setReadOnly(Ctl c, bool on) { setFlag(c, &Control::readOnly, on); }

@@ -6,7 +6,6 @@
 hyk_script_test(hyk_script_import_dlugi_numer
   EXPORT LISTAREJESTRVAT
   SCRIPT import_dlugi_numer.txt
-  RUN_IN ${CMAKE_SOURCE_DIR}
   ARGS 0 0 0
   AFTER sql "SELECT 'zapisany [' || N.TRN_DokumentObcy || '] ' || length(N.TRN_DokumentObcy) || ' ' || (SELECT group_concat(printf('%.2f/%.2f', V.TRV_NettoP + V.TRV_NettoR, V.TRV_VatP + V.TRV_VatR), ' ') FROM (SELECT * FROM HYK.TraVat V2 WHERE V2.TRV_GIDTyp = N.TRN_GIDTyp AND V2.TRV_GIDNumer = N.TRN_GIDNumer ORDER BY V2.TRV_NettoP + V2.TRV_NettoR) V) FROM HYK.TraNag N WHERE N.TRN_DokumentObcy LIKE 'FV/2026/10/0000%' UNION ALL SELECT 'dokumentów ' || count(*) FROM HYK.TraNag WHERE TRN_DokumentObcy LIKE 'FV/2026/10/0000%'"
   EXPECT "[E] Wiersz 1: pole BRV:SDOKUMENT: numer dokumentu \"FV/2026/10/000000000000000000000000000000/ODDZIAL-A\" ma 51 znaków, a pole mieści 40; numeru się nie skraca; rekord pominięty."

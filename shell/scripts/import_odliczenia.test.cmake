@@ -5,7 +5,6 @@
 hyk_script_test(hyk_script_import_odliczenia
   EXPORT LISTAREJESTRVAT
   SCRIPT import_odliczenia.txt
-  RUN_IN ${CMAKE_SOURCE_DIR}
   ARGS 0 0 0
   AFTER sql "SELECT N.TRN_DokumentObcy || ': ' || (SELECT group_concat(V.TRV_OdliczeniaVat, ' ') FROM (SELECT * FROM HYK.TraVat V2 WHERE V2.TRV_GIDTyp = N.TRN_GIDTyp AND V2.TRV_GIDNumer = N.TRN_GIDNumer ORDER BY V2.TRV_GIDLp) V) FROM HYK.TraNag N WHERE N.TRN_DokumentObcy LIKE '%/ODL' AND N.TRN_VatTyp = 1 ORDER BY N.TRN_DokumentObcy"
   EXPECT "Zaimportowano dokumentów: 5. Pominięto rekordów: 0."

@@ -3,7 +3,6 @@
 hyk_script_test(hyk_script_import_rejestru
   EXPORT LISTAREJESTRVAT
   SCRIPT import_rejestru.txt
-  RUN_IN ${CMAKE_SOURCE_DIR}
   ARGS 0 0 0
   AFTER sql "SELECT 'kontrahent ' || KNT_Akronim || ' ' || KNT_Nazwa1 || ' ' || KNT_Miasto FROM HYK.KntKarty WHERE KNT_Akronim = 'ŁĄCZNIK' UNION ALL SELECT * FROM (SELECT N.TRN_VatRejestr || ' ' || N.TRN_DokumentObcy || ' ' || (SELECT group_concat(printf('%.2f/%d/%.2f/%.2f', V.TRV_StawkaPod, V.TRV_FlagaVat, V.TRV_NettoP + V.TRV_NettoR, V.TRV_VatP + V.TRV_VatR), ' ') FROM (SELECT * FROM HYK.TraVat V2 WHERE V2.TRV_GIDNumer = N.TRN_GIDNumer ORDER BY V2.TRV_StawkaPod, V2.TRV_FlagaVat) V) FROM HYK.TraNag N WHERE N.TRN_DokumentObcy IN ('FV 101/10/2026', '15/FS/IMP') ORDER BY N.TRN_VatRejestr DESC) UNION ALL SELECT 'odrzucone ' || count(*) FROM HYK.TraNag WHERE TRN_DokumentObcy = 'FV 7/10/2026'"
   EXPECT "--- system log: Import rejestru VAT."
@@ -25,7 +24,6 @@ hyk_script_test(hyk_script_import_rejestru
 hyk_script_test(hyk_script_import_rejestru_ponownie
   EXPORT LISTAREJESTRVAT
   SCRIPT import_rejestru.txt
-  RUN_IN ${CMAKE_SOURCE_DIR}
   ARGS 0 0 0
   BEFORE --script "${CMAKE_SOURCE_DIR}/shell/scripts/import_rejestru.txt" LISTAREJESTRVAT 0 0 0
   AFTER sql "SELECT 'dokumenty ' || count(*) FROM HYK.TraNag WHERE TRN_DokumentObcy IN ('FV 101/10/2026', '15/FS/IMP') UNION ALL SELECT 'kontrahenci ' || count(*) FROM HYK.KntKarty WHERE KNT_Akronim IN ('ŁĄCZNIK', 'ŻUBR')"

@@ -4,7 +4,6 @@
 hyk_script_test(hyk_script_import_vat7
   EXPORT VAT7LISTA
   SCRIPT import_vat7.txt
-  RUN_IN ${CMAKE_SOURCE_DIR}
   NEWDB init
   BEFORE --script "${CMAKE_SOURCE_DIR}/shell/scripts/import_rejestru.txt" LISTAREJESTRVAT 0 0 0
   AFTER sql "SELECT 'zrodlowa ' || count(*) FROM HYK.TraVat WHERE TRV_Zrodlowa <> 0"

@@ -7,7 +7,6 @@
 hyk_script_test(hyk_script_import_wnt
   EXPORT LISTAREJESTRVAT
   SCRIPT import_wnt.txt
-  RUN_IN ${CMAKE_SOURCE_DIR}
   ARGS 0 0 0
   AFTER sql "SELECT * FROM (SELECT 'rodzaj ' || N.TRN_DokumentObcy || ' ' || N.TRN_ExpoNorm || ' ue ' || (SELECT max(V.TRV_RozliczacP) FROM HYK.TraVat V WHERE V.TRV_GIDTyp = N.TRN_GIDTyp AND V.TRV_GIDNumer = N.TRN_GIDNumer) FROM HYK.TraNag N WHERE N.TRN_DokumentObcy IN ('WNT 1/10/2026', 'FV 2/WNT', '21/FS/EXP', '22/FS/WDT') ORDER BY N.TRN_DokumentObcy DESC) UNION ALL SELECT 'nip ' || KNT_NipPrefiks || ' ' || KNT_NipE FROM HYK.KntKarty WHERE KNT_Akronim = 'KUNDEWDT'"
   EXPECT "[W] Wiersz 1: zakup WNT 1/10/2026 to wewnątrzwspólnotowe nabycie (rodzaj transakcji 11); plik daje jego VAT naliczony, VAT należny nabycia (VAT-7 pola 23/24) trzeba wprowadzić osobno dokumentem wewnętrznym."

@@ -9,7 +9,6 @@
 hyk_script_test(hyk_script_import_wnt_deklaracje
   EXPORT VAT7LISTA
   SCRIPT import_wnt_deklaracje.txt
-  RUN_IN ${CMAKE_SOURCE_DIR}
   NEWDB init
   BEFORE --script "${CMAKE_SOURCE_DIR}/shell/scripts/import_wnt.txt" LISTAREJESTRVAT 0 0 0
   AFTER sql "exec HYK.KsiObliczVatUE 2026, 10, 5, 0, 0, 0, 0"

@@ -10,11 +10,14 @@ hyk_script_test(hyk_script_jpk_wysylka_folder
   TMPDIR LISTFILES
   BEFORE sql "${hyk_jpk_bramka}"
   ID_SQL "${hyk_jpk_id}"
-  EXPECT "?cPelnaSciezka entry = @DIR@/tmp/hyk-jpk-"
+  EXPECT "?Typ option = Cykliczna"
+         "    > ?Typ:Cykl = Cykliczna \"Cykliczna\""
+         "      ?Typ:NaZadanie = Na żądanie \"Na żądanie\""
+         "?cPelnaSciezka entry = @DIR@/tmp/hyk-jpk-"
          "> press ?Wyslij:Button"
          "! [30415] Błąd eksportu: klucz: nie można odczytać klucza publicznego bramki"
          "plik tmp/hyk-jpk-${hyk_uid} 700"
-         "plik tmp/hyk-jpk-${hyk_uid}/JPK_V7M_2026-11-01_2026-11-30.xml"
+         "plik tmp/hyk-jpk-${hyk_uid}/JPK_V7M_2026-11-01_2026-11-30.xml 600"
          "plik tmp/hyk-jpk-${hyk_uid}/TEMP_JPK_V7M_2026-11-01_2026-11-30 700"
   UNEXPECTED ".zip" "plik tmp/JPK_V7M" "plik tmp/TEMP_JPK")
 hyk_script_test(hyk_script_jpk_wysylka_folder_zajety

@@ -17,7 +17,6 @@ foreach(przypadek IN ITEMS
   hyk_script_test(hyk_script_rejestr_${nazwa}
     EXPORT LISTAREJESTRVAT
     SCRIPT rejestr_nowej_firmy.txt
-    RUN_IN ${CMAKE_SOURCE_DIR}
     NEWDB init
     ARGS 0 0 0
     BEFORE ${przed} --script "${CMAKE_SOURCE_DIR}/shell/scripts/import_rejestru.txt" LISTAREJESTRVAT 0 0 0

@@ -4,7 +4,14 @@
 // shapes the e-declaration component reads. Never part of the module or the host library.
 //
 //   hyk-gateway --listen ADDR:PORT [--trust CA.pem]... [--store DIR] [--delay N] [--slow MS]
-//               [--bad-answer KIND] [--nip NIP] [--ocr RESULT.xml]
+//               [--bad-answer KIND] [--nip NIP] [--ocr RESULT.xml] [--jpk KEY.pem [--jpk-refuse STEP]]
+//
+// --jpk also serves the JPK gateway (host/test/standin/JpkGateway.h: InitUploadSigned, the PUT of
+// the part, FinishUpload) with a key pair of its own, its public key written to KEY.pem for the
+// client's setting. A JPK delivered whole is accepted: the status query of its reference answers
+// 200 with its receipt (of the JPK's NIP and KodFormularza), kept in --store as REF.upo.xml beside
+// the file as received (REF.jpk.xml). --jpk-refuse makes the step InitUpload, PUT or FinishUpload
+// refuse every sending with HTTP 400.
 //
 // --ocr also serves the OCR service (/ocr/zgoda: the terms accepted; /ocr/rozpoznaj: every scan
 // read as the result file RESULT.xml).
@@ -46,6 +53,7 @@
 
 #include <httplib.h>
 
+#include "host/test/standin/JpkGateway.h"
 #include "tools/gateway/verify.h"
 
 namespace {
@@ -54,6 +62,7 @@ struct Document {
     gateway::Verdict verdict;
     std::string receipt;      // the receipt text of a document taken (200)
     int waiting = 0;          // requests still answered "in progress"
+    bool jpk = false;         // a JPK sending: its status query carries the receipt
 };
 
 struct Options {
@@ -66,6 +75,7 @@ struct Options {
     std::string bad;
     std::string nip = "1111111111";
     std::string ocr;   // --ocr: the result XML the OCR service answers with
+    std::string jpk, jpkRefuse;   // --jpk: where the JPK gateway's public key goes; --jpk-refuse: the refusing step
 };
 
 const char* const BadKinds[] = {"html",       "empty",  "pipes", "long-ref",    "nul", "huge", "endless",
@@ -162,7 +172,8 @@ int usage() {
     std::cerr << "usage: hyk-gateway --listen ADDR:PORT [--trust CA.pem]... [--store DIR] [--delay N] [--slow MS] "
                  "[--bad-answer html|empty|pipes|long-ref|nul|huge|endless|no-receipt|bad-xml|junk|server-error|"
                  "empty-receipt|other-nip|other-ref|other-form|not-taken|nip-comment|nip-cdata|nip-nested|nip-twice|"
-                 "same-ref|long-receipt] [--nip NIP] [--ocr RESULT.xml]\n";
+                 "same-ref|long-receipt] [--nip NIP] [--ocr RESULT.xml] "
+                 "[--jpk KEY.pem [--jpk-refuse InitUpload|PUT|FinishUpload]]\n";
     return 2;
 }
 
@@ -193,6 +204,11 @@ int main(int argc, char** argv) {
             o.nip = value();
         } else if (a == "--ocr") {
             o.ocr = value();
+        } else if (a == "--jpk") {
+            o.jpk = value();
+        } else if (a == "--jpk-refuse") {
+            o.jpkRefuse = value();
+            if (o.jpkRefuse != "InitUpload" && o.jpkRefuse != "PUT" && o.jpkRefuse != "FinishUpload") return usage();
         } else if (a == "--bad-answer") {
             o.bad = value();
             if (!oneOf(BadKinds, o.bad) && !oneOf(ReceiptKinds, o.bad)) return usage();
@@ -200,7 +216,7 @@ int main(int argc, char** argv) {
             return usage();
         }
     }
-    if (!listen) return usage();
+    if (!listen || (!o.jpkRefuse.empty() && o.jpk.empty())) return usage();
     gateway::Verifier verifier;
     for (auto& t : o.trust)
         if (!verifier.trust(t)) {
@@ -252,7 +268,7 @@ int main(int argc, char** argv) {
                 return text(res, "302|Dokument w trakcie przetwarzania|");
             }
             text(res, std::to_string(d.verdict.status) + "|" + d.verdict.description + "|" +
-                          (withReceipt ? d.receipt : std::string()));
+                          (withReceipt || d.jpk ? d.receipt : std::string()));
         };
     };
     // The OCR service's stand-in: the terms accepted, and every scan read as the --ocr file says.
@@ -274,7 +290,33 @@ int main(int argc, char** argv) {
     server.Get(R"(/dokumenty/([0-9a-zA-Z-]+)/upo)", query(true));
     server.Get(R"(/dokumenty/([0-9a-zA-Z-]+)/status)", query(false));
 
-    int port = o.port == 0 ? server.bind_to_any_port(o.host) : (server.bind_to_port(o.host, o.port) ? o.port : -1);
+    // The JPK gateway: a JPK delivered whole is accepted, with a receipt of what it declares.
+    int port = 0;
+    std::unique_ptr<host::test::JpkGateway> jpk;
+    if (!o.jpk.empty()) {
+        jpk = std::make_unique<host::test::JpkGateway>(
+            o.jpk, server, [&] { return "http://" + o.host + ":" + std::to_string(port); },
+            [&](const host::test::JpkGateway::Odbior& odbior) {
+                Document d;
+                d.jpk = true;
+                d.verdict = verifier.verify(odbior.plik);   // what the file declares (it carries no signature)
+                d.verdict.status = 200;
+                d.verdict.description = "Przetwarzanie dokumentu zakończone poprawnie";
+                d.receipt = gateway::receiptText(odbior.reference, odbior.plik, d.verdict, std::time(nullptr));
+                d.waiting = o.delay;
+                {
+                    std::lock_guard lock(m);
+                    documents[odbior.reference] = d;
+                }
+                if (!o.store.empty()) {
+                    writeFile(o.store + "/" + odbior.reference + ".jpk.xml", odbior.plik);
+                    writeFile(o.store + "/" + odbior.reference + ".upo.xml", d.receipt);
+                }
+            });
+        if (!o.jpkRefuse.empty()) jpk->fail(o.jpkRefuse, 400);
+    }
+
+    port = o.port == 0 ? server.bind_to_any_port(o.host) : (server.bind_to_port(o.host, o.port) ? o.port : -1);
     if (port <= 0) {
         std::cerr << "hyk-gateway: cannot listen on " << o.host << ":" << o.port << "\n";
         return 1;

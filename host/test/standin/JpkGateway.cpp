@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace host::test {
@@ -114,6 +115,7 @@ struct JpkGateway::Impl {
         {
             std::lock_guard l(m_);
             ref = "REF-" + std::to_string(++next_);
+            s.o.reference = ref;
             sessions_[ref] = s;
         }
         r.set_content("{\"ReferenceNumber\":\"" + ref + "\",\"TimeoutInSec\":900,\"RequestToUploadFileList\":[{"
@@ -181,8 +183,36 @@ struct JpkGateway::Impl {
         }
     }
 
+    void finish(const httplib::Request& q, httplib::Response& r) {
+        if (failing("FinishUpload", r)) return;
+        const std::string k = "\"ReferenceNumber\":\"";
+        const auto p = q.body.find(k);
+        const std::string ref = p == std::string::npos ? std::string() : q.body.substr(p + k.size(), q.body.find('"', p + k.size()) - p - k.size());
+        std::optional<Odbior> whole;
+        {
+            std::lock_guard l(m_);
+            for (auto& o : received_)
+                if (o.reference == ref && o.werdykt.empty()) whole = o;
+        }
+        if (!whole) {
+            r.status = 400;
+            r.set_content("brak przesłanej części", "text/plain");
+            return;
+        }
+        if (przyjety_) przyjety_(*whole);
+        r.set_content("{}", "application/json");
+    }
+
+    void mount(httplib::Server& s) {
+        s.Post("/InitUploadSigned", [this](const httplib::Request& q, httplib::Response& r) { init(q, r); });
+        s.Put(R"(/upload/([A-Za-z0-9-]+))", [this](const httplib::Request& q, httplib::Response& r) { put(q, r); });
+        s.Post("/FinishUpload", [this](const httplib::Request& q, httplib::Response& r) { finish(q, r); });
+    }
+
     Key key_{nullptr, EVP_PKEY_free};
-    httplib::Server server_;
+    std::unique_ptr<httplib::Server> own_;   // the server of its own (none when mounted on the caller's)
+    std::function<std::string()> address_;
+    std::function<void(const Odbior&)> przyjety_;
     int port_ = 0;
     std::thread thread_;
     mutable std::mutex m_;
@@ -191,30 +221,40 @@ struct JpkGateway::Impl {
     std::vector<Odbior> received_;
     int next_ = 0;
 
-    std::string address() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    std::string address() const { return address_ ? address_() : "http://127.0.0.1:" + std::to_string(port_); }
+
+    // A key pair of its own, the public key written where the client's setting will name it.
+    void makeKey(const std::string& pemPublic) {
+        key_.reset(EVP_RSA_gen(2048));
+        FILE* f = std::fopen(pemPublic.c_str(), "wb");
+        if (f) {
+            PEM_write_PUBKEY(f, key_.get());
+            std::fclose(f);
+        }
+    }
 };
 
 JpkGateway::JpkGateway(const std::string& pemPublic) : impl_(std::make_unique<Impl>()) {
     Impl& i = *impl_;
-    i.key_.reset(EVP_RSA_gen(2048));
-    FILE* f = std::fopen(pemPublic.c_str(), "wb");
-    if (f) {
-        PEM_write_PUBKEY(f, i.key_.get());
-        std::fclose(f);
-    }
-    i.server_.Post("/InitUploadSigned", [&i](const httplib::Request& q, httplib::Response& r) { i.init(q, r); });
-    i.server_.Put(R"(/upload/([A-Za-z0-9-]+))", [&i](const httplib::Request& q, httplib::Response& r) { i.put(q, r); });
-    i.server_.Post("/FinishUpload", [&i](const httplib::Request&, httplib::Response& r) {
-        if (i.failing("FinishUpload", r)) return;
-        r.set_content("{}", "application/json");
-    });
-    i.port_ = i.server_.bind_to_any_port("127.0.0.1");
+    i.makeKey(pemPublic);
+    i.own_ = std::make_unique<httplib::Server>();
+    i.mount(*i.own_);
+    i.port_ = i.own_->bind_to_any_port("127.0.0.1");
     // Bound and listening already: connections wait in the backlog until the thread accepts them.
-    i.thread_ = std::thread([&i] { i.server_.listen_after_bind(); });
+    i.thread_ = std::thread([&i] { i.own_->listen_after_bind(); });
+}
+
+JpkGateway::JpkGateway(const std::string& pemPublic, httplib::Server& server, std::function<std::string()> address,
+                       std::function<void(const Odbior&)> przyjety)
+    : impl_(std::make_unique<Impl>()) {
+    impl_->makeKey(pemPublic);
+    impl_->address_ = std::move(address);
+    impl_->przyjety_ = std::move(przyjety);
+    impl_->mount(server);
 }
 
 JpkGateway::~JpkGateway() {
-    impl_->server_.stop();
+    if (impl_->own_) impl_->own_->stop();
     if (impl_->thread_.joinable()) impl_->thread_.join();
 }
 

@@ -1,0 +1,7 @@
+# Every command the README shows, run as a new user types it from a folder of their own
+# (readme.sh, with the cases and the described output in readme.polecenia): a README command
+# without its entry fails, as does one that fails or prints other than the README says.
+hyk_script_test(hyk_readme_polecenia
+  RUNNER readme.sh
+  ARGS ${CMAKE_SOURCE_DIR} $<TARGET_FILE:hyk-gateway>
+  TIMEOUT 900)

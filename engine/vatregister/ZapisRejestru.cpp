@@ -144,6 +144,13 @@ std::string rekordDokumentu(const Dokument& n, RekordBRV& r) {
     r.LTYP = sprzedaz ? 2 : 1;
     r.LKOREKTA = calk(n[11]) ? 1 : 0;
     if (typ == 2036 || typ == 2044) r.LFIN = 0x02;
+    // The internal document of a purchase's output VAT (an intra-EU acquisition, a service bought
+    // abroad) has no record: an internal sale of territory 3 reads back as an intra-EU supply,
+    // which the company did not make. The purchase's record carries the transaction; the import
+    // makes the internal document beside it again where its company asks for that.
+    if ((typ == 2036 || typ == 2044) && calk(n[kExpoNorm]) >= 10 && calk(n[kExpoNorm]) <= 13)
+        return "dokument wewnętrzny VAT należnego nabycia (rodzaj transakcji " + std::to_string(calk(n[kExpoNorm])) +
+               ") nie ma rekordu w pliku: wczytany byłby dostawą wewnątrzwspólnotową; daje go rekord zakupu";
     const Long data2 = Long(calk(n[6])), data3 = Long(calk(n[7]));
     const Long vatDzien = host::DATE(int(calk(n[9])), int(calk(n[10])), int(calk(n[8])));
     if (sprzedaz) {

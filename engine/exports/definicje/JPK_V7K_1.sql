@@ -43,4 +43,4 @@ INSERT INTO HYK.DefPodElemKolumny (DPK_DPNId, DPK_DPELp, DPK_Id, DPK_NrKolumny, 
   SELECT 607, 201, i, i, i, 'K_' || (i + CASE WHEN i <= 27 THEN 9 ELSE 12 END), 'K_' || (i + CASE WHEN i <= 27 THEN 9 ELSE 12 END),
     2, 1, '', 0, 0 FROM k;
 -- The checksum of the definition (a test recomputes it), so the editor accepts it as authorised.
-UPDATE HYK.DefPodNag SET DPN_SumaKontrolna = '' WHERE DPN_ID = 607;
+UPDATE HYK.DefPodNag SET DPN_SumaKontrolna = '1ce344743e60e20a0df31ab6245a003e' WHERE DPN_ID = 607;

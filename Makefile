@@ -71,10 +71,10 @@ sanitize: deps
 
 # Fuzzers of every parser of outside input (fuzz/), built by clang with libFuzzer and the address
 # sanitizer in a tree of their own, run side by side for FUZZ_S seconds each (fuzz/run.sh says how
-# a finding is reported and where its input is kept).
+# a finding is reported and where its input is kept; python3 makes their seeds, fuzz/seeds.py).
 FUZZ_BUILD ?= build-fuzz
 FUZZ_S ?= 60
-FUZZ_PACKAGES = clang libclang-rt-dev
+FUZZ_PACKAGES = clang libclang-rt-dev python3
 FUZZ_FLAGS = -fsanitize=address,fuzzer-no-link -fno-omit-frame-pointer
 fuzz:
 	@$(MAKE) --no-print-directory deps PACKAGES="$(PACKAGES) $(FUZZ_PACKAGES)"

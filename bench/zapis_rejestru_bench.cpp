@@ -168,7 +168,8 @@ bool zapisBazowy(const std::filesystem::path& plik) {
     host::db::Statement st(
         "SELECT n.TRN_GIDNumer, n.TRN_VatRejestr, n.TRN_VatTyp, n.TRN_Data2, n.TRN_Data3, n.TRN_DokumentObcy,"
         " k.KNT_Akronim, k.KNT_Nazwa1, k.KNT_Nazwa2, k.KNT_Ulica, k.KNT_KodP, k.KNT_Miasto, k.KNT_NipPrefiks, k.KNT_Nip,"
-        " p.TRP_Termin, v.TRV_FlagaVat, v.TRV_StawkaPod, v.TRV_NettoP + v.TRV_NettoR, v.TRV_VatP + v.TRV_VatR"
+        " p.TRP_Termin, v.TRV_FlagaVat, v.TRV_StawkaPod, v.TRV_NettoP + v.TRV_NettoR, v.TRV_VatP + v.TRV_VatR,"
+        " k.KNT_NipE"
         " FROM HYK.TraNag n JOIN HYK.TraVat v ON v.TRV_GIDTyp = n.TRN_GIDTyp AND v.TRV_GIDNumer = n.TRN_GIDNumer"
         " LEFT JOIN HYK.KntKarty k ON k.KNT_GIDNumer = n.TRN_KntNumer"
         " LEFT JOIN HYK.TraPlat p ON p.TRP_GIDTyp = n.TRN_GIDTyp AND p.TRP_GIDFirma = n.TRN_GIDFirma"
@@ -207,7 +208,7 @@ bool zapisBazowy(const std::filesystem::path& plik) {
             r.SK_ADRES1 = txt(9);
             r.SK_KODP = txt(10);
             r.SK_MIASTO = txt(11);
-            r.SNIP = txt(12) + txt(13);
+            r.SNIP = NipRekorduBRV(txt(12), txt(13), txt(19));
             r.STERMIN = TekstDatyBRV(Long(host::valueInt(st.column(14))));
         }
         const GrupaBRV g{Byte(host::valueInt(st.column(15))), kwota(16), kwota(17), kwota(18)};

@@ -1,5 +1,7 @@
 #include "shell/sqlcmd.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdint>
 #include <iostream>
@@ -179,6 +181,7 @@ int callExport(const std::string& name, const std::vector<std::string>& args, st
     // is converted before the call, and one that does not fit stops it.
     host::ExportCallResult r;
     const std::size_t shownBefore = host::svc::shownMessages().size();
+    const std::size_t failedBefore = host::svc::failedOperationCount();
     try {
         r = shape->call(argumenty);
     } catch (const host::ExportArgumentError& e) {
@@ -202,6 +205,16 @@ int callExport(const std::string& name, const std::vector<std::string>& args, st
         const auto& shown = host::svc::shownMessages();
         for (std::size_t i = shownBefore; i < shown.size(); ++i)
             if (shown[i].number == 1002 || shown[i].number == 904) return 1;
+    }
+    // An export or generation that ended without its file or text has failed, whatever it printed.
+    const auto sameName = [](const std::string& a, const std::string& b) {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+                   return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+               });
+    };
+    if (host::svc::failedOperationCount() > failedBefore && sameName(host::svc::lastFailedProcedure(), name)) {
+        err << "hyk: export " << name << " failed: " << host::svc::lastFailedOperation() << "\n";
+        return 1;
     }
     return 0;
 }

@@ -246,7 +246,7 @@ void EdytorDeklaracji::UstawTytul() { Okno.setTitle(TytulDeklaracji(buf<PodNag>(
 
 namespace {
 // The editor keeps the office's acronym and code (8 characters), no name; its reference carries
-// the configuration's company, type 4304 and line 0; a cancelled list clears all three.
+// the configuration's company, type 4304 and line 0; a cancelled list changes nothing.
 constexpr okna::ZasadyUrzedu ZasadyUrzeduEdytora{.nazwa = okna::NazwaUrzedu::Brak, .dlugoscKodu = 8,
                                                  .odwolanieFirmy = true};
 }  // namespace

@@ -3,11 +3,12 @@
 // reference (the US* identifier of PodNag), the acronym the window shows (`sUrzad`), the office
 // code the declaration files under and the office name it shows and stores name one office
 // whichever way the user gets there: an acronym typed and found, an office picked from the host's
-// list (after a typed acronym no office has, or from the office button), or the list cancelled.
+// list (after a typed acronym no office has, or from the office button); the list cancelled
+// changes nothing.
 // The same holds where the window reads the company's data (a new declaration addressed to the
 // company's VAT office, a declaration loaded, its NIP accepted) and where a stored declaration names
-// an office the table no longer has. What a form keeps of the office and what a cancelled list leaves
-// behind is data in the form's record (`ZasadyUrzedu`).
+// an office the table no longer has. What a form keeps of the office is data in the form's record
+// (`ZasadyUrzedu`).
 //
 // Called by the VAT-7 family window (forms/vat7/window/header_fields.cpp, every VAT-7, VAT-7K and
 // VAT-7D version; the company's data: forms/vat7/engine/company.cpp), the summary shell
@@ -116,18 +117,11 @@ inline bool przypiszUrzad(const Urzedy& u, PodNag& p, const PolaUrzedu& f, const
     return zmiana;
 }
 
-// The declaration is addressed to no office. True: changed.
-inline bool wyczyscUrzad(PodNag& p, const PolaUrzedu& f, const ZasadyUrzedu& z) {
-    bool zmiana = detail::ustawOdwolanie(p, 0, 0, 0, 0);
-    f.akronim.clear();
-    if (z.anulowanaCzysciKod) zmiana |= detail::ustawTekst(f.kod, {});
-    if (z.anulowanaCzysciNazwe) zmiana |= detail::ustawTekst(f.nazwa, {});
-    return zmiana;
-}
-
 // The host's office list `lista` (called with `tryb` under the global request 4, select), opening
-// at the acronym the window shows: the office picked, or none when it is cancelled. The request
-// in force comes back after it, the global response is left at 2 (cancelled).
+// at the acronym the window shows: the office picked. Cancelled, it changes nothing: the office,
+// its code and its name stay as they were (a declaration never keeps a code without its office),
+// and the acronym shown goes back to that office's. The request in force comes back after it, the
+// global response is left at 2 (cancelled).
 inline WynikUrzedu wybierzUrzad(const std::string& lista, Byte tryb, PodNag& p, const PolaUrzedu& f,
                                const ZasadyUrzedu& z) {
     using Lista = void(Byte);
@@ -146,7 +140,9 @@ inline WynikUrzedu wybierzUrzad(const std::string& lista, Byte tryb, PodNag& p, 
     host::GLOBALREQUEST() = zadanie;
     host::GLOBALRESPONSE() = host::response::Cancelled;
     if (odpowiedz == host::response::Completed) return {Wybor::Wybrany, przypiszUrzad(u, p, f, z)};
-    return {Wybor::Anulowany, wyczyscUrzad(p, f, z)};
+    const auto wlasny = urzadONumerze(p.USNumer);
+    f.akronim = wlasny ? host::cut(host::CLIP(wlasny->Akronim), 20) : std::string();
+    return {Wybor::Anulowany, false};
 }
 
 // The acronym typed in the window: the office it names, or the list when no office has it.
@@ -162,7 +158,7 @@ inline WynikUrzedu urzadZAkronimu(const std::string& lista, Byte tryb, PodNag& p
 // become the company's office's. Otherwise the code and the name shown are those of the office the
 // declaration is addressed to, so that the NIP accepted again never puts the company's office beside
 // another one; a declaration addressed to none (or to an office the table no longer has) shows the
-// company's office's name and keeps its code. True: changed.
+// company's office's name and no code (a code stands only beside its office). True: changed.
 inline bool urzadZKartyFirmy(const Urzedy& firmowy, bool doFirmowego, PodNag& p, const PolaUrzedu& f,
                              const ZasadyUrzedu& z) {
     ZasadyUrzedu k = z;
@@ -172,7 +168,7 @@ inline bool urzadZKartyFirmy(const Urzedy& firmowy, bool doFirmowego, PodNag& p,
     if (p.USNumer != 0) wlasny = p.USNumer == firmowy.GIDNumer ? std::optional<Urzedy>(firmowy) : urzadONumerze(p.USNumer);
     const Urzedy& u = wlasny ? *wlasny : firmowy;
     bool zmiana = false;
-    if (wlasny) zmiana |= detail::ustawTekst(f.kod, host::cut(host::CLIP(u.Kod), k.dlugoscKodu));
+    zmiana |= detail::ustawTekst(f.kod, wlasny ? host::cut(host::CLIP(u.Kod), k.dlugoscKodu) : std::string());
     if (k.nazwa != NazwaUrzedu::Brak) zmiana |= detail::ustawTekst(f.nazwa, host::cut(nazwaUrzedu(u, k.nazwa), k.dlugoscNazwy));
     return zmiana;
 }

@@ -15,9 +15,6 @@ enum class NazwaUrzedu : Byte { Brak, Nazwa, NazwaIDrugaLinia };
 struct ZasadyUrzedu {
     NazwaUrzedu nazwa = NazwaUrzedu::Nazwa;
     std::size_t dlugoscKodu = 128, dlugoscNazwy = 128;
-    // A cancelled list addresses the declaration to no office: the reference and the acronym go,
-    // and with them the code and the name where the form says so.
-    bool anulowanaCzysciKod = true, anulowanaCzysciNazwe = true;
     // The reference carries the company of the host configuration, type 4304 and line 0 (else the
     // office's own identifier, as its record holds it).
     bool odwolanieFirmy = false;

@@ -104,10 +104,11 @@ Short bledneParametry(std::string_view procedura) {
     return WynikBledneParametry;
 }
 
-// Period of an attachment from its main declaration (a VAT-7K, tax kind 15, is quarterly).
+// Period of an attachment from its main declaration: a VAT-7K (tax kind 15) and a VAT-7D (16)
+// keep a quarter in PON_Miesiac, a VAT-7 a month.
 bool okresZalacznika(Long id, vatzd::OKRESZD& okres) {
     host::Queue<vatzd::OKRESZD> q;
-    const std::string sql = "select case when g.PON_TypPodatku = 15 then 1 else 0 end TypPodatku, g.PON_Miesiac "
+    const std::string sql = "select case when g.PON_TypPodatku in (15, 16) then 1 else 0 end TypPodatku, g.PON_Miesiac "
                             "from hyk.PodNag z join hyk.PodNag g on z.PON_Glowna = g.PON_GIDNumer where z.PON_GIDNumer= " +
                             nPoz(id) + ";";
     if (host::db::OADOQUERY().Read(sql, q) != 0 || !q.get(1)) return false;

@@ -66,6 +66,28 @@ std::string nipPorownawczy(std::string_view nip) {
     return out;
 }
 
+// The output side of a purchase whose tax the buyer accounts for (its transaction kind): what it is,
+// the internal document that declares it (that document's transaction kind, the register kind of
+// its lines: the VAT-7 computation puts such lines in `pola`) and the boxes. nullopt for the other
+// kinds (the supplier accounts for their tax).
+struct StronaNalezna {
+    const char* co;      // what the purchase is
+    const char* czego;   // whose output VAT
+    Byte rodzajDokumentu = 0;
+    Byte rodzajLinii = 0;
+    const char* pola;
+};
+std::optional<StronaNalezna> stronaNalezna(Long expo, bool zeStawka) {
+    const Byte nabycie = zeStawka ? 11 : 10;  // an acquisition's kind, as the import derives it
+    switch (expo) {
+        case 10: case 11: case 12: case 13:
+            return StronaNalezna{"wewnątrzwspólnotowe nabycie", "nabycia", Byte(expo), 1, "23/24"};
+        case 21: return StronaNalezna{"import usług z UE", "importu usług", nabycie, 8, "29/30"};
+        case 23: return StronaNalezna{"import usług spoza UE", "importu usług", nabycie, 5, "27/28"};
+        default: return std::nullopt;
+    }
+}
+
 // The header's type: a purchase, a sale or an internal sale, each an invoice or its correction.
 Long typDokumentu(const RekordBRV& b) {
     if (b.LTYP == 1) return b.LKOREKTA ? 1529 : 1521;
@@ -149,7 +171,8 @@ private:
     Long idDokumentu_ = 0;
     bool s_ = false;
     std::vector<std::string> poZapisie_;  // information lines shown only when the record is saved
-    std::string ostrzezenieWnt_;          // an acquisition's missing output VAT, said when it is saved
+    std::string ostrzezenieWnt_;          // a purchase's missing output VAT, said when it is saved
+    std::optional<StronaNalezna> strona_; // the output side of the record's purchase, when it has one
     bool wRejestrze_ = false;             // the record's document is in the register already
     std::string slowaBazy_;               // the database's words when it refused a write as a whole
     long wierszBledu_ = 0;                // the line whose write the database refused so
@@ -319,7 +342,76 @@ private:
         if (!DodajLinieWyrownania(r, suma)) return false;
         krokRekordu(3);
         if (!ZamknijDokumentImportu(r)) return false;
+        if (strona_ && !host::CLIP(host::Grupa_konfiguracji().RejestrWewnetrznychImportu).empty() &&
+            !DodajDokumentWewnetrzny(r, linieVat, *strona_))
+            return false;
         krokRekordu(4);
+        return true;
+    }
+
+    // The internal document that declares a purchase's output VAT: of the purchase's contractor,
+    // number and VAT date, in the configured register, its lines the purchase's lines (their
+    // VAT as output VAT) of the register kind that puts them in the purchase's boxes; left out of
+    // the EU summaries (the purchase is in them). In the record's unit: when it fails, nothing of
+    // the record is stored.
+    bool DodajDokumentWewnetrzny(const Rekord& r, const std::vector<LiniaVat>& linieVat, const StronaNalezna& s) {
+        const host::NagDokumentuAPI zakup = naglowek_;
+        const std::string rejestr = host::CLIP(host::Grupa_konfiguracji().RejestrWewnetrznychImportu);
+        naglowek_ = host::NagDokumentuAPI{};
+        auto& h = naglowek_;
+        h.TYP = 2036;
+        h.DOKUMENTOBCY = zakup.DOKUMENTOBCY;
+        h.AVISTA = 1;
+        h.DATA = h.DATASPR = h.DATAVAT = zakup.DATAVAT;
+        h.FORMA = zakup.FORMA;
+        h.EXPONORM = s.rodzajDokumentu;
+        if (host::CZYVATWEWNATRZUNIJNY(h.EXPONORM)) h.KRAJ = zakup.KRAJ;
+        h.AKRONIM = zakup.AKRONIM;
+        h.KNTNUMER = zakup.KNTNUMER;
+        h.ADRNUMER = zakup.ADRNUMER;
+        h.REJESTR = rejestr;
+        h.WALUTA = zakup.WALUTA;
+        h.CECHA = zakup.CECHA;
+        h.IGNORUJRODZAJKNT = 1;
+        h.TRYB = 2;
+        status_ = host::NOWYDOKUMENT(host::Grupa_konfiguracji().DostepAPI, idDokumentu_, h);
+        if (status_ != 0) {
+            zauwazBladBazy(status_);
+            idDokumentu_ = 0;
+            dopisz(host::LogBlad, blad(r, fmt::format("Nie wygenerowano dokumentu wewnętrznego VAT należnego {} w "
+                                                      "rejestrze {}, błąd API: {}",
+                                                      s.czego, rejestr,
+                                                      host::HYKAPIKOMUNIKATY(host::FnNowyDokument, status_, h.FLAGI)),
+                                       "BRV:SDOKUMENT"));
+            return false;
+        }
+        for (const LiniaVat& l : linieVat) {
+            host::VatDokumentuAPI v;
+            v.FLAGAVAT = l.flaga;
+            v.STAWKAPOD = Long((l.stawka * Decimal(100)).round(0).toInt64());
+            v.ZRODLOWA = Long((l.zrodlowa * Decimal(100)).round(0).toInt64());
+            v.WARTOSC = l.netto.toString(2);
+            v.WARTOSCVAT = l.vat.toString(2);
+            v.DEKLROK = v.DEKLMIESIAC = v.ODLICZENIAVAT = v.ROZLICZAC = v.STRUKTURA = -1;
+            v.RODZAJZAKUPU = s.rodzajLinii;
+            v.ROZLICZACP = 0;
+            v.IGNORUJVAT = 1;
+            if (!dodajVat(r, v, l.pole)) return false;
+        }
+        host::GIDDokumentuAPI gid;
+        status_ = host::ZAMKNIJDOKUMENT(idDokumentu_, gid, 0, 1);
+        if (status_ != 0) {
+            zauwazBladBazy(status_);
+            dopisz(host::LogBlad, blad(r, "Nie zamknięto dokumentu wewnętrznego, błąd API: " +
+                                              host::HYKAPIKOMUNIKATY(host::FnZamknijDokument, status_),
+                                       "BRV:SDOKUMENT"));
+            return false;
+        }
+        idDokumentu_ = 0;
+        poZapisie_.push_back(fmt::format("Wiersz {}: zakup {} to {} (rodzaj transakcji {}); VAT należny {} (VAT-7 pola "
+                                         "{}) zapisano dokumentem wewnętrznym {} w rejestrze {}.",
+                                         r.nrWiersza, zakup.DOKUMENTOBCY, s.co, int(zakup.EXPONORM), s.czego, s.pola,
+                                         ::FORMATUJNUMERDOKUMENTU(buf<TraNag>()), rejestr));
         return true;
     }
 
@@ -552,14 +644,17 @@ private:
                                                              int(b.LPLATNOSC)),
                                               "BRV:LPLATNOSC"));
         h.EXPONORM = exponorm(b, h.TYP);
-        // An intra-EU acquisition's purchase brings its input VAT only; its output VAT (VAT-7
-        // boxes 23/24) is an internal document of the acquisition's kind, which no record of the
-        // file gives (an internal sale of territory 3 is a supply): said, not left to the return.
-        if (host::CZYPRZYJECIE(h.TYP) && h.EXPONORM >= 10 && h.EXPONORM <= 13)
-            ostrzezenieWnt_ = fmt::format("Wiersz {}: zakup {} to wewnątrzwspólnotowe nabycie (rodzaj transakcji {}); "
-                                          "plik daje jego VAT naliczony, VAT należny nabycia (VAT-7 pola 23/24) "
-                                          "trzeba wprowadzić osobno dokumentem wewnętrznym.",
-                                          r.nrWiersza, bezKoncowychImportu(b.SDOKUMENT), int(h.EXPONORM));
+        // A purchase whose tax the buyer accounts for (an intra-EU acquisition, a service bought
+        // abroad) brings its input VAT only; its output VAT is an internal document, which no
+        // record of the file gives (an internal sale of territory 3 is a supply): made beside it
+        // when the configuration names the register for it, else said, not left to the return.
+        strona_ = host::CZYPRZYJECIE(h.TYP) ? stronaNalezna(h.EXPONORM, s_) : std::nullopt;
+        if (strona_ && host::CLIP(host::Grupa_konfiguracji().RejestrWewnetrznychImportu).empty())
+            ostrzezenieWnt_ = fmt::format("Wiersz {}: zakup {} to {} (rodzaj transakcji {}); plik daje jego VAT "
+                                          "naliczony, VAT należny {} (VAT-7 pola {}) trzeba wprowadzić osobno "
+                                          "dokumentem wewnętrznym.",
+                                          r.nrWiersza, bezKoncowychImportu(b.SDOKUMENT), strona_->co, int(h.EXPONORM),
+                                          strona_->czego, strona_->pola);
         if (host::CZYVATWEWNATRZUNIJNY(h.EXPONORM)) h.KRAJ = buf<KntKarty>().Kraj;
         h.AKRONIM = akronim;
         // The card is in hand: the interface need not look it up by the acronym again.

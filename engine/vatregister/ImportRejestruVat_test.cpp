@@ -662,12 +662,20 @@ TEST(RekordImportu, LineBothWays) {
     EXPECT_EQ(o.rekord.SK_NAZWA1, "Zakład Ślusarski Łęcki");
     EXPECT_EQ(o.rekord.SK_NAZWA2, r.SK_NAZWA2);
     EXPECT_EQ(grupaBRV(o.rekord, 1).vat, Decimal::of("23"));
-    // A text longer than its width is cut to it.
+    // An acronym longer than its width is refused by name, never cut (a cut one could name another
+    // contractor's card); a text of another field is cut to its width.
     auto pola = *PolaWiersza(ZapiszWiersz(zakupBRV()));
     pola[12] = "AKRONIMDLUZSZYNIZDWADZIESCIA";
     std::string dlugi;
     for (auto& p : pola) dlugi += (dlugi.empty() ? "" : ",") + p;
-    EXPECT_EQ(OdczytajWiersz(dlugi).rekord.SKON, "AKRONIMDLUZSZYNIZDWA");
+    const WynikOdczytu za = OdczytajWiersz(dlugi);
+    EXPECT_FALSE(za.ok());
+    EXPECT_NE(za.blad.find("BRV:SKON"), std::string::npos) << za.blad;
+    pola[12] = "ACME";
+    pola[13] = std::string(50, 'n');
+    dlugi.clear();
+    for (auto& p : pola) dlugi += (dlugi.empty() ? "" : ",") + p;
+    EXPECT_EQ(OdczytajWiersz(dlugi).rekord.SK_NAZWA1, std::string(40, 'n'));
     // Two-digit years: 00-79 this century, 80-99 the last.
     EXPECT_EQ(DataBRV("79/12/31"), host::dayNumber(2079, 12, 31));
     EXPECT_EQ(DataBRV("80/01/01"), host::dayNumber(1980, 1, 1));

@@ -345,6 +345,8 @@ TEST_F(KorektaOknaTest, CtrlClickExportsTheWholeRegisterOfTheCurrentYear) {
     const auto folder = std::filesystem::temp_directory_path() / ("rejestr_calosc_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     host::Grupa_konfiguracji().FolderEksportu = folder.string();
+    // Each export after the first replaces its file: asked each time, and answered yes.
+    for (int i = 0; i < 3; ++i) host::svc::pushAnswer(host::ButtonYes, 8095);
     std::vector<std::string> zapisane;
     auto ostatni = [&] {
         for (const auto& m : host::svc::shownMessages())

@@ -6,6 +6,7 @@
 
 #include "host/rt/codepage.h"
 #include "host/rt/date.h"
+#include "host/rt/text.h"
 
 namespace vatregister {
 
@@ -192,15 +193,18 @@ WynikOdczytu OdczytajWiersz(std::string_view wiersz) {
         switch (f.type) {
             case host::FieldType::String:
                 // A cut number would name another document (and the register's duplicate test would
-                // find that one): refused. One Mazovia byte is one character; trailing blanks are no
-                // part of a number.
-                if (f.ptr == decltype(f.ptr)(&RekordBRV::SDOKUMENT)) {
+                // find that one), a cut acronym another contractor (two acronyms alike up to the
+                // field's width would meet on one card): refused. One Mazovia byte is one
+                // character; trailing blanks are no part of either.
+                if (const bool numer = f.ptr == decltype(f.ptr)(&RekordBRV::SDOKUMENT);
+                    numer || f.ptr == decltype(f.ptr)(&RekordBRV::SKON)) {
                     const std::size_t dlugosc = t.find_last_not_of(" \t") + 1;  // npos + 1: 0
                     if (dlugosc > std::size_t(f.width)) {
-                        w.blad = fmt::format("pole {}: numer dokumentu \"{}\" ma {} znaków, a pole mieści {}; numeru "
-                                             "się nie skraca",
-                                             nazwa(), mazovia.convert(t.substr(0, dlugosc)), dlugosc, f.width);
-                        w.zaDlugiNumer = true;
+                        w.blad = fmt::format("pole {}: {} \"{}\" ma {} znaków, a pole mieści {}; {} się nie skraca",
+                                             nazwa(), numer ? "numer dokumentu" : "akronim kontrahenta",
+                                             mazovia.convert(t.substr(0, dlugosc)), dlugosc, f.width,
+                                             numer ? "numeru" : "akronimu");
+                        w.zaDlugiNumer = numer;
                         return w;
                     }
                 }
@@ -279,6 +283,15 @@ std::string ZapiszWiersz(const RekordBRV& r, bool* utracone, bool* zlamane) {
     if (utracone) *utracone = strata;
     if (zlamane) *zlamane = linie;
     return out;
+}
+
+std::string NipRekorduBRV(std::string_view prefiks, std::string_view nip, std::string_view nipE) {
+    const std::string p = host::CLIP(prefiks), n = host::CLIP(nip), e = host::CLIP(nipE);
+    const auto zPrefiksem = [&](const std::string& t) { return host::UPPER(t.substr(0, p.size())) == host::UPPER(p); };
+    if (p.empty() || (!n.empty() && zPrefiksem(n))) return n;
+    const std::string bez = e.empty() ? n : e;
+    if (bez.empty()) return {};
+    return zPrefiksem(bez) ? bez : p + bez;
 }
 
 std::optional<Long> DataBRV(std::string_view t) {

@@ -53,8 +53,9 @@ void ustawGrupeBRV(RekordBRV& r, int n, const GrupaBRV& g);
 std::optional<std::vector<std::string>> PolaWiersza(std::string_view wiersz);
 
 // A line read into the record: the texts converted from Mazovia to UTF-8 and cut to their widths,
-// but for the document number, which names the document (and finds it in the register again): a
-// number longer than its field is refused, never cut (`zaDlugiNumer`). On a malformed line (a NUL
+// but for the document number, which names the document (and finds it in the register again), and
+// the contractor's acronym, which names its card: either longer than its field is refused, never
+// cut (`zaDlugiNumer` for the number). On a malformed line (a NUL
 // byte in any field, a control character in a text among the faults) `blad` names the field
 // ("BRV:NNETTO_1") and the reason, and the record is not to be used.
 struct WynikOdczytu {
@@ -70,6 +71,11 @@ WynikOdczytu OdczytajWiersz(std::string_view wiersz);
 // when a text held a line break or another control character, written as a blank (each record is
 // one line, and the reader refuses control characters).
 std::string ZapiszWiersz(const RekordBRV& r, bool* utracone = nullptr, bool* zlamane = nullptr);
+
+// The contractor's NIP as field 19 holds it: the card's EU prefix and the bare number (`nipE`), or
+// the card's NIP as it stands when it already begins with the prefix (the prefix is never written
+// twice); without a prefix the card's NIP. The import splits an EU prefix off again.
+std::string NipRekorduBRV(std::string_view prefiks, std::string_view nip, std::string_view nipE);
 
 // A date of the file ("yy/mm/dd") as a day number: years 00-79 are 2000-2079, 80-99 are 1980-1999.
 // nullopt when the text is no such date.

@@ -31,7 +31,7 @@ using host::Value;
 enum Kolumna : std::size_t {
     kGidTyp, kGidNumer, kTrnNumer, kTrnSeria, kVatRejestr, kVatTyp, kData2, kData3, kVatRok, kVatMiesiac, kVatDzien,
     kVatKorekta, kExpoNorm, kDokumentObcy, kKntNumer, kForma,
-    kKarta, kKntAkronim, kKntNazwa1, kKntNazwa2, kKntNazwa3, kKntUlica, kKntKodP, kKntMiasto, kKntNipPrefiks, kKntNip,
+    kKarta, kKntAkronim, kKntNazwa1, kKntNazwa2, kKntNazwa3, kKntUlica, kKntKodP, kKntMiasto, kKntNipPrefiks, kKntNip, kKntNipE,
     kTermin,
     kLiniaLp, kStawka, kFlaga, kNetto, kVat, kRodzajZakupu, kOdliczeniaVat, kStruktura, kRozliczacP,
 };
@@ -40,7 +40,7 @@ constexpr const char* KolumnyOdczytu =
     "n.TRN_Data3, n.TRN_VatRok, n.TRN_VatMiesiac, n.TRN_VatDzien, n.TRN_VatKorekta, n.TRN_ExpoNorm, "
     "n.TRN_DokumentObcy, n.TRN_KntNumer, n.TRN_Forma, "
     "k.KNT_GIDNumer, k.KNT_Akronim, k.KNT_Nazwa1, k.KNT_Nazwa2, k.KNT_Nazwa3, k.KNT_Ulica, k.KNT_KodP, k.KNT_Miasto, "
-    "k.KNT_NipPrefiks, k.KNT_Nip, "
+    "k.KNT_NipPrefiks, k.KNT_Nip, k.KNT_NipE, "
     // The payment by its table's whole key: without the company only the key's first column would
     // be searched, every payment of the type read again for each document.
     "(SELECT coalesce(p.TRP_Termin, 0) FROM HYK.TraPlat p WHERE p.TRP_GIDTyp = n.TRN_GIDTyp AND p.TRP_GIDFirma = "
@@ -177,7 +177,7 @@ std::string rekordDokumentu(const Dokument& n, RekordBRV& r) {
         r.SK_ADRES1 = txt(n[kKntUlica]);
         r.SK_KODP = txt(n[kKntKodP]);
         r.SK_MIASTO = txt(n[kKntMiasto]);
-        r.SNIP = txt(n[kKntNipPrefiks]) + txt(n[kKntNip]);
+        r.SNIP = NipRekorduBRV(txt(n[kKntNipPrefiks]), txt(n[kKntNip]), txt(n[kKntNipE]));
     }
 
     // Lines by rate and flag, in the order they first appear.
@@ -226,6 +226,13 @@ std::string rekordDokumentu(const Dokument& n, RekordBRV& r) {
 
 }  // namespace
 
+std::filesystem::path PlikRejestruWFolderze() {
+    std::string folder = host::CLIP(host::Grupa_konfiguracji().FolderEksportu);
+    for (char& c : folder)
+        if (c == '\\') c = '/';
+    return (folder.empty() ? std::filesystem::path(".") : std::filesystem::path(folder)) / "vat_r.txt";
+}
+
 WynikZapisuRejestru ZapiszPlikRejestru(Long firma, Short gidTyp, const std::string& rejestr, Short rok, Short miesiac,
                                        Long gidNumer, const std::string& tekst) {
     WynikZapisuRejestru w;
@@ -252,10 +259,7 @@ WynikZapisuRejestru ZapiszPlikRejestru(Long firma, Short gidTyp, const std::stri
     sql += " ORDER BY n.TRN_VatTyp, n.TRN_VatRejestr, n.TRN_VatRok, n.TRN_VatMiesiac, n.TRN_VatNumer, n.TRN_GIDNumer,"
            " v.TRV_GIDLp";
 
-    std::string folder = host::CLIP(host::Grupa_konfiguracji().FolderEksportu);
-    for (char& c : folder)
-        if (c == '\\') c = '/';
-    const std::filesystem::path cel = (folder.empty() ? std::filesystem::path(".") : std::filesystem::path(folder)) / "vat_r.txt";
+    const std::filesystem::path cel = PlikRejestruWFolderze();
     // The host's text file: a private temporary file beside the target, put in place when every
     // line is written (two exports into one folder never share it); a failed run leaves nothing.
     host::PlikTekstowyClass plik;
@@ -298,6 +302,18 @@ WynikZapisuRejestru ZapiszPlikRejestru(Long firma, Short gidTyp, const std::stri
 
 void REJVAT2COMMA(Long firma, Short gidTyp, std::string rejestr, Short rok, Short miesiac, Long gidNumer,
                   std::string tekst) {
+    // The name is also the one the import proposes: a file there (the user's import file, an
+    // earlier export) is replaced only when the user says so. Anything else under that name (a
+    // folder, a link, a file of several names, a device) is refused by the writer with its reason,
+    // without a question.
+    const std::filesystem::path cel = PlikRejestruWFolderze();
+    std::error_code ec, ec2;
+    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(cel, ec)) &&
+        std::filesystem::hard_link_count(cel, ec2) == 1 &&
+        host::HYKERR(8095, cel.string()) != host::ButtonYes) {
+        host::HYKERR(8096, cel.string());
+        return;
+    }
     const WynikZapisuRejestru w = ZapiszPlikRejestru(firma, gidTyp, rejestr, rok, miesiac, gidNumer, tekst);
     if (w.odrzucony) host::HYKERR(904, w.cel, w.blad);
     else if (!w.blad.empty()) host::HYKERR(2861, "Plik rejestru VAT nie został zapisany:", w.blad);

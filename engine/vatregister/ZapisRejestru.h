@@ -4,6 +4,7 @@
 // the same documents. Written as "vat_r.txt" in the export folder of the configuration group by the
 // host's text file (a private temporary file beside it, put in place only when complete; a name
 // that holds no regular file is refused).
+#include <filesystem>
 #include <string>
 
 #include "host/rt/types.h"
@@ -26,7 +27,13 @@ struct WynikZapisuRejestru {
 WynikZapisuRejestru ZapiszPlikRejestru(Long firma, Short gidTyp, const std::string& rejestr, Short rok, Short miesiac,
                                        Long gidNumer, const std::string& tekst);
 
-// The host's call: the file written and reported (message with the path and the count).
+// The register file's name: "vat_r.txt" in the configuration's export folder (the current folder
+// when none is set).
+std::filesystem::path PlikRejestruWFolderze();
+
+// The host's call: the file written and reported (message with the path and the count). A file
+// already under the name is replaced only when the user answers yes to the question; otherwise
+// nothing is written and the message says the file stays.
 void REJVAT2COMMA(Long firma, Short gidTyp, std::string rejestr, Short rok, Short miesiac, Long gidNumer,
                   std::string tekst);
 

@@ -7,6 +7,8 @@
 #include <stdexcept>
 
 #include "engine/vatcalc/ZapisanaDeklaracja.h"
+#include "engine/vatxml/Bramka.h"
+#include "engine/vatxml/wersje/Wersje.h"
 #include "host/db/record.h"
 #include "host/db/row_reader.h"
 #include "host/db/sql.h"
@@ -262,8 +264,9 @@ void zglosNaprawyXML(KontekstEksportu& k) {
 
 }  // namespace
 
-void ZapiszPlikXML(KontekstEksportu& k) {
-    if (k.Tryb != 0 || k.BladEksportu || !k.DokumentXML) return;
+namespace {
+
+void zapiszPlik(KontekstEksportu& k) {
     zglosNaprawyXML(k);
     k.DokumentXML->save(k.NazwaPliku);
     if (!host::CCCATCH()) return;
@@ -271,6 +274,26 @@ void ZapiszPlikXML(KontekstEksportu& k) {
     // other writers refuse it; the log says the file was not written.
     if (host::CCERRNUMBER() == host::com::E_INVALIDARG_) host::HYKERR(904, k.NazwaPliku, host::CCERRDESCRIPTION());
     k.bladPrzetlumaczony(tl("Błąd zapisu pliku: ") + KontekstEksportu::bladCom());
+}
+
+// The schema gate on the finished text: each finding is an error line (element, value, rule) and
+// the export fails, so that neither the file nor the text for sending leaves it.
+void sprawdzWBramce(KontekstEksportu& k) {
+    const PodNag& n = k.Naglowek;
+    if (!wBramce(n.GIDTyp, n.Wersja)) return;
+    const auto* w = wersje::wersjaDokumentu(n.GIDTyp, n.Wersja);
+    const WynikBramki wynik = SprawdzDokument(k.TekstXML, w ? w->schematBezPrzestrzeni() : std::string());
+    if (wynik.ok()) return;
+    k.bladPrzetlumaczony(tlz("Dokument jest niezgodny ze schematem %1.", wynik.schemat));
+    for (const auto& u : wynik.uwagi) k.bladPrzetlumaczony(tl("Niezgodność ze schematem: ") + u.tekst());
+}
+
+}  // namespace
+
+void ZapiszPlikXML(KontekstEksportu& k) {
+    if (k.Tryb != 0 || k.BladEksportu || !k.DokumentXML) return;
+    if (k.ZapisWRamce) k.DoZapisu = true;
+    else zapiszPlik(k);
 }
 
 namespace {
@@ -317,9 +340,28 @@ using namespace vatxml;
 
 namespace vatxml {
 
+namespace {
+std::string eksport(const RamkaEksportu& r, Long PonGIDNumer, Byte Tryb, Long* RozmiarBufora,
+                    host::SystemLogClass* SystemLog);
+}  // namespace
+
 std::string wykonajEksport(const RamkaEksportu& r, Long PonGIDNumer, Byte Tryb, Long* RozmiarBufora,
                            host::SystemLogClass* SystemLog) {
+    // "" is the result of every way the export ends without its file or text (an error, a refused
+    // declaration, a cancelled dialog): the caller's command has failed.
+    std::string wynik = eksport(r, PonGIDNumer, Tryb, RozmiarBufora, SystemLog);
+    if (wynik.empty())
+        host::svc::noteFailedOperation(r.procedura, std::string(r.procedura) + " " + std::to_string(PonGIDNumer) +
+                                       (Tryb == 0 ? ": plik nie został zapisany" : ": nie wygenerowano pliku xml"));
+    return wynik;
+}
+
+namespace {
+
+std::string eksport(const RamkaEksportu& r, Long PonGIDNumer, Byte Tryb, Long* RozmiarBufora,
+                    host::SystemLogClass* SystemLog) {
     KontekstEksportu k;
+    k.ZapisWRamce = true;
     k.PonGIDNumer = PonGIDNumer;
     k.Tryb = Tryb;
     k.RozmiarBufora = RozmiarBufora;
@@ -393,6 +435,8 @@ std::string wykonajEksport(const RamkaEksportu& r, Long PonGIDNumer, Byte Tryb, 
         if (k.Tryb != 0) zglosNaprawyXML(k);   // a file's save reported them
         k.TekstXML = k.DokumentXML->xml();
         k.DlugoscXML = Long(host::charLength(k.TekstXML));
+        sprawdzWBramce(k);
+        if (k.Tryb == 0 && k.DoZapisu && !k.BladEksportu) zapiszPlik(k);
     }
     while (k.Log->openLevels() > poziomy) k.Log->ZamknijPoziom(2);
     if (!SystemLog) k.Log->ZamknijProgres();
@@ -403,8 +447,6 @@ std::string wykonajEksport(const RamkaEksportu& r, Long PonGIDNumer, Byte Tryb, 
     }
     return ZakonczEksport(k, pm, r.koncowka);
 }
-
-namespace {
 
 bool obslugiwanaVAT(KontekstEksportu& k) {
     const PodNag& n = k.Naglowek;

@@ -138,6 +138,10 @@ struct KontekstEksportu {
     std::string BuforTekstu, PouczenieTekst, OswiadczenieTekst;
     Long DlugoscXML = 0;
     std::string TekstXML;   // the finished document's text (read once)
+    // Run by the frame: the writers' ZapiszPlikXML only marks the document as finished, and the
+    // frame saves it after the schema gate (DoZapisu).
+    bool ZapisWRamce = false;
+    bool DoZapisu = false;
 
     // Items 1 to 200 by item number (place 0 unused).
     std::array<std::string, 201> TekstyPozycji{};
@@ -189,6 +193,8 @@ Byte WczytajDaneZalacznikow(KontekstEksportu& k);
 Byte WczytajFakturyVatZD(KontekstEksportu& k);
 void UstalNazwePliku(KontekstEksportu& k);
 Krok WybierzPlik(KontekstEksportu& k);
+// The writers' last step in Tryb 0: saves the document (run by the frame: marks it for the frame,
+// which saves it once the schema gate has passed it).
 void ZapiszPlikXML(KontekstEksportu& k);
 
 // What differs between the exports that run on the frame (EKSPORTXMLVAT7, EKSPORTXMLDEKLDEF).

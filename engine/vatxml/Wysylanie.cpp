@@ -1,5 +1,8 @@
 #include "engine/vatxml/Wysylanie.h"
 
+#include "engine/vatxml/Bramka.h"
+#include "engine/vatxml/wersje/Wersje.h"
+
 #include <vector>
 
 #include "engine/vatlist/Dispatcher.h"
@@ -350,6 +353,15 @@ void OknoWysylania::wyslij() {
         host::HYKERR(30468, tl("Deklaracja została już wysłana (numer referencyjny") + " " + wyslana + ").",
                      tl("Czy wysłać ją ponownie?")) != host::ButtonYes)
         return;
+    // The text box can be edited after the generation: what is sent passes the schema gate again.
+    if (wBramce(naglowek_.GIDTyp, naglowek_.Wersja)) {
+        const auto* w = wersje::wersjaDokumentu(naglowek_.GIDTyp, naglowek_.Wersja);
+        const WynikBramki b = SprawdzDokument(xml_, w ? w->schematBezPrzestrzeni() : std::string());
+        if (!b.ok()) {
+            host::HYKERR(1002, "", tl("Dokument jest niezgodny ze schematem i nie zostanie wysłany: ") + b.uwagi.front().tekst());
+            return;
+        }
+    }
     const std::string id = idCertyfikatu(wybrany_);
     host::DV(id.empty() ? "eDekl wys 2" : "eDekl wys 1");
     std::string wynik = e_.SendToWebService(xml_, id);

@@ -3,7 +3,7 @@
 // its number, an office picked by its text from the office button's list, and that list cancelled.
 // After the save the declaration's office reference, the code item it files under and the name
 // item it stores name the office picked, and its XML file is addressed to that office's code; the
-// list cancelled addresses it to no office and clears what the form's record says it clears. The
+// list cancelled changes nothing (the office, its code and its name stay). The
 // VAT-7 family and the summary forms are walked through their registries and the declaration
 // engine's editor through the definitions stored, so a registered form kind is covered without a
 // new line here. The VAT-ZD notification keeps no office (its header is the period, the status
@@ -68,7 +68,8 @@ struct Miejsca {
 
 // The declaration `id` as saved after one way to the office: its reference, its code and name
 // items, and the code its XML file names.
-void sprawdzZapisana(Long id, const Miejsca& m, const Sposob& s) {
+void sprawdzZapisana(Long id, const Miejsca& m, const Sposob& s, const std::string& kodPrzed = KodPierwszego,
+                     const std::string& nazwaPrzed = nazwaUrzedu(Pierwszy)) {
     const std::string nr = std::to_string(id);
     auto pozycja = [&](Short lp) {
         return tekstSql("SELECT IFNULL((SELECT POE_Opis FROM HYK.PodElem WHERE POE_GIDNumer = " + nr +
@@ -93,12 +94,13 @@ void sprawdzZapisana(Long id, const Miejsca& m, const Sposob& s) {
         }
         return;
     }
-    EXPECT_EQ(urzad, 0);
+    // The list cancelled changed nothing: the office, its code and its name are those it had.
+    EXPECT_EQ(urzad, Pierwszy);
     if (m.kod) {
-        EXPECT_EQ(pozycja(m.kod), m.zasady.anulowanaCzysciKod ? "" : KodPierwszego);
+        EXPECT_EQ(pozycja(m.kod), kodPrzed);
     }
     if (m.nazwa) {
-        EXPECT_EQ(pozycja(m.nazwa), m.zasady.anulowanaCzysciNazwe ? "" : nazwaUrzedu(Pierwszy));
+        EXPECT_EQ(pozycja(m.nazwa).rfind(nazwaPrzed, 0), 0u) << pozycja(m.nazwa);
     }
 }
 
@@ -107,7 +109,7 @@ void sprawdzZapisana(Long id, const Miejsca& m, const Sposob& s) {
 void kroki(host::test::UiScript& u, const std::string& arkusz, const Sposob& s, bool przelicz = false) {
     u.select(arkusz, 1).check([](host::ui::Window& w) { EXPECT_EQ(w.text("?sUrzad"), "US W-wa Śródmieście"); });
     s.kroki(u);
-    u.check([&s](host::ui::Window& w) { EXPECT_EQ(w.text("?sUrzad"), s.wybrany ? "1 MAZ. US WARSZAWA" : ""); });
+    u.check([&s](host::ui::Window& w) { EXPECT_EQ(w.text("?sUrzad"), s.wybrany ? "1 MAZ. US WARSZAWA" : "US W-wa Śródmieście"); });
     // Without an office the save goes from the second page: on the first the blank acronym, which
     // the VAT-7 family requires, stops the save there.
     if (!s.wybrany) u.select(arkusz, 2);
@@ -239,7 +241,8 @@ TEST_F(UrzadPodsumowanTest, EveryRecordNamesOneOfficeInItsHeaderItemsAndFile) {
                 EXPECT_EQ(host::svc::scriptedAnswers().pending(), 1u) << "asked whether to save\n" << pokazane();
                 host::svc::scriptedAnswers().clear();
             }
-            sprawdzZapisana(p.GIDNumer, m, s);
+            // The declaration made here has no items: a cancelled list leaves it without them.
+            sprawdzZapisana(p.GIDNumer, m, s, "", "");
             for (Long id : {p.GIDNumer, baza}) {
                 host::db::execParams("DELETE FROM HYK.PodElem WHERE POE_GIDNumer = ?", {std::int64_t{id}});
                 host::db::execParams("DELETE FROM HYK.PodNag WHERE PON_GIDNumer = ?", {std::int64_t{id}});
@@ -292,14 +295,15 @@ TEST_F(UrzadEdytoraTest, EveryDefinitionNamesOneOfficeInItsHeaderAndCodeItem) {
                 host::svc::pushAnswer(host::ButtonNo, 1213);
                 host::bind<void()>("PONEDYCJA")();
                 EXPECT_EQ(u.pending(), 0u);
-                // The refused save leaves the window changed: its close asks, and is told "no".
-                EXPECT_EQ(host::svc::scriptedAnswers().pending(), s.wybrany || jpk ? 1u : 0u) << pokazane();
+                // Nothing is left unsaved: the close asks nothing.
+                EXPECT_EQ(host::svc::scriptedAnswers().pending(), 1u) << pokazane();
                 host::svc::scriptedAnswers().clear();
             }
             if (s.wybrany || jpk) {
                 sprawdzZapisana(id, m, s);
             } else {
-                EXPECT_NE(pokazane().find("[8321]"), std::string::npos) << pokazane();
+                // The cancelled list kept the office: the save is not refused for want of one.
+                EXPECT_EQ(pokazane().find("[8321]"), std::string::npos) << pokazane();
                 EXPECT_EQ(host::valueInt(host::db::scalar("SELECT PON_USNumer FROM HYK.PodNag WHERE PON_GIDNumer = " +
                                                           std::to_string(id))),
                           Pierwszy);

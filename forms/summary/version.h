@@ -290,16 +290,15 @@ struct Hooks {
 };
 
 // The tax office of each family: code of 4 characters, name of 255. The VAT-UE and VAT-UEK name it
-// with its second line, a cancelled list leaving the name (and, in VAT-UEK, the code); the VAT-27
-// forms by its name alone (the company's data by its full name), VAT-27K by its full name, a
-// cancelled list clearing the name and leaving the code.
+// with its second line; the VAT-27 forms by its name alone (the company's data by its full name),
+// VAT-27K by its full name.
 constexpr okna::ZasadyUrzedu urzadRodziny(Family f) {
     using okna::NazwaUrzedu;
     switch (f) {
-    case Family::VatUe: return {NazwaUrzedu::NazwaIDrugaLinia, 4, 255, true, false};
-    case Family::VatUek: return {NazwaUrzedu::NazwaIDrugaLinia, 4, 255, false, false};
-    case Family::Vat27: return {NazwaUrzedu::Nazwa, 4, 255, false, true, false, true};
-    case Family::Vat27K: return {NazwaUrzedu::NazwaIDrugaLinia, 4, 255, false, true};
+    case Family::VatUe: return {NazwaUrzedu::NazwaIDrugaLinia, 4, 255};
+    case Family::VatUek: return {NazwaUrzedu::NazwaIDrugaLinia, 4, 255};
+    case Family::Vat27: return {NazwaUrzedu::Nazwa, 4, 255, false, true};
+    case Family::Vat27K: return {NazwaUrzedu::NazwaIDrugaLinia, 4, 255};
     }
     return {};
 }

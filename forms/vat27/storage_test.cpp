@@ -139,6 +139,8 @@ TEST_F(Vat27Zapis, Version1StoresItsPeriodAndExportsToXml) {
         auto& p = buf<PodNag>();
         p.Rok = c.rok;
         p.Miesiac = c.okres;
+        // Addressed to an office: a code without its office is never filed.
+        p.USTyp = 4304, p.USFirma = 1, p.USNumer = 1;
         f->ZmienOkres();
         f->OkresZmieniony = 0;  // as the computation leaves it
         f->QDostawy.add(QTTRANSVAT27{"PL", "5260250274", "Alfa", Decimal::of("1200.00"), 0, 1, {}, 0});

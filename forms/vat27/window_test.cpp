@@ -764,24 +764,26 @@ TEST_F(Vat27Okno, ReceiptDownloadApprovesAnAcceptedDeclarationForTheNextSave) {
     EXPECT_EQ(v.pending(), 0u);
 }
 
-// The office button opens the office list under its VAT-27 name; a cancelled pick leaves the
-// declaration addressed to no office (box 6 blank, the code kept), an edit that leaving asks about.
+// The office button opens the office list under its VAT-27 name; a cancelled pick changes nothing
+// (the office, its name and code stay), so leaving asks nothing.
 TEST_F(Vat27Okno, OfficeListByItsOtherNameAndACancelledPick) {
     host::erp::resetOfficeList();
     nowyBufor();
-    host::svc::pushWarningAnswer(host::ButtonNo, 33);
-    std::string kod;
+    std::string kod, nazwa;
+    Long urzad = 0;
     host::test::UiScript s;
     s.in("VAT_27_2")
         .check([&](Window& w) {
-            EXPECT_NE(host::db::buf<PodNag>().USNumer, 0);
+            urzad = host::db::buf<PodNag>().USNumer;
+            EXPECT_NE(urzad, 0);
             kod = w.text("?sKodUrzedu");
+            nazwa = w.text("?UrzadSkarbowy");
         })
         .press("?USButton")
         .pick("")
         .check([&](Window& w) {
-            EXPECT_EQ(host::db::buf<PodNag>().USNumer, 0);
-            EXPECT_EQ(w.text("?UrzadSkarbowy"), "");
+            EXPECT_EQ(host::db::buf<PodNag>().USNumer, urzad);
+            EXPECT_EQ(w.text("?UrzadSkarbowy"), nazwa);
             EXPECT_EQ(w.text("?sKodUrzedu"), kod);
         })
         .press("?Cli_Anuluj");

@@ -13,7 +13,8 @@
 //
 // Recognition status: 0 the document was made; the service's HTTP status when it refused the
 // file; 2 an answer not of that shape; 3 no service (no address, or none answered); 4 the
-// contractor or document interface refused (its text through the log callback); 5 the file
+// document refused (a number longer than the register keeps) or the contractor or document
+// interface refused (its text through the log callback); 5 the file
 // could not be read or the result file written.
 #include "host/com/ocr.h"
 
@@ -48,6 +49,10 @@ namespace {
 
 constexpr long CzasZgody = 5000;          // ms: a question of one flag
 constexpr long CzasRozpoznania = 60000;   // ms: a scan of several pages takes the service a while
+// The positions of one document: the register's keys sum a document's lines again at each line
+// written, so that a document's save grows with the square of its lines (some 20 s at 4,000); an
+// answer of more is refused as it is read, before anything is stored.
+constexpr std::size_t NajwiecejPozycji = 1000;
 
 struct PozycjaOCR {
     Long stawka = 0;  // times 100
@@ -127,6 +132,10 @@ std::optional<DokumentOCR> czytajWynik(const std::string& plik, std::string& bla
             d.miasto = atrybut(n, "miasto");
             d.kraj = host::UPPER(atrybut(n, "kraj"));
         } else if (nazwa == "Pozycja") {
+            if (d.pozycje.size() == NajwiecejPozycji) {
+                blad = "ponad " + std::to_string(NajwiecejPozycji) + " pozycji dokumentu";
+                return std::nullopt;
+            }
             PozycjaOCR p;
             const std::string s = atrybut(n, "stawka");
             if (s == "zw") p.flaga = 0;
@@ -247,6 +256,14 @@ private:
             return 2;
         }
         rozdzielNip(*dok);
+        // The document's own number is stored in its column's width: a longer one would be cut,
+        // and two documents that differ past it would be stored under one number.
+        const int dlugosc = TraNag::table().findColumn("TRN_DokumentObcy")->spec.width;
+        if (host::clipText(dok->numer, dlugosc) != dok->numer) {
+            komunikat(4, "Nie zapisano dokumentu " + dok->numer + ": numer dokumentu ma ponad " + std::to_string(dlugosc) +
+                             " znaków.");
+            return 4;
+        }
         return zapisz(*dok, plik, rejestr);
     }
 
@@ -346,7 +363,7 @@ private:
         h.FORMA = formaPlatnosci(d.forma);
         h.AKRONIM = akronim;
         h.REJESTR = rejestr;
-        h.DOKUMENTOBCY = d.numer.substr(0, std::min<std::size_t>(d.numer.size(), 40));
+        h.DOKUMENTOBCY = d.numer;
         h.WALUTA = cfg.Waluta;
         h.OCR = 1;  // made from a scan, not verified yet
         h.IGNORUJRODZAJKNT = 1;

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -174,6 +175,31 @@ TEST_F(UslugaOCRTest, MakesThePurchaseDocumentOfAScan) {
     EXPECT_EQ(wpisy[0].tekst.rfind("Dodano dokument: ", 0), 0u);
 }
 
+// A number of exactly 40 characters, Polish letters among them (more bytes than characters), is
+// stored whole.
+TEST_F(UslugaOCRTest, ANumberOfFortyCharactersIsStoredWhole) {
+    const std::string numer = "FV/ŻÓŁĆ/" + std::string(32, '9');
+    usluga.dodaj("skan-40", wynikXml(numer, R"(<Sprzedawca nip="1180000005" nazwa="Żuraw"/>)",
+                                     R"(<Pozycja stawka="23" netto="100.00" vat="23.00"/>)"));
+    ASSERT_EQ(rozpoznaj(skan("d.pdf", "skan-40")), 0) << ::testing::PrintToString(wpisy);
+    EXPECT_EQ(host::valueInt(host::db::scalar("SELECT count(*) FROM HYK.TraNag WHERE TRN_DokumentObcy = ?", {numer})), 1);
+}
+
+// An answer of 20,000 positions (0.9 MB) is refused as it is read, at once, with the reason in the
+// log, and nothing is stored.
+TEST_F(UslugaOCRTest, AnAnswerOfTooManyPositionsIsRefusedAtOnce) {
+    std::string pozycje;
+    for (int i = 0; i < 20000; ++i) pozycje += R"(<Pozycja stawka="23" netto="100.00" vat="23.00"/>)";
+    usluga.dodaj("skan-duzy", wynikXml("FV/20000", R"(<Sprzedawca nip="1180000005" nazwa="Żuraw"/>)", pozycje));
+    const long long dokumenty = ile("TraNag"), linie = ile("TraVat");
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(rozpoznaj(skan("e.pdf", "skan-duzy")), 2);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    EXPECT_EQ(wpisy, (std::vector<Wpis>{{4, "Odpowiedź usługi OCR nie ma oczekiwanej postaci: ponad 1000 pozycji dokumentu", ""}}));
+    EXPECT_EQ(ile("TraNag"), dokumenty);
+    EXPECT_EQ(ile("TraVat"), linie);
+}
+
 // Whatever refuses a scan leaves no card and no document behind, and says why.
 TEST_F(UslugaOCRTest, RefusedScansLeaveNothing) {
     const std::string nowy = R"(<Sprzedawca nip="1180000005" nazwa="Nowy"/>)";
@@ -188,6 +214,10 @@ TEST_F(UslugaOCRTest, RefusedScansLeaveNothing) {
         Long status;
         std::string tekst;  // the start of the one log request ("" none)
     };
+    // Two numbers of 51 characters that differ past the 40 the register keeps: cut, they would be
+    // two invoices of one seller under one number.
+    const std::string wspolny = "FV/2026/11/" + std::string(29, '7');
+    const std::string dlugiA = wspolny + "-ODDZIAL-01", dlugiB = wspolny + "-ODDZIAL-02";
     const Przypadek przypadki[] = {
         {"not recognised", "", 0, {}, 422, ""},
         {"service error", "<blad/>", 500, {}, 500, ""},
@@ -207,6 +237,10 @@ TEST_F(UslugaOCRTest, RefusedScansLeaveNothing) {
         {"card refused", wynikXml("A/1", nowy, linia), 200,
          [] { host::erp::failDocumentApiCall(host::FnZamknijKontrahent, 1, host::ApiDatabaseError); }, 4,
          "Nie dodano kontrahenta 1180000005: "},
+        {"number of 51 characters", wynikXml(dlugiA, nowy, linia), 200, {}, 4,
+         "Nie zapisano dokumentu " + dlugiA + ": numer dokumentu ma ponad 40 znaków."},
+        {"another number of 51 characters, the same first 40", wynikXml(dlugiB, nowy, linia), 200, {}, 4,
+         "Nie zapisano dokumentu " + dlugiB + ": numer dokumentu ma ponad 40 znaków."},
     };
     const long long karty = ile("KntKarty"), dokumenty = ile("TraNag"), linie = ile("TraVat"), platnosci = ile("TraPlat");
     int n = 0;

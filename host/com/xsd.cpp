@@ -6,6 +6,7 @@
 #include <libxml/xmlreader.h>
 #include <libxml/xmlschemas.h>
 
+#include <filesystem>
 #include <map>
 
 #include <memory>
@@ -36,6 +37,45 @@ void collectError(void* ctx, xmlErrorPtr e) {
     std::string msg = e->message ? e->message : "?";
     while (!msg.empty() && (msg.back() == '\n' || msg.back() == ' ')) msg.pop_back();
     out->push_back((e->line > 0 ? "line " + std::to_string(e->line) + ": " : std::string()) + msg);
+}
+
+// The node a validation error is about: its local name, its path from the root and its value.
+void describeNode(xmlNodePtr node, XsdFinding& f) {
+    if (!node) return;
+    const bool attribute = node->type == XML_ATTRIBUTE_NODE;
+    if (node->type != XML_ELEMENT_NODE && !attribute) return;
+    f.element = node->name ? reinterpret_cast<const char*>(node->name) : "";
+    for (xmlNodePtr n = node; n && (n->type == XML_ELEMENT_NODE || n->type == XML_ATTRIBUTE_NODE); n = n->parent) {
+        std::string name = n->name ? reinterpret_cast<const char*>(n->name) : "";
+        if (n->type == XML_ATTRIBUTE_NODE) name = "@" + name;
+        f.path = f.path.empty() ? name : name + "/" + f.path;
+    }
+    bool simple = true;
+    if (!attribute)
+        for (xmlNodePtr c = node->children; c; c = c->next)
+            if (c->type == XML_ELEMENT_NODE) simple = false;
+    if (!simple) return;
+    xmlChar* content = xmlNodeGetContent(node);
+    if (content) {
+        f.value = reinterpret_cast<const char*>(content);
+        xmlFree(content);
+    }
+}
+
+struct FindingSink {
+    std::vector<std::string>* errors;
+    std::vector<XsdFinding>* findings;
+};
+
+void collectFinding(void* ctx, xmlErrorPtr e) {
+    auto* sink = static_cast<FindingSink*>(ctx);
+    collectError(sink->errors, e);
+    XsdFinding f;
+    f.line = e->line;
+    f.rule = e->message ? e->message : "?";
+    while (!f.rule.empty() && (f.rule.back() == '\n' || f.rule.back() == ' ')) f.rule.pop_back();
+    describeNode(static_cast<xmlNodePtr>(e->node), f);
+    sink->findings->push_back(std::move(f));
 }
 
 xmlDocPtr parse(const std::string& text, std::vector<std::string>& errors) {
@@ -78,6 +118,40 @@ bool loadCatalog(const std::string& catalogFile) {
     return true;
 }
 
+std::string resolveThroughCatalog(const std::string& uri, const std::string& catalogFile) {
+    if (!catalogFile.empty() && !loadCatalog(catalogFile)) return {};
+    std::lock_guard lock(checkMutex());
+    noNetwork();
+    xmlChar* r = xmlCatalogResolveURI(reinterpret_cast<const xmlChar*>(uri.c_str()));
+    if (!r) r = xmlCatalogResolveSystem(reinterpret_cast<const xmlChar*>(uri.c_str()));
+    if (!r) return {};
+    std::string path = reinterpret_cast<const char*>(r);
+    xmlFree(r);
+    if (path.starts_with("file://")) path.erase(0, 7);
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec) ? path : std::string();
+}
+
+std::optional<XmlRoot> rootOfText(const std::string& text) {
+    std::lock_guard lock(checkMutex());
+    noNetwork();
+    std::vector<std::string> errors;
+    xmlDocPtr doc = parse(text, errors);
+    if (!doc) return std::nullopt;
+    XmlRoot r;
+    if (xmlNodePtr root = xmlDocGetRootElement(doc)) {
+        r.name = reinterpret_cast<const char*>(root->name);
+        if (root->ns && root->ns->href) r.ns = reinterpret_cast<const char*>(root->ns->href);
+        if (xmlChar* loc = xmlGetNsProp(root, reinterpret_cast<const xmlChar*>("noNamespaceSchemaLocation"),
+                                        reinterpret_cast<const xmlChar*>("http://www.w3.org/2001/XMLSchema-instance"))) {
+            r.noNamespaceSchemaLocation = reinterpret_cast<const char*>(loc);
+            xmlFree(loc);
+        }
+    }
+    xmlFreeDoc(doc);
+    return r;
+}
+
 XmlCheck parseXml(const std::string& text) {
     std::lock_guard lock(checkMutex());
     noNetwork();
@@ -105,7 +179,8 @@ XmlCheck validateXsd(const std::string& text, const std::string& schema, const s
         if (r.errors.empty()) r.errors.push_back("cannot read the schema " + schema);
     } else {
         xmlSchemaValidCtxtPtr vctxt = xmlSchemaNewValidCtxt(xs);
-        xmlSchemaSetValidStructuredErrors(vctxt, collectError, &r.errors);
+        FindingSink sink{&r.errors, &r.findings};
+        xmlSchemaSetValidStructuredErrors(vctxt, collectFinding, &sink);
         int rc = xmlSchemaValidateDoc(vctxt, doc);
         r.ok = rc == 0 && r.errors.empty();
         if (rc != 0 && r.errors.empty()) r.errors.push_back("not valid");

@@ -10,9 +10,20 @@
 
 namespace host::com {
 
+// One finding of a schema check, with the node it is about: the element (local name, and its path
+// of local names from the root), the node's value as the document holds it, and the rule broken.
+struct XsdFinding {
+    int line = 0;
+    std::string element;   // local name ("" when the finding names no node)
+    std::string path;      // "Deklaracja/Podmiot1/OsobaNiefizyczna/NIP"
+    std::string value;     // the element's text (a simple element) or the attribute's value
+    std::string rule;      // the validator's message
+};
+
 struct XmlCheck {
     bool ok = false;
     std::vector<std::string> errors;   // "line N: message"
+    std::vector<XsdFinding> findings;  // validateXsd: one per error, with its node where it has one
     std::string text() const;          // the errors joined by "; "
 };
 
@@ -21,6 +32,17 @@ XmlCheck parseXml(const std::string& text);
 
 // Loads a catalog (once per file) into the process's catalog used by every later check.
 bool loadCatalog(const std::string& catalogFile);
+
+// The local file a catalog maps an address to ("" when the catalog does not map it or the file is
+// not there). The catalog is loaded as loadCatalog does.
+std::string resolveThroughCatalog(const std::string& uri, const std::string& catalogFile);
+
+// The root element of a text: its local name, namespace and xsi:noNamespaceSchemaLocation; nullopt
+// when the text is not well-formed XML.
+struct XmlRoot {
+    std::string name, ns, noNamespaceSchemaLocation;
+};
+std::optional<XmlRoot> rootOfText(const std::string& text);
 
 // Validates the text against the schema file (a local path or an address the catalog maps).
 XmlCheck validateXsd(const std::string& text, const std::string& schema, const std::string& catalogFile = {});

@@ -2,6 +2,7 @@
 
 #include "host/rt/scratch_files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -265,15 +266,22 @@ FolderTymczasowy::FolderTymczasowy(std::string_view przedrostek) {
         return;
     }
     folder_ = wzor;
+    slot_ = holdScratch(folder_, true);
 }
 
 FolderTymczasowy::~FolderTymczasowy() {
     std::error_code ec;
     if (!folder_.empty()) fs::remove_all(folder_, ec);
+    for (const auto& p : pliki_) releaseScratch(p.second);
+    releaseScratch(slot_);
 }
 
 std::string FolderTymczasowy::Plik(std::string_view nazwa) const {
-    return folder_.empty() ? std::string() : (fs::path(folder_) / std::string(nazwa)).string();
+    if (folder_.empty()) return {};
+    std::string p = (fs::path(folder_) / std::string(nazwa)).string();
+    if (std::none_of(pliki_.begin(), pliki_.end(), [&](const auto& h) { return h.first == p; }))
+        pliki_.emplace_back(p, holdScratch(p));
+    return p;
 }
 
 }  // namespace host

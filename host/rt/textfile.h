@@ -13,6 +13,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "host/rt/types.h"
 
@@ -100,7 +102,9 @@ ZapisPliku ZapiszPlik(std::string_view fileName, std::string_view text, unsigned
 
 // A folder of this process's own in the temporary folder (mode 0700, a unique name made by
 // mkdtemp), for the program's scratch files: nobody else can plant anything in it, so a fixed file
-// name inside it is safe. It goes, with what it holds, when the object goes.
+// name inside it is safe. It goes, with what it holds, when the object goes, and so do the folder
+// and the files named through `Plik` when a signal ends the process (as the text file's
+// temporaries: host/rt/scratch_files.h).
 class FolderTymczasowy {
 public:
     explicit FolderTymczasowy(std::string_view przedrostek);
@@ -117,6 +121,9 @@ public:
 
 private:
     std::string folder_, blad_;
+    int slot_ = -1;  // the folder's name held for removal on a signal
+    // The files named in it, each held likewise (a name asked for again is held once).
+    mutable std::vector<std::pair<std::string, int>> pliki_;
 };
 
 }  // namespace host

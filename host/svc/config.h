@@ -73,6 +73,10 @@ struct GrupaKonfiguracji {
     // empty address: the service is not configured).
     std::string FolderImportu;       // folder of register files to import
     std::string FolderEksportu;      // folder the register file is written to
+    // Register of the internal documents the register import makes beside each purchase whose tax
+    // the buyer accounts for (intra-EU acquisition, services bought abroad, domestic reverse
+    // charge): the purchase's VAT as output VAT. Empty: none are made, the import warns.
+    std::string RejestrWewnetrznychImportu;
     std::string AdresRejestruVat;    // VAT taxpayer register (counterparty status)
     std::string AdresOCR;            // OCR service of purchase documents
     std::string AdresZgodOCR;        // consent pages of the OCR service

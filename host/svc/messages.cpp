@@ -42,6 +42,8 @@ const std::vector<MessageDef>& seedMessages() {
         {8089, K::Error, ButtonsOk, ButtonOk, "Nieobsługiwana wersja formularza deklaracji: %1 %2"},
         {8090, K::Information, ButtonsOk, ButtonOk, "Funkcja niedostępna: %1 (brak procedury %2)."},
         {8094, K::Information, ButtonsOk, ButtonOk, "Zapisano plik rejestru VAT: %1 (dokumentów: %2)."},
+        {8095, K::Information, ButtonsYesNo, ButtonNo, "Plik %1 już istnieje. Czy zastąpić go plikiem rejestru VAT?"},
+        {8096, K::Information, ButtonsOk, ButtonOk, "Plik rejestru VAT nie został zapisany: plik %1 zostaje bez zmian."},
         {8154, K::Warning, ButtonsOk, ButtonOk,
          "Stawka %1 nie mieści się w pozycjach formularza. Kwoty tej stawki nie zostały uwzględnione."},
         {8254, K::Error, ButtonsOk, ButtonOk, "Deklaracji o tym statusie nie można usunąć."},
@@ -323,6 +325,25 @@ void defineMessage(MessageOrigin origin, MessageDef def) {
 
 const std::vector<ShownMessage>& shownMessages() { return threadMessages().shown; }
 void clearShownMessages() { threadMessages().shown.clear(); }
+
+namespace {
+struct Failures {
+    std::size_t count = 0;
+    std::string procedure, last;
+};
+Failures& threadFailures() {
+    thread_local Failures f;
+    return f;
+}
+}  // namespace
+void noteFailedOperation(std::string procedure, std::string what) {
+    ++threadFailures().count;
+    threadFailures().procedure = std::move(procedure);
+    threadFailures().last = std::move(what);
+}
+const std::string& lastFailedProcedure() { return threadFailures().procedure; }
+std::size_t failedOperationCount() { return threadFailures().count; }
+const std::string& lastFailedOperation() { return threadFailures().last; }
 const ShownMessage* lastShownMessage() {
     auto& s = threadMessages().shown;
     return s.empty() ? nullptr : &s.back();

@@ -113,6 +113,15 @@ void clearShownMessages();
 // The last shown message, or nullptr.
 const ShownMessage* lastShownMessage();
 
+// Operations that ended without their work done (an export whose file was not written, a text
+// for sending not made), counted on the calling thread with the last one's procedure name and
+// description: the terminal ends a command of that name (case aside) with status 1 when one was
+// noted during it (an export run inside a list window leaves the list's own status alone).
+void noteFailedOperation(std::string procedure, std::string what);
+std::size_t failedOperationCount();
+const std::string& lastFailedProcedure();
+const std::string& lastFailedOperation();
+
 // Where a thread's questions get their answers and where its messages are presented. The
 // terminal driver of `hyk` implements this; tests use the thread's scripted queue.
 class AnswerSource {

@@ -215,6 +215,19 @@ std::string runCommand(Window& w, std::string_view line) {
     }
     if (verb == "click") {
         std::string label = word(rest);
+        // A button takes no row: a plain click presses it, one with Ctrl or Shift held reaches a
+        // button that reports its clicks with their keys (such as an export's Ctrl+click).
+        if (const Control* b = w.find(label); b && b->type == ControlType::Button) {
+            Long key = KEY::MouseLeft;
+            for (std::string m = word(rest); !m.empty(); m = word(rest)) {
+                if (m == "ctrl") key |= KEY::Ctrl;
+                else if (m == "shift") key |= KEY::Shift;
+                else return "unknown click modifier " + m + " (a button takes ctrl or shift)";
+            }
+            if (KEY::modifiers(key) == 0) return w.userPress(label) ? std::string() : fail(label);
+            if (!b->keyEvent) return label + " takes no click with ctrl or shift held";
+            return w.userKey(label, key) ? std::string() : fail(label);
+        }
         auto row = number(word(rest));
         if (!row) return "click needs a row: " + std::string(line);
         Long column = 1, key = KEY::MouseLeft;

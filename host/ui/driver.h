@@ -20,7 +20,9 @@
 //                          tab N of a sheet, radio N of an option
 //   type ?X TEXT           type TEXT into an entry, spin, text or combo (then Accepted)
 //   key [?X] KEY           press a key on a control (or the focused one): "Space", "Ctrl+A"
-//   click ?X ROW [COLUMN] [icon|right|double]   a mouse click on a list row
+//   click ?X ROW [COLUMN] [icon|right|double|ctrl|shift]   a mouse click on a list row
+//   click ?X [ctrl|shift]  a click on a button (with Ctrl or Shift held: for a button that reports
+//                          its clicks with their keys)
 //   header ?X COLUMN       click a list's column header
 //   edit ?X ROW COLUMN TEXT   edit a list's cell in place (lists with an edit-in-place manager)
 //   menu NAME              choose NAME from a popup (also from an idle window's popup buttons)

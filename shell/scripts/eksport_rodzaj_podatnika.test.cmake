@@ -11,8 +11,14 @@ foreach(przypadek IN ITEMS "vat7_firma|9002|6|1|<OsobaNiefizyczna>|przyjęto rod
   list(GET przypadek 3 rodzaj)
   list(SUBLIST przypadek 4 3 oczekiwane)
   list(GET przypadek 7 nieoczekiwane)
+  # The export that writes no text ends with status 1.
+  set(rc 0)
+  if(nazwa STREQUAL "vat7_brak")
+    set(rc 1)
+  endif()
   hyk_script_test(hyk_eksport_rodzaj_podatnika_${nazwa}
     EXPORT EKSPORTXMLVAT7
+    RC ${rc}
     ARGS --podnag "${id}" "${id}" 1
     BEFORE sql "DELETE FROM HYK.PodElem WHERE POE_GIDNumer = ${id} AND POE_GIDLp = ${pole}" && sql "UPDATE HYK.Firma SET FRM_RodzajPodatnika = ${rodzaj}"
     EXPECT "${oczekiwane}"

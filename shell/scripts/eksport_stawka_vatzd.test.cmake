@@ -12,6 +12,7 @@ foreach(przypadek IN ITEMS
   hyk_script_test(hyk_eksport_stawka_vatzd_${nazwa}
     EXPORT EKSPORTXMLVAT7
     ARGS --podnag 9009 9009 1
+    RC 1
     BEFORE sql "UPDATE HYK.PodElemDokVat SET ${zmiana} WHERE PEV_PONNumer = 9019 AND PEV_PEDLp = 1 AND PEV_Lp = 1"
     EXPECT "Generowanie pliku xml dla dokumentu o numerze: 9009"
            "[E] Deklaracja VAT-7 o numerze 9009, VAT-ZD 9019, pozycja 1, wiersz stawki 1: ${tekst}"

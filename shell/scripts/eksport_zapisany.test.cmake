@@ -22,6 +22,7 @@ foreach(przypadek IN ITEMS
   hyk_script_test(hyk_eksport_zapisany_${nazwa}
     EXPORT EKSPORTXMLVAT7
     ARGS @ID@ 1
+    RC 1
     BEFORE sql "UPDATE HYK.${tabela} SET ${zmiana} WHERE ${gdzie}"
     ID_SQL "SELECT PON_GIDNumer FROM HYK.PodNag WHERE ${deklaracja}"
     AFTER --podnag @ID@ --request 2 VAT_7

@@ -30,6 +30,7 @@ hyk_script_test(hyk_script_kod_urzedu_czesc
 hyk_script_test(hyk_script_eksport_brak_deklaracji
   EXPORT EKSPORTXMLVAT7
   ARGS 987654 1
+  RC 1
   EXPECT "result:"
          "Nie znaleziono deklaracji o numerze: 987654")
 # A document prints whole between "result:" and "end of result", then its log; the buffer size is

@@ -42,6 +42,7 @@ endforeach()
 hyk_script_test(hyk_script_naglowek_uszkodzony_eksport
   EXPORT EKSPORTXMLVAT7
   ARGS 9009 0 0
+  RC 1
   BEFORE sql "UPDATE HYK.PodNag SET PON_DataObliczenia = 1e300 WHERE PON_GIDNumer = 9009"
   EXPECT "[E] Deklaracja VAT-7 o numerze 9009: wartość 1.0e+300 (PON_DataObliczenia) nie mieści się w typie kolumny: liczba całkowita od -2147483648 do 2147483647."
          "plik nie został zapisany")

@@ -25,6 +25,8 @@ sql() { timeout 120 "$hyk" --db "$1" sql "$2" </dev/null >"$dir/sql.out" 2>&1 ||
     sql "$nowa" "SELECT 'kontrahent [' || KNT_Nazwa1 || '] [' || KNT_Miasto || '] ' || length(KNT_Miasto) FROM HYK.KntKarty WHERE KNT_Akronim = 'BUDMAX'" "the card"
     for znacznik in '<-Z->' '<-S->'; do
         echo "== $znacznik =="
+        # The earlier file goes first: the export replaces none without a question.
+        rm -f "$cel/vat_r.txt"
         timeout 120 "$hyk" --db "$db" REJVAT2COMMA 1 0 '*' 2026 10 0 "$znacznik" </dev/null 2>&1 | grep -E '^!'
         echo "rejestry: $(cut -d, -f2 "$cel/vat_r.txt" | sort -u | tr '\n' ' ')"
     done

@@ -6,20 +6,18 @@
 # typed by its acronym, or picked from the list (after an acronym no office has, by the row's
 # number; from the office button, by its text), the declaration names office 2 ("1 MAZ. US
 # WARSZAWA", code 1471) in its header, its code item and its name item, and its XML file is
-# addressed to 1471. The list cancelled addresses the window to no office; what else goes is the
-# family's: the VAT-7 family clears the code and the name, VAT-UE the code (its name stays),
-# VAT-UEK neither, the VAT-27 forms the name (the code stays), the editor (which keeps no name,
-# its code in item 751) the code, and the save (from the second page) stores that; the editor
-# refuses it without an office (8321), so its stored office stays. Each family row: the code and
-# name items, the stored rows after the cancelled list, the code and the name the window then
-# shows (or "-"), the name it must not show, the name office 2 is stored with, the refusal.
+# addressed to 1471. The list cancelled changes nothing on any family: the office, its code and
+# its name stay as they were (the editor, which keeps no name, its code in item 751), the window
+# shows the name, and the save stores them. Each family row: the code and name items, the stored rows
+# after the cancelled list, the code and the name the window then shows (or "-"), the name it must
+# not show, the name office 2 is stored with, the refusal.
 # Rows "ID|FAMILY".
-set(hyk_urzad_rodziny_vat7 "155|5|urzad 0 kod [] nazwa []|?VAT7:Tekst_155 entry =  |-|?VAT7:Tekst_5 entry = Urząd|Pierwszy Mazowiecki Urząd Skarbowy w Warszawie|-")
-set(hyk_urzad_rodziny_ue "55|6|urzad 0 kod [] nazwa [Urząd Skarbowy Warszawa-Śródmieście]|?sKodUrzedu entry =  (read-only)|?UrzadSkarbowy entry = Urząd Skarbowy Warszawa-Śródmieście|-|Pierwszy Mazowiecki Urząd Skarbowy w Warszawie|-")
-set(hyk_urzad_rodziny_uek "55|7|urzad 0 kod [1438] nazwa [Urząd Skarbowy Warszawa-Śródmieście]|?sKodUS entry = 1438|?UrzadSkarbowy entry = Urząd Skarbowy Warszawa-Śródmieście|-|Pierwszy Mazowiecki Urząd Skarbowy w Warszawie|-")
-set(hyk_urzad_rodziny_vat27 "55|6|urzad 0 kod [1438] nazwa []|?sKodUrzedu entry = 1438|-|?UrzadSkarbowy entry = Urząd|Pierwszy Mazowiecki Urząd Skarbowy w Warszawie|-")
-set(hyk_urzad_rodziny_dekl "751|0|urzad 1 kod [] nazwa []|?sKodUrzedu entry =  |-|-||! [8321] Nie znaleziono urzędu skarbowego.")
-set(hyk_urzad_rodziny_vat27k "55|7|urzad 0 kod [1438] nazwa []|?sKodUS entry = 1438|-|?UrzadSkarbowy entry = Urząd|Pierwszy Mazowiecki Urząd Skarbowy w Warszawie|-")
+set(hyk_urzad_rodziny_vat7 "155|5|urzad 1 kod [1438] nazwa [Urząd Skarbowy Warszawa-Śródmieście]|-|?VAT7:Tekst_5 entry = Urząd|-|Pierwszy Mazowiecki Urząd Skarbowy w Warszawie|-")
+set(hyk_urzad_rodziny_ue "55|6|urzad 1 kod [1438] nazwa [Urząd Skarbowy Warszawa-Śródmieście]|-|?UrzadSkarbowy entry = Urząd Skarbowy Warszawa-Śródmieście|-|Pierwszy Mazowiecki Urząd Skarbowy w Warszawie|-")
+set(hyk_urzad_rodziny_uek "55|7|urzad 1 kod [1438] nazwa [Urząd Skarbowy Warszawa-Śródmieście]|-|?UrzadSkarbowy entry = Urząd Skarbowy Warszawa-Śródmieście|-|Pierwszy Mazowiecki Urząd Skarbowy w Warszawie|-")
+set(hyk_urzad_rodziny_vat27 "55|6|urzad 1 kod [1438]|-|?UrzadSkarbowy entry = Urząd|-|Pierwszy Mazowiecki Urząd Skarbowy w Warszawie|-")
+set(hyk_urzad_rodziny_dekl "751|0|urzad 1 kod [1438] nazwa []|-|-|-||-")
+set(hyk_urzad_rodziny_vat27k "55|7|urzad 1 kod [1438]|-|?UrzadSkarbowy entry = Urząd|-|Pierwszy Mazowiecki Urząd Skarbowy w Warszawie|-")
 # The kinds each step runs on: typed and cancelled on every kind, the two picks on one kind of each
 # window family.
 set(hyk_urzad_wszystkie
@@ -84,10 +82,18 @@ function(hyk_urzad_test krok id rodzina)
   set(nieoczekiwane)
   if(krok STREQUAL "anulowana")
     list(GET r 2 zapisany)
+    # A declaration the test made has no items: the cancelled list leaves it as it was.
+    if(id GREATER_EQUAL 9500)
+      set(zapisany "urzad 1 kod [] nazwa []")
+    endif()
     list(GET r 3 kod_okna)
     list(GET r 4 nazwa_okna)
     list(GET r 5 bez_nazwy)
-    set(oczekiwane "> answer cancel" "${kod_okna}" "> select ?CurrentTab 2")
+    set(oczekiwane "> answer cancel")
+    if(NOT kod_okna STREQUAL "-")
+      list(APPEND oczekiwane "${kod_okna}")
+    endif()
+    list(APPEND oczekiwane "> select ?CurrentTab 2")
     if(NOT nazwa_okna STREQUAL "-")
       list(APPEND oczekiwane "${nazwa_okna}")
     endif()
@@ -130,4 +136,16 @@ foreach(grupa IN ITEMS "hyk_urzad_wszystkie|wpisany,anulowana,xml" "hyk_urzad_wy
       hyk_urzad_test(${krok} ${id} ${rodzina})
     endforeach()
   endforeach()
+endforeach()
+
+# VAT-27K (1) and VAT-UEK (4): the office list cancelled and the declaration saved, its file is
+# addressed to the office it keeps.
+foreach(id 9120 9105)
+  hyk_script_test(hyk_script_urzad_anulowana_eksport_${id}
+    EXPORT VAT_7
+    SCRIPT urzad_deklaracji_anulowana.txt
+    ARGS --podnag ${id} --request 2
+    AFTER EKSPORTXMLVAT7 ${id} 1
+    EXPECT "> answer cancel" "> press ?Cli_Zapisz" "<KodUrzedu>1438</KodUrzedu>"
+    UNEXPECTED "hyk:" "[8090]")
 endforeach()

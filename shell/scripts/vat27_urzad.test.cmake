@@ -6,7 +6,7 @@
 # SHOWN|THE CODE SHOWN|AFTER THE SAVE|STORED".
 foreach(przypadek IN ITEMS
         "wybor|1 MAZ. US WARSZAWA|?UrzadSkarbowy entry = Pierwszy Mazowiecki Urząd Skarbowy w Warszawie|?sKodUrzedu entry = 1471|result: 0|urzad 2 kod 1471 nazwa Pierwszy Mazowiecki Urząd Skarbowy w Warszawie"
-        "anulowany|cancel|?UrzadSkarbowy entry = \n|?sKodUrzedu entry = 1438|[33] Rekord został zmieniony. Czy zapisać zmiany?|urzad 1 kod 1438 nazwa Urząd Skarbowy Warszawa-Śródmieście")
+        "anulowany|cancel|?UrzadSkarbowy entry = Urząd Skarbowy Warszawa-Śródmieście|?sKodUrzedu entry = 1438|result: 0|urzad 1 kod 1438 nazwa Urząd Skarbowy Warszawa-Śródmieście")
   string(REPLACE "|" ";" przypadek "${przypadek}")
   list(GET przypadek 0 nazwa)
   list(GET przypadek 1 odpowiedz)

@@ -1,7 +1,6 @@
 # VAT-UE (5) and VAT-UEK (5) in "Bufor": the office chosen from the tax-office list addresses the
 # declaration with its code and its name (items 55 and 6, VAT-UEK 7), and the save writes it; a
-# cancelled list leaves it addressed to no office, without the office code on the VAT-UE (the
-# correction keeps the code), and the save asks for an office first, so the stored one stays.
+# cancelled list changes nothing: the save keeps the office, its code and its name.
 # "NAME|SELECTOR|ITEM OF THE NAME|ANSWER|RC|THE CODE SHOWN|THE SAVE|STORED".
 # The VAT-UEK (5) is a copy of the demo's VAT-UEK (4) with its rows made a version-5 correction.
 set(hyk_uek5_kopia
@@ -9,9 +8,9 @@ set(hyk_uek5_kopia
   "&&" "sql;INSERT INTO HYK.PodElem (POE_GIDTyp, POE_GIDFirma, POE_GIDNumer, POE_GIDLp, POE_Pozycja, POE_Nazwa, POE_Opis, POE_KwotaL, POE_KwotaM) SELECT POE_GIDTyp, POE_GIDFirma, 77015, POE_GIDLp, POE_Pozycja, POE_Nazwa, POE_Opis, POE_KwotaL, POE_KwotaM FROM HYK.PodElem JOIN HYK.PodNag ON PON_GIDTyp = POE_GIDTyp AND PON_GIDNumer = POE_GIDNumer WHERE PON_GIDTyp = 7689 AND PON_Wersja = 6")
 foreach(przypadek IN ITEMS
         "ue5_wybor|7686 AND PON_Wersja = 7 AND PON_Miesiac = 10|6|1 MAZ. US WARSZAWA|0|?sKodUrzedu entry = 1471|> press ?Cli_Zapisz|urzad 2 kod 1471 nazwa Pierwszy Mazowiecki Urząd Skarbowy w Warszawie"
-        "ue5_anulowany|7686 AND PON_Wersja = 7 AND PON_Miesiac = 10|6|cancel|0|?sKodUrzedu entry =  (read-only)|focus: ?sUrzad|urzad 1 kod 1438 nazwa Urząd Skarbowy Warszawa-Śródmieście"
+        "ue5_anulowany|7686 AND PON_Wersja = 7 AND PON_Miesiac = 10|6|cancel|0|> press ?Cli_Zapisz|(end of input)|urzad 1 kod 1438 nazwa Urząd Skarbowy Warszawa-Śródmieście"
         "uek5_wybor|7689 AND PON_Wersja = 7|7|1 MAZ. US WARSZAWA|0|?sKodUS entry = 1471|> press ?Cli_Zapisz|urzad 2 kod 1471 nazwa Pierwszy Mazowiecki Urząd Skarbowy w Warszawie"
-        "uek5_anulowany|7689 AND PON_Wersja = 7|7|cancel|0|?sKodUS entry = 1438|focus: ?sUrzad|urzad 1 kod 1438 nazwa Urząd Skarbowy Warszawa-Śródmieście")
+        "uek5_anulowany|7689 AND PON_Wersja = 7|7|cancel|0|> press ?Cli_Zapisz|(end of input)|urzad 1 kod 1438 nazwa Urząd Skarbowy Warszawa-Śródmieście")
   string(REPLACE "|" ";" przypadek "${przypadek}")
   list(GET przypadek 0 nazwa)
   list(GET przypadek 1 wybor)

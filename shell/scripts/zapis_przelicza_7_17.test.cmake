@@ -1,6 +1,6 @@
 # VAT-7 (17), its two editions and the forms on its window (VAT-7 (16), VAT-7K (11), VAT-7K (10))
-# recalculate the declaration in the save's accept-all pass: box 22, which has no handler of its own,
-# typed and saved at once, is stored beside a total of sales (box 40) that counts it. Rows
+# recalculate the declaration when box 22 (a box of the sales total) is typed, and in the save's pass:
+# box 22 typed and saved at once is shown and stored beside a box 40 that counts it. Rows
 # "NAME|EXPORT|PERIOD ARGUMENTS|PON_GIDNumer|BOX 40 BEFORE|BOX 40 SAVED": the sample's October 2017
 # VAT-7 (17) in its own form and in the editions (HYK_EDYCJE_17_PAZDZIERNIK, script_tests.cmake), the
 # sample's VAT-7 (16) of November 2016 (box 22 was 7000.00), VAT-7K (11) of Q4 2017 and VAT-7K (10)
@@ -22,7 +22,7 @@ foreach(wersja IN ITEMS ${hyk_przelicza_17} "16|VAT_7_16|2016,11|9064|27000.00|2
     ARGS --podnag ${id} --request 2 "${okres}"
     AFTER sql "SELECT 'pole 22 ' || printf('%.2f', (SELECT POE_KwotaL FROM HYK.PodElem WHERE POE_GIDNumer = ${id} AND POE_GIDLp = 59)) || ' pole 40 ' || printf('%.2f', (SELECT POE_KwotaL FROM HYK.PodElem WHERE POE_GIDNumer = ${id} AND POE_GIDLp = 146))"
     EXPECT "> type ?VAT7:Liczba_59 123"
-           "?VAT7:Liczba_146 spin = ${przed}"
+           "?VAT7:Liczba_146 spin = ${po}"
            "> press ?Cli_Zapisz"
            "pole 22 123.00 pole 40 ${po}"
     UNEXPECTED "[E]")

@@ -236,6 +236,18 @@ public:
     Step UstawZaokraglanie();
     Step ObliczWspolczynnik();
     Step PrzeliczFormularz();
+    // A box that a total of the generation adds, or that the recalculation's purchase step makes:
+    // typed, it is followed by the recalculation, so that no total is stored beside a box it does
+    // not add up.
+    bool wchodziDoSumy(Short item) const;
+    // A purchase box typed by hand stands: its full-deduction working amount takes the difference,
+    // so that the recalculation gives the box back as typed (rounded as the mode rounds).
+    void przyjmijWpisanyZakup(Short item);
+    // The first total of the generation that is not the sum of its boxes, as the refusal names it
+    // (its printed number, label, value and the sum); empty when every total adds up.
+    std::string niezgodnaSuma() const;
+    // The control of the box that niezgodnaSuma names (0: none).
+    Short niezgodnaSumaPole() const;
     Step PobierzWskaznikStruktury();
     Step ObliczStruktureSprzedazy();
     Step UstawStanWspolczynnika();

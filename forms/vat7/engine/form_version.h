@@ -151,6 +151,9 @@ struct Policies {
     bool taxedSalesFlagCountsItem124; // the taxed-sales flag counts a loaded item 124
     // The gate by which the availability's posting rows open the posting button, where it does not
     // end with the posting-tab step (none: its row uses the posting-tab gate, the save lock aside).
+    // A version built on one with a gate takes `std::optional<PostingGate>{}`: `= std::nullopt`
+    // (a reset) leaves the copied versions an uninitialised value, which clang refuses in a
+    // constant expression.
     std::optional<PostingGate> availabilityPostingGate = std::nullopt;
     PeriodChangeRatio periodChangeRatio = PeriodChangeRatio::EveryChange;  // structure on a period change
     // The recalculation writes the ratio it applied (rounded up, limited) back where it came from:
@@ -255,6 +258,9 @@ struct KindData {
                                            // the VAT-ZD existing-corrections message and the "Różnica"
                                            // caption pass through the translator
     std::string_view zdLogTitle = "Generacja pozycji VAT-ZD";  // the log of a generation for marked payments
+    // "Generuj pozycje" (the whole side) hands the service the side's positions date, so that it
+    // takes the payments due by that day; without it (date 0) the service takes the whole period.
+    bool zdWholeSideDated = true;
     bool zdAmountTextsTranslated = false;  // the messages of a VAT-ZD amount edited in place pass the translator
     bool annexNumberingTrace = true;       // a failed numbering of an annex writes a diagnostic line
     bool annexTakesMainStamp = false;      // an annex row takes the main row's PON_TStamp at every save

@@ -165,6 +165,59 @@ Step FormData::PrzeliczFormularz() {
     return koniec();
 }
 
+bool FormData::wchodziDoSumy(Short item) const {
+    if (item < 1 || item > 200) return false;
+    for (const auto& t : generation().totals)
+        for (const auto& term : t.terms)
+            if (term.item == item) return true;
+    if (!v_->hooks.recalculation)
+        for (const auto& z : generation().purchases)
+            if (z.item == item) return true;
+    return false;
+}
+
+void FormData::przyjmijWpisanyZakup(Short item) {
+    if (v_->hooks.recalculation) return;
+    for (const auto& z : generation().purchases) {
+        if (z.item != item) continue;
+        // The factor and the taxed-sales part as the last recalculation applied them.
+        const Decimal r = Wspolczynnik * ProcentPrzeliczenia;
+        const Decimal f = z.netBySwitch ? (WyliczNettoWgStruktury == 1 ? r : Decimal(1)) : r;
+        Decimal pozostale = f * dodatkowa(z.mixed);
+        if (z.additional && SprzedazOpodatkowana == 1) pozostale += dodatkowa(z.additional);
+        const Decimal wpisana = Liczba.at(std::size_t(item));
+        // Unchanged (the box as the recalculation left it): the working amounts stay as computed.
+        if (R(pozostale + dodatkowa(z.full)).round(2) == wpisana) return;
+        dodatkowa(z.full) = wpisana - pozostale;
+        return;
+    }
+}
+
+Short FormData::niezgodnaSumaPole() const {
+    for (const auto& t : generation().totals)
+        if (t.item <= 200 && Liczba.at(std::size_t(t.item)) != suma(t)) return t.item;
+    return 0;
+}
+
+std::string FormData::niezgodnaSuma() const {
+    const Short pole = niezgodnaSumaPole();
+    if (pole == 0) return {};
+    const Total* t = nullptr;
+    for (const auto& s : generation().totals)
+        if (s.item == pole) t = &s;
+    Long numer = pole;
+    std::string_view nazwa;
+    for (const auto& r : generation().catalogue)
+        if (r.item == pole) {
+            numer = r.ordinal;
+            nazwa = r.label;
+            break;
+        }
+    return fmt::format("Pozycja {} \"{}\" ({}) nie jest sumą pozycji, z których się składa ({}). Przelicz deklarację "
+                       "przed jej akceptacją.",
+                       numer, nazwa, Liczba.at(std::size_t(pole)).toString(2), suma(*t).toString(2));
+}
+
 Decimal FormData::suma(const Total& t) const {
     Decimal s;
     for (const auto& term : t.terms) {

@@ -15,6 +15,7 @@
 #include "forms/vat7/versions/registry.h"
 #include "forms/vat7/versions/vat7_4.h"
 #include "forms/vat7/window/lifecycle_legacy_test.h"
+#include "host/rt/date.h"
 #include "host/rt/exports.h"
 #include "host/rt/form_versions.h"
 #include "host/svc/messages.h"
@@ -214,16 +215,19 @@ TEST_F(Vat7_4Okno, TypedAmountsHeldToWhatIsDue) {
 
 // The save writes each of the 102 items once under its code, its position the code again, the
 // period of the header (D17); a second save updates them, and a row of a code the form does not
-// write is left as it was. The header's stamp is the creation's (D28).
+// write is left as it was. Each save stamps the header with its own time (the stamp of the last
+// save), whichever second the saves fall in.
 TEST_F(Vat7_4Okno, SaveWritesEveryBoxUnderItsNumber) {
     const Long id = naglowek(2002, 6, 4, 0, {{130, "77"}});
     const std::string stempel = "SELECT PON_TStamp FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id);
-    long pierwszy = 0;
+    long poprzedni = 0;
     for (int i = 0; i < 2; ++i) {
+        const long przed = host::TIMESTAMP();
         EXPECT_EQ(otworzOkres(vat7::v4, 2002, 6, [&](host::test::UiScript& s) {
             s.type("?VAT7:Tekst_5", "Urząd Skarbowy Kielce");
             s.press("?save");
         }), 0);
+        const long po = host::TIMESTAMP();
         const std::string przy = " FROM HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(id);
         EXPECT_EQ(ile("SELECT COUNT(*)" + przy), 103);
         EXPECT_EQ(ile("SELECT COUNT(*)" + przy + " AND POE_GIDLp <> 130 AND (POE_Pozycja <> POE_GIDLp OR POE_Rok <> 2002 "
@@ -232,10 +236,11 @@ TEST_F(Vat7_4Okno, SaveWritesEveryBoxUnderItsNumber) {
         EXPECT_EQ(kwota(id, 130), Decimal(77));
         EXPECT_EQ(opis(id, 5), "Urząd Skarbowy Kielce");
         EXPECT_EQ(opis(id, 4), "06-2002");
-        // The creation stamp is set by the first save and kept by the next (D28).
-        if (i == 0) pierwszy = ile(stempel);
-        EXPECT_NE(pierwszy, 0);
-        EXPECT_EQ(ile(stempel), pierwszy);
+        const long stamp = ile(stempel);
+        EXPECT_GE(stamp, przed);
+        EXPECT_LE(stamp, po);
+        EXPECT_GE(stamp, poprzedni);
+        poprzedni = stamp;
     }
 }
 

@@ -57,7 +57,7 @@ inline constexpr FormVersion D3 = [] {
     v.policies.ratio = RatioRule::PreviousYearIndicatorAsIs;
     v.policies.statusList = StatusList::TnoZD;
     // The posting controls as the posting tab's own step sets them, as on VAT-7D (6) to (5).
-    v.policies.availabilityPostingGate = std::nullopt;
+    v.policies.availabilityPostingGate = std::optional<PostingGate>{};
     v.kindData.availabilityRunsPostingStep = true;
     v.kindData.postingTabStep = true;
     v.features.vatZd = VatZdMode::None;

@@ -60,7 +60,7 @@ inline constexpr FormVersion D6 = [] {
     v.kindData.computationStamps = false;
     // Its posting controls as the posting tab's own step sets them at the end of the availability
     // (VAT-7D (8) and (7) have no such step), for the versions written on it too.
-    v.policies.availabilityPostingGate = std::nullopt;
+    v.policies.availabilityPostingGate = std::optional<PostingGate>{};
     v.kindData.availabilityRunsPostingStep = true;
     v.kindData.postingTabStep = true;
     return v;

@@ -68,6 +68,8 @@ inline constexpr FormVersion D7 = [] {
     // (untranslated, the log title without the semicolon).
     v.kindData.translatedTexts = false;
     v.kindData.zdLogTitle = KindData{}.zdLogTitle;
+    // "Generuj pozycje" dates the whole side's positions, as the monthly form does.
+    v.kindData.zdWholeSideDated = true;
     v.kindData.carriedAmountLock = LockStyle::ReadOnly;
     // Correction documents generated from the VAT-ZD annex are written at once and leave the
     // declaration as saved: closing afterwards asks for no save.

@@ -108,6 +108,8 @@ inline constexpr FormVersion D8{
     .kindData = {.shortName = "VAT-7D",
                  .translatedTexts = true,
                  .zdLogTitle = "Generacja pozycji VAT-ZD;",   // the form's own spelling
+                 // "Generuj pozycje" passes no positions date: the whole quarter is searched.
+                 .zdWholeSideDated = false,
                  .annexNumberingTrace = false,
                  .annexTakesMainStamp = true,
                  // The compute action stamps PON_TStamp, the calculation time the declaration lists

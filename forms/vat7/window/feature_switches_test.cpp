@@ -285,8 +285,8 @@ TEST_F(FeatureSwitchesTest, ApprovalAfterTheReceiptWithAFailedSaveIsUndone) {
     EXPECT_EQ(status(id), 1);
 }
 
-// The office list: a chosen office gives its acronym, code and id; a cancelled list leaves none
-// of them, the code included.
+// The office list: a chosen office gives its acronym, code and id; a cancelled list changes none
+// of them.
 TEST_F(FeatureSwitchesTest, OfficeListChosenOrCancelled) {
     const Long id = wyslana(v12, 1, 0);
     host::db::execRaw("UPDATE HYK.PodElem SET POE_Opis = '1438' WHERE POE_GIDLp = 155 AND POE_GIDNumer = " + std::to_string(id));
@@ -306,9 +306,9 @@ TEST_F(FeatureSwitchesTest, OfficeListChosenOrCancelled) {
             s.check([&](Window&) { EXPECT_EQ(host::CLIP(forma.d.Tekst[155]), "1438"); })
                 .press("?USButton")
                 .check([&](Window&) {
-                    EXPECT_EQ(host::CLIP(forma.d.Tekst[155]), wybrany ? "1471" : "");
-                    EXPECT_EQ(forma.sUrzad, wybrany ? "US-WOLA" : "");
-                    EXPECT_EQ(host::db::buf<PodNag>().USNumer, wybrany ? 7 : 0);
+                    EXPECT_EQ(host::CLIP(forma.d.Tekst[155]), wybrany ? "1471" : "1438");
+                    EXPECT_EQ(forma.sUrzad, wybrany ? "US-WOLA" : "US W-wa Śródmieście");
+                    EXPECT_EQ(host::db::buf<PodNag>().USNumer, wybrany ? 7 : 1);
                 });
             s.close();
         });

@@ -11,6 +11,7 @@
 
 #include "engine/vatcalc/ZapisanaDeklaracja.h"
 #include "forms/vat7/engine/kind.h"
+#include "forms/vat7/window/handlers.h"
 #include "forms/vat7/window/period_range.h"
 #include "forms/vat7/window/lifecycle_steps.h"
 #include "host/ui/hand_over.h"
@@ -88,7 +89,40 @@ Vat7Form::Vat7Form(const FormVersion& version, Short& rok, Short& miesiac)
     : v(version), d(version, rok, miesiac), w(windowDefOf(version)), dyspozycja(dispatchOf(*version.window)),
       rok_(rok), miesiac_(miesiac) {
     for (const auto& r : dyspozycja) etykietyDyspozycji.push_back(labelOf(*v.window, r.label));
+    dodajPrzeliczenieSum();
     bindVariables();
+}
+
+namespace {
+// A typed box of a total: a purchase box keeps what was typed, then the window recalculates.
+Wynik przeliczPoWpisaniu(Vat7Form& f) {
+    if (const auto* c = f.w.find(f.w.field())) f.d.przyjmijWpisanyZakup(poleBox(c->label, "?VAT7:Liczba_"));
+    return f.przeliczenieSum(f);
+}
+}  // namespace
+
+// Every amount box that a total of the generation adds (or that the recalculation's purchase step
+// makes) recalculates when typed or stepped, where the window gives it no handler of its own: a
+// total is never stored beside a box it does not add, whichever box was touched last.
+void Vat7Form::dodajPrzeliczenieSum() {
+    static const std::vector<std::string> etykiety = [] {
+        std::vector<std::string> e(201);
+        for (std::size_t i = 1; i < e.size(); ++i) e[i] = "?VAT7:Liczba_" + std::to_string(i);
+        return e;
+    }();
+    przeliczenieSum = recalculationOf(*v.window);
+    if (!przeliczenieSum) przeliczenieSum = obsluga::przelicz;
+    for (const auto& r : d.generation().catalogue) {
+        if (r.source != Source::Amount || r.item < 1 || r.item > 200 || !d.wchodziDoSumy(r.item)) continue;
+        const std::string& etykieta = etykiety[std::size_t(r.item)];
+        if (!w.find(etykieta)) continue;
+        bool ma = false;
+        for (std::size_t i = 0; i < dyspozycja.size() && !ma; ++i)
+            ma = (dyspozycja[i].events & zdarzenie::Akceptacja) && host::iequals(etykietyDyspozycji[i], etykieta);
+        if (ma) continue;
+        dyspozycja.push_back({etykieta, Byte(zdarzenie::Akceptacja | zdarzenie::NowyWybor), true, przeliczPoWpisaniu});
+        etykietyDyspozycji.push_back(etykieta);
+    }
 }
 
 Vat7Form::~Vat7Form() = default;

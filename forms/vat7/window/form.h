@@ -128,6 +128,7 @@ public:
     MenedzerProcedury pm{*this};
     std::vector<DispatchRow> dyspozycja;
     std::vector<std::string> etykietyDyspozycji;   // each row's control as this version's window names it
+    Handler przeliczenieSum = nullptr;             // the window's recalculation after a typed box of a total
 
     Long idProcedury = 0;
     host::WindowHooks haki{okna::HakiFormularza, 0};
@@ -370,6 +371,7 @@ private:
     void istotneObiekty();
     void powiadomListe(Long kod);
     void bindVariables();
+    void dodajPrzeliczenieSum();
     void zarejestrujObiekty();
     [[nodiscard]] bool zapiszPrzedRozliczeniem(bool& wyjscie);
     [[nodiscard]] bool zapiszNajpierw(bool& dalej);

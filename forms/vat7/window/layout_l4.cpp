@@ -311,6 +311,7 @@ const WindowData L4Window{
     .objects = okno_l4::Obiekty,
     .toolbarStrip = ToolbarStrip::LeftOut,
     .anchors = KotwiceL4,
+    .recalculation = starsze::przelicz,
     .anchorsAlone = true,
 };
 

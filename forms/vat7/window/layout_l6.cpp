@@ -265,6 +265,7 @@ const WindowData L6Window{
     .objects = ObiektyL6,
     .toolbarStrip = ToolbarStrip::LeftOut,
     .anchors = KotwiceL6,
+    .recalculation = starsze::przelicz,
     .anchorsAlone = true,
 };
 

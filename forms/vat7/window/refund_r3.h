@@ -44,6 +44,7 @@ inline constexpr DispatchPatch ZwrotR3[] = {
 };
 
 template <Handler P>
-inline const WindowData ZwrotR3Window{.base = &G20Window, .layout = BezRachunkuVat, .dispatchPatches = ZwrotR3<P>};
+inline const WindowData ZwrotR3Window{
+    .base = &G20Window, .layout = BezRachunkuVat, .dispatchPatches = ZwrotR3<P>, .recalculation = P};
 
 }  // namespace vat7

@@ -652,6 +652,12 @@ Wynik Vat7Form::ZmianaStatusu() {
             // Refused, the list shows the status in force again, also when only the refund parts
             // do not add up: it never names a status the declaration does not have.
             if (bladSprawdzenia) return wycofaj();
+            // A total that does not add up its boxes is never filed: the refusal names the box.
+            if (const std::string blad = d.niezgodnaSuma(); !blad.empty()) {
+                host::HYKERR(2861, blad, "Deklaracja nie zostanie zaakceptowana.");
+                if (const Long pole = w.id("?VAT7:Liczba_" + std::to_string(d.niezgodnaSumaPole()))) w.select(pole);
+                return wycofaj();
+            }
         }
         // A correction whose base is gone says so before the period's own check does.
         if ((statusKod == 0 || statusKod == 3) && v.features.differences && correction::platnosciZRoznic(d) &&

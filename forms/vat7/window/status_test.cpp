@@ -176,15 +176,14 @@ TEST_F(StatusTest, AcceptanceNeedsTheRequiredFieldsAndARefundTerm) {
         const Long id = deklaracja(0);
         host::db::execRaw("UPDATE HYK.PodNag SET PON_USNumer = 0 WHERE PON_GIDNumer = " + std::to_string(id));
         otworzZmiane(id, [&](host::test::UiScript& s) {
-            // The cleared office opens the office list; cancelling it leaves the office empty.
+            // The cleared acronym opens the office list; cancelling it changes nothing: no office.
             s.type("?sUrzad", "").pick("").check([](Window&) {});
             s.select("?sStatus", 2).check([&](Window& w) {
                 EXPECT_EQ(status(id), 0);
                 EXPECT_EQ(w.text("?sStatus"), "Bufor");
                 EXPECT_EQ(w.focus(), w.id("?sUrzad"));
             });
-            host::svc::pushAnswer(host::ButtonNo, 1213);  // the cleared office is an unsaved change
-            s.close();
+            s.close();  // nothing changed: the close asks nothing
         });
     }
     // A refund without a term, and parts that do not add up: refused, focus on the check or the term.

@@ -362,8 +362,11 @@ bool Vat7Form::GenerujPozycjeVatZD(const Gid* platnosc) {
     if (!dostepna<GenerujPozycjeSig>("VAT7_ZD_GENERUJPOZYCJE", "generacja pozycji VAT-ZD")) return false;
     // Log mode as the service reads it: 1 writes a picked payment into our open log, 0 lets the
     // whole-side generation keep its own log.
+    // A payment's position is dated by the side's date on every version; the whole side is where
+    // the version says so, else it searches the whole period.
+    const Long data = platnosc || v.kindData.zdWholeSideDated ? d.dZDNaDzien : Long(0);
     const Short wynik = host::bind<GenerujPozycjeSig>("VAT7_ZD_GENERUJPOZYCJE")(
-        d.VATZD.GIDNUMER, Byte(d.StronaDluznika ? 1 : 0), d.dZDNaDzien,
+        d.VATZD.GIDNUMER, Byte(d.StronaDluznika ? 1 : 0), data,
         platnosc ? std::optional<Gid>(*platnosc) : std::nullopt, Byte(platnosc ? 1 : 0), buf<PodNag>().Rok, Byte(0), Byte(0),
         Byte(0), nullptr);
     if (wynik != 0)

@@ -171,6 +171,11 @@ std::span<const WindowObject> objectsOf(const WindowData& s) {
     return objectsOf(*s.base);
 }
 
+Handler recalculationOf(const WindowData& s) {
+    if (s.recalculation || !s.base) return s.recalculation;
+    return recalculationOf(*s.base);
+}
+
 std::string_view splitOrientationOf(const WindowData& s) {
     if (!s.splitOrientation.empty() || !s.base) return s.splitOrientation;
     return splitOrientationOf(*s.base);

@@ -211,6 +211,9 @@ struct WindowData {
                                                                    // TabeleRodziny)
     std::span<const Kotwica> anchors = {};                         // the window's own resizer anchors, over
                                                                    // the family's (empty: the base's)
+    // The recalculation that follows a typed box a total adds (null: the base's; the full window
+    // without one: the family's).
+    Handler recalculation = nullptr;
     bool anchorsAlone = false;                                     // those anchors are all the window gives the
                                                                    // resizer, in their order (none of the
                                                                    // family's; the attachments pane's follow)
@@ -230,7 +233,8 @@ AttachmentArrows attachmentArrowsOf(const WindowData& s);
 ToolbarStrip toolbarStripOf(const WindowData& s);
 std::span<const std::string_view> tablesOf(const WindowData& s);
 std::span<const Kotwica> anchorsOf(const WindowData& s);
-bool anchorsAloneOf(const WindowData& s);  // of the window whose anchors anchorsOf gives
+bool anchorsAloneOf(const WindowData& s);
+Handler recalculationOf(const WindowData& s);  // null: the family's  // of the window whose anchors anchorsOf gives
 std::vector<RibbonItem> ribbonOf(const WindowData& s);
 // The label a control of the base window bears in this one (its renames followed): the shell names
 // controls as the full window does.

@@ -53,6 +53,10 @@ public:
                             bool onDemand);
 };
 
+// The schema folder (holding catalog.xml): the setting KatalogSchematow, else the project's xsd/
+// beside the program's build folder or in the current folder; "" when there is none.
+std::string schemaFolder();
+
 // Makes `path` a folder only this user can enter (mode 0700), or checks that the one already
 // there is: a directory (not a link) of this user, whose mode is then narrowed to 0700. "" when it
 // is, else why not (another user's folder, a file or a link under the name, a folder that cannot

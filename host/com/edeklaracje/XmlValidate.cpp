@@ -23,8 +23,10 @@ namespace {
 constexpr std::size_t MaxAnswer = 20000;
 const char* const Separator = "#@#";
 
-// The schema folder: the setting, else the project's xsd/ beside the program's build folder or in
-// the current folder.
+std::string entry(char status, const std::string& text) { return std::string(1, status) + "|" + text; }
+
+}  // namespace
+
 std::string schemaFolder() {
     std::string s = GETFROMREGISTRY(HKEY_CURRENT_USER, SettingsKey, "KatalogSchematow");
     if (!s.empty()) return s;
@@ -35,10 +37,6 @@ std::string schemaFolder() {
         if (!p.empty() && fs::exists(p / "catalog.xml", ec)) return p.string();
     return {};
 }
-
-std::string entry(char status, const std::string& text) { return std::string(1, status) + "|" + text; }
-
-}  // namespace
 
 std::string EDeklaracjeComponent::xmlValidate(const std::string& path) {
     std::error_code ec;

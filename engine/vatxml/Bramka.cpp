@@ -1,0 +1,124 @@
+// The schema gate of the e-declaration files.
+#include "engine/vatxml/Bramka.h"
+
+#include <filesystem>
+
+#include "host/com/edeklaracje/Component.h"
+#include "host/com/xsd.h"
+#include "host/rt/text.h"
+#include "host/svc/config.h"
+
+namespace vatxml {
+
+namespace {
+
+// The official hosts the catalog maps (the defaults of the configuration).
+const std::string& hostWzorow() {
+    static const std::string h = host::GrupaKonfiguracji{}.AdresWzorow;
+    return h;
+}
+const std::string& hostRepozytorium() {
+    static const std::string h = host::GrupaKonfiguracji{}.AdresRepozytorium;
+    return h;
+}
+
+// An address on the configured host as the same address on the official one.
+std::string naOficjalnym(const std::string& adres, const std::string& skonfigurowany, const std::string& oficjalny) {
+    if (skonfigurowany.empty() || skonfigurowany == oficjalny || !adres.starts_with(skonfigurowany + "/")) return adres;
+    return oficjalny + adres.substr(skonfigurowany.size());
+}
+
+// The attribute values (namespaces, schema locations) of the text moved to the official hosts:
+// the schemas declare and import the official namespaces.
+std::string tekstNaOficjalnych(std::string t) {
+    const auto& k = host::Grupa_konfiguracji();
+    for (const auto& [skonf, ofic] : {std::pair{k.AdresWzorow, hostWzorow()}, {k.AdresRepozytorium, hostRepozytorium()}})
+        if (!skonf.empty() && skonf != ofic) t = host::SSTRINGREPLACE(t, "=\"" + skonf + "/", "=\"" + ofic + "/");
+    return t;
+}
+
+UwagaBramki uwaga(std::string regula) {
+    UwagaBramki u;
+    u.regula = std::move(regula);
+    return u;
+}
+
+// The value the validator left out of its message, from the document (an element that is there).
+// The validator names the value in its own words for a facet; the finding always carries it.
+constexpr std::size_t DlugoscWartosci = 300;
+
+}  // namespace
+
+std::string UwagaBramki::tekst() const {
+    std::string t;
+    if (!element.empty()) {
+        t = "Element " + element;
+        if (!sciezka.empty() && sciezka != element) t += " (" + sciezka + ")";
+        t += ", wartość \"" + host::cut(wartosc, DlugoscWartosci) + (host::charLength(wartosc) > DlugoscWartosci ? "…" : "") +
+             "\": ";
+    }
+    return t + regula;
+}
+
+bool wBramce(Short typ, Short wersja) {
+    for (const auto& z : ZakresyBramki)
+        if (z.typ == typ && wersja >= z.odWersji && wersja <= z.doWersji) return true;
+    return false;
+}
+
+WynikBramki SprawdzDokument(const std::string& tekst, const std::string& schematBezPrzestrzeni) {
+    namespace fs = std::filesystem;
+    WynikBramki w;
+    const auto korzen = host::com::rootOfText(tekst);
+    if (!korzen) {
+        const auto p = host::com::parseXml(tekst);
+        w.uwagi.push_back(uwaga("Dokument nie jest poprawnym plikiem XML: " + p.text()));
+        return w;
+    }
+    const auto& konf = host::Grupa_konfiguracji();
+    std::string adres;
+    if (!korzen->ns.empty()) {
+        adres = naOficjalnym(korzen->ns, konf.AdresWzorow, hostWzorow());
+        if (!adres.ends_with('/')) adres += '/';
+        adres += "schemat.xsd";
+    } else {
+        adres = naOficjalnym(!korzen->noNamespaceSchemaLocation.empty() ? korzen->noNamespaceSchemaLocation
+                                                                         : schematBezPrzestrzeni,
+                             konf.AdresRepozytorium, hostRepozytorium());
+    }
+    w.schemat = adres;
+    if (adres.empty()) {
+        w.uwagi.push_back(uwaga("Brak schematu dla dokumentu " + korzen->name + " bez przestrzeni nazw i bez adresu schematu"));
+        return w;
+    }
+    const std::string folder = host::com::edekl::schemaFolder();
+    if (folder.empty()) {
+        w.uwagi.push_back(uwaga("Nie ustawiono katalogu schematów (KatalogSchematow): nie sprawdzono " + adres));
+        return w;
+    }
+    const std::string katalog = (fs::path(folder) / "catalog.xml").string();
+    const std::string plik = host::com::resolveThroughCatalog(adres, katalog);
+    if (plik.empty()) {
+        w.uwagi.push_back(uwaga("Brak schematu dla " + (korzen->ns.empty() ? adres : "przestrzeni nazw " + korzen->ns) +
+                                " (" + adres + ")"));
+        return w;
+    }
+    const auto wynik = host::com::validateXsd(tekstNaOficjalnych(tekst), plik, katalog);
+    if (wynik.ok) return w;
+    for (const auto& f : wynik.findings) {
+        UwagaBramki u;
+        u.linia = f.line;
+        u.element = f.element;
+        u.sciezka = f.path;
+        u.wartosc = f.value;
+        u.regula = f.rule;
+        w.uwagi.push_back(std::move(u));
+    }
+    // A failure with no finding of its own (a schema that cannot be read) is still a failure.
+    if (w.uwagi.empty())
+        w.uwagi.push_back(uwaga("Schemat " + adres + " odrzuca dokument: " +
+                                (wynik.text().empty() ? std::string("bez opisu") : wynik.text())));
+    return w;
+}
+
+}  // namespace vatxml

@@ -1,0 +1,47 @@
+#pragma once
+// The gate every e-declaration file passes before it is written or sent: the document's own
+// schema, found through the schema folder's catalog (the root namespace + "schemat.xsd", or the
+// root's xsi:noNamespaceSchemaLocation), checks it with the official type libraries the schema
+// imports. A document whose schema the project does not hold fails: a missing schema is a finding,
+// never a pass.
+#include <string>
+#include <vector>
+
+#include "engine/vatlist/Dispatcher.h"
+#include "host/rt/types.h"
+
+namespace vatxml {
+
+// One thing the schema refuses: the element (its local name and path), its value and the rule.
+struct UwagaBramki {
+    Long linia = 0;
+    std::string element, sciezka, wartosc, regula;
+    // "Element P_19 (Deklaracja/PozycjeSzczegolowe/P_19), wartość "12.555": <rule>"
+    std::string tekst() const;
+};
+
+struct WynikBramki {
+    std::string schemat;   // the schema's address as the document names it
+    std::vector<UwagaBramki> uwagi;
+    bool ok() const { return uwagi.empty(); }
+};
+
+// Checks the document's text. `schematBezPrzestrzeni` is the old-repository address to use for a
+// document whose root names neither a namespace nor a schema location (a text for sending of the
+// versions without a namespace). Namespaces and locations on a configured form host other than the
+// official one are looked up as the official ones.
+WynikBramki SprawdzDokument(const std::string& tekst, const std::string& schematBezPrzestrzeni = {});
+
+// The declaration kinds and versions whose files the export frame passes through the gate. A kind
+// enters the table when the schemas of all its versions in the range are in xsd/: the export of a
+// version without one would fail with "no schema".
+struct ZakresBramki {
+    Short typ;
+    Short odWersji, doWersji;   // PON_Wersja, both included
+};
+inline constexpr ZakresBramki ZakresyBramki[] = {
+    {vatlist::typ::VAT7, 18, 21},   // VAT-7 (17) .. VAT-7 (20)
+};
+bool wBramce(Short typ, Short wersja);
+
+}  // namespace vatxml

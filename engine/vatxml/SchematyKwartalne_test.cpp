@@ -1,0 +1,156 @@
+// The schemas of the quarterly returns (VAT-7K 5..14, VAT-7D 2..8): each version's document, with
+// the attachment sections its layout writes, validates against the schema saved for it under xsd/,
+// and one broken value of the document is refused by name.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/vatxml/Dokumenty.h"
+#include "engine/vatxml/eksport_fixture.h"
+#include "host/com/xsd.h"
+#include "host/db/connection.h"
+#include "host/rt/text.h"
+#include "host/svc/system_log.h"
+
+namespace {
+
+using namespace vatxml;
+using namespace vatxml::test;
+
+class SchematyKwartalneTest : public DokumentyTest {
+protected:
+    // Boxes that reach the refund groups, the flags and the VAT-ZD answer of every layout.
+    void kwoty(Long numer, Short typ) {
+        for (auto [n, k] : {std::pair<Short, const char*>{65, "10000"}, {66, "2300"}, {146, "10000"}, {70, "2300"},
+                            {51, "20000"}, {52, "4600"}, {73, "4600"}, {97, "2300"}, {98, "2300"}, {150, "2300"},
+                            {154, "2"}, {196, "1"}})
+            pozycja(numer, n, "", k);
+        pozycja(numer, 121, "1");
+        pozycja(numer, 134, "1");
+        pozycja(numer, 141, "010000");
+        if (typ == typ::VAT7D) pozycja(numer, 171, "", "100");
+    }
+    // An attachment declaration of the main declaration `glowna` with its value rows.
+    void zalacznik(Long numer, Long glowna, Short typ, Short wersja, const std::string& tresc,
+                   std::initializer_list<std::pair<Short, const char*>> wartosci) {
+        host::db::execParams("INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_Glowna, PON_Rok, "
+                             "PON_Miesiac, PON_Wersja, PON_Status, PON_TrescUzasadnienia) VALUES (?, 1, ?, ?, 2026, 4, ?, 1, ?)",
+                             {typ, numer, glowna, wersja, tresc});
+        for (auto [lp, kwota] : wartosci) pozycja(numer, lp, "", kwota);
+    }
+    // A VAT-ZD notification with two creditor invoices.
+    void vatZD(Long numer, Long glowna) {
+        zalacznik(numer, glowna, 7714, 1, "", {});
+        pozycja(glowna, 195, "1");
+        host::db::execRaw("INSERT OR IGNORE INTO HYK.KntAdresy (KnA_GIDTyp, KnA_GIDFirma, KnA_GIDNumer, KnA_Nazwa1, "
+                          "KnA_Nazwa2, KnA_Nazwa3, KnA_NipE) VALUES (864, 1, 9001, 'Hurtownia Beta', '', 'Sp. z o.o.', "
+                          "'951-123-45-67')");
+        for (Short lp : {1, 2}) {
+            host::db::execParams("INSERT INTO HYK.PodElemDok (PED_PONNumer, PED_Lp, PED_TRPTyp, PED_TRPFirma, PED_TRPNumer, "
+                                 "PED_TRPLp, PED_KnANumer, PED_KntNumer, PED_NrFaktury, PED_DataWystawienia, "
+                                 "PED_TerminPlat, PED_StronaWD) VALUES (?, ?, 1, 1, ?, 1, 9001, 1, ?, ?, ?, 0)",
+                                 {numer, lp, 5000 + lp, "FV/2026/06/" + std::to_string(lp), 82349 + lp, 82379 + lp});
+            host::db::execParams("INSERT INTO HYK.PodElemDokVat (PEV_PONNumer, PEV_PEDLp, PEV_Lp, PEV_Netto, PEV_Vat) "
+                                 "VALUES (?, ?, 1, 1000.40, 230.09)",
+                                 {numer, lp});
+        }
+    }
+};
+
+// Every quarterly version: its complete document with the attachments its layout carries validates
+// against its schema, and the broken value is refused with the element named.
+TEST_F(SchematyKwartalneTest, EveryVersionValidatesAndABrokenValueIsRefusedByName) {
+    struct Przypadek {
+        Short typ, wersja;
+        bool vatZZZT, nadZP, vatZD;  // the attachments the layout writes
+        Short ordZU;                  // ORD-ZU variant
+        const char* bylo;             // a value of the document ...
+        const char* jest;             // ... replaced by one the form refuses
+        const char* element;          // named by the refusal
+    };
+    const char* Urzad = "<KodUrzedu>1471</KodUrzedu>";
+    const char* ZlyUrzad = "<KodUrzedu>0201</KodUrzedu>";
+    const Przypadek przypadki[] = {
+        {typ::VAT7K, 5, true, false, false, 2, Urzad, ZlyUrzad, "KodUrzedu"},
+        {typ::VAT7K, 6, true, false, false, 2, "5260001246<", "52600012AB<", "NIP"},
+        {typ::VAT7K, 7, true, false, true, 2, "<P_29>10000</P_29>", "<P_29>10000.5</P_29>", "P_29"},
+        {typ::VAT7K, 8, true, false, true, 2, "<vzd:P_BD2>2026-06-16<", "<vzd:P_BD2>2026-06-31<", "P_BD2"},
+        {typ::VAT7K, 9, true, false, true, 2, Urzad, ZlyUrzad, "KodUrzedu"},
+        {typ::VAT7K, 10, true, false, true, 2, "5260001246<", "52600012AB<", "NIP"},
+        {typ::VAT7K, 11, true, false, true, 3, "<P_19>10000</P_19>", "<P_19>10000.5</P_19>", "P_19"},
+        {typ::VAT7K, 12, true, false, true, 3, "<vzz:P_9>2300<", "<vzz:P_9>-2300<", "P_9"},
+        {typ::VAT7K, 13, false, false, true, 3, Urzad, ZlyUrzad, "KodUrzedu"},
+        {typ::VAT7K, 14, false, false, true, 3, "5260001246<", "52600012AB<", "NIP"},
+        {typ::VAT7D, 2, true, true, false, 2, "<P_29>10000</P_29>", "<P_29>10000.5</P_29>", "P_29"},
+        {typ::VAT7D, 3, true, true, false, 2, "<P_8>2300</P_8>", "<P_8>2300.25</P_8>", "P_8"},
+        {typ::VAT7D, 4, true, true, true, 2, Urzad, ZlyUrzad, "KodUrzedu"},
+        {typ::VAT7D, 5, true, true, true, 2, "5260001246<", "52600012AB<", "NIP"},
+        {typ::VAT7D, 6, true, true, true, 2, "<P_19>10000</P_19>", "<P_19>10000.5</P_19>", "P_19"},
+        {typ::VAT7D, 7, true, true, true, 2, "<vzd:P_BC>9511234567<", "<vzd:P_BC>95112345<", "P_BC"},
+        {typ::VAT7D, 8, true, true, true, 3, Urzad, ZlyUrzad, "KodUrzedu"},
+    };
+    const fs::path xsd = fs::path(HYK_SOURCE_DIR) / "xsd";
+    Long numer = 5000;
+    for (const auto& c : przypadki) {
+        const auto* r = wersje::wersjaDokumentu(c.typ, c.wersja);
+        ASSERT_NE(r, nullptr);
+        const std::string opis = r->kodSystemowy;
+        const Long glowna = ++numer;
+        kompletna(glowna, c.typ, c.wersja);
+        kwoty(glowna, c.typ);
+        pozycja(glowna, 195, "0");
+        if (c.vatZZZT) {
+            zalacznik(++numer, glowna, 2770, 5, "Zwrot na rachunek wskazany we wniosku.", {{11, "1"}, {13, "2300"}});
+            zalacznik(++numer, glowna, 2771, 5, "Zwrot w terminie 25 dni.", {{11, "2300"}});
+        }
+        if (c.nadZP) zalacznik(++numer, glowna, 7713, 2, "Nadpłata zaliczek.", {{11, "2300"}});
+        if (c.vatZD) vatZD(++numer, glowna);
+        zalacznik(++numer, glowna, 2769, c.ordZU, "Korekta wynika z ujęcia faktury FV/10 & noty <pilne>.", {});
+
+        host::SystemLogClass log;
+        const std::string t = tekst(glowna, log);
+        ASSERT_FALSE(t.empty()) << opis << "\n" << host::svc::renderLog(log);
+        const fs::path schemat = r->przestrzen ? xsd / "crd.gov.pl" / (std::string(r->przestrzen).substr(1) + "schemat.xsd")
+                                               : xsd / "e-deklaracje.mf.gov.pl" / std::string(r->starySchemat).substr(1);
+        ASSERT_TRUE(fs::exists(schemat)) << opis << ": " << schemat;
+        const auto dobry = host::com::validateXsd(t, schemat.string(), Katalog);
+        EXPECT_TRUE(dobry.ok) << opis << ": " << dobry.text() << "\n" << t;
+        // Each attachment the layout carries is in the document, so the schema checked it.
+        for (const char* sekcja : {"Wniosek_VAT-ZZ", "Wniosek_VAT-ZT", "Wniosek_NAD-ZP", "Wniosek_VAT-ZD", "Zalacznik_ORD-ZU"}) {
+            const std::string s = sekcja;
+            const bool oczekiwana = s == "Zalacznik_ORD-ZU" || (c.vatZZZT && (s == "Wniosek_VAT-ZZ" || s == "Wniosek_VAT-ZT")) ||
+                                    (c.nadZP && s == "Wniosek_NAD-ZP") || (c.vatZD && s == "Wniosek_VAT-ZD");
+            EXPECT_EQ(t.find(s + ">") != std::string::npos, oczekiwana) << opis << ": " << s;
+        }
+        const std::string zly = host::SSTRINGREPLACE(t, c.bylo, c.jest);
+        ASSERT_NE(zly, t) << opis << ": no " << c.bylo << "\n" << t;
+        const auto odmowa = host::com::validateXsd(zly, schemat.string(), Katalog);
+        EXPECT_FALSE(odmowa.ok) << opis << ": " << c.jest;
+        // "Element '{namespace}KodUrzedu': ..." or, without a namespace, "Element 'NIP': ...".
+        const std::string nazwa = odmowa.text();
+        EXPECT_TRUE(nazwa.find(std::string("}") + c.element + "'") != std::string::npos ||
+                    nazwa.find(std::string("'") + c.element + "'") != std::string::npos)
+            << opis << ": " << nazwa;
+    }
+}
+
+// The sample declarations of the newest quarterly versions (a natural person's VAT-7K (14)
+// correction refunded to the VAT account; a VAT-7D (8) with a NAD-ZP) validate too.
+TEST_F(SchematyKwartalneTest, TheSampleDeclarationsValidate) {
+    const fs::path xsd = fs::path(HYK_SOURCE_DIR) / "xsd/crd.gov.pl/wzor";
+    struct { const char* sql; Long numer; const char* schemat; } przypadki[] = {
+        {"vat7k_14.sql", 910, "2019/11/08/8838/schemat.xsd"},
+        {"vat7d_8.sql", 920, "2016/08/05/3414/schemat.xsd"},
+    };
+    for (const auto& c : przypadki) {
+        zaladuj(c.sql);
+        host::SystemLogClass log;
+        const std::string t = tekst(c.numer, log);
+        ASSERT_FALSE(t.empty()) << c.sql << "\n" << host::svc::renderLog(log);
+        const auto wynik = host::com::validateXsd(t, (xsd / c.schemat).string(), Katalog);
+        EXPECT_TRUE(wynik.ok) << c.sql << ": " << wynik.text();
+    }
+}
+
+}  // namespace

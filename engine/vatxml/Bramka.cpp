@@ -1,6 +1,7 @@
 // The schema gate of the e-declaration files.
 #include "engine/vatxml/Bramka.h"
 
+#include <atomic>
 #include <filesystem>
 
 #include "host/com/edeklaracje/Component.h"
@@ -60,7 +61,15 @@ std::string UwagaBramki::tekst() const {
     return t + regula;
 }
 
+namespace {
+std::atomic<int> otwarte{0};
+}  // namespace
+
+BramkaOtwarta::BramkaOtwarta() { ++otwarte; }
+BramkaOtwarta::~BramkaOtwarta() { --otwarte; }
+
 bool wBramce(Short typ, Short wersja) {
+    if (otwarte > 0) return false;
     for (const auto& z : ZakresyBramki)
         if (z.typ == typ && wersja >= z.odWersji && wersja <= z.doWersji) return true;
     return false;

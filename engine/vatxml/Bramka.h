@@ -41,7 +41,20 @@ struct ZakresBramki {
 };
 inline constexpr ZakresBramki ZakresyBramki[] = {
     {vatlist::typ::VAT7, 18, 21},   // VAT-7 (17) .. VAT-7 (20)
+    {vatlist::typ::VAT7K, 5, 14},   // VAT-7K (5) .. VAT-7K (14)
+    {vatlist::typ::VAT7D, 2, 8},    // VAT-7D (2) .. VAT-7D (8)
 };
 bool wBramce(Short typ, Short wersja);
+
+// Tests of the export frame's and the sending window's own steps (dialogs, logs, buffers, the
+// gateway's answers) feed stand-in documents that no schema takes: they hold the gate open for
+// their scope. The gate's own tests and the script tests keep it shut.
+class BramkaOtwarta {
+public:
+    BramkaOtwarta();
+    ~BramkaOtwarta();
+    BramkaOtwarta(const BramkaOtwarta&) = delete;
+    BramkaOtwarta& operator=(const BramkaOtwarta&) = delete;
+};
 
 }  // namespace vatxml

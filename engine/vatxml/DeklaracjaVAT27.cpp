@@ -283,7 +283,6 @@ Krok DokumentVAT27(KontekstEksportu& k) {
     p.etd = n.Wersja >= 3;
     p.regon = RegulyPodmiotu::Regon::DziewiecZnakow;
     p.poBraku = p.poBrakuNazwy = ".";
-    p.nazwaDo = 240;
     p.pustaDataKonczy = true;
     p.poleRodzaju = 8;
     if (!sekcjaKorzenia(k, "Podmiot1", k.WezelPodmiot1, [&] { Podmiot1Dane(k, p); }, "Podmiot")) return Krok::Dalej;

@@ -22,7 +22,6 @@ struct RegulyPodmiotu {
     const char* poBrakuNazwy = ". ";   // the same for PelnaNazwa
     const char* poBledzie = ": ";      // between the name and the failure of an error line
     bool dwukropekKraju = false;       // KodKraju and a foreign Miejscowosc take ": " whatever poBledzie is
-    std::size_t nazwaDo = 0;           // PelnaNazwa cut to this many characters (0: whole)
     bool pustaDataKonczy = false;      // a missing birth date ends the member after its line
     bool stopPoIdentyfikacji = false;  // the member stops after an identification element once the flag is set
     bool adres = false;
@@ -30,6 +29,11 @@ struct RegulyPodmiotu {
     int poleRodzaju = 0;               // the declaration's item of the kind of taxpayer (named when it is missing)
 };
 Byte Podmiot1Dane(KontekstEksportu& k, const RegulyPodmiotu& r);
+// The length of the type library's full name (TNazwaPelna), which every form's PelnaNazwa has.
+inline constexpr std::size_t DlugoscPelnejNazwy = 240;
+// A taxpayer's full name for PelnaNazwa: trimmed, made fit for XML and cut to the type's length;
+// a name cut is reported by a warning line naming the element.
+std::string pelnaNazwa(KontekstEksportu& k, std::string_view tekst);
 // The birth date of DanePodmiotu (a day number, or DD-MM-YYYY / YYYY-MM-DD text) as YYYY-MM-DD; "" for none.
 std::string dataUrodzenia(const DanePodmiotu& d);
 // A VAT number as the files want it: every "-" and blank removed, 20 characters at most.

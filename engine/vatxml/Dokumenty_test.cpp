@@ -325,10 +325,16 @@ TEST_F(DokumentyTest, OfficialFormSchemaWherePresent) {
             if (!r || !r->przestrzen || !r->pozycje || r->wersja != w) continue;
             const fs::path schemat = fs::path(HYK_SOURCE_DIR) / "xsd/crd.gov.pl" / (std::string(r->przestrzen).substr(1) + "schemat.xsd");
             if (!fs::exists(schemat)) continue;
-            minimalna(++numer, typ, w);
+            // A schema the project wrote from the layout asks for what a filed declaration has (the
+            // address, the dates): it is tried with a complete declaration, an official one with the least.
+            std::ifstream plik(schemat);
+            std::string poczatek(400, '\0');
+            plik.read(poczatek.data(), std::streamsize(poczatek.size()));
+            if (poczatek.find("Written by this project") != std::string::npos) kompletna(++numer, typ, w);
+            else minimalna(++numer, typ, w);
             host::SystemLogClass log;
             auto wynik = host::com::validateXsd(tekst(numer, log), schemat.string(), Katalog);
-            EXPECT_TRUE(wynik.ok) << r->kodSystemowy << ": " << wynik.text();
+            EXPECT_TRUE(wynik.ok) << r->kodSystemowy << ": " << wynik.text() << "\n" << host::svc::renderLog(log);
             sprawdzone.push_back(r->kodSystemowy);
         }
     std::string lista;

@@ -17,6 +17,7 @@
 #include "host/svc/config.h"
 #include "host/svc/global_request.h"
 #include "host/svc/messages.h"
+#include "engine/vatxml/Bramka.h"
 #include "host/test/harness.h"
 #include "host/test/pki.h"
 #include "host/test/ui_script.h"
@@ -31,6 +32,8 @@ using vatxml::test::czytaj;
 
 class EWysylka : public host::test::SeededDbTest {
 protected:
+    // The sending's path through the gateway is tried with a stand-in document of the test data.
+    vatxml::BramkaOtwarta bramkaOtwarta;
     void SetUp() override {
         SeededDbTest::SetUp();
         dir = fs::temp_directory_path() / ("hyk_ewysylka_" + std::to_string(::getpid()));

@@ -6,6 +6,7 @@
 #include <regex>
 
 #include "engine/vatxml/test_files.h"
+#include "engine/vatxml/Bramka.h"
 #include "host/com/xsd.h"
 #include "host/db/connection.h"
 #include "host/rt/exports.h"
@@ -71,6 +72,8 @@ struct FolderTymczasowy {
 
 class EksportTest : public host::test::SeededDbTest {
 protected:
+    // The frame's steps are tried with a writer of stand-in documents that no schema takes.
+    vatxml::BramkaOtwarta bramka;
     void deklaracja(Long numer, Short typ, Short wersja, Short rok, Short miesiac, Short typPodatku = 0) {
         host::db::execRaw("INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_Rok, "
                           "PON_Miesiac, PON_Wersja, PON_Status) VALUES (" + std::to_string(typ) + ", 1, " +

@@ -104,6 +104,17 @@ std::string numerVat(std::string_view t) {
     return host::cut(s, 20);
 }
 
+std::string pelnaNazwa(KontekstEksportu& k, std::string_view tekst) {
+    const std::string nazwa = host::PODMIENSTRINGDLAXML(host::LEFT(host::CLIP(tekst)));
+    const std::size_t dlugosc = host::charLength(nazwa);
+    if (dlugosc <= DlugoscPelnejNazwy) return nazwa;
+    if (k.Log)
+        k.Log->Dopisz(host::LogOstrzezenie, host::OTLUMACZ().TlumaczZmiennyTekst(
+                                                "Znacznik PelnaNazwa skrócono do %1 znaków (nazwa ma ich %2).",
+                                                std::to_string(DlugoscPelnejNazwy), std::to_string(dlugosc)));
+    return host::cut(nazwa, DlugoscPelnejNazwy);
+}
+
 std::string dataUrodzenia(const DanePodmiotu& d) {
     const std::string t = host::LEFT(host::CLIP(d.DataUrodzenia));
     if (t.empty()) return {};
@@ -134,9 +145,7 @@ Byte Podmiot1Dane(KontekstEksportu& k, const RegulyPodmiotu& r) {
         host::com::XmlElement org;
         if (dodajSekcje(k, k.WezelPodmiot1, P + "OsobaNiefizyczna", org) == Krok::Stop) return 0;
         if (el(org, "NIP", numerVat(d.NIP), W::Tak) == Krok::Stop || stop()) return 0;
-        std::string nazwa = host::PODMIENSTRINGDLAXML(host::LEFT(host::CLIP(d.PelnaNazwa)));
-        if (r.nazwaDo) nazwa = host::cut(nazwa, r.nazwaDo);
-        if (el(org, "PelnaNazwa", nazwa, W::Tak, r.poBrakuNazwy) == Krok::Stop || stop()) return 0;
+        if (el(org, "PelnaNazwa", pelnaNazwa(k, d.PelnaNazwa), W::Tak, r.poBrakuNazwy) == Krok::Stop || stop()) return 0;
         const std::string regon = host::LEFT(host::CLIP(d.REGON));
         if (r.regon == RegulyPodmiotu::Regon::Wymagany) {
             if (el(org, "REGON", regon, W::Tak) == Krok::Stop || stop()) return 0;
@@ -170,7 +179,7 @@ Byte Podmiot1VAT7(KontekstEksportu& k, const wersje::WersjaDokumentu& w) {
         host::com::XmlElement org;
         if (dodajSekcje(k, k.WezelPodmiot1, p + "OsobaNiefizyczna", org) == Krok::Stop) return 0;
         if (pole(k, org, p, "NIP", nip(t[1])) == Krok::Stop) return 0;
-        if (pole(k, org, p, "PelnaNazwa", t[7], W::Tak, " ") == Krok::Stop) return 0;
+        if (pole(k, org, p, "PelnaNazwa", pelnaNazwa(k, t[7]), W::Tak, " ") == Krok::Stop) return 0;
     } else if (rodzaj == 2) {
         host::com::XmlElement osoba;
         if (dodajSekcje(k, k.WezelPodmiot1, (w.osobaBezPrefiksu ? "" : P) + "OsobaFizyczna", osoba) == Krok::Stop)

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "engine/vatxml/Bramka.h"
 #include "engine/vatxml/PozycjeWysylki.h"
 #include "engine/vatxml/edekl_fixture.h"
 #include "host/db/connection.h"
@@ -53,6 +56,8 @@ struct SkryptLiczacy : UiScript {
 class Wysylanie : public host::test::SeededDbTest {
 protected:
     KomponentNagrywajacy komponent;
+    // The window's own steps are tried with stand-in documents; one test shuts the gate again.
+    std::optional<BramkaOtwarta> bramka{std::in_place};
     std::vector<std::string> komunikaty() {
         std::vector<std::string> out;
         for (auto& m : svc::shownMessages()) out.push_back(std::to_string(m.number) + " " + m.texts[1]);
@@ -249,6 +254,34 @@ TEST_F(Wysylanie, FailedOrRefusedSendingStoresNothingAndStaysOpen) {
         })
         .close();
     Wysylanie_eDeklaracji(n.GIDNumer);
+    EXPECT_TRUE(vatxml::test::pozycje(n).empty());
+}
+
+// What is sent is what the text box holds when "Wyślij" is pressed: an edited text that the
+// declaration's schema refuses is not signed nor sent, the message names the element and the rule,
+// and nothing is stored.
+TEST_F(Wysylanie, AnEditedTextTheSchemaRefusesIsNotSent) {
+    bramka.reset();
+    PodNag n = deklaracja(2768, 1, 2026, 11, 21);
+    GeneratorTestowy g;
+    UiScript s;
+    s.in("Wysyłanie e-deklaracji")
+        .press("?GenerujXML")
+        .select("?sChosenCert", 1)
+        .type("?sXMLDekl",
+              "<Deklaracja xmlns=\"http://crd.gov.pl/wzor/2019/11/08/8836/\"><Naglowek><KodFormularza>VAT-7</KodFormularza>"
+              "</Naglowek></Deklaracja>")
+        .press("?Wyslij")
+        .check([&](ui::Window& w) {
+            ASSERT_FALSE(komunikaty().empty());
+            EXPECT_TRUE(komunikaty().back().starts_with("1002 Dokument jest niezgodny ze schematem i nie zostanie wysłany: "))
+                << komunikaty().back();
+            EXPECT_NE(komunikaty().back().find("KodFormularza"), std::string::npos) << komunikaty().back();
+            EXPECT_TRUE(w.isOpen());
+        })
+        .close();
+    Wysylanie_eDeklaracji(n.GIDNumer);
+    for (const auto& wywolanie : komponent.wywolania) EXPECT_NE(wywolanie.numer, 8) << "sent";
     EXPECT_TRUE(vatxml::test::pozycje(n).empty());
 }
 

@@ -239,16 +239,16 @@ inline std::string sprawdzTypy(const std::string& opis, const std::string& t, co
     return d.brak;
 }
 
-// A version's official form schema, once saved under xsd/ (by the path of the document's root
-// namespace), validates its document; a schema added later needs no change here.
-inline void schematFormularza(const std::string& t, const std::string& opis) {
+// A version's form schema, once saved under xsd/ (by the path of the document's root namespace),
+// validates its document (`poprawny`), or refuses it; a schema added later needs no change here.
+inline void schematFormularza(const std::string& t, const std::string& opis, bool poprawny = true) {
     const auto ns = t.find("xmlns=\"http://crd.gov.pl/");
     if (ns == std::string::npos) return;
     const std::string sciezka = t.substr(ns + 25, t.find('"', ns + 7) - ns - 25);
     const fs::path schemat = fs::path(HYK_SOURCE_DIR) / "xsd/crd.gov.pl" / (sciezka + "schemat.xsd");
     if (!fs::exists(schemat)) return;
     auto wynik = host::com::validateXsd(t, schemat.string(), Katalog);
-    EXPECT_TRUE(wynik.ok) << opis << ": " << wynik.text();
+    EXPECT_EQ(wynik.ok, poprawny) << opis << ": " << wynik.text();
     std::cout << "[ official form schema validated: " << sciezka << " ]\n";
 }
 

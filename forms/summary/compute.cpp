@@ -117,11 +117,13 @@ Step SummaryData::ObliczFormularz() {
         SumujKorekty();
         if (bezPar && !paryCoSPrzeniesione.empty()) {
             paryCoS = paryCoSPrzeniesione;
-            // Pairs the range cannot hold stop the computation: nothing of them is written.
+            // Pairs the range cannot hold stop the computation: nothing of them is written, and
+            // they stay owed, so that the save is refused alike until they fit.
             if (ZapiszPozycjeCoS() == Step::Refused) {
-                paryCoS.free();
+                ParyCoSNiezapisane = true;
                 return Step::Refused;
             }
+            ParyCoSNiezapisane = false;
         }
         (void)PoliczArkuszeOkresu();
     } else {

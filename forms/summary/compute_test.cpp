@@ -170,11 +170,26 @@ TEST_F(SummaryCompute, CallOffStockPairsPastTheRangeAreRefusedBeforeAnythingIsWr
         } else {
             EXPECT_EQ(s, Step::Refused);
             EXPECT_EQ(zapisane, 0);
-            const auto* m = pokazano(2861);
+            auto* m = pokazano(2861);
             ASSERT_NE(m, nullptr);
             EXPECT_NE(m->text.find("Osiągnięto maksymalną liczbę pozycji w seksji."), std::string::npos) << m->text;
             EXPECT_NE(m->text.find("2501 par pozycji, mieści 2500"), std::string::npos) << m->text;
-            EXPECT_EQ(k->paryCoS.records(), 0u);
+            // The pairs stay owed: the save after the refusal is refused with the same message
+            // and writes nothing, until they fit; then they are stored with the declaration.
+            EXPECT_EQ(k->paryCoS.records(), 2501u);
+            host::svc::clearShownMessages();
+            EXPECT_EQ(k->ZapiszFormularz(), Step::Refused);
+            m = pokazano(2861);
+            ASSERT_NE(m, nullptr);
+            EXPECT_NE(m->text.find("2501 par pozycji, mieści 2500"), std::string::npos) << m->text;
+            EXPECT_EQ(host::valueInt(host::db::scalar("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDTyp = 7689 AND "
+                                                      "POE_GIDNumer = " + std::to_string(id))), 0);
+            ASSERT_TRUE(k->paryCoS.get(k->paryCoS.records()));
+            k->paryCoS.del();
+            EXPECT_EQ(k->ZapiszFormularz(), Step::GoOn);
+            EXPECT_EQ(host::valueInt(host::db::scalar(
+                          "SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDTyp = 7689 AND POE_GIDLp BETWEEN 16001 AND "
+                          "21000 AND POE_GIDNumer = " + std::to_string(host::db::buf<PodNag>().GIDNumer))), 5000);
         }
     }
 }

@@ -145,6 +145,7 @@ public:
     std::string sStatus = StatusBufor;
     bool Niezmieniony = true;               // no edit since the last load or save
     bool ZapisanoPozaZapisem = false;       // rows reached the database outside the save
+    bool ParyCoSNiezapisane = false;        // call-off pairs a computation could not write (past the range)
     // The period was changed since the last computation: the rows are another period's, and the
     // save waits for a computation.
     bool OkresZmieniony = false;
@@ -261,6 +262,8 @@ public:
     void SumujParyParzyste();
     Step PoliczArkuszeOkresu();
     Step ZapiszPozycjeCoS();
+    // The call-off pairs fit the section's item range; else refused with the pairs and the room.
+    Step SprawdzZakresCoS() const;
     Step WczytajPozycjeCoS();
 
     // ---- computation (compute.cpp) -------------------------------------------------------------------

@@ -396,6 +396,9 @@ Step SummaryData::ZapiszFormularz() {
             return Step::Refused;
         }
     }
+    // Call-off pairs a computation could not write are refused alike until they fit: saved without
+    // them, the declaration would lose them without a word.
+    if (ParyCoSNiezapisane && SprawdzZakresCoS() == Step::Refused) return Step::Refused;
     auto& p = buf<PodNag>();
     ZapisDeklaracji z;
     z.transakcja = v_->id.saveTransaction;
@@ -475,6 +478,11 @@ Step SummaryData::ZapiszFormularz() {
         return ok;
     };
     if (!zapiszDeklaracje(z, blad_)) return Step::Refused;
+    // The pairs that fit now are written as the computation would have written them.
+    if (ParyCoSNiezapisane) {
+        if (ZapiszPozycjeCoS() == Step::Refused) return Step::Refused;
+        ParyCoSNiezapisane = false;
+    }
     const bool wstawienie = wstawiana();
     NaglowekTymczasowy = 0;
     NowaDeklaracja = false;
@@ -639,16 +647,20 @@ Step SummaryData::WczytajPozycjeCoS() {
     return Step::GoOn;
 }
 
+Step SummaryData::SprawdzZakresCoS() const {
+    const auto& cos = v_->callOffStock;
+    const Long par = Long(paryCoS.records()), miesci = (cos.lastItem - cos.firstItem + 1) / 2;
+    if (par <= miesci) return Step::GoOn;
+    host::HYKERR(2861, fmt::format("{} Call-off stock: {} par pozycji, mieści {}.", TekstPelnejSekcji, par, miesci));
+    return Step::Refused;
+}
+
 Step SummaryData::ZapiszPozycjeCoS() {
     const auto& p = buf<PodNag>();
     const auto& cos = v_->callOffStock;
     // Pairs past the range would be dropped: refused, as a full section is, before anything is
     // deleted or written.
-    const Long par = Long(paryCoS.records()), miesci = (cos.lastItem - cos.firstItem + 1) / 2;
-    if (par > miesci) {
-        host::HYKERR(2861, fmt::format("{} Call-off stock: {} par pozycji, mieści {}.", TekstPelnejSekcji, par, miesci));
-        return Step::Refused;
-    }
+    if (SprawdzZakresCoS() == Step::Refused) return Step::Refused;
     // A level of its own: nested in whatever is open, it never commits another's work.
     host::db::Transaction tx(v_->id.pairTransaction);
     if (!tx.begun()) return Step::Refused;

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include <libxml/tree.h>
 #include <libxml/xmlsave.h>
@@ -319,13 +321,22 @@ TEST(XmlCheck, ValidatesAgainstOfficialTypesThroughTheCatalog) {
     EXPECT_FALSE(validateXsd("<T/>", (tmp.path / "none.xsd").string(), catalog()).ok);
 }
 
-// The project's copy of the official schemas is the shared one, byte for byte.
+// The project's copy of the official schemas is the shared one, byte for byte. Beside it the project
+// keeps the schemas it wrote itself for forms whose official schema it does not hold: each says so
+// in its opening comment, and the catalog adds their hosts' lines to the official ones.
 TEST(XmlCheck, SchemaCopyIsIdenticalToTheSharedOne) {
     fs::path ours = fs::path(HYK_SOURCE_DIR) / "xsd";
     // The shared folder sits beside the project's checkout (or beside its folder of work trees).
     fs::path shared = fs::path(HYK_SOURCE_DIR) / ".." / "shared" / "xsd";
     if (!fs::exists(shared)) shared = fs::path(HYK_SOURCE_DIR) / ".." / ".." / "shared" / "xsd";
     if (!fs::exists(shared)) GTEST_SKIP() << "no shared schema folder beside the project";
+    auto lines = [](const std::string& t) {
+        std::vector<std::string> v;
+        std::size_t b = 0;
+        for (std::size_t e; (e = t.find('\n', b)) != std::string::npos; b = e + 1) v.push_back(t.substr(b, e - b));
+        if (b < t.size()) v.push_back(t.substr(b));
+        return v;
+    };
     int compared = 0;
     for (const auto& e : fs::recursive_directory_iterator(shared)) {
         if (!e.is_regular_file()) continue;
@@ -333,12 +344,23 @@ TEST(XmlCheck, SchemaCopyIsIdenticalToTheSharedOne) {
         if (ext != ".xsd" && e.path().filename() != "catalog.xml") continue;
         fs::path mine = ours / fs::relative(e.path(), shared);
         ASSERT_TRUE(fs::exists(mine)) << mine;
-        EXPECT_EQ(readFile(mine), readFile(e.path())) << mine;
+        if (e.path().filename() == "catalog.xml") {
+            // Every official line stays, in its order; the project's lines come in between.
+            const auto m = lines(readFile(mine));
+            std::size_t at = 0;
+            for (const auto& l : lines(readFile(e.path()))) {
+                while (at < m.size() && m[at] != l) ++at;
+                EXPECT_LT(at, m.size()) << mine << " lacks the official line " << l;
+            }
+        } else {
+            EXPECT_EQ(readFile(mine), readFile(e.path())) << mine;
+        }
         ++compared;
     }
     for (const auto& e : fs::recursive_directory_iterator(ours))
-        if (e.is_regular_file()) {
-            EXPECT_TRUE(fs::exists(shared / fs::relative(e.path(), ours))) << e.path();
+        if (e.is_regular_file() && !fs::exists(shared / fs::relative(e.path(), ours))) {
+            EXPECT_NE(readFile(e.path()).substr(0, 400).find("Written by this project"), std::string::npos)
+                << e.path() << " is neither an official schema nor one the project wrote";
         }
     EXPECT_GT(compared, 0);
 }

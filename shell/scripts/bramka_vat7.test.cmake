@@ -1,13 +1,19 @@
 # The schema gate on the export of the demo's VAT-7 (20) 9009 to a file (mode 0). As stored, the
 # declaration passes and its file is written. Each stored value below breaks a rule of the official
 # type library: the file is not written, the log names the element, its value and the rule, and the
-# command ends with status 1. Cases: "NAME|ITEM|SET|ELEMENT (PATH)|VALUE|RULE".
+# command ends with status 1. Cases: "NAME|ITEM|SET|ELEMENT (PATH)|VALUE|RULE". The file dialog is
+# answered with a name of the test's own (the demo has written VAT7_2026_11.xml already).
+function(hyk_bramka_skrypt nazwa)
+  file(WRITE ${CMAKE_BINARY_DIR}/tests/${nazwa}.txt "answer ${CMAKE_BINARY_DIR}/tests/${nazwa}/bramka.xml\n")
+endfunction()
+hyk_bramka_skrypt(hyk_bramka_vat7_20_zgodny)
 hyk_script_test(hyk_bramka_vat7_20_zgodny
   EXPORT EKSPORTXMLVAT7
+  SCRIPT ${CMAKE_BINARY_DIR}/tests/hyk_bramka_vat7_20_zgodny.txt
   ARGS 9009 0
   LISTFILES
   EXPECT "Zapisano plik: "
-         "plik VAT7_2026_11.xml"
+         "plik bramka.xml"
   UNEXPECTED "[E]")
 string(REPEAT "A" 250 nazwa250)
 string(REPEAT "B" 300 nazwa300)
@@ -30,8 +36,10 @@ foreach(przypadek IN ITEMS
   list(GET przypadek 3 element)
   list(GET przypadek 4 wartosc)
   list(GET przypadek 5 regula)
+  hyk_bramka_skrypt(hyk_bramka_vat7_20_${nazwa})
   hyk_script_test(hyk_bramka_vat7_20_${nazwa}
     EXPORT EKSPORTXMLVAT7
+    SCRIPT ${CMAKE_BINARY_DIR}/tests/hyk_bramka_vat7_20_${nazwa}.txt
     ARGS 9009 0
     RC 1
     LISTFILES
@@ -42,7 +50,7 @@ foreach(przypadek IN ITEMS
            "${regula}"
            "[E] Podczas eksportu wystąpiły błędy, plik nie został zapisany."
            "hyk: export EKSPORTXMLVAT7 failed: EksportXMLVat7 9009: plik nie został zapisany"
-    UNEXPECTED "plik VAT7_2026_11.xml" "Zapisano plik")
+    UNEXPECTED "plik bramka.xml" "Zapisano plik")
 endforeach()
 # Status 1 for an export that fails before the gate, too: a declaration that is not there.
 hyk_script_test(hyk_bramka_brak_deklaracji_plik

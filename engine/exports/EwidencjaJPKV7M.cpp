@@ -3,8 +3,8 @@
 //   exec HYK.JPK_V7M_Ewidencja list, year, month, ratio
 // list 1004 returns the sales rows, 1009 the purchase rows, one per document, in the columns of the
 // definition's list (Lp, the contractor, the document and its dates, the K_ columns, the margin
-// column, the document's type and number); list 1014 returns, for the JPK_V7K (1), the quarter's
-// column totals in one row. The lines are those the VAT-7 computation of the month
+// column, the document's type and number); lists 1014 and 1015 return, for the JPK_V7K (1), the
+// quarter's sales and purchase column totals in one row each. The lines are those the VAT-7 computation of the month
 // reads, and each is classified by that computation's own rules into the keys of its result; a key
 // goes to the K_ columns of the VAT-7 (20) boxes that read it. So the file's declaration part (the
 // columns' totals) is, box by box, the VAT-7 (20) of the same register.
@@ -39,7 +39,8 @@ using host::Value;
 
 constexpr Long ListaSprzedazy = 1004;
 constexpr Long ListaZakupow = 1009;
-constexpr Long ListaSumKwartalu = 1014;
+constexpr Long ListaSprzedazyKwartalu = 1014;
+constexpr Long ListaZakupowKwartalu = 1015;
 
 // The K_ column of a VAT-7 (20) item. The file's P_31/P_32 (K_31/K_32) are the buyer's side of
 // art. 17 ust. 1 pkt 5 only (the VAT-7's boxes 32 and 33); the supplier's side of pkt 7 and 8
@@ -334,23 +335,22 @@ WierszeListy wierszeMiesiaca(bool sprzedaz, Short rok, Short miesiac, const Deci
     return wiersze;
 }
 
-// List 1014: one row of the K_ column totals (K_10..K_36, then K_40..K_47) of the quarter that the
-// month closes, both sides of its three months, read as their monthly lists are; none for a month
-// inside a quarter. The quarterly file's declaration part is these totals, as the VAT-7K's boxes
-// are the quarter's register.
-db::ResultSet sumyKwartalu(Short rok, Short miesiac, const Decimal& struktura, const vat7::Ustawienia& u) {
+// Lists 1014 (sales) and 1015 (purchases): one row of the side's K_ column totals (K_10..K_36,
+// K_40..K_47) of the quarter that the month closes, its three months read as their monthly lists
+// are; none for a month inside a quarter. The quarterly file's declaration part is these totals,
+// as the VAT-7K's boxes are the quarter's register.
+db::ResultSet sumyKwartalu(bool sprzedaz, Short rok, Short miesiac, const Decimal& struktura, const vat7::Ustawienia& u) {
     db::ResultSet rs;
-    for (int k = 10; k <= 47; ++k)
-        if (k <= 36 || k >= 40) rs.columns.push_back("K_" + std::to_string(k));
+    const int od = sprzedaz ? 10 : 40, do_ = sprzedaz ? 36 : 47;
+    for (int k = od; k <= do_; ++k) rs.columns.push_back("K_" + std::to_string(k));
     if (miesiac % 3 != 0) return rs;
     std::map<int, Decimal> sumy;
     for (Short m = Short(miesiac - 2); m <= miesiac; ++m)
-        for (bool sprzedaz : {true, false})
-            for (const auto& [id, w] : wierszeMiesiaca(sprzedaz, rok, m, struktura, u))
-                for (const auto& [kolumna, kwota] : w.kolumny) sumy[kolumna] += kwota;
+        for (const auto& [id, w] : wierszeMiesiaca(sprzedaz, rok, m, struktura, u))
+            for (const auto& [kolumna, kwota] : w.kolumny) sumy[kolumna] += kwota;
     std::vector<Value> r;
-    for (const auto& c : rs.columns) {
-        const Decimal s = sumy[std::atoi(c.c_str() + 2)];
+    for (int k = od; k <= do_; ++k) {
+        const Decimal s = sumy[k];
         r.push_back(s.isZero() ? Value{} : Value(kwotaTekst(s)));
     }
     rs.rows.push_back(std::move(r));
@@ -360,7 +360,7 @@ db::ResultSet sumyKwartalu(Short rok, Short miesiac, const Decimal& struktura, c
 // exec HYK.JPK_V7M_Ewidencja list, year, month, ratio
 db::ResultSet JPK_V7M_Ewidencja(const std::vector<db::ProcArg>& a) {
     const Long lista = liczbaArgumentu(a, 0);
-    if (lista != ListaSprzedazy && lista != ListaZakupow && lista != ListaSumKwartalu)
+    if (lista != ListaSprzedazy && lista != ListaZakupow && lista != ListaSprzedazyKwartalu && lista != ListaZakupowKwartalu)
         throw db::DbError(1, "JPK_V7M_Ewidencja: nieznana lista " + std::to_string(lista));
     const Short rok = Short(liczbaArgumentu(a, 1)), miesiac = Short(liczbaArgumentu(a, 2));
     if (miesiac < 1 || miesiac > 12) throw db::DbError(1, "JPK_V7M_Ewidencja: miesiąc spoza 1..12: " + std::to_string(miesiac));
@@ -368,7 +368,8 @@ db::ResultSet JPK_V7M_Ewidencja(const std::vector<db::ProcArg>& a) {
     if (!wskaznik) throw db::DbError(1, "JPK_V7M_Ewidencja: brak współczynnika struktury sprzedaży");
     const Decimal struktura = wskaznik->div(Decimal(100), 8);
     const vat7::Ustawienia u = vat7::ustawieniaZKonfiguracji(20);
-    if (lista == ListaSumKwartalu) return sumyKwartalu(rok, miesiac, struktura, u);
+    if (lista == ListaSprzedazyKwartalu || lista == ListaZakupowKwartalu)
+        return sumyKwartalu(lista == ListaSprzedazyKwartalu, rok, miesiac, struktura, u);
     const bool sprzedaz = lista == ListaSprzedazy;
     const int od = sprzedaz ? 10 : 40, do_ = sprzedaz ? 36 : 47;
     const WierszeListy wiersze = wierszeMiesiaca(sprzedaz, rok, miesiac, struktura, u);

@@ -193,9 +193,7 @@ INSERT INTO HYK.DefPodElemKolumny (DPK_DPNId, DPK_DPELp, DPK_Id, DPK_NrKolumny, 
   (606, 86, 18, 18, 18, 'TypDokumentuZrodlowego', 'Typ dokumentu', 3, 0, '', 1, 1),
   (606, 86, 19, 19, 19, 'NumerDokumentuZrodlowego', 'Numer dokumentu', 3, 0, '', 2, 1);
 -- The sums of the register (1013, not written to the file), read once both lists are stored: the
--- declaration part P_n = the K_n column's total in whole złoty (n = 10..36, 40..47; a definition
--- with the quarter's sums, list 1014, takes them from there, the control sums still from the
--- month's lists; the two boxes
+-- declaration part P_n = the K_n column's total in whole złoty (n = 10..36, 40..47; the two boxes
 -- of a pair, and a box with its "of which" box, are written together, through a factor b of 1 or
 -- NULL, a 0 as "0"), its totals (the input total P_48 with the surplus carried from the previous
 -- declaration, P_39, as the user typed it: the tax to pay or the surplus follow from it), the control sums (0 for a month without rows, through a row of
@@ -222,47 +220,47 @@ INSERT INTO HYK.DefPodElem (DPE_DPNID, DPE_ID, DPE_Lp, DPE_XMLLp, DPE_Numer, DPE
 || 'CASE WHEN a29<>0 OR a30<>0 THEN 1 END b29, CASE WHEN a31<>0 OR a32<>0 THEN 1 END b31, '
 || 'CASE WHEN a40<>0 OR a41<>0 THEN 1 END b40, CASE WHEN a42<>0 OR a43<>0 THEN 1 END b42 '
 || 'FROM (SELECT '
-|| 'SUM(CASE WHEN d=1 AND n=10 THEN z ELSE 0 END) a10, SUM(CASE WHEN d=1 AND n=11 THEN z ELSE 0 END) a11, SUM(CASE WHEN d=1 AND n=12 THEN z ELSE 0 END) a12, '
-|| 'SUM(CASE WHEN d=1 AND n=13 THEN z ELSE 0 END) a13, SUM(CASE WHEN d=1 AND n=14 THEN z ELSE 0 END) a14, SUM(CASE WHEN d=1 AND n=15 THEN z ELSE 0 END) a15, '
-|| 'SUM(CASE WHEN d=1 AND n=16 THEN z ELSE 0 END) a16, SUM(CASE WHEN d=1 AND n=17 THEN z ELSE 0 END) a17, SUM(CASE WHEN d=1 AND n=18 THEN z ELSE 0 END) a18, '
-|| 'SUM(CASE WHEN d=1 AND n=19 THEN z ELSE 0 END) a19, SUM(CASE WHEN d=1 AND n=20 THEN z ELSE 0 END) a20, SUM(CASE WHEN d=1 AND n=21 THEN z ELSE 0 END) a21, '
-|| 'SUM(CASE WHEN d=1 AND n=22 THEN z ELSE 0 END) a22, SUM(CASE WHEN d=1 AND n=23 THEN z ELSE 0 END) a23, SUM(CASE WHEN d=1 AND n=24 THEN z ELSE 0 END) a24, '
-|| 'SUM(CASE WHEN d=1 AND n=25 THEN z ELSE 0 END) a25, SUM(CASE WHEN d=1 AND n=26 THEN z ELSE 0 END) a26, SUM(CASE WHEN d=1 AND n=27 THEN z ELSE 0 END) a27, '
-|| 'SUM(CASE WHEN d=1 AND n=28 THEN z ELSE 0 END) a28, SUM(CASE WHEN d=1 AND n=29 THEN z ELSE 0 END) a29, SUM(CASE WHEN d=1 AND n=30 THEN z ELSE 0 END) a30, '
-|| 'SUM(CASE WHEN d=1 AND n=31 THEN z ELSE 0 END) a31, SUM(CASE WHEN d=1 AND n=32 THEN z ELSE 0 END) a32, SUM(CASE WHEN d=1 AND n=33 THEN z ELSE 0 END) a33, '
-|| 'SUM(CASE WHEN d=1 AND n=34 THEN z ELSE 0 END) a34, SUM(CASE WHEN d=1 AND n=35 THEN z ELSE 0 END) a35, SUM(CASE WHEN d=1 AND n=36 THEN z ELSE 0 END) a36, '
-|| 'SUM(CASE WHEN d=1 AND n=40 THEN z ELSE 0 END) a40, SUM(CASE WHEN d=1 AND n=41 THEN z ELSE 0 END) a41, SUM(CASE WHEN d=1 AND n=42 THEN z ELSE 0 END) a42, '
-|| 'SUM(CASE WHEN d=1 AND n=43 THEN z ELSE 0 END) a43, SUM(CASE WHEN d=1 AND n=44 THEN z ELSE 0 END) a44, SUM(CASE WHEN d=1 AND n=45 THEN z ELSE 0 END) a45, '
-|| 'SUM(CASE WHEN d=1 AND n=46 THEN z ELSE 0 END) a46, SUM(CASE WHEN d=1 AND n=47 THEN z ELSE 0 END) a47, '
-|| 'SUM(CASE WHEN m=0 THEN 0 WHEN n IN (16,18,20,24,26,28,30,32,33,34) THEN s WHEN n IN (35,36) THEN -s ELSE 0 END) nal, '
-|| 'SUM(CASE WHEN m=1 AND n IN (41,43,44,45,46,47) THEN s ELSE 0 END) nali, '
+|| 'SUM(CASE WHEN n=10 THEN z ELSE 0 END) a10, SUM(CASE WHEN n=11 THEN z ELSE 0 END) a11, SUM(CASE WHEN n=12 THEN z ELSE 0 END) a12, '
+|| 'SUM(CASE WHEN n=13 THEN z ELSE 0 END) a13, SUM(CASE WHEN n=14 THEN z ELSE 0 END) a14, SUM(CASE WHEN n=15 THEN z ELSE 0 END) a15, '
+|| 'SUM(CASE WHEN n=16 THEN z ELSE 0 END) a16, SUM(CASE WHEN n=17 THEN z ELSE 0 END) a17, SUM(CASE WHEN n=18 THEN z ELSE 0 END) a18, '
+|| 'SUM(CASE WHEN n=19 THEN z ELSE 0 END) a19, SUM(CASE WHEN n=20 THEN z ELSE 0 END) a20, SUM(CASE WHEN n=21 THEN z ELSE 0 END) a21, '
+|| 'SUM(CASE WHEN n=22 THEN z ELSE 0 END) a22, SUM(CASE WHEN n=23 THEN z ELSE 0 END) a23, SUM(CASE WHEN n=24 THEN z ELSE 0 END) a24, '
+|| 'SUM(CASE WHEN n=25 THEN z ELSE 0 END) a25, SUM(CASE WHEN n=26 THEN z ELSE 0 END) a26, SUM(CASE WHEN n=27 THEN z ELSE 0 END) a27, '
+|| 'SUM(CASE WHEN n=28 THEN z ELSE 0 END) a28, SUM(CASE WHEN n=29 THEN z ELSE 0 END) a29, SUM(CASE WHEN n=30 THEN z ELSE 0 END) a30, '
+|| 'SUM(CASE WHEN n=31 THEN z ELSE 0 END) a31, SUM(CASE WHEN n=32 THEN z ELSE 0 END) a32, SUM(CASE WHEN n=33 THEN z ELSE 0 END) a33, '
+|| 'SUM(CASE WHEN n=34 THEN z ELSE 0 END) a34, SUM(CASE WHEN n=35 THEN z ELSE 0 END) a35, SUM(CASE WHEN n=36 THEN z ELSE 0 END) a36, '
+|| 'SUM(CASE WHEN n=40 THEN z ELSE 0 END) a40, SUM(CASE WHEN n=41 THEN z ELSE 0 END) a41, SUM(CASE WHEN n=42 THEN z ELSE 0 END) a42, '
+|| 'SUM(CASE WHEN n=43 THEN z ELSE 0 END) a43, SUM(CASE WHEN n=44 THEN z ELSE 0 END) a44, SUM(CASE WHEN n=45 THEN z ELSE 0 END) a45, '
+|| 'SUM(CASE WHEN n=46 THEN z ELSE 0 END) a46, SUM(CASE WHEN n=47 THEN z ELSE 0 END) a47, '
+|| 'SUM(CASE WHEN n IN (16,18,20,24,26,28,30,32,33,34) THEN s WHEN n IN (35,36) THEN -s ELSE 0 END) nal, '
+|| 'SUM(CASE WHEN n IN (41,43,44,45,46,47) THEN s ELSE 0 END) nali, '
 || '(SELECT COUNT(*) FROM HYK.PodElemNagListy WHERE PEN_PONTyp=7691 AND PEN_PONNumer=@PONGIDNumer AND PEN_POELp=1004) ws, '
 || '(SELECT COUNT(*) FROM HYK.PodElemNagListy WHERE PEN_PONTyp=7691 AND PEN_PONNumer=@PONGIDNumer AND PEN_POELp=1009) wz '
-|| 'FROM (SELECT n, d, m, ROUND(SUM(x),0) z, SUM(x) s FROM (SELECT CASE PEL_POELp WHEN 1004 THEN PEL_DPKId+1 WHEN 1009 '
-|| 'THEN PEL_DPKId+31 WHEN 1014 THEN PEL_DPKId+CASE WHEN PEL_DPKId<=27 THEN 9 ELSE 12 END END n, '
-|| 'CASE WHEN PEL_POELp=1014 OR NOT EXISTS (SELECT 1 FROM HYK.PodElemNagListy WHERE PEN_PONTyp=7691 AND '
-|| 'PEN_PONNumer=@PONGIDNumer AND PEN_POELp=1014) THEN 1 ELSE 0 END d, CASE WHEN PEL_POELp=1014 THEN 0 ELSE 1 END m, '
+|| 'FROM (SELECT n, ROUND(SUM(x),0) z, SUM(x) s FROM (SELECT PEL_DPKId+CASE WHEN PEL_POELp=1004 THEN 1 ELSE 31 END n, '
 || 'CAST(PEL_WartoscString AS DECIMAL(18,2)) x FROM HYK.PodElemListy WHERE PEL_PONTyp=7691 AND PEL_PONNumer=@PONGIDNumer '
-|| 'AND ((PEL_POELp=1004 AND PEL_DPKId BETWEEN 9 AND 35) OR (PEL_POELp=1009 AND PEL_DPKId BETWEEN 9 AND 16) '
-|| 'OR (PEL_POELp=1014 AND PEL_DPKId BETWEEN 1 AND 35)) '
-|| 'AND PEL_WartoscString<>'''' UNION ALL SELECT 0, 1, 1, 0) c GROUP BY n, d, m) k) t) w');
+|| 'AND ((PEL_POELp=1004 AND PEL_DPKId BETWEEN 9 AND 35) OR (PEL_POELp=1009 AND PEL_DPKId BETWEEN 9 AND 16)) '
+|| 'AND PEL_WartoscString<>'''' UNION ALL SELECT 0, 0) c GROUP BY n) k) t) w');
 -- The subject of a natural person (the company's FRM_RodzajPodatnika 2): OsobaFizyczna in place of
 -- OsobaNiefizyczna, with the NIP, the first name and the surname of the company's name ("Nazwisko,
--- Imię"), its birth date and e-mail, as the VAT-7 takes them. The kind is kept as a position of its
--- own (28, not written) that each section's skip condition reads, so the file shows what was
--- computed. The export refuses a person's file whose name or birth date is empty, naming the
--- company's field.
+-- Imię"), its birth date and e-mail, as the VAT-7 takes them. Each subject's elements are computed
+-- for its kind only and each section is left out when empty, so the file shows what was computed
+-- (the kind is kept as a position of its own, 28, not written, that the export reads: it refuses a
+-- person's file whose name or birth date is empty, naming the company's field).
 INSERT INTO HYK.DefPodElem (DPE_DPNID, DPE_ID, DPE_Lp, DPE_XMLLp, DPE_Numer, DPE_Typ, DPE_Strona, DPE_Nazwa, DPE_XMLTagNazwa,
   DPE_XMLTagAtrybuty, DPE_XMLParTagNazwa, DPE_XMLRekordTagNazwa, DPE_XMLRekordTagAtrybuty, DPE_XMLPominGdyPuste, DPE_Oblicz,
-  DPE_Wyrazenie, DPE_Czcionka) VALUES
-  (606, 28, 97, 10, 0, 3, 1, 'Rodzaj podatnika', '', '', 'Podmiot1', '', '', 1, 3, 'PłatnikRodzaj', ''),
-  (606, 15, 91, 14, 0, 14, 1, 'Osoba fizyczna', 'OsobaFizyczna', '', 'Podmiot1', '', '', 0, 0, '', 'p28<>2'),
-  (606, 16, 92, 14, 0, 7, 1, 'NIP osoby fizycznej', 'etd:NIP', '', 'OsobaFizyczna', '', '', 0, 3, 'Nip', ''),
-  (606, 17, 93, 14, 0, 1, 1, 'Imię', 'etd:ImiePierwsze', '', 'OsobaFizyczna', '', '', 0, 3, 'PłatnikImię', ''),
-  (606, 18, 94, 14, 0, 1, 1, 'Nazwisko', 'etd:Nazwisko', '', 'OsobaFizyczna', '', '', 0, 3, 'PłatnikNazwisko', ''),
-  (606, 19, 95, 14, 0, 8, 1, 'Data urodzenia', 'etd:DataUrodzenia', '', 'OsobaFizyczna', '', '', 0, 3, 'PłatnikDataUr', ''),
-  (606, 27, 96, 14, 0, 1, 1, 'E-mail osoby fizycznej', 'Email', '', 'OsobaFizyczna', '', '', 0, 3, 'email', '');
-UPDATE HYK.DefPodElem SET DPE_Czcionka = 'p28=2' WHERE DPE_DPNID = 606 AND DPE_ID = 11;
+  DPE_Wyrazenie) VALUES
+  (606, 28, 97, 10, 0, 3, 1, 'Rodzaj podatnika', '', '', 'Podmiot1', '', '', 1, 3, 'PłatnikRodzaj'),
+  (606, 15, 91, 14, 0, 14, 1, 'Osoba fizyczna', 'OsobaFizyczna', '', 'Podmiot1', '', '', 1, 0, ''),
+  (606, 16, 92, 14, 0, 7, 1, 'NIP osoby fizycznej', 'etd:NIP', '', 'OsobaFizyczna', '', '', 1, 3, 'choose(PłatnikRodzaj=2,Nip,'''')'),
+  (606, 17, 93, 14, 0, 1, 1, 'Imię', 'etd:ImiePierwsze', '', 'OsobaFizyczna', '', '', 1, 3, 'choose(PłatnikRodzaj=2,PłatnikImię,'''')'),
+  (606, 18, 94, 14, 0, 1, 1, 'Nazwisko', 'etd:Nazwisko', '', 'OsobaFizyczna', '', '', 1, 3,
+   'choose(PłatnikRodzaj=2,PłatnikNazwisko,'''')'),
+  (606, 19, 95, 14, 0, 8, 1, 'Data urodzenia', 'etd:DataUrodzenia', '', 'OsobaFizyczna', '', '', 1, 3,
+   'choose(PłatnikRodzaj=2,PłatnikDataUr,0)'),
+  (606, 27, 96, 14, 0, 1, 1, 'E-mail osoby fizycznej', 'Email', '', 'OsobaFizyczna', '', '', 1, 3, 'choose(PłatnikRodzaj=2,email,'''')');
+UPDATE HYK.DefPodElem SET DPE_XMLPominGdyPuste = 1, DPE_Wyrazenie = 'choose(PłatnikRodzaj=2,'''',' || DPE_Wyrazenie || ')'
+  WHERE DPE_DPNID = 606 AND DPE_ID IN (12, 13, 14);
+UPDATE HYK.DefPodElem SET DPE_XMLPominGdyPuste = 1 WHERE DPE_DPNID = 606 AND DPE_ID = 11;
 -- A correction's reason, typed in the editor ("Uzasadnienie korekty"), after the last box (P_ORDZU).
 INSERT INTO HYK.DefPodElem (DPE_DPNID, DPE_ID, DPE_Lp, DPE_XMLLp, DPE_Numer, DPE_Typ, DPE_Strona, DPE_Nazwa, DPE_XMLTagNazwa,
   DPE_XMLTagAtrybuty, DPE_XMLParTagNazwa, DPE_XMLRekordTagNazwa, DPE_XMLRekordTagAtrybuty, DPE_XMLPominGdyPuste, DPE_Oblicz,
@@ -277,4 +275,4 @@ UPDATE HYK.DefPodElem SET DPE_Oblicz = 4, DPE_Rozmiar = 1, DPE_Wyrazenie = 'Pole
 UPDATE HYK.DefPodElem SET DPE_Numer = 100 + DPE_Lp WHERE DPE_DPNID = 606 AND DPE_Numer = 0 AND DPE_Typ <> 14;
 UPDATE HYK.DefPodElem SET DPE_Kolor = CASE WHEN DPE_Oblicz = 4 THEN 1000 * DPE_Rozmiar ELSE 0 END + DPE_Lp WHERE DPE_DPNID = 606;
 -- The checksum of the definition (a test recomputes it), so the editor accepts it as authorised.
-UPDATE HYK.DefPodNag SET DPN_SumaKontrolna = '4956e46656d671c3d7d4b2d9d2709dc8' WHERE DPN_ID = 606;
+UPDATE HYK.DefPodNag SET DPN_SumaKontrolna = '4673dcb362533ff7a29831338ce63970' WHERE DPN_ID = 606;

@@ -12,5 +12,7 @@ hyk_script_test(hyk_jpk_korekta_uzasadnienie
          "result: 0"
          "zgodny ze schematem crd.gov.pl/wzor/2020/05/08/9393/: tak"
          "<CelZlozenia poz=\"P_7\">2</CelZlozenia>"
-         "<P_51>5053</P_51>\n<P_ORDZU>Korekta faktury FS-2/11/2026</P_ORDZU>\n</PozycjeSzczegolowe>"
+         "<P_51>5053</P_51>"
+         "<P_ORDZU>Korekta faktury FS-2/11/2026</P_ORDZU>"
+         "</PozycjeSzczegolowe>"
   UNEXPECTED "[E]")

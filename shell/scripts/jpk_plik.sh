@@ -9,13 +9,14 @@
 #                                  typed in the editor (when given), computed and saved
 #   plik|NAME|SQL                  `JPKGeneracjaXML ID 0 NAME.xml` of the id SQL gives: its error and
 #                                  result lines, whether the file is valid by the schema of its
-#                                  namespace (xmllint and the schemas of the source tree), and the
-#                                  file's element lines
+#                                  namespace (xmllint and the schemas of the source tree), whether
+#                                  it has a declaration part, and the file's element lines
 #   daty|NAME                      each purchase row of NAME.xml whose receipt date is missing or
 #                                  before its issue date, by its document
 #   kwartal|NAME1 NAME2 NAME3      the declaration part of NAME3.xml against the K_ columns of the
 #                                  three files' rows summed, box by box in whole złoty
-# The output must hold each of the EXPECT texts in that order and none of the UNEXPECTED ones.
+# The output must hold each of the EXPECT texts in that order and none of the UNEXPECTED ones (a
+# text is one line).
 #
 #   jpk_plik.sh HYK DB "EXPECT;..." "UNEXPECTED;..." demo|init STEP...
 set -u
@@ -92,6 +93,7 @@ for krok in "$@"; do
                 XML_CATALOG_FILES="$zrodla/xsd/catalog.xml" xmllint --noout --nonet --catalogs \
                     --schema "$zrodla/xsd/${ns%/}/schemat.xsd" "$plik" >/dev/null 2>&1 &&
                     echo "zgodny ze schematem ${ns}: tak" || echo "zgodny ze schematem ${ns}: nie"
+                grep -q '<Deklaracja>' "$plik" && echo "deklaracja: tak" || echo "deklaracja: nie"
                 tr -d '\r' <"$plik" | sed 's/^[[:space:]]*//'
                 echo
             else

@@ -11,6 +11,8 @@
 #                                  result lines, whether the file is valid by the schema of its
 #                                  namespace (xmllint and the schemas of the source tree), whether
 #                                  it has a declaration part, and the file's element lines
+#   walidacja|SQL                  "Walidacja" in the editor of the file whose id SQL gives: its
+#                                  log's findings
 #   daty|NAME                      each purchase row of NAME.xml whose receipt date is missing or
 #                                  before its issue date, by its document
 #   kwartal|NAME1 NAME2 NAME3      the declaration part of NAME3.xml against the K_ columns of the
@@ -99,6 +101,13 @@ for krok in "$@"; do
             else
                 echo "brak pliku"
             fi
+            ;;
+        walidacja)
+            echo "== walidacja =="
+            id=$(timeout 60 "$hyk" --db "$db" sql "${a[1]}" </dev/null | tail -n 1)
+            printf 'press ?Walidacja:Button\nclose\n' >"$dir/walidacja"
+            timeout 60 "$hyk" --db "$db" --script "$dir/walidacja" PONEDYCJA --podnag "$id" --request 2 </dev/null 2>&1 |
+                sed -n '/^--- system log/,/^> close/p'
             ;;
         daty)
             echo "== daty ${a[1]} =="

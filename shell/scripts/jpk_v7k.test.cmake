@@ -3,7 +3,7 @@
 # variant), each valid by the JPK_V7K schema (9394) with the month's register rows and control
 # sums; the declaration part (VAT-7K, variant 15, the quarter in its header) only in the quarter's
 # last month, each of its boxes the quarter's K_ column total in whole złoty, summed here over the
-# three files' rows.
+# three files' rows. "Walidacja" of the quarter's last file finds nothing.
 set(hyk_jpk_ostatni_k "SELECT max(PON_GIDNumer) FROM HYK.PodNag WHERE PON_DPNID = 607")
 hyk_script_test(hyk_jpk_v7k_kwartal
   RUNNER jpk_plik.sh
@@ -16,6 +16,7 @@ hyk_script_test(hyk_jpk_v7k_kwartal
        "jpk|2026|12|JPK_V7K wersja 1|JPK_V7M(K)"
        "plik|k12|${hyk_jpk_ostatni_k}"
        "kwartal|k10 k11 k12"
+       "walidacja|${hyk_jpk_ostatni_k}"
   EXPECT "== plik k10 =="
          "result: 0"
          "zgodny ze schematem crd.gov.pl/wzor/2020/05/08/9394/: tak"
@@ -45,4 +46,6 @@ hyk_script_test(hyk_jpk_v7k_kwartal
          "<PodatekNalezny>0</PodatekNalezny>"
          "== kwartal =="
          "pola kwartalu niezgodne z ewidencja: 0"
+         "== walidacja =="
+         "+ Sprawdzenie wypełnionych pól na dokumentach zakupu"
   UNEXPECTED "JPK_V7M (1)" "[E]" "zgodny ze schematem crd.gov.pl/wzor/2020/05/08/9394/: nie" "brak pliku")

@@ -117,6 +117,10 @@ struct RodzajJPK {
     Byte kwartalna = 0;
 };
 
+// The JPK_V7 definitions come in two schemas: JPK_V7K is the quarterly filer's, every other
+// symbol of the kind the monthly one's. Each variant row of the list makes files of its own schema.
+bool definicjaKwartalnaJPKV7(const QTDEFINICJE& d) { return d.lTypPodatku == 606 && host::CLIP(d.sSymbol) == "JPK_V7K"; }
+
 // A bank register of the JPK_WB filter (the first row, id 0, filters nothing).
 struct RejestrBankowy {
     std::string seria, nazwa;
@@ -338,6 +342,12 @@ public:
             rodzaje_.push_back(RodzajJPK{"<wszystkie>", 0, 0});
             for (const auto& d : definicjeWatku()) {
                 if (!d.sNadrzedna.empty()) continue;
+                // The variant rows are named after the monthly definition when there is one.
+                if (definicjaKwartalnaJPKV7(d) &&
+                    std::any_of(definicjeWatku().begin(), definicjeWatku().end(), [](const QTDEFINICJE& m) {
+                        return m.lTypPodatku == 606 && m.sNadrzedna.empty() && !definicjaKwartalnaJPKV7(m);
+                    }))
+                    continue;
                 bool jest = false;
                 for (const auto& r : rodzaje_) jest = jest || r.typ == d.lTypPodatku;
                 if (jest) continue;
@@ -756,7 +766,8 @@ private:
         std::vector<std::string> teksty;
         const RodzajJPK* r = rodzaj();
         for (const auto& d : definicjeWatku())
-            if (r ? r->typ != 0 && d.lTypPodatku == r->typ : d.sSymbol == trim(sSymbol_) && d.sNadrzedna.empty()) {
+            if (r ? r->typ != 0 && d.lTypPodatku == r->typ && (r->typ != 606 || definicjaKwartalnaJPKV7(d) == (r->kwartalna != 0))
+                  : d.sSymbol == trim(sSymbol_) && d.sNadrzedna.empty()) {
                 wersje_.push_back(d);
                 teksty.push_back(std::to_string(d.lWersja));
             }

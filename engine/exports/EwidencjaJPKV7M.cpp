@@ -3,7 +3,8 @@
 //   exec HYK.JPK_V7M_Ewidencja list, year, month, ratio
 // list 1004 returns the sales rows, 1009 the purchase rows, one per document, in the columns of the
 // definition's list (Lp, the contractor, the document and its dates, the K_ columns, the margin
-// column, the document's type and number). The lines are those the VAT-7 computation of the month
+// column, the document's type and number); lists 1014 and 1015 return, for the JPK_V7K (1), the
+// quarter's sales and purchase column totals in one row each. The lines are those the VAT-7 computation of the month
 // reads, and each is classified by that computation's own rules into the keys of its result; a key
 // goes to the K_ columns of the VAT-7 (20) boxes that read it. So the file's declaration part (the
 // columns' totals) is, box by box, the VAT-7 (20) of the same register.
@@ -38,6 +39,8 @@ using host::Value;
 
 constexpr Long ListaSprzedazy = 1004;
 constexpr Long ListaZakupow = 1009;
+constexpr Long ListaSprzedazyKwartalu = 1014;
+constexpr Long ListaZakupowKwartalu = 1015;
 
 // The K_ column of a VAT-7 (20) item. The file's P_31/P_32 (K_31/K_32) are the buyer's side of
 // art. 17 ust. 1 pkt 5 only (the VAT-7's boxes 32 and 33); the supplier's side of pkt 7 and 8
@@ -119,6 +122,9 @@ struct Linia {
     Short trnTyp = 0;   // the trade document's transaction type (0 for a customs document)
     std::string dowod, prefiks, nip, nazwa;
     Long data = 0, data2 = 0;
+    // A purchase's dates as the register window shows them: "Data wyst." and "Data wpływu" (the
+    // VAT date, the register's month).
+    Long dataWystawienia = 0, dataWplywu = 0;
 };
 
 // The classification of a line by the computation's rules: the key's amounts are linear in the
@@ -201,7 +207,8 @@ const std::vector<Linia>& linieMiesiaca(Short rok, Short miesiac, const vat7::Us
         "CASE WHEN B.TRN_DokumentObcy <> '' AND (B.TRN_VatTyp = 1 OR B.TRN_TrNTyp = 1) THEN B.TRN_DokumentObcy ELSE "
         "HYK.NumerDokumentu(B.TRN_GIDTyp, "
         "B.TRN_SpiTyp, B.TRN_TrNTyp, B.TRN_TrNNumer, B.TRN_TrNRok, B.TRN_TrNSeria, B.TRN_TrNMiesiac) END, B.TRN_Data2, "
-        "B.TRN_Data3, a.KnA_NipPrefiks, a.KnA_NipE, a.KnA_Nazwa1, a.KnA_Nazwa2, " + kwoty + linie +
+        "B.TRN_Data3, a.KnA_NipPrefiks, a.KnA_NipE, a.KnA_Nazwa1, a.KnA_Nazwa2, " + kwoty +
+        ", B.TRN_Data2, datediff(d, '18001228', HYK.ymd(B.TRN_VatRok, B.TRN_VatMiesiac, B.TRN_VatDzien))" + linie +
         "JOIN HYK.TraNag B ON B.TRN_GIDTyp = TRV_GIDTyp AND B.TRN_GIDNumer = TRV_GIDNumer "
         "LEFT JOIN HYK.KntAdresy a ON a.KnA_GIDNumer = B.TRN_KnANumer" + okres +
         "AND B.TRN_VatRejestr <> ''" + (u.tylkoZaksiegowane ? " AND B.TRN_Zaksiegowano = 1" : "") +
@@ -209,7 +216,8 @@ const std::vector<Linia>& linieMiesiaca(Short rok, Short miesiac, const vat7::Us
         "SELECT 2, SAN_VatTyp, TRV_GIDTyp, TRV_StawkaPod, TRV_FlagaVat, TSV_DeklRok, TSV_DeklMiesiac, TSV_RodzajZakupu, "
         "TSV_OdliczeniaVat, TRV_Struktura, SAN_VatRok, SAN_VatMiesiac, 0, TRV_ExpoNorm, TRV_Zrodlowa, 0, 0, "
         "CASE WHEN SAN_GIDTyp IN (3376, 3378) THEN 1 ELSE 0 END, 0, 0, 0, SAN_GIDTyp, SAN_GIDNumer, SAN_NumerSAD, "
-        "SAN_DataZgloszenia, SAN_DataWplywu, a.KnA_NipPrefiks, a.KnA_NipE, a.KnA_Nazwa1, a.KnA_Nazwa2, " + kwoty + linie +
+        "SAN_DataZgloszenia, SAN_DataWplywu, a.KnA_NipPrefiks, a.KnA_NipE, a.KnA_Nazwa1, a.KnA_Nazwa2, " + kwoty +
+        ", CASE WHEN SAN_GIDTyp = 3376 THEN SAN_DataZgloszenia ELSE SAN_DataWplywu END, SAN_DataWplywu" + linie +
         "JOIN HYK.SadNag ON SAN_GIDTyp = TRV_GIDTyp AND SAN_GIDFirma = TRV_GIDFirma AND SAN_GIDNumer = TRV_GIDNumer "
         "LEFT JOIN HYK.KntAdresy a ON a.KnA_GIDNumer = SAN_KNANumer" + okres +
         "AND SAN_VatRejestr <> ''" + (u.tylkoZaksiegowane ? " AND SAN_Zaksiegowano = 1" : "") +
@@ -263,6 +271,9 @@ const std::vector<Linia>& linieMiesiaca(Short rok, Short miesiac, const vat7::Us
         l.prefiks = host::valueText(r[26]);
         l.nip = host::valueText(r[27]);
         l.nazwa = host::CLIP(host::valueText(r[28]) + " " + host::valueText(r[29]));
+        l.dataWystawienia = Long(n(32));
+        l.dataWplywu = Long(n(33));
+        if (l.dataWplywu <= 0) l.dataWplywu = l.dataWystawienia;
         wynik.push_back(std::move(l));
     });
     if (rc != 0) throw db::DbError(rc, "JPK_V7M_Ewidencja: odczyt rejestru VAT nie powiódł się: " + host::FERROR());
@@ -294,24 +305,16 @@ Long liczbaArgumentu(const std::vector<db::ProcArg>& a, std::size_t i) {
     return Long(v);
 }
 
-// exec HYK.JPK_V7M_Ewidencja list, year, month, ratio
-db::ResultSet JPK_V7M_Ewidencja(const std::vector<db::ProcArg>& a) {
-    const Long lista = liczbaArgumentu(a, 0);
-    if (lista != ListaSprzedazy && lista != ListaZakupow)
-        throw db::DbError(1, "JPK_V7M_Ewidencja: nieznana lista " + std::to_string(lista));
-    const Short rok = Short(liczbaArgumentu(a, 1)), miesiac = Short(liczbaArgumentu(a, 2));
-    const std::optional<Decimal> wskaznik = a.size() > 3 ? Decimal::parse(a[3].text) : std::nullopt;
-    if (!wskaznik) throw db::DbError(1, "JPK_V7M_Ewidencja: brak współczynnika struktury sprzedaży");
-    const Decimal struktura = wskaznik->div(Decimal(100), 8);
-    const bool nettoWgStruktury = host::Grupa_konfiguracji().WyliczNettoWgStruktury == 1;
-    const bool sprzedaz = lista == ListaSprzedazy;
-    const int od = sprzedaz ? 10 : 40, do_ = sprzedaz ? 36 : 47;
+using WierszeListy = std::map<std::pair<Long, Long>, Wiersz>;
 
-    const vat7::Ustawienia u = vat7::ustawieniaZKonfiguracji(20);
+// The rows of one side of one month: each line classified by the computation's rules, its amounts
+// summed into its document's row. Sales by number, then type; purchases by type, then number.
+WierszeListy wierszeMiesiaca(bool sprzedaz, Short rok, Short miesiac, const Decimal& struktura, const vat7::Ustawienia& u) {
+    const bool nettoWgStruktury = host::Grupa_konfiguracji().WyliczNettoWgStruktury == 1;
+    const int od = sprzedaz ? 10 : 40, do_ = sprzedaz ? 36 : 47;
     const std::vector<Linia>& linie = linieMiesiaca(rok, miesiac, u);
     Klasyfikacja klasyfikacja(u);
-    // Rows by the document: sales by number, then type; purchases by type, then number.
-    std::map<std::pair<Long, Long>, Wiersz> wiersze;
+    WierszeListy wiersze;
     for (const Linia& l : linie) {
         for (const Wklad& k : klasyfikacja.wklady(l)) {
             if (k.droga.kolumna == BezKolumny) {
@@ -329,6 +332,47 @@ db::ResultSet JPK_V7M_Ewidencja(const std::vector<db::ProcArg>& a) {
             w.kolumny[k.droga.kolumna] += kwota;
         }
     }
+    return wiersze;
+}
+
+// Lists 1014 (sales) and 1015 (purchases): one row of the side's K_ column totals (K_10..K_36,
+// K_40..K_47) of the quarter that the month closes, its three months read as their monthly lists
+// are; none for a month inside a quarter. The quarterly file's declaration part is these totals,
+// as the VAT-7K's boxes are the quarter's register.
+db::ResultSet sumyKwartalu(bool sprzedaz, Short rok, Short miesiac, const Decimal& struktura, const vat7::Ustawienia& u) {
+    db::ResultSet rs;
+    const int od = sprzedaz ? 10 : 40, do_ = sprzedaz ? 36 : 47;
+    for (int k = od; k <= do_; ++k) rs.columns.push_back("K_" + std::to_string(k));
+    if (miesiac % 3 != 0) return rs;
+    std::map<int, Decimal> sumy;
+    for (Short m = Short(miesiac - 2); m <= miesiac; ++m)
+        for (const auto& [id, w] : wierszeMiesiaca(sprzedaz, rok, m, struktura, u))
+            for (const auto& [kolumna, kwota] : w.kolumny) sumy[kolumna] += kwota;
+    std::vector<Value> r;
+    for (int k = od; k <= do_; ++k) {
+        const Decimal s = sumy[k];
+        r.push_back(s.isZero() ? Value{} : Value(kwotaTekst(s)));
+    }
+    rs.rows.push_back(std::move(r));
+    return rs;
+}
+
+// exec HYK.JPK_V7M_Ewidencja list, year, month, ratio
+db::ResultSet JPK_V7M_Ewidencja(const std::vector<db::ProcArg>& a) {
+    const Long lista = liczbaArgumentu(a, 0);
+    if (lista != ListaSprzedazy && lista != ListaZakupow && lista != ListaSprzedazyKwartalu && lista != ListaZakupowKwartalu)
+        throw db::DbError(1, "JPK_V7M_Ewidencja: nieznana lista " + std::to_string(lista));
+    const Short rok = Short(liczbaArgumentu(a, 1)), miesiac = Short(liczbaArgumentu(a, 2));
+    if (miesiac < 1 || miesiac > 12) throw db::DbError(1, "JPK_V7M_Ewidencja: miesiąc spoza 1..12: " + std::to_string(miesiac));
+    const std::optional<Decimal> wskaznik = a.size() > 3 ? Decimal::parse(a[3].text) : std::nullopt;
+    if (!wskaznik) throw db::DbError(1, "JPK_V7M_Ewidencja: brak współczynnika struktury sprzedaży");
+    const Decimal struktura = wskaznik->div(Decimal(100), 8);
+    const vat7::Ustawienia u = vat7::ustawieniaZKonfiguracji(20);
+    if (lista == ListaSprzedazyKwartalu || lista == ListaZakupowKwartalu)
+        return sumyKwartalu(lista == ListaSprzedazyKwartalu, rok, miesiac, struktura, u);
+    const bool sprzedaz = lista == ListaSprzedazy;
+    const int od = sprzedaz ? 10 : 40, do_ = sprzedaz ? 36 : 47;
+    const WierszeListy wiersze = wierszeMiesiaca(sprzedaz, rok, miesiac, struktura, u);
 
     db::ResultSet rs;
     rs.columns = {sprzedaz ? "LpSprzedazy" : "LpZakupu", "KodKrajuNadaniaTIN", sprzedaz ? "NrKontrahenta" : "NrDostawcy",
@@ -358,11 +402,16 @@ db::ResultSet JPK_V7M_Ewidencja(const std::vector<db::ProcArg>& a) {
         r[2] = n.nip.empty() ? std::string("BRAK") : n.nip;
         r[3] = n.nazwa.empty() ? std::string("BRAK") : n.nazwa;
         r[4] = n.dowod;
-        r[5] = dataTekst(n.data);
-        // The second date: the sale's always (the issue date when it has none of its own), the
-        // receipt's only when it differs.
-        const bool drugaData = n.data2 > 0 && n.data2 != n.data;
-        if (sprzedaz || drugaData) r[6] = dataTekst(drugaData ? n.data2 : n.data);
+        if (sprzedaz) {
+            // The sale's second date always: the issue date when it has none of its own.
+            r[5] = dataTekst(n.data);
+            r[6] = dataTekst(n.data2 > 0 ? n.data2 : n.data);
+        } else {
+            // A purchase's dates are the register's, both on every row (the schema makes the
+            // receipt date optional; "Walidacja" asks for it).
+            r[5] = dataTekst(n.dataWystawienia);
+            r[6] = dataTekst(n.dataWplywu);
+        }
         if (n.typ == 2036 || n.typ == 2044) r[7] = std::string("WEW");
         auto suma = [&kolumny = w.kolumny](int k) {
             auto it = kolumny.find(k);

@@ -5,6 +5,9 @@
 #include "engine/exports/SesjaLogu.h"
 #include "engine/exports/XMLEasyClass.h"
 #include "engine/vatxml/EDeklaracje.h"
+#include "engine/exports/EasyWriterBaseClass.h"
+#include "host/db/sql.h"
+#include "host/rt/decimal.h"
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
 #include "host/rt/threads.h"
@@ -71,6 +74,46 @@ private:
     const PonExportClass& eksport_;
 };
 
+// The company fields a natural person's subject (OsobaFizyczna) is computed from, by element.
+struct PoleFirmy {
+    const char* element;
+    const char* pole;
+};
+constexpr PoleFirmy PolaOsobyFizycznej[] = {
+    {"etd:NIP", "NIP firmy (FRM_Nip)"},
+    {"etd:ImiePierwsze", "imię w nazwie firmy (FRM_Nazwa, \"Nazwisko, Imię\")"},
+    {"etd:Nazwisko", "nazwisko w nazwie firmy (FRM_Nazwa, \"Nazwisko, Imię\")"},
+    {"etd:DataUrodzenia", "data urodzenia (FRM_DataUrodzenia, numer dnia)"},
+    {"Email", "e-mail (FRM_Email)"},
+};
+
+// The company fields missing from the stored subject of a natural person (kind 2 as computed),
+// for the file would leave the element empty and the tax office refuse it; empty for a company.
+std::vector<std::string> brakiOsobyFizycznej(Long ponGidNumer) {
+    std::vector<std::string> braki;
+    bool osoba = false;
+    host::db::runSqlParams(
+        "SELECT E.DPE_XMLParTagNazwa, E.DPE_XMLTagNazwa, E.DPE_Nazwa, E.DPE_Typ, COALESCE(V.POE_Opis, ''), "
+        "COALESCE(V.POE_KwotaL, 0) FROM HYK.PodNag N JOIN HYK.DefPodElem E ON E.DPE_DPNID = N.PON_DPNID LEFT JOIN "
+        "HYK.PodElem V ON V.POE_GIDTyp = N.PON_GIDTyp AND V.POE_GIDNumer = N.PON_GIDNumer AND V.POE_GIDLp = E.DPE_ID "
+        "WHERE N.PON_GIDNumer = ? AND (E.DPE_XMLParTagNazwa = 'OsobaFizyczna' OR (E.DPE_XMLParTagNazwa = 'Podmiot1' "
+        "AND E.DPE_Nazwa = 'Rodzaj podatnika')) ORDER BY E.DPE_XMLLp, E.DPE_Lp",
+        {std::int64_t{ponGidNumer}}, [&](const std::vector<host::Value>& r) {
+            const std::string tag = host::CLIP(host::valueText(r[1]));
+            const Decimal kwota = host::valueDecimal(r[5]).value_or(Decimal{});
+            if (host::CLIP(host::valueText(r[0])) == "Podmiot1") {
+                osoba = kwota == Decimal(2);
+                return;
+            }
+            const bool tekst = host::valueInt(r[3]) != 8;
+            if (tekst ? !host::CLIP(host::valueText(r[4])).empty() : !kwota.isZero()) return;
+            for (const auto& p : PolaOsobyFizycznej)
+                if (tag == p.element) braki.push_back(p.pole);
+        });
+    if (!osoba) braki.clear();
+    return braki;
+}
+
 }  // namespace
 
 namespace eksport {
@@ -120,6 +163,13 @@ Long JPKGeneracjaXML(Long PonGIDNumer, Byte ZDialogiem, std::string PlikNazwa) {
     JPKPonExportXMLClass eksport(writer);
     host::Procedura procedura("JPKGeneracjaXML");
     if (!procedura.dziala()) return ErrExportJpk;
+    if (const auto braki = brakiOsobyFizycznej(PonGIDNumer); !braki.empty()) {
+        std::string lista;
+        for (const auto& b : braki) lista += (lista.empty() ? "" : ", ") + b;
+        bladEksportu("Podatnik jest osobą fizyczną, a w danych firmy brak: " + lista +
+                     ". Uzupełnij dane firmy i przelicz plik JPK; plik nie został zapisany.");
+        return ErrExportJpk;
+    }
     std::optional<std::string> plik;
     if (!ZDialogiem) plik = PlikNazwa;
     eksport.Init(&writer, PonGIDNumer, plik, std::string("Jednolity Plik Kontrolny %1"), Byte(1), Long(0), Byte(0), Byte(1));

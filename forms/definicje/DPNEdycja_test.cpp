@@ -77,7 +77,7 @@ TEST_F(DPNEdycjaTest, TheListShowsDefinitionsInOrderSignedOnesInBlue) {
         EXPECT_TRUE(w.enabled("?Change"));
     });
     // A typed character jumps to the first symbol at or after it, else to the last row.
-    s.key("?List", "J").check([](Window& w) { EXPECT_EQ(w.cellText("?List", w.selection("?List"), 1), "JPK_V7M"); });
+    s.key("?List", "J").check([](Window& w) { EXPECT_EQ(w.cellText("?List", w.selection("?List"), 1), "JPK_V7K"); });
     s.key("?List", "Z").check([](Window& w) {
         EXPECT_EQ(w.selection("?List"), Long(host::test::shownRows(w, "?List", 1).size()));
     });

@@ -10,7 +10,7 @@ hyk_script_test(hyk_script_projektant_sortowanie_definicje
          "1: ZZZ-TEST | 1"
          "2: JPK_V7M | 1"
          "> press ?Delete"
-         "definicje CIT-8,CIT-8/O,DEMO-VAT,DEMO-ZAL,JPK_V7M")
+         "definicje CIT-8,CIT-8/O,DEMO-VAT,DEMO-ZAL,JPK_V7K,JPK_V7M")
 hyk_script_test(hyk_script_projektant_sortowanie_pola
   EXPORT DPNLISTA
   SCRIPT projektant_sortowanie_pola.txt

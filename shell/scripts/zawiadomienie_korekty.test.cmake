@@ -1,11 +1,11 @@
 # The sample's VAT-7 (20) of November 2026 with its linked VAT-ZD notification, whose creditor
 # position has no correction document: its acceptance asks whether to accept a declaration whose
-# file reports the notification while its boxes hold none of the relief, naming the step that makes
+# file reports the notification while its boxes hold none of the relief, naming what to do first (accept the notification) and the step that makes
 # the documents and where the user finds it. "Nie" keeps the declaration and the notification in "Bufor" with no payment line,
 # "Tak" accepts both; documents dated in December are no documents of November's register (the
 # question stays); made in November and recomputed, the declaration is accepted without it.
 # Each case: name|script|day of the correction documents made before (none: no documents)|status after.
-set(hyk_zawiadomienie_pytanie "? [30468] Zawiadomienie VAT-ZD numer 1 ma 1 z 1 pozycji bez dokumentów korekt w rejestrze VAT za okres 2026.11: ich ulgi nie ma w polach deklaracji, choć plik zgłasza zawiadomienie. Dokumenty tworzy przycisk \"Korekta VAT\" formularza zawiadomienia (zakładka VAT-7 starszej listy deklaracji, lista zawiadomień VAT-ZD) z datą korekty w tym okresie, po nich trzeba przeliczyć deklarację. Czy mimo to zaakceptować deklarację?")
+set(hyk_zawiadomienie_pytanie "? [30468] Zawiadomienie VAT-ZD numer 1 ma 1 z 1 pozycji bez dokumentów korekt w rejestrze VAT za okres 2026.11: ich ulgi nie ma w polach deklaracji, choć plik zgłasza zawiadomienie. Najpierw zaakceptuj zawiadomienie (status \"Zaakceptowana\" na jego formularzu: zakładka VAT-7 starszej listy deklaracji, lista zawiadomień VAT-ZD): dopiero wtedy jego przycisk \"Korekta VAT\" tworzy dokumenty z datą korekty w tym okresie, po nich trzeba przeliczyć deklarację. Czy mimo to zaakceptować deklarację?")
 foreach(przypadek IN ITEMS "nie|nie||0" "tak|tak||1" "grudzien|nie|82532|0" "listopad|w_rejestrze|82517|1")
   string(REPLACE "|" ";" p "${przypadek}")
   list(GET p 0 nazwa)

@@ -240,6 +240,33 @@ INSERT INTO HYK.DefPodElem (DPE_DPNID, DPE_ID, DPE_Lp, DPE_XMLLp, DPE_Numer, DPE
 || 'CAST(PEL_WartoscString AS DECIMAL(18,2)) x FROM HYK.PodElemListy WHERE PEL_PONTyp=7691 AND PEL_PONNumer=@PONGIDNumer '
 || 'AND ((PEL_POELp=1004 AND PEL_DPKId BETWEEN 9 AND 35) OR (PEL_POELp=1009 AND PEL_DPKId BETWEEN 9 AND 16)) '
 || 'AND PEL_WartoscString<>'''' UNION ALL SELECT 0, 0) c GROUP BY n) k) t) w');
+-- The subject of a natural person (the company's FRM_RodzajPodatnika 2): OsobaFizyczna in place of
+-- OsobaNiefizyczna, with the NIP, the first name and the surname of the company's name ("Nazwisko,
+-- Imię"), its birth date and e-mail, as the VAT-7 takes them. Each subject's elements are computed
+-- for its kind only and each section is left out when empty, so the file shows what was computed
+-- (the kind is kept as a position of its own, 28, not written, that the export reads: it refuses a
+-- person's file whose name or birth date is empty, naming the company's field).
+INSERT INTO HYK.DefPodElem (DPE_DPNID, DPE_ID, DPE_Lp, DPE_XMLLp, DPE_Numer, DPE_Typ, DPE_Strona, DPE_Nazwa, DPE_XMLTagNazwa,
+  DPE_XMLTagAtrybuty, DPE_XMLParTagNazwa, DPE_XMLRekordTagNazwa, DPE_XMLRekordTagAtrybuty, DPE_XMLPominGdyPuste, DPE_Oblicz,
+  DPE_Wyrazenie) VALUES
+  (606, 28, 97, 10, 0, 3, 1, 'Rodzaj podatnika', '', '', 'Podmiot1', '', '', 1, 3, 'PłatnikRodzaj'),
+  (606, 15, 91, 14, 0, 14, 1, 'Osoba fizyczna', 'OsobaFizyczna', '', 'Podmiot1', '', '', 1, 0, ''),
+  (606, 16, 92, 14, 0, 7, 1, 'NIP osoby fizycznej', 'etd:NIP', '', 'OsobaFizyczna', '', '', 1, 3, 'choose(PłatnikRodzaj=2,Nip,'''')'),
+  (606, 17, 93, 14, 0, 1, 1, 'Imię', 'etd:ImiePierwsze', '', 'OsobaFizyczna', '', '', 1, 3, 'choose(PłatnikRodzaj=2,PłatnikImię,'''')'),
+  (606, 18, 94, 14, 0, 1, 1, 'Nazwisko', 'etd:Nazwisko', '', 'OsobaFizyczna', '', '', 1, 3,
+   'choose(PłatnikRodzaj=2,PłatnikNazwisko,'''')'),
+  (606, 19, 95, 14, 0, 8, 1, 'Data urodzenia', 'etd:DataUrodzenia', '', 'OsobaFizyczna', '', '', 1, 3,
+   'choose(PłatnikRodzaj=2,PłatnikDataUr,0)'),
+  (606, 27, 96, 14, 0, 1, 1, 'E-mail osoby fizycznej', 'Email', '', 'OsobaFizyczna', '', '', 1, 3, 'choose(PłatnikRodzaj=2,email,'''')');
+UPDATE HYK.DefPodElem SET DPE_XMLPominGdyPuste = 1, DPE_Wyrazenie = 'choose(PłatnikRodzaj=2,'''',' || DPE_Wyrazenie || ')'
+  WHERE DPE_DPNID = 606 AND DPE_ID IN (12, 13, 14);
+UPDATE HYK.DefPodElem SET DPE_XMLPominGdyPuste = 1 WHERE DPE_DPNID = 606 AND DPE_ID = 11;
+-- A correction's reason, typed in the editor ("Uzasadnienie korekty"), after the last box (P_ORDZU).
+INSERT INTO HYK.DefPodElem (DPE_DPNID, DPE_ID, DPE_Lp, DPE_XMLLp, DPE_Numer, DPE_Typ, DPE_Strona, DPE_Nazwa, DPE_XMLTagNazwa,
+  DPE_XMLTagAtrybuty, DPE_XMLParTagNazwa, DPE_XMLRekordTagNazwa, DPE_XMLRekordTagAtrybuty, DPE_XMLPominGdyPuste, DPE_Oblicz,
+  DPE_Wyrazenie) VALUES
+  (606, 570, 98, 79, 0, 1, 1, 'Uzasadnienie korekty', 'P_ORDZU', '', 'PozycjeSzczegolowe', '', '', 1, 3,
+   'choose(PON:Korekta=1,CLIP(PON:TrescUzasadnienia),'''')');
 -- The declaration part and the control sums read the sums after every other position (the
 -- designer's computation order: DPE_Oblicz 4, by DPE_Rozmiar).
 UPDATE HYK.DefPodElem SET DPE_Oblicz = 4, DPE_Rozmiar = 1, DPE_Wyrazenie = 'PoleZmiennej(1013,''' || DPE_XMLTagNazwa || ''','''')'
@@ -248,4 +275,4 @@ UPDATE HYK.DefPodElem SET DPE_Oblicz = 4, DPE_Rozmiar = 1, DPE_Wyrazenie = 'Pole
 UPDATE HYK.DefPodElem SET DPE_Numer = 100 + DPE_Lp WHERE DPE_DPNID = 606 AND DPE_Numer = 0 AND DPE_Typ <> 14;
 UPDATE HYK.DefPodElem SET DPE_Kolor = CASE WHEN DPE_Oblicz = 4 THEN 1000 * DPE_Rozmiar ELSE 0 END + DPE_Lp WHERE DPE_DPNID = 606;
 -- The checksum of the definition (a test recomputes it), so the editor accepts it as authorised.
-UPDATE HYK.DefPodNag SET DPN_SumaKontrolna = 'd9bbbd3f9c5a4ebce83f021f6a777333' WHERE DPN_ID = 606;
+UPDATE HYK.DefPodNag SET DPN_SumaKontrolna = '4673dcb362533ff7a29831338ce63970' WHERE DPN_ID = 606;

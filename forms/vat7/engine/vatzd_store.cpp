@@ -136,9 +136,10 @@ Step FormData::SprawdzKorektyZawiadomienia() const {
         if (z[2] <= 0) continue;
         pytania.push_back(fmt::format(
             "Zawiadomienie VAT-ZD numer {} ma {} z {} pozycji bez dokumentów korekt w rejestrze VAT za okres {}: ich ulgi "
-            "nie ma w polach deklaracji, choć plik zgłasza zawiadomienie. Dokumenty tworzy przycisk \"Korekta VAT\" "
-            "formularza zawiadomienia (zakładka VAT-7 starszej listy deklaracji, lista zawiadomień VAT-ZD) z datą korekty "
-            "w tym okresie, po nich trzeba przeliczyć deklarację. Czy mimo to zaakceptować deklarację?",
+            "nie ma w polach deklaracji, choć plik zgłasza zawiadomienie. Najpierw zaakceptuj zawiadomienie (status "
+            "\"Zaakceptowana\" na jego formularzu: zakładka VAT-7 starszej listy deklaracji, lista zawiadomień VAT-ZD): "
+            "dopiero wtedy jego przycisk \"Korekta VAT\" tworzy dokumenty z datą korekty w tym okresie, po nich trzeba "
+            "przeliczyć deklarację. Czy mimo to zaakceptować deklarację?",
             z[0], z[2], z[1], periodText(v_->period, p.Rok, p.Miesiac)));
     }
     return zaakceptowacMimo(pytania);

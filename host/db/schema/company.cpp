@@ -1,5 +1,7 @@
 #include "host/db/schema/company.h"
 
+#include <string>
+
 #include "host/db/schema/vatregister.h"
 
 const host::db::TableDef<Urzedy>& Urzedy::table() {
@@ -29,7 +31,8 @@ HOST_TABLE(Urzedy)
 
 const host::db::TableDef<Firma>& Firma::table() {
     using host::fld;
-    static const host::db::TableDef<Firma> t{
+    static const host::db::TableDef<Firma> t = [] {
+    host::db::TableDef<Firma> d{
         "Firma", "FRM",
         {
             fld("Pozycja", &Firma::Pozycja), fld("DataArc", &Firma::DataArc), fld("KntNumer", &Firma::KntNumer),
@@ -60,6 +63,24 @@ const host::db::TableDef<Firma>& Firma::table() {
             {"Primary", {"Pozycja", "DataArc"}, true}
         }
     };
+    // The birth date of a natural person is a day number, as every form reads it: a date typed as
+    // text (an SQL update of the company card) is taken when it is one, yyyy-mm-dd, and refused
+    // otherwise, naming the field, so that no declaration finds a text it would read as 0.
+    for (const char* kiedy : {"INSERT", "UPDATE OF \"FRM_DataUrodzenia\""}) {
+        const std::string nazwa = std::string(kiedy).starts_with("INSERT") ? "Dodanie" : "Zmiana";
+        d.extraDdl.push_back("CREATE TRIGGER IF NOT EXISTS HYK.\"FRM_DataUrodzenia" + nazwa + "\" BEFORE " + kiedy +
+                             " ON \"Firma\" WHEN typeof(new.\"FRM_DataUrodzenia\") = 'text' AND new.\"FRM_DataUrodzenia\" <> '' "
+                             "AND date(new.\"FRM_DataUrodzenia\") IS NOT new.\"FRM_DataUrodzenia\"\nBEGIN\n  SELECT RAISE(ABORT, "
+                             "'FRM_DataUrodzenia (data urodzenia podatnika): podaj numer dnia (dzień 0 = 28.12.1800) albo "
+                             "datę RRRR-MM-DD');\nEND");
+        d.extraDdl.push_back("CREATE TRIGGER IF NOT EXISTS HYK.\"FRM_DataUrodzenia" + nazwa + "Data\" AFTER " + kiedy +
+                             " ON \"Firma\" WHEN typeof(new.\"FRM_DataUrodzenia\") = 'text'\nBEGIN\n  UPDATE \"Firma\" SET "
+                             "\"FRM_DataUrodzenia\" = CASE WHEN new.\"FRM_DataUrodzenia\" = '' THEN 0 ELSE "
+                             "CAST(julianday(new.\"FRM_DataUrodzenia\") - julianday('1800-12-28') AS INTEGER) END WHERE "
+                             "\"FRM_Pozycja\" = new.\"FRM_Pozycja\" AND \"FRM_DataArc\" = new.\"FRM_DataArc\";\nEND");
+    }
+    return d;
+    }();
     return t;
 }
 HOST_TABLE(Firma)

@@ -1,0 +1,271 @@
+#!/bin/bash
+# A month of a company that files monthly, from an empty company (`hyk --db FILE init`) to every
+# file, as a user does it with the README's commands: another program's register file imported
+# through the register window, the month's VAT-7 (20), VAT-UE (5) and JPK_V7M made in their
+# windows, accepted and saved, each written to its file, and the register written back to its own
+# file and imported into a second new company. Every file must pass its schema (the project's
+# catalog, as the export's own check finds it), and every figure is reconciled with the register
+# by this script's own queries over the stored documents, never by the program's computations:
+# the VAT-7's boxes with the register's sums by kind and rate, the JPK's declaration part with the
+# VAT-7 file, the JPK's rows with the register's documents (count, numbers, dates, NIPs with their
+# prefixes), the VAT-UE's positions with the EU documents by contractor and country, and the second
+# company's cards and VAT-UE computation with the first's. Then one register line is changed and
+# the month is made again: the change shows in every file.
+#
+#   miesiac_firmy.sh HYK DB DATA SRC "EXPECT;..." ["UNEXPECTED;..."]
+#
+# DATA is the import file; SRC the source folder (its xsd/ holds the schemas). Each check prints
+# "zgodne: ..." or "NIEZGODNE: ..."; the test expects the closing line and no "NIEZGODNE".
+set -u
+if [ $# -lt 5 ]; then
+    echo "usage: $0 HYK DB DATA SRC EXPECT [UNEXPECTED]" >&2
+    exit 2
+fi
+hyk=$1 db=$2 data=$3 src=$4 expect=$5 unexpected=${6:-}
+. "$(dirname "$0")/sesja_demo.sh"
+. "$(dirname "$0")/sprawdz_wyjscie.sh"
+export XML_CATALOG_FILES="$src/xsd/catalog.xml"
+ROK=2026 MIES=11
+bledy=0
+
+# Every row of a query but its header: plain SQL over the stored rows, on one line. A failed query
+# is reported on the runner's own error output and counts as a mismatch (this runs in command
+# substitutions, where `fail` would end only the subshell).
+rows() {
+    local s
+    s=$(printf '%s' "$2" | tr '\n' ' ')
+    if ! timeout 60 "$hyk" --db "$1" sql "$s" </dev/null >"$dir/q.out" 2>&1; then
+        { echo "NIEZGODNE: query failed: $s"; cat "$dir/q.out"; } >&6
+        echo "query failed"
+        return
+    fi
+    tail -n +2 "$dir/q.out"
+}
+# One value of a query (its last line).
+q() { rows "$1" "$2" | tail -n 1; }
+# The text of the first element of that local name in a file ("" when there is none).
+x() { xmllint --xpath "string((//*[local-name()='$2'])[1])" "$1" 2>/dev/null; }
+# An amount as the files write it: a whole number, 0 when absent.
+kw() { local v; v=$(x "$1" "$2"); echo "${v:-0}"; }
+zgodne() {
+    if [ "$2" = "$3" ]; then
+        echo "zgodne: $1 = $2"
+    else
+        echo "NIEZGODNE: $1: plik [$2], rejestr [$3]"
+        bledy=$((bledy + 1))
+    fi
+}
+# A file against its schema: the root's namespace + "schemat.xsd" through the project's catalog.
+schemat() {
+    local ns
+    ns=$(xmllint --xpath "namespace-uri(/*)" "$2" 2>/dev/null)
+    if [ -z "$ns" ]; then
+        echo "NIEZGODNE: $1: no namespace"
+        bledy=$((bledy + 1))
+        return
+    fi
+    if xmllint --noout --nonet --catalogs --schema "${ns%/}/schemat.xsd" "$2" >"$dir/xsd.out" 2>&1; then
+        echo "zgodne: $1 passes its schema"
+    else
+        echo "NIEZGODNE: $1 fails its schema: $(grep -v SGML_CATALOG "$dir/xsd.out" | head -n 3 | tr '\n' ' ')"
+        bledy=$((bledy + 1))
+    fi
+}
+run() {   # run NAME ARGS...: a hyk command whose failure fails the test
+    local name=$1
+    shift
+    local rc=0
+    timeout 120 "$hyk" "$@" </dev/null >"$dir/$name.out" 2>&1 || rc=$?
+    [ "$rc" = 0 ] || { cat "$dir/$name.out"; fail "$name ended with $rc"; }
+}
+
+# The register's figures, by the stored documents of the month. Sales are the register's sales side
+# (TRN_VatTyp 2), purchases its purchase side (1); a line's amounts are its net and VAT of either
+# side (TRV_NettoP + TRV_NettoR, TRV_VatP + TRV_VatR).
+W="FROM HYK.TraNag N JOIN HYK.TraVat V ON V.TRV_GIDTyp = N.TRN_GIDTyp AND V.TRV_GIDNumer = N.TRN_GIDNumer
+   WHERE N.TRN_VatRok = $ROK AND N.TRN_VatMiesiac = $MIES"
+suma() { q "$1" "SELECT CAST(round(coalesce(sum($2), 0)) AS INTEGER) $W AND $3"; }
+SPRZ="N.TRN_VatTyp = 2" ZAK="N.TRN_VatTyp = 1" KRAJ="N.TRN_ExpoNorm = 1"
+
+sprawdz_vat7() {   # sprawdz_vat7 DB FILE
+    local b=$1 f=$2 n
+    declare -A R
+    R[10]=$(suma "$b" "V.TRV_NettoP + V.TRV_NettoR" "$SPRZ AND $KRAJ AND V.TRV_FlagaVat = 0")
+    R[13]=$(suma "$b" "V.TRV_NettoP + V.TRV_NettoR" "$SPRZ AND $KRAJ AND V.TRV_FlagaVat = 1 AND V.TRV_StawkaPod = 0")
+    for s in "15 16 5" "17 18 7,8" "19 20 22,23"; do
+        set -- $s
+        R[$1]=$(suma "$b" "V.TRV_NettoP + V.TRV_NettoR" "$SPRZ AND $KRAJ AND V.TRV_FlagaVat = 1 AND V.TRV_StawkaPod IN ($3)")
+        R[$2]=$(suma "$b" "V.TRV_VatP + V.TRV_VatR" "$SPRZ AND $KRAJ AND V.TRV_FlagaVat = 1 AND V.TRV_StawkaPod IN ($3)")
+    done
+    R[21]=$(suma "$b" "V.TRV_NettoP + V.TRV_NettoR" "$SPRZ AND N.TRN_ExpoNorm IN (6, 7)")
+    R[22]=$(suma "$b" "V.TRV_NettoP + V.TRV_NettoR" "$SPRZ AND N.TRN_ExpoNorm = 2")
+    # The buyer's own output tax: an intra-EU acquisition (boxes 23/24) and a service bought abroad
+    # (27/28 or 29/30, summed: the file's split between them is the form's) as the purchases give it.
+    R[23]=$(suma "$b" "V.TRV_NettoP + V.TRV_NettoR" "$ZAK AND N.TRN_ExpoNorm BETWEEN 10 AND 13")
+    R[24]=$(suma "$b" "V.TRV_VatP + V.TRV_VatR" "$ZAK AND N.TRN_ExpoNorm BETWEEN 10 AND 13")
+    R[2729]=$(suma "$b" "V.TRV_NettoP + V.TRV_NettoR" "$ZAK AND N.TRN_ExpoNorm IN (21, 23)")
+    R[2830]=$(suma "$b" "V.TRV_VatP + V.TRV_VatR" "$ZAK AND N.TRN_ExpoNorm IN (21, 23)")
+    R[43]=$(suma "$b" "V.TRV_NettoP + V.TRV_NettoR" "$ZAK AND V.TRV_OdliczeniaVat = 1 AND V.TRV_RodzajZakupu IN (3, 4)")
+    R[44]=$(suma "$b" "V.TRV_VatP + V.TRV_VatR" "$ZAK AND V.TRV_OdliczeniaVat = 1 AND V.TRV_RodzajZakupu IN (3, 4)")
+    R[45]=$(suma "$b" "V.TRV_NettoP + V.TRV_NettoR" "$ZAK AND V.TRV_OdliczeniaVat = 1 AND V.TRV_RodzajZakupu NOT IN (3, 4)")
+    R[46]=$(suma "$b" "V.TRV_VatP + V.TRV_VatR" "$ZAK AND V.TRV_OdliczeniaVat = 1 AND V.TRV_RodzajZakupu NOT IN (3, 4)")
+    for n in 10 13 15 16 17 18 19 20 21 22 23 24 43 44 45 46; do zgodne "VAT-7 P_$n" "$(kw "$f" P_$n)" "${R[$n]}"; done
+    zgodne "VAT-7 P_27 + P_29" "$(($(kw "$f" P_27) + $(kw "$f" P_29)))" "${R[2729]}"
+    zgodne "VAT-7 P_28 + P_30" "$(($(kw "$f" P_28) + $(kw "$f" P_30)))" "${R[2830]}"
+    # The totals as the form prints their rules, from the register's figures.
+    local p40=$((R[10] + R[13] + R[15] + R[17] + R[19] + R[21] + R[22] + R[23] + R[2729]))
+    local p41=$((R[16] + R[18] + R[20] + R[24] + R[2830]))
+    local p51=$((R[44] + R[46]))
+    zgodne "VAT-7 P_40" "$(kw "$f" P_40)" "$p40"
+    zgodne "VAT-7 P_41" "$(kw "$f" P_41)" "$p41"
+    zgodne "VAT-7 P_51" "$(kw "$f" P_51)" "$p51"
+    zgodne "VAT-7 P_54 (to pay)" "$(kw "$f" P_54)" "$((p41 > p51 ? p41 - p51 : 0))"
+    zgodne "VAT-7 P_56 (surplus)" "$(kw "$f" P_56)" "$((p51 > p41 ? p51 - p41 : 0))"
+    zgodne "VAT-7 P_62 (carried)" "$(kw "$f" P_62)" "$((p51 > p41 ? p51 - p41 : 0))"
+}
+
+# The JPK_V7M's declaration part is the VAT-7's: boxes 10 to 36 under their own numbers, the rest
+# under the JPK's (VAT-7 box 40 is the JPK's 37, and so on to box 57; box 62 keeps its number).
+sprawdz_jpk_deklaracja() {   # JPK VAT7
+    local j=$1 v=$2 n
+    for n in $(seq 10 36); do zgodne "JPK P_$n = VAT-7 P_$n" "$(kw "$j" P_$n)" "$(kw "$v" P_$n)"; done
+    for n in $(seq 37 54); do zgodne "JPK P_$n = VAT-7 P_$((n + 3))" "$(kw "$j" P_$n)" "$(kw "$v" P_$((n + 3)))"; done
+    zgodne "JPK P_62 = VAT-7 P_62" "$(kw "$j" P_62)" "$(kw "$v" P_62)"
+}
+
+# The rows of one kind of a JPK file, a line each: its number, its dates, "PREFIX|NIP" (sorted).
+wiersze_jpk() {   # FILE ELEMENT NUMBER "DATES" PREFIX NIP
+    local f=$1 e=$2 n i d line
+    n=$(xmllint --xpath "count(//*[local-name()='$e'])" "$f" 2>/dev/null)
+    for i in $(seq 1 "${n:-0}"); do
+        line=$(xmllint --xpath "string((//*[local-name()='$e'])[$i]/*[local-name()='$3'])" "$f")
+        for d in $4; do line="$line $(xmllint --xpath "string((//*[local-name()='$e'])[$i]/*[local-name()='$d'])" "$f")"; done
+        line="$line $(xmllint --xpath "string((//*[local-name()='$e'])[$i]/*[local-name()='$5'])" "$f")"
+        echo "$line|$(xmllint --xpath "string((//*[local-name()='$e'])[$i]/*[local-name()='$6'])" "$f")"
+    done | sort
+}
+
+# The JPK's rows are the register's documents: one a document, its number, dates, and the
+# contractor's NIP with its EU prefix as the card holds them.
+sprawdz_jpk_wiersze() {   # DB JPK
+    local b=$1 j=$2
+    local D="date('1800-12-28', '+' || N.TRN_Data2 || ' days')"
+    local DV="printf('%04d-%02d-%02d', N.TRN_VatRok, N.TRN_VatMiesiac, N.TRN_VatDzien)"
+    local NIP="coalesce(K.KNT_NipPrefiks, '') || '|' || coalesce(nullif(K.KNT_NipE, ''), 'BRAK')"
+    local K="FROM HYK.TraNag N LEFT JOIN HYK.KntKarty K ON K.KNT_GIDNumer = N.TRN_KntNumer
+             WHERE N.TRN_VatRok = $ROK AND N.TRN_VatMiesiac = $MIES"
+    zgodne "JPK sales rows" "$(x "$j" LiczbaWierszySprzedazy)" "$(q "$b" "SELECT count(*) $K AND N.TRN_VatTyp = 2")"
+    zgodne "JPK purchase rows" "$(x "$j" LiczbaWierszyZakupow)" "$(q "$b" "SELECT count(*) $K AND N.TRN_VatTyp = 1")"
+    zgodne "JPK output tax" "$(x "$j" PodatekNalezny)" "$(suma "$b" "V.TRV_VatP + V.TRV_VatR" "$SPRZ")"
+    # Each sale and purchase row as the register has its document.
+    wiersze_jpk "$j" SprzedazWiersz DowodSprzedazy "DataWystawienia" KodKrajuNadaniaTIN NrKontrahenta >"$dir/jpk_s"
+    rows "$b" "SELECT N.TRN_DokumentObcy || ' ' || $D || ' ' || $NIP $K AND N.TRN_VatTyp = 2" | sort >"$dir/rej_s"
+    zgodne "JPK sales rows (number, issue date, NIP)" "$(tr '\n' ';' <"$dir/jpk_s")" "$(tr '\n' ';' <"$dir/rej_s")"
+    wiersze_jpk "$j" ZakupWiersz DowodZakupu "DataZakupu DataWplywu" KodKrajuNadaniaTIN NrDostawcy >"$dir/jpk_z"
+    # A purchase as the register window shows it: bought on its "Data wyst./odpraw." (the import's
+    # field 3), received on its VAT date ("Data wpływu").
+    rows "$b" "SELECT N.TRN_DokumentObcy || ' ' || $D || ' ' || $DV || ' ' || $NIP $K AND N.TRN_VatTyp = 1" | sort >"$dir/rej_z"
+    zgodne "JPK purchase rows (number, issue and receipt dates, NIP)" "$(tr '\n' ';' <"$dir/jpk_z")" "$(tr '\n' ';' <"$dir/rej_z")"
+}
+
+# The VAT-UE's positions are the EU documents of the month, summed by contractor: supplies
+# (kinds 6 to 9) in part C, acquisitions (10 to 13, lines marked for the EU summaries) in part D,
+# services supplied (21) in part E; each with the card's country prefix and bare NIP.
+ue_rejestru() {   # DB
+    local b=$1 g
+    for g in "1|2|N.TRN_ExpoNorm BETWEEN 6 AND 9" "2|1|N.TRN_ExpoNorm BETWEEN 10 AND 13 AND V.TRV_RozliczacP = 1" "3|2|N.TRN_ExpoNorm = 21"; do
+        IFS='|' read -r grupa strona warunek <<<"$g"
+        rows "$b" "SELECT '$grupa ' || K.KNT_NipPrefiks || ' ' || K.KNT_NipE || ' ' || CAST(round(sum((V.TRV_NettoP + V.TRV_NettoR))) AS INTEGER)
+                   $W_UE AND N.TRN_VatTyp = $strona AND $warunek
+                   GROUP BY K.KNT_GIDNumer ORDER BY K.KNT_NipE"
+    done
+}
+W_UE="FROM HYK.TraNag N JOIN HYK.TraVat V ON V.TRV_GIDTyp = N.TRN_GIDTyp AND V.TRV_GIDNumer = N.TRN_GIDNumer
+      JOIN HYK.KntKarty K ON K.KNT_GIDNumer = N.TRN_KntNumer WHERE N.TRN_VatRok = $ROK AND N.TRN_VatMiesiac = $MIES"
+ue_pliku() {   # FILE
+    local f=$1 g
+    for g in "1 D" "2 N" "3 U"; do
+        set -- $g
+        xmllint --xpath "//*[local-name()='Grupa$1']" "$f" 2>/dev/null | tr -d ' \t\n' | sed "s#</Grupa$1>#&\n#g" |
+            sed -n "s#.*<P_$2a>\([^<]*\)</P_$2a><P_$2b>\([^<]*\)</P_$2b><P_$2c>\([^<]*\)</P_$2c>.*#$1 \1 \2 \3#p" | sort -k3
+    done
+}
+
+# The whole month on a new company from the import file: the files land in $dir/NAME-*.
+miesiac() {   # NAME DATA
+    local name=$1 plik=$2 b="$dir/$1.db" out="$dir/$1-pliki"
+    mkdir -p "$out"
+    run "$name-init" --db "$b" init
+    # As the README says: the import makes the internal document (FW) of the output VAT beside
+    # each intra-EU acquisition and each service bought abroad, in the register WEWN.
+    run "$name-wewn" --db "$b" sql "UPDATE HYK.UstawieniaUzytkownika SET USU_Wartosc = 'WEWN' WHERE USU_OpeNumer = 0 AND USU_Klucz = 'Grupa_konfiguracji' AND USU_Nazwa = 'RejestrWewnetrznychImportu'"
+    run "$name-folder" --db "$b" sql "INSERT INTO HYK.UstawieniaUzytkownika (USU_ID, USU_OpeNumer, USU_Klucz, USU_Nazwa, USU_Wartosc) SELECT max(USU_ID) + 1, 1, 'Software\HYK\ZIDAR\Intrastat', 'Katalog', '$out' FROM HYK.UstawieniaUzytkownika"
+    printf 'press ?ImportButton\nanswer %s\nclose\n' "$plik" >"$dir/$name-import.txt"
+    run "$name-import" --db "$b" --script "$dir/$name-import.txt" LISTAREJESTRVAT 0 0 0
+    grep -E 'Zaimportowano dokumentów' "$dir/$name-import.out"
+    printf 'select ?sTypDeklaracji VAT-7\nmenu VAT720\ntype ?PON:Miesiac %s\npress ?PrzeliczButton\nselect ?sStatus Zaakceptowana\npress ?Cli_Zapisz\nclose\n' $MIES >"$dir/$name-vat7.txt"
+    run "$name-vat7" --db "$b" --script "$dir/$name-vat7.txt" VAT7LISTA
+    printf 'select ?CurrentTab 2\nmenu VATUE_5\ntype ?PON:Miesiac %s\npress ?PrzeliczButton\nselect ?sStatus Zaakceptowana\npress ?Cli_Zapisz\nclose\n' $MIES >"$dir/$name-vatue.txt"
+    run "$name-vatue" --db "$b" --script "$dir/$name-vatue.txt" VAT7LISTA
+    printf 'type ?lRok %s\ntype ?lMiesiac %s\npress ?PopupCheck\nmenu JPK_V7M wersja 1\npress ?PrzeliczButton\npress ?Cli_Zapisz\nclose\n' $ROK $MIES >"$dir/$name-jpk.txt"
+    run "$name-jpk" --db "$b" --script "$dir/$name-jpk.txt" PONLISTAJPK 0
+    local v7 ue jpk
+    v7=$(q "$b" "SELECT PON_GIDNumer FROM HYK.PodNag WHERE PON_GIDTyp = 2768 AND PON_Rok = $ROK AND PON_Miesiac = $MIES")
+    ue=$(q "$b" "SELECT PON_GIDNumer FROM HYK.PodNag WHERE PON_GIDTyp = 7686 AND PON_Rok = $ROK AND PON_Miesiac = $MIES")
+    jpk=$(q "$b" "SELECT max(PON_GIDNumer) FROM HYK.PodNag WHERE PON_DPNID = 606")
+    echo "answer $out/vat7.xml" >"$dir/$name-a1"
+    run "$name-x1" --db "$b" --script "$dir/$name-a1" --podnag "$v7" EKSPORTXMLVAT7 "$v7" 0
+    echo "answer $out/vatue.xml" >"$dir/$name-a2"
+    run "$name-x2" --db "$b" --script "$dir/$name-a2" --podnag "$ue" EKSPORTXMLVAT7 "$ue" 0
+    run "$name-x3" --db "$b" JPKGeneracjaXML "$jpk" 0 "$out/jpk.xml"
+    for f in vat7 vatue jpk; do [ -f "$out/$f.xml" ] || { cat "$dir/$name-"*.out; fail "$name: no $f.xml written"; }; done
+    run "$name-folder2" --db "$b" sql "UPDATE HYK.UstawieniaUzytkownika SET USU_Wartosc = '$out' WHERE USU_OpeNumer = 0 AND USU_Klucz = 'Grupa_konfiguracji' AND USU_Nazwa = 'FolderEksportu'"
+    run "$name-rej" --db "$b" REJVAT2COMMA 1 0 '*' $ROK $MIES 0 ""
+}
+
+sprawdz() {   # NAME
+    local name=$1 b="$dir/$1.db" out="$dir/$1-pliki"
+    echo "== $name =="
+    schemat "VAT-7 (20)" "$out/vat7.xml"
+    schemat "VAT-UE (5)" "$out/vatue.xml"
+    schemat "JPK_V7M" "$out/jpk.xml"
+    sprawdz_vat7 "$b" "$out/vat7.xml"
+    sprawdz_jpk_deklaracja "$out/jpk.xml" "$out/vat7.xml"
+    sprawdz_jpk_wiersze "$b" "$out/jpk.xml"
+    zgodne "VAT-UE positions" "$(ue_pliku "$out/vatue.xml" | tr '\n' ';')" "$(ue_rejestru "$b" | sort -k3 | tr '\n' ';')"
+    # The register file read into a second new company: the same cards and EU positions.
+    local nowa="$dir/$name-nowa.db"
+    [ -f "$out/vat_r.txt" ] || fail "$name: the register file was not written"
+    zgodne "register file: NIPs of field 19" "$(cut -d, -f19 "$out/vat_r.txt" | grep -c '^\(DE\)\{2\}\|^\(FR\)\{2\}')" 0
+    run "$name-init2" --db "$nowa" init
+    printf 'press ?ImportButton\nanswer %s\nclose\n' "$out/vat_r.txt" >"$dir/$name-import2.txt"
+    run "$name-import2" --db "$nowa" --script "$dir/$name-import2.txt" LISTAREJESTRVAT 0 0 0
+    # The contractors of the month's documents (the file holds the month alone).
+    local karty="SELECT KNT_Akronim || ' ' || coalesce(KNT_NipPrefiks, '') || ' ' || coalesce(KNT_NipE, '') FROM HYK.KntKarty
+                 WHERE KNT_GIDNumer IN (SELECT TRN_KntNumer FROM HYK.TraNag WHERE TRN_VatRok = $ROK AND TRN_VatMiesiac = $MIES)
+                 ORDER BY KNT_Akronim"
+    zgodne "register file: the cards it makes" "$(rows "$nowa" "$karty" | tr '\n' ';')" "$(rows "$b" "$karty" | tr '\n' ';')"
+    zgodne "register file: the EU positions it gives" "$(ue_rejestru "$nowa" | sort -k3 | tr '\n' ';')" "$(ue_rejestru "$b" | sort -k3 | tr '\n' ';')"
+}
+
+{
+    miesiac pierwszy "$data"
+    sprawdz pierwszy
+    # One line of the register changed (the 23 % line of the first sale: 1100.00 net, 253.00 VAT):
+    # every file follows it.
+    sed '1s/,1,23.00,1000.00,230.00,/,1,23.00,1100.00,253.00,/; 1s/,1980.00,/,2103.00,/' "$data" >"$dir/zmieniony.dane"
+    cmp -s "$data" "$dir/zmieniony.dane" && fail "the changed line is not in the data"
+    miesiac drugi "$dir/zmieniony.dane"
+    sprawdz drugi
+    p=$dir/pierwszy-pliki d=$dir/drugi-pliki
+    zgodne "the change: VAT-7 P_19" "$(($(kw "$d/vat7.xml" P_19) - $(kw "$p/vat7.xml" P_19)))" 100
+    zgodne "the change: VAT-7 P_20" "$(($(kw "$d/vat7.xml" P_20) - $(kw "$p/vat7.xml" P_20)))" 23
+    zgodne "the change: JPK P_19" "$(($(kw "$d/jpk.xml" P_19) - $(kw "$p/jpk.xml" P_19)))" 100
+    zgodne "the change: JPK K_19 of 1/FS/M" "$(grep -c '<K_19>1100' "$d/jpk.xml")" 1
+    zgodne "the change: register file" "$(grep -c ',1100.00,253.00,' "$d/vat_r.txt")" 1
+    echo "niezgodności: $bledy"
+    [ "$bledy" = 0 ] && echo "wszystko zgodne z rejestrem"
+} >"$dir/all" 2>&1
+cat "$dir/all"
+sprawdz_wyjscie "$dir/all" "$expect" "$unexpected"
+exit 0

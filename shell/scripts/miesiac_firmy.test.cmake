@@ -1,0 +1,20 @@
+# A company's month from an empty company to every file, each reconciled with the register by the
+# runner's own queries (miesiac_firmy.sh says what with what): domestic sales at every rate, exempt
+# and at 0 %, an export, an intra-EU supply, a correction invoice, purchases of goods and of a fixed
+# asset, an intra-EU acquisition and services bought in the EU and outside it (miesiac_firmy.dane),
+# then the month made again with one register line changed.
+hyk_script_test(hyk_miesiac_firmy
+  RUNNER miesiac_firmy.sh
+  ARGS ${CMAKE_SOURCE_DIR}/shell/scripts/miesiac_firmy.dane
+       ${CMAKE_SOURCE_DIR}
+       @EXPECT@
+       @UNEXPECTED@
+  TIMEOUT 600
+  EXPECT "== pierwszy =="
+         "zgodne: VAT-7 (20) passes its schema"
+         "zgodne: JPK_V7M passes its schema"
+         "== drugi =="
+         "zgodne: the change: register file = 1"
+         "niezgodności: 0"
+         "wszystko zgodne z rejestrem"
+  UNEXPECTED "NIEZGODNE")

@@ -1,11 +1,14 @@
 #include "engine/vatcalc/ObliczVatUE.h"
 
+#include <charconv>
+
 #include <fmt/format.h>
 
 #include "engine/vatcalc/OkresArgumentu.h"
 #include "host/db/connection.h"
 #include "host/db/record.h"
 #include "host/rt/exports.h"
+#include "host/rt/text.h"
 #include "host/svc/config.h"
 
 using host::Queue;
@@ -59,6 +62,33 @@ Byte truncationSwitch() {
     return 0;
 }
 
+namespace {
+
+// A line has one header: a trade document's, else a customs document's; its address is that one's.
+constexpr const char* addressColumns =
+    "CASE WHEN TRN_GIDNumer IS NOT NULL THEN TRN_KNATyp ELSE SAN_KNATyp END KNATyp, "
+    "CASE WHEN TRN_GIDNumer IS NOT NULL THEN TRN_KNANumer ELSE SAN_KNANumer END KNANumer, ";
+
+// The lines of the period that the VAT-UE sums, with their headers (the FROM and WHERE of the
+// statements over them).
+std::string linesFrom(const VatUeQuery& q) {
+    std::string from = "FROM HYK.TraVat ";
+    from += "LEFT JOIN HYK.TraNag ON TRN_GIDTyp=TRV_GIDTyp AND TRN_GIDNumer=TRV_GIDNumer AND TRN_Stan>=3 ";
+    if (q.postedOnly) from += "AND TRN_Zaksiegowano=1 ";
+    from += fmt::format("AND (TRV_ExpoNorm IN({}) OR TRN_TrnTyp NOT IN({})) ", rules::acquisitionKinds,
+                        rules::excludedTransactionTypes);
+    from += "LEFT JOIN HYK.SadNag ON SAN_GIDTyp=TRV_GIDTyp AND SAN_GIDNumer=TRV_GIDNumer AND SAN_Stan>=3 ";
+    if (q.postedOnly) from += "AND SAN_Zaksiegowano=1 ";
+    from += "WHERE TRV_DeklRok=? AND TRV_DeklMiesiac BETWEEN ? AND ? AND TRV_RozliczacP=1 ";
+    from += fmt::format("AND TRV_GIDTyp NOT IN ({}) ", rules::excludedDocumentTypes);
+    from += fmt::format("AND (TRV_ExpoNorm IN({}) OR (TRV_ExpoNorm IN({}){})) ", rules::acquisitionKinds,
+                        rules::supplyKinds, q.servicesAmongSupplies ? "" : " AND TRV_RodzajZakupu IN (1, 5, 8)");
+    from += "AND (TRN_GIDNumer IS NOT NULL OR SAN_GIDNumer IS NOT NULL)";
+    return from;
+}
+
+}  // namespace
+
 std::string vatUeQueryText(const VatUeQuery& q) {
     // Each line of the period once, with the kind it counts in: acquisitions by their export kind,
     // supplies and services by the purchase kind (services count among the supplies where the
@@ -69,22 +99,8 @@ std::string vatUeQueryText(const VatUeQuery& q) {
                                          rules::acquisitionKinds, q.servicesAmongSupplies ? 1 : 3);
     const std::string triangular = fmt::format("CASE WHEN TRV_ExpoNorm IN({},{}) THEN 1 ELSE 0 END",
                                                rules::triangularSupplies, rules::triangularAcquisitions);
-    std::string lines = "SELECT " + kind + " Rodzaj, " + triangular + " Trojstronne, ";
-    // A line has one header: a trade document's, else a customs document's.
-    lines += "CASE WHEN TRN_GIDNumer IS NOT NULL THEN TRN_KNATyp ELSE SAN_KNATyp END KNATyp, "
-             "CASE WHEN TRN_GIDNumer IS NOT NULL THEN TRN_KNANumer ELSE SAN_KNANumer END KNANumer, "
-             "TRV_NettoP+TRV_NettoR Netto FROM HYK.TraVat ";
-    lines += "LEFT JOIN HYK.TraNag ON TRN_GIDTyp=TRV_GIDTyp AND TRN_GIDNumer=TRV_GIDNumer AND TRN_Stan>=3 ";
-    if (q.postedOnly) lines += "AND TRN_Zaksiegowano=1 ";
-    lines += fmt::format("AND (TRV_ExpoNorm IN({}) OR TRN_TrnTyp NOT IN({})) ", rules::acquisitionKinds,
-                         rules::excludedTransactionTypes);
-    lines += "LEFT JOIN HYK.SadNag ON SAN_GIDTyp=TRV_GIDTyp AND SAN_GIDNumer=TRV_GIDNumer AND SAN_Stan>=3 ";
-    if (q.postedOnly) lines += "AND SAN_Zaksiegowano=1 ";
-    lines += "WHERE TRV_DeklRok=? AND TRV_DeklMiesiac BETWEEN ? AND ? AND TRV_RozliczacP=1 ";
-    lines += fmt::format("AND TRV_GIDTyp NOT IN ({}) ", rules::excludedDocumentTypes);
-    lines += fmt::format("AND (TRV_ExpoNorm IN({}) OR (TRV_ExpoNorm IN({}){})) ", rules::acquisitionKinds,
-                         rules::supplyKinds, q.servicesAmongSupplies ? "" : " AND TRV_RodzajZakupu IN (1, 5, 8)");
-    lines += "AND (TRN_GIDNumer IS NOT NULL OR SAN_GIDNumer IS NOT NULL)";
+    const std::string lines = "SELECT " + kind + " Rodzaj, " + triangular + " Trojstronne, " + addressColumns +
+                              "TRV_NettoP+TRV_NettoR Netto " + linesFrom(q);
     // Summed by whole-number keys; the addresses' texts join only the groups.
     const std::string groups = "SELECT Rodzaj, Trojstronne, KNATyp, KNANumer, SUM(Netto) Wartosc FROM (" + lines +
                                ") l GROUP BY Rodzaj, Trojstronne, KNATyp, KNANumer";
@@ -106,6 +122,36 @@ std::string vatUeQueryText(const VatUeQuery& q) {
 std::vector<host::Value> vatUeQueryParams(const VatUeQuery& q) {
     return {std::int64_t{q.rok}, std::int64_t{q.months.first}, std::int64_t{q.months.last}};
 }
+
+std::string vatUeDocumentsQueryText(const VatUeQuery& q) {
+    // A purchase by the number its seller gave it, every other document by its own.
+    const std::string lines =
+        std::string("SELECT ") + addressColumns +
+        "CASE WHEN TRN_GIDNumer IS NULL THEN SAN_NumerSAD WHEN TRN_DokumentObcy <> '' AND (TRN_VatTyp = 1 OR "
+        "TRN_TrNTyp = 1) THEN TRN_DokumentObcy ELSE HYK.NumerDokumentu(TRN_GIDTyp, TRN_SpiTyp, TRN_TrNTyp, "
+        "TRN_TrNNumer, TRN_TrNRok, TRN_TrNSeria, TRN_TrNMiesiac) END Numer " +
+        linesFrom(q);
+    return "SELECT DISTINCT ISNULL(Knt_Akronim, KNA_Akronim), l.Numer FROM (" + lines +
+           ") l JOIN HYK.KntAdresy ON KNA_GIDTyp=l.KNATyp AND KNA_GIDNumer=l.KNANumer "
+           "LEFT JOIN HYK.KntKarty ON Knt_GIDTyp=KNA_KntTyp AND Knt_GIDNumer=KNA_KntNumer "
+           "WHERE ISNULL(TRIM(KNA_NIPPrefiks), '') = TRIM(?) AND ISNULL(TRIM(KNA_NIPE), '') = TRIM(?) ORDER BY 1, 2";
+}
+
+namespace rules {
+bool euSummaryKind(Long exponorm) {
+    for (std::string_view lista : {std::string_view(supplyKinds), std::string_view(acquisitionKinds)}) {
+        while (!lista.empty()) {
+            const std::size_t przecinek = lista.find(',');
+            const std::string_view liczba = lista.substr(0, przecinek);
+            Long k = 0;
+            std::from_chars(liczba.data(), liczba.data() + liczba.size(), k);
+            if (k == exponorm) return true;
+            lista = przecinek == std::string_view::npos ? std::string_view() : lista.substr(przecinek + 1);
+        }
+    }
+    return false;
+}
+}  // namespace rules
 
 }  // namespace vatcalc
 
@@ -285,6 +331,29 @@ Short OBLICZ_VATUE_201601(Short rok, Short okres, Queue<QTTRANSAKCJE3B>& dostawy
     return call.ZakonczProcedure();
 }
 
+std::string DOKUMENTYPOZYCJIUE(Short rok, Short okres, Byte kwartalnie, std::string kraj, std::string nip) {
+    vatcalc::okres::miesiacLubKwartal(2, "okres", okres, kwartalnie == 1);
+    // Every line the computations may sum: the services among the supplies or apart.
+    VatUeQuery q;
+    q.rok = rok;
+    q.months = monthsOf(rok, okres, kwartalnie, true);
+    q.servicesAmongSupplies = true;
+    q.postedOnly = postedOnly();
+    std::vector<host::Value> par = vatUeQueryParams(q);
+    par.push_back(std::move(kraj));
+    par.push_back(std::move(nip));
+    std::string wynik, akronim;
+    const int rc = host::db::runSqlParams(vatUeDocumentsQueryText(q), par, [&](const std::vector<host::Value>& r) {
+        const std::string a = host::CLIP(host::valueText(r[0]));
+        if (wynik.empty() || a != akronim) wynik += (wynik.empty() ? "" : "; ") + a + ": ";
+        else wynik += ", ";
+        akronim = a;
+        wynik += host::CLIP(host::valueText(r[1]));
+    });
+    return rc == 0 ? wynik : std::string("?");
+}
+
 HOST_EXPORT(OBLICZ_VATUE, "rok", "okres", "dostawy", "nabycia", "uslugi", "kwartalnie", "wersja")
 HOST_EXPORT(OBLICZ_VATUE_201520, "rok", "okres", "dostawy", "nabycia", "uslugi", "kwartalnie", "wersja")
 HOST_EXPORT(OBLICZ_VATUE_201601, "rok", "okres", "dostawy", "nabycia", "uslugi", "kwartalnie", "wersja")
+HOST_EXPORT(DOKUMENTYPOZYCJIUE, "rok", "okres", "kwartalnie", "kraj", "nip")

@@ -27,6 +27,12 @@ Short OBLICZ_VATUE_201520(Short rok, Short okres, host::Queue<QTTRANSAKCJE2>& do
 Short OBLICZ_VATUE_201601(Short rok, Short okres, host::Queue<QTTRANSAKCJE3B>& dostawy,
                           host::Queue<QTTRANSAKCJE3B>& nabycia, host::Queue<QTTRANSAKCJE3B>& uslugi, Byte kwartalnie,
                           Byte wersja);
+// The documents behind a VAT-UE position of country code `kraj` and VAT number `nip` in the period
+// (rok, okres, kwartalnie as above): the lines the computations sum, of documents whose address has
+// that code and number, as "ACRONYM: number, number; ACRONYM: ..." (the card's acronym, else the
+// address's; the document's number as the register shows it). Empty when there are none; "?" when
+// the read failed.
+std::string DOKUMENTYPOZYCJIUE(Short rok, Short okres, Byte kwartalnie, std::string kraj, std::string nip);
 
 namespace vatcalc {
 
@@ -78,6 +84,9 @@ inline constexpr const char* supplyKinds = "6,7,8,9,16,17,18,19,21";
 inline constexpr const char* triangularAcquisitions = "12,13";
 inline constexpr const char* acquisitionKinds = "10,11,12,13";
 inline constexpr const char* excludedTransactionTypes = "2,4,10,21";
+// Whether a line of this export kind is one of the intra-EU kinds the VAT-UE sums (a supply, a
+// service or an acquisition of the lists above).
+bool euSummaryKind(Long exponorm);
 inline constexpr const char* excludedDocumentTypes =
     "1489,1497,2001,2009,2034,2042,2005,2013,14339,2010,2000,2008,1616,1624,1617,1625,1600,1089,"
     "    1601,3344,1490,1498,2039,2047,3376,2004,2003";
@@ -104,6 +113,10 @@ struct VatUeQuery {
 };
 std::string vatUeQueryText(const VatUeQuery& q);
 std::vector<host::Value> vatUeQueryParams(const VatUeQuery& q);
+// The documents of the lines that query sums whose address has the country code and VAT number
+// bound after the period's parameters: acronym (the card's, else the address's) and document number, each pair once,
+// ordered by both.
+std::string vatUeDocumentsQueryText(const VatUeQuery& q);
 
 // The database procedures HYK.KsiObliczVatUE and HYK.KsiObliczVatUE_2 (registered with the SQL
 // layer when the library loads; declared here for tests that stand a double in their place).

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/vatcalc/ObliczVatUE.h"
 #include "engine/vatregister/RekordImportu.h"
 #include "host/db/connection.h"
 #include "host/db/kept_statement.h"
@@ -174,6 +175,7 @@ private:
     bool s_ = false;
     std::vector<std::string> poZapisie_;  // information lines shown only when the record is saved
     std::string ostrzezenieWnt_;          // a purchase's missing output VAT, said when it is saved
+    std::string ostrzezenieKraju_;        // an intra-EU document's contractor without its EU country code
     std::optional<StronaNalezna> strona_; // the output side of the record's purchase, when it has one
     bool wRejestrze_ = false;             // the record's document is in the register already
     std::string slowaBazy_;               // the database's words when it refused a write as a whole
@@ -275,6 +277,7 @@ private:
         krokRekordu(0);
         poZapisie_.clear();
         ostrzezenieWnt_.clear();
+        ostrzezenieKraju_.clear();
         noweKarty_.clear();
         idDokumentu_ = 0;
         nowyKontrahent_ = false;
@@ -300,6 +303,7 @@ private:
             wynik.bezOdliczenia += bezOdliczenia_;
             for (const std::string& t : poZapisie_) dopisz(host::LogInformacja, t);
             if (!ostrzezenieWnt_.empty()) dopisz(host::LogOstrzezenie, ostrzezenieWnt_);
+            if (!ostrzezenieKraju_.empty()) dopisz(host::LogOstrzezenie, ostrzezenieKraju_);
         } else if (wRejestrze_) {
             ++wynik.wRejestrze;
             dopisz(host::LogInformacja, fmt::format("Wiersz {}: dokument {} jest już w rejestrze; pominięty.",
@@ -657,7 +661,19 @@ private:
                                           "dokumentem wewnętrznym.",
                                           r.nrWiersza, bezKoncowychImportu(b.SDOKUMENT), strona_->co, int(h.EXPONORM),
                                           strona_->czego, strona_->pola);
-        if (host::CZYVATWEWNATRZUNIJNY(h.EXPONORM)) h.KRAJ = buf<KntKarty>().Kraj;
+        // An intra-EU document's position in the EU summaries is its contractor's country code and
+        // NIP: a card without the code would give a position the office refuses.
+        const KntKarty& karta = buf<KntKarty>();
+        if (!akronim.empty() && vatcalc::rules::euSummaryKind(h.EXPONORM) && host::CLIP(karta.NipPrefiks).empty()) {
+            const std::string nip = bezKoncowychImportu(karta.NipE);
+            ostrzezenieKraju_ = fmt::format(
+                "Wiersz {}: {} {} to transakcja wewnątrzwspólnotowa (rodzaj transakcji {}), a kontrahent {} nie ma "
+                "kodu kraju UE ({}); informacja VAT-UE nie przyjmie jego pozycji bez kodu kraju: trzeba go podać na "
+                "karcie kontrahenta.",
+                r.nrWiersza, b.LTYP == 1 ? "zakup" : "sprzedaż", bezKoncowychImportu(b.SDOKUMENT), int(h.EXPONORM),
+                akronim, nip.empty() ? std::string("brak NIP") : "NIP " + nip + " bez prefiksu kraju");
+        }
+        if (host::CZYVATWEWNATRZUNIJNY(h.EXPONORM)) h.KRAJ = karta.Kraj;
         h.AKRONIM = akronim;
         // The card is in hand: the interface need not look it up by the acronym again.
         if (!akronim.empty() && buf<KntKarty>().GIDNumer != 0) {

@@ -2,6 +2,7 @@
 // checks of the forms that file and correct in one form.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <tuple>
 
 #include "forms/okna/pozniejsza_korekta.h"
@@ -10,6 +11,8 @@
 #include "host/db/transaction.h"
 #include "host/db/record.h"
 #include "host/db/sql.h"
+#include "host/rt/exports.h"
+#include "host/rt/text.h"
 #include "host/svc/messages.h"
 
 namespace summary {
@@ -101,6 +104,48 @@ Step SummaryData::SprawdzOkres() {
         return Step::Refused;
     }
     return Step::GoOn;
+}
+
+bool SummaryData::PozycjeMajaKraj(bool akceptacja) const {
+    // The VAT-27 forms' positions are domestic buyers: no country code.
+    if (v_->id.family != Family::VatUe && v_->id.family != Family::VatUek) return true;
+    const auto& p = buf<PodNag>();
+    std::vector<std::string> nipy, opisy;
+    for (const auto& s : sekcje) {
+        if (!s.def || s.def->stored.labelValue != LabelValue::CountryNip) continue;
+        for (const auto& d : s.detale) {
+            // A correction's was rows are what was filed; an emptied is row (a contractor gone) names nobody.
+            if (correction() && d.Jest != 1) continue;
+            const std::string nip = host::CLIP(d.Nip);
+            if (!host::CLIP(d.Kraj).empty() || (nip.empty() && d.Wartosc.isZero())) continue;
+            if (std::find(nipy.begin(), nipy.end(), nip) != nipy.end()) continue;
+            nipy.push_back(nip);
+            std::string dokumenty;
+            try {
+                dokumenty = host::bind<std::string(Short, Short, Byte, std::string, std::string)>(
+                    "DOKUMENTYPOZYCJIUE")(p.Rok, p.Miesiac, kwartalnieObliczenia(), host::CLIP(d.Kraj), nip);
+            } catch (const std::exception&) {
+                dokumenty.clear();
+            }
+            const std::string akronim = host::CLIP(d.Akronim);
+            if (dokumenty.empty() || dokumenty == "?")
+                dokumenty = (akronim.empty() ? fmt::format("kontrahent nr {}", d.KntNumer) : akronim) +
+                            (dokumenty.empty() ? "" : ": dokumenty nieodczytane");
+            opisy.push_back(fmt::format("{} ({})", nip.empty() ? std::string("bez NIP") : "NIP " + nip, dokumenty));
+        }
+    }
+    if (opisy.empty()) return true;
+    std::string lista;
+    for (const auto& o : opisy) lista += (lista.empty() ? "" : "; ") + o;
+    const std::string_view forma = nazwaDeklaracji(v_->id.family);
+    host::HYKERR(2861,
+                 fmt::format("Informacja {}: pozycje bez kodu kraju kontrahenta: {}.", forma, lista),
+                 akceptacja ? fmt::format("Informacji {} bez kodu kraju nie można zaakceptować: podaj kod kraju "
+                                          "(prefiks NIP) na karcie kontrahenta i przelicz informację.",
+                                          forma)
+                            : std::string("Podaj kod kraju (prefiks NIP) na karcie kontrahenta i przelicz informację; "
+                                          "bez niego informacji nie można zaakceptować."));
+    return false;
 }
 
 std::pair<Short, Short> SummaryData::wersjePozniejszychKorekt() const {

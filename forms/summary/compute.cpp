@@ -86,7 +86,7 @@ Step SummaryData::ObliczFormularz() {
     // the record's, which the declaration takes from a computation that ran. The quarterly flag
     // follows the kind where the record computes quarters.
     const Short wersja = v_->hooks.workingVersion ? Wersja : v_->id.ponWersja;
-    const Byte kwartalnie = v_->period.quarterlyCompute && kwartalna() ? 1 : 0;
+    const Byte kwartalnie = kwartalnieObliczenia();
     std::array<WierszeSekcji, 3> wierszeVat27;
     const bool vat27 = v_->adapter == Adapter::Vat27;
     const Short obliczono = vat27 ? obliczVat27(p.Rok, p.Miesiac, wierszeVat27, TypPodatku == v_->id.quarterlyKind ? 1 : 0,
@@ -113,6 +113,9 @@ Step SummaryData::ObliczFormularz() {
         else GrupujPozycjeSekcji(s);
     }
     if (v_->hooks.afterCompute) v_->hooks.afterCompute(*this);
+    // A position without its country code is computed and shown, and named, so that the user
+    // mends the card before the acceptance, which refuses it.
+    (void)PozycjeMajaKraj(false);
     if (correction()) {
         SumujKorekty();
         if (bezPar && !paryCoSPrzeniesione.empty()) {

@@ -1,6 +1,7 @@
 // The compute action over a double of the computation service: the sections are rebuilt only
 // when it ran; a failure changes nothing and closes nothing; a correction carries the call-off
 // stock positions of the corrected declaration over.
+#include "forms/summary/registry.h"
 #include "forms/summary/summary_fixture.h"
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
@@ -268,6 +269,68 @@ TEST_F(SummaryCompute, ReceiptThatApprovesInTheFormOnly) {
     EXPECT_EQ(ile(przed), 2);
     EXPECT_EQ(ile("SELECT PON_OpeZatNumer FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)),
               host::Grupa_konfiguracji().OperatorNumer);
+}
+
+}  // namespace
+
+namespace {
+
+// Every VAT-UE and VAT-UEK version: a position (of a correction, an is row) with a VAT number but
+// no country code refuses the acceptance with its NIP and the documents the register gives for it;
+// with its code, or as a correction's emptied row, it passes. The VAT-27 forms' positions are
+// domestic and need none.
+TEST_F(SummaryCompute, APositionWithoutItsCountryIsRefusedInEveryEuVersion) {
+    using Dokumenty = std::string(Short, Short, Byte, std::string, std::string);
+    std::vector<std::string> zapytane;
+    host::ExportOverride<Dokumenty> o("DOKUMENTYPOZYCJIUE", [&](Short, Short, Byte, std::string kraj, std::string nip) {
+        EXPECT_EQ(kraj, "");
+        zapytane.push_back(nip);
+        return std::string("ŁĄCZNIK: WNT 1/10/2026");
+    });
+    int sprawdzone = 0;
+    for (const summary::SummaryVersion* v : summary::registeredVersions()) {
+        SCOPED_TRACE(std::string(v->id.exportName));
+        const bool ue = v->id.family == summary::Family::VatUe || v->id.family == summary::Family::VatUek;
+        auto f = std::make_unique<summary::SummaryData>(*v, v->id.monthlyKind);
+        host::db::CLEAR<PodNag>();
+        host::db::buf<PodNag>().Rok = 2026;
+        host::db::buf<PodNag>().Miesiac = 10;
+        auto pozycja = [&](std::string kraj, std::string nip, const char* kwota) {
+            for (auto& s : f->sekcje) {
+                if (!s.def) continue;
+                s.detale.free();
+                summary::WierszSekcji w;
+                w.Kraj = kraj;
+                w.Nip = nip;
+                w.Wartosc = *Decimal::parse(kwota);
+                w.Jest = 1;
+                s.detale.add(w);
+            }
+        };
+        struct Przypadek {
+            const char* kraj;
+            const char* nip;
+            const char* kwota;
+            bool przyjeta;
+        };
+        const Przypadek przypadki[] = {{"", "7251804372", "100", !ue}, {"DE", "7251804372", "100", true},
+                                       {"", "", "0", true}, {"", "", "5", !ue}};
+        for (const auto& p : przypadki) {
+            SCOPED_TRACE(std::string(p.kraj) + "|" + p.nip + "|" + p.kwota);
+            pozycja(p.kraj, p.nip, p.kwota);
+            host::svc::clearShownMessages();
+            zapytane.clear();
+            EXPECT_EQ(f->PozycjeMajaKraj(true), p.przyjeta);
+            const auto* m = pokazano(2861);
+            ASSERT_EQ(m != nullptr, !p.przyjeta);
+            if (!m) continue;
+            EXPECT_EQ(zapytane, std::vector<std::string>{p.nip});
+            EXPECT_NE(m->texts[0].find("ŁĄCZNIK: WNT 1/10/2026"), std::string::npos) << m->texts[0];
+            EXPECT_NE(m->texts[1].find("nie można zaakceptować"), std::string::npos) << m->texts[1];
+        }
+        if (ue) ++sprawdzone;
+    }
+    EXPECT_GT(sprawdzone, 0);
 }
 
 }  // namespace

@@ -167,6 +167,8 @@ public:
     // ---- period (header.cpp) -------------------------------------------------------------------------
     // The form's kind is its quarterly one: the period number is a quarter.
     bool kwartalna() const { return TypPodatku == v_->id.quarterlyKind; }
+    // The computation reads the period as a quarter (the record computes quarters of its quarterly kind).
+    Byte kwartalnieObliczenia() const { return v_->period.quarterlyCompute && kwartalna() ? 1 : 0; }
     // The form serves quarters (of its quarterly kind; a monthly declaration of one of their
     // months counts in its period checks).
     bool kwartalami() const { return v_->period.kind != PeriodKind::Monthly; }
@@ -211,6 +213,11 @@ public:
 
     // ---- checks (checks.cpp) -------------------------------------------------------------------------
     Step SprawdzOkres();
+    // Every position of a VAT-UE or VAT-UEK (of a correction, every is row) that names a contractor
+    // has its country code; else each such position is named with its contractor and documents in
+    // one message, whose hint says what to do before the computation is accepted (`akceptacja`:
+    // that the acceptance is refused). False when one lacks it.
+    bool PozycjeMajaKraj(bool akceptacja) const;
 
     // ---- sending state (status.cpp) ------------------------------------------------------------------
     Step UstawStatusWysylki();

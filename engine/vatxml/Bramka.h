@@ -40,7 +40,7 @@ struct ZakresBramki {
     Short odWersji, doWersji;   // PON_Wersja, both included
 };
 inline constexpr ZakresBramki ZakresyBramki[] = {
-    {vatlist::typ::VAT7, 18, 21},   // VAT-7 (17) .. VAT-7 (20)
+    {vatlist::typ::VAT7, 10, 21},   // VAT-7 (9) .. VAT-7 (20)
     {vatlist::typ::VAT7K, 5, 14},   // VAT-7K (5) .. VAT-7K (14)
     {vatlist::typ::VAT7D, 2, 8},    // VAT-7D (2) .. VAT-7D (8)
     {vatlist::typ::VATUE, 1, 7},    // VAT-UE (1) .. VAT-UE (5)

@@ -12,7 +12,8 @@ hyk_script_test(hyk_miesiac_firmy
   TIMEOUT 600
   EXPECT "== pierwszy =="
          "zgodne: VAT-7 (20) passes its schema"
-         "zgodne: JPK_V7M passes its schema"
+         "zgodne: JPK_V7M of 11 passes its schema"
+         "zgodne: JPK_V7M of 11: the taxpayer's NIP = 5252498634"
          "== drugi =="
          "zgodne: the change: register file = 1"
          "niezgodności: 0"

@@ -2,23 +2,27 @@
 # A month of a company that files monthly, or a quarter of a natural person that files quarterly
 # (OKRES `kwartal`), from an empty company (`hyk --db FILE init`) to every file, as a user does it
 # with the README's commands: another program's register file imported through the register
-# window, the period's VAT-7 (20) or VAT-7K (14), each month's VAT-UE (5) and JPK_V7M or JPK_V7K
-# (the declaration part in the period's last month alone) made in their windows, accepted and
-# saved, each written to its file, and each month's register written back to its own file and
+# window, the period's VAT-7 (20) or VAT-7K (14) with its bad-debt relief (VAT-ZD), filed, then a
+# late purchase imported and the declaration corrected, each month's VAT-UE (5) and JPK_V7M or
+# JPK_V7K (the declaration part in the period's last month alone) made in their windows, accepted
+# and saved, each written to its file, and each month's register written back to its own file and
 # imported into a second new company. Every file must pass its schema (the project's
 # catalog, as the export's own check finds it), and every figure is reconciled with the register
 # by this script's own queries over the stored documents, never by the program's computations:
-# the VAT-7's boxes with the register's sums of the period by kind and rate, the JPK's declaration
-# part with the VAT-7 file, each JPK's rows with its month's documents (count, numbers, dates, NIPs
-# with their prefixes), each VAT-UE's positions with its month's EU documents by contractor and
-# country, every file's taxpayer with the company's row, and the second company's cards and VAT-UE
-# computation with the first's. Then one register line is changed and the period is made again:
-# the change shows in every file.
+# the VAT-7's boxes with the register's sums of the period by kind and rate (the filed one with the
+# register before the late purchase, the correction with it), the VAT-ZD's positions with the
+# unpaid invoices and the register's correction document, the JPK's declaration part with the
+# VAT-7 file, each JPK's rows with its month's documents (count, numbers, dates, NIPs with their
+# prefixes), each VAT-UE's positions with its month's EU documents by contractor and country, every
+# file's taxpayer with the company's row, and the second company's cards and VAT-UE computation
+# with the first's. Then one register line is changed and the period is made again: the change
+# shows in every file.
 #
 #   miesiac_firmy.sh HYK DB DATA SRC "EXPECT;..." ["UNEXPECTED;..." [kwartal]]
 #
-# DATA is the import file; SRC the source folder (its xsd/ holds the schemas). Each check prints
-# "zgodne: ..." or "NIEZGODNE: ..."; the test expects the closing line and no "NIEZGODNE".
+# DATA is the import file, its last line the late purchase; SRC the source folder (its xsd/ holds
+# the schemas). Each check prints "zgodne: ..." or "NIEZGODNE: ..."; the test expects the closing
+# line and no "NIEZGODNE".
 set -u
 if [ $# -lt 5 ]; then
     echo "usage: $0 HYK DB DATA SRC EXPECT [UNEXPECTED [kwartal]]" >&2
@@ -33,13 +37,16 @@ ROK=2026
 # typed in its form, its type and stored period) and the JPK (the list's row, menu item, its
 # definition's id).
 if [ "$okres" = kwartal ]; then
-    MIESIACE="10 11 12" V7="VAT-7K (14)" V7_TYP=VAT-7K V7_MENU=VAT7K14 V7_OKRES=4 V7_GID=7696
+    MIESIACE="10 11 12" V7="VAT-7K (14)" V7_TYP=VAT-7K V7_MENU=VAT7K14 V7_OKRES=4 V7_GID=7696 V7_OKNO=VAT_7K_14
     JPK=JPK_V7K JPK_WIERSZ='select ?sSymbol JPK_V7M(K)\n' JPK_MENU="JPK_V7K wersja 1" JPK_DPN=607
 else
-    MIESIACE=11 V7="VAT-7 (20)" V7_TYP=VAT-7 V7_MENU=VAT720 V7_OKRES=11 V7_GID=2768
+    MIESIACE=11 V7="VAT-7 (20)" V7_TYP=VAT-7 V7_MENU=VAT720 V7_OKRES=11 V7_GID=2768 V7_OKNO=VAT_7_20
     JPK=JPK_V7M JPK_WIERSZ= JPK_MENU="JPK_V7M wersja 1" JPK_DPN=606
 fi
 OSTATNI=${MIESIACE##* } PIERWSZY=${MIESIACE%% *}
+# The period's first and last day, as SQL's dates.
+OD=$(printf '%04d-%02d-01' $ROK $PIERWSZY)
+DO=$(date -d "$(printf '%04d-%02d-01' $ROK $OSTATNI) +1 month -1 day" +%F)
 bledy=0
 
 # Every row of a query but its header: plain SQL over the stored rows, on one line. A failed query
@@ -57,8 +64,9 @@ rows() {
 }
 # One value of a query (its last line).
 q() { rows "$1" "$2" | tail -n 1; }
-# The text of the first element of that local name in a file ("" when there is none).
-x() { xmllint --xpath "string((//*[local-name()='$2'])[1])" "$1" 2>/dev/null; }
+# The text of the first element of that local name in a file, outside its attachments ("" when
+# there is none): a VAT-ZD attachment numbers its own boxes.
+x() { xmllint --xpath "string((//*[local-name()='$2'][not(ancestor::*[local-name()='Zalaczniki'])])[1])" "$1" 2>/dev/null; }
 # An amount as the files write it: a whole number, 0 when absent.
 kw() { local v; v=$(x "$1" "$2"); echo "${v:-0}"; }
 zgodne() {
@@ -176,15 +184,54 @@ sprawdz_jpk_wiersze() {   # DB JPK
     zgodne "JPK sales rows" "$(x "$j" LiczbaWierszySprzedazy)" "$(q "$b" "SELECT count(*) $K AND N.TRN_VatTyp = 2")"
     zgodne "JPK purchase rows" "$(x "$j" LiczbaWierszyZakupow)" "$(q "$b" "SELECT count(*) $K AND N.TRN_VatTyp = 1")"
     zgodne "JPK output tax" "$(x "$j" PodatekNalezny)" "$(suma "$b" "V.TRV_VatP + V.TRV_VatR" "$SPRZ")"
-    # Each sale and purchase row as the register has its document.
+    # Each sale and purchase row as the register has its document; the bad-debt correction the
+    # program makes (kind 35) under its own number.
+    local NR="CASE WHEN N.TRN_TrNTyp = 35 THEN printf('KZDS-%d/%02d/%d', N.TRN_TrNNumer, N.TRN_TrNMiesiac, N.TRN_TrNRok)
+              ELSE N.TRN_DokumentObcy END"
     wiersze_jpk "$j" SprzedazWiersz DowodSprzedazy "DataWystawienia" KodKrajuNadaniaTIN NrKontrahenta >"$dir/jpk_s"
-    rows "$b" "SELECT N.TRN_DokumentObcy || ' ' || $D || ' ' || $NIP $K AND N.TRN_VatTyp = 2" | sort >"$dir/rej_s"
+    rows "$b" "SELECT $NR || ' ' || $D || ' ' || $NIP $K AND N.TRN_VatTyp = 2" | sort >"$dir/rej_s"
     zgodne "JPK sales rows (number, issue date, NIP)" "$(tr '\n' ';' <"$dir/jpk_s")" "$(tr '\n' ';' <"$dir/rej_s")"
     wiersze_jpk "$j" ZakupWiersz DowodZakupu "DataZakupu DataWplywu" KodKrajuNadaniaTIN NrDostawcy >"$dir/jpk_z"
     # A purchase as the register window shows it: bought on its "Data wyst./odpraw." (the import's
     # field 3), received on its VAT date ("Data wpływu").
     rows "$b" "SELECT N.TRN_DokumentObcy || ' ' || $D || ' ' || $DV || ' ' || $NIP $K AND N.TRN_VatTyp = 1" | sort >"$dir/rej_z"
     zgodne "JPK purchase rows (number, issue and receipt dates, NIP)" "$(tr '\n' ';' <"$dir/jpk_z")" "$(tr '\n' ';' <"$dir/rej_z")"
+    zgodne "JPK rows of a bad-debt correction" "$(xmllint --xpath "count(//*[local-name()='KorektaPodstawyOpodt'])" "$j")" \
+        "$(q "$b" "SELECT count(*) $K AND N.TRN_VatTyp = 2 AND N.TRN_TrNTyp = 35")"
+}
+
+# The bad-debt relief: the VAT-ZD's positions are the sales invoices whose payment is still due and
+# whose 90th day after the due date falls in the period, each with its taxed lines; the register
+# holds the correction document of them, with the amounts taken back.
+sprawdz_zd() {   # DB VAT7
+    local b=$1 f=$2 g i n
+    local ZD="FROM HYK.TraPlat P JOIN HYK.TraNag N ON N.TRN_GIDTyp = P.TRP_GIDTyp AND N.TRN_GIDNumer = P.TRP_GIDNumer
+              JOIN HYK.TraVat V ON V.TRV_GIDTyp = N.TRN_GIDTyp AND V.TRV_GIDNumer = N.TRN_GIDNumer
+              JOIN HYK.KntKarty K ON K.KNT_GIDNumer = N.TRN_KntNumer
+              WHERE N.TRN_VatTyp = 2 AND N.TRN_TrNTyp = 1 AND P.TRP_Pozostaje > 0 AND V.TRV_FlagaVat = 1 AND V.TRV_VatP + V.TRV_VatR <> 0
+              AND date('1800-12-28', '+' || (P.TRP_Termin + 90) || ' days') BETWEEN '$OD' AND '$DO'"
+    local d="date('1800-12-28', '+' || N.TRN_Data2 || ' days')" t="date('1800-12-28', '+' || P.TRP_Termin || ' days')"
+    zgodne "$V7 P_70 (VAT-ZD)" "$(x "$f" P_70)" 1
+    n=$(xmllint --xpath "count(//*[local-name()='P_B'])" "$f" 2>/dev/null)
+    for i in $(seq 1 "${n:-0}"); do
+        local line=
+        for g in P_BC P_BD1 P_BD2 P_BE P_BF P_BG; do
+            line="$line${line:+ }$(xmllint --xpath "string((//*[local-name()='P_B'])[$i]/*[local-name()='$g'])" "$f")"
+        done
+        echo "$line"
+    done | sort >"$dir/zd_p"
+    rows "$b" "SELECT K.KNT_NipE || ' ' || N.TRN_DokumentObcy || ' ' || $d || ' ' || $t || ' ' ||
+               CAST(round(sum(V.TRV_NettoP + V.TRV_NettoR)) AS INTEGER) || ' ' || CAST(round(sum(V.TRV_VatP + V.TRV_VatR)) AS INTEGER)
+               $ZD GROUP BY N.TRN_GIDNumer, P.TRP_GIDLp" | sort >"$dir/zd_r"
+    zgodne "VAT-ZD positions (NIP, number, dates, net, VAT)" "$(tr '\n' ';' <"$dir/zd_p")" "$(tr '\n' ';' <"$dir/zd_r")"
+    local netto vat
+    netto=$(q "$b" "SELECT CAST(round(coalesce(sum(V.TRV_NettoP + V.TRV_NettoR), 0)) AS INTEGER) $ZD")
+    vat=$(q "$b" "SELECT CAST(round(coalesce(sum(V.TRV_VatP + V.TRV_VatR), 0)) AS INTEGER) $ZD")
+    local zal="//*[local-name()='Zalaczniki']//*[local-name()"
+    zgodne "VAT-ZD P_10 (net)" "$(xmllint --xpath "string(($zal='P_10'])[1])" "$f")" "$netto"
+    zgodne "VAT-ZD P_11 (VAT)" "$(xmllint --xpath "string(($zal='P_11'])[1])" "$f")" "$vat"
+    zgodne "the register's bad-debt correction (net)" "$(suma "$b" "V.TRV_NettoP + V.TRV_NettoR" "N.TRN_TrNTyp = 35")" "$((-netto))"
+    zgodne "the register's bad-debt correction (VAT)" "$(suma "$b" "V.TRV_VatP + V.TRV_VatR" "N.TRN_TrNTyp = 35")" "$((-vat))"
 }
 
 # The VAT-UE's positions are the EU documents of the month, summed by contractor: supplies
@@ -225,8 +272,38 @@ podmiot() {   # DB FILE NAME [birth]
     fi
 }
 
-# The whole period on a new company from the import file: the files land in $dir/NAME-pliki, a
-# month's own ones named by the month.
+# The period's declaration with its bad-debt relief, as a user makes it: box 70 "1. tak", the
+# VAT-ZD's positions generated and accepted with a correction document each, saved; opened again,
+# the correction documents generated into the register, then the declaration computed, accepted,
+# saved and written to FILE. A correction declaration ("2. korekta deklaracji") gives the notice
+# again: its relief's correction documents are already in the register.
+deklaracja() {   # NAME DB FILE [korekta]
+    local name=$1 b=$2 plik=$3 id
+    {
+        printf 'select ?sTypDeklaracji %s\nmenu %s\ntype ?PON:Miesiac %s\n' $V7_TYP $V7_MENU $V7_OKRES
+        [ -z "${4:-}" ] || printf 'select ?CurrentTab 2\npress ?Option5:Radio4\n'
+        printf 'select ?CurrentTab 4\nselect ?VAT7:Liczba_195 1\nselect ?CurrentTab 10\npress ?btnPrzelczVATZD\nselect ?sZDStatus Zaakceptowana\n'
+        if [ -z "${4:-}" ]; then
+            printf 'select ?ListZDTypKor Pojedynczo\npress ?Cli_Zapisz\nclose\n'
+        else
+            printf 'press ?PrzeliczButton\nselect ?CurrentTab 1\nselect ?sStatus Zaakceptowana\npress ?Cli_Zapisz\nclose\n'
+        fi
+    } >"$dir/$name-vat7.txt"
+    run "$name-vat7" --db "$b" --script "$dir/$name-vat7.txt" VAT7LISTA
+    id=$(q "$b" "SELECT max(PON_GIDNumer) FROM HYK.PodNag WHERE PON_GIDTyp = $V7_GID AND PON_Rok = $ROK AND PON_Miesiac = $V7_OKRES")
+    if [ -z "${4:-}" ]; then
+        printf 'select ?CurrentTab 10\npress ?btnWZDGenerujKorVat\npress ?PrzeliczButton\nselect ?CurrentTab 1\nselect ?sStatus Zaakceptowana\npress ?Cli_Zapisz\n' >"$dir/$name-vat7b.txt"
+        run "$name-vat7b" --db "$b" --script "$dir/$name-vat7b.txt" --podnag "$id" --request 2 $V7_OKNO $ROK $V7_OKRES
+        grep -F 'Wygenerowano dokument' "$dir/$name-vat7b.out"
+    fi
+    echo "answer $plik" >"$dir/$name-a1"
+    run "$name-x1" --db "$b" --script "$dir/$name-a1" --podnag "$id" EKSPORTXMLVAT7 "$id" 0
+    [ -f "$plik" ] || { cat "$dir/$name-"*.out; fail "$name: no $plik written"; }
+}
+
+# The whole period on a new company from the import file, all but its last line (a purchase that
+# comes late: the declaration is filed without it and corrected): the files land in $dir/NAME-pliki,
+# a month's own ones named by the month.
 miesiac() {   # NAME DATA
     local name=$1 plik=$2 b="$dir/$1.db" out="$dir/$1-pliki" m id
     mkdir -p "$out"
@@ -240,15 +317,24 @@ miesiac() {   # NAME DATA
     run "$name-wewn" --db "$b" sql "UPDATE HYK.UstawieniaUzytkownika SET USU_Wartosc = 'WEWN' WHERE USU_OpeNumer = 0 AND USU_Klucz = 'Grupa_konfiguracji' AND USU_Nazwa = 'RejestrWewnetrznychImportu'"
     run "$name-folder" --db "$b" sql "INSERT INTO HYK.UstawieniaUzytkownika (USU_ID, USU_OpeNumer, USU_Klucz, USU_Nazwa, USU_Wartosc) SELECT max(USU_ID) + 1, 1, 'Software\HYK\ZIDAR\Intrastat', 'Katalog', '$out' FROM HYK.UstawieniaUzytkownika"
     run "$name-folder2" --db "$b" sql "UPDATE HYK.UstawieniaUzytkownika SET USU_Wartosc = '$out' WHERE USU_OpeNumer = 0 AND USU_Klucz = 'Grupa_konfiguracji' AND USU_Nazwa = 'FolderEksportu'"
-    printf 'press ?ImportButton\nanswer %s\nclose\n' "$plik" >"$dir/$name-import.txt"
+    head -n -1 "$plik" >"$dir/$name-1.dane"
+    tail -n 1 "$plik" >"$dir/$name-2.dane"
+    printf 'press ?ImportButton\nanswer %s\nclose\n' "$dir/$name-1.dane" >"$dir/$name-import.txt"
     run "$name-import" --db "$b" --script "$dir/$name-import.txt" LISTAREJESTRVAT 0 0 0
     grep -E 'Zaimportowano dokumentów' "$dir/$name-import.out"
-    printf 'select ?sTypDeklaracji %s\nmenu %s\ntype ?PON:Miesiac %s\npress ?PrzeliczButton\nselect ?sStatus Zaakceptowana\npress ?Cli_Zapisz\nclose\n' \
-        $V7_TYP $V7_MENU $V7_OKRES >"$dir/$name-vat7.txt"
-    run "$name-vat7" --db "$b" --script "$dir/$name-vat7.txt" VAT7LISTA
-    id=$(q "$b" "SELECT PON_GIDNumer FROM HYK.PodNag WHERE PON_GIDTyp = $V7_GID AND PON_Rok = $ROK AND PON_Miesiac = $V7_OKRES")
-    echo "answer $out/vat7.xml" >"$dir/$name-a1"
-    run "$name-x1" --db "$b" --script "$dir/$name-a1" --podnag "$id" EKSPORTXMLVAT7 "$id" 0
+    deklaracja "$name" "$b" "$out/vat7-pierwotna.xml"
+    # The declaration as filed, against the register of then.
+    echo "-- $name: the declaration filed --"
+    schemat "$V7" "$out/vat7-pierwotna.xml"
+    okres "$MIESIACE"
+    sprawdz_vat7 "$b" "$out/vat7-pierwotna.xml"
+    sprawdz_zd "$b" "$out/vat7-pierwotna.xml"
+    zgodne "$V7 filed: CelZlozenia" "$(x "$out/vat7-pierwotna.xml" CelZlozenia)" 1
+    # The late purchase, then the correction.
+    printf 'press ?ImportButton\nanswer %s\nclose\n' "$dir/$name-2.dane" >"$dir/$name-import-2.txt"
+    run "$name-import-2" --db "$b" --script "$dir/$name-import-2.txt" LISTAREJESTRVAT 0 0 0
+    grep -E 'Zaimportowano dokumentów' "$dir/$name-import-2.out"
+    deklaracja "$name-korekta" "$b" "$out/vat7.xml" korekta
     for m in $MIESIACE; do
         printf 'select ?CurrentTab 2\nmenu VATUE_5\ntype ?PON:Miesiac %s\npress ?PrzeliczButton\nselect ?sStatus Zaakceptowana\npress ?Cli_Zapisz\nclose\n' $m >"$dir/$name-vatue$m.txt"
         run "$name-vatue$m" --db "$b" --script "$dir/$name-vatue$m.txt" VAT7LISTA
@@ -266,7 +352,6 @@ miesiac() {   # NAME DATA
             [ -f "$out/$f" ] || { cat "$dir/$name-"*.out; fail "$name: no $f written"; }
         done
     done
-    [ -f "$out/vat7.xml" ] || { cat "$dir/$name-"*.out; fail "$name: no vat7.xml written"; }
 }
 
 sprawdz() {   # NAME
@@ -279,6 +364,14 @@ sprawdz() {   # NAME
     done
     okres "$MIESIACE"
     sprawdz_vat7 "$b" "$out/vat7.xml"
+    sprawdz_zd "$b" "$out/vat7.xml"
+    # The correction: its purpose, and it differs from the declaration filed by the late purchase.
+    zgodne "$V7 correction: CelZlozenia" "$(x "$out/vat7.xml" CelZlozenia)" 2
+    local pozny="N.TRN_DokumentObcy = '$(cut -d, -f6 "$dir/$name-2.dane")'" n
+    for n in "45 V.TRV_NettoP + V.TRV_NettoR" "46 V.TRV_VatP + V.TRV_VatR"; do
+        zgodne "$V7 correction: P_${n%% *} less the filed one's" "$(($(kw "$out/vat7.xml" P_${n%% *}) - $(kw "$out/vat7-pierwotna.xml" P_${n%% *})))" \
+            "$(suma "$b" "${n#* }" "$ZAK AND $pozny")"
+    done
     if [ "$okres" = kwartal ]; then
         zgodne "$V7 quarter" "$(x "$out/vat7.xml" Kwartal)" $V7_OKRES
         zgodne "$JPK of $OSTATNI: the declaration's quarter" "$(x "$out/jpk-$OSTATNI.xml" Kwartal)" $V7_OKRES

@@ -1,31 +1,52 @@
 #!/bin/bash
-# A month of a company that files monthly, from an empty company (`hyk --db FILE init`) to every
-# file, as a user does it with the README's commands: another program's register file imported
-# through the register window, the month's VAT-7 (20), VAT-UE (5) and JPK_V7M made in their
-# windows, accepted and saved, each written to its file, and the register written back to its own
-# file and imported into a second new company. Every file must pass its schema (the project's
+# A month of a company that files monthly, or a quarter of a natural person that files quarterly
+# (OKRES `kwartal`), from an empty company (`hyk --db FILE init`) to every file, as a user does it
+# with the README's commands: another program's register file imported through the register
+# window, the period's VAT-7 (20) or VAT-7K (14) with its bad-debt relief (VAT-ZD), filed, then a
+# late purchase imported and the declaration corrected, each month's VAT-UE (5) and JPK_V7M or
+# JPK_V7K (the declaration part in the period's last month alone) made in their windows, accepted
+# and saved, each written to its file, and each month's register written back to its own file and
+# imported into a second new company. Every file must pass its schema (the project's
 # catalog, as the export's own check finds it), and every figure is reconciled with the register
 # by this script's own queries over the stored documents, never by the program's computations:
-# the VAT-7's boxes with the register's sums by kind and rate, the JPK's declaration part with the
-# VAT-7 file, the JPK's rows with the register's documents (count, numbers, dates, NIPs with their
-# prefixes), the VAT-UE's positions with the EU documents by contractor and country, and the second
-# company's cards and VAT-UE computation with the first's. Then one register line is changed and
-# the month is made again: the change shows in every file.
+# the VAT-7's boxes with the register's sums of the period by kind and rate (the filed one with the
+# register before the late purchase, the correction with it), the VAT-ZD's positions with the
+# unpaid invoices and the register's correction document, the JPK's declaration part with the
+# VAT-7 file, each JPK's rows with its month's documents (count, numbers, dates, NIPs with their
+# prefixes), each VAT-UE's positions with its month's EU documents by contractor and country, every
+# file's taxpayer with the company's row, and the second company's cards and VAT-UE computation
+# with the first's. Then one register line is changed and the period is made again: the change
+# shows in every file.
 #
-#   miesiac_firmy.sh HYK DB DATA SRC "EXPECT;..." ["UNEXPECTED;..."]
+#   miesiac_firmy.sh HYK DB DATA SRC "EXPECT;..." ["UNEXPECTED;..." [kwartal]]
 #
-# DATA is the import file; SRC the source folder (its xsd/ holds the schemas). Each check prints
-# "zgodne: ..." or "NIEZGODNE: ..."; the test expects the closing line and no "NIEZGODNE".
+# DATA is the import file, its last line the late purchase; SRC the source folder (its xsd/ holds
+# the schemas). Each check prints "zgodne: ..." or "NIEZGODNE: ..."; the test expects the closing
+# line and no "NIEZGODNE".
 set -u
 if [ $# -lt 5 ]; then
-    echo "usage: $0 HYK DB DATA SRC EXPECT [UNEXPECTED]" >&2
+    echo "usage: $0 HYK DB DATA SRC EXPECT [UNEXPECTED [kwartal]]" >&2
     exit 2
 fi
-hyk=$1 db=$2 data=$3 src=$4 expect=$5 unexpected=${6:-}
+hyk=$1 db=$2 data=$3 src=$4 expect=$5 unexpected=${6:-} okres=${7:-miesiac}
 . "$(dirname "$0")/sesja_demo.sh"
 . "$(dirname "$0")/sprawdz_wyjscie.sh"
 export XML_CATALOG_FILES="$src/xsd/catalog.xml"
-ROK=2026 MIES=11
+ROK=2026
+# What the period's filer makes: the months, the declaration (its list tab, menu item, the period
+# typed in its form, its type and stored period) and the JPK (the list's row, menu item, its
+# definition's id).
+if [ "$okres" = kwartal ]; then
+    MIESIACE="10 11 12" V7="VAT-7K (14)" V7_TYP=VAT-7K V7_MENU=VAT7K14 V7_OKRES=4 V7_GID=7696 V7_OKNO=VAT_7K_14
+    JPK=JPK_V7K JPK_WIERSZ='select ?sSymbol JPK_V7M(K)\n' JPK_MENU="JPK_V7K wersja 1" JPK_DPN=607
+else
+    MIESIACE=11 V7="VAT-7 (20)" V7_TYP=VAT-7 V7_MENU=VAT720 V7_OKRES=11 V7_GID=2768 V7_OKNO=VAT_7_20
+    JPK=JPK_V7M JPK_WIERSZ= JPK_MENU="JPK_V7M wersja 1" JPK_DPN=606
+fi
+OSTATNI=${MIESIACE##* } PIERWSZY=${MIESIACE%% *}
+# The period's first and last day, as SQL's dates.
+OD=$(printf '%04d-%02d-01' $ROK $PIERWSZY)
+DO=$(date -d "$(printf '%04d-%02d-01' $ROK $OSTATNI) +1 month -1 day" +%F)
 bledy=0
 
 # Every row of a query but its header: plain SQL over the stored rows, on one line. A failed query
@@ -43,8 +64,9 @@ rows() {
 }
 # One value of a query (its last line).
 q() { rows "$1" "$2" | tail -n 1; }
-# The text of the first element of that local name in a file ("" when there is none).
-x() { xmllint --xpath "string((//*[local-name()='$2'])[1])" "$1" 2>/dev/null; }
+# The text of the first element of that local name in a file, outside its attachments ("" when
+# there is none): a VAT-ZD attachment numbers its own boxes.
+x() { xmllint --xpath "string((//*[local-name()='$2'][not(ancestor::*[local-name()='Zalaczniki'])])[1])" "$1" 2>/dev/null; }
 # An amount as the files write it: a whole number, 0 when absent.
 kw() { local v; v=$(x "$1" "$2"); echo "${v:-0}"; }
 zgodne() {
@@ -79,11 +101,16 @@ run() {   # run NAME ARGS...: a hyk command whose failure fails the test
     [ "$rc" = 0 ] || { cat "$dir/$name.out"; fail "$name ended with $rc"; }
 }
 
-# The register's figures, by the stored documents of the month. Sales are the register's sales side
-# (TRN_VatTyp 2), purchases its purchase side (1); a line's amounts are its net and VAT of either
-# side (TRV_NettoP + TRV_NettoR, TRV_VatP + TRV_VatR).
-W="FROM HYK.TraNag N JOIN HYK.TraVat V ON V.TRV_GIDTyp = N.TRN_GIDTyp AND V.TRV_GIDNumer = N.TRN_GIDNumer
-   WHERE N.TRN_VatRok = $ROK AND N.TRN_VatMiesiac = $MIES"
+# The register's figures, by the stored documents of the months MIES (a list for SQL's IN, set by
+# `okres`). Sales are the register's sales side (TRN_VatTyp 2), purchases its purchase side (1); a
+# line's amounts are its net and VAT of either side (TRV_NettoP + TRV_NettoR, TRV_VatP + TRV_VatR).
+okres() {   # okres "MONTH..."
+    MIES=$(echo $1 | tr ' ' ,)
+    W="FROM HYK.TraNag N JOIN HYK.TraVat V ON V.TRV_GIDTyp = N.TRN_GIDTyp AND V.TRV_GIDNumer = N.TRN_GIDNumer
+       WHERE N.TRN_VatRok = $ROK AND N.TRN_VatMiesiac IN ($MIES)"
+    W_UE="FROM HYK.TraNag N JOIN HYK.TraVat V ON V.TRV_GIDTyp = N.TRN_GIDTyp AND V.TRV_GIDNumer = N.TRN_GIDNumer
+          JOIN HYK.KntKarty K ON K.KNT_GIDNumer = N.TRN_KntNumer WHERE N.TRN_VatRok = $ROK AND N.TRN_VatMiesiac IN ($MIES)"
+}
 suma() { q "$1" "SELECT CAST(round(coalesce(sum($2), 0)) AS INTEGER) $W AND $3"; }
 SPRZ="N.TRN_VatTyp = 2" ZAK="N.TRN_VatTyp = 1" KRAJ="N.TRN_ExpoNorm = 1"
 
@@ -109,19 +136,19 @@ sprawdz_vat7() {   # sprawdz_vat7 DB FILE
     R[44]=$(suma "$b" "V.TRV_VatP + V.TRV_VatR" "$ZAK AND V.TRV_OdliczeniaVat = 1 AND V.TRV_RodzajZakupu IN (3, 4)")
     R[45]=$(suma "$b" "V.TRV_NettoP + V.TRV_NettoR" "$ZAK AND V.TRV_OdliczeniaVat = 1 AND V.TRV_RodzajZakupu NOT IN (3, 4)")
     R[46]=$(suma "$b" "V.TRV_VatP + V.TRV_VatR" "$ZAK AND V.TRV_OdliczeniaVat = 1 AND V.TRV_RodzajZakupu NOT IN (3, 4)")
-    for n in 10 13 15 16 17 18 19 20 21 22 23 24 43 44 45 46; do zgodne "VAT-7 P_$n" "$(kw "$f" P_$n)" "${R[$n]}"; done
-    zgodne "VAT-7 P_27 + P_29" "$(($(kw "$f" P_27) + $(kw "$f" P_29)))" "${R[2729]}"
-    zgodne "VAT-7 P_28 + P_30" "$(($(kw "$f" P_28) + $(kw "$f" P_30)))" "${R[2830]}"
+    for n in 10 13 15 16 17 18 19 20 21 22 23 24 43 44 45 46; do zgodne "$V7 P_$n" "$(kw "$f" P_$n)" "${R[$n]}"; done
+    zgodne "$V7 P_27 + P_29" "$(($(kw "$f" P_27) + $(kw "$f" P_29)))" "${R[2729]}"
+    zgodne "$V7 P_28 + P_30" "$(($(kw "$f" P_28) + $(kw "$f" P_30)))" "${R[2830]}"
     # The totals as the form prints their rules, from the register's figures.
     local p40=$((R[10] + R[13] + R[15] + R[17] + R[19] + R[21] + R[22] + R[23] + R[2729]))
     local p41=$((R[16] + R[18] + R[20] + R[24] + R[2830]))
     local p51=$((R[44] + R[46]))
-    zgodne "VAT-7 P_40" "$(kw "$f" P_40)" "$p40"
-    zgodne "VAT-7 P_41" "$(kw "$f" P_41)" "$p41"
-    zgodne "VAT-7 P_51" "$(kw "$f" P_51)" "$p51"
-    zgodne "VAT-7 P_54 (to pay)" "$(kw "$f" P_54)" "$((p41 > p51 ? p41 - p51 : 0))"
-    zgodne "VAT-7 P_56 (surplus)" "$(kw "$f" P_56)" "$((p51 > p41 ? p51 - p41 : 0))"
-    zgodne "VAT-7 P_62 (carried)" "$(kw "$f" P_62)" "$((p51 > p41 ? p51 - p41 : 0))"
+    zgodne "$V7 P_40" "$(kw "$f" P_40)" "$p40"
+    zgodne "$V7 P_41" "$(kw "$f" P_41)" "$p41"
+    zgodne "$V7 P_51" "$(kw "$f" P_51)" "$p51"
+    zgodne "$V7 P_54 (to pay)" "$(kw "$f" P_54)" "$((p41 > p51 ? p41 - p51 : 0))"
+    zgodne "$V7 P_56 (surplus)" "$(kw "$f" P_56)" "$((p51 > p41 ? p51 - p41 : 0))"
+    zgodne "$V7 P_62 (carried)" "$(kw "$f" P_62)" "$((p51 > p41 ? p51 - p41 : 0))"
 }
 
 # The JPK_V7M's declaration part is the VAT-7's: boxes 10 to 36 under their own numbers, the rest
@@ -153,19 +180,58 @@ sprawdz_jpk_wiersze() {   # DB JPK
     local DV="printf('%04d-%02d-%02d', N.TRN_VatRok, N.TRN_VatMiesiac, N.TRN_VatDzien)"
     local NIP="coalesce(K.KNT_NipPrefiks, '') || '|' || coalesce(nullif(K.KNT_NipE, ''), 'BRAK')"
     local K="FROM HYK.TraNag N LEFT JOIN HYK.KntKarty K ON K.KNT_GIDNumer = N.TRN_KntNumer
-             WHERE N.TRN_VatRok = $ROK AND N.TRN_VatMiesiac = $MIES"
+             WHERE N.TRN_VatRok = $ROK AND N.TRN_VatMiesiac IN ($MIES)"
     zgodne "JPK sales rows" "$(x "$j" LiczbaWierszySprzedazy)" "$(q "$b" "SELECT count(*) $K AND N.TRN_VatTyp = 2")"
     zgodne "JPK purchase rows" "$(x "$j" LiczbaWierszyZakupow)" "$(q "$b" "SELECT count(*) $K AND N.TRN_VatTyp = 1")"
     zgodne "JPK output tax" "$(x "$j" PodatekNalezny)" "$(suma "$b" "V.TRV_VatP + V.TRV_VatR" "$SPRZ")"
-    # Each sale and purchase row as the register has its document.
+    # Each sale and purchase row as the register has its document; the bad-debt correction the
+    # program makes (kind 35) under its own number.
+    local NR="CASE WHEN N.TRN_TrNTyp = 35 THEN printf('KZDS-%d/%02d/%d', N.TRN_TrNNumer, N.TRN_TrNMiesiac, N.TRN_TrNRok)
+              ELSE N.TRN_DokumentObcy END"
     wiersze_jpk "$j" SprzedazWiersz DowodSprzedazy "DataWystawienia" KodKrajuNadaniaTIN NrKontrahenta >"$dir/jpk_s"
-    rows "$b" "SELECT N.TRN_DokumentObcy || ' ' || $D || ' ' || $NIP $K AND N.TRN_VatTyp = 2" | sort >"$dir/rej_s"
+    rows "$b" "SELECT $NR || ' ' || $D || ' ' || $NIP $K AND N.TRN_VatTyp = 2" | sort >"$dir/rej_s"
     zgodne "JPK sales rows (number, issue date, NIP)" "$(tr '\n' ';' <"$dir/jpk_s")" "$(tr '\n' ';' <"$dir/rej_s")"
     wiersze_jpk "$j" ZakupWiersz DowodZakupu "DataZakupu DataWplywu" KodKrajuNadaniaTIN NrDostawcy >"$dir/jpk_z"
     # A purchase as the register window shows it: bought on its "Data wyst./odpraw." (the import's
     # field 3), received on its VAT date ("Data wpływu").
     rows "$b" "SELECT N.TRN_DokumentObcy || ' ' || $D || ' ' || $DV || ' ' || $NIP $K AND N.TRN_VatTyp = 1" | sort >"$dir/rej_z"
     zgodne "JPK purchase rows (number, issue and receipt dates, NIP)" "$(tr '\n' ';' <"$dir/jpk_z")" "$(tr '\n' ';' <"$dir/rej_z")"
+    zgodne "JPK rows of a bad-debt correction" "$(xmllint --xpath "count(//*[local-name()='KorektaPodstawyOpodt'])" "$j")" \
+        "$(q "$b" "SELECT count(*) $K AND N.TRN_VatTyp = 2 AND N.TRN_TrNTyp = 35")"
+}
+
+# The bad-debt relief: the VAT-ZD's positions are the sales invoices whose payment is still due and
+# whose 90th day after the due date falls in the period, each with its taxed lines; the register
+# holds the correction document of them, with the amounts taken back.
+sprawdz_zd() {   # DB VAT7
+    local b=$1 f=$2 g i n
+    local ZD="FROM HYK.TraPlat P JOIN HYK.TraNag N ON N.TRN_GIDTyp = P.TRP_GIDTyp AND N.TRN_GIDNumer = P.TRP_GIDNumer
+              JOIN HYK.TraVat V ON V.TRV_GIDTyp = N.TRN_GIDTyp AND V.TRV_GIDNumer = N.TRN_GIDNumer
+              JOIN HYK.KntKarty K ON K.KNT_GIDNumer = N.TRN_KntNumer
+              WHERE N.TRN_VatTyp = 2 AND N.TRN_TrNTyp = 1 AND P.TRP_Pozostaje > 0 AND V.TRV_FlagaVat = 1 AND V.TRV_VatP + V.TRV_VatR <> 0
+              AND date('1800-12-28', '+' || (P.TRP_Termin + 90) || ' days') BETWEEN '$OD' AND '$DO'"
+    local d="date('1800-12-28', '+' || N.TRN_Data2 || ' days')" t="date('1800-12-28', '+' || P.TRP_Termin || ' days')"
+    zgodne "$V7 P_70 (VAT-ZD)" "$(x "$f" P_70)" 1
+    n=$(xmllint --xpath "count(//*[local-name()='P_B'])" "$f" 2>/dev/null)
+    for i in $(seq 1 "${n:-0}"); do
+        local line=
+        for g in P_BC P_BD1 P_BD2 P_BE P_BF P_BG; do
+            line="$line${line:+ }$(xmllint --xpath "string((//*[local-name()='P_B'])[$i]/*[local-name()='$g'])" "$f")"
+        done
+        echo "$line"
+    done | sort >"$dir/zd_p"
+    rows "$b" "SELECT K.KNT_NipE || ' ' || N.TRN_DokumentObcy || ' ' || $d || ' ' || $t || ' ' ||
+               CAST(round(sum(V.TRV_NettoP + V.TRV_NettoR)) AS INTEGER) || ' ' || CAST(round(sum(V.TRV_VatP + V.TRV_VatR)) AS INTEGER)
+               $ZD GROUP BY N.TRN_GIDNumer, P.TRP_GIDLp" | sort >"$dir/zd_r"
+    zgodne "VAT-ZD positions (NIP, number, dates, net, VAT)" "$(tr '\n' ';' <"$dir/zd_p")" "$(tr '\n' ';' <"$dir/zd_r")"
+    local netto vat
+    netto=$(q "$b" "SELECT CAST(round(coalesce(sum(V.TRV_NettoP + V.TRV_NettoR), 0)) AS INTEGER) $ZD")
+    vat=$(q "$b" "SELECT CAST(round(coalesce(sum(V.TRV_VatP + V.TRV_VatR), 0)) AS INTEGER) $ZD")
+    local zal="//*[local-name()='Zalaczniki']//*[local-name()"
+    zgodne "VAT-ZD P_10 (net)" "$(xmllint --xpath "string(($zal='P_10'])[1])" "$f")" "$netto"
+    zgodne "VAT-ZD P_11 (VAT)" "$(xmllint --xpath "string(($zal='P_11'])[1])" "$f")" "$vat"
+    zgodne "the register's bad-debt correction (net)" "$(suma "$b" "V.TRV_NettoP + V.TRV_NettoR" "N.TRN_TrNTyp = 35")" "$((-netto))"
+    zgodne "the register's bad-debt correction (VAT)" "$(suma "$b" "V.TRV_VatP + V.TRV_VatR" "N.TRN_TrNTyp = 35")" "$((-vat))"
 }
 
 # The VAT-UE's positions are the EU documents of the month, summed by contractor: supplies
@@ -180,8 +246,6 @@ ue_rejestru() {   # DB
                    GROUP BY K.KNT_GIDNumer ORDER BY K.KNT_NipE"
     done
 }
-W_UE="FROM HYK.TraNag N JOIN HYK.TraVat V ON V.TRV_GIDTyp = N.TRN_GIDTyp AND V.TRV_GIDNumer = N.TRN_GIDNumer
-      JOIN HYK.KntKarty K ON K.KNT_GIDNumer = N.TRN_KntNumer WHERE N.TRN_VatRok = $ROK AND N.TRN_VatMiesiac = $MIES"
 ue_pliku() {   # FILE
     local f=$1 g
     for g in "1 D" "2 N" "3 U"; do
@@ -191,78 +255,178 @@ ue_pliku() {   # FILE
     done
 }
 
-# The whole month on a new company from the import file: the files land in $dir/NAME-*.
+# The taxpayer of a file is the company's row: a company by its NIP and full name, a natural person
+# (named "Nazwisko, Imię") by its NIP, first name, surname and, where the form has it, birth date
+# (a day number, day 0 being 28.12.1800).
+podmiot() {   # DB FILE NAME [birth]
+    local b=$1 f=$2 n=$3 F="FROM HYK.Firma WHERE FRM_Pozycja = 1"
+    zgodne "$n: the taxpayer's NIP" "$(x "$f" NIP)" "$(q "$b" "SELECT replace(replace(FRM_Nip, '-', ''), ' ', '') $F")"
+    if [ "$okres" = kwartal ]; then
+        zgodne "$n: a natural person" "$(xmllint --xpath "count(//*[local-name()='OsobaFizyczna'])" "$f")" 1
+        zgodne "$n: first name" "$(x "$f" ImiePierwsze)" "$(q "$b" "SELECT trim(substr(FRM_Nazwa, instr(FRM_Nazwa, ',') + 1)) $F")"
+        zgodne "$n: surname" "$(x "$f" Nazwisko)" "$(q "$b" "SELECT substr(FRM_Nazwa, 1, instr(FRM_Nazwa, ',') - 1) $F")"
+        [ -z "${4:-}" ] ||
+            zgodne "$n: birth date" "$(x "$f" DataUrodzenia)" "$(q "$b" "SELECT date('1800-12-28', '+' || FRM_DataUrodzenia || ' days') $F")"
+    else
+        zgodne "$n: full name" "$(x "$f" PelnaNazwa)" "$(q "$b" "SELECT FRM_Nazwa $F")"
+    fi
+}
+
+# The period's declaration with its bad-debt relief, as a user makes it: box 70 "1. tak", the
+# VAT-ZD's positions generated and accepted with a correction document each, saved; opened again,
+# the correction documents generated into the register, then the declaration computed, accepted,
+# saved and written to FILE. A correction declaration ("2. korekta deklaracji") gives the notice
+# again: its relief's correction documents are already in the register.
+deklaracja() {   # NAME DB FILE [korekta]
+    local name=$1 b=$2 plik=$3 id
+    {
+        printf 'select ?sTypDeklaracji %s\nmenu %s\ntype ?PON:Miesiac %s\n' $V7_TYP $V7_MENU $V7_OKRES
+        [ -z "${4:-}" ] || printf 'select ?CurrentTab 2\npress ?Option5:Radio4\n'
+        printf 'select ?CurrentTab 4\nselect ?VAT7:Liczba_195 1\nselect ?CurrentTab 10\npress ?btnPrzelczVATZD\nselect ?sZDStatus Zaakceptowana\n'
+        if [ -z "${4:-}" ]; then
+            printf 'select ?ListZDTypKor Pojedynczo\npress ?Cli_Zapisz\nclose\n'
+        else
+            printf 'press ?PrzeliczButton\nselect ?CurrentTab 1\nselect ?sStatus Zaakceptowana\npress ?Cli_Zapisz\nclose\n'
+        fi
+    } >"$dir/$name-vat7.txt"
+    run "$name-vat7" --db "$b" --script "$dir/$name-vat7.txt" VAT7LISTA
+    id=$(q "$b" "SELECT max(PON_GIDNumer) FROM HYK.PodNag WHERE PON_GIDTyp = $V7_GID AND PON_Rok = $ROK AND PON_Miesiac = $V7_OKRES")
+    if [ -z "${4:-}" ]; then
+        printf 'select ?CurrentTab 10\npress ?btnWZDGenerujKorVat\npress ?PrzeliczButton\nselect ?CurrentTab 1\nselect ?sStatus Zaakceptowana\npress ?Cli_Zapisz\n' >"$dir/$name-vat7b.txt"
+        run "$name-vat7b" --db "$b" --script "$dir/$name-vat7b.txt" --podnag "$id" --request 2 $V7_OKNO $ROK $V7_OKRES
+        grep -F 'Wygenerowano dokument' "$dir/$name-vat7b.out"
+    fi
+    echo "answer $plik" >"$dir/$name-a1"
+    run "$name-x1" --db "$b" --script "$dir/$name-a1" --podnag "$id" EKSPORTXMLVAT7 "$id" 0
+    [ -f "$plik" ] || { cat "$dir/$name-"*.out; fail "$name: no $plik written"; }
+}
+
+# The whole period on a new company from the import file, all but its last line (a purchase that
+# comes late: the declaration is filed without it and corrected): the files land in $dir/NAME-pliki,
+# a month's own ones named by the month.
 miesiac() {   # NAME DATA
-    local name=$1 plik=$2 b="$dir/$1.db" out="$dir/$1-pliki"
+    local name=$1 plik=$2 b="$dir/$1.db" out="$dir/$1-pliki" m id
     mkdir -p "$out"
     run "$name-init" --db "$b" init
+    # A natural person as the README says: the name as "Nazwisko, Imię", the birth date typed as a date.
+    if [ "$okres" = kwartal ]; then
+        run "$name-osoba" --db "$b" sql "UPDATE HYK.Firma SET FRM_RodzajPodatnika = 2, FRM_Akronim = 'KOWALSKI', FRM_Nazwa = 'Kowalski, Jan', FRM_DataUrodzenia = '1980-05-17', FRM_Pesel = '80051712345' WHERE FRM_Pozycja = 1"
+    fi
     # As the README says: the import makes the internal document (FW) of the output VAT beside
     # each intra-EU acquisition and each service bought abroad, in the register WEWN.
     run "$name-wewn" --db "$b" sql "UPDATE HYK.UstawieniaUzytkownika SET USU_Wartosc = 'WEWN' WHERE USU_OpeNumer = 0 AND USU_Klucz = 'Grupa_konfiguracji' AND USU_Nazwa = 'RejestrWewnetrznychImportu'"
     run "$name-folder" --db "$b" sql "INSERT INTO HYK.UstawieniaUzytkownika (USU_ID, USU_OpeNumer, USU_Klucz, USU_Nazwa, USU_Wartosc) SELECT max(USU_ID) + 1, 1, 'Software\HYK\ZIDAR\Intrastat', 'Katalog', '$out' FROM HYK.UstawieniaUzytkownika"
-    printf 'press ?ImportButton\nanswer %s\nclose\n' "$plik" >"$dir/$name-import.txt"
+    run "$name-folder2" --db "$b" sql "UPDATE HYK.UstawieniaUzytkownika SET USU_Wartosc = '$out' WHERE USU_OpeNumer = 0 AND USU_Klucz = 'Grupa_konfiguracji' AND USU_Nazwa = 'FolderEksportu'"
+    head -n -1 "$plik" >"$dir/$name-1.dane"
+    tail -n 1 "$plik" >"$dir/$name-2.dane"
+    printf 'press ?ImportButton\nanswer %s\nclose\n' "$dir/$name-1.dane" >"$dir/$name-import.txt"
     run "$name-import" --db "$b" --script "$dir/$name-import.txt" LISTAREJESTRVAT 0 0 0
     grep -E 'Zaimportowano dokumentów' "$dir/$name-import.out"
-    printf 'select ?sTypDeklaracji VAT-7\nmenu VAT720\ntype ?PON:Miesiac %s\npress ?PrzeliczButton\nselect ?sStatus Zaakceptowana\npress ?Cli_Zapisz\nclose\n' $MIES >"$dir/$name-vat7.txt"
-    run "$name-vat7" --db "$b" --script "$dir/$name-vat7.txt" VAT7LISTA
-    printf 'select ?CurrentTab 2\nmenu VATUE_5\ntype ?PON:Miesiac %s\npress ?PrzeliczButton\nselect ?sStatus Zaakceptowana\npress ?Cli_Zapisz\nclose\n' $MIES >"$dir/$name-vatue.txt"
-    run "$name-vatue" --db "$b" --script "$dir/$name-vatue.txt" VAT7LISTA
-    printf 'type ?lRok %s\ntype ?lMiesiac %s\npress ?PopupCheck\nmenu JPK_V7M wersja 1\npress ?PrzeliczButton\npress ?Cli_Zapisz\nclose\n' $ROK $MIES >"$dir/$name-jpk.txt"
-    run "$name-jpk" --db "$b" --script "$dir/$name-jpk.txt" PONLISTAJPK 0
-    local v7 ue jpk
-    v7=$(q "$b" "SELECT PON_GIDNumer FROM HYK.PodNag WHERE PON_GIDTyp = 2768 AND PON_Rok = $ROK AND PON_Miesiac = $MIES")
-    ue=$(q "$b" "SELECT PON_GIDNumer FROM HYK.PodNag WHERE PON_GIDTyp = 7686 AND PON_Rok = $ROK AND PON_Miesiac = $MIES")
-    jpk=$(q "$b" "SELECT max(PON_GIDNumer) FROM HYK.PodNag WHERE PON_DPNID = 606")
-    echo "answer $out/vat7.xml" >"$dir/$name-a1"
-    run "$name-x1" --db "$b" --script "$dir/$name-a1" --podnag "$v7" EKSPORTXMLVAT7 "$v7" 0
-    echo "answer $out/vatue.xml" >"$dir/$name-a2"
-    run "$name-x2" --db "$b" --script "$dir/$name-a2" --podnag "$ue" EKSPORTXMLVAT7 "$ue" 0
-    run "$name-x3" --db "$b" JPKGeneracjaXML "$jpk" 0 "$out/jpk.xml"
-    for f in vat7 vatue jpk; do [ -f "$out/$f.xml" ] || { cat "$dir/$name-"*.out; fail "$name: no $f.xml written"; }; done
-    run "$name-folder2" --db "$b" sql "UPDATE HYK.UstawieniaUzytkownika SET USU_Wartosc = '$out' WHERE USU_OpeNumer = 0 AND USU_Klucz = 'Grupa_konfiguracji' AND USU_Nazwa = 'FolderEksportu'"
-    run "$name-rej" --db "$b" REJVAT2COMMA 1 0 '*' $ROK $MIES 0 ""
+    deklaracja "$name" "$b" "$out/vat7-pierwotna.xml"
+    # The declaration as filed, against the register of then.
+    echo "-- $name: the declaration filed --"
+    schemat "$V7" "$out/vat7-pierwotna.xml"
+    okres "$MIESIACE"
+    sprawdz_vat7 "$b" "$out/vat7-pierwotna.xml"
+    sprawdz_zd "$b" "$out/vat7-pierwotna.xml"
+    zgodne "$V7 filed: CelZlozenia" "$(x "$out/vat7-pierwotna.xml" CelZlozenia)" 1
+    # The late purchase, then the correction.
+    printf 'press ?ImportButton\nanswer %s\nclose\n' "$dir/$name-2.dane" >"$dir/$name-import-2.txt"
+    run "$name-import-2" --db "$b" --script "$dir/$name-import-2.txt" LISTAREJESTRVAT 0 0 0
+    grep -E 'Zaimportowano dokumentów' "$dir/$name-import-2.out"
+    deklaracja "$name-korekta" "$b" "$out/vat7.xml" korekta
+    for m in $MIESIACE; do
+        printf 'select ?CurrentTab 2\nmenu VATUE_5\ntype ?PON:Miesiac %s\npress ?PrzeliczButton\nselect ?sStatus Zaakceptowana\npress ?Cli_Zapisz\nclose\n' $m >"$dir/$name-vatue$m.txt"
+        run "$name-vatue$m" --db "$b" --script "$dir/$name-vatue$m.txt" VAT7LISTA
+        id=$(q "$b" "SELECT PON_GIDNumer FROM HYK.PodNag WHERE PON_GIDTyp = 7686 AND PON_Rok = $ROK AND PON_Miesiac = $m")
+        echo "answer $out/vatue-$m.xml" >"$dir/$name-a2"
+        run "$name-x2-$m" --db "$b" --script "$dir/$name-a2" --podnag "$id" EKSPORTXMLVAT7 "$id" 0
+        printf "${JPK_WIERSZ}type ?lRok %s\ntype ?lMiesiac %s\npress ?PopupCheck\nmenu %s\npress ?PrzeliczButton\npress ?Cli_Zapisz\nclose\n" \
+            $ROK $m "$JPK_MENU" >"$dir/$name-jpk$m.txt"
+        run "$name-jpk$m" --db "$b" --script "$dir/$name-jpk$m.txt" PONLISTAJPK 0
+        id=$(q "$b" "SELECT max(PON_GIDNumer) FROM HYK.PodNag WHERE PON_DPNID = $JPK_DPN")
+        run "$name-x3-$m" --db "$b" JPKGeneracjaXML "$id" 0 "$out/jpk-$m.xml"
+        run "$name-rej$m" --db "$b" REJVAT2COMMA 1 0 '*' $ROK $m 0 ""
+        [ -f "$out/vat_r.txt" ] && mv "$out/vat_r.txt" "$out/vat_r-$m.txt"
+        for f in vatue-$m.xml jpk-$m.xml vat_r-$m.txt; do
+            [ -f "$out/$f" ] || { cat "$dir/$name-"*.out; fail "$name: no $f written"; }
+        done
+    done
 }
 
 sprawdz() {   # NAME
-    local name=$1 b="$dir/$1.db" out="$dir/$1-pliki"
+    local name=$1 b="$dir/$1.db" out="$dir/$1-pliki" m
     echo "== $name =="
-    schemat "VAT-7 (20)" "$out/vat7.xml"
-    schemat "VAT-UE (5)" "$out/vatue.xml"
-    schemat "JPK_V7M" "$out/jpk.xml"
+    schemat "$V7" "$out/vat7.xml"
+    for m in $MIESIACE; do
+        schemat "VAT-UE (5) of $m" "$out/vatue-$m.xml"
+        schemat "$JPK of $m" "$out/jpk-$m.xml"
+    done
+    okres "$MIESIACE"
     sprawdz_vat7 "$b" "$out/vat7.xml"
-    sprawdz_jpk_deklaracja "$out/jpk.xml" "$out/vat7.xml"
-    sprawdz_jpk_wiersze "$b" "$out/jpk.xml"
-    zgodne "VAT-UE positions" "$(ue_pliku "$out/vatue.xml" | tr '\n' ';')" "$(ue_rejestru "$b" | sort -k3 | tr '\n' ';')"
-    # The register file read into a second new company: the same cards and EU positions.
+    sprawdz_zd "$b" "$out/vat7.xml"
+    # The correction: its purpose, and it differs from the declaration filed by the late purchase.
+    zgodne "$V7 correction: CelZlozenia" "$(x "$out/vat7.xml" CelZlozenia)" 2
+    local pozny="N.TRN_DokumentObcy = '$(cut -d, -f6 "$dir/$name-2.dane")'" n
+    for n in "45 V.TRV_NettoP + V.TRV_NettoR" "46 V.TRV_VatP + V.TRV_VatR"; do
+        zgodne "$V7 correction: P_${n%% *} less the filed one's" "$(($(kw "$out/vat7.xml" P_${n%% *}) - $(kw "$out/vat7-pierwotna.xml" P_${n%% *})))" \
+            "$(suma "$b" "${n#* }" "$ZAK AND $pozny")"
+    done
+    if [ "$okres" = kwartal ]; then
+        zgodne "$V7 quarter" "$(x "$out/vat7.xml" Kwartal)" $V7_OKRES
+        zgodne "$JPK of $OSTATNI: the declaration's quarter" "$(x "$out/jpk-$OSTATNI.xml" Kwartal)" $V7_OKRES
+    else
+        zgodne "$V7 month" "$(x "$out/vat7.xml" Miesiac)" $V7_OKRES
+    fi
+    sprawdz_jpk_deklaracja "$out/jpk-$OSTATNI.xml" "$out/vat7.xml"
+    podmiot "$b" "$out/vat7.xml" "$V7"
+    for m in $MIESIACE; do
+        echo "-- $name: $m --"
+        okres $m
+        zgodne "$JPK of $m: its month" "$(x "$out/jpk-$m.xml" Miesiac)" $m
+        [ $m = $OSTATNI ] ||
+            zgodne "$JPK of $m: declaration parts" "$(xmllint --xpath "count(//*[local-name()='Deklaracja'])" "$out/jpk-$m.xml")" 0
+        sprawdz_jpk_wiersze "$b" "$out/jpk-$m.xml"
+        zgodne "VAT-UE of $m: its month" "$(x "$out/vatue-$m.xml" Miesiac)" $m
+        zgodne "VAT-UE of $m: positions" "$(ue_pliku "$out/vatue-$m.xml" | tr '\n' ';')" "$(ue_rejestru "$b" | sort -k3 | tr '\n' ';')"
+        podmiot "$b" "$out/jpk-$m.xml" "$JPK of $m" birth
+        podmiot "$b" "$out/vatue-$m.xml" "VAT-UE of $m" birth
+        zgodne "register file of $m: NIPs of field 19" "$(cut -d, -f19 "$out/vat_r-$m.txt" | grep -c '^\(DE\)\{2\}\|^\(FR\)\{2\}')" 0
+    done
+    # Each month's register file read into a second new company: the same cards and EU positions.
     local nowa="$dir/$name-nowa.db"
-    [ -f "$out/vat_r.txt" ] || fail "$name: the register file was not written"
-    zgodne "register file: NIPs of field 19" "$(cut -d, -f19 "$out/vat_r.txt" | grep -c '^\(DE\)\{2\}\|^\(FR\)\{2\}')" 0
     run "$name-init2" --db "$nowa" init
-    printf 'press ?ImportButton\nanswer %s\nclose\n' "$out/vat_r.txt" >"$dir/$name-import2.txt"
-    run "$name-import2" --db "$nowa" --script "$dir/$name-import2.txt" LISTAREJESTRVAT 0 0 0
-    # The contractors of the month's documents (the file holds the month alone).
+    for m in $MIESIACE; do
+        printf 'press ?ImportButton\nanswer %s\nclose\n' "$out/vat_r-$m.txt" >"$dir/$name-import2.txt"
+        run "$name-import2-$m" --db "$nowa" --script "$dir/$name-import2.txt" LISTAREJESTRVAT 0 0 0
+    done
+    okres "$MIESIACE"
+    # The contractors of the period's documents (the files hold the period alone).
     local karty="SELECT KNT_Akronim || ' ' || coalesce(KNT_NipPrefiks, '') || ' ' || coalesce(KNT_NipE, '') FROM HYK.KntKarty
-                 WHERE KNT_GIDNumer IN (SELECT TRN_KntNumer FROM HYK.TraNag WHERE TRN_VatRok = $ROK AND TRN_VatMiesiac = $MIES)
+                 WHERE KNT_GIDNumer IN (SELECT TRN_KntNumer FROM HYK.TraNag WHERE TRN_VatRok = $ROK AND TRN_VatMiesiac IN ($MIES))
                  ORDER BY KNT_Akronim"
-    zgodne "register file: the cards it makes" "$(rows "$nowa" "$karty" | tr '\n' ';')" "$(rows "$b" "$karty" | tr '\n' ';')"
-    zgodne "register file: the EU positions it gives" "$(ue_rejestru "$nowa" | sort -k3 | tr '\n' ';')" "$(ue_rejestru "$b" | sort -k3 | tr '\n' ';')"
+    zgodne "register files: the cards they make" "$(rows "$nowa" "$karty" | tr '\n' ';')" "$(rows "$b" "$karty" | tr '\n' ';')"
+    for m in $MIESIACE; do
+        okres $m
+        zgodne "register file of $m: the EU positions it gives" "$(ue_rejestru "$nowa" | sort -k3 | tr '\n' ';')" "$(ue_rejestru "$b" | sort -k3 | tr '\n' ';')"
+    done
 }
 
 {
     miesiac pierwszy "$data"
     sprawdz pierwszy
-    # One line of the register changed (the 23 % line of the first sale: 1100.00 net, 253.00 VAT):
-    # every file follows it.
+    # One line of the register changed (the 23 % line of the first sale, of the period's first
+    # month: 1100.00 net, 253.00 VAT): every file follows it.
     sed '1s/,1,23.00,1000.00,230.00,/,1,23.00,1100.00,253.00,/; 1s/,1980.00,/,2103.00,/' "$data" >"$dir/zmieniony.dane"
     cmp -s "$data" "$dir/zmieniony.dane" && fail "the changed line is not in the data"
     miesiac drugi "$dir/zmieniony.dane"
     sprawdz drugi
     p=$dir/pierwszy-pliki d=$dir/drugi-pliki
-    zgodne "the change: VAT-7 P_19" "$(($(kw "$d/vat7.xml" P_19) - $(kw "$p/vat7.xml" P_19)))" 100
-    zgodne "the change: VAT-7 P_20" "$(($(kw "$d/vat7.xml" P_20) - $(kw "$p/vat7.xml" P_20)))" 23
-    zgodne "the change: JPK P_19" "$(($(kw "$d/jpk.xml" P_19) - $(kw "$p/jpk.xml" P_19)))" 100
-    zgodne "the change: JPK K_19 of 1/FS/M" "$(grep -c '<K_19>1100' "$d/jpk.xml")" 1
-    zgodne "the change: register file" "$(grep -c ',1100.00,253.00,' "$d/vat_r.txt")" 1
+    zgodne "the change: $V7 P_19" "$(($(kw "$d/vat7.xml" P_19) - $(kw "$p/vat7.xml" P_19)))" 100
+    zgodne "the change: $V7 P_20" "$(($(kw "$d/vat7.xml" P_20) - $(kw "$p/vat7.xml" P_20)))" 23
+    zgodne "the change: $JPK of $OSTATNI P_19" "$(($(kw "$d/jpk-$OSTATNI.xml" P_19) - $(kw "$p/jpk-$OSTATNI.xml" P_19)))" 100
+    zgodne "the change: $JPK of $PIERWSZY K_19 of the first sale" "$(grep -c '<K_19>1100' "$d/jpk-$PIERWSZY.xml")" 1
+    zgodne "the change: register file" "$(grep -c ',1100.00,253.00,' "$d/vat_r-$PIERWSZY.txt")" 1
     echo "niezgodności: $bledy"
     [ "$bledy" = 0 ] && echo "wszystko zgodne z rejestrem"
 } >"$dir/all" 2>&1

@@ -1,0 +1,38 @@
+# A natural person's quarter (the fourth of 2026) from an empty company made a natural person as
+# the README says, through the same runner as a company's month (miesiac_firmy.sh, its `kwartal`
+# period): the register of kwartal_osoby.dane spread over the three months (sales at every rate,
+# exempt, at 0 %, an export, intra-EU supplies to two countries, a correction invoice, purchases of
+# goods and of a fixed asset, intra-EU acquisitions and services bought in the EU and outside it, a
+# July invoice still unpaid 90 days after its due date: its bad-debt relief, and a December purchase
+# that comes after the VAT-7K was filed: the correction declaration), the quarter's VAT-7K (14)
+# reconciled with the register's sums over the quarter, its VAT-ZD with the unpaid invoice, each
+# month's VAT-UE (5) and JPK_V7K with that month's documents, the declaration part in December's
+# JPK_V7K alone and equal to the VAT-7K's correction, every file's taxpayer the person of the
+# company's row; then the quarter made again with one register line of October changed.
+hyk_script_test(hyk_kwartal_osoby
+  RUNNER miesiac_firmy.sh
+  ARGS ${CMAKE_SOURCE_DIR}/shell/scripts/kwartal_osoby.dane
+       ${CMAKE_SOURCE_DIR}
+       @EXPECT@
+       @UNEXPECTED@
+       kwartal
+  TIMEOUT 900
+  EXPECT "== pierwszy =="
+         "zgodne: VAT-7K (14) passes its schema"
+         "zgodne: JPK_V7K of 10 passes its schema"
+         "zgodne: JPK_V7K of 12 passes its schema"
+         "zgodne: VAT-7K (14) P_70 (VAT-ZD) = 1"
+         "zgodne: VAT-ZD positions (NIP, number, dates, net, VAT) = 7792000001 7/FS/M 2026-07-01 2026-07-15 1000 230"
+         "zgodne: VAT-7K (14) correction: CelZlozenia = 2"
+         "zgodne: VAT-7K (14) correction: P_46 less the filed one's = 92"
+         "zgodne: VAT-7K (14) quarter = 4"
+         "zgodne: JPK_V7K of 10: declaration parts = 0"
+         "zgodne: JPK_V7K of 10: birth date = 1980-05-17"
+         "zgodne: JPK rows of a bad-debt correction = 1"
+         "zgodne: VAT-UE of 12: positions = 1 FR 40303265045 700"
+         "== drugi =="
+         "zgodne: the change: JPK_V7K of 12 P_19 = 100"
+         "zgodne: the change: register file = 1"
+         "niezgodności: 0"
+         "wszystko zgodne z rejestrem"
+  UNEXPECTED "NIEZGODNE")

@@ -199,6 +199,12 @@ host::ui::IdleAction Terminal::idle(host::ui::Window& w) {
             std::cout << host::ui::render(w) << std::flush;
             continue;
         }
+        // Where the caret stands, which the window's print does not say.
+        if (*cmd == "focus") {
+            const host::Long f = w.focus();
+            std::cout << "  focus: " << (f && w.find(f) ? describeFocus(w, f) : std::string("none")) << "\n" << std::flush;
+            continue;
+        }
         if (cmd->rfind("answer", 0) == 0) {
             cannotCarryOut("no question is waiting");
             continue;

@@ -5,7 +5,8 @@
 // When a window is idle the terminal prints it (its controls and list rows, again only after a
 // change of the window, also one outside the tab it shows) and reads commands: the window
 // commands of host/ui/driver.h (`press ?X`, `select ?List 3`, `type ?lRok 2024`, `key ?List
-// Ctrl+A`, `menu NAME`, `close`...), `show` (print the window again).
+// Ctrl+A`, `menu NAME`, `close`...), `show` (print the window again), `focus` (say where the
+// caret stands: `focus: ?PON:Rok`).
 // A control's line ends with what the window says it is: the number the printed form gives a box
 // or the prompt standing before it (`?VAT7:Liczba_65 spin = 14549.00  "19."`), or, for a button
 // without a caption, its tool-tip (`?Cli_Zapisz button ""  "Zapisz zmiany"`) or its icon.

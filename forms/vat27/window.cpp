@@ -556,22 +556,21 @@ constexpr Long PytanieZamkniecia = 33;
 const summary::window::WindowDesc Vat27Desc{.title = "Informacja VAT-27 (2)", .procedureName = "VAT_27_2", .procedureId = 8684,
                                             .layout = &Vat27Window, .dispatch = Vat27Rows, .officeList = "LISTAURZEDOW",
                                             .anchors = Kotwice, .rereadFailedMessage = 1024,
-                                            .tables = Tabele, .closeWarning = PytanieZamkniecia,
-                                            .firstControl = "?Prompt1"};
+                                            .tables = Tabele, .closeWarning = PytanieZamkniecia};
 const summary::window::WindowDesc Vat27GrpDesc{.title = "Informacja VAT-27 Grp (2)", .procedureName = "VAT_27_2Grp",
                                                .procedureId = 8688, .layout = &Vat27GrpWindow, .dispatch = Vat27Rows,
                                                .officeList = "LISTAURZEDOW", .anchors = KotwiceGrupowane,
                                                .rereadFailedMessage = 1024, .tables = Tabele,
-                                               .closeWarning = PytanieZamkniecia, .firstControl = "?Prompt1"};
+                                               .closeWarning = PytanieZamkniecia};
 const summary::window::WindowDesc Vat27Plain1Desc{.title = "Informacja VAT-27 (1)", .procedureName = "VAT_27_1",
                                                   .procedureId = 8671, .layout = &Vat27Plain1Window, .dispatch = Vat27Rows,
                                                   .officeList = "LISTAURZEDOW", .anchors = Kotwice,
-                                                  .helpTexts = {"0", "1"}, .firstControl = "?Prompt1"};
+                                                  .helpTexts = {"0", "1"}};
 const summary::window::WindowDesc Vat27V1Desc{.title = "Informacja VAT-27 Grp (1)", .procedureName = "VAT_27_1Grp",
                                               .procedureId = 8687, .layout = &Vat27V1Window, .dispatch = Vat27Rows,
                                               .officeList = "LISTAURZEDOW", .anchors = KotwiceGrupowane,
                                               .rereadFailedMessage = 1024, .tables = Tabele,
-                                              .closeWarning = PytanieZamkniecia, .firstControl = "?Prompt1"};
+                                              .closeWarning = PytanieZamkniecia};
 
 }  // namespace vat27
 

@@ -157,8 +157,7 @@ const vat7::Kotwica K1Kotwice[] = {
 
 const summary::window::WindowDesc Vat27K1Desc{.title = "Informacja VAT-27K (1)", .procedureName = "VAT_27K_1",
                                               .procedureId = 8672, .layout = &Vat27K1Window, .dispatch = K1Rows,
-                                              .anchors = K1Kotwice, .helpTexts = {"0", "1"},
-                                              .firstControl = "?Prompt1"};
+                                              .anchors = K1Kotwice, .helpTexts = {"0", "1"}};
 
 }  // namespace vat27
 

@@ -19,11 +19,15 @@ constexpr LayoutPatch Ue3Patch[] = {
     {Op::Drop, "?BrowseQueue:NabyciaDet"},
     {Op::Drop, "?BrowseQueue:UslugiRODet"},
 };
+// The older correction shows this correction's own sheets and the period's total beside the count
+// again (3B and 4 hide them).
 constexpr LayoutPatch Uek3Patch[] = {
     {Op::Drop, "?WgKontrahentow"},
     {Op::Drop, "?BrowseQueue:DostawyDet"},
     {Op::Drop, "?BrowseQueue:NabyciaDet"},
     {Op::Drop, "?BrowseQueue:UslugiDet"},
+    {Op::Show, "?IloscKorekt"},
+    {Op::Show, "?lZalacznikow"},
 };
 
 // The correction lists of the older form: the narrower columns, the country code in two

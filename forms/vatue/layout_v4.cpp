@@ -1,6 +1,6 @@
 // The windows of VAT-UE (4) and VAT-UEK (4) as patches of the version-5 windows: the year from
 // 2017, no call-off stock tab and none of its captions; the VAT-UE data tab gains the heading line
-// the correction has.
+// the correction has, the VAT-UEK data tab hides the two sheet counters behind its count.
 #include "forms/summary/window/controls.h"
 #include "forms/vatue/window.h"
 
@@ -29,8 +29,12 @@ constexpr LayoutPatch Ue4Own[] = {
     {Op::InsertAfter, "?NIP", {}, v4Prompt7},
     {Op::Drop, "?CallOfStockTab"},
 };
+// The correction's data tab shows beside "7. Ilość deklaracji" the period's count alone: this
+// correction's own sheets and the period's total it makes up stay hidden (3B keeps this window).
 constexpr LayoutPatch Uek4Own[] = {
     {Op::Drop, "?CallOffStockTab"},
+    {Op::Hide, "?IloscKorekt"},
+    {Op::Hide, "?lZalacznikow"},
 };
 constexpr auto Ue4Patch = vat7::polacz(BezCallOffStock, Ue4Own);
 constexpr auto Uek4Patch = vat7::polacz(BezCallOffStock, Uek4Own);

@@ -968,27 +968,25 @@ constexpr std::string_view TabeleUek3[] = {"Firma", "OpeKarty", "PodElem", "PodN
 
 const summary::window::WindowDesc Ue5Desc{.title = "Informacja VAT-UE (5)", .procedureName = "VAT_UE_5", .procedureId = 8685,
                                           .layout = &Ue5Window, .dispatch = UeRows, .anchors = KotwiceUE,
-                                          .sectionLists = ListySekcji, .tables = TabeleUe5, .firstControl = "?Prompt1"};
+                                          .sectionLists = ListySekcji, .tables = TabeleUe5};
 const summary::window::WindowDesc Uek5Desc{.title = "Informacja VAT-UEK (5)", .procedureName = "VAT_UEK_5", .procedureId = 8686,
                                            .layout = &Uek5Window, .dispatch = UekRows, .anchors = KotwiceUE,
-                                           .sectionLists = ListySekcji, .tables = TabeleUek5, .firstControl = "?Prompt1"};
+                                           .sectionLists = ListySekcji, .tables = TabeleUek5};
 // Version 4 opens in the period too, or where the window was left.
 const summary::window::WindowDesc Ue4Desc{.title = "Informacja VAT-UE (4)", .procedureName = "VAT_UE_4", .procedureId = 8685,
                                           .layout = &Ue4Window, .dispatch = UeCommonRows, .anchors = KotwiceUE,
-                                          .sectionLists = ListySekcji, .firstControl = "?Prompt1"};
+                                          .sectionLists = ListySekcji};
 const summary::window::WindowDesc Uek4Desc{.title = "Informacja VAT-UEK (4)", .procedureName = "VAT_UEK_4", .procedureId = 8686,
                                            .layout = &Uek4Window, .dispatch = Uek4Rows, .anchors = KotwiceUE,
-                                           .sectionLists = ListySekcji, .firstControl = "?Prompt1"};
+                                           .sectionLists = ListySekcji};
 
 // Version 3B starts in the period as version 5 does.
 const summary::window::WindowDesc Ue3bDesc{.title = "Informacja VAT-UE (3)", .procedureName = "VAT_UE_3b",
                                            .procedureId = 8676, .layout = &Ue3bWindow, .dispatch = UeCommonRows,
-                                           .anchors = KotwiceUE, .sectionLists = ListySekcji, .tables = TabeleUe3b,
-                                           .firstControl = "?Prompt1"};
+                                           .anchors = KotwiceUE, .sectionLists = ListySekcji, .tables = TabeleUe3b};
 const summary::window::WindowDesc Uek3bDesc{.title = "Informacja VAT-UEK (3)", .procedureName = "VAT_UEK_3b",
                                             .procedureId = 8677, .layout = &Uek3bWindow, .dispatch = Uek4Rows,
-                                            .anchors = KotwiceUE, .sectionLists = ListySekcji, .tables = TabeleUek5,
-                                            .firstControl = "?Prompt1"};
+                                            .anchors = KotwiceUE, .sectionLists = ListySekcji, .tables = TabeleUek5};
 
 // The forms of version 3 pass their help the texts 0 and 1 (the others 1 and 0).
 const summary::window::WindowDesc Ue3Desc{.title = "Informacja VAT-UE (3)", .procedureName = "VAT_UE_3",
@@ -1010,18 +1008,18 @@ const summary::window::WindowDesc Ue2Desc{.title = "Informacja VAT-UE (2)", .pro
 const summary::window::WindowDesc Uek2Desc{.title = "Informacja VAT-UEK (2)", .procedureName = "VAT_UEK_2",
                                            .procedureId = 8658, .layout = &Uek2Window, .dispatch = Uek4Rows,
                                            .anchors = KotwiceUE, .sectionLists = ListySekcji,
-                                           .periodCaption = "Deklaracja", .firstControl = "?Prompt1"};
+                                           .periodCaption = "Deklaracja"};
 // The oldest windows number their attachment arrows one lower.
 const summary::window::WindowDesc Ue1Desc{.title = "Informacja VAT-UE (1)", .procedureName = "VAT_UE",
                                           .procedureId = 8631, .layout = &Ue1Window, .dispatch = UeCommonRows,
                                           .arrowDown = "DownButtonDaneBinarneFEQ:15",
                                           .arrowUp = "UpButtonDaneBinarneFEQ:15", .anchors = KotwiceUE,
-                                          .sectionLists = ListySekcji, .firstControl = "?Prompt1"};
+                                          .sectionLists = ListySekcji};
 const summary::window::WindowDesc Uek1Desc{.title = "Informacja VAT-UEK (1)", .procedureName = "VAT_UEK",
                                            .procedureId = 8634, .layout = &Uek1Window, .dispatch = Uek4Rows,
                                            .arrowDown = "DownButtonDaneBinarneFEQ:15",
                                            .arrowUp = "UpButtonDaneBinarneFEQ:15", .anchors = KotwiceUE,
-                                           .sectionLists = ListySekcji, .firstControl = "?Prompt1"};
+                                           .sectionLists = ListySekcji};
 
 const summary::window::WindowDesc& opisOkna(const summary::SummaryVersion& v) {
     static const std::pair<const summary::SummaryVersion*, const summary::window::WindowDesc*> okna[] = {

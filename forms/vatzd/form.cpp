@@ -688,7 +688,9 @@ constexpr Row ZdRows[] = {
 
 }  // namespace
 
-const summary::window::WindowDesc ZdDesc{"Zawiadomienie VAT-ZD", "VATZD_2", 8689, &ZdWindow, ZdRows};
+// The notification starts in its heading, which passes the focus to the creditor's check.
+const summary::window::WindowDesc ZdDesc{.title = "Zawiadomienie VAT-ZD", .procedureName = "VATZD_2", .procedureId = 8689,
+                                         .layout = &ZdWindow, .dispatch = ZdRows, .firstControl = "?PROMPTNaglowek"};
 
 }  // namespace vatzd
 

@@ -367,7 +367,6 @@ Wynik SummaryForm::wspolne(const host::ui::Control& c, Long ev) {
 // The user starts where the window was left, else in the form's first control; a prompt passes the
 // focus on to the control after it that takes input, as the runtime does.
 void SummaryForm::PierwszaKontrolka() {
-    if (desc.firstControl.empty()) return;
     Long n = zapamietanaKontrolka ? zapamietanaKontrolka : w.id(std::string(desc.firstControl));
     using host::ui::ControlType;
     const auto wpis = [&](Long k) {

@@ -97,8 +97,9 @@ struct WindowDesc {
     // when 0, else this standard warning.
     Long closeWarning = 0;
     // The control the user starts in once the window is open, when the window manager remembers
-    // none (a prompt: the control after it that takes input); empty: the focus is left alone.
-    std::string_view firstControl = {};
+    // none (a prompt: the control after it that takes input): the window's first field, else its
+    // opening prompt.
+    std::string_view firstControl = "?Prompt1";
 };
 
 // The window definition of a description, built once.

@@ -63,6 +63,7 @@ void apply(std::vector<ControlDef>& c, const LayoutPatch& p) {
     case Op::Value: c[i].radioValue = std::string(p.arg); break;
     case Op::TipAmounts: break;
     case Op::Hide: c[i].startHidden = true; break;
+    case Op::Show: c[i].startHidden = false; break;
     case Op::InsertAfter: {
         const auto at = c.begin() + long(extentEnd(c, i));
         if (p.makeRun) {

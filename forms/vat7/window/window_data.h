@@ -68,6 +68,7 @@ struct LayoutPatch {
         TipAmounts,   // the tool-tip of every amount spin (a signed picture) whose label begins with
                       // `label` becomes `arg` (the boxes' tip stated once for a whole window)
         Hide,         // `label` is declared hidden
+        Show,         // `label` is declared shown (an older window shows what its base hides)
     };
     Op op;
     std::string_view label;

@@ -13,11 +13,14 @@ namespace {
 
 // Without the per-contractor switch the older forms have no per-contractor detail lists either
 // (VAT-UE numbers 118 controls, VAT-UEK 131); their totals and counts keep the pictures of 3B.
+// The older summary shows the services' triangular total again (3B and 4 hide it).
 constexpr LayoutPatch Ue3Patch[] = {
     {Op::Drop, "?WgKontrahentow"},
     {Op::Drop, "?BrowseQueue:DostawyDet"},
     {Op::Drop, "?BrowseQueue:NabyciaDet"},
     {Op::Drop, "?BrowseQueue:UslugiRODet"},
+    {Op::Show, "?UslugiROTrojPrompt"},
+    {Op::Show, "?nUslugiROTroj"},
 };
 // The older correction shows this correction's own sheets and the period's total beside the count
 // again (3B and 4 hide them).

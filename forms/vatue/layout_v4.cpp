@@ -1,6 +1,7 @@
 // The windows of VAT-UE (4) and VAT-UEK (4) as patches of the version-5 windows: the year from
 // 2017, no call-off stock tab and none of its captions; the VAT-UE data tab gains the heading line
-// the correction has, the VAT-UEK data tab hides the two sheet counters behind its count.
+// the correction has and its services tab hides the triangular total, the VAT-UEK data tab hides the
+// two sheet counters behind its count.
 #include "forms/summary/window/controls.h"
 #include "forms/vatue/window.h"
 
@@ -24,10 +25,13 @@ constexpr LayoutPatch BezCallOffStock[] = {
     {Op::Drop, "?PROMPT4"},
     {Op::Text, "?Prompt14", "8. Nazwa pełna, REGON / Nazwisko, pierwsze imię, data urodzenia"},
 };
+// The services tab keeps its triangular total hidden (3B keeps this window).
 constexpr LayoutPatch Ue4Own[] = {
     {Op::Drop, "?PROMPT5"},
     {Op::InsertAfter, "?NIP", {}, v4Prompt7},
     {Op::Drop, "?CallOfStockTab"},
+    {Op::Hide, "?UslugiROTrojPrompt"},
+    {Op::Hide, "?nUslugiROTroj"},
 };
 // The correction's data tab shows beside "7. Ilość deklaracji" the period's count alone: this
 // correction's own sheets and the period's total it makes up stay hidden (3B keeps this window).

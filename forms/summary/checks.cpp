@@ -148,6 +148,37 @@ bool SummaryData::PozycjeMajaKraj(bool akceptacja) const {
     return false;
 }
 
+bool pozycjeMajaNipNabywcy(std::string_view forma, const std::vector<std::string>& bezNip, bool akceptacja) {
+    if (bezNip.empty()) return true;
+    std::string lista;
+    for (const auto& o : bezNip) lista += (lista.empty() ? "" : "; ") + o;
+    host::HYKERR(2861, fmt::format("Informacja {}: pozycje bez NIP nabywcy: {}.", forma, lista),
+                 akceptacja ? fmt::format("Informacji {} bez NIP nabywcy nie można zaakceptować: podaj NIP na karcie "
+                                          "kontrahenta i przelicz informację.",
+                                          forma)
+                            : std::string("Podaj NIP na karcie kontrahenta i przelicz informację; bez niego informacji "
+                                          "nie można zaakceptować."));
+    return false;
+}
+
+std::string opisBezNip(const std::string& akronim, const std::string& nazwa, Long kntNumer, const Decimal& wartosc) {
+    const std::string a = host::CLIP(akronim), n = host::CLIP(nazwa);
+    return fmt::format("{} ({})", !a.empty() ? a : !n.empty() ? n : fmt::format("kontrahent nr {}", kntNumer),
+                       wartosc.toString(2));
+}
+
+bool SummaryData::PozycjeMajaNip(bool akceptacja) const {
+    std::vector<std::string> bezNip;
+    for (const auto& s : sekcje)
+        for (const auto& d : s.detale) {
+            // A correction's was rows are what was filed; a withdrawn buyer's row carries no amount.
+            if (correction() && d.Jest != 1) continue;
+            if (host::CLIP(d.Nip).empty() && !d.Wartosc.isZero())
+                bezNip.push_back(opisBezNip(d.Akronim, d.Nazwa, d.KntNumer, d.Wartosc));
+        }
+    return pozycjeMajaNipNabywcy(nazwaDeklaracji(v_->id.family), bezNip, akceptacja);
+}
+
 std::pair<Short, Short> SummaryData::wersjePozniejszychKorekt() const {
     const auto& c = v_->checks;
     // A correction that follows the version of what it corrects is refused by its own version's ones.

@@ -12,6 +12,12 @@ namespace summary {
 // The period the checks' messages name: "miesiącu 2017/03" or "kwartale 2017/2".
 std::string tekstOkresu(bool miesiecznie, Short rok, Short okres);
 
+// A VAT-27 position's buyer is identified by the NIP alone: the positions with an amount and no
+// NIP (each "buyer (amount)") are named in one message (2861) whose hint says what to do first;
+// `akceptacja`: that the acceptance is refused. False when there is one.
+bool pozycjeMajaNipNabywcy(std::string_view forma, const std::vector<std::string>& bezNip, bool akceptacja);
+std::string opisBezNip(const std::string& akronim, const std::string& nazwa, Long kntNumer, const Decimal& wartosc);
+
 // Reports a correction of `okres` (a tekstOkresu) without an accepted base (30415).
 void brakPodstawy(const SummaryVersion& v, const std::string& okres);
 

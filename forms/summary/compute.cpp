@@ -113,9 +113,9 @@ Step SummaryData::ObliczFormularz() {
         else GrupujPozycjeSekcji(s);
     }
     if (v_->hooks.afterCompute) v_->hooks.afterCompute(*this);
-    // A position without its country code is computed and shown, and named, so that the user
-    // mends the card before the acceptance, which refuses it.
-    (void)PozycjeMajaKraj(false);
+    // A position without its country code (its buyer's NIP) is computed and shown, and named, so
+    // that the user mends the card before the acceptance, which refuses it.
+    (void)PozycjeKompletne(false);
     if (correction()) {
         SumujKorekty();
         if (bezPar && !paryCoSPrzeniesione.empty()) {

@@ -218,6 +218,15 @@ public:
     // one message, whose hint says what to do before the computation is accepted (`akceptacja`:
     // that the acceptance is refused). False when one lacks it.
     bool PozycjeMajaKraj(bool akceptacja) const;
+    // Every position of a VAT-27K (of a correction, every is row) with an amount names its buyer's
+    // NIP; as PozycjeMajaKraj otherwise.
+    bool PozycjeMajaNip(bool akceptacja) const;
+    // The positions' identification by the form's family: what the computation, the acceptance
+    // and the save out of "Bufor" ask.
+    bool PozycjeKompletne(bool akceptacja) const {
+        return v_->id.family == Family::Vat27 || v_->id.family == Family::Vat27K ? PozycjeMajaNip(akceptacja)
+                                                                                   : PozycjeMajaKraj(akceptacja);
+    }
 
     // ---- sending state (status.cpp) ------------------------------------------------------------------
     Step UstawStatusWysylki();

@@ -400,9 +400,9 @@ Step SummaryData::ZapiszFormularz() {
     // them, the declaration would lose them without a word.
     if (ParyCoSNiezapisane && SprawdzZakresCoS() == Step::Refused) return Step::Refused;
     auto& p = buf<PodNag>();
-    // A declaration leaves "Bufor" only with the country code of every position, whichever way
-    // its status was set.
-    if ((p.Status == 1 || p.Status == 2) && StatusPrzyWczytaniu == 0 && !PozycjeMajaKraj(true)) return Step::Refused;
+    // A declaration leaves "Bufor" only with every position identified (its country code, its
+    // buyer's NIP), whichever way its status was set.
+    if ((p.Status == 1 || p.Status == 2) && StatusPrzyWczytaniu == 0 && !PozycjeKompletne(true)) return Step::Refused;
     ZapisDeklaracji z;
     z.transakcja = v_->id.saveTransaction;
     z.wersja = Wersja;

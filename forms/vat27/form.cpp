@@ -325,6 +325,9 @@ Krok Formularz::oblicz(bool kor) {
         }
     }
     Sumuj();
+    // A position without its buyer's NIP is computed and shown, and named, so that the user mends
+    // the card before the acceptance, which refuses it.
+    (void)PozycjeMajaNip(false);
     KorektaList = p.Korekta;
     if (!kor) {
         p.TStamp = host::TIMESTAMP();

@@ -95,6 +95,9 @@ public:
     std::string sZatwierdzil;     // the approving operator shown
 
     bool grupowany() const { return rec.correction == summary::Correction::GroupedPairs; }
+    // Every position that is written with an amount names its buyer's NIP; else they are named
+    // in one message (`akceptacja`: that the acceptance is refused). False when one lacks it.
+    bool PozycjeMajaNip(bool akceptacja) const;
     bool korekta() const;
 
     // --- new declaration, period, numbers ---

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "forms/vat27/form.h"
+#include "forms/summary/checks.h"
 #include "forms/summary/header.h"
 #include "forms/summary/store.h"
 #include "host/db/connection.h"
@@ -155,6 +156,24 @@ bool Formularz::zapisywany(size_t i, const QTTRANSVAT27B& r) const {
     return !przytnij(r.Nip).empty();
 }
 
+bool Formularz::PozycjeMajaNip(bool akceptacja) const {
+    std::vector<std::string> bezNip;
+    if (!grupowany()) {
+        for (const auto* q : {&QDostawy, &QUslugi})
+            for (const auto& r : *q)
+                if (host::CLIP(r.Nip).empty() && !r.Wartosc.isZero())
+                    bezNip.push_back(summary::opisBezNip({}, r.Nazwa, r.KntNumer, r.Wartosc));
+    } else {
+        for (const auto* g : {&GDostawy, &GUslugi})
+            for (size_t i = 0; i < g->szczegoly.records(); ++i) {
+                const auto& r = g->szczegoly[i];
+                if (zapisywany(i, r) && host::CLIP(r.Nip).empty() && !r.Wartosc.isZero())
+                    bezNip.push_back(summary::opisBezNip({}, r.Nazwa, r.KntNumer, r.Wartosc));
+            }
+    }
+    return summary::pozycjeMajaNipNabywcy("VAT-27", bezNip, akceptacja);
+}
+
 std::pair<int, int> Formularz::liczbaPozycji() const {
     if (!grupowany()) return {int(QDostawy.records()), int(QUslugi.records())};
     auto ile = [&](const SekcjaGrup& g) {
@@ -175,6 +194,8 @@ Krok Formularz::ZapiszFormularz() {
     // the previous declaration are not read again here: the save writes the form's own queues,
     // whose "Było" side the computation or the load has already built.)
     if (p.Korekta != 0 && SprawdzPodstaweKorekty() != Krok::Dalej) return Krok::Odmowa;
+    // It leaves "Bufor" only with every buyer's NIP, whichever way its status was set.
+    if ((p.Status == 1 || p.Status == 2) && StatusPrzyOtwarciu == 0 && !PozycjeMajaNip(true)) return Krok::Odmowa;
     const std::vector<PodElem> rows = elementy();
     const auto [wszystkieDostawy, wszystkieUslugi] = liczbaPozycji();
     const int MaksDostaw = miesci(sekcjaDostaw(rec)), MaksUslug = miesci(sekcjaUslug(rec));

@@ -278,7 +278,7 @@ bool Vat27Model::sprawdzWymagane(SummaryForm&) {
     const auto& r = f.rec.period;
     if (r.validity != summary::Validity::ClosedAfter2016 || (r.closedEffects & summary::ClosedStatusRefused) ||
         f.okresObliczalny())
-        return true;
+        return f.PozycjeMajaNip(true);
     odmowaOkresu();
     return false;
 }

@@ -158,7 +158,7 @@ public:
     void zapisana() override { d.Niezmieniony = true; d.ZapisanoPozaZapisem = false; }
     bool sprawdzKorekty(summary::window::SummaryForm& f) override;
     // Out of "Bufor" only with every position's country code (the save refuses it alike).
-    bool sprawdzWymagane(summary::window::SummaryForm&) override { return d.PozycjeMajaKraj(true); }
+    bool sprawdzWymagane(summary::window::SummaryForm&) override { return d.PozycjeKompletne(true); }
     PolaUrzedu polaUrzedu() override;
     void pokaz(summary::window::SummaryForm& f) override;
     bool zapisywalna() const override { return d.obslugiwanyRodzaj(); }

@@ -5,6 +5,8 @@
 
 #include <unistd.h>
 
+#include "host/erp/editors.h"
+#include "host/svc/global_request.h"
 #include "host/svc/error_manager.h"
 #include "host/svc/system_log.h"
 #include "host/ui/ribbon.h"
@@ -120,6 +122,7 @@ Terminal::Terminal(const std::string& scriptPath) {
 }
 
 Terminal::~Terminal() {
+    reportHostEditors();
     host::ui::setDriver(nullptr);
     host::svc::setAnswerSource(nullptr);
 }
@@ -181,6 +184,7 @@ void Terminal::logReviewed(std::string_view title, std::string_view rendered) {
 
 host::ui::IdleAction Terminal::idle(host::ui::Window& w) {
     std::lock_guard lock(m_);
+    reportHostEditors();
     if (ended_) return closeAtEnd(w);
     printHeld();
     // Printed again after any change of the window, also one outside the part it shows.
@@ -235,6 +239,23 @@ void Terminal::rememberFocus(const host::ui::Window& w, const std::string& cmd, 
     if (cmd.rfind("press ", 0) == 0)
         if (auto item = host::ribbonItemNamed(w, trim(cmd.substr(6))); item && item->control)
             focusTargets_.push_back(item->control);
+}
+
+// The ERP's own editors (a trade or customs document, a payment, a document's form) are not part of
+// this program: the host answers each call as cancelled, so a command that opened one (the
+// register's new internal document, `menu FW`) would otherwise end with nothing entered and not a
+// word said.
+void Terminal::reportHostEditors() {
+    const auto calls = host::erp::editorCalls();
+    for (std::size_t i = editorCallsSeen_; i < calls.size(); ++i) {
+        const auto& c = calls[i];
+        if (c.answer != host::response::Cancelled) continue;
+        std::cout << "  (the ERP's editor " << c.name << " is not part of this program: nothing was entered or changed";
+        if (!c.numbers.empty() && c.numbers[0]) std::cout << "; document type " << c.numbers[0];
+        std::cout << ")\n";
+    }
+    if (calls.size() > editorCallsSeen_) std::cout << std::flush;
+    editorCallsSeen_ = calls.size();
 }
 
 void Terminal::reportMovedFocus(const host::ui::Window& w) {

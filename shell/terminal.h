@@ -71,6 +71,7 @@ private:
     void cannotCarryOut(const std::string& why);
     void rememberFocus(const host::ui::Window& w, const std::string& cmd, host::Long focusBefore);
     void reportMovedFocus(const host::ui::Window& w);
+    void reportHostEditors();
     std::string besideScript(host::ui::DialogKind kind, const std::string& value) const;
     std::ifstream script_;
     bool useScript_ = false;
@@ -96,6 +97,8 @@ private:
     // explains; cleared once that window is idle again.
     unsigned long commandWindow_ = 0;
     std::vector<host::Long> focusTargets_;
+    // The host editor calls already reported (their count in the host's call log).
+    std::size_t editorCallsSeen_ = 0;
 };
 
 }  // namespace hyk::shell

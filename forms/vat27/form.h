@@ -200,6 +200,7 @@ private:
     summary::WartosciNaglowka wartosciNaglowka() const;
     void przyjmijNaglowek(const summary::WartosciNaglowka& w);
     Krok oblicz(bool korekta);
+    bool wierszBiezacy(size_t i) const;
     bool zapisywany(size_t i, const QTTRANSVAT27B& r) const;
 };
 

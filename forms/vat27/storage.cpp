@@ -150,10 +150,14 @@ std::vector<PodElem> Formularz::elementy() const {
     return w;
 }
 
+bool Formularz::wierszBiezacy(size_t i) const {
+    // A correction holds pairs: the "Było" row of each is the filed state, not the declared one.
+    return buf<PodNag>().Korekta == 0 || i % 2 != 0;
+}
+
 bool Formularz::zapisywany(size_t i, const QTTRANSVAT27B& r) const {
-    // A correction holds pairs: the "Było" row of each is not written; nor is a row without a NIP.
-    if (buf<PodNag>().Korekta != 0 && i % 2 == 0) return false;
-    return !przytnij(r.Nip).empty();
+    // A row without a NIP is not written (the acceptance refuses it, see PozycjeMajaNip).
+    return wierszBiezacy(i) && !przytnij(r.Nip).empty();
 }
 
 bool Formularz::PozycjeMajaNip(bool akceptacja) const {
@@ -167,7 +171,7 @@ bool Formularz::PozycjeMajaNip(bool akceptacja) const {
         for (const auto* g : {&GDostawy, &GUslugi})
             for (size_t i = 0; i < g->szczegoly.records(); ++i) {
                 const auto& r = g->szczegoly[i];
-                if (zapisywany(i, r) && host::CLIP(r.Nip).empty() && !r.Wartosc.isZero())
+                if (wierszBiezacy(i) && host::CLIP(r.Nip).empty() && !r.Wartosc.isZero())
                     bezNip.push_back(summary::opisBezNip({}, r.Nazwa, r.KntNumer, r.Wartosc));
             }
     }

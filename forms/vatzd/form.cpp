@@ -304,6 +304,8 @@ void ZdModel::wczytajPozycje(const host::ui::Window& w) {
 
 void ZdModel::pokazGlowna() {
     const auto& p = buf<PodNag>();
+    // Emptied before the read, also when it fails (1010): the texts shown are those of this
+    // notification's link or none, never those of the row shown before it.
     glownaRodzaj.clear();
     glownaOkres.clear();
     glownaStatus.clear();
@@ -335,7 +337,9 @@ void ZdModel::otworzListe() {
         host::HYKERR(8090, "lista deklaracji", "VAT7LISTA");
         return;
     }
-    // The list works on the thread's header buffer: the notification's own header comes back.
+    // The list works on the thread's header buffer: the notification's own header comes back, as
+    // the copy taken here (with its unsaved edits). It is not read again first: the copy replaces
+    // what a read would give, and a row changed or deleted meanwhile is refused at the save.
     const PodNag wlasny = buf<PodNag>();
     if (wlasny.Glowna > 0) {
         auto g = czytajDeklaracje(wlasny.Glowna);
@@ -413,7 +417,9 @@ void ZdModel::pokaz(SummaryForm& f) {
     if (p.Status != 3 || f.tylkoOdczyt) dostepne({"?btnWZDNaDzien"}, bufor);
     dostepne({"?btnWZDDelete"}, bufor && wiersze);
     dostepne({"?btnWZDPodgladDok", "?btnWZDPodgladPlat"}, p.Status != 3 && wiersze);
-    // "Korekta VAT": once per side while the side has no correction documents.
+    // "Korekta VAT": once per side while the side has no correction documents. The kind of
+    // correction of this form is always the per-position one, so no kind disables the button:
+    // a rule that did would leave the correction documents of an accepted notification unreachable.
     const Byte s = strona(f.w);
     const Long swoje = s == 0 ? liczniki.wierzyciel : s == 1 ? liczniki.dluznik : 0;
     dostepne({"?GroupZDKorektaVat", "?btnWZDGenerujKorVat", "?btnWZDKorNaDzien", "?dZDNaDzien_Kor", "?RejestrWierz"},

@@ -43,6 +43,8 @@ int WczytajPozycjeVatZD(Long id, Byte strona, PozycjeZD& q) {
     return rc;
 }
 
+// The last day of the notification's period: of its quarter for a quarterly one (its month field
+// holds the quarter), not of a month numbered like the quarter.
 Long domyslnaDataKorekty(Short rok, Short miesiac, Byte kwartal) {
     return kwartal ? host::lastDayOfQuarter(rok, miesiac) : host::lastDayOfMonth(rok, miesiac);
 }
@@ -104,6 +106,8 @@ WynikGeneracji GenerujPozycjeVatZD(PodNag& zd, const Generacja& g) {
             if (!dalej) break;
         }
     }
+    // A failed service call is not ignored: the generation is one transaction, so the positions
+    // written before it go with it, and the message says so.
     if (w.blad != 0) {
         t.rollback();
         naglowek.cofnij();
@@ -125,6 +129,8 @@ WynikGeneracji GenerujPozycjeVatZD(PodNag& zd, const Generacja& g) {
     return w;
 }
 
+// One transaction: a delete that fails keeps every marked position (120), not the part of them
+// deleted before it.
 bool UsunPozycjeVatZD(Long id, const std::vector<Short>& lp) {
     if (lp.empty()) return true;
     host::db::Transaction t("VATZD_2");

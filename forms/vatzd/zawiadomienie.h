@@ -37,7 +37,8 @@ std::optional<PodNag> czytajDeklaracje(Long id);
 // May the link to `glowna` be removed? Shows 30522 and answers false when the main declaration
 // is accepted, approved or cancelled.
 bool moznaOdlaczyc(const PodNag& glowna);
-// May a declaration picked in the list be the main one? Only a VAT-7 or VAT-7K; else 30522.
+// May a declaration picked in the list be the main one? Only a VAT-7 or VAT-7K, the kinds the
+// lookup proposes and the link's texts can name; any other kind picked in the list gets 30522.
 bool moznaPrzylaczyc(const PodNag& wybrana);
 // The main declaration notification `id` is stored with (0 when none or not stored).
 Long zapisanaGlowna(Long id);

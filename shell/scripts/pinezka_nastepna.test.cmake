@@ -22,3 +22,13 @@ foreach(forma IN ITEMS "ue1|2008" "ue5|2025")
                "[E]"
                "hyk:")
 endforeach()
+# The same on the VAT-ZD notification, whose first field is not the year: after the pinned save the
+# next new notification takes the focus where a new one opens (the heading passes it to the
+# creditor's check), not in the year.
+hyk_script_test(hyk_script_pinezka_nastepna_vatzd
+  EXPORT VATZD_2
+  ARGS --request 1 2026 12
+  SCRIPT pinezka_nastepna_vatzd.txt
+  AFTER sql "SELECT 'stored ' || COUNT(*) FROM HYK.PodNag WHERE PON_GIDTyp = 7714 AND PON_Rok = 2026 AND PON_Miesiac = 12"
+  EXPECT "> press ?Cli_Zapisz" "> focus" "  focus: ?bWierzyciel" "stored 1"
+  UNEXPECTED "focus: ?PON:Rok" "[E]" "hyk:")

@@ -6,10 +6,10 @@ hyk_script_test(hyk_script_vatzd_blokada_zmian
   SCRIPT vatzd_blokada_zmian.txt
   BEFORE sql "UPDATE HYK.PodNag SET PON_DataNaDzien = CAST(julianday('2026-11-05') - julianday('1800-12-28') AS INTEGER) WHERE PON_GIDTyp = 7714 AND PON_Rok = 2026 AND PON_Miesiac = 11"
   AFTER sql "SELECT 'na dzien ' || group_concat(date('1800-12-28', '+' || PON_DataNaDzien || ' days')) FROM HYK.PodNag WHERE PON_GIDTyp = 7714 AND PON_Rok = 2026 AND PON_Miesiac = 11"
-  EXPECT "?PON:DataNaDzien entry = 05-11-2026"
+  EXPECT "?PON:DataNaDzien spin = 05-11-2026"
          "> type ?PON:DataNaDzien 20-11-2026"
          "> set ?ReadOnlyMode on"
-         "?PON:DataNaDzien entry = 05-11-2026"
+         "?PON:DataNaDzien spin = 05-11-2026"
          "?Cli_Zapisz button \"\" (disabled)  \"Zapisz zmiany\""
          "?ReadOnlyMode check \"\" [x]  \"Pozwól na zapis zmian\""
          "== Deklaracje [VAT7Lista_Nowa_VAT7Kor] =="

@@ -6,7 +6,7 @@ hyk_script_test(hyk_script_vatzd_na_dzien
   AFTER sql "SELECT 'na dzien ' || date('1800-12-28', '+' || PON_DataNaDzien || ' days') FROM HYK.PodNag WHERE PON_GIDTyp = 7714 AND PON_Rok = 2026 AND PON_Miesiac = 11"
   EXPECT "> press ?btnDataNaDzien"
          "? calendar \"Kalendarz\""
-         "?PON:DataNaDzien entry = 20-11-2026"
+         "?PON:DataNaDzien spin = 20-11-2026"
          "na dzien 2026-11-20"
   UNEXPECTED "[8090]"
              "[E]")

@@ -859,7 +859,7 @@ bool SummaryForm::PrzygotujNastepna() {
     nowaNiezapisana = !m.przejeta();
     edytowano = false;
     pokazDeklaracje();
-    w.select("?PON:Rok");
+    PierwszaKontrolka();
     return false;
 }
 

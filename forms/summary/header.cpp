@@ -345,6 +345,9 @@ bool SummaryData::wersjaFormularza(Short w) const {
 static Step zaladowana(Step s) { return s == Step::Refused ? Step::Leave : s; }
 
 Step SummaryData::WczytajFormularz() {
+    // The search is a new declaration's window's. A declaration opened to change (or shown from
+    // the list) is loaded as it is, also where its period holds a declaration of another version
+    // or another draft: that one is refused by the period check of the save and the computation.
     if (!NowaDeklaracja) return Step::GoOn;
     auto& p = buf<PodNag>();
     const Long biezaca = p.GIDNumer;

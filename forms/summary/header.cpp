@@ -134,11 +134,17 @@ bool wstawNaglowek(const SummaryVersion& v, std::string_view nazwa, host::db::Bl
         }
         blad = host::db::POBIERZBLADADO();
         if (blad.empty()) blad = host::FERROR();
-        const bool serializacja = host::FERRORCODE() == "40001";
+        const bool kod40001 = rc == host::ErrDuplicateKey || host::FERRORCODE() == "40001";
         tx.rollback();
         if (blokada) blokada->zwolnij();
         p = kopia;
-        if (!v.checks.numberingAsksOnQueryOrSerialization && (zapytanieNieudane || serializacja)) return false;
+        // The versions differ only in which refused insert may be tried again (the record says; a
+        // write lock not taken counts as a refused insert other than 40001); a highest number that
+        // cannot be read ends the numbering in every one.
+        const auto ponow = v.checks.numberingRetry;
+        if (zapytanieNieudane || ponow == NumberingRetry::Never ||
+            (ponow == NumberingRetry::Except40001) == kod40001)
+            return false;
         if (host::STANDARDWARNING(25, "PodNag") != host::ButtonRetry) return false;
     }
 }
@@ -339,6 +345,9 @@ bool SummaryData::wersjaFormularza(Short w) const {
 static Step zaladowana(Step s) { return s == Step::Refused ? Step::Leave : s; }
 
 Step SummaryData::WczytajFormularz() {
+    // The search is a new declaration's window's. A declaration opened to change (or shown from
+    // the list) is loaded as it is, also where its period holds a declaration of another version
+    // or another draft: that one is refused by the period check of the save and the computation.
     if (!NowaDeklaracja) return Step::GoOn;
     auto& p = buf<PodNag>();
     const Long biezaca = p.GIDNumer;

@@ -204,6 +204,11 @@ struct PeriodRule {
     std::string_view closedSaveText = {};
 };
 
+// The failed inserts of a new header that offer warning 25's Retry: every one but the driver's
+// 40001, only that one, or none. 40001 is the host database driver's refusal of a duplicate key;
+// this host's driver reports a duplicate key as such (error 40), which counts as 40001 too.
+enum class NumberingRetry : Byte { Except40001, Only40001, Never };
+
 // The SQL texts of the checks; numbers are bound (the `?` in order).
 struct Checks {
     std::string_view maxNumber;       // kind, year, period
@@ -224,9 +229,10 @@ struct Checks {
     // Their messages: a correction without a base (`{}` the period: "kwartale 2017/2") and the
     // hint beside it; a status move refused by a later correction.
     std::string_view noBaseText = {}, noBaseHint = {}, laterCorrectionText = {};
-    // A failed numbering asks warning 25 (Retry numbers again) unless the maximum query failed or
-    // the driver reported a serialization failure (40001): those end the numbering at once.
-    bool numberingAsksOnQueryOrSerialization = true;
+    // Which failed inserts of a new header offer warning 25 "PodNag" (Retry reads the highest
+    // number again); the others end the numbering at once, as a highest number that cannot be read
+    // always does.
+    NumberingRetry numberingRetry = NumberingRetry::Except40001;
 };
 
 // What a receipt of status 200 does to an accepted declaration: approves it and saves at once,

@@ -111,6 +111,9 @@ Record korekta1(Record r) {
     // A number as a VAT-UEK's; the periodicity conflict as a VAT-UEK's of quarters and months (the
     // quarter and the months in it); later corrections of its own version.
     r.checks = {vatue::uek5.checks.maxNumber, vatue::wersjaUek3b().checks.periodConflict, 1, 1};
+    // Its new header is added once, when the window opens: a failed insert closes the window
+    // without warning 25.
+    r.checks.numberingRetry = summary::NumberingRetry::Never;
     r.features.statusAtOnce = false;
     // Its receipt approves and saves at once, as the VAT-UEK (3) window it runs on.
     r.features.receiptApproval = summary::ReceiptApproval::AndSave;

@@ -120,9 +120,9 @@ constexpr summary::SummaryVersion V2{
                .noBaseHint = "Aby obliczyć deklarację korygującą VAT-27 należy wystawić deklarację VAT-27 lub zaakceptować "
                              "korektę deklaracji podsumowującej VAT-27.",
                .laterCorrectionText = okna::TekstPozniejszejKorekty,
-               // A new declaration whose number cannot be read, or whose insert the driver
-               // reports as a serialization failure, is cancelled without a question.
-               .numberingAsksOnQueryOrSerialization = false},
+               // A new declaration whose insert the driver refuses with 40001 is cancelled
+               // without a question; another failed insert offers warning 25's Retry.
+               .numberingRetry = summary::NumberingRetry::Except40001},
     // The status chosen in the list is saved at once; insert, change and delete are in the history.
     // A confirmed receipt approves in the form only: the next save stores it.
     .features = {.callOffStock = false, .perContractorView = false, .receipt = true, .attachments = true,

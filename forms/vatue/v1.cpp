@@ -74,6 +74,9 @@ SummaryVersion wersja1(const SummaryVersion& v2, std::span<const HeaderItem> nag
     r.kind = summary::PeriodKind::Quarterly;
     r.minWersja = r.maxWersja = 1;
     v.checks.laterFrom = v.checks.laterTo = 1;
+    // Only an insert the driver refuses with 40001 (a duplicate number) offers warning 25's Retry;
+    // any other failed insert ends the form at once, as in version 4 (2 to 3B the reverse).
+    v.checks.numberingRetry = summary::NumberingRetry::Only40001;
     auto& f = v.features;
     f.personName = summary::PersonName::Date;
     f.receiptApproval = summary::ReceiptApproval::None;

@@ -248,9 +248,9 @@ TEST_F(SummaryV3, StoredCountryAndNumberAreReadCutTo20) {
     EXPECT_EQ(pozycjeTekstem(id), (std::vector<std::string>{"1001 DE-KRAJ-ZBYT-DLUGI-1|12345678901234567890 10.00 t0"}));
 }
 
-// The numbering of a new header: a failed insert asks warning 25 ("PodNag"), Retry numbers again;
-// a failed maximum query ends the numbering at once in the forms of versions 3 and 3B, with no
-// header and no question.
+// The numbering of a new header: a failed insert other than a duplicate asks warning 25
+// ("PodNag"), Retry numbers again; a failed maximum query ends the numbering at once (in every
+// summary form), with no header and no question.
 TEST_F(SummaryV3, NumberingFailures) {
     struct Case {
         const SummaryVersion* v;

@@ -82,9 +82,9 @@ SummaryVersion wersja3b(const SummaryVersion& v4, std::span<const HeaderItem> na
     r.validity = summary::Validity::ClosedAfter2016;
     r.closedEffects = summary::ClosedComputeOff | summary::ClosedStatusRefused;
     v.rounding = summary::Rounding::None;
-    // A new header whose highest number cannot be read, or whose insert meets a serialization
-    // failure, ends the form at once; only another failed insert offers warning 25's Retry.
-    v.checks.numberingAsksOnQueryOrSerialization = false;
+    // A new header whose insert the driver refuses with 40001 ends the form at once; only another
+    // failed insert offers warning 25's Retry (version 4 the reverse).
+    v.checks.numberingRetry = summary::NumberingRetry::Except40001;
     // A quarterly form: its own quarter, or the months of it, of the other kind.
     v.checks.periodConflict =
         "SELECT PON_GIDNumer, PON_TypPodatku, PON_Status FROM HYK.PodNag WHERE (PON_TypPodatku=? AND PON_Rok=? AND "

@@ -53,6 +53,9 @@ SummaryVersion wersja4(const SummaryVersion& v5, std::span<const SectionDef> sek
     v.features.regonFollowsKind = true;
     v.checks.laterFrom = 6;
     v.checks.laterTo = 7;
+    // Only an insert the driver refuses with 40001 offers warning 25's Retry; any other failed
+    // insert ends the form at once (version 5 and 3B the reverse).
+    v.checks.numberingRetry = summary::NumberingRetry::Only40001;
     return v;
 }
 

@@ -59,10 +59,15 @@ constexpr summary::SectionDef UekSections[] = {
     {'E', 11001, 16000, false, 0, 0, {7, 1, 6, 2}, Source::Nip},
 };
 
+// A new header whose insert the driver refuses with 40001 ends the form at once; another failed
+// insert offers warning 25's Retry.
 constexpr summary::Checks Checks{
-    "SELECT MAX(PON_Numer) FROM HYK.PodNag WITH (NOLOCK) WHERE  PON_TypPodatku=? AND PON_Rok=? AND PON_Miesiac=?",
-    "SELECT PON_GIDNumer, PON_TypPodatku, PON_Status FROM HYK.PodNag WHERE (PON_TypPodatku=? AND PON_Rok=? AND "
-    "PON_Miesiac=?) OR (PON_TypPodatku=? AND PON_Rok=? AND PON_Miesiac=?)",
+    .maxNumber =
+        "SELECT MAX(PON_Numer) FROM HYK.PodNag WITH (NOLOCK) WHERE  PON_TypPodatku=? AND PON_Rok=? AND PON_Miesiac=?",
+    .periodConflict =
+        "SELECT PON_GIDNumer, PON_TypPodatku, PON_Status FROM HYK.PodNag WHERE (PON_TypPodatku=? AND PON_Rok=? AND "
+        "PON_Miesiac=?) OR (PON_TypPodatku=? AND PON_Rok=? AND PON_Miesiac=?)",
+    .numberingRetry = summary::NumberingRetry::Except40001,
 };
 
 constexpr summary::CallOffStockDef CallOffStock{16001, 21000, {2, 20, 20, 20}, {2, 20, 20, 15, 15, 15, 20}};

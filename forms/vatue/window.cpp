@@ -325,10 +325,15 @@ Step SummaryModel::wczytaj(Long zadanie) {
 Step SummaryModel::zmienOkres(bool edytowana) {
     auto& p = buf<PodNag>();
     if (!d.NowaDeklaracja) {
-        // A declaration that an insert window's search took over is left for the search of the
-        // new period, unless it holds edits not yet saved, which the search would drop. One opened
-        // to change moves to the period typed, its rows then waiting for a computation there, or
-        // keeps its period where the form locks it (its entries are disabled).
+        // The period search is the search of a window opened for a new declaration, in every
+        // version (the oldest form's opening arms it for an insert only, the later ones run it
+        // while the window is an insert's): a declaration that such a window's search took over is
+        // left for the search of the new period, unless it holds edits not yet saved, which the
+        // search would drop. A declaration opened to change is not searched: the entries edit its
+        // own period, the period check of its save and computation refuses a second declaration
+        // there, and its rows, the old period's, wait for a computation in the new one before it
+        // is saved; where the form locks a stored period (the corrections), the entries are
+        // disabled instead.
         if (szukaOkresu(edytowana)) {
             d.NowaDeklaracja = true;
             d.Zadanie = 1;

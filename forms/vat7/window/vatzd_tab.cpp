@@ -402,7 +402,9 @@ bool Vat7Form::GenerujPozycjeStrony() {
     return krok(d.PoliczPozycjeVatZD());
 }
 
-// The payments marked in the VAT register window, one generation each, in one log.
+// The payments marked in the VAT register window, one generation each, in one log. A payment the
+// service refuses (one that has a position already, or does not qualify) does not stop the others
+// the user marked, as a first error would: each refusal is named in the one message shown after.
 bool Vat7Form::PobierzZaznaczone() {
     bezZmianOdZapisu = false;
     bledyZD.clear();

@@ -145,7 +145,9 @@ inline WynikUrzedu wybierzUrzad(const std::string& lista, Byte tryb, PodNag& p, 
     return {Wybor::Anulowany, false};
 }
 
-// The acronym typed in the window: the office it names, or the list when no office has it.
+// The acronym typed in the window: the office it names, with its code and name (a reference to one
+// office and the code of another would file the declaration to the wrong one), or the list when no
+// office has it.
 inline WynikUrzedu urzadZAkronimu(const std::string& lista, Byte tryb, PodNag& p, const PolaUrzedu& f,
                                  const ZasadyUrzedu& z) {
     if (const auto u = urzadOAkronimie(f.akronim)) return {Wybor::Wybrany, przypiszUrzad(*u, p, f, z)};

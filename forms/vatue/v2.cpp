@@ -63,7 +63,9 @@ std::array<SectionDef, 3> sekcje2(const SummaryVersion& v3, const Long (&listy)[
         s[i].groupListId = listy[i];
         s[i].stored.contractor = false;
         s[i].stored.rowStatus = false;
-        // The lists keep the order their positions were built in, and the save that order.
+        // The lists keep the order their positions were built in (the computation's, by country
+        // and VAT number), and the save that order: the sheets are filed as the lists show them,
+        // so a sort of the list by its first column would move positions across the sheets.
         s[i].listsSorted = s[i].groupsDescending = s[i].storedAsListed = false;
         if (uek) {
             s[i].stored.labelWidth = 10;

@@ -3,8 +3,9 @@
 // country, VAT number, amount and triangular flag only, write the taxpayer's address and a
 // person's PESEL (also after the birth date in "Nazwa pełna"), choose the address country from the
 // customs countries, know no closed periods and keep no history. The summary heads 53 positions a
-// sheet after the main form's six (services: five); the correction pairs by country, VAT number
-// and triangular flag over version 2 only, eight list rows a sheet, and saves a receipt at once.
+// sheet after the main form's six (services: five), listed by country code as version 3; the
+// correction pairs by country, VAT number and triangular flag over version 2 only, eight list rows
+// a sheet, and saves a receipt at once.
 #include "forms/vatue/v2.h"
 
 #include <array>
@@ -63,15 +64,16 @@ std::array<SectionDef, 3> sekcje2(const SummaryVersion& v3, const Long (&listy)[
         s[i].groupListId = listy[i];
         s[i].stored.contractor = false;
         s[i].stored.rowStatus = false;
-        // The lists keep the order their positions were built in (the computation's, by country
-        // and VAT number), and the save that order: the sheets are filed as the lists show them,
-        // so a sort of the list by its first column would move positions across the sheets.
-        s[i].listsSorted = s[i].groupsDescending = s[i].storedAsListed = false;
         if (uek) {
+            // The correction's pairs stay as built: a sort on the first column ("Było" or "Jest")
+            // would split each pair, which the save numbers odd and even in list order.
+            s[i].listsSorted = s[i].groupsDescending = s[i].storedAsListed = false;
             s[i].stored.labelWidth = 10;
             // Eight list rows (four pairs) a sheet, the first sheet under "VAT-UEK/1" even when empty.
             s[i].sheetRule = {9, 1, 8, 2, true, "VAT-UEK/1", "VAT-UEK/"};
         } else {
+            // As version 3, the lists sort on the country code (supplies and services descending,
+            // acquisitions ascending) and the save numbers the positions as listed.
             // The main form holds six supplies or acquisitions and five services, each sheet 53.
             s[i].sheetRule.threshold = i == 2 ? 6 : 7;
             s[i].sheetRule.below = 0;

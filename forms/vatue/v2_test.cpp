@@ -176,8 +176,10 @@ TEST_F(SummaryV2, ComputationTakesEachServiceRowAndKeepsServices) {
     EXPECT_EQ(e[0], "1001 DE|1 10.25 t0");
     EXPECT_EQ(e[1], "1002 DE|2 10.25 t1");
     EXPECT_EQ(e[6], "1007 DE|7 10.25 t0");
-    EXPECT_EQ(e[7], "3001 AT|U1 1.00 t0");
-    EXPECT_EQ(e[9], "3003 FR|U3 3.00 t0");
+    // The services listed by country code descending, equal codes in their order.
+    EXPECT_EQ(e[7], "3001 FR|U3 3.00 t0");
+    EXPECT_EQ(e[8], "3002 AT|U1 1.00 t0");
+    EXPECT_EQ(e[9], "3003 AT|U2 2.00 t0");
     // Seven supplies make one VAT-UE/A sheet, three services none.
     EXPECT_EQ(tekst("SELECT POE_Opis FROM HYK.PodElem WHERE POE_GIDLp = 19 AND POE_GIDNumer = " + std::to_string(id)), "1");
     EXPECT_EQ(tekst("SELECT POE_Opis FROM HYK.PodElem WHERE POE_GIDLp = 58 AND POE_GIDNumer = " + std::to_string(id)), "0");

@@ -4,7 +4,7 @@
 # statement of versions (1) to (3), HYK.KsiObliczVatUE of (4) and HYK.KsiObliczVatUE_2 of (5) give
 # the VAT-UE sums; (1) counts the services' lines of a quarter among its supplies. VAT-27 (1) and
 # VAT-27K (1) take each card's data from its latest document of the period.
-# VAT-UE (3) (stored as version 4) and VAT-UE (1) number their supplies as their lists show them,
+# VAT-UE (3) (stored as version 4), VAT-UE (2) and VAT-UE (1) number their supplies as their lists show them,
 # by country code descending.
 set(sumy_podsumowan_sql "SELECT P.PON_GIDTyp || ' (' || P.PON_Wersja || ') ' || P.PON_Rok || '.' || P.PON_Miesiac || ': ' || (SELECT group_concat(x, ', ') FROM (SELECT E.POE_GIDLp || ' ' || E.POE_Nazwa || ' ' || E.POE_Opis || ' ' || E.POE_KwotaL x FROM HYK.PodElem E WHERE E.POE_GIDTyp = P.PON_GIDTyp AND E.POE_GIDNumer = P.PON_GIDNumer AND E.POE_GIDLp BETWEEN 1000 AND 15999 ORDER BY E.POE_GIDLp)) FROM HYK.PodNag P WHERE P.PON_GIDTyp IN (7686, 7689, 7697, 7698) ORDER BY P.PON_GIDNumer")
 hyk_script_test(hyk_script_sumy_podsumowan_starsze
@@ -18,7 +18,7 @@ hyk_script_test(hyk_script_sumy_podsumowan_starsze
          "7689 (5) 2017.5: 1001 CZ 26271315 10000.0, 1002 CZ 26271315 10000.0, 1003 DE 814562397 15000.0, 1004 DE 814562397 17500.0, 1005   0.0, 1006 IE 3456789KH 4300.0, 6001 FR 47823451907 5600.0, 6002 FR 47823451907 5600.0, 11001 FR 47823451907 3500.0, 11002 FR 47823451907 3500.0"
          "7686 (4) 2015.1: 1001 DE 814562397 14000.0, 1002 CZ 26271315 9500.0, 2001 FR 47823451907 5200.0, 3001 FR 47823451907 3200.0"
          "7689 (4) 2015.2: 1001 DE 814562397 15000.0, 1002 DE 814562397 17500.0, 1003   0.0, 1004 IE 3456789KH 4300.0"
-         "7686 (2) 2012.2: 1001 CZ 26271315 9500.0, 1002 DE 814562397 14000.0, 2001 FR 47823451907 5200.0, 3001 FR 47823451907 3200.0"
+         "7686 (2) 2012.2: 1001 DE 814562397 14000.0, 1002 CZ 26271315 9500.0, 2001 FR 47823451907 5200.0, 3001 FR 47823451907 3200.0"
          "7689 (2) 2012.3: 1001 DE 814562397 15000.0, 1002 DE 814562397 17500.0, 1003   0.0, 1004 IE 3456789KH 4300.0"
          "7686 (1) 2007.2: 1001 FR 47823451907 3200.0, 1002 DE 814562397 14000.0, 1003 CZ 26271315 9500.0, 2001 FR 47823451907 5200.0"
          "7689 (1) 2007.3: 1001 DE 814562397 15000.0, 1002 DE 814562397 17500.0, 1003   0.0, 1004 IE 3456789KH 4300.0"

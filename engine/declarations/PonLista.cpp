@@ -359,7 +359,7 @@ public:
                      {.reopen = [this] { return otworzWidok(); },
                       .makeCurrent = [this] { (void)biezacy(); },
                       .afterLoad = [this](int rc) { return poWczytaniu(rc); },
-                      .reread = [this] { return false; },
+                      .reread = [] { return false; },
                       .runMenuItem = [this](Long pozycja) { return wykonajMenuListy(pozycja); },
                       .headerPopup = [] {},
                       .recolour = [this] { oznaczStrone(); },

@@ -62,17 +62,18 @@ std::string nazwaOperatora(Short typ, Long numer) {
 
 }  // namespace
 
+std::string NumerDeklaracji(const PodNag& n, std::string_view symbol, bool gus) {
+    if (!gus && n.Kwartal == 1) return fmt::format("{}/{}/K{}/{}", symbol, n.Numer, n.Miesiac, n.Rok);
+    if (gus || n.Miesiac == 0) return fmt::format("{}/{}/{}", symbol, n.Numer, n.Rok);
+    return fmt::format("{}/{}/{:02}/{}", symbol, n.Numer, n.Miesiac, n.Rok);
+}
+
 std::string TytulDeklaracji(const PodNag& n) {
     std::string symbol;
     if (const QTDEFINICJE* d = definicja(n.DPNID)) symbol = d->sSymbol;
-    std::string numer;
-    if (n.TypPodatku >= 501 && n.TypPodatku <= 503) {
-        numer = fmt::format("{}/{}/{}", symbol, n.Numer, n.Rok);
-        return "Sprawozdanie GUS    " + numer;
-    }
-    if (n.Kwartal == 1) numer = fmt::format("{}/{}/K{}/{}", symbol, n.Numer, n.Miesiac, n.Rok);
-    else if (n.Miesiac == 0) numer = fmt::format("{}/{}/{}", symbol, n.Numer, n.Rok);
-    else numer = fmt::format("{}/{}/{:02}/{}", symbol, n.Numer, n.Miesiac, n.Rok);
+    const bool gus = n.TypPodatku >= 501 && n.TypPodatku <= 503;
+    const std::string numer = NumerDeklaracji(n, symbol, gus);
+    if (gus) return "Sprawozdanie GUS    " + numer;
     if (n.TypPodatku >= 601 && n.TypPodatku <= 606) return numer;
     return "Deklaracja " + numer;
 }

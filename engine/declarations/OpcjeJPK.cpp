@@ -98,16 +98,20 @@ const std::vector<WidokUlgi>& WidokiUlgi(bool sprzedaz) {
     return sprzedaz ? sprzedazy : zakup;
 }
 
-Long OtworzWidokUlgi(bool sprzedaz, bool zMenu, const PodNag& n, const char* wolajacy) {
+std::string MenuWidokowUlgi(bool sprzedaz) {
+    std::string m;
+    for (const auto& w : WidokiUlgi(sprzedaz)) m += (m.empty() ? "" : "|") + std::string(w.tekst);
+    return m;
+}
+
+Long OtworzPozycjeUlgi(bool sprzedaz, Long pozycja, const PodNag& n, const char* wolajacy) {
     const auto& widoki = WidokiUlgi(sprzedaz);
-    Long wybor = 1;
-    if (zMenu) {
-        std::string m;
-        for (const auto& w : widoki) m += (m.empty() ? "" : "|") + std::string(w.tekst);
-        wybor = POPUP(m);
-    }
-    if (wybor < 1 || std::size_t(wybor) > widoki.size()) return 0;
-    return OtworzRejestrVAT(widoki[std::size_t(wybor - 1)].widok, n, wolajacy);
+    if (pozycja < 1 || std::size_t(pozycja) > widoki.size()) return 0;
+    return OtworzRejestrVAT(widoki[std::size_t(pozycja - 1)].widok, n, wolajacy);
+}
+
+Long OtworzWidokUlgi(bool sprzedaz, bool zMenu, const PodNag& n, const char* wolajacy) {
+    return OtworzPozycjeUlgi(sprzedaz, zMenu ? POPUP(MenuWidokowUlgi(sprzedaz)) : 1, n, wolajacy);
 }
 
 Long OtworzRejestrVAT(Long widok, const PodNag& n, const char* wolajacy) {

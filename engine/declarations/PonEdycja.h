@@ -77,6 +77,10 @@ std::string TekstZnacznikaCzasu(const std::string& t);
 
 // The window title: "Sprawozdanie GUS    %1", the number alone for JPK files, "Deklaracja %1".
 std::string TytulDeklaracji(const PodNag& n);
+// The number text of a declaration under its definition's symbol: a statistical report's
+// (`gus`) "symbol/number/year"; any other "symbol/number/MM/year", "symbol/number/K<q>/year" for a
+// quarterly header, else "symbol/number/year" for month 0.
+std::string NumerDeklaracji(const PodNag& n, std::string_view symbol, bool gus);
 
 // A row of the payments tab, a two-level tree: a payment line of the declaration (level 1) and
 // under it each of its settlements (level 2) with the settling cash entry or payment line. The
@@ -133,6 +137,10 @@ const std::vector<WidokUlgi>& WidokiUlgi(bool sprzedaz);
 Long OtworzRejestrVAT(Long widok, const PodNag& n, const char* wolajacy);
 // A bad-debt relief view of one side: the menu's choice (`zMenu`), else its first item.
 Long OtworzWidokUlgi(bool sprzedaz, bool zMenu, const PodNag& n, const char* wolajacy);
+// The menu of one side's views ("|" between the items), and the view of its item `pozycja`
+// (1-based; 0 and nothing started for any other).
+std::string MenuWidokowUlgi(bool sprzedaz);
+Long OtworzPozycjeUlgi(bool sprzedaz, Long pozycja, const PodNag& n, const char* wolajacy);
 
 inline constexpr Long GidTypMagazynu = 208, GidTypSkladuCelnego = 336;
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <optional>
 
 #include "engine/SilnikDeklaracji/SilnikDeklaracji.h"
@@ -110,11 +111,13 @@ constexpr Long ProceduraListy = 8637;
 constexpr HookList HakiListy{.onInit = true, .setControlIds = true, .afterWindowOpening = true, .events = true,
                              .eventsAfterHandling = true, .onReturn = true, .onExit = true};
 
-// A row of the JPK list's kind list: "<wszystkie>", a kind, or JPK_V7 by variant.
+// A row of the JPK list's kind list: "<wszystkie>", a kind, or JPK_V7 by variant, with the
+// end-of-period code of the definition that made the row (4: the month spin holds a quarter).
 struct RodzajJPK {
     std::string napis;
     Short typ = 0;
     Byte kwartalna = 0;
+    Byte okres = 0;
 };
 
 // The JPK_V7 definitions come in two schemas: JPK_V7K is the quarterly filer's, every other
@@ -308,6 +311,43 @@ private:
     std::size_t nastepna_ = 0;
 };
 
+// The list's ribbon tab mirrors the tool-bar buttons; the JPK list's two bad-debt relief items
+// drop down the menus of their buttons, and a choice opens its view.
+class WstegaListy : public WstegaZPrzyciskami {
+public:
+    static constexpr Long ListaUlgiSprzedazy = 8, ListaUlgiZakupu = 10;
+    WstegaListy(ui::Window& w, bool jpk, PrintButtonClass& wydruk, GraphButtonVTClass& wykres,
+                std::function<void(bool sprzedaz, Long pozycja)> ulga)
+        : WstegaZPrzyciskami(w, przyciski(jpk), wydruk, wykres), ulga_(std::move(ulga)) {}
+    void OtworzListe(Long lista) override {
+        if (lista != ListaUlgiSprzedazy && lista != ListaUlgiZakupu) return WstegaZPrzyciskami::OtworzListe(lista);
+        GeneratePopup(MenuWidokowUlgi(lista == ListaUlgiSprzedazy), lista);
+    }
+    void WykonajPozycje(Long lista, Long pozycja) override {
+        if (lista != ListaUlgiSprzedazy && lista != ListaUlgiZakupu)
+            return WstegaZPrzyciskami::WykonajPozycje(lista, pozycja);
+        ulga_(lista == ListaUlgiSprzedazy, pozycja);
+    }
+
+private:
+    static std::vector<Przycisk> przyciski(bool jpk) {
+        std::vector<Przycisk> p{{"Wydruk", "~R_Drukuj.ico", "?PrintButton", 2},
+                                {"Wysłanie wydruku pocztą", "~R_Wyslij.ico", "?MailButton", 4},
+                                {"Rysuj wykres", "~R_Wykres.ico", "?GraphButton", 6},
+                                {"Wykonanie raportu", "~R_Wykonaj.ico", "?SqlButton", 0},
+                                {"Eksport do arkusza", "~R_Kalk.ico", "?ExportToExcel", 0},
+                                {"Dekret wynikowy", "~R_Dekret.ico", "?DekretWynikowy:Button", 0}};
+        if (jpk) {
+            p.push_back({"Rejestry VAT", "~R_VAT.ico", "?RejestryVAT:Button", 0});
+            p.push_back({UlgaZaZleDlugi, "R_VAT_ZD_FS.ico", "?UlgaZaZleDlugiFS:Button", ListaUlgiSprzedazy});
+            p.push_back({UlgaZaZleDlugi, "R_VAT_ZD_FZ.ico", "?UlgaZaZleDlugiFZ:Button", ListaUlgiZakupu});
+        }
+        p.push_back({"Pomoc", "~R_Pomoc.ico", "?HelpButton", 0});
+        return p;
+    }
+    std::function<void(bool, Long)> ulga_;
+};
+
 class OknoListy {
 public:
     OknoListy(Byte tryb, bool jpk)
@@ -319,7 +359,7 @@ public:
                      {.reopen = [this] { return otworzWidok(); },
                       .makeCurrent = [this] { (void)biezacy(); },
                       .afterLoad = [this](int rc) { return poWczytaniu(rc); },
-                      .reread = [this] { return false; },
+                      .reread = [] { return false; },
                       .runMenuItem = [this](Long pozycja) { return wykonajMenuListy(pozycja); },
                       .headerPopup = [] {},
                       .recolour = [this] { oznaczStrone(); },
@@ -328,7 +368,7 @@ public:
                               STANDARDWARNING(35, "PodNag");
                               w_.post(EVENT::CloseWindow);
                           }}),
-          filtr_(w_, pm_, "PonLista"),
+          filtr_(w_, pm_, nazwaListy(jpk)),
           naglowek_([this](std::string_view p) { zmienPorzadek(p); }) {}
 
     void run() {
@@ -352,10 +392,10 @@ public:
                 for (const auto& r : rodzaje_) jest = jest || r.typ == d.lTypPodatku;
                 if (jest) continue;
                 if (d.lTypPodatku == 606) {
-                    rodzaje_.push_back(RodzajJPK{d.sSymbol + "(M)", 606, 0});
-                    rodzaje_.push_back(RodzajJPK{d.sSymbol + "(K)", 606, 1});
+                    rodzaje_.push_back(RodzajJPK{d.sSymbol + "(M)", 606, 0, d.KoniecOkresu});
+                    rodzaje_.push_back(RodzajJPK{d.sSymbol + "(K)", 606, 1, d.KoniecOkresu});
                 } else {
-                    rodzaje_.push_back(RodzajJPK{d.sSymbol, d.lTypPodatku, 0});
+                    rodzaje_.push_back(RodzajJPK{d.sSymbol, d.lTypPodatku, 0, d.KoniecOkresu});
                 }
             }
             std::stable_sort(rodzaje_.begin(), rodzaje_.end(),
@@ -383,7 +423,7 @@ public:
         if (!symbole_.empty()) sSymbol_ = domyslny;
         // An open error window ends the list as every other refusal does: its caller hears 2.
         if (G_OTWARTEOKNOHYKERR) return zamknij();
-        pm_.UstawInfoProcedury(jpk_ ? "PonListaJPK" : "PonLista");
+        pm_.UstawInfoProcedury(nazwaListy(jpk_));
         pm_.PROCEDURAID = ProceduraListy;
         if (!db::checkOpenAll({"DefPodNag", "PodElem", "PodNag"}) || !pm_.Inicjalizacja()) return zamknij();
         if (!haki_.Start()) return zamknij();
@@ -399,6 +439,10 @@ public:
 private:
     bool gus() const { return tryb_ == 1; }
 
+    // The name the host knows the list by (procedure and window manager, the dashboards' filter
+    // hand-over, "NazwaProcedury", the global-thread records): the JPK list has its own.
+    static const char* nazwaListy(bool jpk) { return jpk ? "PonListaJPK" : "PonLista"; }
+
     // JPK_V7 files are listed by variant: "JPK_V7(M)" and "JPK_V7(K)".
     std::string nazwaSymbolu(const QTDEFINICJE& d) const { return d.sSymbol; }
 
@@ -406,9 +450,9 @@ private:
     [[nodiscard]] bool otworz() {
         w_.setTitle(jpk_ ? "Lista plików JPK" : gus() ? "Sprawozdania GUS" : "Deklaracje podatkowe");
         if (jpk_) w_.setCaption("?ButtonExportToXML", "Eksportuj JPK do pliku XML");
-        w_.setName(jpk_ ? "PonListaJPK" : "PonLista");
+        w_.setName(nazwaListy(jpk_));
         wm_.WINDOW = &w_;
-        wm_.SPROCEDURENAME = "PonLista";
+        wm_.SPROCEDURENAME = nazwaListy(jpk_);
         wm_.OPROCEDUREMGR = &pm_;
         w_.use("?lFiltrRok", lFiltrRok_);
         w_.use("?lFiltrMiesiac", lFiltrMiesiac_);
@@ -469,7 +513,7 @@ private:
         ustawFiltrOkresu();
         ustawUkladRodzaju();
         (wybor()) ? w_.unhide("?Select") : w_.hide("?Select");
-        ZarejestrujKontrolkiOkna(w_, haki_, "PonLista");
+        ZarejestrujKontrolkiOkna(w_, haki_, nazwaListy(jpk_));
         if (!haki_.Opened()) return false;
         CALLBACKSETQUEUEMARKED(ProceduraListy, w_.id("?List"), Long(THREAD()), &qZaznaczone_);
         USTAWLISTE(ProceduraListy, NumerListy, Grupa_konfiguracji().OperatorNumer, w_.id("?List"), &zebra_, &kolor1_,
@@ -674,23 +718,6 @@ private:
         przeladujNaBiezacym();
     }
 
-    // The ribbon mirrors the tool-bar buttons.
-    static std::vector<ToolbarRibbonClass::Przycisk> przyciskiWstegi(bool jpk) {
-        std::vector<ToolbarRibbonClass::Przycisk> p{
-            {"Wydruk", "~R_Drukuj.ico", "?PrintButton", 2},
-            {"Wysłanie wydruku pocztą", "~R_Wyslij.ico", "?MailButton", 4},
-            {"Rysuj wykres", "~R_Wykres.ico", "?GraphButton", 6},
-            {"Wykonanie raportu", "~R_Wykonaj.ico", "?SqlButton", 0},
-            {"Eksport do arkusza", "~R_Kalk.ico", "?ExportToExcel", 0},
-            {"Dekret wynikowy", "~R_Dekret.ico", "?DekretWynikowy:Button", 0}};
-        if (jpk) {
-            p.push_back({"Rejestry VAT", "~R_VAT.ico", "?RejestryVAT:Button", 0});
-            p.push_back({UlgaZaZleDlugi, "R_VAT_ZD_FS.ico", "?UlgaZaZleDlugiFS:Button", 0});
-            p.push_back({UlgaZaZleDlugi, "R_VAT_ZD_FZ.ico", "?UlgaZaZleDlugiFZ:Button", 0});
-        }
-        p.push_back({"Pomoc", "~R_Pomoc.ico", "?HelpButton", 0});
-        return p;
-    }
 
     // The print takes the list's two filters, the kind and the period (empty while its switch is
     // off).
@@ -718,10 +745,14 @@ private:
     // A VAT register view of the selected JPK_V7 file, on a thread of its own.
     void rejestrVAT(Long widok) {
         if (!biezacy()) return;
-        (void)OtworzRejestrVAT(widok, buf<PodNag>(), "PonListaJPK");
+        (void)OtworzRejestrVAT(widok, buf<PodNag>(), nazwaListy(true));
     }
     void ulga(bool sprzedaz, bool menu) {
-        if (biezacy()) (void)OtworzWidokUlgi(sprzedaz, menu, buf<PodNag>(), "PonListaJPK");
+        if (biezacy()) (void)OtworzWidokUlgi(sprzedaz, menu, buf<PodNag>(), nazwaListy(true));
+    }
+    // Item `pozycja` of a bad-debt relief drop-down of the ribbon.
+    void ulgaZWstegi(bool sprzedaz, Long pozycja) {
+        if (biezacy()) (void)OtworzPozycjeUlgi(sprzedaz, pozycja, buf<PodNag>(), nazwaListy(true));
     }
 
     void zamknij() {
@@ -729,7 +760,7 @@ private:
         if (w_.isOpen()) wstega_.ReleaseControls();
         if (w_.isOpen()) wm_.FinishWindow(true);
         wstega_.RemoveRibbonTab();
-        if (jpk_) OGLOBALTHREADS().DeleteRecord("PonListaJPK", Long(THREAD()));
+        OGLOBALTHREADS().DeleteRecord(nazwaListy(jpk_), Long(THREAD()));
         pm_.Zakonczenie();
         PUTCONFIGW(std::string(ui::ApplicationKey), "DeklLista", "lFiltrMiesiac", std::to_string(lFiltrMiesiac_));
         GLOBALRESPONSE() = odpowiedz_;
@@ -742,18 +773,21 @@ private:
         return nullptr;
     }
 
-    const QTDEFINICJE* definicjaSymbolu() const {
-        const QTDEFINICJE* w = nullptr;
-        const RodzajJPK* r = rodzaj();
+    // The end-of-period code of the chosen kind or symbol: that of the definition its row of the
+    // list was made from, the first main one (a later version or an attachment counts for nothing).
+    Byte okresDeklaracji() const {
+        if (jpk_) {
+            const RodzajJPK* r = rodzaj();
+            return r ? r->okres : 0;
+        }
         for (const auto& d : definicjeWatku())
-            if (r ? r->typ != 0 && d.lTypPodatku == r->typ : d.sSymbol == trim(sSymbol_) && d.sNadrzedna.empty()) w = &d;
-        return w;
+            if (d.sNadrzedna.empty() && d.sSymbol == trim(sSymbol_)) return d.KoniecOkresu;
+        return 0;
     }
 
     void ustawOkres() {
         const Long dzis = TODAY();
-        const QTDEFINICJE* d = definicjaSymbolu();
-        const bool kwartal = d && d->KoniecOkresu == 4;
+        const bool kwartal = okresDeklaracji() == 4;
         lRok_ = Short(YEAR(dzis));
         lMiesiac_ = kwartal ? Short((MONTH(dzis) + 2) / 3) : Short(MONTH(dzis));
         w_.setRange("?lMiesiac", 1, kwartal ? 4 : 12);
@@ -948,7 +982,9 @@ private:
         wlacz({"?Ksieguj:Button"}, b && b->TypPodatku != 701 && b->TypPodatku != 702 && b->TypPodatku != 710);
         wlacz({"?ButtonExportToXML", "?ButtonSendToMF", "?ButtonGetUPO"},
               b && (status == 1 || status == 2) && b->TypPodatku != 201);
-        wlacz({"?Delete"}, b && zadanieListy_ != request::Select && (!jpk_ || status == 0));
+        // The general list deletes also while it picks several declarations; the JPK list deletes
+        // only files in the buffer and never while it picks.
+        wlacz({"?Delete"}, b && (jpk_ ? !wybor() && status == 0 : zadanieListy_ != request::Select));
         if (wybor()) wiersze ? w_.enable("?Select") : w_.disable("?Select");
         const bool v7 = b && b->TypPodatku == 606;
         wlacz({"?DekretWynikowy:Button"}, b && b->Zaksiegowano && (!jpk_ || v7));
@@ -957,6 +993,8 @@ private:
               jpk_ && v7);
         const RodzajJPK* r = rodzaj();
         wlacz({"?PopupButton", "?PopupCheck"}, !wersje_.empty() && wariantDozwolony() && !(jpk_ && (!r || r->typ == 0)));
+        // The ribbon's items take the shown and enabled state of the buttons they stand for.
+        wstega_.OdswiezStany();
     }
 
     // A JPK_V7 file is made only in a variant the configuration enables.
@@ -987,9 +1025,10 @@ private:
         r.IdentyfikatorSum = erp::identyfikatorObiektu(n.GIDTyp, n.GIDFirma, n.GIDNumer, n.GIDLp);
         r.CannotMark = 0;
         oznaczWiersz(r);
-        r.Numer = numerDeklaracji(n, symbol);
+        // Mode 1 numbers its rows as statistical reports, whatever their kind.
+        r.Numer = NumerDeklaracji(n, symbol, gus());
         r.DataObliczenia = Long(valueInt(v[7]));
-        r.Status = NazwaStatusu(n.Status);
+        r.Status = tekstStatusu(n.Status);
         r.StatusNumer = n.Status;
         r.TypPodatku = n.TypPodatku;
         r.Wersja = n.Wersja;
@@ -1030,11 +1069,11 @@ private:
                                : lastDayOfMonth(n.Rok, n.Miesiac);
     }
 
-    static std::string numerDeklaracji(const PodNag& n, const std::string& symbol) {
-        if (n.TypPodatku >= 501 && n.TypPodatku <= 503) return fmt::format("{}/{}/{}", symbol, n.Numer, n.Rok);
-        if (n.Kwartal == 1) return fmt::format("{}/{}/K{}/{}", symbol, n.Numer, n.Miesiac, n.Rok);
-        if (n.Miesiac == 0) return fmt::format("{}/{}/{}", symbol, n.Numer, n.Rok);
-        return fmt::format("{}/{}/{:02}/{}", symbol, n.Numer, n.Miesiac, n.Rok);
+    // The status column: the JPK list knows 4, a file withdrawn after its export, and shows its
+    // texts as they stand; the general list translates its three. Any other value reads "Bufor".
+    std::string tekstStatusu(Byte status) const {
+        if (jpk_) return NazwaStatusu(status >= 1 && status <= 4 ? status : 0);
+        return OTLUMACZ().TlumaczTekst(NazwaStatusu(status >= 1 && status <= 3 ? status : 0));
     }
 
     bool biezacy() {
@@ -1051,8 +1090,7 @@ private:
         const std::string id = strona_.empty() ? std::string() : strona_[lista_.selected() - 1].IdentyfikatorSum;
         // The action log: 5 a new declaration, 6 a change, 7 a delete, with the control asked.
         const bool nowa = zadanie == request::Insert, usun = zadanie == request::Delete;
-        ui::recordAction("ZalogujAkcje " + std::to_string(nowa ? 5 : usun ? 7 : 6) + " " +
-                         std::to_string(w_.id(nowa ? "?Insert" : usun ? "?Delete" : "?Change")));
+        OHEATMAPLOGGER().ZALOGUJAKCJE(nowa ? 5 : usun ? 7 : 6, w_.id(nowa ? "?Insert" : usun ? "?Delete" : "?Change"));
         GLOBALREQUEST() = zadanieListy_ == request::View ? request::View : zadanie;
         GLOBALRESPONSE() = 0;
         if (exportHas<Edytor>(EdytorNazwa)) bind<Edytor>(EdytorNazwa)();
@@ -1380,7 +1418,7 @@ private:
             ksieguj();
         } else if (jest("?HelpButton")) {
             using Pomoc = void(std::string, std::string);
-            if (exportHas<Pomoc>("POKAZPOMOC")) bind<Pomoc>("POKAZPOMOC")(jpk_ ? "PonListaJPK" : "PonLista", "");
+            if (exportHas<Pomoc>("POKAZPOMOC")) bind<Pomoc>("POKAZPOMOC")(nazwaListy(jpk_), "");
         } else if (jest("?sMagazyn")) {
             przyjmijMagazyn();
         } else if (jest("?ButtonMagazyn")) {
@@ -1451,7 +1489,7 @@ private:
     PrzyciskWydrukuOkna wydruk_{pm_, [this](PrintManagerClass& m, Long) { parametryWydruku(m); }, &w_};
     PrzyciskAnalizyOkna analiza_{pm_, [this] { return filtrSQL_; }, &w_};
     PrzyciskWykresuOkna wykres_{[this](GraphManagerVTClass& m) { UstawParametryWykresu(m, filtrSQL_); }, &w_, &wm_};
-    WstegaZPrzyciskami wstega_{w_, przyciskiWstegi(jpk_), wydruk_, wykres_};
+    WstegaListy wstega_{w_, jpk_, wydruk_, wykres_, [this](bool sprzedaz, Long pozycja) { ulgaZWstegi(sprzedaz, pozycja); }};
 };
 
 void uruchom(Byte tryb, bool jpk) {

@@ -16,10 +16,12 @@
 #include "host/svc/callbacks.h"
 #include "host/svc/config.h"
 #include "host/svc/global_request.h"
+#include "host/svc/global_threads.h"
 #include "host/svc/messages.h"
 #include "host/test/hook_calls.h"
 #include "host/test/ui_script.h"
 #include "host/ui/export_view.h"
+#include "host/ui/filter_panel.h"
 #include "host/ui/window.h"
 #include "host/ui/window_manager.h"
 
@@ -283,8 +285,8 @@ TEST_F(PonListaTest, TheResultPostingAndProcessHistoryGoToTheSelectedDeclaration
     EXPECT_EQ(dekrety, std::vector<std::string>{gid});
     EXPECT_EQ(historie, std::vector<std::string>{gid});
 
-    // Opening and deleting go to the editor and into the action log.
-    ui::clearUiActions();
+    // Opening and deleting go to the editor and into the host's action log.
+    OHEATMAPLOGGER().reset();
     std::vector<Long> zadania;
     ExportOverride<void()> edytor("PONEDYCJA", [&] {
         zadania.push_back(GLOBALREQUEST());
@@ -300,11 +302,7 @@ TEST_F(PonListaTest, TheResultPostingAndProcessHistoryGoToTheSelectedDeclaration
         .close();
     lista();
     EXPECT_EQ(zadania, (std::vector<Long>{request::Change, request::Delete}));
-    std::vector<std::string> log;
-    for (const auto& a : ui::uiActions())
-        if (a.rfind("ZalogujAkcje", 0) == 0) log.push_back(a);
-    EXPECT_EQ(log, (std::vector<std::string>{"ZalogujAkcje 6 " + std::to_string(zmiana),
-                                             "ZalogujAkcje 7 " + std::to_string(usuniecie)}));
+    EXPECT_EQ(OHEATMAPLOGGER().logged(), (std::vector<LoggedAction>{{6, zmiana, "", ""}, {7, usuniecie, "", ""}}));
 
     host::test::UiScript g;
     g.in("PonLista").check([](Window& w) { EXPECT_TRUE(w.hidden("?HistoriaProcesuButton")); }).close();
@@ -413,6 +411,88 @@ TEST_F(PonListaTest, EachListCallsTheHooksOfItsProcedureInTheirOrder) {
                 EXPECT_EQ(c.procedureId, 8637) << c.name;
             }
         }
+    }
+}
+
+// The three lists, each opened with no request, and the name the host knows it by: the
+// statistical reports are the general list's; the JPK files have a name of their own.
+struct ListaDeklaracji {
+    const char* lista;
+    void (*otworz)();
+    const char* nazwa;
+};
+const std::vector<ListaDeklaracji> ListyDeklaracji{
+    {"PONLISTA", [] { GLOBALREQUEST() = 0, PONLISTA(0); }, "PonLista"},
+    {"PONLISTAGUS", [] { GLOBALREQUEST() = 0, PONLISTAGUS(); }, "PonLista"},
+    {"PONLISTAJPK", [] { GLOBALREQUEST() = 0, PONLISTAJPK(0); }, "PonListaJPK"},
+};
+
+// Each list is known to the host by its own name: its window manager (the saved window
+// position), the dashboards' filter hand-over, the window's "NazwaProcedury" and the global-thread
+// record its close removes.
+TEST_F(PonListaTest, EachListIsKnownToTheHostByItsOwnName) {
+    dodajJpkV7();
+    for (const auto& p : ListyDeklaracji) {
+        SCOPED_TRACE(p.lista);
+        db::execRaw("DELETE FROM HYK.UstawieniaUzytkownika WHERE USU_Nazwa = 'WindowPos'");
+        OVTDASHBOARDSFILTERS().reset();
+        OVTDASHBOARDSFILTERS().Dodaj(p.nazwa, THREAD(), "Z pulpitu");
+        OGLOBALTHREADS().clear();
+        VTGTBufferType rekord;
+        rekord.thread = Long(THREAD());
+        rekord.procedure = p.nazwa;
+        ASSERT_EQ(OGLOBALTHREADS().AddRecord(rekord), 0);
+        std::string nazwaProcedury, filtr;
+        test::UiScript s;
+        s.in(p.nazwa)
+            .check([&](Window& w) {
+                nazwaProcedury = w.prop(Long(0), "NazwaProcedury");
+                filtr = w.text("?FilterString");
+            })
+            .close();
+        p.otworz();
+        EXPECT_EQ(s.pending(), 0u);
+        EXPECT_EQ(nazwaProcedury, p.nazwa);
+        EXPECT_EQ(filtr, "Z pulpitu");
+        EXPECT_FALSE(OVTDASHBOARDSFILTERS().Znajdz(p.nazwa, THREAD())) << "the hand-over is taken";
+        EXPECT_FALSE(OGLOBALTHREADS().peek(p.nazwa, Long(THREAD())).has_value());
+        EXPECT_NE(GETCONFIGW(ui::ApplicationKey, p.nazwa, "WindowPos"), "");
+    }
+}
+
+// Every list logs a new declaration, a change and a delete in the host's action log (5, 6, 7 with
+// the control asked) before its editor runs. (The seed has no statistical report to list.)
+TEST_F(PonListaTest, EachListLogsItsEditsInTheHostsActionLogBeforeTheEditor) {
+    dodajJpkV7();
+    deklaracja(rok, miesiac, 1);
+    const Long jpk = dodajDeklaracje(3, rok, miesiac, 1, 0, 0, 606);
+    db::execParams("UPDATE HYK.PodNag SET PON_Wersja=1, PON_ParamL1=0 WHERE PON_GIDNumer=?", {std::int64_t{jpk}});
+    std::vector<std::size_t> przyEdytorze;
+    ExportOverride<void()> edytor("PONEDYCJA", [&] {
+        przyEdytorze.push_back(OHEATMAPLOGGER().logged().size());
+        GLOBALRESPONSE() = response::Cancelled;
+    });
+    for (const auto& p : ListyDeklaracji) {
+        if (std::string_view(p.lista) == "PONLISTAGUS") continue;
+        SCOPED_TRACE(p.lista);
+        OHEATMAPLOGGER().reset();
+        przyEdytorze.clear();
+        Long nowa = 0, zmiana = 0, usuniecie = 0;
+        test::UiScript s;
+        s.in(p.nazwa)
+            .check([&](Window& w) {
+                nowa = w.id("?Insert"), zmiana = w.id("?Change"), usuniecie = w.id("?Delete");
+                EXPECT_TRUE(w.enabled("?Delete"));
+            })
+            .press("?PopupButton")
+            .press("?Change")
+            .press("?Delete")
+            .close();
+        p.otworz();
+        EXPECT_EQ(s.pending(), 0u);
+        EXPECT_EQ(OHEATMAPLOGGER().logged(),
+                  (std::vector<LoggedAction>{{5, nowa, "", ""}, {6, zmiana, "", ""}, {7, usuniecie, "", ""}}));
+        EXPECT_EQ(przyEdytorze, (std::vector<std::size_t>{1, 2, 3}));
     }
 }
 

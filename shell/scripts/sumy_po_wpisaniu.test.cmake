@@ -77,13 +77,17 @@ function(hyk_sumy_zapytanie out oczekiwane generacja)
 endfunction()
 
 # Each version of the form registry: "NAME|ID|GENERATION|TABS|PROCEDURE ARGS". TABS: the tab list
-# and the tabs of items 65 and 66 and of item 52 (the oldest forms page on ?Sheet1). PROCEDURE: empty for the
-# list's dispatcher, VAT_7, which opens the declaration's own form; the two editions of VAT-7 (17)
-# that no dispatcher row leads to are opened by their procedures. The sample holds no VAT-7 (19):
-# its case copies the VAT-7 (20) of 11/2026 as one of 12/2019 (id 9201).
+# and the tabs of items 65 and 66 and of item 52 (the oldest forms page on ?Sheet1). PROCEDURE:
+# empty for the list's dispatcher, VAT_7, which opens the declaration's own form; the two editions
+# of VAT-7 (17) that no dispatcher row leads to are opened by their procedures. The sample holds no
+# VAT-7 (19): its case copies the VAT-7 (20) of 11/2026 as one of 12/2019 (id 9201). Each version
+# also has every box of its totals typed alone, one session a box (sumy_kazdego_pola.sh).
 set(hyk_sumy_karty "?CurrentTab 2 3")
 set(hyk_sumy_strony "?Sheet1 1 2")
-foreach(przypadek IN ITEMS
+set(hyk_sumy_vat7_19
+  "INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_USTyp, PON_USFirma, PON_USNumer, PON_USLp, PON_TypPodatku, PON_Rok, PON_Miesiac, PON_Kwartal, PON_Numer, PON_Status, PON_Wersja, PON_Korekta, PON_OpeWprTyp, PON_OpeWprFirma, PON_OpeWprNumer, PON_Szacunkowy, PON_StrukturaSprzedazy, PON_WskaznikStruktury) SELECT PON_GIDTyp, PON_GIDFirma, 9201, PON_USTyp, PON_USFirma, PON_USNumer, PON_USLp, PON_TypPodatku, 2019, 12, 0, 1, 0, 20, 0, PON_OpeWprTyp, PON_OpeWprFirma, PON_OpeWprNumer, PON_Szacunkowy, PON_StrukturaSprzedazy, PON_WskaznikStruktury FROM HYK.PodNag WHERE PON_GIDNumer = 9009"
+  "INSERT INTO HYK.PodElem (POE_GIDTyp, POE_GIDFirma, POE_GIDNumer, POE_GIDLp, POE_TypPodatku, POE_Rok, POE_Miesiac, POE_Pozycja, POE_SubPozycja, POE_Nazwa, POE_Opis, POE_KwotaL, POE_KwotaM) SELECT POE_GIDTyp, POE_GIDFirma, 9201, POE_GIDLp, POE_TypPodatku, 2019, 12, POE_Pozycja, POE_SubPozycja, POE_Nazwa, POE_Opis, POE_KwotaL, POE_KwotaM FROM HYK.PodElem WHERE POE_GIDNumer = 9009")
+set(hyk_sumy_wersje
     "vat7_20|9009|G17|${hyk_sumy_karty}|" "vat7_19|9201|G17|${hyk_sumy_karty}|" "vat7_18|9049|G17|${hyk_sumy_karty}|"
     "vat7_17_2018b|9043|G17|${hyk_sumy_karty}|VAT_7_17_2018B 2017 10"
     "vat7_17_2018|9043|G17|${hyk_sumy_karty}|VAT_7_17_2018 2017 10"
@@ -99,6 +103,7 @@ foreach(przypadek IN ITEMS
     "vat7d_8|9015|G17|${hyk_sumy_karty}|" "vat7d_7|9101|G16|${hyk_sumy_karty}|" "vat7d_6|9099|G15|${hyk_sumy_karty}|"
     "vat7d_5|9097|G14|${hyk_sumy_karty}|" "vat7d_4|9095|G11|${hyk_sumy_karty}|" "vat7d_3|9094|G11|${hyk_sumy_karty}|"
     "vat7d_2|9093|G11|${hyk_sumy_karty}|" "vat7d_1|9092|G10|${hyk_sumy_karty}|")
+foreach(przypadek IN LISTS hyk_sumy_wersje)
   hyk_case("${przypadek}" nazwa id generacja karty wywolanie)
   string(REPLACE " " ";" karty "${karty}")
   list(GET karty 0 lista_kart)
@@ -118,10 +123,12 @@ foreach(przypadek IN ITEMS
     set(argumenty ${wywolanie})
   endif()
   set(przed)
+  set(przed_pola)
   if(id EQUAL 9201)
-    set(przed BEFORE
-      sql "INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_USTyp, PON_USFirma, PON_USNumer, PON_USLp, PON_TypPodatku, PON_Rok, PON_Miesiac, PON_Kwartal, PON_Numer, PON_Status, PON_Wersja, PON_Korekta, PON_OpeWprTyp, PON_OpeWprFirma, PON_OpeWprNumer, PON_Szacunkowy, PON_StrukturaSprzedazy, PON_WskaznikStruktury) SELECT PON_GIDTyp, PON_GIDFirma, 9201, PON_USTyp, PON_USFirma, PON_USNumer, PON_USLp, PON_TypPodatku, 2019, 12, 0, 1, 0, 20, 0, PON_OpeWprTyp, PON_OpeWprFirma, PON_OpeWprNumer, PON_Szacunkowy, PON_StrukturaSprzedazy, PON_WskaznikStruktury FROM HYK.PodNag WHERE PON_GIDNumer = 9009"
-      && sql "INSERT INTO HYK.PodElem (POE_GIDTyp, POE_GIDFirma, POE_GIDNumer, POE_GIDLp, POE_TypPodatku, POE_Rok, POE_Miesiac, POE_Pozycja, POE_SubPozycja, POE_Nazwa, POE_Opis, POE_KwotaL, POE_KwotaM) SELECT POE_GIDTyp, POE_GIDFirma, 9201, POE_GIDLp, POE_TypPodatku, 2019, 12, POE_Pozycja, POE_SubPozycja, POE_Nazwa, POE_Opis, POE_KwotaL, POE_KwotaM FROM HYK.PodElem WHERE POE_GIDNumer = 9009")
+    list(GET hyk_sumy_vat7_19 0 s1)
+    list(GET hyk_sumy_vat7_19 1 s2)
+    set(przed BEFORE sql "${s1}" && sql "${s2}")
+    set(przed_pola -s "${s1}" -s "${s2}")
   endif()
   hyk_sumy_zapytanie(sql linia ${generacja})
   hyk_script_test(hyk_script_sumy_po_wpisaniu_${nazwa}
@@ -132,6 +139,20 @@ foreach(przypadek IN ITEMS
     AFTER sql "${sql} FROM HYK.PodNag P WHERE P.PON_GIDNumer = ${id}"
     EXPECT "> type ?VAT7:Liczba_65 20000" "> type ?VAT7:Liczba_66 5000" "> type ?VAT7:Liczba_52 1234" "> press ${zapisz}" "${linia}"
     UNEXPECTED "[E]" "hyk:")
+  string(REPLACE "|" ";" g "${hyk_sumy_${generacja}}")
+  list(GET g 0 kolumna)
+  list(GET g 1 relacje)
+  set(wszystkie_karty "2,3,4,1")
+  if(lista_kart STREQUAL "?Sheet1")
+    set(wszystkie_karty "1,2,3,4")
+  endif()
+  hyk_script_test(hyk_script_sumy_kazdego_pola_${nazwa}
+    RUNNER sumy_kazdego_pola.sh
+    ARGS @EXPECT@ @UNEXPECTED@ ${id} ${kolumna} "${relacje}" "${lista_kart} ${wszystkie_karty}" ${zapisz}
+         ${przed_pola} ${procedura} ${argumenty}
+    EXPECT "sumy zgodne po każdym wpisanym polu ("
+    UNEXPECTED "niezgodne"
+    TIMEOUT 300)
 endforeach()
 
 # The tax to pay of the monthly and VAT-7K forms of the newest layouts follows the totals typed

@@ -250,14 +250,17 @@ Step Vat27Model::oblicz() {
     return krok(f.Przelicz());
 }
 
+// A closed period of the older forms takes no new declaration and no accepted or approved one (the
+// record says what else).
+bool Vat27Model::zapisOdmowiony() {
+    if (!summary::zapisWOkresieZamknietym(f.rec, f.TypPodatku, buf<PodNag>(), f.Zadanie == 1)) return false;
+    odmowaOkresu();
+    return true;
+}
+
 Step Vat27Model::zapisz() {
     const auto& p = buf<PodNag>();
-    // A closed period of the older forms takes no new declaration and no accepted or approved
-    // one (the record says what else).
-    if (summary::zapisWOkresieZamknietym(f.rec, f.TypPodatku, p, f.Zadanie == 1)) {
-        odmowaOkresu();
-        return Step::Refused;
-    }
+    if (zapisOdmowiony()) return Step::Refused;
     f.sStatus = host::CLIP(p.Status == 0 ? f.tekst("Bufor") : f.sStatus);
     const Step s = krok(f.ZapiszFormularz());
     if (s == Step::GoOn) f.HistoriaZapisu(zapisStatusu);

@@ -775,6 +775,8 @@ bool SummaryForm::WywolajRozszerzenia() {
         if (Pinezka == 0) postZamkniecie();
         return false;
     }
+    // The period's word comes first: an unchanged declaration is not let go without it.
+    if (m.zapisOdmowiony()) return false;
     const bool wstawienie = zadanie == host::request::Insert;
     if (!wstawienie) {
         // A change with nothing changed writes nothing, unless an extension forces the save or

@@ -135,6 +135,9 @@ public:
     virtual Step oblicz() = 0;
     // The save: the header and every row in one transaction; Refused rolls back and keeps the form.
     virtual Step zapisz() = 0;
+    // The save refused before any of it runs, an unchanged declaration's too (a closed period takes
+    // no new, accepted or approved declaration): true when the model said why.
+    virtual bool zapisOdmowiony() { return false; }
     // The delete request: the declaration of the PodNag buffer goes with all it owns (and into
     // the history of operations, where the form keeps one).
     virtual Step usun();

@@ -170,6 +170,12 @@ Short SummaryForm::run() {
         return 0;
     }
     idProcedury = pm_.PodajProceduraID();
+    if (wm_.ProcedureSetup() == 0) {
+        (void)ZamknijOkno();
+        return 0;
+    }
+    // The right click that started the form (a list's row menu) is no key of the form's own.
+    if (host::KEYCODE() == KEY::MouseRight) host::SETKEYCODE(0);
     haki.setProcedureId(idProcedury);
     if (!haki.Start()) {
         (void)ZamknijOkno();
@@ -245,9 +251,19 @@ bool SummaryForm::obsluzZdarzenie() {
         if (WywolajRozszerzenia()) return true;
         if (stop) return ZamknijOkno();
         return poObsludze();
-    // The program closing down leaves the window through the same checks as its own close.
-    case EVENT::CloseWindow:
+    // The program closing down leaves the window through the same checks as its own close. A
+    // refusal of it stays pending: the next close-down only uses it up, and so does the end of
+    // the next event that runs its course (the ribbon does not get that event).
     case EVENT::CloseDown:
+        if (trzymajOtwarte) {
+            trzymajOtwarte = 0;
+            w.cycle();
+            return false;
+        }
+        if (AnulujFormularz()) return true;
+        if (trzymajOtwarte) w.cycle();
+        return false;
+    case EVENT::CloseWindow:
         if (!zamykaFormularz && host::KEYCODE() == KEY::Esc) odpowiedz = host::response::Cancelled;
         zamykaFormularz = false;
         if (AnulujFormularz()) return true;

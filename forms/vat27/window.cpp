@@ -405,7 +405,11 @@ void Vat27Model::pokaz(SummaryForm& s) {
     kolumnyKwot(s.w, "?BrowseDostawy", szerokosciDostaw);
     kolumnyKwot(s.w, "?BrowseUslugi", szerokosciUslug);
     if (f.grupowany()) {
-        for (auto c : {"?BrowseDostawyDet", "?BrowseQueue:UslugiRODet"}) s.WgKontrahentow ? s.w.unhide(c) : s.w.hide(c);
+        // A correction's totals show "Było" and "Różnica" too: its lists keep more of the sheet free.
+        static const std::string grupy[] = {"?BrowseDostawy", "?BrowseUslugi"};
+        static const std::string szczegoly[] = {"?BrowseDostawyDet", "?BrowseQueue:UslugiRODet"};
+        WidokWgKontrahentow(s, grupy, szczegoly, kor ? summary::window::WysokosciWgKontrahentow{160, 75}
+                                                     : summary::window::WysokosciWgKontrahentow{140, 55});
         PrzyciskWgKontrahentow(s);
     }
     // The name fields that fit the taxpayer kind, each with its prompt.

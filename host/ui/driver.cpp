@@ -317,6 +317,9 @@ std::string renderWindow(const Window& w, bool all) {
         if (std::string is = w.promptOf(n); !is.empty()) out << "  \"" << is << "\"";
         else if ((c.type == ControlType::Button || c.type == ControlType::Check) && c.text.empty() && !c.icon.empty())
             out << "  [" << c.icon << "]";
+        // The height of a list or a sheet where the window gives it: a window makes room for one
+        // list at another's expense.
+        if ((c.type == ControlType::List || c.type == ControlType::Sheet) && c.h > 0) out << "  height " << c.h;
         out << "\n";
         // An option's radios with the caption and value of each, the chosen one marked: the
         // value alone does not say what was chosen, nor which radio to press for another.

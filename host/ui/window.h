@@ -69,7 +69,7 @@ struct ControlDef {
     bool startsAcceptAll = false;     // a button whose accepted event starts the accept-all pass
     bool immediate = false;           // a list box that reports scrolling as scroll events
     std::optional<std::pair<Long, Long>> valueRange;  // a spin's lowest and highest value
-    Long x = 0, y = 0, w = 0, h = 0;  // stored, never used
+    Long x = 0, y = 0, w = 0, h = 0;  // the designed place and size (dialog units)
 
     // Chained modifiers.
     ControlDef& hide() { startHidden = true; return *this; }

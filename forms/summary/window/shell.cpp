@@ -1222,6 +1222,21 @@ void PrzyciskWgKontrahentow(SummaryForm& f) {
     sekcja ? f.w.unhide("?WgKontrahentow") : f.w.hide("?WgKontrahentow");
 }
 
+void WidokWgKontrahentow(SummaryForm& f, std::span<const std::string> grupy, std::span<const std::string> szczegoly,
+                         WysokosciWgKontrahentow wysokosci) {
+    const bool zeSzczegolami = f.WgKontrahentow != 0;
+    // The details go before the group lists grow into their room, and come after they made it.
+    if (!zeSzczegolami)
+        for (const auto& l : szczegoly) f.w.hide(l);
+    const auto* arkusz = f.w.find("?CurrentTab");
+    const Long zostaje = zeSzczegolami ? wysokosci.zeSzczegolami : wysokosci.bezSzczegolow;
+    if (arkusz && arkusz->h > zostaje && zostaje > 0)
+        for (const auto& l : grupy)
+            if (auto* c = f.w.find(l)) c->h = arkusz->h - zostaje;
+    if (zeSzczegolami)
+        for (const auto& l : szczegoly) f.w.unhide(l);
+}
+
 Wynik ZmianaZakladki(SummaryForm& f) {
     PrzyciskWgKontrahentow(f);
     return Wynik::Dalej;

@@ -66,6 +66,12 @@ struct SectionLists {
     std::string_view groups, details;
 };
 
+// "Wg kontrahentów": the room the sheet keeps beside the section group lists, with the detail lists
+// shown and with them hidden; the group lists take the rest of the sheet's height (0: their own).
+struct WysokosciWgKontrahentow {
+    Long zeSzczegolami = 0, bezSzczegolow = 0;
+};
+
 struct WindowDesc {
     std::string_view title;           // the window's title as declared
     std::string_view procedureName;   // registry key, procedure manager name
@@ -100,6 +106,8 @@ struct WindowDesc {
     // none (a prompt: the control after it that takes input): the window's first field, else its
     // opening prompt.
     std::string_view firstControl = "?Prompt1";
+    // The group lists' room under "Wg kontrahentów" (the window's sections, in `sectionLists`).
+    WysokosciWgKontrahentow wgKontrahentow = {};
 };
 
 // The window definition of a description, built once.
@@ -416,6 +424,10 @@ Wynik Pokaz(SummaryForm& f);
 
 // "Wg kontrahentów" (where the window has it) belongs to the tabs of the section lists only.
 void PrzyciskWgKontrahentow(SummaryForm& f);
+// The view it switches: the detail lists shown with it and hidden without, the group lists as high
+// as the sheet less the room `wysokosci` gives for that state.
+void WidokWgKontrahentow(SummaryForm& f, std::span<const std::string> grupy, std::span<const std::string> szczegoly,
+                         WysokosciWgKontrahentow wysokosci);
 Wynik ZmianaZakladki(SummaryForm& f);
 
 }  // namespace summary::window

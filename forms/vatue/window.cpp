@@ -985,14 +985,17 @@ const summary::window::WindowDesc Uek4Desc{.title = "Informacja VAT-UEK (4)", .p
                                            .layout = &Uek4Window, .dispatch = Uek4Rows, .anchors = KotwiceUE,
                                            .sectionLists = ListySekcji, .wgKontrahentow = MiejsceUek};
 
-// Version 3B starts in the period as version 5 does.
+// Version 3B starts in the period as version 5 does; its pinned window starts the next new
+// declaration from the saved one after a plain click on the save.
 const summary::window::WindowDesc Ue3bDesc{.title = "Informacja VAT-UE (3)", .procedureName = "VAT_UE_3b",
                                            .procedureId = 8676, .layout = &Ue3bWindow, .dispatch = UeCommonRows,
                                            .anchors = KotwiceUE, .sectionLists = ListySekcji, .tables = TabeleUe3b,
+                                           .kopiaNastepnej = vat7::cykl::KopiaNastepnej::KlikniecieMyszy,
                                            .wgKontrahentow = MiejsceUe};
 const summary::window::WindowDesc Uek3bDesc{.title = "Informacja VAT-UEK (3)", .procedureName = "VAT_UEK_3b",
                                             .procedureId = 8677, .layout = &Uek3bWindow, .dispatch = Uek4Rows,
                                             .anchors = KotwiceUE, .sectionLists = ListySekcji, .tables = TabeleUek5,
+                                            .kopiaNastepnej = vat7::cykl::KopiaNastepnej::KlikniecieMyszy,
                                             .wgKontrahentow = MiejsceUek};
 
 // The forms of version 3 pass their help the texts 0 and 1 (the others 1 and 0).

@@ -214,18 +214,19 @@ std::string runCommand(Window& w, std::string_view line) {
     }
     if (verb == "click") {
         std::string label = word(rest);
-        // A button takes no row: a plain click presses it, one with Ctrl or Shift held reaches a
-        // button that reports its clicks with their keys (such as an export's Ctrl+click).
+        // A button takes no row: a click presses it with the key it came with (a double click, Ctrl
+        // or Shift held), which its handler may read; a button that reports its clicks with their
+        // keys (such as an export's Ctrl+click) gets them as its key event.
         if (const Control* b = w.find(label); b && b->type == ControlType::Button) {
             Long key = KEY::MouseLeft;
             for (std::string m = word(rest); !m.empty(); m = word(rest)) {
                 if (m == "ctrl") key |= KEY::Ctrl;
                 else if (m == "shift") key |= KEY::Shift;
-                else return "unknown click modifier " + m + " (a button takes ctrl or shift)";
+                else if (m == "double") key = KEY::modifiers(key) | KEY::MouseLeft2;
+                else return "unknown click modifier " + m + " (a button takes double, ctrl or shift)";
             }
-            if (KEY::modifiers(key) == 0) return w.userPress(label) ? std::string() : fail(label);
-            if (!b->keyEvent) return label + " takes no click with ctrl or shift held";
-            return w.userKey(label, key) ? std::string() : fail(label);
+            if (KEY::modifiers(key) != 0 && b->keyEvent) return w.userKey(label, key) ? std::string() : fail(label);
+            return w.userPress(label, key) ? std::string() : fail(label);
         }
         auto row = number(word(rest));
         if (!row) return "click needs a row: " + std::string(line);

@@ -453,7 +453,9 @@ public:
 
     // -- what a user does (drivers) -----------------------------------------------------------
     // Each acts only on a control that is enabled and shown, and returns false otherwise.
-    bool userPress(Ctl c);                       // button, check (toggles), radio, tab
+    // Button, check (toggles), radio, tab; `key`: the mouse key the click came with (a double
+    // click, or a click with Ctrl or Shift held, which the control's handler may read).
+    bool userPress(Ctl c, Long key = KEY::MouseLeft);
     bool userSelect(Ctl c, Long n);              // list row, drop-list entry, sheet tab, radio of an option
     // Input; Rejected (and `*taken` false) when the text is not a value of the picture.
     bool userType(Ctl c, std::string_view text, bool* taken = nullptr);

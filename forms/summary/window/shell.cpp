@@ -855,7 +855,7 @@ bool SummaryForm::WywolajRozszerzenia() {
 bool SummaryForm::PrzygotujNastepna() {
     auto& fm = host::db::OPODNAG();
     auto& p = buf<PodNag>();
-    if (vat7::cykl::ZapisKopiujacy(klawiszZapisu)) {
+    if (vat7::cykl::ZapisKopiujacy(klawiszZapisu, desc.kopiaNastepnej)) {
         // The next declaration is a copy of the one just saved, and so is every later one.
         p.GIDNumer = 0;
         p.Numer = 0;

@@ -22,6 +22,7 @@
 #include "forms/vat7/engine/form_data.h"
 #include "forms/vat7/window/attachments_tab.h"
 #include "forms/vat7/window/chrome.h"
+#include "forms/vat7/window/lifecycle_steps.h"
 #include "forms/vat7/window/window_data.h"
 #include "forms/okna/haki.h"
 #include "host/rt/gid.h"
@@ -106,6 +107,8 @@ struct WindowDesc {
     // none (a prompt: the control after it that takes input): the window's first field, else its
     // opening prompt.
     std::string_view firstControl = "?Prompt1";
+    // The save keys after which a pinned window's next new declaration is a copy of the saved one.
+    vat7::cykl::KopiaNastepnej kopiaNastepnej = vat7::cykl::KopiaNastepnej::ZCtrl;
     // The group lists' room under "Wg kontrahentów" (the window's sections, in `sectionLists`).
     WysokosciWgKontrahentow wgKontrahentow = {};
 };

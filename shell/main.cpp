@@ -42,7 +42,7 @@ int usage(bool asked = false) {
            "       hyk --help          this text\n"
            "windows and questions read commands from the script or stdin: press ?X, press CAPTION (a ribbon\n"
            "item), set ?X on|off, select ?X N, type ?X TEXT, key ?X KEY, click ?X ROW [N]\n"
-           "[icon|right|double|ctrl|shift] (a button: click ?X [ctrl|shift]), header ?X N, edit ?X ROW COL\n"
+           "[icon|right|double|ctrl|shift] (a button: click ?X [double|ctrl|shift]), header ?X N, edit ?X ROW COL\n"
            "TEXT, menu NAME, answer BUTTON (one the question offers), cancel, show, close\n";
     return asked ? 0 : 2;
 }

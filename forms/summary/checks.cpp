@@ -210,6 +210,9 @@ std::string tekstOkresu(bool miesiecznie, Short rok, Short okres) {
     return miesiecznie ? fmt::format("miesiącu {:04}/{:02}", rok, okres) : fmt::format("kwartale {:04}/{}", rok, okres);
 }
 
+// The period's sentence is the message's first and its second text alike, as the forms have always
+// passed it (an extension that reads the texts finds it in both); this host's message prints its
+// texts in turn, so the user reads it twice.
 void brakPodstawy(const SummaryVersion& v, const std::string& okres) {
     const std::string t = fmt::format(fmt::runtime(v.checks.noBaseText), okres);
     host::HYKERR(30415, t, t, std::string(v.checks.noBaseHint));

@@ -208,6 +208,9 @@ public:
     Step WczytajOddzialyFirmy();
 
     // ---- storage (store.cpp) -------------------------------------------------------------------------
+    // A closed period takes no new declaration and no accepted or approved one: message 2862 with
+    // the record's text, true. The save asks it before anything else, an unchanged declaration too.
+    bool OdmowaZapisuWOkresie() const;
     Step ZapiszFormularz();
     Step WczytajElementy();
 

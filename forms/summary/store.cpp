@@ -371,18 +371,17 @@ bool SummaryData::ZapiszElement(const Element& el, std::string_view tabela) {
     return true;
 }
 
+bool SummaryData::OdmowaZapisuWOkresie() const {
+    const auto& n = buf<PodNag>();
+    if (!zapisWOkresieZamknietym(*v_, TypPodatku, n, wstawiana())) return false;
+    host::HYKERR(2862, host::TlumaczClass().TlumaczZmiennyTekst(v_->period.closedSaveText, std::to_string(n.Miesiac),
+                                                                std::to_string(n.Rok)));
+    return true;
+}
+
 Step SummaryData::ZapiszFormularz() {
     // A view writes nothing; a quarterly-kind declaration of a monthly form is only shown.
-    if (Zadanie == 6 || !obslugiwanyRodzaj()) return Step::Refused;
-    {
-        // A closed period takes no new declaration and no accepted or approved one.
-        const auto& n = buf<PodNag>();
-        if (zapisWOkresieZamknietym(*v_, TypPodatku, n, wstawiana())) {
-            host::HYKERR(2862, host::TlumaczClass().TlumaczZmiennyTekst(v_->period.closedSaveText, std::to_string(n.Miesiac),
-                                                                        std::to_string(n.Rok)));
-            return Step::Refused;
-        }
-    }
+    if (Zadanie == 6 || !obslugiwanyRodzaj() || OdmowaZapisuWOkresie()) return Step::Refused;
     if (correction()) {
         // Without a declaration to correct there is nothing to save; the window keeps the work.
         if (Step s = szukajPoprzedniej(); stops(s)) return s;

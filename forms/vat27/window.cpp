@@ -250,14 +250,17 @@ Step Vat27Model::oblicz() {
     return krok(f.Przelicz());
 }
 
+// A closed period of the older forms takes no new declaration and no accepted or approved one (the
+// record says what else).
+bool Vat27Model::zapisOdmowiony() {
+    if (!summary::zapisWOkresieZamknietym(f.rec, f.TypPodatku, buf<PodNag>(), f.Zadanie == 1)) return false;
+    odmowaOkresu();
+    return true;
+}
+
 Step Vat27Model::zapisz() {
     const auto& p = buf<PodNag>();
-    // A closed period of the older forms takes no new declaration and no accepted or approved
-    // one (the record says what else).
-    if (summary::zapisWOkresieZamknietym(f.rec, f.TypPodatku, p, f.Zadanie == 1)) {
-        odmowaOkresu();
-        return Step::Refused;
-    }
+    if (zapisOdmowiony()) return Step::Refused;
     f.sStatus = host::CLIP(p.Status == 0 ? f.tekst("Bufor") : f.sStatus);
     const Step s = krok(f.ZapiszFormularz());
     if (s == Step::GoOn) f.HistoriaZapisu(zapisStatusu);
@@ -402,7 +405,11 @@ void Vat27Model::pokaz(SummaryForm& s) {
     kolumnyKwot(s.w, "?BrowseDostawy", szerokosciDostaw);
     kolumnyKwot(s.w, "?BrowseUslugi", szerokosciUslug);
     if (f.grupowany()) {
-        for (auto c : {"?BrowseDostawyDet", "?BrowseQueue:UslugiRODet"}) s.WgKontrahentow ? s.w.unhide(c) : s.w.hide(c);
+        // A correction's totals show "Było" and "Różnica" too: its lists keep more of the sheet free.
+        static const std::string grupy[] = {"?BrowseDostawy", "?BrowseUslugi"};
+        static const std::string szczegoly[] = {"?BrowseDostawyDet", "?BrowseQueue:UslugiRODet"};
+        WidokWgKontrahentow(s, grupy, szczegoly, kor ? summary::window::WysokosciWgKontrahentow{160, 75}
+                                                     : summary::window::WysokosciWgKontrahentow{140, 55});
         PrzyciskWgKontrahentow(s);
     }
     // The name fields that fit the taxpayer kind, each with its prompt.

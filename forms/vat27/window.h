@@ -93,6 +93,7 @@ public:
     summary::window::Step wczytaj(Long zadanie) override;
     summary::window::Step oblicz() override;
     summary::window::Step zapisz() override;
+    bool zapisOdmowiony() override;
     summary::window::Step usunNowa() override;
     summary::window::Step zmienOkres(bool edytowana) override;
     bool wlasneHaki() const override { return true; }

@@ -570,11 +570,13 @@ void SummaryModel::pokaz(SummaryForm& f) {
         pokazSzczegoly(i);
         pokazSumy(f.w, i);
     }
-    // The detail lists show with "Wg kontrahentów".
+    // The detail lists show with "Wg kontrahentów", the group lists making room for them.
+    std::vector<std::string> listyGrup, listySzczegolow;
     for (const auto& s : okno->sectionLists) {
-        const std::string l = vat7::labelOf(*okno->layout, s.details);
-        f.WgKontrahentow ? f.w.unhide(l) : f.w.hide(l);
+        listyGrup.push_back(vat7::labelOf(*okno->layout, s.groups));
+        listySzczegolow.push_back(vat7::labelOf(*okno->layout, s.details));
     }
+    WidokWgKontrahentow(f, listyGrup, listySzczegolow, okno->wgKontrahentow);
     // Taxpayer kind 2 is a person: surname, first name and birth date instead of the full name,
     // each field with its prompt.
     const bool osoba = d.RodzajPodatnika == 2;
@@ -968,30 +970,38 @@ constexpr std::string_view TabeleUek5[] = {"Firma", "KntAdresy", "OpeKarty", "Po
 constexpr std::string_view TabeleUe3b[] = {"Firma", "KntAdresy", "KrajeCelne", "OpeKarty", "PodElem", "PodNag", "Urzedy"};
 constexpr std::string_view TabeleUe3[] = {"Firma", "KrajeCelne", "OpeKarty", "PodElem", "PodNag", "Urzedy"};
 constexpr std::string_view TabeleUek3[] = {"Firma", "OpeKarty", "PodElem", "PodNag", "Urzedy"};
+// What the sheet keeps beside the group lists under "Wg kontrahentów" (details shown, hidden):
+// the correction's lists of pairs leave its detail lists less room.
+constexpr summary::window::WysokosciWgKontrahentow MiejsceUe{186, 64}, MiejsceUek{163, 68};
 
 }  // namespace
 
 const summary::window::WindowDesc Ue5Desc{.title = "Informacja VAT-UE (5)", .procedureName = "VAT_UE_5", .procedureId = 8685,
                                           .layout = &Ue5Window, .dispatch = UeRows, .anchors = KotwiceUE,
-                                          .sectionLists = ListySekcji, .tables = TabeleUe5};
+                                          .sectionLists = ListySekcji, .tables = TabeleUe5, .wgKontrahentow = MiejsceUe};
 const summary::window::WindowDesc Uek5Desc{.title = "Informacja VAT-UEK (5)", .procedureName = "VAT_UEK_5", .procedureId = 8686,
                                            .layout = &Uek5Window, .dispatch = UekRows, .anchors = KotwiceUE,
-                                           .sectionLists = ListySekcji, .tables = TabeleUek5};
+                                           .sectionLists = ListySekcji, .tables = TabeleUek5, .wgKontrahentow = MiejsceUek};
 // Version 4 opens in the period too, or where the window was left.
 const summary::window::WindowDesc Ue4Desc{.title = "Informacja VAT-UE (4)", .procedureName = "VAT_UE_4", .procedureId = 8685,
                                           .layout = &Ue4Window, .dispatch = UeCommonRows, .anchors = KotwiceUE,
-                                          .sectionLists = ListySekcji};
+                                          .sectionLists = ListySekcji, .wgKontrahentow = MiejsceUe};
 const summary::window::WindowDesc Uek4Desc{.title = "Informacja VAT-UEK (4)", .procedureName = "VAT_UEK_4", .procedureId = 8686,
                                            .layout = &Uek4Window, .dispatch = Uek4Rows, .anchors = KotwiceUE,
-                                           .sectionLists = ListySekcji};
+                                           .sectionLists = ListySekcji, .wgKontrahentow = MiejsceUek};
 
-// Version 3B starts in the period as version 5 does.
+// Version 3B starts in the period as version 5 does; its pinned window starts the next new
+// declaration from the saved one after a plain click on the save.
 const summary::window::WindowDesc Ue3bDesc{.title = "Informacja VAT-UE (3)", .procedureName = "VAT_UE_3b",
                                            .procedureId = 8676, .layout = &Ue3bWindow, .dispatch = UeCommonRows,
-                                           .anchors = KotwiceUE, .sectionLists = ListySekcji, .tables = TabeleUe3b};
+                                           .anchors = KotwiceUE, .sectionLists = ListySekcji, .tables = TabeleUe3b,
+                                           .kopiaNastepnej = vat7::cykl::KopiaNastepnej::KlikniecieMyszy,
+                                           .wgKontrahentow = MiejsceUe};
 const summary::window::WindowDesc Uek3bDesc{.title = "Informacja VAT-UEK (3)", .procedureName = "VAT_UEK_3b",
                                             .procedureId = 8677, .layout = &Uek3bWindow, .dispatch = Uek4Rows,
-                                            .anchors = KotwiceUE, .sectionLists = ListySekcji, .tables = TabeleUek5};
+                                            .anchors = KotwiceUE, .sectionLists = ListySekcji, .tables = TabeleUek5,
+                                            .kopiaNastepnej = vat7::cykl::KopiaNastepnej::KlikniecieMyszy,
+                                            .wgKontrahentow = MiejsceUek};
 
 // The forms of version 3 pass their help the texts 0 and 1 (the others 1 and 0).
 const summary::window::WindowDesc Ue3Desc{.title = "Informacja VAT-UE (3)", .procedureName = "VAT_UE_3",

@@ -148,6 +148,7 @@ public:
     summary::window::Step wczytaj(Long zadanie) override;
     summary::window::Step oblicz() override;
     summary::window::Step zapisz() override;
+    bool zapisOdmowiony() override { return d.Zadanie != 6 && d.obslugiwanyRodzaj() && d.OdmowaZapisuWOkresie(); }
     summary::window::Step usunNowa() override;
     summary::window::Step zmienOkres(bool edytowana) override;
     bool przejeta() const override { return !d.NowaDeklaracja; }

@@ -214,18 +214,19 @@ std::string runCommand(Window& w, std::string_view line) {
     }
     if (verb == "click") {
         std::string label = word(rest);
-        // A button takes no row: a plain click presses it, one with Ctrl or Shift held reaches a
-        // button that reports its clicks with their keys (such as an export's Ctrl+click).
+        // A button takes no row: a click presses it with the key it came with (a double click, Ctrl
+        // or Shift held), which its handler may read; a button that reports its clicks with their
+        // keys (such as an export's Ctrl+click) gets them as its key event.
         if (const Control* b = w.find(label); b && b->type == ControlType::Button) {
             Long key = KEY::MouseLeft;
             for (std::string m = word(rest); !m.empty(); m = word(rest)) {
                 if (m == "ctrl") key |= KEY::Ctrl;
                 else if (m == "shift") key |= KEY::Shift;
-                else return "unknown click modifier " + m + " (a button takes ctrl or shift)";
+                else if (m == "double") key = KEY::modifiers(key) | KEY::MouseLeft2;
+                else return "unknown click modifier " + m + " (a button takes double, ctrl or shift)";
             }
-            if (KEY::modifiers(key) == 0) return w.userPress(label) ? std::string() : fail(label);
-            if (!b->keyEvent) return label + " takes no click with ctrl or shift held";
-            return w.userKey(label, key) ? std::string() : fail(label);
+            if (KEY::modifiers(key) != 0 && b->keyEvent) return w.userKey(label, key) ? std::string() : fail(label);
+            return w.userPress(label, key) ? std::string() : fail(label);
         }
         auto row = number(word(rest));
         if (!row) return "click needs a row: " + std::string(line);
@@ -317,6 +318,9 @@ std::string renderWindow(const Window& w, bool all) {
         if (std::string is = w.promptOf(n); !is.empty()) out << "  \"" << is << "\"";
         else if ((c.type == ControlType::Button || c.type == ControlType::Check) && c.text.empty() && !c.icon.empty())
             out << "  [" << c.icon << "]";
+        // The height of a list or a sheet where the window gives it: a window makes room for one
+        // list at another's expense.
+        if ((c.type == ControlType::List || c.type == ControlType::Sheet) && c.h > 0) out << "  height " << c.h;
         out << "\n";
         // An option's radios with the caption and value of each, the chosen one marked: the
         // value alone does not say what was chosen, nor which radio to press for another.

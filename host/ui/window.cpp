@@ -951,7 +951,7 @@ bool Window::press(Ctl c) {
 
 // -- what a user does ----------------------------------------------------------------------------
 
-bool Window::userPress(Ctl c) {
+bool Window::userPress(Ctl c, Long key) {
     const UserActionSpan acting(userActing_);
     auto p = find(c);
     // A tab's header is there to be clicked while another tab is selected: the tab needs only
@@ -968,7 +968,7 @@ bool Window::userPress(Ctl c) {
         if (p->readOnly) return false;
         bool on = valueInt(value(p->number)) != 0;
         setValue(p->number, std::int64_t(on ? 0 : 1));
-        post(EVENT::Accepted, p->number, KEY::MouseLeft);
+        post(EVENT::Accepted, p->number, key);
         return true;
     }
     case ControlType::Radio: {
@@ -987,7 +987,7 @@ bool Window::userPress(Ctl c) {
             if (opt->use.numeric()) opt->use.set(std::int64_t(valueInt(Value(v))));
             else opt->use.set(v);
         }
-        post(EVENT::Accepted, opt->number, KEY::MouseLeft);
+        post(EVENT::Accepted, opt->number, key);
         return true;
     }
     case ControlType::Tab: {
@@ -1000,11 +1000,11 @@ bool Window::userPress(Ctl c) {
                 if (n == p->number) break;
             }
         setSelection(s->number, index);
-        post(EVENT::NewSelection, s->number, KEY::MouseLeft);
+        post(EVENT::NewSelection, s->number, key);
         return true;
     }
     default:
-        post(EVENT::Accepted, p->number, KEY::MouseLeft);
+        post(EVENT::Accepted, p->number, key);
         return true;
     }
 }

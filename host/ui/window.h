@@ -69,7 +69,7 @@ struct ControlDef {
     bool startsAcceptAll = false;     // a button whose accepted event starts the accept-all pass
     bool immediate = false;           // a list box that reports scrolling as scroll events
     std::optional<std::pair<Long, Long>> valueRange;  // a spin's lowest and highest value
-    Long x = 0, y = 0, w = 0, h = 0;  // stored, never used
+    Long x = 0, y = 0, w = 0, h = 0;  // the designed place and size (dialog units)
 
     // Chained modifiers.
     ControlDef& hide() { startHidden = true; return *this; }
@@ -453,7 +453,9 @@ public:
 
     // -- what a user does (drivers) -----------------------------------------------------------
     // Each acts only on a control that is enabled and shown, and returns false otherwise.
-    bool userPress(Ctl c);                       // button, check (toggles), radio, tab
+    // Button, check (toggles), radio, tab; `key`: the mouse key the click came with (a double
+    // click, or a click with Ctrl or Shift held, which the control's handler may read).
+    bool userPress(Ctl c, Long key = KEY::MouseLeft);
     bool userSelect(Ctl c, Long n);              // list row, drop-list entry, sheet tab, radio of an option
     // Input; Rejected (and `*taken` false) when the text is not a value of the picture.
     bool userType(Ctl c, std::string_view text, bool* taken = nullptr);

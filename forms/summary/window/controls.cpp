@@ -12,7 +12,9 @@ ControlDef rokDeklaracji(Long od) { return spin("?PON:Rok", "@n04").range(od, 21
 
 Kontrolki poczatekOgolnych(const std::string& okres) {
     return {
-        sheet("?CurrentTab"),
+        // The sheet as the windows are designed (dialog units): the section lists take their
+        // height from it.
+        sheet("?CurrentTab").at(4, 4, 452, 290),
         tab("?OgolneTab", "Ogólne"),
         p("?Prompt1", okres),
         rokDeklaracji(),

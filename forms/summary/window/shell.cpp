@@ -170,6 +170,12 @@ Short SummaryForm::run() {
         return 0;
     }
     idProcedury = pm_.PodajProceduraID();
+    if (wm_.ProcedureSetup() == 0) {
+        (void)ZamknijOkno();
+        return 0;
+    }
+    // The right click that started the form (a list's row menu) is no key of the form's own.
+    if (host::KEYCODE() == KEY::MouseRight) host::SETKEYCODE(0);
     haki.setProcedureId(idProcedury);
     if (!haki.Start()) {
         (void)ZamknijOkno();
@@ -245,9 +251,19 @@ bool SummaryForm::obsluzZdarzenie() {
         if (WywolajRozszerzenia()) return true;
         if (stop) return ZamknijOkno();
         return poObsludze();
-    // The program closing down leaves the window through the same checks as its own close.
-    case EVENT::CloseWindow:
+    // The program closing down leaves the window through the same checks as its own close. A
+    // refusal of it stays pending: the next close-down only uses it up, and so does the end of
+    // the next event that runs its course (the ribbon does not get that event).
     case EVENT::CloseDown:
+        if (trzymajOtwarte) {
+            trzymajOtwarte = 0;
+            w.cycle();
+            return false;
+        }
+        if (AnulujFormularz()) return true;
+        if (trzymajOtwarte) w.cycle();
+        return false;
+    case EVENT::CloseWindow:
         if (!zamykaFormularz && host::KEYCODE() == KEY::Esc) odpowiedz = host::response::Cancelled;
         zamykaFormularz = false;
         if (AnulujFormularz()) return true;
@@ -775,6 +791,8 @@ bool SummaryForm::WywolajRozszerzenia() {
         if (Pinezka == 0) postZamkniecie();
         return false;
     }
+    // The period's word comes first: an unchanged declaration is not let go without it.
+    if (m.zapisOdmowiony()) return false;
     const bool wstawienie = zadanie == host::request::Insert;
     if (!wstawienie) {
         // A change with nothing changed writes nothing, unless an extension forces the save or
@@ -837,7 +855,7 @@ bool SummaryForm::WywolajRozszerzenia() {
 bool SummaryForm::PrzygotujNastepna() {
     auto& fm = host::db::OPODNAG();
     auto& p = buf<PodNag>();
-    if (vat7::cykl::ZapisKopiujacy(klawiszZapisu)) {
+    if (vat7::cykl::ZapisKopiujacy(klawiszZapisu, desc.kopiaNastepnej)) {
         // The next declaration is a copy of the one just saved, and so is every later one.
         p.GIDNumer = 0;
         p.Numer = 0;
@@ -1202,6 +1220,21 @@ void PrzyciskWgKontrahentow(SummaryForm& f) {
     for (auto z : {"?DostawyTab", "?NabyciaTab", "?UslugiROTab", "?UslugiTab"})
         if (const Long n = f.w.id(z); n != 0 && n == t) sekcja = true;
     sekcja ? f.w.unhide("?WgKontrahentow") : f.w.hide("?WgKontrahentow");
+}
+
+void WidokWgKontrahentow(SummaryForm& f, std::span<const std::string> grupy, std::span<const std::string> szczegoly,
+                         WysokosciWgKontrahentow wysokosci) {
+    const bool zeSzczegolami = f.WgKontrahentow != 0;
+    // The details go before the group lists grow into their room, and come after they made it.
+    if (!zeSzczegolami)
+        for (const auto& l : szczegoly) f.w.hide(l);
+    const auto* arkusz = f.w.find("?CurrentTab");
+    const Long zostaje = zeSzczegolami ? wysokosci.zeSzczegolami : wysokosci.bezSzczegolow;
+    if (arkusz && arkusz->h > zostaje && zostaje > 0)
+        for (const auto& l : grupy)
+            if (auto* c = f.w.find(l)) c->h = arkusz->h - zostaje;
+    if (zeSzczegolami)
+        for (const auto& l : szczegoly) f.w.unhide(l);
 }
 
 Wynik ZmianaZakladki(SummaryForm& f) {

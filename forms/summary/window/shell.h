@@ -22,6 +22,7 @@
 #include "forms/vat7/engine/form_data.h"
 #include "forms/vat7/window/attachments_tab.h"
 #include "forms/vat7/window/chrome.h"
+#include "forms/vat7/window/lifecycle_steps.h"
 #include "forms/vat7/window/window_data.h"
 #include "forms/okna/haki.h"
 #include "host/rt/gid.h"
@@ -66,6 +67,12 @@ struct SectionLists {
     std::string_view groups, details;
 };
 
+// "Wg kontrahentów": the room the sheet keeps beside the section group lists, with the detail lists
+// shown and with them hidden; the group lists take the rest of the sheet's height (0: their own).
+struct WysokosciWgKontrahentow {
+    Long zeSzczegolami = 0, bezSzczegolow = 0;
+};
+
 struct WindowDesc {
     std::string_view title;           // the window's title as declared
     std::string_view procedureName;   // registry key, procedure manager name
@@ -100,6 +107,10 @@ struct WindowDesc {
     // none (a prompt: the control after it that takes input): the window's first field, else its
     // opening prompt.
     std::string_view firstControl = "?Prompt1";
+    // The save keys after which a pinned window's next new declaration is a copy of the saved one.
+    vat7::cykl::KopiaNastepnej kopiaNastepnej = vat7::cykl::KopiaNastepnej::ZCtrl;
+    // The group lists' room under "Wg kontrahentów" (the window's sections, in `sectionLists`).
+    WysokosciWgKontrahentow wgKontrahentow = {};
 };
 
 // The window definition of a description, built once.
@@ -135,6 +146,9 @@ public:
     virtual Step oblicz() = 0;
     // The save: the header and every row in one transaction; Refused rolls back and keeps the form.
     virtual Step zapisz() = 0;
+    // The save refused before any of it runs, an unchanged declaration's too (a closed period takes
+    // no new, accepted or approved declaration): true when the model said why.
+    virtual bool zapisOdmowiony() { return false; }
     // The delete request: the declaration of the PodNag buffer goes with all it owns (and into
     // the history of operations, where the form keeps one).
     virtual Step usun();
@@ -413,6 +427,10 @@ Wynik Pokaz(SummaryForm& f);
 
 // "Wg kontrahentów" (where the window has it) belongs to the tabs of the section lists only.
 void PrzyciskWgKontrahentow(SummaryForm& f);
+// The view it switches: the detail lists shown with it and hidden without, the group lists as high
+// as the sheet less the room `wysokosci` gives for that state.
+void WidokWgKontrahentow(SummaryForm& f, std::span<const std::string> grupy, std::span<const std::string> szczegoly,
+                         WysokosciWgKontrahentow wysokosci);
 Wynik ZmianaZakladki(SummaryForm& f);
 
 }  // namespace summary::window

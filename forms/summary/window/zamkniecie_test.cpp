@@ -4,7 +4,8 @@
 // leaves without it; a delete
 // answered "Nie" is told to the after-cancel hook by the VAT-27 forms only (VAT-27K (1) keeps the
 // VAT-UE frame); a declaration another user deleted before its window opened is not shown (the
-// VAT-27 forms say so with 1024, the others close with no message of their own).
+// VAT-27 forms say so with 1024, the others close with no message of their own). A close-down
+// the extension refused stays pending till the next one.
 #include <string>
 
 #include "forms/summary/window/formy_fixture.h"
@@ -56,6 +57,26 @@ TEST_F(ZamkniecieFormy, TheHooksOfTheCloseAndTheDeleteAndADeclarationGoneBeforeI
         EXPECT_EQ(otworz(f, request::Change, p), host::response::Cancelled);
         EXPECT_FALSE(wywolano("CALLBACKEVENTS")) << "no event of a shown window";
         EXPECT_EQ(pokazano(1024) != nullptr, vat27);
+    }
+}
+
+// The program closing down while an extension holds the window (its before-cancel hook refuses):
+// the refusal stays pending, so the next close-down only uses it up, without asking again; the
+// one after that asks, and closes the window when the extension lets it go.
+TEST_F(ZamkniecieFormy, AClosingDownRefusedStaysPendingTillTheNextOne) {
+    for (const Forma& f : formy()) {
+        SCOPED_TRACE(f.eksport);
+        const PodNag p = zapisana(f);
+        int pytania = 0;
+        host::svc::CallbackHooks h;
+        h.beforeCancel = [&](Long, const Gid&, Long, const void*) { return ++pytania == 1 ? Long(0) : Long(1); };
+        host::svc::ScopedCallbackHooks zakres(h);
+        host::test::UiScript s;
+        s.in(std::string(f.okno.procedureName));
+        for (int i = 0; i < 3; ++i) s.check([](host::ui::Window& w) { w.post(host::EVENT::CloseDown); });
+        EXPECT_EQ(otworz(f, request::Change, p), host::response::Cancelled);
+        EXPECT_EQ(s.pending(), 0u);
+        EXPECT_EQ(pytania, 2);
     }
 }
 

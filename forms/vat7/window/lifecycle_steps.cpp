@@ -47,6 +47,10 @@ bool OdczytajZapisanyPonownie() {
     return true;
 }
 
-bool ZapisKopiujacy(Long klawisz) { return klawisz == (host::KEY::MouseLeft | host::KEY::Ctrl) || klawisz == 0x211; }
+bool ZapisKopiujacy(Long klawisz, KopiaNastepnej zasada) {
+    using namespace host::KEY;
+    if (zasada == KopiaNastepnej::KlikniecieMyszy) return klawisz == MouseLeft || klawisz == MouseLeft2;
+    return klawisz == (MouseLeft | Ctrl) || klawisz == (CtrlKey | Ctrl);
+}
 
 }  // namespace vat7::cykl

@@ -40,8 +40,16 @@ bool OdczytajNaglowekPonownie();
 // True when read.
 bool OdczytajZapisanyPonownie();
 
-// The save was clicked so (with Ctrl) that a pinned window's next new declaration starts from the
-// values just saved rather than from those the window opened with.
-bool ZapisKopiujacy(Long klawisz);
+// Which saves make a pinned window's next new declaration start from the values just saved rather
+// than from those the window opened with. The form kinds differ here: the VAT-7 family and the
+// summary windows of versions 1, 2, 3, 4 and 5 (VAT-27 too) copy after a save clicked with Ctrl
+// held (the runtime's 513) or made with the Ctrl key (529); the version-3B summary windows copy
+// after a plain left click or a double click on the save and restore the opening values after any
+// other key (a Ctrl+click too). Each kind keeps its own rule; a window description names the 3B one.
+enum class KopiaNastepnej : Byte {
+    ZCtrl,         // 513, 529
+    KlikniecieMyszy,  // a plain left click or double click
+};
+bool ZapisKopiujacy(Long klawisz, KopiaNastepnej zasada = KopiaNastepnej::ZCtrl);
 
 }  // namespace vat7::cykl

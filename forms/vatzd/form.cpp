@@ -426,7 +426,12 @@ void ZdModel::pokaz(SummaryForm& f) {
              przyjeta && swoje == 0);
     // Documents exist: the status stays as it is.
     if (liczniki.wierzyciel || liczniki.dluznik) f.w.disable("?sStatus");
-    bWZDSuma ? f.w.unhide("?GroupZDPodsumowanie") : f.w.hide("?GroupZDPodsumowanie");
+    // The summary group takes its room below the positions: the list is the sheet less 143 with
+    // it shown, less 75 without it.
+    if (!bWZDSuma) f.w.hide("?GroupZDPodsumowanie");
+    if (const auto* arkusz = f.w.find("?CurrentTab"); arkusz && arkusz->h > 143)
+        if (auto* l = f.w.find("?qbWierzyciel")) l->h = arkusz->h - (bWZDSuma ? 143 : 75);
+    if (bWZDSuma) f.w.unhide("?GroupZDPodsumowanie");
     // "Bieżące" or "Różnicowo" is a choice only for a correcting notification that shows its positions.
     dostepne({"?bVZDPrezentujPozycjeVZDOp", "?bVZDPrezentujPozycjeVZDOp:Radio1", "?bVZDPrezentujPozycjeVZDOp:Radio2"},
              bPrezentujZD != 0 && p.Korekta != 0);

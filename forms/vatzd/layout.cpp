@@ -13,7 +13,7 @@ std::vector<ControlDef> layoutVatZD() {
     return {
         toolbar("?TOOLBAR1"),
         end(),
-        sheet("?CurrentTab"),
+        sheet("?CurrentTab").at(4, 4, 452, 290),
         tab("?TabOgolne", "Ogólne"),
         pr("?PROMPTNaglowek", "ZAWIADOMIENIE VAT-ZD/KOREKTA PODATKU NALICZONEGO"),
         group("?grpWierzycielDluznik"),

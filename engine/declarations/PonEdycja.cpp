@@ -163,7 +163,7 @@ const ui::WindowDef& definicjaOkna() {
                  ui::check("?BRW6::TotalWorking").tip("Włącz/Wyłącz sumowanie"),
                  ui::end(),
                  ui::tab("?TabZalaczniki", "Załączniki"),
-                 ui::listBox("?ImageBrowseQueue", erp::FormatListyZalacznikow).tip("Przegląd załączników").at(4, 20, 560, 148),
+                 ui::listBox("?ImageBrowseQueue", std::string(erp::FormatListyZalacznikowBezOpisu)).tip("Przegląd załączników").at(4, 20, 560, 148),
                  ui::button("?ImageUp", "").icon("~arrowg20.ico").tip("Przesuń o jedną pozycję w górę").at(568, 20, 14, 14),
                  ui::button("?ImageDown", "").icon("~arrowd20.ico").tip("Przesuń o jedną pozycję w dół").at(568, 36, 14, 14),
                  ui::region("?SplitRegion").at(4, PodzialPlikow::PoczatekPaska, 560, 4),

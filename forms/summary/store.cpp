@@ -74,7 +74,7 @@ bool zapiszDeklaracje(const ZapisDeklaracji& z, std::string& blad) {
             : host::db::runSqlParams(z.usun, {std::int64_t(p.GIDTyp), std::int64_t(p.GIDNumer)});
     if (usuniete != 0) {
         blad = host::db::POBIERZBLADADO();
-        host::HYKERR(120, "PodElem", "DELETE", blad);
+        host::HYKERR(120, "PodElem", host::GID2NORM(Gid{p.GIDTyp, p.GIDFirma, p.GIDNumer, 0}), "DELETE", blad);
         return nieudany(0, {}, {});
     }
     if (z.przedNaglowkiem && !z.przedNaglowkiem()) return nieudany(0, {}, {});
@@ -675,7 +675,8 @@ Step SummaryData::ZapiszPozycjeCoS() {
             "DELETE FROM HYK.PodElem WHERE POE_GIDTyp=? AND POE_GIDNumer=? AND POE_GIDLp >= ? AND POE_GIDLp <= ?",
             {std::int64_t(p.GIDTyp), std::int64_t(p.GIDNumer), std::int64_t(cos.firstItem),
              std::int64_t(cos.lastItem)}) != 0) {
-        host::HYKERR(120, "PodElem", "DELETE-CoS", host::db::POBIERZBLADADO());
+        host::HYKERR(120, "PodElem", host::GID2NORM(Gid{p.GIDTyp, p.GIDFirma, p.GIDNumer, 0}), "DELETE-CoS",
+                     host::db::POBIERZBLADADO());
         return Step::Refused;
     }
     wstaw_ = {};

@@ -215,7 +215,7 @@ Krok Formularz::ZnajdzPoprzedniaDeklaracje() {
                          : czytaj(QDostawyBylo, wDostawy, false) | czytaj(QUslugiBylo, wUslugi, false);
     if (rc != 0) {
         // Without the previous rows every contractor would read as new: stop instead.
-        host::HYKERR(120, "PodElem", "SELECT");
+        host::HYKERR(120, "PodElem", host::GID2NORM(Gid{GidTyp, p.GIDFirma, id, 0}), "SELECT");
         return Krok::Odmowa;
     }
     return Krok::Dalej;

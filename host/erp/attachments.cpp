@@ -34,6 +34,7 @@ const Layout<T_BIN_QDaneBinarne>& T_BIN_QDaneBinarne::layout() {
         fld("NAZWA:NormalBG", &T::NAZWANormalBG),
         fld("NAZWA:SelectedFG", &T::NAZWASelectedFG),
         fld("NAZWA:SelectedBG", &T::NAZWASelectedBG),
+        fld("NAZWA:ICON", &T::NAZWAICON),
         fld("URL", &T::URL, 255),
         fld("URL:NormalFG", &T::URLNormalFG),
         fld("URL:NormalBG", &T::URLNormalBG),
@@ -418,6 +419,7 @@ void DANEBINARNELADUJKOLEJKE(host::Queue<T_BIN_QDaneBinarne>& q, Gid obiekt, Lon
         T_BIN_QDaneBinarne r;
         r.ID = Long(host::valueInt(st.column(0)));
         r.NAZWA = host::CLIP(host::valueText(st.column(1)));
+        r.NAZWAICON = 1;
         r.URL = host::CLIP(host::valueText(st.column(2)));
         r.TYPID = Long(host::valueInt(st.column(3)));
         r.ROZMIAR = Long(host::valueInt(st.column(4)));

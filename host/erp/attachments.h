@@ -44,11 +44,13 @@
 
 namespace host::erp {
 
-// One row of an attachment list: the name, the address and the type with their colours, the nine
-// flags with their colours and icons (2 off, 3 on), the description, then the row's keys.
+// One row of an attachment list: the name with its colours and icon (1, the attachment's), the
+// address and the type with their colours, the nine flags with their colours and icons (2 off,
+// 3 on), the description, then the row's keys.
 struct T_BIN_QDaneBinarne {
     std::string NAZWA;  // STRING(80)
     Long NAZWANormalFG = -1, NAZWANormalBG = -1, NAZWASelectedFG = -1, NAZWASelectedBG = -1;
+    Long NAZWAICON = 0;
     std::string URL;    // STRING(255)
     Long URLNormalFG = -1, URLNormalBG = -1, URLSelectedFG = -1, URLSelectedBG = -1;
     std::string TYP;    // STRING(80): the name of the attachment's data kind
@@ -96,23 +98,20 @@ struct T_BIN_QDaneBinarne {
 inline constexpr const char* KolumnyFlag[] = {"DAO_Analizy", "DAO_Mobile", "DAO_Wms",    "DAO_Pulpit",  "DAO_ESklep",
                                               "DAO_Serwis",  "DAO_Portal", "DAO_Obieg", "DAO_Archiwum"};
 
-// The nine flags of an attachment list (check icons) under one group header, side by side: the
-// empty spacer columns some windows put around each flag show nothing, and a click is told by the
-// flag column's number.
-inline constexpr std::string_view FormatFlagZalacznikow =
+// The attachment list's format, one for every form's attachment tab: the name with the
+// attachment icon, the address underlined in blue (a link), the type, the nine flags (check icons)
+// under one group header, and the description. The flags stand side by side: the empty spacer
+// columns some windows put around each flag show nothing, and a click is told by the flag
+// column's number.
+inline constexpr std::string_view FormatListyZalacznikow =
+    "92L(2)|MI~Nazwa~@s80@*100L(2)|M_E(00CD0000H,,,)~Adres URL~@s255@*70L(2)|M~Typ~@s80@*"
     "[20C(2)|MI~Analizy~@n1b@*20C(2)|MI~Mobile~@n1b@*20C(2)|MI~WMS~@n1b@*20C(2)|MI~Pulpit~@n1b@*"
     "20C(2)|MI~eSklep~@n1b@*20C(2)|MI~Serwis~@n1b@*20C(2)|MI~Portal~@n1b@*20C(2)|MI~Obieg~@n1b@*"
-    "20C(2)|MI~Archiwum~@n1b@*]|M~Dostępność w aplikacjach~C(2)";
-// The list format of an attachment list: name, address, type, then the flags.
-inline const std::string FormatListyZalacznikow =
-    std::string("160L(2)|M~Nazwa~@s80@*100L(2)|M~Adres URL~@s255@*70L(2)|M~Typ~@s80@*") +
-    std::string(FormatFlagZalacznikow);
-// The same with the attachment's description after the flags, as most forms show their files.
-// The name shows no icon and the address no colour of its own: this store's rows carry no name
-// icon, and its loader colours no address (the row colours are the zebra's).
-inline const std::string FormatListyZalacznikowZOpisem =
-    std::string("92L(2)|M~Nazwa~@s80@*100L(2)|_M~Adres URL~@s255@*70L(2)|M~Typ~@s80@*") + std::string(FormatFlagZalacznikow) +
-    "1020L(2)|M~Opis~@s255@*";
+    "20C(2)|MI~Archiwum~@n1b@*]|M~Dostępność w aplikacjach~C(2)1020L(2)|M~Opis~@s255@*";
+// The same without the description, for the lists whose window shows none (the declaration
+// editor, VAT-7K (11)).
+inline constexpr std::string_view FormatListyZalacznikowBezOpisu =
+    FormatListyZalacznikow.substr(0, FormatListyZalacznikow.find("1020L(2)|M~Opis~"));
 
 // Switches availability flag `flaga` (an index into KolumnyFlag) on the link of file `plik` to
 // `obiekt` (its type, number and line; sub-line 0) to 1 minus its stored value, a missing value

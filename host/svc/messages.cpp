@@ -13,6 +13,15 @@ namespace {
 using K = MessageKind;
 
 // Texts of our own. Messages whose wording the caller supplies are only placeholders.
+//
+// The texts a caller passes fill the slots in the order these texts number them, whatever order a
+// form's description names them in: a message about a table takes the table first. 120 takes the
+// table, the record's identifier (or the error text where no one record failed), the place (the
+// routine or the statement: "DELETE", "SELECT", "Update ...") and a further text such as the
+// file error; 1010 to 1014 take the table (or the table with its routine text, "PodNag -
+// Modyfikacja załączników") and then the file error text. So "120 with "DELETE" and "PodElem""
+// and "1012 with the file error text and "PodNag"" are (120, "PodElem", id, "DELETE") and
+// (1012, "PodNag", error) on every form.
 const std::vector<MessageDef>& seedMessages() {
     static const std::vector<MessageDef> seed = {
         {0, K::Information, ButtonsOk, ButtonOk, "%1"},  // the plain message box (MS)

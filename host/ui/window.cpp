@@ -732,6 +732,9 @@ std::vector<std::string> Window::renderRow(Ctl c, Long row) const {
         } else {
             cell += cellText(c, row, col);
         }
+        // An underlined column (a link) shows its text between underscores.
+        if (f->columns[size_t(col - 1)].underline && cell.find_first_not_of(' ') != std::string::npos)
+            cell = "_" + cell + "_";
         out.push_back(std::move(cell));
     }
     return out;

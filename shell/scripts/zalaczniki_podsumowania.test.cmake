@@ -22,7 +22,7 @@ foreach(przypadek IN ITEMS "ue3|VAT_UE_3|11|7686|9109|9110|7" "uek3|VAT_UEK_3|14
     AFTER sql "SELECT 'kolejnosc ' || group_concat(n, ', ') FROM (SELECT CASE O.DAO_ObiNumer WHEN ${id} THEN 'ta' ELSE 'inna' END || ' ' || O.DAO_Pozycja || ' ' || B.DAB_Nazwa AS n FROM HYK.DaneObiekty O JOIN HYK.DaneBinarne B ON B.DAB_ID = O.DAO_DABId WHERE O.DAO_ObiTyp = ${typ} ORDER BY O.DAO_ObiNumer = ${id} DESC, O.DAO_Pozycja)"
     EXPECT "> press ?UpButtonDaneBinarne"
            "?ImageBrowseQueue list 4 rows, row 1 selected"
-           "> 1: aneks.pdf"
+           "> 1: [~import16.ico] aneks.pdf"
            "?UpButtonDaneBinarne button \"\" (disabled)"
            "> click ?ImageBrowseQueue 3"
            "?ImportImage button \"\" (disabled)"
@@ -72,7 +72,7 @@ foreach(przypadek IN ITEMS "vat27_2|VAT_27_2|26|7697|77031|3|6|2026|8" "vat27_2g
            "?InsertImage button \"\" (disabled)"
            "> click ?ImageBrowseQueue 1 5"
            "> click ?ImageBrowseQueue 2 4"
-           "2: aneks.pdf |  |  | [~check120.ico] 1"
+           "2: [~import16.ico] aneks.pdf |  |  | [~check120.ico] 1"
            "flagi 901/${id}/0 analizy 0 mobile 1, 902/${id}/0 analizy 1 mobile 0, 901/${id}/1 analizy 0 mobile 0, 901/9999/0 analizy 1 mobile 0"
     UNEXPECTED "[E]" "hyk:")
 endforeach()
@@ -90,7 +90,7 @@ foreach(przypadek IN ITEMS "vat7_20|VAT_7_20|2026|6|2768|9001" "vat7k_8|VAT_7K_8
     EXPECT "> press ?ReadOnlyMode"
            "> click ?ImageBrowseQueue 1 5"
            "> click ?ImageBrowseQueue 2 4"
-           "2: aneks.pdf |  |  | [~check120.ico] 1"
+           "2: [~import16.ico] aneks.pdf |  |  | [~check120.ico] 1"
            "flagi 901/${id} analizy 0 mobile 1, 902/${id} analizy 1 mobile 0, 901/9999 analizy 1 mobile 0"
     UNEXPECTED "[E]" "hyk:")
 endforeach()

@@ -484,7 +484,7 @@ bool SummaryForm::OtworzOkno() {
 }
 
 // The summary forms show the attachment's description after the flags.
-std::string SummaryForm::formatZalacznikow() const { return host::erp::FormatListyZalacznikowZOpisem; }
+std::string SummaryForm::formatZalacznikow() const { return std::string(host::erp::FormatListyZalacznikow); }
 
 void SummaryForm::UstawZalaczniki() {
     if (!zalaczniki) return;

@@ -335,13 +335,11 @@ Step FormData::ZmienZalacznik() {
         host::HYKERR(1010, tekstPodNag(*v_, "Modyfikacja załączników "), blad);
         return Step::Refused;
     }
-    const Long numer = p.Numer, id = p.GIDNumer, tstamp = p.TStamp;
+    const Long numer = p.Numer, id = p.GIDNumer;
     const Short rokZal = p.Rok, miesiacZal = p.Miesiac;
     p = kopiaGlownego_;
     (void)PrzygotujZalacznik();
     p.GIDNumer = id;
-    // A child keeps its own time stamp.
-    p.TStamp = tstamp;
     if (p.Rok == rokZal && p.Miesiac == miesiacZal) p.Numer = numer;
     else (void)AutoNumZalacznik();
     return zapisNieudany_ ? Step::Refused : Step::GoOn;
@@ -392,10 +390,21 @@ void uzupelnijDziecko(PodNag& p, Long glowna) {
     p.OpeKsiTyp = 0; p.OpeKsiFirma = 0; p.OpeKsiNumer = 0; p.OpeKsiLp = 0;
     p.Glowna = glowna;
 }
+
+// The time stamp an annex row is written with: the main row's where the version says so, else the
+// one the header buffer held when its writer started. The annex ids are read without the buffer,
+// so that is the main row for the save's first writer and the row the annex step read or wrote
+// just before for the later ones (an annex deleted before it included); an existing annex row does
+// not keep a stamp of its own. Nothing compares an annex's stamp: the lists show the main rows'
+// and the write checks go by the row's version.
+Long stempelZalacznika(const FormVersion& v, const PodNag& glowny, Long wBuforze) {
+    return v.kindData.annexTakesMainStamp ? glowny.TStamp : wBuforze;
+}
 }  // namespace
 
 Step FormData::zapiszZalacznik(Short typ, Short wersja, const std::string& uzasadnienie) {
     if (!OTRANS().Aktywna()) return Step::GoOn;
+    const Long stempel = buf<PodNag>().TStamp;
     rodzajZalacznika_ = typ;
     wersjaZalacznika_ = wersja;
     if (stops(ZmienZalacznik())) return Step::Refused;
@@ -404,7 +413,7 @@ Step FormData::zapiszZalacznik(Short typ, Short wersja, const std::string& uzasa
     StemplujNaglowek(p, false);
     uzupelnijDziecko(p, idGlownej_);
     p.TrescUzasadnienia = uzasadnienie;
-    if (v_->kindData.annexTakesMainStamp) p.TStamp = kopiaGlownego_.TStamp;
+    p.TStamp = stempelZalacznika(*v_, kopiaGlownego_, stempel);
     if (host::db::PUT<PodNag>() != 0) {
         const std::string blad = bladOperacji();
         (void)niepowodzenieZapisu();
@@ -484,6 +493,7 @@ Step FormData::ZapiszSamZalacznikVatZD() {
 
 Step FormData::ZapiszZalacznikVatZD() {
     if (!OTRANS().Aktywna() || ZawiadomienieVatZD) return Step::GoOn;
+    const Long stempel = buf<PodNag>().TStamp;
     rodzajZalacznika_ = TypVatZd;
     wersjaZalacznika_ = v_->id.vatZdVersion;
     if (stops(ZmienZalacznik())) return Step::Refused;
@@ -493,7 +503,7 @@ Step FormData::ZapiszZalacznikVatZD() {
     uzupelnijDziecko(p, idGlownej_);
     p.TrescUzasadnienia.clear();
     p.Status = sZDStatus == tekstStatusu(StatusZaakceptowana) || vatZdPrzyjmowany(*this) ? 1 : 0;
-    if (v_->kindData.annexTakesMainStamp) p.TStamp = kopiaGlownego_.TStamp;  // as every other annex row
+    p.TStamp = stempelZalacznika(*v_, kopiaGlownego_, stempel);
     if (host::db::PUT<PodNag>() != 0) {
         const std::string blad = bladOperacji();
         (void)niepowodzenieZapisu();

@@ -55,7 +55,7 @@ constexpr DispatchPatch DyspozycjaD7[] = {
 // The not-subject net column of the VAT-ZD positions is headed "Netto NP" here, and the attached
 // files show their description after the availability flags, as on the quarterly form.
 const ListFormat FormatyD7[] = {PozycjeZdNettoNP[0],
-                                {"?ImageBrowseQueue", host::erp::FormatListyZalacznikowZOpisem}};
+                                {"?ImageBrowseQueue", host::erp::FormatListyZalacznikow}};
 
 }  // namespace
 

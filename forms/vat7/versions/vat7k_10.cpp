@@ -94,7 +94,7 @@ constexpr ListFormat FormatyK10[] = {
 };
 
 // From VAT-7K (10) down the attached files show their description again, as VAT-7 (17)'s window.
-const ListFormat ZalacznikiG16[] = {{"?ImageBrowseQueue", host::erp::FormatListyZalacznikowZOpisem}};
+const ListFormat ZalacznikiG16[] = {{"?ImageBrowseQueue", host::erp::FormatListyZalacznikow}};
 const WindowData KwartalnyG16{
     .base = &K11Window, .layout = ZamianaG16, .dispatchPatches = DyspozycjaG16, .listFormats = ZalacznikiG16};
 

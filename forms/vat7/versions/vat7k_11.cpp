@@ -67,7 +67,7 @@ constexpr DispatchPatch DyspozycjaK11[] = {
 void dostepnoscK11(Vat7Form& f) { G17Window.availability(f); }
 
 // The attached files without the description column that VAT-7 (17)'s window shows.
-const ListFormat ZalacznikiK11[] = {{"?ImageBrowseQueue", host::erp::FormatListyZalacznikow}};
+const ListFormat ZalacznikiK11[] = {{"?ImageBrowseQueue", host::erp::FormatListyZalacznikowBezOpisu}};
 const WindowData KwartalnyG17{.base = &G17Window,
                               .layout = quarterly::commonLayout,
                               .dispatchPatches = quarterly::commonDispatch,

@@ -52,6 +52,8 @@ inline constexpr vat7::FormVersion V11 = [] {
     v.kindData.zdLockDisablesBox196 = true;
     v.kindData.zdCountClosedWithoutNotice = true;
     v.kindData.settlementFlags = {0, 0, 1};
+    // Its annex rows are the main header copied over: they carry the main row's stamp.
+    v.kindData.annexTakesMainStamp = true;
     return v;
 }();
 

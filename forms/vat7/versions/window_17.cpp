@@ -101,7 +101,7 @@ constexpr DispatchPatch WlasneDyspozycji17[] = {
 constexpr auto Dyspozycja17 = polacz(KwotyWPrzebieguAkceptacji, WlasneDyspozycji17);
 
 // The attached files show their description after the availability flags.
-const ListFormat Formaty17[] = {{"?ImageBrowseQueue", host::erp::FormatListyZalacznikowZOpisem}};
+const ListFormat Formaty17[] = {{"?ImageBrowseQueue", host::erp::FormatListyZalacznikow}};
 
 }  // namespace
 

@@ -88,7 +88,7 @@ public:
     virtual std::string_view proceduraZalacznikow() const = 0;  // the form's procedure: its row of list keys
     virtual std::string tlumaczZalaczniki(std::string_view t) const { return std::string(t); }
     // The list's layout when the window's own has no address column.
-    virtual std::string formatZalacznikow() const { return host::erp::FormatListyZalacznikow; }
+    virtual std::string formatZalacznikow() const { return std::string(host::erp::FormatListyZalacznikow); }
 
     // ---- the pane ---------------------------------------------------------------------------------
     ListaZalacznikow listaZalacznikow{*this};

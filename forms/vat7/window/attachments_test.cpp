@@ -72,7 +72,7 @@ TEST_F(AttachmentsTabTest, ArrowsMoveTheSelectedFileByExactlyOnePlace) {
     });
 }
 
-// The type column shows the file's data kind; the window has no description column.
+// The type column shows the file's data kind, the description column the file's description.
 TEST_F(AttachmentsTabTest, TypeColumnShowsTheDataKind) {
     const Long id = zapisana(2020, 12);
     const Long a = plik(id, "a.pdf", 1);
@@ -82,7 +82,10 @@ TEST_F(AttachmentsTabTest, TypeColumnShowsTheDataKind) {
         s.press("?TabZalaczniki").check([](Window& w) {
             const auto f = *w.listFormat("?ImageBrowseQueue");
             EXPECT_EQ(f.columns[2].header, "Typ");
-            for (const auto& c : f.columns) EXPECT_NE(c.header, "Opis");
+            // The description follows the nine flags.
+            ASSERT_EQ(f.columns.size(), 13u);
+            EXPECT_EQ(f.columns[12].header, "Opis");
+            EXPECT_EQ(w.cellText("?ImageBrowseQueue", 1, 13), "opis");
             EXPECT_EQ(w.cellText("?ImageBrowseQueue", 1, 3), "Dokument");
             EXPECT_EQ(w.cellText("?ImageBrowseQueue", 2, 3), "");
         });

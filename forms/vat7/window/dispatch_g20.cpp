@@ -9,6 +9,7 @@
 #include "forms/vat7/window/handlers.h"
 #include "forms/vat7/window/header_fields.h"
 #include "host/db/record.h"
+#include "host/erp/attachments.h"
 #include "host/erp/editors.h"
 #include "host/rt/exports.h"
 #include "host/rt/gid.h"
@@ -551,12 +552,8 @@ const ListFormat Formaty[] = {
      "60R(2)|M~Netto 23%~C@n-21.2@/*60R(2)|M~VAT 23%~C@n-21.2@/*60R(2)|M~Netto 8%~C@n-21.2@/*60R(2)|M~VAT 8%~C@n-21.2@/*"
      "60R(2)|M~Netto 7%~C@n-21.2@/*60R(2)|M~VAT 7%~C@n-21.2@/*60R(2)|M~Netto 5%~C@n-21.2@/*60R(2)|M~VAT 5%~C@n-21.2@/*"
      "60R(2)|M~Netto 0%~C@n-21.2@/*60R(2)|M~Netto ZW~C@n-21.2@/*60R(2)|M~Netto NP~C@n-21.2@/*"},
-    // The attached files: name, address, type, then the nine availability flags under one group header.
-    {"?ImageBrowseQueue",
-     "160L(2)|M~Nazwa~@s80@*100L(2)|M~Adres URL~@s255@*70L(2)|M~Typ~@s80@*"
-     "[20C(2)|MI~Analizy~@n1b@*20C(2)|MI~Mobile~@n1b@*20C(2)|MI~WMS~@n1b@*20C(2)|MI~Pulpit~@n1b@*"
-     "20C(2)|MI~eSklep~@n1b@*20C(2)|MI~Serwis~@n1b@*20C(2)|MI~Portal~@n1b@*20C(2)|MI~Obieg~@n1b@*"
-     "20C(2)|MI~Archiwum~@n1b@*]|M~Dostępność w aplikacjach~C(2)"},
+    // The attached files: the attachment list of every form.
+    {"?ImageBrowseQueue", host::erp::FormatListyZalacznikow},
 };
 
 }  // namespace

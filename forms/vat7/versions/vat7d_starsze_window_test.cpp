@@ -10,6 +10,7 @@
 #include "engine/vatcalc/PlatnosciVat7.h"
 #include "forms/vat7/versions/registry.h"
 #include "forms/vat7/window/form_test.h"
+#include "forms/vat7/window/klawisze_oczekiwane.h"
 #include "host/erp/posting.h"
 
 namespace {
@@ -943,13 +944,17 @@ TEST_P(Vat7DStarszeOkno, BackToBufferWithUndeletablePaymentsKeepsTheStatus) {
     EXPECT_EQ(ile(status), 1);
 }
 
-// The pre-posting list answers Ctrl and Ctrl+Shift with every digit, 9 included.
+// The pre-posting list answers Ctrl+Shift with every digit and Ctrl with 1 to 8, and 9 where the
+// window takes it (VAT-7D (1), (3), (4) and (6)).
 TEST_P(Vat7DStarszeOkno, PrePostingListAlertsEveryDigit) {
-    uruchomOkno(kwartal(2016, 2), [](host::test::UiScript& s) {
-        s.check([](Window& w) {
+    const auto* klawisze = vat7::test::klawiszeOkna(GetParam().rekord->id.procedureName);
+    ASSERT_NE(klawisze, nullptr);
+    const bool ctrl9 = klawisze->ctrl9;
+    uruchomOkno(kwartal(2016, 2), [&](host::test::UiScript& s) {
+        s.check([&](Window& w) {
             using namespace host::KEY;
             for (Long c = Digit0 + 1; c <= Digit0 + 9; ++c) {
-                EXPECT_TRUE(w.alerted(Ctrl + c, w.id("?List"))) << c;
+                EXPECT_EQ(w.alerted(Ctrl + c, w.id("?List")), c < Digit0 + 9 || ctrl9) << c;
                 EXPECT_TRUE(w.alerted(Ctrl + Shift + c, w.id("?List"))) << c;
             }
         });

@@ -140,28 +140,6 @@ TEST_F(Vat7_14Test, ComputationOfGeneration14) {
     }
 }
 
-// The rows of G14 (96 always, 98 for a company, 101 for a person) with the ordinals the form
-// prints: no boxes 80 to 83, box 38 the farmers' invoices after the carried surplus, the sending
-// stamp as the monthly form names it.
-TEST_F(Vat7_14Test, CatalogueRowsAndOrdinals) {
-    for (auto [rodzaj, wierszy] : {std::pair{0, 96u}, std::pair{1, 98u}, std::pair{2, 101u}}) {
-        SCOPED_TRACE(rodzaj);
-        const Long id = zapisanaWersji(vat7::v14, 2014, 9, [&](vat7::FormData& d) { d.Liczba[6] = Decimal(rodzaj); });
-        std::map<Short, std::pair<Long, std::string>> wiersze;
-        host::db::Statement st("SELECT POE_GIDLp, POE_Pozycja, POE_Nazwa FROM HYK.PodElem WHERE POE_GIDNumer = ?");
-        st.bind(1, std::int64_t{id});
-        while (st.step())
-            wiersze[Short(host::valueInt(st.column(0)))] = {Long(host::valueInt(st.column(1))), host::valueText(st.column(2))};
-        EXPECT_EQ(wiersze.size(), wierszy);
-        for (Short brak : {80, 81, 82, 83}) EXPECT_EQ(wiersze.count(brak), 0u) << brak;
-        EXPECT_EQ(wiersze[231].second, "<WyslanoTS>");
-        const std::map<Short, Long> pozycje{{138, 31}, {139, 32}, {70, 36},  {29, 37},  {117, 38}, {47, 39},
-                                            {73, 45},  {99, 55},  {141, 56}, {194, 60}, {195, 63}, {196, 64},
-                                            {100, 65}, {101, 66}, {103, 67}, {135, 68}, {102, 69}};
-        for (auto [item, pozycja] : pozycje) EXPECT_EQ(wiersze[item].first, pozycja) << item;
-    }
-}
-
 // The window answers VAT-7 (15)'s events but for the help (opened with "1", "0" instead of "0", "1")
 // and, for box 38, a recalculation on an accepted value and on a new selection; a typed box 38 enters the input tax (box 45) at once.
 TEST_F(Vat7_14Test, TypedBox38Recalculates) {

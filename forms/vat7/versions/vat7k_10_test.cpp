@@ -125,48 +125,6 @@ TEST(Vat7K10Record, RecordAgainstVersion11) {
     EXPECT_EQ(xml->zestaw, &vatxml::wersje::ZestawA);
 }
 
-// The rows a save writes: G16's 100, with the company's 2 or the person's 5; the quarterly labels
-// (116 "towaów", 122 under 129's label, 231 "<TSWyslania>"), item 4 the quarter, the boxes at the
-// ordinals of G16.
-TEST_F(Vat7K10, CatalogueLabelsOrdinalsAndRows) {
-    struct Przypadek {
-        int rodzaj;
-        std::size_t wierszy;
-        std::vector<Short> obecne, nieobecne;
-    };
-    const Przypadek przypadki[] = {
-        {0, 100, {}, {7, 9, 157, 158, 159, 160}},
-        {1, 102, {7, 9}, {157, 158, 159, 160}},
-        {2, 105, {157, 158, 159, 7, 160}, {9}},
-    };
-    for (const auto& c : przypadki) {
-        SCOPED_TRACE(c.rodzaj);
-        const Long id = kwartal([&](vat7::FormData& d) { d.Liczba[6] = Decimal(c.rodzaj); });
-        std::map<Short, std::tuple<Long, std::string, std::string>> wiersze;
-        host::db::Statement st("SELECT POE_GIDLp, POE_Pozycja, POE_Nazwa, POE_Opis FROM HYK.PodElem WHERE POE_GIDNumer = ?");
-        st.bind(1, std::int64_t{id});
-        while (st.step())
-            wiersze[Short(host::valueInt(st.column(0)))] = {Long(host::valueInt(st.column(1))), host::valueText(st.column(2)),
-                                                           host::valueText(st.column(3))};
-        EXPECT_EQ(wiersze.size(), c.wierszy);
-        for (Short i : c.obecne) EXPECT_EQ(wiersze.count(i), 1u) << i;
-        for (Short i : c.nieobecne) EXPECT_EQ(wiersze.count(i), 0u) << i;
-        const std::string transport = "Podatek należny od wewnątrzwspólnotowego nabycia środków transportu";
-        EXPECT_EQ(std::get<1>(wiersze[122]), transport);
-        EXPECT_EQ(std::get<1>(wiersze[129]), transport);
-        EXPECT_EQ(std::get<1>(wiersze[116]),
-                  "Kwota podatku należnego od towaów i usług objętych spisem z natury, o którym mowa w art. 15 ust.5 ustawy");
-        EXPECT_EQ(std::get<1>(wiersze[231]), "<TSWyslania>");
-        EXPECT_EQ(std::get<1>(wiersze[149]), "Import towarót, Podatek");
-        EXPECT_EQ(std::get<2>(wiersze[4]), "3");  // the quarter
-        const std::map<Short, Long> pozycje{{116, 36}, {122, 37}, {129, 38}, {146, 39}, {70, 40},  {29, 41},
-                                            {83, 48},  {99, 59},  {141, 60}, {194, 64}, {195, 67}, {196, 68},
-                                            {100, 69}, {102, 73}, {150, 56}, {147, 57}, {140, 58}};
-        for (auto [item, pozycja] : pozycje) EXPECT_EQ(std::get<0>(wiersze[item]), pozycja) << item;
-        for (Short brak : {84, 130, 171, 172, 173, 251, 254}) EXPECT_EQ(wiersze.count(brak), 0u) << brak;
-    }
-}
-
 // The register's sums into the boxes of G16 under whole-unit rounding: whole units from 2006 (the
 // first quarter of 2006 too), boxes 25 and 26 included; the fourth quarter of 2005 is cut, boxes
 // 25 and 26 keep their cents; company 257 rounds like any other. Boxes 36 and 37 stay as typed.

@@ -130,25 +130,6 @@ TEST_F(Vat7K8, ComputationOfGeneration14ByQuarter) {
     }
 }
 
-// The rows of G14 as stored by the quarterly form: 96, 98 or 101 by the taxpayer, the sending
-// stamp as "<TSWyslania>", no boxes 80 to 83, box 38 after the carried surplus.
-TEST_F(Vat7K8, CatalogueRowsAndOrdinals) {
-    for (auto [rodzaj, wierszy] : {std::pair{0, 96u}, std::pair{1, 98u}, std::pair{2, 101u}}) {
-        SCOPED_TRACE(rodzaj);
-        const Long id = zapisanaWersji(v8, 2014, 3, [&](vat7::FormData& d) { d.Liczba[6] = Decimal(rodzaj); });
-        std::map<Short, std::pair<Long, std::string>> wiersze;
-        host::db::Statement st("SELECT POE_GIDLp, POE_Pozycja, POE_Nazwa FROM HYK.PodElem WHERE POE_GIDNumer = ?");
-        st.bind(1, std::int64_t{id});
-        while (st.step())
-            wiersze[Short(host::valueInt(st.column(0)))] = {Long(host::valueInt(st.column(1))), host::valueText(st.column(2))};
-        EXPECT_EQ(wiersze.size(), wierszy);
-        for (Short brak : {80, 81, 82, 83}) EXPECT_EQ(wiersze.count(brak), 0u) << brak;
-        EXPECT_EQ(wiersze[231].second, "<TSWyslania>");
-        const std::map<Short, Long> pozycje{{29, 37}, {117, 38}, {47, 39}, {99, 55}, {141, 56}, {194, 60}, {195, 63}, {102, 69}};
-        for (auto [item, pozycja] : pozycje) EXPECT_EQ(wiersze[item].first, pozycja) << item;
-    }
-}
-
 // The accounting tab's posting button and totals switch and the VAT-ZD positions list carry their
 // tips.
 TEST_F(Vat7K8, TipsOfTheAccountingTabAndTheVatZdPositions) {

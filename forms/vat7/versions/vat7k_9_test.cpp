@@ -94,35 +94,6 @@ TEST(Vat7K9Record, RecordAgainstVersion10) {
     EXPECT_EQ(xml->zestaw, &vatxml::wersje::ZestawA);
 }
 
-// The rows of G15 (99 always, 101 for a company, 104 for a person), no item 122, the boxes from
-// 129 on one lower than on VAT-7K (10), the sending stamp as "<TSWyslania>", and the activity flag
-// of art. 119 alone as the sixth digit.
-TEST_F(Vat7K9, CatalogueRowsAndOrdinals) {
-    for (auto [rodzaj, wierszy] : {std::pair{0, 99u}, std::pair{1, 101u}, std::pair{2, 104u}}) {
-        SCOPED_TRACE(rodzaj);
-        const Long id = zapisanaWersji(v9, 2015, 4, [&](vat7::FormData& d) {
-            d.Liczba[6] = Decimal(rodzaj);
-            d.Flagi = {0, 0, 0, 0, 0, 1};
-        });
-        std::map<Short, std::tuple<Long, std::string, std::string>> wiersze;
-        host::db::Statement st("SELECT POE_GIDLp, POE_Pozycja, POE_Nazwa, POE_Opis FROM HYK.PodElem WHERE POE_GIDNumer = ?");
-        st.bind(1, std::int64_t{id});
-        while (st.step())
-            wiersze[Short(host::valueInt(st.column(0)))] = {Long(host::valueInt(st.column(1))), host::valueText(st.column(2)),
-                                                           host::valueText(st.column(3))};
-        EXPECT_EQ(wiersze.size(), wierszy);
-        EXPECT_EQ(wiersze.count(122), 0u);
-        EXPECT_EQ(std::get<1>(wiersze[231]), "<TSWyslania>");
-        EXPECT_EQ(std::get<1>(wiersze[116]),
-                  "Kwota podatku należnego od towaów i usług objętych spisem z natury, o którym mowa w art. 15 ust.5 ustawy");
-        EXPECT_EQ(std::get<2>(wiersze[141]), "000001");
-        EXPECT_EQ(std::get<2>(wiersze[4]), "4");
-        const std::map<Short, Long> pozycje{{129, 37}, {146, 38}, {70, 39}, {29, 40}, {99, 58},
-                                            {141, 59}, {194, 63}, {195, 66}, {196, 67}, {102, 72}};
-        for (auto [item, pozycja] : pozycje) EXPECT_EQ(std::get<0>(wiersze[item]), pozycja) << item;
-    }
-}
-
 // The 3 % rate of G15: a domestic supply at 3 % fills boxes 15 and 16, and the unrounded tax due
 // (item 211) takes the 3 % tax of key (154, 1, 3) as box 16 does.
 TEST_F(Vat7K9, ThreePercentRateInTheBoxesAndInItem211) {

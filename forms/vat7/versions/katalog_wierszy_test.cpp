@@ -15,16 +15,16 @@ namespace {
 
 using namespace vat7::test;
 
-struct Rodzaj {
+struct WierszeRodzaju {
     int rodzaj;  // box 6
     std::size_t wierszy;
     std::vector<Short> obecne = {}, nieobecne = {};
 };
 
-struct KatalogWersji {
+struct WierszeWersji {
     const vat7::FormVersion* rekord;
     Short rok, okres;
-    std::vector<Rodzaj> rodzaje;
+    std::vector<WierszeRodzaju> rodzaje;
     std::vector<Short> brak;                // items none of the kinds stores
     std::map<Short, std::string> nazwy;     // POE_Nazwa
     std::map<Short, std::string> opisy;     // POE_Opis
@@ -32,12 +32,12 @@ struct KatalogWersji {
     std::function<void(vat7::FormData&)> przedZapisem = {};
 };
 
-const std::string Transport = "Podatek należny od wewnątrzwspólnotowego nabycia środków transportu";
-const std::string SpisZNatury =
+const std::string TekstTransportu = "Podatek należny od wewnątrzwspólnotowego nabycia środków transportu";
+const std::string TekstSpisuZNatury =
     "Kwota podatku należnego od towaów i usług objętych spisem z natury, o którym mowa w art. 15 ust.5 ustawy";
 
-const std::vector<KatalogWersji>& katalogi() {
-    static const std::vector<KatalogWersji> t = {
+const std::vector<WierszeWersji>& wierszeWersji() {
+    static const std::vector<WierszeWersji> t = {
         // VAT-7 (14), G14 (96 always, 98 for a company, 101 for a person): no boxes 80 to 83, box 38
         // the farmers' invoices after the carried surplus, the sending stamp as the monthly form
         // names it.
@@ -61,7 +61,7 @@ const std::vector<KatalogWersji>& katalogi() {
         {&vat7k::v9, 2015, 4,
          {{0, 99}, {1, 101}, {2, 104}},
          {122},
-         {{231, "<TSWyslania>"}, {116, SpisZNatury}},
+         {{231, "<TSWyslania>"}, {116, TekstSpisuZNatury}},
          {{141, "000001"}, {4, "4"}},
          {{129, 37}, {146, 38}, {70, 39}, {29, 40}, {99, 58}, {141, 59}, {194, 63}, {195, 66}, {196, 67}, {102, 72}},
          [](vat7::FormData& d) { d.Flagi = {0, 0, 0, 0, 0, 1}; }},
@@ -70,7 +70,7 @@ const std::vector<KatalogWersji>& katalogi() {
         {&vat7k::v10, 2016, 3,
          {{0, 100, {}, {7, 9, 157, 158, 159, 160}}, {1, 102, {7, 9}, {157, 158, 159, 160}}, {2, 105, {157, 158, 159, 7, 160}, {9}}},
          {84, 130, 171, 172, 173, 251, 254},
-         {{122, Transport}, {129, Transport}, {116, SpisZNatury}, {231, "<TSWyslania>"}, {149, "Import towarót, Podatek"}},
+         {{122, TekstTransportu}, {129, TekstTransportu}, {116, TekstSpisuZNatury}, {231, "<TSWyslania>"}, {149, "Import towarót, Podatek"}},
          {{4, "3"}},  // the quarter
          {{116, 36}, {122, 37}, {129, 38}, {146, 39}, {70, 40}, {29, 41}, {83, 48}, {99, 59}, {141, 60}, {194, 64},
           {195, 67}, {196, 68}, {100, 69}, {102, 73}, {150, 56}, {147, 57}, {140, 58}}},
@@ -78,13 +78,13 @@ const std::vector<KatalogWersji>& katalogi() {
     return t;
 }
 
-void PrintTo(const KatalogWersji& k, std::ostream* os) { *os << k.rekord->id.procedureName; }
+void PrintTo(const WierszeWersji& k, std::ostream* os) { *os << k.rekord->id.procedureName; }
 
-class KatalogWierszyTest : public FormTest, public ::testing::WithParamInterface<KatalogWersji> {};
+class KatalogWierszyTest : public FormTest, public ::testing::WithParamInterface<WierszeWersji> {};
 
 TEST_P(KatalogWierszyTest, RowsNamesAndOrdinalsByTheTaxpayerKind) {
-    const KatalogWersji& k = GetParam();
-    for (const Rodzaj& r : k.rodzaje) {
+    const WierszeWersji& k = GetParam();
+    for (const WierszeRodzaju& r : k.rodzaje) {
         SCOPED_TRACE(r.rodzaj);
         const Long id = zapisanaWersji(*k.rekord, k.rok, k.okres, [&](vat7::FormData& d) {
             d.Liczba[6] = Decimal(r.rodzaj);
@@ -106,13 +106,13 @@ TEST_P(KatalogWierszyTest, RowsNamesAndOrdinalsByTheTaxpayerKind) {
     }
 }
 
-std::string nazwaKatalogu(const ::testing::TestParamInfo<KatalogWersji>& i) {
+std::string nazwaWierszyWersji(const ::testing::TestParamInfo<WierszeWersji>& i) {
     std::string n(i.param.rekord->id.procedureName);
     for (char& c : n)
         if (c == '_') c = 'x';
     return n;
 }
 
-INSTANTIATE_TEST_SUITE_P(Wersje, KatalogWierszyTest, ::testing::ValuesIn(katalogi()), nazwaKatalogu);
+INSTANTIATE_TEST_SUITE_P(Wersje, KatalogWierszyTest, ::testing::ValuesIn(wierszeWersji()), nazwaWierszyWersji);
 
 }  // namespace

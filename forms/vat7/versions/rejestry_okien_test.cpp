@@ -14,9 +14,9 @@ namespace {
 
 using namespace vat7::test;
 using host::ui::Window;
-using Wiersz = RejestrOkna (*)();
+using WierszRejestru = RejestrOkna (*)();
 
-class RejestrOknaTest : public FormTest, public ::testing::WithParamInterface<Wiersz> {};
+class RejestrOknaTest : public FormTest, public ::testing::WithParamInterface<WierszRejestru> {};
 
 TEST_P(RejestrOknaTest, EveryControlInTheWindowsOrderThenTheArrows) {
     const RejestrOkna r = GetParam()();
@@ -84,7 +84,7 @@ TEST_P(RejestrOknaTest, EveryControlInTheWindowsOrderThenTheArrows) {
     EXPECT_EQ(q[r.ile + 1], (std::pair<std::string, Long>{"UpButtonDaneBinarneFEQ:18", gora}));
 }
 
-std::string nazwaWiersza(const ::testing::TestParamInfo<Wiersz>& i) {
+std::string nazwaWiersza(const ::testing::TestParamInfo<WierszRejestru>& i) {
     const RejestrOkna r = i.param();
     std::string n(r.rekord->id.procedureName);
     for (char& c : n)

@@ -74,41 +74,6 @@ TEST(Vat7_13, RecordAgainstVersion14) {
     EXPECT_TRUE(vat7::engineSupports(*v));
 }
 
-// Both records in the directory and in both dispatchers, and the XML writer's record of their
-// (type, PON_Wersja) naming the same version.
-TEST(Vat7_13, TheG13RecordsInTheDirectoryTheDispatchersAndTheXmlWriter) {
-    const struct {
-        const vat7::FormVersion* v;
-        const char *procedura, *ostatnie, *kod, *przestrzen;
-    } przypadki[] = {
-        {&v13, "VAT_7_13", "2768:77:0:VAT-7 (13) 03/2013:R_Deklaracje.ico", "VAT-7 (13)", "/wzor/2013/01/17/1085/"},
-        {&vat7k::v7, "VAT_7K_7", "7696:77:0:VAT-7K (7) I/2013:R_Deklaracje.ico", "VAT-7K (7)", "/wzor/2013/01/17/1084/"},
-    };
-    for (const auto& p : przypadki) {
-        SCOPED_TRACE(p.procedura);
-        const auto& id = p.v->id;
-        EXPECT_EQ(vat7::findVersion(id.gidTyp, id.ponWersja), p.v);
-        EXPECT_TRUE((host::exportHas<Short(Short&, Short&)>(p.procedura)));
-        const auto e = host::findFormVersion(id.gidTyp, id.ponWersja);
-        ASSERT_TRUE(e.has_value());
-        EXPECT_EQ(e->procedura, p.procedura);
-        EXPECT_EQ(e->generacja, "G13");
-        for (auto lista : {vatlist::Lista::Nowsza, vatlist::Lista::Starsza}) {
-            EXPECT_EQ(vatlist::WybierzProcedureOkresowa(id.gidTyp, id.ponWersja, lista).procedura, p.procedura);
-            auto tabela = vatlist::WybierzFormularz(id.gidTyp, id.ponWersja, lista, false);
-            ASSERT_EQ(tabela.rodzaj, vatlist::WyborFormularza::Rodzaj::Formularz);
-            EXPECT_EQ(std::string(tabela.wiersz->procedura), p.procedura);
-        }
-        EXPECT_EQ(vat7::recentObjectText(*p.v, 77, 2013, p.v->period == vat7::PeriodKind::Monthly ? 3 : 1), p.ostatnie);
-        const auto* xml = vatxml::wersje::wersjaDokumentu(id.gidTyp, id.ponWersja);
-        ASSERT_NE(xml, nullptr);
-        EXPECT_EQ(std::string(xml->kodSystemowy), p.kod);
-        EXPECT_EQ(std::string(xml->wersjaSchemy), "1-0E");
-        EXPECT_EQ(std::string(xml->przestrzen), p.przestrzen);
-        EXPECT_EQ(xml->zestaw, &vatxml::wersje::ZestawA);
-    }
-}
-
 }  // namespace
 
 // The boxes that recalculate on acceptance do so in the save's accept-all pass too, the typed ratio

@@ -49,7 +49,7 @@ protected:
 
 // The record is VAT-7 (15) with its identity, lists, generation, window, rule level 0, a taxed-sales
 // flag without item 124 and the VAT-ZD positions generated with no save first; the rest is taken
-// over. The XML writer's record of PON_Wersja 15 names the same version.
+// over (its directory and XML writer: katalog_wersji_test.cpp).
 TEST(Vat7_14, RecordAgainstVersion15) {
     ASSERT_EQ(vat7::findVersion(2768, 15), &vat7::v14);
     const auto& id = vat7::v14.id;
@@ -82,18 +82,6 @@ TEST(Vat7_14, RecordAgainstVersion15) {
               std::make_tuple(std::string_view("VAT-7"), Short(15), std::string_view("VAT_7_8"), std::string_view("BRW13"),
                               std::string_view("VATZDGIDNumer"), Byte(0), true, false));
     EXPECT_TRUE(vat7::engineSupports(vat7::v14));
-
-    EXPECT_TRUE((host::exportHas<Short(Short&, Short&)>("VAT_7_14")));
-    const auto e = host::findFormVersion(2768, 15);
-    ASSERT_TRUE(e.has_value());
-    EXPECT_EQ(e->procedura, "VAT_7_14");
-    EXPECT_EQ(e->generacja, "G14");
-    const auto* xml = vatxml::wersje::wersjaDokumentu(id.gidTyp, id.ponWersja);
-    ASSERT_NE(xml, nullptr);
-    EXPECT_EQ(std::string(xml->kodSystemowy), "VAT-7 (14)");
-    EXPECT_EQ(std::string(xml->wersjaSchemy), "1-0E");
-    EXPECT_EQ(std::string(xml->przestrzen), "/wzor/2013/04/09/1113/");
-    EXPECT_EQ(xml->zestaw, &vatxml::wersje::ZestawA);
 }
 
 // The register's sums into the boxes of G14, at rule level 0. The supplies where the buyer is the

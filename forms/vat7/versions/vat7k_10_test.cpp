@@ -60,12 +60,11 @@ protected:
     }
 };
 
-// Every slot in which the record differs from VAT-7K (11); the directory, the dispatcher and the
-// XML writer of the same version.
+// Every slot in which the record differs from VAT-7K (11) (its directory, dispatcher and XML
+// writer: katalog_wersji_test.cpp).
 TEST(Vat7K10Record, RecordAgainstVersion11) {
     const vat7::FormVersion* v = vat7::findVersion(7696, 10);
     ASSERT_EQ(v, &v10);
-    const auto& id = v->id;
     vat7::test::sprawdzTozsamosc(*v, {"VAT_7K_10", "Deklaracja VAT-7K (10)", 8680, 7696, 15, 10, 10, 16,
                                       {"VAT_7K_10_1", "VAT_7K_10_2", "VAT_7K_10_3"}, {205, 202, 203, 204}, {2, 1, 5, 5}});
     const auto& lf = v->listFormats;
@@ -107,22 +106,6 @@ TEST(Vat7K10Record, RecordAgainstVersion11) {
     EXPECT_EQ(v->labels.data(), k11.labels.data());
     EXPECT_TRUE(v->hooks.paymentLines == nullptr && v->hooks.afterLoad == nullptr);
     EXPECT_TRUE(vat7::engineSupports(*v));
-
-    EXPECT_TRUE((host::exportHas<Short(Short&, Short&)>("VAT_7K_10")));
-    const auto e = host::findFormVersion(7696, 10);
-    ASSERT_TRUE(e.has_value());
-    EXPECT_EQ(e->procedura, "VAT_7K_10");
-    EXPECT_EQ(e->okres, host::FormPeriod::Quarterly);
-    EXPECT_EQ(e->generacja, "G16");
-    for (auto lista : {vatlist::Lista::Nowsza, vatlist::Lista::Starsza})
-        EXPECT_EQ(vatlist::WybierzProcedureOkresowa(7696, 10, lista).procedura, "VAT_7K_10");
-    EXPECT_EQ(vat7::recentObjectText(*v, 1520, 2016, 2), "7696:1520:0:VAT-7K (10) II/2016:R_Deklaracje.ico");
-    const auto* xml = vatxml::wersje::wersjaDokumentu(id.gidTyp, id.ponWersja);
-    ASSERT_NE(xml, nullptr);
-    EXPECT_EQ(std::string(xml->kodSystemowy), "VAT-7K (10)");
-    EXPECT_EQ(std::string(xml->wersjaSchemy), "1-0E");
-    EXPECT_EQ(std::string(xml->przestrzen), "/wzor/2016/01/18/3119/");
-    EXPECT_EQ(xml->zestaw, &vatxml::wersje::ZestawA);
 }
 
 // The register's sums into the boxes of G16 under whole-unit rounding: whole units from 2006 (the

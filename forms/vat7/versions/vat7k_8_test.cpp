@@ -48,8 +48,8 @@ protected:
     }
 };
 
-// Every slot in which the record differs from VAT-7K (9); the directory, both dispatchers and the
-// XML writer of the same version.
+// Every slot in which the record differs from VAT-7K (9) (its directory, dispatchers and XML
+// writer: katalog_wersji_test.cpp).
 TEST(Vat7K8Record, RecordAgainstVersion9) {
     ASSERT_EQ(vat7::findVersion(7696, 8), &v8);
     const auto& id = v8.id;
@@ -79,24 +79,6 @@ TEST(Vat7K8Record, RecordAgainstVersion9) {
                               std::string_view("VatZDGIDNumer"), Byte(1), true, true, (std::array<Long, 3>{0, 1, 0})));
     EXPECT_FALSE(v8.features.afw || v8.features.nieKsieguj || v8.features.advances || v8.features.addressSection);
     EXPECT_TRUE(vat7::engineSupports(v8));
-
-    EXPECT_TRUE((host::exportHas<Short(Short&, Short&)>("VAT_7K_8")));
-    const auto e = host::findFormVersion(7696, 8);
-    ASSERT_TRUE(e.has_value());
-    EXPECT_EQ(e->procedura, "VAT_7K_8");
-    EXPECT_EQ(e->generacja, "G14");
-    for (auto lista : {vatlist::Lista::Nowsza, vatlist::Lista::Starsza}) {
-        EXPECT_EQ(vatlist::WybierzProcedureOkresowa(7696, 8, lista).procedura, "VAT_7K_8");
-        auto tabela = vatlist::WybierzFormularz(7696, 8, lista, false);
-        ASSERT_EQ(tabela.rodzaj, vatlist::WyborFormularza::Rodzaj::Formularz);
-        EXPECT_EQ(std::string(tabela.wiersz->procedura), "VAT_7K_8");
-    }
-    const auto* xml = vatxml::wersje::wersjaDokumentu(id.gidTyp, id.ponWersja);
-    ASSERT_NE(xml, nullptr);
-    EXPECT_EQ(std::string(xml->kodSystemowy), "VAT-7K (8)");
-    EXPECT_EQ(std::string(xml->wersjaSchemy), "1-0E");
-    EXPECT_EQ(std::string(xml->przestrzen), "/wzor/2013/04/09/1114/");
-    EXPECT_EQ(xml->zestaw, &vatxml::wersje::ZestawA);
 }
 
 // The quarterly computation of G14 at rule level 0: whole units from the first quarter of 2006,

@@ -45,12 +45,11 @@ protected:
     }
 };
 
-// Every slot in which the record differs from VAT-7K (10); the directory, both dispatchers (the
-// older one too) and the XML writer of the same version.
+// Every slot in which the record differs from VAT-7K (10) (its directory, dispatchers and XML
+// writer: katalog_wersji_test.cpp).
 TEST(Vat7K9Record, RecordAgainstVersion10) {
     const vat7::FormVersion* v = vat7::findVersion(7696, 9);
     ASSERT_EQ(v, &v9);
-    const auto& id = v->id;
     vat7::test::sprawdzTozsamosc(*v, {"VAT_7K_9", "Deklaracja VAT-7K (9)", 8674, 7696, 15, 9, 9, 16,
                                       {"VAT_7K_9_1", "VAT_7K_9_2", "VAT_7K_9_3"}, {151, 188, 153, 152}});
     const auto& lf = v->listFormats;
@@ -73,25 +72,6 @@ TEST(Vat7K9Record, RecordAgainstVersion10) {
                               k10.kindData.settlementFlags, k10.kindData.annexTakesMainStamp,
                               k10.kindData.compensationAlwaysListed));
     EXPECT_TRUE(vat7::engineSupports(*v));
-
-    EXPECT_TRUE((host::exportHas<Short(Short&, Short&)>("VAT_7K_9")));
-    const auto e = host::findFormVersion(7696, 9);
-    ASSERT_TRUE(e.has_value());
-    EXPECT_EQ(e->procedura, "VAT_7K_9");
-    EXPECT_EQ(e->generacja, "G15");
-    for (auto lista : {vatlist::Lista::Nowsza, vatlist::Lista::Starsza}) {
-        EXPECT_EQ(vatlist::WybierzProcedureOkresowa(7696, 9, lista).procedura, "VAT_7K_9");
-        auto tabela = vatlist::WybierzFormularz(7696, 9, lista, false);
-        ASSERT_EQ(tabela.rodzaj, vatlist::WyborFormularza::Rodzaj::Formularz);
-        EXPECT_EQ(std::string(tabela.wiersz->procedura), "VAT_7K_9");
-    }
-    EXPECT_EQ(vat7::recentObjectText(*v, 77, 2015, 4), "7696:77:0:VAT-7K (9) IV/2015:R_Deklaracje.ico");
-    const auto* xml = vatxml::wersje::wersjaDokumentu(id.gidTyp, id.ponWersja);
-    ASSERT_NE(xml, nullptr);
-    EXPECT_EQ(std::string(xml->kodSystemowy), "VAT-7K (9)");
-    EXPECT_EQ(std::string(xml->wersjaSchemy), "1-0E");
-    EXPECT_EQ(std::string(xml->przestrzen), "/wzor/2015/07/09/2480/");
-    EXPECT_EQ(xml->zestaw, &vatxml::wersje::ZestawA);
 }
 
 // The 3 % rate of G15: a domestic supply at 3 % fills boxes 15 and 16, and the unrounded tax due

@@ -28,6 +28,24 @@ constexpr KlawiszeWersji miesieczna(std::string_view p) {
 constexpr KlawiszeWersji kwartalna(std::string_view p) {
     return {.procedura = p, .platnosci = Kontekstowe, .listyZD = Kontekstowe, .dodajPredekret = Nowy, .zmienPredekret = Karta};
 }
+// A window whose pre-posting list alerts Ctrl+1 to Ctrl+8 only: its menu item 9 has no key of its
+// own there (Ctrl+Shift+1..9 stay).
+constexpr KlawiszeWersji doOsmiu(KlawiszeWersji k) {
+    k.cyfryPredekretow = 8;
+    return k;
+}
+// A window whose attachment list changes the selected file on Enter.
+constexpr KlawiszeWersji zmianaEnterem(KlawiszeWersji k) {
+    k.zmianaZalacznika = Enter;
+    return k;
+}
+// The monthly captions with the quarterly ones as the buttons' tool-tips.
+constexpr KlawiszeWersji podpowiedziKwartalne(std::string_view p) {
+    KlawiszeWersji k = miesieczna(p);
+    k.dodajPredekret = {"Dodaj", "Nowy"};
+    k.zmienPredekret = {"Edycja", "Karta"};
+    return k;
+}
 // A quarterly window whose double click on the payments opens nothing.
 constexpr KlawiszeWersji bezOtwierania(KlawiszeWersji k) {
     k.dwuklikOtwieraPlatnosc = false;
@@ -43,59 +61,45 @@ constexpr KlawiszeWersji Tabela[] = {
     bezList("VAT_7_6a"),
     bezList("VAT_7_7"),
     miesieczna("VAT_7_8"),
-    miesieczna("VAT_7_9"),
+    doOsmiu(miesieczna("VAT_7_9")),
     miesieczna("VAT_7_10"),
     miesieczna("VAT_7_11"),
     miesieczna("VAT_7_12"),
-    miesieczna("VAT_7_13"),
-    miesieczna("VAT_7_14"),
-    miesieczna("VAT_7_15"),
-    miesieczna("VAT_7_16"),
-    // VAT-7 (17): Enter (not Ctrl+Enter) changes the selected attachment.
-    {.procedura = "VAT_7_17",
-     .zmianaZalacznika = Enter,
-     .platnosci = Kontekstowe,
-     .listyZD = Kontekstowe,
-     .dodajPredekret = Dodaj,
-     .zmienPredekret = Edycja},
-    miesieczna("VAT_7_17_2018"),
-    miesieczna("VAT_7_17_2018b"),
-    miesieczna("VAT_7_18"),
-    miesieczna("VAT_7_19"),
-    miesieczna("VAT_7_20"),
-    // VAT-7K: the quarterly captions, but on versions 9 to 11, which stand on the monthly windows.
-    kwartalna("VAT_7K_3"),
-    kwartalna("VAT_7K_5"),
+    doOsmiu(miesieczna("VAT_7_13")),
+    doOsmiu(miesieczna("VAT_7_14")),
+    doOsmiu(miesieczna("VAT_7_15")),
+    doOsmiu(miesieczna("VAT_7_16")),
+    // VAT-7 (17) and its edition 2018, which keeps its attachment list: Enter (not Ctrl+Enter)
+    // changes the selected attachment.
+    doOsmiu(zmianaEnterem(miesieczna("VAT_7_17"))),
+    doOsmiu(zmianaEnterem(miesieczna("VAT_7_17_2018"))),
+    doOsmiu(miesieczna("VAT_7_17_2018b")),
+    doOsmiu(miesieczna("VAT_7_18")),
+    doOsmiu(miesieczna("VAT_7_19")),
+    doOsmiu(miesieczna("VAT_7_20")),
+    // VAT-7K: the quarterly captions, but on versions 9 to 11, which stand on the monthly windows;
+    // the double click on the payments opens nothing from version 11.
+    doOsmiu(kwartalna("VAT_7K_3")),
+    doOsmiu(kwartalna("VAT_7K_5")),
     kwartalna("VAT_7K_6"),
     kwartalna("VAT_7K_7"),
-    kwartalna("VAT_7K_8"),
+    doOsmiu(kwartalna("VAT_7K_8")),
     miesieczna("VAT_7K_9"),
-    miesieczna("VAT_7K_10"),
-    // VAT-7K (11): Ctrl+1..8 on the pre-postings (Ctrl+9 is no report there).
-    {.procedura = "VAT_7K_11",
-     .platnosci = Kontekstowe,
-     .dwuklikOtwieraPlatnosc = false,
-     .listyZD = Kontekstowe,
-     .cyfryPredekretow = 8,
-     .dodajPredekret = Dodaj,
-     .zmienPredekret = Edycja},
+    doOsmiu(miesieczna("VAT_7K_10")),
+    doOsmiu(bezOtwierania(miesieczna("VAT_7K_11"))),
     bezOtwierania(kwartalna("VAT_7K_12")),
-    bezOtwierania(kwartalna("VAT_7K_13")),
-    bezOtwierania(kwartalna("VAT_7K_14")),
+    doOsmiu(bezOtwierania(kwartalna("VAT_7K_13"))),
+    doOsmiu(bezOtwierania(kwartalna("VAT_7K_14"))),
     // VAT-7D.
     kwartalna("VAT_7D"),
-    kwartalna("VAT_7D_2"),
+    doOsmiu(kwartalna("VAT_7D_2")),
     kwartalna("VAT_7D_3"),
     kwartalna("VAT_7D_4"),
-    kwartalna("VAT_7D_5"),
+    // VAT-7D (5) and (7): the monthly captions, with "Nowy" and "Karta" as the buttons' tool-tips.
+    doOsmiu(podpowiedziKwartalne("VAT_7D_5")),
     kwartalna("VAT_7D_6"),
-    // VAT-7D (7): the monthly captions, with "Nowy" and "Karta" as the buttons' tool-tips.
-    {.procedura = "VAT_7D_7",
-     .platnosci = Kontekstowe,
-     .listyZD = Kontekstowe,
-     .dodajPredekret = {"Dodaj", "Nowy"},
-     .zmienPredekret = {"Edycja", "Karta"}},
-    kwartalna("VAT_7D_8"),
+    doOsmiu(podpowiedziKwartalne("VAT_7D_7")),
+    doOsmiu(kwartalna("VAT_7D_8")),
     // The summary forms: the attachment list's keys as the family's, the position lists Shift+F10.
     podsumowanie("VAT_UE"),
     podsumowanie("VAT_UEK"),

@@ -248,29 +248,6 @@ TEST_F(SummaryCompute, ConfirmedReceiptApprovesWhereTheWindowMaySave) {
               host::Grupa_konfiguracji().OperatorNumer);
 }
 
-// A record that approves in the form only: the receipt makes the accepted declaration approved
-// on screen, an edit; the next save stores it with its approver.
-TEST_F(SummaryCompute, ReceiptThatApprovesInTheFormOnly) {
-    summary::SummaryVersion v = vatue::ue5;
-    v.features.receiptApproval = summary::ReceiptApproval::InForm;
-    auto f = nowa(v, 2022, 3);
-    const Long id = zapisz(*f);
-    ustawStatus(id, 1);
-    auto g = otworz(v, id);
-    g->PUPO.RefId = "REF";
-    g->PUPO.sStatus = "200";
-    (void)g->PrzejmijUPO();
-    EXPECT_EQ(g->ZatwierdzPoUPO(), Step::GoOn);
-    EXPECT_EQ(g->sStatus, "Zatwierdzona");
-    EXPECT_FALSE(g->Niezmieniony);
-    const std::string przed = "SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id);
-    EXPECT_EQ(ile(przed), 1);
-    zapisz(*g);
-    EXPECT_EQ(ile(przed), 2);
-    EXPECT_EQ(ile("SELECT PON_OpeZatNumer FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(id)),
-              host::Grupa_konfiguracji().OperatorNumer);
-}
-
 }  // namespace
 
 namespace {

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "forms/summary/registry.h"
 #include "forms/summary/summary_fixture.h"
 #include "forms/summary/window/shell.h"
 #include "forms/vat7/window/header_fields.h"
@@ -1442,6 +1443,56 @@ TEST_F(VatUeOkno, ReceiptDownloadTakesTheReceiptAndApprovesWhereItMaySave) {
     host::test::UiScript s;
     s.in("VAT_UE_5").check([](Window& w) { EXPECT_FALSE(w.enabled("?PobierzUPO")); }).close();
     (void)otworzOkno("VAT_UE_5", 2, 17, zapisany(7686, id));
+}
+
+// Every VAT-UE and VAT-UEK record that approves in the form only (VAT-UE (3) and (2)): a receipt of
+// status 200 downloaded in the window of an accepted declaration shows it "Zatwierdzona" while
+// PON_Status stays 1; the save that follows stores 2 with the approver, and a close without the
+// save asks and keeps it accepted.
+TEST_F(VatUeOkno, ReceiptThatApprovesInTheFormOnly) {
+    host::ExportOverride<vat7::PobierzUpoSig> upo(vat7::PobierzUpoNazwa, [](std::string, Long, vatxml::GRUPO* g) {
+        *g = vatxml::GRUPO{};
+        g->sStatus = "200";
+    });
+    // A period of each record approving in the form (a record not named here fails the test).
+    const std::map<std::string, std::pair<Short, Short>> okresy = {{"VAT_UE_3", {2015, 5}}, {"VAT_UE_2", {2013, 5}}};
+    int sprawdzone = 0;
+    for (const summary::SummaryVersion* v : summary::registeredVersions()) {
+        if (v->features.receiptApproval != summary::ReceiptApproval::InForm) continue;
+        if (v->id.family != summary::Family::VatUe && v->id.family != summary::Family::VatUek) continue;
+        const std::string nazwa(v->id.exportName);
+        SCOPED_TRACE(nazwa);
+        const auto k = okresy.find(nazwa);
+        ASSERT_NE(k, okresy.end());
+        for (const bool zapis : {true, false}) {
+            host::db::execRaw("DELETE FROM HYK.PodNag WHERE PON_GIDTyp IN (7686, 7689)");
+            auto f = nowa(*v, k->second.first, k->second.second);
+            f->RefId = "REF-ZF";
+            const Long id = zapisz(*f);
+            ustawStatus(id, 1);
+            const std::string nr = std::to_string(id);
+            long wOknie = -1;
+            host::test::UiScript s;
+            s.in(nazwa.c_str()).press("?PobierzUPO").check([&](Window& w) {
+                EXPECT_EQ(w.text("?sStatus"), "Zatwierdzona");
+                wOknie = ile("SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = " + nr);
+            });
+            if (zapis) s.press("?Cli_Zapisz");
+            else {
+                s.close();
+                host::svc::pushAnswer(host::ButtonNo, 1213);
+            }
+            (void)otworzOkno(nazwa.c_str(), 2, 17, zapisany(7686, id));
+            EXPECT_EQ(s.pending(), 0u);
+            EXPECT_EQ(wOknie, 1);
+            EXPECT_EQ(ile("SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = " + nr), zapis ? 2 : 1);
+            EXPECT_EQ(ile("SELECT PON_OpeZatNumer FROM HYK.PodNag WHERE PON_GIDNumer = " + nr),
+                      zapis ? host::Grupa_konfiguracji().OperatorNumer : 0);
+            host::svc::scriptedAnswers().clear();
+        }
+        ++sprawdzone;
+    }
+    EXPECT_EQ(sprawdzone, 2);
 }
 
 // A receipt of status 200 approves an accepted VAT-UE (3B) and saves it at once, as a change the

@@ -1,7 +1,7 @@
 # The pre-posting buttons of every VAT-7, VAT-7K and VAT-7D version with an accounting tab, as each
 # version's own description names them: the monthly windows read "Dodaj" and "Edycja", the
 # quarterly and VAT-7D windows "Nowy" and "Karta" (VAT-7K (14), (13) and VAT-7D (8) among them),
-# but VAT-7D (7), whose "Nowy" and "Karta" are only the buttons' hints. Where a version says nothing
+# but VAT-7D (7) and (5), whose "Nowy" and "Karta" are only the buttons' hints. Where a version says nothing
 # of the two captions (VAT-7 (11), VAT-7 (17) 2018, VAT-7K (11), (10), (9), (6), VAT-7D (4), (3),
 # (2)) the row holds what the window it is built on shows: VAT-7K (11), (10) and (9) stand on the
 # monthly windows. Rows "NAME|PON_GIDTyp|PON_Wersja|EXPORT|TITLE|INSERT|CHANGE|INSERT NO.|SAVE NO."
@@ -41,7 +41,7 @@ foreach(wiersz IN ITEMS
     "7d2|7712|2|VAT_7|VAT-7D (2) [VAT_7D_2]|Nowy|Karta||"
     "7d3|7712|3|VAT_7|VAT-7D (3) [VAT_7D_3]|Nowy|Karta||"
     "7d4|7712|4|VAT_7|VAT-7D (4) [VAT_7D_4]|Nowy|Karta||"
-    "7d5|7712|5|VAT_7|VAT-7D (5) [VAT_7D_5]|Nowy|Karta||"
+    "7d5|7712|5|VAT_7|VAT-7D (5) [VAT_7D_5]|Dodaj|Edycja||"
     "7d6|7712|6|VAT_7|VAT-7D (6) [VAT_7D_6]|Nowy|Karta||"
     "7d7|7712|7|VAT_7|VAT-7D (7) [VAT_7D_7]|Dodaj|Edycja||"
     "7d8|7712|8|VAT_7|VAT-7D (8) [VAT_7D_8]|Nowy|Karta||")

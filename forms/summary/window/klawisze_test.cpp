@@ -15,7 +15,6 @@ namespace {
 
 using summary::test::Forma;
 namespace request = host::request;
-namespace KEY = host::KEY;
 
 using KlawiszeFormPodsumowan = summary::test::FormyPowloki;
 
@@ -25,13 +24,11 @@ TEST_F(KlawiszeFormPodsumowan, EveryRecordHasItsRow) {
     for (const Forma& f : formy()) EXPECT_NE(okna::klawiszeWersji(f.okno.procedureName), nullptr) << f.eksport;
 }
 
-TEST_F(KlawiszeFormPodsumowan, TheAttachmentListChangesTheFileOnTheRowsKey) {
+TEST_F(KlawiszeFormPodsumowan, TheAttachmentListChangesTheFileOnCtrlEnter) {
     Long plik = 900;
     for (const Forma& f : formy()) {
         const std::string nazwa(f.okno.procedureName);
         SCOPED_TRACE(f.eksport);
-        const okna::KlawiszeWersji* wiersz = okna::klawiszeWersji(nazwa);
-        ASSERT_NE(wiersz, nullptr);
         const auto kontrolki = vat7::controlsOf(*f.okno.layout);
         if (std::none_of(kontrolki.begin(), kontrolki.end(), [](const auto& c) { return c.label == "?ImageBrowseQueue"; }))
             continue;  // the VAT-ZD notification keeps no files
@@ -41,8 +38,9 @@ TEST_F(KlawiszeFormPodsumowan, TheAttachmentListChangesTheFileOnTheRowsKey) {
         host::db::execParams("DELETE FROM HYK.DaneObiekty WHERE DAO_ObiTyp = ? AND DAO_ObiNumer = ?",
                              {std::int64_t{f.gidTyp}, std::int64_t{p.GIDNumer}});
         host::test::dolaczPlik(plik, f.gidTyp, p.GIDNumer);
-        const std::string zmiana = wiersz->zmianaZalacznika == KEY::Enter ? "Enter" : "Ctrl+Enter";
-        const std::string inny = wiersz->zmianaZalacznika == KEY::Enter ? "Ctrl+Enter" : "Enter";
+        // Every summary form's attachment list changes on Ctrl+Enter (none takes Enter).
+        const std::string zmiana = "Ctrl+Enter";
+        const std::string inny = "Enter";
         host::test::UiScript s;
         s.in(nazwa).command("press ?TabZalaczniki");
         s.key("?ImageBrowseQueue", inny);

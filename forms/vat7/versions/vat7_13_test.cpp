@@ -12,6 +12,7 @@
 #include "forms/vat7/engine/kind.h"
 #include "forms/vat7/gen/g13.h"
 #include "forms/vat7/versions/record_identity_test.h"
+#include "forms/vat7/versions/rejestr_okna_test.h"
 #include "forms/vat7/versions/vat7_13.h"
 #include "forms/vat7/window/form_test.h"
 #include "forms/vat7/window/window_data.h"
@@ -73,40 +74,66 @@ TEST(Vat7_13, RecordAgainstVersion14) {
     EXPECT_TRUE(vat7::engineSupports(*v));
 }
 
-// Both records in the directory and in both dispatchers, and the XML writer's record of their
-// (type, PON_Wersja) naming the same version.
-TEST(Vat7_13, TheG13RecordsInTheDirectoryTheDispatchersAndTheXmlWriter) {
-    const struct {
-        const vat7::FormVersion* v;
-        const char *procedura, *ostatnie, *kod, *przestrzen;
-    } przypadki[] = {
-        {&v13, "VAT_7_13", "2768:77:0:VAT-7 (13) 03/2013:R_Deklaracje.ico", "VAT-7 (13)", "/wzor/2013/01/17/1085/"},
-        {&vat7k::v7, "VAT_7K_7", "7696:77:0:VAT-7K (7) I/2013:R_Deklaracje.ico", "VAT-7K (7)", "/wzor/2013/01/17/1084/"},
-    };
-    for (const auto& p : przypadki) {
-        SCOPED_TRACE(p.procedura);
-        const auto& id = p.v->id;
-        EXPECT_EQ(vat7::findVersion(id.gidTyp, id.ponWersja), p.v);
-        EXPECT_TRUE((host::exportHas<Short(Short&, Short&)>(p.procedura)));
-        const auto e = host::findFormVersion(id.gidTyp, id.ponWersja);
-        ASSERT_TRUE(e.has_value());
-        EXPECT_EQ(e->procedura, p.procedura);
-        EXPECT_EQ(e->generacja, "G13");
-        for (auto lista : {vatlist::Lista::Nowsza, vatlist::Lista::Starsza}) {
-            EXPECT_EQ(vatlist::WybierzProcedureOkresowa(id.gidTyp, id.ponWersja, lista).procedura, p.procedura);
-            auto tabela = vatlist::WybierzFormularz(id.gidTyp, id.ponWersja, lista, false);
-            ASSERT_EQ(tabela.rodzaj, vatlist::WyborFormularza::Rodzaj::Formularz);
-            EXPECT_EQ(std::string(tabela.wiersz->procedura), p.procedura);
-        }
-        EXPECT_EQ(vat7::recentObjectText(*p.v, 77, 2013, p.v->period == vat7::PeriodKind::Monthly ? 3 : 1), p.ostatnie);
-        const auto* xml = vatxml::wersje::wersjaDokumentu(id.gidTyp, id.ponWersja);
-        ASSERT_NE(xml, nullptr);
-        EXPECT_EQ(std::string(xml->kodSystemowy), p.kod);
-        EXPECT_EQ(std::string(xml->wersjaSchemy), "1-0E");
-        EXPECT_EQ(std::string(xml->przestrzen), p.przestrzen);
-        EXPECT_EQ(xml->zestaw, &vatxml::wersje::ZestawA);
+}  // namespace
+
+// The boxes that recalculate on acceptance do so in the save's accept-all pass too, the typed ratio
+// and box 48 (item 117) included; only the handlers the form marks run outside the pass alone.
+TEST(Vat7_13, TypedBoxesRecalculateInTheAcceptAllPass) {
+    const auto wiersze = dyspozycjaOkna(*vat7::v13.window);
+    using vat7::zdarzenie::Akceptacja;
+    using vat7::zdarzenie::NowyWybor;
+    const std::pair<const char*, int> wPrzebiegu[] = {
+        {"?PON:StrukturaSprzedazy", Akceptacja | NowyWybor}, {"?VAT7:Liczba_117", Akceptacja},
+        {"?VAT7:Liczba_144", Akceptacja | NowyWybor},        {"?VAT7:Liczba_145", Akceptacja | NowyWybor},
+        {"?VAT7:Liczba_29", Akceptacja},  {"?VAT7:Liczba_93", Akceptacja},  {"?VAT7:Liczba_96", Akceptacja},
+        {"?VAT7:Liczba_116", Akceptacja}, {"?VAT7:Liczba_118", Akceptacja}, {"?VAT7:Liczba_129", Akceptacja},
+        {"?VAT7:Liczba_150", Akceptacja}, {"?VAT7:Liczba_147", Akceptacja}, {"?VAT7:Liczba_140", Akceptacja},
+        {"?VAT7:Liczba_121", Akceptacja}};
+    for (const auto& [etykieta, zdarzenia] : wPrzebiegu) {
+        SCOPED_TRACE(etykieta);
+        const auto w = wiersze.find(wierszDyspozycji(etykieta, zdarzenia));
+        ASSERT_NE(w, wiersze.end());
+        EXPECT_FALSE(w->second.skipInPass);
+    }
+    const std::pair<const char*, int> pozaPrzebiegiem[] = {
+        {"?PON:Rok", Akceptacja | NowyWybor}, {"?sStatus", Akceptacja}, {"?PON:Szacunkowy", Akceptacja},
+        {"?sUrzad", Akceptacja}, {"?VAT7:Tekst_1", Akceptacja}, {"?VAT7:Liczba_195", Akceptacja}};
+    for (const auto& [etykieta, zdarzenia] : pozaPrzebiegiem) {
+        SCOPED_TRACE(etykieta);
+        const auto w = wiersze.find(wierszDyspozycji(etykieta, zdarzenia));
+        ASSERT_NE(w, wiersze.end());
+        EXPECT_TRUE(w->second.skipInPass);
     }
 }
+
+namespace vat7::test {
+
+namespace {
+
+// What both G13 windows show alike: the pages' parents and the box captions of the G13 numbering.
+// One heading on each VAT-ZD side: VAT-7 (13) heads the creditor's side with the debtor's data,
+// VAT-7K (7) (`wlasne`) with the creditor's own.
+void oknoG13(host::ui::Window& w, bool wlasne) {
+    EXPECT_EQ(w.id("?TOOLBAR1"), 1);
+    for (auto c : {"?VAT7:Tekst_15", "?VAT7:Tekst_16", "?VAT7:Tekst_23"}) EXPECT_EQ(w.parent(c), w.id("?Tab1")) << c;
+    for (auto c : {"?VAT7:Liczba_29", "?VAT7:Liczba_117"}) EXPECT_EQ(w.parent(c), w.id("?Tab2")) << c;
+    EXPECT_EQ(w.text("?String19"), "10. Kraj");
+    EXPECT_EQ(w.text("?String29"), "19. Poczta");
+    EXPECT_EQ(w.text("?Prompt92:22"), "48.");
+    EXPECT_EQ(w.text("?f567"), "66. art. 119 ustawy");
+    EXPECT_EQ(w.text("?VAT7:Liczba_194"),
+              "70. Podatnik w okresie rozlicz. dokonał zwiększenia podatku naliczonego art. 89b ust.4");
+    EXPECT_EQ(w.text("?VAT7:Liczba_121"), "71. Wniosek o zwrot podatku");
+    EXPECT_EQ(w.text("?VAT7:Liczba_195"), "73. Zawiadomienie VAT-ZD");
+    EXPECT_EQ(w.text("?Group196"), "74. Liczba załączników VAT-ZD");
+    const std::string dane = " ORAZ INFORMACJE DOTYCZĄCE KWOT KOREKT PODSTAWY OPODATKOWANIA ORAZ PODATKU ";
+    EXPECT_EQ(w.text("?VatZDTabPrompt1"),
+              std::string("B. DANE IDENTYFIKACYJNE ") + (wlasne ? "WIERZYCIELA" : "DŁUŻNIKA") + dane + "NALEŻNEGO");
+    EXPECT_EQ(w.text("?VatZDTabPrompt2"),
+              std::string("B. DANE IDENTYFIKACYJNE ") + (wlasne ? "DŁUŻNIKA" : "WIERZYCIELA") + dane + "NALICZONEGO");
+}
+
+}  // namespace
 
 // The windows "Deklaracja VAT-7 (13)" and "Deklaracja VAT-7K (7)": 377 controls from 2 to 378 (the
 // tool bar not registered), then the attachment arrows, made before the registry, with their
@@ -115,9 +142,10 @@ TEST(Vat7_13, TheG13RecordsInTheDirectoryTheDispatchersAndTheXmlWriter) {
 // the taxpayer's captions; VAT-7K (7): all after the birth date), a third line on three rate
 // prompts, boxes 47 and 48 at the head of the second page, one heading on each side of the VAT-ZD
 // tab and the boxes from 66 on numbered ten higher.
-TEST_F(Vat7_13Test, ControlRegistriesOfTheG13Windows) {
+RejestrOkna rejestrVat7_13() {
+    RejestrOkna r{.rekord = &vat7::v13, .rok = 2013, .okres = 3, .pierwszy = 2, .ile = 377};
     // VAT-7 (13)'s whole registry, name for name: extensions find the controls by these names.
-    const std::vector<std::string> wszystkie13 = {
+    r.kontrolki = {
         "?PrintButton", "?PrintPopupCheck", "?MailButton", "?MailPopupCheck", "?GraphButton", "?GraphPopupCheck",
         "?SqlButton", "?Cli_GetPrev", "?Cli_GetNext", "?DekretWynikowy", "?HelpButton", "?VatButton", "?PobierzUPO",
         "?CurrentTab", "?OgolneTab", "?RokPrompt", "?PON:Rok", "?MiesiacPrompt", "?PON:Miesiac", "?NumerPrompt",
@@ -181,105 +209,28 @@ TEST_F(Vat7_13Test, ControlRegistriesOfTheG13Windows) {
         "?Cli_Zapisz", "?Cli_Anuluj", "?PrzeliczButton", "?ReadOnlyMode", "?Pinezka", "?Przeslona:1", "?Przeslona:2",
         "?Przeslona:3"
     };
-    ASSERT_EQ(wszystkie13.size(), 377u);
-    const struct {
-        const vat7::FormVersion* v;
-        const char* procedura;
-        Short okres;
-        std::map<std::string, Long> miejsca;
-        const std::vector<std::string>* wszystkie = nullptr;
-    } przypadki[] = {
-        {&v13, "VAT_7_13", 3,
-         {{"?VAT7:Tekst_160", 75}, {"?VAT7:Tekst_15", 76}, {"?VAT7:Tekst_7", 77}, {"?String101", 78}, {"?String100", 83},
-          {"?String19", 84}, {"?VAT7:Tekst_16", 86}, {"?VAT7:Tekst_122", 88}, {"?VAT7:Tekst_23", 102}, {"?Prompt51a", 103},
-          {"?Prompt64:2c", 164}, {"?Prompt64:4c", 171}, {"?Tab2", 193}, {"?Prompt70:2", 194}, {"?VAT7:Liczba_117", 202},
-          {"?VatZDTabPrompt1", 354}, {"?VatZDTabPrompt2", 356}, {"?Cli_Zapisz", 371}},
-         &wszystkie13},
-        {&vat7k::v7, "VAT_7K_7", 1,
-         {{"?Pinezka", 15}, {"?VAT7:Tekst_159", 83}, {"?VAT7:Tekst_15", 84}, {"?String19", 85}, {"?VAT7:Tekst_16", 87},
-          {"?VAT7:Tekst_23", 103}, {"?Prompt51a", 104}, {"?Prompt64:2c", 165}, {"?Prompt64:4c", 172}, {"?Tab2", 194},
-          {"?Prompt70:2", 195}, {"?VAT7:Liczba_117", 203}, {"?List", 300}, {"?BRW7::TotalWorking", 306},
-          {"?VatZDTabPrompt1", 355}, {"?VatZDTabPrompt2", 357}, {"?Cli_Zapisz", 372}}},
-    };
-    for (const auto& p : przypadki) {
-        SCOPED_TRACE(p.procedura);
-        const Long id = zapisanaWersji(*p.v, 2013, p.okres);
-        Long dol = 0, gora = 0;
-        const Rejestr kolejka = rejestrKontrolek(id, p.procedura, [&](Window& w) {
-            EXPECT_EQ(w.prop(Long(0), "NazwaProcedury"), p.procedura);
-            EXPECT_EQ(w.prop(Long(0), "Nazwa"), "");
-            EXPECT_EQ(w.title(), p.v->id.title);
-            EXPECT_EQ(w.id("?TOOLBAR1"), 1);
-            for (auto c : {"?VAT7:Tekst_15", "?VAT7:Tekst_16", "?VAT7:Tekst_23"}) EXPECT_EQ(w.parent(c), w.id("?Tab1")) << c;
-            for (auto c : {"?VAT7:Liczba_29", "?VAT7:Liczba_117"}) EXPECT_EQ(w.parent(c), w.id("?Tab2")) << c;
-            EXPECT_EQ(w.text("?String19"), "10. Kraj");
-            EXPECT_EQ(w.text("?String29"), "19. Poczta");
-            EXPECT_EQ(w.text("?Prompt92:22"), "48.");
-            EXPECT_EQ(w.text("?f567"), "66. art. 119 ustawy");
-            EXPECT_EQ(w.text("?VAT7:Liczba_194"),
-                      "70. Podatnik w okresie rozlicz. dokonał zwiększenia podatku naliczonego art. 89b ust.4");
-            EXPECT_EQ(w.text("?VAT7:Liczba_121"), "71. Wniosek o zwrot podatku");
-            EXPECT_EQ(w.text("?VAT7:Liczba_195"), "73. Zawiadomienie VAT-ZD");
-            EXPECT_EQ(w.text("?Group196"), "74. Liczba załączników VAT-ZD");
-            // One heading on each VAT-ZD side: VAT-7 (13) heads the creditor's side with the debtor's
-            // data, VAT-7K (7) with the creditor's own.
-            const bool wlasne = std::string(p.procedura) == "VAT_7K_7";
-            const std::string dane = " ORAZ INFORMACJE DOTYCZĄCE KWOT KOREKT PODSTAWY OPODATKOWANIA ORAZ PODATKU ";
-            EXPECT_EQ(w.text("?VatZDTabPrompt1"),
-                      std::string("B. DANE IDENTYFIKACYJNE ") + (wlasne ? "WIERZYCIELA" : "DŁUŻNIKA") + dane + "NALEŻNEGO");
-            EXPECT_EQ(w.text("?VatZDTabPrompt2"),
-                      std::string("B. DANE IDENTYFIKACYJNE ") + (wlasne ? "DŁUŻNIKA" : "WIERZYCIELA") + dane + "NALICZONEGO");
-            dol = w.id("?DownButtonDaneBinarne");
-            gora = w.id("?UpButtonDaneBinarne");
-        });
-        ASSERT_EQ(kolejka.size(), 379u);
-        std::map<std::string, Long> numer;
-        for (std::size_t i = 0; i < 377; ++i) {
-            EXPECT_EQ(kolejka[i].second, Long(i + 2));
-            numer[kolejka[i].first] = kolejka[i].second;
-            if (p.wszystkie) {
-                EXPECT_EQ(kolejka[i].first, (*p.wszystkie)[i]) << i + 2;
-            }
-        }
-        EXPECT_EQ(kolejka.front(), (std::pair<std::string, Long>{"?PrintButton", 2}));
-        EXPECT_EQ(kolejka[376], (std::pair<std::string, Long>{"?Przeslona:3", 378}));
-        EXPECT_GT(dol, 378);
-        EXPECT_GT(gora, 378);
-        EXPECT_EQ(kolejka[377], (std::pair<std::string, Long>{"DownButtonDaneBinarneFEQ:18", dol}));
-        EXPECT_EQ(kolejka[378], (std::pair<std::string, Long>{"UpButtonDaneBinarneFEQ:18", gora}));
-        for (auto& [c, n] : p.miejsca) EXPECT_EQ(numer[c], n) << c;
-        for (auto c : {"?VatZDTabPrompt1a", "?VatZDTabPrompt1b", "?VatZDTabPrompt2b"}) EXPECT_EQ(numer.count(c), 0u) << c;
-    }
+    r.miejsca = {{"?VAT7:Tekst_160", 75}, {"?VAT7:Tekst_15", 76}, {"?VAT7:Tekst_7", 77}, {"?String101", 78}, {"?String100", 83},
+                 {"?String19", 84}, {"?VAT7:Tekst_16", 86}, {"?VAT7:Tekst_122", 88}, {"?VAT7:Tekst_23", 102}, {"?Prompt51a", 103},
+                 {"?Prompt64:2c", 164}, {"?Prompt64:4c", 171}, {"?Tab2", 193}, {"?Prompt70:2", 194}, {"?VAT7:Liczba_117", 202},
+                 {"?VatZDTabPrompt1", 354}, {"?VatZDTabPrompt2", 356}, {"?Cli_Zapisz", 371}};
+    r.miejsca.insert({{"?PrintButton", 2}, {"?Przeslona:3", 378}});
+    r.bez = {"?VatZDTabPrompt1a", "?VatZDTabPrompt1b", "?VatZDTabPrompt2b"};
+    r.tytul = vat7::v13.id.title;
+    r.sprawdz = [](host::ui::Window& w) { oknoG13(w, false); };
+    return r;
 }
 
-}  // namespace
-
-// The boxes that recalculate on acceptance do so in the save's accept-all pass too, the typed ratio
-// and box 48 (item 117) included; only the handlers the form marks run outside the pass alone.
-TEST(Vat7_13, TypedBoxesRecalculateInTheAcceptAllPass) {
-    const auto wiersze = dyspozycjaOkna(*vat7::v13.window);
-    using vat7::zdarzenie::Akceptacja;
-    using vat7::zdarzenie::NowyWybor;
-    const std::pair<const char*, int> wPrzebiegu[] = {
-        {"?PON:StrukturaSprzedazy", Akceptacja | NowyWybor}, {"?VAT7:Liczba_117", Akceptacja},
-        {"?VAT7:Liczba_144", Akceptacja | NowyWybor},        {"?VAT7:Liczba_145", Akceptacja | NowyWybor},
-        {"?VAT7:Liczba_29", Akceptacja},  {"?VAT7:Liczba_93", Akceptacja},  {"?VAT7:Liczba_96", Akceptacja},
-        {"?VAT7:Liczba_116", Akceptacja}, {"?VAT7:Liczba_118", Akceptacja}, {"?VAT7:Liczba_129", Akceptacja},
-        {"?VAT7:Liczba_150", Akceptacja}, {"?VAT7:Liczba_147", Akceptacja}, {"?VAT7:Liczba_140", Akceptacja},
-        {"?VAT7:Liczba_121", Akceptacja}};
-    for (const auto& [etykieta, zdarzenia] : wPrzebiegu) {
-        SCOPED_TRACE(etykieta);
-        const auto w = wiersze.find(wierszDyspozycji(etykieta, zdarzenia));
-        ASSERT_NE(w, wiersze.end());
-        EXPECT_FALSE(w->second.skipInPass);
-    }
-    const std::pair<const char*, int> pozaPrzebiegiem[] = {
-        {"?PON:Rok", Akceptacja | NowyWybor}, {"?sStatus", Akceptacja}, {"?PON:Szacunkowy", Akceptacja},
-        {"?sUrzad", Akceptacja}, {"?VAT7:Tekst_1", Akceptacja}, {"?VAT7:Liczba_195", Akceptacja}};
-    for (const auto& [etykieta, zdarzenia] : pozaPrzebiegiem) {
-        SCOPED_TRACE(etykieta);
-        const auto w = wiersze.find(wierszDyspozycji(etykieta, zdarzenia));
-        ASSERT_NE(w, wiersze.end());
-        EXPECT_TRUE(w->second.skipInPass);
-    }
+RejestrOkna rejestrVat7K7() {
+    RejestrOkna r{.rekord = &vat7k::v7, .rok = 2013, .okres = 1, .pierwszy = 2, .ile = 377};
+    r.miejsca = {{"?Pinezka", 15}, {"?VAT7:Tekst_159", 83}, {"?VAT7:Tekst_15", 84}, {"?String19", 85}, {"?VAT7:Tekst_16", 87},
+                 {"?VAT7:Tekst_23", 103}, {"?Prompt51a", 104}, {"?Prompt64:2c", 165}, {"?Prompt64:4c", 172}, {"?Tab2", 194},
+                 {"?Prompt70:2", 195}, {"?VAT7:Liczba_117", 203}, {"?List", 300}, {"?BRW7::TotalWorking", 306},
+                 {"?VatZDTabPrompt1", 355}, {"?VatZDTabPrompt2", 357}, {"?Cli_Zapisz", 372}};
+    r.miejsca.insert({{"?PrintButton", 2}, {"?Przeslona:3", 378}});
+    r.bez = {"?VatZDTabPrompt1a", "?VatZDTabPrompt1b", "?VatZDTabPrompt2b"};
+    r.tytul = vat7k::v7.id.title;
+    r.sprawdz = [](host::ui::Window& w) { oknoG13(w, true); };
+    return r;
 }
+
+}  // namespace vat7::test

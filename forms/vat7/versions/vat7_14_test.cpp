@@ -12,6 +12,7 @@
 #include "engine/vatxml/wersje/Wersje.h"
 #include "forms/vat7/versions/vat7_14.h"
 #include "forms/vat7/versions/record_identity_test.h"
+#include "forms/vat7/versions/rejestr_okna_test.h"
 #include "forms/vat7/window/form_test.h"
 #include "forms/vat7/window/window_data.h"
 #include "host/rt/exports.h"
@@ -48,7 +49,7 @@ protected:
 
 // The record is VAT-7 (15) with its identity, lists, generation, window, rule level 0, a taxed-sales
 // flag without item 124 and the VAT-ZD positions generated with no save first; the rest is taken
-// over. The XML writer's record of PON_Wersja 15 names the same version.
+// over (its directory and XML writer: katalog_wersji_test.cpp).
 TEST(Vat7_14, RecordAgainstVersion15) {
     ASSERT_EQ(vat7::findVersion(2768, 15), &vat7::v14);
     const auto& id = vat7::v14.id;
@@ -81,18 +82,6 @@ TEST(Vat7_14, RecordAgainstVersion15) {
               std::make_tuple(std::string_view("VAT-7"), Short(15), std::string_view("VAT_7_8"), std::string_view("BRW13"),
                               std::string_view("VATZDGIDNumer"), Byte(0), true, false));
     EXPECT_TRUE(vat7::engineSupports(vat7::v14));
-
-    EXPECT_TRUE((host::exportHas<Short(Short&, Short&)>("VAT_7_14")));
-    const auto e = host::findFormVersion(2768, 15);
-    ASSERT_TRUE(e.has_value());
-    EXPECT_EQ(e->procedura, "VAT_7_14");
-    EXPECT_EQ(e->generacja, "G14");
-    const auto* xml = vatxml::wersje::wersjaDokumentu(id.gidTyp, id.ponWersja);
-    ASSERT_NE(xml, nullptr);
-    EXPECT_EQ(std::string(xml->kodSystemowy), "VAT-7 (14)");
-    EXPECT_EQ(std::string(xml->wersjaSchemy), "1-0E");
-    EXPECT_EQ(std::string(xml->przestrzen), "/wzor/2013/04/09/1113/");
-    EXPECT_EQ(xml->zestaw, &vatxml::wersje::ZestawA);
 }
 
 // The register's sums into the boxes of G14, at rule level 0. The supplies where the buyer is the
@@ -137,119 +126,6 @@ TEST_F(Vat7_14Test, ComputationOfGeneration14) {
         }
         EXPECT_EQ(poziomy, std::vector<Byte>{0});
     }
-}
-
-// The rows of G14 (96 always, 98 for a company, 101 for a person) with the ordinals the form
-// prints: no boxes 80 to 83, box 38 the farmers' invoices after the carried surplus, the sending
-// stamp as the monthly form names it.
-TEST_F(Vat7_14Test, CatalogueRowsAndOrdinals) {
-    for (auto [rodzaj, wierszy] : {std::pair{0, 96u}, std::pair{1, 98u}, std::pair{2, 101u}}) {
-        SCOPED_TRACE(rodzaj);
-        const Long id = zapisanaWersji(vat7::v14, 2014, 9, [&](vat7::FormData& d) { d.Liczba[6] = Decimal(rodzaj); });
-        std::map<Short, std::pair<Long, std::string>> wiersze;
-        host::db::Statement st("SELECT POE_GIDLp, POE_Pozycja, POE_Nazwa FROM HYK.PodElem WHERE POE_GIDNumer = ?");
-        st.bind(1, std::int64_t{id});
-        while (st.step())
-            wiersze[Short(host::valueInt(st.column(0)))] = {Long(host::valueInt(st.column(1))), host::valueText(st.column(2))};
-        EXPECT_EQ(wiersze.size(), wierszy);
-        for (Short brak : {80, 81, 82, 83}) EXPECT_EQ(wiersze.count(brak), 0u) << brak;
-        EXPECT_EQ(wiersze[231].second, "<WyslanoTS>");
-        const std::map<Short, Long> pozycje{{138, 31}, {139, 32}, {70, 36},  {29, 37},  {117, 38}, {47, 39},
-                                            {73, 45},  {99, 55},  {141, 56}, {194, 60}, {195, 63}, {196, 64},
-                                            {100, 65}, {101, 66}, {103, 67}, {135, 68}, {102, 69}};
-        for (auto [item, pozycja] : pozycje) EXPECT_EQ(wiersze[item].first, pozycja) << item;
-    }
-}
-
-// The window "Deklaracja VAT-7 (14)": the 356 controls from the print button to the last curtain
-// in their order, numbered 2 to 357 (the tool-bar strip is not registered), then the attachment
-// arrows with 0; box 38 on page 1 after box 37, and the captions of the G14 numbering.
-TEST_F(Vat7_14Test, ControlRegistryOfTheVersion14Window) {
-    const std::vector<std::string> oczekiwane{
-        "?PrintButton", "?PrintPopupCheck", "?MailButton", "?MailPopupCheck", "?GraphButton", "?GraphPopupCheck",
-        "?SqlButton", "?Cli_GetPrev", "?Cli_GetNext", "?DekretWynikowy", "?HelpButton", "?VatButton", "?PobierzUPO",
-        "?CurrentTab", "?OgolneTab", "?RokPrompt", "?PON:Rok", "?MiesiacPrompt", "?PON:Miesiac", "?NumerPrompt",
-        "?PON:Numer", "?Prompt100", "?sStatus", "?WskaznikGroup", "?PON:Szacunkowy", "?PON:Szacunkowy:Radio1",
-        "?PON:Szacunkowy:Radio2", "?nStrukturaSprzedazy", "?PON:StrukturaSprzedazy", "?PON:NrProtokolu:Prompt",
-        "?PON:NrProtokolu", "?USButton", "?sUrzad", "?String32", "?VAT7:Tekst_155", "?WprowadzilPrompt",
-        "?sWprowadzil", "?ZmodyfikowalPrompt", "?sZmodyfikowal", "?ZatwierdzilPrompt", "?sZatwierdzil",
-        "?StatusDeklaracjiUPOPrompt", "?sStatusUPO", "?NumerRefUPOPrompt", "?RefId", "?DataWyslaniaUPOPrompt",
-        "?dataWyslaniaUPO", "?DataOdebraniaUPOPrompt", "?dataOdebraniaUPO", "?Tab1", "?Prompt1", "?VAT7:Tekst_1",
-        "?String3", "?String5", "?Prompt2", "?Prompt98", "?VAT7:Tekst_4", "?VAT7:Tekst_109", "?Prompt118", "?Prompt3",
-        "?String6", "?VAT7:Liczba_137", "?Option5:Radio3", "?Option5:Radio4", "?VAT7:Tekst_5", "?Prompt4",
-        "?VAT7:Liczba_6", "?Option1:Radio1", "?Option1:Radio2", "?String7", "?String101", "?VAT7:Tekst_157",
-        "?VAT7:Tekst_158", "?VAT7:Tekst_159", "?VAT7:Tekst_160", "?VAT7:Tekst_7", "?VAT7:Tekst_9", "?String28",
-        "?String30", "?String31", "?String100", "?Prompt51a", "?Prompt63a", "?Prompt63b", "?VAT7:Liczba_58",
-        "?Prompt64a", "?Prompt64b", "?VAT7:Liczba_59", "?Prompt64:8", "?VAT7:Liczba_125", "?VAT7:Liczba_126",
-        "?VAT7:Liczba_144", "?Prompt120", "?Prompt121", "?Prompt64:10a", "?Prompt64:10b", "?Prompt92:19",
-        "?Prompt63:2a", "?Prompt63:2b", "?Prompt210", "?Prompt211", "?Prompt212", "?VAT7:Liczba_191",
-        "?VAT7:Liczba_145", "?Prompt92:20", "?Prompt92:24", "?Prompt92:8", "?Prompt92:12", "?Prompt64:9",
-        "?Prompt213", "?Prompt214", "?Prompt217", "?Prompt215", "?Prompt216", "?VAT7:Liczba_192", "?VAT7:Liczba_193",
-        "?Prompt92:9", "?VAT7:Liczba_127", "?Prompt92:13", "?VAT7:Liczba_149", "?VAT7:Liczba_148", "?VAT7:Liczba_128",
-        "?Prompt92:23", "?VAT7:Liczba_61", "?VAT7:Liczba_63", "?VAT7:Liczba_64", "?VAT7:Liczba_65", "?VAT7:Liczba_66",
-        "?VAT7:Liczba_111", "?VAT7:Liczba_112", "?VAT7:Liczba_116", "?Prompt92:15", "?VAT7:Liczba_138",
-        "?Prompt92:16", "?Prompt158", "?Prompt92", "?Prompt92:2", "?Prompt92:3", "?Prompt92:4", "?Prompt92:14",
-        "?Prompt64:2a", "?Prompt64:2b", "?Prompt64:3a", "?Prompt64:3b", "?Prompt92:11", "?Prompt64:4a",
-        "?Prompt64:4b", "?Prompt92:10", "?Prompt64:5", "?Prompt92:5", "?VAT7:Liczba_139", "?VAT7:Liczba_123",
-        "?Prompt92:6", "?Prompt64:7", "?Prompt92:18", "?Prompt64:6a", "?Prompt64:6b", "?Prompt258", "?Prompt92:7",
-        "?Prompt158:2a", "?Prompt158:2b", "?Prompt92:17", "?VAT7:Liczba_129", "?Prompt159", "?Prompt92:26",
-        "?Prompt92:25", "?VAT7:Liczba_70", "?VAT7:Liczba_146", "?Prompt70:2", "?Prompt6", "?Prompt7", "?Prompt92:21",
-        "?VAT7:Liczba_29", "?Prompt200a", "?Prompt200b", "?Prompt92:22", "?VAT7:Liczba_117", "?Tab2", "?Prompt58a",
-        "?Prompt58b", "?Prompt54:3a", "?Prompt54:3b", "?Prompt30:6", "?VAT7:Liczba_47", "?Prompt30:2",
-        "?VAT7:Liczba_48", "?Prompt56:3", "?VAT7:Liczba_51", "?Prompt30:4", "?VAT7:Liczba_52", "?Prompt30:8",
-        "?Prompt107", "?Prompt108", "?Prompt59", "?VAT7:Liczba_132", "?Prompt124", "?Prompt125", "?VAT7:Liczba_150",
-        "?Prompt109", "?Prompt60", "?VAT7:Liczba_133", "?Prompt110", "?Prompt61", "?VAT7:Liczba_73", "?Prompt70a",
-        "?Prompt70b", "?Prompt72a", "?Prompt72b", "?Prompt81", "?VAT7:Liczba_93", "?Prompt201", "?Prompt202",
-        "?VAT7:Liczba_118", "?Prompt73", "?Prompt82", "?VAT7:Liczba_94", "?Prompt83", "?Prompt84", "?VAT7:Liczba_96",
-        "?Prompt76", "?VAT7:Liczba_97", "?Prompt78", "?Prompt86", "?VAT7:Liczba_98", "?VAT7:Liczba_147",
-        "?VAT7:Liczba_140", "?Prompt86:2", "?Prompt79:3", "?Prompt79", "?Prompt87", "?VAT7:Liczba_99", "?PromptF:2",
-        "?Group3", "?f567", "?f562", "?f563", "?f564", "?VAT7:Liczba_194", "?Option70:Radio1", "?Option70:Radio2",
-        "?PromptF", "?Prompt76:2", "?VAT7:Liczba_121", "?Option69:Radio1", "?Option69:Radio2", "?VAT7:Liczba_134",
-        "?Option69:Radio1:2", "?Option69:Radio2:2", "?VAT7:Liczba_195", "?Option71:Radio1", "?Option71:Radio2",
-        "?Group196", "?VAT7:Liczba_196", "?Prompt88a", "?Prompt88b", "?Prompt89", "?VAT7:Tekst_100", "?Prompt90",
-        "?VAT7:Tekst_101", "?Prompt90:2", "?VAT7:Tekst_135", "?Prompt79:2", "?Prompt91", "?Prompt87:2",
-        "?VAT7:Tekst_102", "?PlatnosciTab", "?BrowseQueue", "?PopupButton", "?PopupCheck", "?Platnosc:Change",
-        "?Platnosc:Delete", "?KsiegowoscTab", "?IdKsiegowePrompt", "?DZKIdentyfikator", "?List", "?SchematPrompt",
-        "?sSchemat", "?DziennikPrompt", "?PON:Dziennik", "?KsiegujButton", "?BRW13::TotalWorking", "?Insert",
-        "?Change", "?DeleteGroup", "?Delete", "?OrdZUTab", "?OrdZUTabPrompt1", "?OrdZUTabPrompt2",
-        "?OrdZU:TrescUzasadnienia", "?VatZZTab", "?VatZZTabPrompt1", "?VatZZTabPrompt2", "?VatZZ:sPowodZwrotu",
-        "?VatZZTabPrompt3", "?VatZZ:WnioskowanaKwotaZw", "?VatZZTabPrompt4", "?VatZZ:TrescUzasadnienia", "?VatZTTab",
-        "?VatZTTabPrompt1", "?VatZTTabPrompt2", "?VatZT:KwotaZwrotu25dni", "?VatZTTabPrompt3",
-        "?VatZT:TrescUzasadnienia", "?VatZDTab", "?bqWierzyciel", "?PromptPodsumowanie", "?bqWierzycielSumy",
-        "?GroupZDKorektaVat", "?dZDNaDzien_Kor", "?btnWZDKorNaDzien", "?PromptZDKorektaRejestr", "?RejestrWierz",
-        "?PromptZDKorektaTypDok", "?ListZDTypKor", "?btnWZDGenerujKorVat", "?dZDNaDzien", "?bWZDSuma",
-        "?btnWZDNaDzien", "?btnPrzelczVATZD", "?btnWZDPodgladDok", "?btnWZDDodajPlatnosc", "?btnWZDPodgladPlat",
-        "?BrowseQueueEIPRegion", "?InsertEIP", "?ChangeEIP", "?DeleteEIP", "?btnWZDDelete", "?CurrentTabZD",
-        "?WierzycielTab", "?VatZDTabPrompt1a", "?VatZDTabPrompt1b", "?DluznikTab", "?VatZDTabPrompt2a",
-        "?VatZDTabPrompt2b", "?PromptZDStatus", "?sZDStatus", "?TabZalaczniki", "?ImageBrowseQueue", "?SplitImage",
-        "?ControlImage", "?ImportImage", "?ExportImage", "?RunImage", "?InsertImage", "?CheckImage", "?ChangeImage",
-        "?DeleteImage", "?RegionImage", "?Cli_Zapisz", "?Cli_Anuluj", "?PrzeliczButton", "?ReadOnlyMode", "?Pinezka",
-        "?Przeslona:1", "?Przeslona:2", "?Przeslona:3"
-    };
-    ASSERT_EQ(oczekiwane.size(), 356u);
-    const Long id = zapisanaWersji(vat7::v14, 2014, 9);
-    const Rejestr kolejka = rejestrKontrolek(id, "VAT_7_14", [](Window& w) {
-        EXPECT_EQ(w.prop(Long(0), "NazwaProcedury"), "VAT_7_14");
-        EXPECT_EQ(w.prop(Long(0), "Nazwa"), "");
-        EXPECT_EQ(w.title(), "Deklaracja VAT-7 (14)");
-        EXPECT_EQ(w.parent("?VAT7:Liczba_117"), w.id("?Tab1"));
-        EXPECT_EQ(w.text("?Prompt92:22"), "38.");
-        EXPECT_EQ(w.text("?f567"), "56. art. 119 ustawy");
-        EXPECT_EQ(w.text("?f564"), "59. art. 136 ustawy");
-        EXPECT_EQ(w.text("?VAT7:Liczba_194"),
-                  "60. Podatnik w okresie rozlicz. dokonał zwiększenia podatku naliczonego art. 89b ust. 4");
-        EXPECT_EQ(w.text("?VAT7:Liczba_121"), "61. Wniosek o zwrot podatku");
-        EXPECT_EQ(w.text("?VAT7:Liczba_195"), "63. Zawiadomienie VAT-ZD");
-        EXPECT_EQ(w.text("?Group196"), "64. Liczba załączników VAT-ZD");
-        for (auto c : {"?VAT7:Liczba_80", "?VAT7:Liczba_81", "?VAT7:Liczba_82", "?VAT7:Liczba_83"}) EXPECT_EQ(w.id(c), 0) << c;
-    });
-    ASSERT_EQ(kolejka.size(), 358u);
-    for (std::size_t i = 0; i < 356; ++i) {
-        EXPECT_EQ(kolejka[i].first, oczekiwane[i]) << i + 2;
-        EXPECT_EQ(kolejka[i].second, Long(i + 2));
-    }
-    EXPECT_EQ(kolejka[356], (std::pair<std::string, Long>{"DownButtonDaneBinarneFEQ:18", 0}));
-    EXPECT_EQ(kolejka[357], (std::pair<std::string, Long>{"UpButtonDaneBinarneFEQ:18", 0}));
 }
 
 // The window answers VAT-7 (15)'s events but for the help (opened with "1", "0" instead of "0", "1")
@@ -347,3 +223,90 @@ TEST(Vat7_14, HeadingsOfThePagesAndTheAnnexTabs) {
     };
     for (const auto& [etykieta, tekst] : przypadki) EXPECT_EQ(teksty[etykieta], tekst) << etykieta;
 }
+
+namespace vat7::test {
+
+// The window "Deklaracja VAT-7 (14)": the 356 controls from the print button to the last curtain
+// in their order, numbered 2 to 357 (the tool-bar strip is not registered), then the attachment
+// arrows with 0; box 38 on page 1 after box 37, and the captions of the G14 numbering.
+RejestrOkna rejestrVat7_14() {
+    RejestrOkna r{.rekord = &vat7::v14, .rok = 2014, .okres = 9, .pierwszy = 2, .ile = 356};
+    r.kontrolki = {
+        "?PrintButton", "?PrintPopupCheck", "?MailButton", "?MailPopupCheck", "?GraphButton", "?GraphPopupCheck",
+        "?SqlButton", "?Cli_GetPrev", "?Cli_GetNext", "?DekretWynikowy", "?HelpButton", "?VatButton", "?PobierzUPO",
+        "?CurrentTab", "?OgolneTab", "?RokPrompt", "?PON:Rok", "?MiesiacPrompt", "?PON:Miesiac", "?NumerPrompt",
+        "?PON:Numer", "?Prompt100", "?sStatus", "?WskaznikGroup", "?PON:Szacunkowy", "?PON:Szacunkowy:Radio1",
+        "?PON:Szacunkowy:Radio2", "?nStrukturaSprzedazy", "?PON:StrukturaSprzedazy", "?PON:NrProtokolu:Prompt",
+        "?PON:NrProtokolu", "?USButton", "?sUrzad", "?String32", "?VAT7:Tekst_155", "?WprowadzilPrompt",
+        "?sWprowadzil", "?ZmodyfikowalPrompt", "?sZmodyfikowal", "?ZatwierdzilPrompt", "?sZatwierdzil",
+        "?StatusDeklaracjiUPOPrompt", "?sStatusUPO", "?NumerRefUPOPrompt", "?RefId", "?DataWyslaniaUPOPrompt",
+        "?dataWyslaniaUPO", "?DataOdebraniaUPOPrompt", "?dataOdebraniaUPO", "?Tab1", "?Prompt1", "?VAT7:Tekst_1",
+        "?String3", "?String5", "?Prompt2", "?Prompt98", "?VAT7:Tekst_4", "?VAT7:Tekst_109", "?Prompt118", "?Prompt3",
+        "?String6", "?VAT7:Liczba_137", "?Option5:Radio3", "?Option5:Radio4", "?VAT7:Tekst_5", "?Prompt4",
+        "?VAT7:Liczba_6", "?Option1:Radio1", "?Option1:Radio2", "?String7", "?String101", "?VAT7:Tekst_157",
+        "?VAT7:Tekst_158", "?VAT7:Tekst_159", "?VAT7:Tekst_160", "?VAT7:Tekst_7", "?VAT7:Tekst_9", "?String28",
+        "?String30", "?String31", "?String100", "?Prompt51a", "?Prompt63a", "?Prompt63b", "?VAT7:Liczba_58",
+        "?Prompt64a", "?Prompt64b", "?VAT7:Liczba_59", "?Prompt64:8", "?VAT7:Liczba_125", "?VAT7:Liczba_126",
+        "?VAT7:Liczba_144", "?Prompt120", "?Prompt121", "?Prompt64:10a", "?Prompt64:10b", "?Prompt92:19",
+        "?Prompt63:2a", "?Prompt63:2b", "?Prompt210", "?Prompt211", "?Prompt212", "?VAT7:Liczba_191",
+        "?VAT7:Liczba_145", "?Prompt92:20", "?Prompt92:24", "?Prompt92:8", "?Prompt92:12", "?Prompt64:9",
+        "?Prompt213", "?Prompt214", "?Prompt217", "?Prompt215", "?Prompt216", "?VAT7:Liczba_192", "?VAT7:Liczba_193",
+        "?Prompt92:9", "?VAT7:Liczba_127", "?Prompt92:13", "?VAT7:Liczba_149", "?VAT7:Liczba_148", "?VAT7:Liczba_128",
+        "?Prompt92:23", "?VAT7:Liczba_61", "?VAT7:Liczba_63", "?VAT7:Liczba_64", "?VAT7:Liczba_65", "?VAT7:Liczba_66",
+        "?VAT7:Liczba_111", "?VAT7:Liczba_112", "?VAT7:Liczba_116", "?Prompt92:15", "?VAT7:Liczba_138",
+        "?Prompt92:16", "?Prompt158", "?Prompt92", "?Prompt92:2", "?Prompt92:3", "?Prompt92:4", "?Prompt92:14",
+        "?Prompt64:2a", "?Prompt64:2b", "?Prompt64:3a", "?Prompt64:3b", "?Prompt92:11", "?Prompt64:4a",
+        "?Prompt64:4b", "?Prompt92:10", "?Prompt64:5", "?Prompt92:5", "?VAT7:Liczba_139", "?VAT7:Liczba_123",
+        "?Prompt92:6", "?Prompt64:7", "?Prompt92:18", "?Prompt64:6a", "?Prompt64:6b", "?Prompt258", "?Prompt92:7",
+        "?Prompt158:2a", "?Prompt158:2b", "?Prompt92:17", "?VAT7:Liczba_129", "?Prompt159", "?Prompt92:26",
+        "?Prompt92:25", "?VAT7:Liczba_70", "?VAT7:Liczba_146", "?Prompt70:2", "?Prompt6", "?Prompt7", "?Prompt92:21",
+        "?VAT7:Liczba_29", "?Prompt200a", "?Prompt200b", "?Prompt92:22", "?VAT7:Liczba_117", "?Tab2", "?Prompt58a",
+        "?Prompt58b", "?Prompt54:3a", "?Prompt54:3b", "?Prompt30:6", "?VAT7:Liczba_47", "?Prompt30:2",
+        "?VAT7:Liczba_48", "?Prompt56:3", "?VAT7:Liczba_51", "?Prompt30:4", "?VAT7:Liczba_52", "?Prompt30:8",
+        "?Prompt107", "?Prompt108", "?Prompt59", "?VAT7:Liczba_132", "?Prompt124", "?Prompt125", "?VAT7:Liczba_150",
+        "?Prompt109", "?Prompt60", "?VAT7:Liczba_133", "?Prompt110", "?Prompt61", "?VAT7:Liczba_73", "?Prompt70a",
+        "?Prompt70b", "?Prompt72a", "?Prompt72b", "?Prompt81", "?VAT7:Liczba_93", "?Prompt201", "?Prompt202",
+        "?VAT7:Liczba_118", "?Prompt73", "?Prompt82", "?VAT7:Liczba_94", "?Prompt83", "?Prompt84", "?VAT7:Liczba_96",
+        "?Prompt76", "?VAT7:Liczba_97", "?Prompt78", "?Prompt86", "?VAT7:Liczba_98", "?VAT7:Liczba_147",
+        "?VAT7:Liczba_140", "?Prompt86:2", "?Prompt79:3", "?Prompt79", "?Prompt87", "?VAT7:Liczba_99", "?PromptF:2",
+        "?Group3", "?f567", "?f562", "?f563", "?f564", "?VAT7:Liczba_194", "?Option70:Radio1", "?Option70:Radio2",
+        "?PromptF", "?Prompt76:2", "?VAT7:Liczba_121", "?Option69:Radio1", "?Option69:Radio2", "?VAT7:Liczba_134",
+        "?Option69:Radio1:2", "?Option69:Radio2:2", "?VAT7:Liczba_195", "?Option71:Radio1", "?Option71:Radio2",
+        "?Group196", "?VAT7:Liczba_196", "?Prompt88a", "?Prompt88b", "?Prompt89", "?VAT7:Tekst_100", "?Prompt90",
+        "?VAT7:Tekst_101", "?Prompt90:2", "?VAT7:Tekst_135", "?Prompt79:2", "?Prompt91", "?Prompt87:2",
+        "?VAT7:Tekst_102", "?PlatnosciTab", "?BrowseQueue", "?PopupButton", "?PopupCheck", "?Platnosc:Change",
+        "?Platnosc:Delete", "?KsiegowoscTab", "?IdKsiegowePrompt", "?DZKIdentyfikator", "?List", "?SchematPrompt",
+        "?sSchemat", "?DziennikPrompt", "?PON:Dziennik", "?KsiegujButton", "?BRW13::TotalWorking", "?Insert",
+        "?Change", "?DeleteGroup", "?Delete", "?OrdZUTab", "?OrdZUTabPrompt1", "?OrdZUTabPrompt2",
+        "?OrdZU:TrescUzasadnienia", "?VatZZTab", "?VatZZTabPrompt1", "?VatZZTabPrompt2", "?VatZZ:sPowodZwrotu",
+        "?VatZZTabPrompt3", "?VatZZ:WnioskowanaKwotaZw", "?VatZZTabPrompt4", "?VatZZ:TrescUzasadnienia", "?VatZTTab",
+        "?VatZTTabPrompt1", "?VatZTTabPrompt2", "?VatZT:KwotaZwrotu25dni", "?VatZTTabPrompt3",
+        "?VatZT:TrescUzasadnienia", "?VatZDTab", "?bqWierzyciel", "?PromptPodsumowanie", "?bqWierzycielSumy",
+        "?GroupZDKorektaVat", "?dZDNaDzien_Kor", "?btnWZDKorNaDzien", "?PromptZDKorektaRejestr", "?RejestrWierz",
+        "?PromptZDKorektaTypDok", "?ListZDTypKor", "?btnWZDGenerujKorVat", "?dZDNaDzien", "?bWZDSuma",
+        "?btnWZDNaDzien", "?btnPrzelczVATZD", "?btnWZDPodgladDok", "?btnWZDDodajPlatnosc", "?btnWZDPodgladPlat",
+        "?BrowseQueueEIPRegion", "?InsertEIP", "?ChangeEIP", "?DeleteEIP", "?btnWZDDelete", "?CurrentTabZD",
+        "?WierzycielTab", "?VatZDTabPrompt1a", "?VatZDTabPrompt1b", "?DluznikTab", "?VatZDTabPrompt2a",
+        "?VatZDTabPrompt2b", "?PromptZDStatus", "?sZDStatus", "?TabZalaczniki", "?ImageBrowseQueue", "?SplitImage",
+        "?ControlImage", "?ImportImage", "?ExportImage", "?RunImage", "?InsertImage", "?CheckImage", "?ChangeImage",
+        "?DeleteImage", "?RegionImage", "?Cli_Zapisz", "?Cli_Anuluj", "?PrzeliczButton", "?ReadOnlyMode", "?Pinezka",
+        "?Przeslona:1", "?Przeslona:2", "?Przeslona:3"
+    };
+    r.strzalki = Strzalki::Zero;
+    r.tytul = "Deklaracja VAT-7 (14)";
+    r.sprawdz = [](host::ui::Window& w) {
+        EXPECT_EQ(w.parent("?VAT7:Liczba_117"), w.id("?Tab1"));
+        EXPECT_EQ(w.text("?Prompt92:22"), "38.");
+        EXPECT_EQ(w.text("?f567"), "56. art. 119 ustawy");
+        EXPECT_EQ(w.text("?f564"), "59. art. 136 ustawy");
+        EXPECT_EQ(w.text("?VAT7:Liczba_194"),
+                  "60. Podatnik w okresie rozlicz. dokonał zwiększenia podatku naliczonego art. 89b ust. 4");
+        EXPECT_EQ(w.text("?VAT7:Liczba_121"), "61. Wniosek o zwrot podatku");
+        EXPECT_EQ(w.text("?VAT7:Liczba_195"), "63. Zawiadomienie VAT-ZD");
+        EXPECT_EQ(w.text("?Group196"), "64. Liczba załączników VAT-ZD");
+        for (auto c : {"?VAT7:Liczba_80", "?VAT7:Liczba_81", "?VAT7:Liczba_82", "?VAT7:Liczba_83"}) EXPECT_EQ(w.id(c), 0) << c;
+    };
+    return r;
+}
+
+}  // namespace vat7::test

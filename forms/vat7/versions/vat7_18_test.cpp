@@ -10,6 +10,7 @@
 #include "forms/vat7/engine/kind.h"
 #include "forms/vat7/engine/policies.h"
 #include "forms/vat7/gen/g18.h"
+#include "forms/vat7/versions/rejestr_okna_test.h"
 #include "forms/vat7/window/form_test.h"
 
 namespace {
@@ -199,105 +200,6 @@ TEST_F(Vat7_18Test, RecalculationWhenLoading) {
     }
 }
 
-// The window: 388 controls and the two arrows, the refund requests with their radios on page 3
-// before the VAT-ZD notice (box 71), the pin after the save lock.
-TEST_F(Vat7_18Test, ControlRegistryOfTheVersion18Window) {
-    const Long id = zapisanaWersji(v18, 2019, 3);
-    const Rejestr kolejka = rejestrKontrolek(id, "VAT_7_18", [](Window& w) {
-        EXPECT_EQ(w.prop(Long(0), "NazwaProcedury"), "VAT_7_18");
-        EXPECT_EQ(w.title(), "Deklaracja VAT-7 (18)");
-        EXPECT_EQ(w.parent("?VAT7:Liczba_121"), w.id("?TAB3"));
-        EXPECT_EQ(w.text("?VAT7:Liczba_121"), "69. Wniosek o zwrot podatku (VAT-ZZ)");
-        EXPECT_EQ(w.text("?VAT7:Liczba_134"), "70. Wniosek o przyspieszenie terminu zwrotu podatku (VAT-ZT)");
-        EXPECT_EQ(w.text("?VAT7:Liczba_195"), "71. Zawiadomienie VAT-ZD");
-        EXPECT_EQ(w.text("?PON:Miesiac"), "03");
-    });
-    ASSERT_EQ(kolejka.size(), 390u);
-    for (std::size_t i = 0; i < 388; ++i) EXPECT_EQ(kolejka[i].second, Long(i + 1));
-    std::vector<std::string> nazwy;
-    for (auto& [nazwa, n] : kolejka) nazwy.push_back(nazwa);
-    auto od = [&](const std::string& nazwa, std::size_t ile) {
-        auto it = std::find(nazwy.begin(), nazwy.end(), nazwa);
-        return it == nazwy.end() ? std::vector<std::string>{} : std::vector<std::string>(it, it + long(ile));
-    };
-    EXPECT_EQ(od("?TAB3", 12),
-              (std::vector<std::string>{"?TAB3", "?PromptF", "?Prompt76:2", "?VAT7:Liczba_121", "?Option69:Radio1",
-                                        "?Option69:Radio2", "?VAT7:Liczba_134", "?Option69:Radio1:2", "?Option69:Radio2:2",
-                                        "?VAT7:Liczba_195", "?Option71:Radio1", "?Option71:Radio2"}));
-    EXPECT_EQ(od("?ReadOnlyMode", 2), (std::vector<std::string>{"?ReadOnlyMode", "?Pinezka"}));
-    EXPECT_EQ(nazwy[388], "DownButtonDaneBinarneFEQ:18");
-    EXPECT_EQ(nazwy[389], "UpButtonDaneBinarneFEQ:18");
-    // Every registered name in the window's order: extensions find the controls by these ids.
-    const std::vector<std::string> okna = {
-        "?TOOLBAR1", "?PrintButton", "?PrintPopupCheck", "?MailButton", "?MailPopupCheck", "?GraphButton",
-        "?GraphPopupCheck", "?SqlButton", "?Cli_GetPrev", "?Cli_GetNext", "?DekretWynikowy", "?HelpButton",
-        "?VatButton", "?PobierzUPO", "?CurrentTab", "?OgolneTab", "?RokPrompt", "?PON:Rok", "?MiesiacPrompt",
-        "?PON:Miesiac", "?NumerPrompt", "?PON:Numer", "?Prompt100", "?sStatus", "?WskaznikGroup", "?PON:Szacunkowy",
-        "?PON:Szacunkowy:Radio1", "?PON:Szacunkowy:Radio2", "?nStrukturaSprzedazy", "?PON:StrukturaSprzedazy",
-        "?PON:NrProtokolu:Prompt", "?PON:NrProtokolu", "?USButton", "?sUrzad", "?String32", "?VAT7:Tekst_155",
-        "?WprowadzilPrompt", "?sWprowadzil", "?ZmodyfikowalPrompt", "?sZmodyfikowal", "?ZatwierdzilPrompt",
-        "?sZatwierdzil", "?StatusDeklaracjiUPOPrompt", "?sStatusUPO", "?NumerRefUPOPrompt", "?RefId",
-        "?DataWyslaniaUPOPrompt", "?dataWyslaniaUPO", "?DataOdebraniaUPOPrompt", "?dataOdebraniaUPO", "?Tab1",
-        "?Prompt1", "?VAT7:Tekst_1", "?String3", "?String5", "?Prompt2", "?Prompt98", "?VAT7:Tekst_4",
-        "?VAT7:Tekst_109", "?Prompt118", "?Prompt3", "?String6", "?VAT7:Liczba_137", "?Option5:Radio3",
-        "?Option5:Radio4", "?VAT7:Tekst_5", "?Prompt4", "?VAT7:Liczba_6", "?Option1:Radio1", "?Option1:Radio2",
-        "?String7", "?String101", "?VAT7:Tekst_157", "?VAT7:Tekst_158", "?VAT7:Tekst_159", "?VAT7:Tekst_160",
-        "?VAT7:Tekst_7", "?VAT7:Tekst_9", "?String28", "?String30", "?String31", "?String100", "?Prompt51a",
-        "?Prompt63a", "?Prompt63b", "?VAT7:Liczba_58", "?Prompt64a", "?Prompt64b", "?VAT7:Liczba_59", "?Prompt64:8",
-        "?VAT7:Liczba_125", "?VAT7:Liczba_126", "?VAT7:Liczba_144", "?Prompt120", "?Prompt121", "?Prompt64:10a",
-        "?Prompt64:10b", "?Prompt92:19", "?Prompt63:2a", "?Prompt63:2b", "?Prompt210", "?Prompt211", "?Prompt212",
-        "?VAT7:Liczba_191", "?VAT7:Liczba_145", "?Prompt92:20", "?Prompt92:8", "?Prompt92:12", "?Prompt64:9",
-        "?Prompt64:11", "?Prompt213", "?Prompt214", "?Prompt215", "?Prompt216", "?VAT7:Liczba_192",
-        "?VAT7:Liczba_193", "?Prompt217", "?Prompt217a", "?Prompt217b", "?VAT7:Liczba_80", "?Prompt218",
-        "?Prompt218a", "?Prompt218b", "?Prompt218c", "?VAT7:Liczba_81", "?Prompt218d", "?VAT7:Liczba_82",
-        "?Prompt92:9", "?VAT7:Liczba_127", "?Prompt92:13", "?VAT7:Liczba_149", "?VAT7:Liczba_148",
-        "?VAT7:Liczba_128", "?Prompt92:23", "?VAT7:Liczba_61", "?VAT7:Liczba_63", "?VAT7:Liczba_64",
-        "?VAT7:Liczba_65", "?VAT7:Liczba_66", "?VAT7:Liczba_111", "?VAT7:Liczba_112", "?Prompt92:15",
-        "?VAT7:Liczba_138", "?Prompt92:16", "?Prompt92", "?Prompt92:2", "?Prompt92:3", "?Prompt92:4", "?Prompt92:14",
-        "?Prompt64:2a", "?Prompt64:2b", "?Prompt64:3a", "?Prompt64:3b", "?Prompt92:11", "?Prompt64:4a",
-        "?Prompt64:4b", "?Prompt92:10", "?Prompt64:5", "?Prompt92:5", "?VAT7:Liczba_139", "?VAT7:Liczba_123",
-        "?Prompt92:6", "?Prompt64:7", "?Prompt92:18", "?Prompt64:6a", "?Prompt64:6b", "?Prompt258", "?Prompt92:7",
-        "?Tab2", "?Prompt158", "?Prompt92:24", "?VAT7:Liczba_116", "?Prompt160:2a", "?Prompt160:2b", "?Prompt161",
-        "?VAT7:Liczba_122", "?Prompt158:2a", "?Prompt158:2b", "?Prompt92:17", "?VAT7:Liczba_129", "?Prompt158:2a:2",
-        "?Prompt92:21", "?VAT7:Liczba_130", "?Prompt159", "?Prompt92:26", "?Prompt92:25", "?VAT7:Liczba_70",
-        "?VAT7:Liczba_146", "?Prompt70:2", "?Prompt6", "?Prompt7", "?Prompt92:22", "?VAT7:Liczba_29", "?Prompt58a",
-        "?Prompt58b", "?Prompt54:3a", "?Prompt54:3b", "?Prompt30:6", "?VAT7:Liczba_47", "?Prompt30:2",
-        "?VAT7:Liczba_48", "?Prompt56:3", "?VAT7:Liczba_51", "?Prompt30:4", "?VAT7:Liczba_52", "?Prompt30:8",
-        "?Prompt107", "?Prompt108", "?Prompt59", "?VAT7:Liczba_132", "?Prompt109", "?Prompt60", "?VAT7:Liczba_133",
-        "?Prompt111", "?Prompt111a", "?VAT7:Liczba_83", "?Prompt111:2", "?Prompt111b", "?VAT7:Liczba_84",
-        "?Prompt110", "?Prompt61", "?VAT7:Liczba_73", "?Prompt70a", "?Prompt70b", "?Prompt72a", "?Prompt72b",
-        "?Prompt81", "?VAT7:Liczba_93", "?Prompt201", "?Prompt202", "?VAT7:Liczba_118", "?Prompt73", "?Prompt82",
-        "?VAT7:Liczba_94", "?Prompt83", "?PROMPT5", "?Prompt84", "?VAT7:Liczba_96", "?Prompt76", "?VAT7:Liczba_97",
-        "?Prompt78", "?Prompt86", "?VAT7:Liczba_98", "?Prompt96", "?Prompt101", "?Prompt97", "?VAT7:Liczba_151",
-        "?Prompt79:2", "?Prompt86:2", "?VAT7:Liczba_150", "?Prompt124", "?Prompt125", "?VAT7:Liczba_147",
-        "?Prompt79:3", "?Prompt87:2", "?VAT7:Liczba_140", "?VAT7:Liczba_154", "?OPTION1:RADIO3", "?OPTION1:RADIO4",
-        "?OPTION1:RADIO5", "?OPTION1:RADIO6", "?ChkVAT7Liczba154", "?Prompt79", "?Prompt87", "?VAT7:Liczba_99",
-        "?PromptF:2", "?Group3", "?f567", "?f562", "?f563", "?f564", "?VAT7:Liczba_152", "?VAT7:Liczba_153", "?TAB3",
-        "?PromptF", "?Prompt76:2", "?VAT7:Liczba_121", "?Option69:Radio1", "?Option69:Radio2", "?VAT7:Liczba_134",
-        "?Option69:Radio1:2", "?Option69:Radio2:2", "?VAT7:Liczba_195", "?Option71:Radio1", "?Option71:Radio2",
-        "?Prompt88a", "?Prompt89", "?VAT7:Tekst_100", "?Prompt90", "?VAT7:Tekst_101", "?Prompt95", "?VAT7:Tekst_104",
-        "?Prompt90:2", "?VAT7:Tekst_135", "?Prompt91", "?VAT7:Tekst_102", "?PlatnosciTab", "?BrowseQueue",
-        "?PopupButton", "?PopupCheck", "?Platnosc:Change", "?Platnosc:Delete", "?KsiegowoscTab", "?IdKsiegowePrompt",
-        "?DZKIdentyfikator", "?List", "?SchematPrompt", "?sSchemat", "?DziennikPrompt", "?PON:Dziennik",
-        "?KsiegujButton", "?BRW13::TotalWorking", "?Insert", "?Change", "?DeleteGroup", "?Delete",
-        "?PON:NieKsiegowac", "?OrdZUTab", "?OrdZUTabPrompt1", "?OrdZUTabPrompt2", "?OrdZU:TrescUzasadnienia",
-        "?VatZZTab", "?VatZZTabPrompt1", "?VatZZTabPrompt2", "?VatZZ:sPowodZwrotu", "?VatZZTabPrompt3",
-        "?VatZZ:WnioskowanaKwotaZw", "?VatZZTabPrompt4", "?VatZZ:TrescUzasadnienia", "?VatZTTab", "?VatZTTabPrompt1",
-        "?VatZTTabPrompt2", "?VatZT:KwotaZwrotu25dni", "?VatZTTabPrompt3", "?VatZT:TrescUzasadnienia", "?VatZDTab",
-        "?bqWierzyciel", "?PromptPodsumowanie", "?bqWierzycielSumy", "?GroupZDKorektaVat", "?dZDNaDzien_Kor",
-        "?btnWZDKorNaDzien", "?PromptZDKorektaRejestr", "?RejestrWierz", "?PromptZDKorektaTypDok", "?ListZDTypKor",
-        "?btnWZDGenerujKorVat", "?dZDNaDzien", "?bWZDSuma", "?btnWZDNaDzien", "?btnPrzelczVATZD",
-        "?btnWZDPodgladDok", "?btnWZDDodajPlatnosc", "?btnWZDPodgladPlat", "?BrowseQueueEIPRegion", "?InsertEIP",
-        "?ChangeEIP", "?DeleteEIP", "?btnWZDDelete", "?CurrentTabZD", "?WierzycielTab", "?VatZDTabPrompt1a",
-        "?VatZDTabPrompt1b", "?DluznikTab", "?VatZDTabPrompt2a", "?VatZDTabPrompt2b", "?PromptZDStatus",
-        "?sZDStatus", "?TabZalaczniki", "?ImageBrowseQueue", "?SplitImage", "?ControlImage", "?ImportImage",
-        "?ExportImage", "?RunImage", "?InsertImage", "?CheckImage", "?ChangeImage", "?DeleteImage", "?RegionImage",
-        "?Cli_Zapisz", "?Cli_Anuluj", "?PrzeliczButton", "?ReadOnlyMode", "?Pinezka", "?Przeslona:1", "?Przeslona:2",
-        "?Przeslona:3"};
-    ASSERT_EQ(okna.size(), 388u);
-    for (std::size_t i = 0; i < okna.size(); ++i) EXPECT_EQ(nazwy[i], okna[i]) << "id " << i + 1;
-}
-
 // What the window opens for a draft: box 69 always, box 70 only with a refund not split by the
 // refund-term box, box 55 while box 51 − box 41 is not below 0, the creditor tab of VAT-ZD with
 // box 71; outside "Bufor" neither request. Opening and closing asks nothing (the load's
@@ -445,3 +347,93 @@ TEST_F(Vat7_18Test, RefundSplitSetsTheFasterRefundRequest) {
 }
 
 }  // namespace
+
+namespace vat7::test {
+
+// The window: 388 controls and the two arrows, the refund requests with their radios on page 3
+// before the VAT-ZD notice (box 71), the pin after the save lock.
+RejestrOkna rejestrVat7_18() {
+    RejestrOkna r{.rekord = &vat7::v18, .rok = 2019, .okres = 3, .pierwszy = 1, .ile = 388};
+    // Every registered name in the window's order: extensions find the controls by these ids.
+    r.kontrolki = {
+        "?TOOLBAR1", "?PrintButton", "?PrintPopupCheck", "?MailButton", "?MailPopupCheck", "?GraphButton",
+        "?GraphPopupCheck", "?SqlButton", "?Cli_GetPrev", "?Cli_GetNext", "?DekretWynikowy", "?HelpButton",
+        "?VatButton", "?PobierzUPO", "?CurrentTab", "?OgolneTab", "?RokPrompt", "?PON:Rok", "?MiesiacPrompt",
+        "?PON:Miesiac", "?NumerPrompt", "?PON:Numer", "?Prompt100", "?sStatus", "?WskaznikGroup", "?PON:Szacunkowy",
+        "?PON:Szacunkowy:Radio1", "?PON:Szacunkowy:Radio2", "?nStrukturaSprzedazy", "?PON:StrukturaSprzedazy",
+        "?PON:NrProtokolu:Prompt", "?PON:NrProtokolu", "?USButton", "?sUrzad", "?String32", "?VAT7:Tekst_155",
+        "?WprowadzilPrompt", "?sWprowadzil", "?ZmodyfikowalPrompt", "?sZmodyfikowal", "?ZatwierdzilPrompt",
+        "?sZatwierdzil", "?StatusDeklaracjiUPOPrompt", "?sStatusUPO", "?NumerRefUPOPrompt", "?RefId",
+        "?DataWyslaniaUPOPrompt", "?dataWyslaniaUPO", "?DataOdebraniaUPOPrompt", "?dataOdebraniaUPO", "?Tab1",
+        "?Prompt1", "?VAT7:Tekst_1", "?String3", "?String5", "?Prompt2", "?Prompt98", "?VAT7:Tekst_4",
+        "?VAT7:Tekst_109", "?Prompt118", "?Prompt3", "?String6", "?VAT7:Liczba_137", "?Option5:Radio3",
+        "?Option5:Radio4", "?VAT7:Tekst_5", "?Prompt4", "?VAT7:Liczba_6", "?Option1:Radio1", "?Option1:Radio2",
+        "?String7", "?String101", "?VAT7:Tekst_157", "?VAT7:Tekst_158", "?VAT7:Tekst_159", "?VAT7:Tekst_160",
+        "?VAT7:Tekst_7", "?VAT7:Tekst_9", "?String28", "?String30", "?String31", "?String100", "?Prompt51a",
+        "?Prompt63a", "?Prompt63b", "?VAT7:Liczba_58", "?Prompt64a", "?Prompt64b", "?VAT7:Liczba_59", "?Prompt64:8",
+        "?VAT7:Liczba_125", "?VAT7:Liczba_126", "?VAT7:Liczba_144", "?Prompt120", "?Prompt121", "?Prompt64:10a",
+        "?Prompt64:10b", "?Prompt92:19", "?Prompt63:2a", "?Prompt63:2b", "?Prompt210", "?Prompt211", "?Prompt212",
+        "?VAT7:Liczba_191", "?VAT7:Liczba_145", "?Prompt92:20", "?Prompt92:8", "?Prompt92:12", "?Prompt64:9",
+        "?Prompt64:11", "?Prompt213", "?Prompt214", "?Prompt215", "?Prompt216", "?VAT7:Liczba_192",
+        "?VAT7:Liczba_193", "?Prompt217", "?Prompt217a", "?Prompt217b", "?VAT7:Liczba_80", "?Prompt218",
+        "?Prompt218a", "?Prompt218b", "?Prompt218c", "?VAT7:Liczba_81", "?Prompt218d", "?VAT7:Liczba_82",
+        "?Prompt92:9", "?VAT7:Liczba_127", "?Prompt92:13", "?VAT7:Liczba_149", "?VAT7:Liczba_148",
+        "?VAT7:Liczba_128", "?Prompt92:23", "?VAT7:Liczba_61", "?VAT7:Liczba_63", "?VAT7:Liczba_64",
+        "?VAT7:Liczba_65", "?VAT7:Liczba_66", "?VAT7:Liczba_111", "?VAT7:Liczba_112", "?Prompt92:15",
+        "?VAT7:Liczba_138", "?Prompt92:16", "?Prompt92", "?Prompt92:2", "?Prompt92:3", "?Prompt92:4", "?Prompt92:14",
+        "?Prompt64:2a", "?Prompt64:2b", "?Prompt64:3a", "?Prompt64:3b", "?Prompt92:11", "?Prompt64:4a",
+        "?Prompt64:4b", "?Prompt92:10", "?Prompt64:5", "?Prompt92:5", "?VAT7:Liczba_139", "?VAT7:Liczba_123",
+        "?Prompt92:6", "?Prompt64:7", "?Prompt92:18", "?Prompt64:6a", "?Prompt64:6b", "?Prompt258", "?Prompt92:7",
+        "?Tab2", "?Prompt158", "?Prompt92:24", "?VAT7:Liczba_116", "?Prompt160:2a", "?Prompt160:2b", "?Prompt161",
+        "?VAT7:Liczba_122", "?Prompt158:2a", "?Prompt158:2b", "?Prompt92:17", "?VAT7:Liczba_129", "?Prompt158:2a:2",
+        "?Prompt92:21", "?VAT7:Liczba_130", "?Prompt159", "?Prompt92:26", "?Prompt92:25", "?VAT7:Liczba_70",
+        "?VAT7:Liczba_146", "?Prompt70:2", "?Prompt6", "?Prompt7", "?Prompt92:22", "?VAT7:Liczba_29", "?Prompt58a",
+        "?Prompt58b", "?Prompt54:3a", "?Prompt54:3b", "?Prompt30:6", "?VAT7:Liczba_47", "?Prompt30:2",
+        "?VAT7:Liczba_48", "?Prompt56:3", "?VAT7:Liczba_51", "?Prompt30:4", "?VAT7:Liczba_52", "?Prompt30:8",
+        "?Prompt107", "?Prompt108", "?Prompt59", "?VAT7:Liczba_132", "?Prompt109", "?Prompt60", "?VAT7:Liczba_133",
+        "?Prompt111", "?Prompt111a", "?VAT7:Liczba_83", "?Prompt111:2", "?Prompt111b", "?VAT7:Liczba_84",
+        "?Prompt110", "?Prompt61", "?VAT7:Liczba_73", "?Prompt70a", "?Prompt70b", "?Prompt72a", "?Prompt72b",
+        "?Prompt81", "?VAT7:Liczba_93", "?Prompt201", "?Prompt202", "?VAT7:Liczba_118", "?Prompt73", "?Prompt82",
+        "?VAT7:Liczba_94", "?Prompt83", "?PROMPT5", "?Prompt84", "?VAT7:Liczba_96", "?Prompt76", "?VAT7:Liczba_97",
+        "?Prompt78", "?Prompt86", "?VAT7:Liczba_98", "?Prompt96", "?Prompt101", "?Prompt97", "?VAT7:Liczba_151",
+        "?Prompt79:2", "?Prompt86:2", "?VAT7:Liczba_150", "?Prompt124", "?Prompt125", "?VAT7:Liczba_147",
+        "?Prompt79:3", "?Prompt87:2", "?VAT7:Liczba_140", "?VAT7:Liczba_154", "?OPTION1:RADIO3", "?OPTION1:RADIO4",
+        "?OPTION1:RADIO5", "?OPTION1:RADIO6", "?ChkVAT7Liczba154", "?Prompt79", "?Prompt87", "?VAT7:Liczba_99",
+        "?PromptF:2", "?Group3", "?f567", "?f562", "?f563", "?f564", "?VAT7:Liczba_152", "?VAT7:Liczba_153", "?TAB3",
+        "?PromptF", "?Prompt76:2", "?VAT7:Liczba_121", "?Option69:Radio1", "?Option69:Radio2", "?VAT7:Liczba_134",
+        "?Option69:Radio1:2", "?Option69:Radio2:2", "?VAT7:Liczba_195", "?Option71:Radio1", "?Option71:Radio2",
+        "?Prompt88a", "?Prompt89", "?VAT7:Tekst_100", "?Prompt90", "?VAT7:Tekst_101", "?Prompt95", "?VAT7:Tekst_104",
+        "?Prompt90:2", "?VAT7:Tekst_135", "?Prompt91", "?VAT7:Tekst_102", "?PlatnosciTab", "?BrowseQueue",
+        "?PopupButton", "?PopupCheck", "?Platnosc:Change", "?Platnosc:Delete", "?KsiegowoscTab", "?IdKsiegowePrompt",
+        "?DZKIdentyfikator", "?List", "?SchematPrompt", "?sSchemat", "?DziennikPrompt", "?PON:Dziennik",
+        "?KsiegujButton", "?BRW13::TotalWorking", "?Insert", "?Change", "?DeleteGroup", "?Delete",
+        "?PON:NieKsiegowac", "?OrdZUTab", "?OrdZUTabPrompt1", "?OrdZUTabPrompt2", "?OrdZU:TrescUzasadnienia",
+        "?VatZZTab", "?VatZZTabPrompt1", "?VatZZTabPrompt2", "?VatZZ:sPowodZwrotu", "?VatZZTabPrompt3",
+        "?VatZZ:WnioskowanaKwotaZw", "?VatZZTabPrompt4", "?VatZZ:TrescUzasadnienia", "?VatZTTab", "?VatZTTabPrompt1",
+        "?VatZTTabPrompt2", "?VatZT:KwotaZwrotu25dni", "?VatZTTabPrompt3", "?VatZT:TrescUzasadnienia", "?VatZDTab",
+        "?bqWierzyciel", "?PromptPodsumowanie", "?bqWierzycielSumy", "?GroupZDKorektaVat", "?dZDNaDzien_Kor",
+        "?btnWZDKorNaDzien", "?PromptZDKorektaRejestr", "?RejestrWierz", "?PromptZDKorektaTypDok", "?ListZDTypKor",
+        "?btnWZDGenerujKorVat", "?dZDNaDzien", "?bWZDSuma", "?btnWZDNaDzien", "?btnPrzelczVATZD",
+        "?btnWZDPodgladDok", "?btnWZDDodajPlatnosc", "?btnWZDPodgladPlat", "?BrowseQueueEIPRegion", "?InsertEIP",
+        "?ChangeEIP", "?DeleteEIP", "?btnWZDDelete", "?CurrentTabZD", "?WierzycielTab", "?VatZDTabPrompt1a",
+        "?VatZDTabPrompt1b", "?DluznikTab", "?VatZDTabPrompt2a", "?VatZDTabPrompt2b", "?PromptZDStatus",
+        "?sZDStatus", "?TabZalaczniki", "?ImageBrowseQueue", "?SplitImage", "?ControlImage", "?ImportImage",
+        "?ExportImage", "?RunImage", "?InsertImage", "?CheckImage", "?ChangeImage", "?DeleteImage", "?RegionImage",
+        "?Cli_Zapisz", "?Cli_Anuluj", "?PrzeliczButton", "?ReadOnlyMode", "?Pinezka", "?Przeslona:1", "?Przeslona:2",
+        "?Przeslona:3"
+    };
+    r.ciagi = {{"?TAB3", "?PromptF", "?Prompt76:2", "?VAT7:Liczba_121", "?Option69:Radio1", "?Option69:Radio2",
+                "?VAT7:Liczba_134", "?Option69:Radio1:2", "?Option69:Radio2:2", "?VAT7:Liczba_195", "?Option71:Radio1",
+                "?Option71:Radio2"},
+               {"?ReadOnlyMode", "?Pinezka"}};
+    r.strzalki = Strzalki::Nazwy;
+    r.tytul = "Deklaracja VAT-7 (18)";
+    r.teksty = {{"?VAT7:Liczba_121", "69. Wniosek o zwrot podatku (VAT-ZZ)"},
+                {"?VAT7:Liczba_134", "70. Wniosek o przyspieszenie terminu zwrotu podatku (VAT-ZT)"},
+                {"?VAT7:Liczba_195", "71. Zawiadomienie VAT-ZD"},
+                {"?PON:Miesiac", "03"}};
+    r.sprawdz = [](host::ui::Window& w) { EXPECT_EQ(w.parent("?VAT7:Liczba_121"), w.id("?TAB3")); };
+    return r;
+}
+
+}  // namespace vat7::test

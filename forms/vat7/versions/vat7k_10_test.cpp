@@ -13,6 +13,7 @@
 #include "engine/vatxml/wersje/Wersje.h"
 #include "forms/vat7/engine/kind.h"
 #include "forms/vat7/versions/record_identity_test.h"
+#include "forms/vat7/versions/rejestr_okna_test.h"
 #include "forms/vat7/versions/registry.h"
 #include "forms/vat7/versions/vat7k_10.h"
 #include "forms/vat7/window/form_test.h"
@@ -59,12 +60,11 @@ protected:
     }
 };
 
-// Every slot in which the record differs from VAT-7K (11); the directory, the dispatcher and the
-// XML writer of the same version.
+// Every slot in which the record differs from VAT-7K (11) (its directory, dispatcher and XML
+// writer: katalog_wersji_test.cpp).
 TEST(Vat7K10Record, RecordAgainstVersion11) {
     const vat7::FormVersion* v = vat7::findVersion(7696, 10);
     ASSERT_EQ(v, &v10);
-    const auto& id = v->id;
     vat7::test::sprawdzTozsamosc(*v, {"VAT_7K_10", "Deklaracja VAT-7K (10)", 8680, 7696, 15, 10, 10, 16,
                                       {"VAT_7K_10_1", "VAT_7K_10_2", "VAT_7K_10_3"}, {205, 202, 203, 204}, {2, 1, 5, 5}});
     const auto& lf = v->listFormats;
@@ -106,64 +106,6 @@ TEST(Vat7K10Record, RecordAgainstVersion11) {
     EXPECT_EQ(v->labels.data(), k11.labels.data());
     EXPECT_TRUE(v->hooks.paymentLines == nullptr && v->hooks.afterLoad == nullptr);
     EXPECT_TRUE(vat7::engineSupports(*v));
-
-    EXPECT_TRUE((host::exportHas<Short(Short&, Short&)>("VAT_7K_10")));
-    const auto e = host::findFormVersion(7696, 10);
-    ASSERT_TRUE(e.has_value());
-    EXPECT_EQ(e->procedura, "VAT_7K_10");
-    EXPECT_EQ(e->okres, host::FormPeriod::Quarterly);
-    EXPECT_EQ(e->generacja, "G16");
-    for (auto lista : {vatlist::Lista::Nowsza, vatlist::Lista::Starsza})
-        EXPECT_EQ(vatlist::WybierzProcedureOkresowa(7696, 10, lista).procedura, "VAT_7K_10");
-    EXPECT_EQ(vat7::recentObjectText(*v, 1520, 2016, 2), "7696:1520:0:VAT-7K (10) II/2016:R_Deklaracje.ico");
-    const auto* xml = vatxml::wersje::wersjaDokumentu(id.gidTyp, id.ponWersja);
-    ASSERT_NE(xml, nullptr);
-    EXPECT_EQ(std::string(xml->kodSystemowy), "VAT-7K (10)");
-    EXPECT_EQ(std::string(xml->wersjaSchemy), "1-0E");
-    EXPECT_EQ(std::string(xml->przestrzen), "/wzor/2016/01/18/3119/");
-    EXPECT_EQ(xml->zestaw, &vatxml::wersje::ZestawA);
-}
-
-// The rows a save writes: G16's 100, with the company's 2 or the person's 5; the quarterly labels
-// (116 "towaów", 122 under 129's label, 231 "<TSWyslania>"), item 4 the quarter, the boxes at the
-// ordinals of G16.
-TEST_F(Vat7K10, CatalogueLabelsOrdinalsAndRows) {
-    struct Przypadek {
-        int rodzaj;
-        std::size_t wierszy;
-        std::vector<Short> obecne, nieobecne;
-    };
-    const Przypadek przypadki[] = {
-        {0, 100, {}, {7, 9, 157, 158, 159, 160}},
-        {1, 102, {7, 9}, {157, 158, 159, 160}},
-        {2, 105, {157, 158, 159, 7, 160}, {9}},
-    };
-    for (const auto& c : przypadki) {
-        SCOPED_TRACE(c.rodzaj);
-        const Long id = kwartal([&](vat7::FormData& d) { d.Liczba[6] = Decimal(c.rodzaj); });
-        std::map<Short, std::tuple<Long, std::string, std::string>> wiersze;
-        host::db::Statement st("SELECT POE_GIDLp, POE_Pozycja, POE_Nazwa, POE_Opis FROM HYK.PodElem WHERE POE_GIDNumer = ?");
-        st.bind(1, std::int64_t{id});
-        while (st.step())
-            wiersze[Short(host::valueInt(st.column(0)))] = {Long(host::valueInt(st.column(1))), host::valueText(st.column(2)),
-                                                           host::valueText(st.column(3))};
-        EXPECT_EQ(wiersze.size(), c.wierszy);
-        for (Short i : c.obecne) EXPECT_EQ(wiersze.count(i), 1u) << i;
-        for (Short i : c.nieobecne) EXPECT_EQ(wiersze.count(i), 0u) << i;
-        const std::string transport = "Podatek należny od wewnątrzwspólnotowego nabycia środków transportu";
-        EXPECT_EQ(std::get<1>(wiersze[122]), transport);
-        EXPECT_EQ(std::get<1>(wiersze[129]), transport);
-        EXPECT_EQ(std::get<1>(wiersze[116]),
-                  "Kwota podatku należnego od towaów i usług objętych spisem z natury, o którym mowa w art. 15 ust.5 ustawy");
-        EXPECT_EQ(std::get<1>(wiersze[231]), "<TSWyslania>");
-        EXPECT_EQ(std::get<1>(wiersze[149]), "Import towarót, Podatek");
-        EXPECT_EQ(std::get<2>(wiersze[4]), "3");  // the quarter
-        const std::map<Short, Long> pozycje{{116, 36}, {122, 37}, {129, 38}, {146, 39}, {70, 40},  {29, 41},
-                                            {83, 48},  {99, 59},  {141, 60}, {194, 64}, {195, 67}, {196, 68},
-                                            {100, 69}, {102, 73}, {150, 56}, {147, 57}, {140, 58}};
-        for (auto [item, pozycja] : pozycje) EXPECT_EQ(std::get<0>(wiersze[item]), pozycja) << item;
-        for (Short brak : {84, 130, 171, 172, 173, 251, 254}) EXPECT_EQ(wiersze.count(brak), 0u) << brak;
-    }
 }
 
 // The register's sums into the boxes of G16 under whole-unit rounding: whole units from 2006 (the
@@ -212,109 +154,6 @@ TEST_F(Vat7K10, ComputationRoundsWholeUnits) {
         EXPECT_EQ(f->dodatkowa(212), f->Liczba[70] - f->Liczba[116] - f->Liczba[122]);
     }
     ustaw("KwotyBezZaokraglen", 0);
-}
-
-// The window "Deklaracja VAT-7K (10)": 372 controls in this order, then the two arrows of the
-// attachments registered with 0 (they are created after the registry).
-TEST_F(Vat7K10, ControlRegistry) {
-    const std::vector<std::string> oczekiwane{
-        "?TOOLBAR1", "?PrintButton", "?PrintPopupCheck", "?MailButton", "?MailPopupCheck", "?GraphButton",
-        "?GraphPopupCheck", "?SqlButton", "?Cli_GetPrev", "?Cli_GetNext", "?DekretWynikowy", "?HelpButton",
-        "?VatButton", "?PobierzUPO", "?Pinezka", "?CurrentTab", "?OgolneTab", "?RokPrompt", "?PON:Rok",
-        "?MiesiacPrompt", "?PON:Miesiac", "?NumerPrompt", "?PON:Numer", "?Prompt100", "?sStatus", "?WskaznikGroup",
-        "?PON:Szacunkowy", "?PON:Szacunkowy:Radio1", "?PON:Szacunkowy:Radio2", "?nStrukturaSprzedazy",
-        "?PON:StrukturaSprzedazy", "?PON:NrProtokolu:Prompt", "?PON:NrProtokolu", "?USButton", "?sUrzad",
-        "?String32", "?VAT7:Tekst_155", "?WprowadzilPrompt", "?sWprowadzil", "?ZmodyfikowalPrompt", "?sZmodyfikowal",
-        "?ZatwierdzilPrompt", "?sZatwierdzil", "?StatusDeklaracjiUPOPrompt", "?sStatusUPO", "?NumerRefUPOPrompt",
-        "?RefId", "?DataWyslaniaUPOPrompt", "?dataWyslaniaUPO", "?DataOdebraniaUPOPrompt", "?dataOdebraniaUPO",
-        "?Tab1", "?Prompt1", "?VAT7:Tekst_1", "?String3", "?String5", "?Prompt2", "?Prompt98", "?VAT7:Tekst_4",
-        "?VAT7:Tekst_109", "?Prompt118", "?Prompt3", "?String6", "?VAT7:Liczba_137", "?Option5:Radio3",
-        "?Option5:Radio4", "?VAT7:Tekst_5", "?Prompt4", "?VAT7:Liczba_6", "?Option1:Radio1", "?Option1:Radio2",
-        "?String101", "?String100", "?VAT7:Tekst_160", "?VAT7:Tekst_9", "?String7", "?VAT7:Tekst_7", "?String28",
-        "?String30", "?String31", "?VAT7:Tekst_157", "?VAT7:Tekst_158", "?VAT7:Tekst_159", "?Prompt51a",
-        "?Prompt63a", "?Prompt63b", "?VAT7:Liczba_58", "?Prompt64a", "?Prompt64b", "?VAT7:Liczba_59", "?Prompt64:8",
-        "?Prompt120", "?Prompt121", "?VAT7:Liczba_125", "?VAT7:Liczba_126", "?VAT7:Liczba_144", "?Prompt64:10a",
-        "?Prompt64:10b", "?Prompt92:19", "?Prompt63:2a", "?Prompt63:2b", "?Prompt210", "?Prompt211", "?Prompt212",
-        "?VAT7:Liczba_191", "?VAT7:Liczba_145", "?Prompt92:20", "?Prompt92:24", "?Prompt92:8", "?Prompt92:12",
-        "?Prompt64:9", "?Prompt64:9b", "?Prompt213", "?Prompt214", "?Prompt215", "?Prompt216", "?VAT7:Liczba_192",
-        "?VAT7:Liczba_193", "?Prompt217", "?Prompt217a", "?Prompt217c", "?VAT7:Liczba_80", "?Prompt218",
-        "?Prompt218a", "?Prompt218b", "?Prompt218c", "?Prompt218d", "?VAT7:Liczba_81", "?VAT7:Liczba_82",
-        "?Prompt92:9", "?VAT7:Liczba_127", "?Prompt92:13", "?VAT7:Liczba_149", "?VAT7:Liczba_148",
-        "?VAT7:Liczba_128", "?Prompt92:23", "?VAT7:Liczba_61", "?VAT7:Liczba_63", "?VAT7:Liczba_64",
-        "?VAT7:Liczba_65", "?VAT7:Liczba_66", "?VAT7:Liczba_111", "?VAT7:Liczba_112", "?VAT7:Liczba_116",
-        "?Prompt92:15", "?VAT7:Liczba_138", "?Prompt92:16", "?Prompt158", "?Prompt92", "?Prompt92:2", "?Prompt92:3",
-        "?Prompt92:4", "?Prompt92:14", "?Prompt64:2a", "?Prompt64:2b", "?Prompt64:3a", "?Prompt64:3b",
-        "?Prompt92:11", "?Prompt64:4a", "?Prompt64:4b", "?Prompt92:10", "?Prompt64:5", "?Prompt92:5",
-        "?VAT7:Liczba_139", "?VAT7:Liczba_123", "?Prompt92:6", "?Prompt64:7", "?Prompt92:18", "?Prompt64:6a",
-        "?Prompt64:6b", "?Prompt258:6b", "?Prompt92:7", "?Prompt160", "?Prompt160:2", "?Prompt161",
-        "?VAT7:Liczba_122", "?Prompt158:2a", "?Prompt158:2b", "?Prompt92:17", "?VAT7:Liczba_129", "?Prompt159",
-        "?Prompt92:25", "?Prompt92:26", "?VAT7:Liczba_146", "?VAT7:Liczba_70", "?Prompt70:2", "?Prompt6", "?Prompt7",
-        "?Prompt92:21", "?VAT7:Liczba_29", "?Tab2", "?Prompt58a", "?Prompt58b", "?Prompt54:3a", "?Prompt54:3b",
-        "?Prompt30:6", "?VAT7:Liczba_47", "?Prompt30:2", "?VAT7:Liczba_48", "?Prompt56:3", "?VAT7:Liczba_51",
-        "?Prompt30:4", "?VAT7:Liczba_52", "?Prompt30:8", "?Prompt107", "?Prompt108", "?Prompt59", "?VAT7:Liczba_132",
-        "?Prompt124", "?Prompt125", "?VAT7:Liczba_150", "?Prompt109", "?Prompt60", "?VAT7:Liczba_133", "?Prompt219",
-        "?Prompt219a", "?VAT7:Liczba_83", "?Prompt110", "?Prompt61", "?VAT7:Liczba_73", "?Prompt70a", "?Prompt70b",
-        "?Prompt72a", "?Prompt72b", "?Prompt81", "?VAT7:Liczba_93", "?Prompt201", "?Prompt202", "?VAT7:Liczba_118",
-        "?Prompt73", "?Prompt82", "?VAT7:Liczba_94", "?Prompt83", "?PROMPT5", "?Prompt84", "?VAT7:Liczba_96",
-        "?Prompt76", "?VAT7:Liczba_97", "?Prompt78", "?Prompt86", "?VAT7:Liczba_98", "?VAT7:Liczba_147",
-        "?VAT7:Liczba_140", "?Prompt86:2", "?Prompt79:3", "?Prompt79", "?Prompt87", "?VAT7:Liczba_99", "?PromptF:2",
-        "?Group3", "?f567", "?f562", "?f563", "?f564", "?VAT7:Liczba_194", "?Option194:Radio1", "?Option194:Radio2",
-        "?PromptF", "?Prompt76:2", "?VAT7:Liczba_121", "?Option69:Radio1", "?Option69:Radio2", "?VAT7:Liczba_134",
-        "?Option69:Radio1:2", "?Option69:Radio2:2", "?VAT7:Liczba_195", "?Option195:Radio1", "?Option195:Radio2",
-        "?Group196", "?VAT7:Liczba_196", "?Prompt88a", "?Prompt88b", "?Prompt89", "?VAT7:Tekst_100", "?Prompt90",
-        "?VAT7:Tekst_101", "?Prompt90:2", "?VAT7:Tekst_135", "?Prompt79:2", "?Prompt91", "?Prompt87:2",
-        "?VAT7:Tekst_102", "?PlatnosciTab", "?BrowseQueue", "?Platnosc:Change", "?Platnosc:Delete", "?PopupButton",
-        "?PopupCheck", "?KsiegowoscTab", "?IdKsiegowePrompt", "?DZKIdentyfikator", "?List", "?SchematPrompt",
-        "?sSchemat", "?DziennikPrompt", "?PON:Dziennik", "?KsiegujButton", "?BRW7::TotalWorking", "?Insert",
-        "?Change", "?DeleteGroup", "?Delete", "?OrdZUTab", "?OrdZUTabPrompt1", "?OrdZUTabPrompt2",
-        "?OrdZU:TrescUzasadnienia", "?VatZZTab", "?VatZZTabPrompt1", "?VatZZTabPrompt2", "?VatZZ:sPowodZwrotu",
-        "?VatZZTabPrompt3", "?VatZZ:WnioskowanaKwotaZw", "?VatZZTabPrompt4", "?VatZZ:TrescUzasadnienia", "?VatZTTab",
-        "?VatZTTabPrompt1", "?VatZTTabPrompt2", "?VatZT:KwotaZwrotu25dni", "?VatZTTabPrompt3",
-        "?VatZT:TrescUzasadnienia", "?VatZDTab", "?GroupZDKorektaVat", "?dZDNaDzien_Kor", "?btnWZDKorNaDzien",
-        "?PromptZDKorektaRejestr", "?RejestrWierz", "?PromptZDKorektaTypDok", "?ListZDTypKor",
-        "?btnWZDGenerujKorVat", "?dZDNaDzien", "?bWZDSuma", "?btnWZDNaDzien", "?btnPrzelczVATZD",
-        "?btnWZDPodgladDok", "?btnWZDDodajPlatnosc", "?btnWZDPodgladPlat", "?btnWZDDelete", "?PromptPodsumowanie",
-        "?bqWierzyciel", "?bqWierzycielSumy", "?BrowseQueueEIPRegion", "?InsertEIP", "?ChangeEIP", "?DeleteEIP",
-        "?CurrentTabZD", "?WierzycielTab", "?VatZDTabPrompt1a", "?VatZDTabPrompt1b", "?DluznikTab",
-        "?VatZDTabPrompt2a", "?VatZDTabPrompt2b", "?PromptZDStatus", "?sZDStatus", "?TabZalaczniki",
-        "?ImageBrowseQueue", "?SplitImage", "?ControlImage", "?ImportImage", "?ExportImage", "?RunImage",
-        "?InsertImage", "?CheckImage", "?ChangeImage", "?DeleteImage", "?RegionImage", "?Cli_Zapisz", "?Cli_Anuluj",
-        "?PrzeliczButton", "?ReadOnlyMode", "?Przeslona:1", "?Przeslona:2", "?Przeslona:3"
-};
-    ASSERT_EQ(oczekiwane.size(), 372u);
-    const Long id = kwartal();
-    const Rejestr kolejka = rejestrKontrolek(id, "VAT_7K_10", [](Window& w) {
-        EXPECT_EQ(w.prop(Long(0), "NazwaProcedury"), "VAT_7K_10");
-        EXPECT_EQ(w.title(), "Deklaracja VAT-7K (10)");
-        EXPECT_EQ(w.text("?VAT7:Liczba_121"), "65. Wniosek o zwrot podatku");
-        EXPECT_EQ(w.text("?VAT7:Liczba_134"), "66. Wniosek o przyspieszenie terminu zwrotu podatku");
-        EXPECT_EQ(w.text("?VAT7:Liczba_195"), "67. Zawiadomienie VAT-ZD");
-        EXPECT_EQ(w.text("?Group196"), "68. Liczba załączników VAT-ZD");
-        // The VAT-ZD sides headed with their own party's data.
-        EXPECT_EQ(w.text("?VatZDTabPrompt1a"), "B. DANE IDENTYFIKACYJNE WIERZYCIELA ORAZ INFORMACJE DOTYCZĄCE KWOT KOREKT PODSTAWY ");
-        EXPECT_EQ(w.text("?VatZDTabPrompt1b"), "OPODATKOWANIA ORAZ PODATKU NALEŻNEGO");
-        EXPECT_EQ(w.text("?VatZDTabPrompt2a"), "B. DANE IDENTYFIKACYJNE DŁUŻNIKA ORAZ INFORMACJE DOTYCZĄCE KWOT KOREKT PODSTAWY ");
-        EXPECT_EQ(w.text("?VatZDTabPrompt2b"), "OPODATKOWANIA ORAZ PODATKU NALICZONEGO");
-        EXPECT_EQ(w.parent("?Option194:Radio1"), w.id("?VAT7:Liczba_194"));
-        EXPECT_EQ(w.parent("?VAT7:Liczba_194"), w.id("?Tab2"));
-        const auto* powody = w.find(w.id("?VatZZ:sPowodZwrotu"));
-        ASSERT_NE(powody, nullptr);
-        ASSERT_EQ(powody->from.size(), 4u);
-        EXPECT_NE(powody->from[3].find("jeżeli wniosek 'o zwrot składany"), std::string::npos);
-        // A view leaves the status list closed.
-        EXPECT_FALSE(w.enabled("?sStatus"));
-    });
-    ASSERT_EQ(kolejka.size(), 374u);
-    for (std::size_t i = 0; i < 372; ++i) {
-        EXPECT_EQ(kolejka[i].first, oczekiwane[i]) << i + 1;
-        EXPECT_EQ(kolejka[i].second, Long(i + 1));
-    }
-    EXPECT_EQ(kolejka.front(), (std::pair<std::string, Long>{"?TOOLBAR1", 1}));
-    EXPECT_EQ(kolejka[371], (std::pair<std::string, Long>{"?Przeslona:3", 372}));
-    EXPECT_EQ(kolejka[15], (std::pair<std::string, Long>{"?CurrentTab", 16}));
-    EXPECT_EQ(kolejka[14], (std::pair<std::string, Long>{"?Pinezka", 15}));
-    EXPECT_EQ(kolejka[372], (std::pair<std::string, Long>{"DownButtonDaneBinarneFEQ:18", 0}));
-    EXPECT_EQ(kolejka[373], (std::pair<std::string, Long>{"UpButtonDaneBinarneFEQ:18", 0}));
 }
 
 // The dispatch differs from VAT-7K (11)'s in these rows only (label, event): G16's (no fuels, no
@@ -658,3 +497,100 @@ TEST_F(Vat7K10, QuarterWithoutSalesCarriesThePredecessorsExcess) {
 }
 
 }  // namespace
+
+namespace vat7::test {
+
+// The window "Deklaracja VAT-7K (10)": 372 controls in this order, then the two arrows of the
+// attachments registered with 0 (they are created after the registry).
+RejestrOkna rejestrVat7K10() {
+    RejestrOkna r{.rekord = &vat7k::v10, .rok = 2016, .okres = 3, .pierwszy = 1, .ile = 372};
+    r.kontrolki = {
+        "?TOOLBAR1", "?PrintButton", "?PrintPopupCheck", "?MailButton", "?MailPopupCheck", "?GraphButton",
+        "?GraphPopupCheck", "?SqlButton", "?Cli_GetPrev", "?Cli_GetNext", "?DekretWynikowy", "?HelpButton",
+        "?VatButton", "?PobierzUPO", "?Pinezka", "?CurrentTab", "?OgolneTab", "?RokPrompt", "?PON:Rok",
+        "?MiesiacPrompt", "?PON:Miesiac", "?NumerPrompt", "?PON:Numer", "?Prompt100", "?sStatus", "?WskaznikGroup",
+        "?PON:Szacunkowy", "?PON:Szacunkowy:Radio1", "?PON:Szacunkowy:Radio2", "?nStrukturaSprzedazy",
+        "?PON:StrukturaSprzedazy", "?PON:NrProtokolu:Prompt", "?PON:NrProtokolu", "?USButton", "?sUrzad",
+        "?String32", "?VAT7:Tekst_155", "?WprowadzilPrompt", "?sWprowadzil", "?ZmodyfikowalPrompt", "?sZmodyfikowal",
+        "?ZatwierdzilPrompt", "?sZatwierdzil", "?StatusDeklaracjiUPOPrompt", "?sStatusUPO", "?NumerRefUPOPrompt",
+        "?RefId", "?DataWyslaniaUPOPrompt", "?dataWyslaniaUPO", "?DataOdebraniaUPOPrompt", "?dataOdebraniaUPO",
+        "?Tab1", "?Prompt1", "?VAT7:Tekst_1", "?String3", "?String5", "?Prompt2", "?Prompt98", "?VAT7:Tekst_4",
+        "?VAT7:Tekst_109", "?Prompt118", "?Prompt3", "?String6", "?VAT7:Liczba_137", "?Option5:Radio3",
+        "?Option5:Radio4", "?VAT7:Tekst_5", "?Prompt4", "?VAT7:Liczba_6", "?Option1:Radio1", "?Option1:Radio2",
+        "?String101", "?String100", "?VAT7:Tekst_160", "?VAT7:Tekst_9", "?String7", "?VAT7:Tekst_7", "?String28",
+        "?String30", "?String31", "?VAT7:Tekst_157", "?VAT7:Tekst_158", "?VAT7:Tekst_159", "?Prompt51a",
+        "?Prompt63a", "?Prompt63b", "?VAT7:Liczba_58", "?Prompt64a", "?Prompt64b", "?VAT7:Liczba_59", "?Prompt64:8",
+        "?Prompt120", "?Prompt121", "?VAT7:Liczba_125", "?VAT7:Liczba_126", "?VAT7:Liczba_144", "?Prompt64:10a",
+        "?Prompt64:10b", "?Prompt92:19", "?Prompt63:2a", "?Prompt63:2b", "?Prompt210", "?Prompt211", "?Prompt212",
+        "?VAT7:Liczba_191", "?VAT7:Liczba_145", "?Prompt92:20", "?Prompt92:24", "?Prompt92:8", "?Prompt92:12",
+        "?Prompt64:9", "?Prompt64:9b", "?Prompt213", "?Prompt214", "?Prompt215", "?Prompt216", "?VAT7:Liczba_192",
+        "?VAT7:Liczba_193", "?Prompt217", "?Prompt217a", "?Prompt217c", "?VAT7:Liczba_80", "?Prompt218",
+        "?Prompt218a", "?Prompt218b", "?Prompt218c", "?Prompt218d", "?VAT7:Liczba_81", "?VAT7:Liczba_82",
+        "?Prompt92:9", "?VAT7:Liczba_127", "?Prompt92:13", "?VAT7:Liczba_149", "?VAT7:Liczba_148",
+        "?VAT7:Liczba_128", "?Prompt92:23", "?VAT7:Liczba_61", "?VAT7:Liczba_63", "?VAT7:Liczba_64",
+        "?VAT7:Liczba_65", "?VAT7:Liczba_66", "?VAT7:Liczba_111", "?VAT7:Liczba_112", "?VAT7:Liczba_116",
+        "?Prompt92:15", "?VAT7:Liczba_138", "?Prompt92:16", "?Prompt158", "?Prompt92", "?Prompt92:2", "?Prompt92:3",
+        "?Prompt92:4", "?Prompt92:14", "?Prompt64:2a", "?Prompt64:2b", "?Prompt64:3a", "?Prompt64:3b",
+        "?Prompt92:11", "?Prompt64:4a", "?Prompt64:4b", "?Prompt92:10", "?Prompt64:5", "?Prompt92:5",
+        "?VAT7:Liczba_139", "?VAT7:Liczba_123", "?Prompt92:6", "?Prompt64:7", "?Prompt92:18", "?Prompt64:6a",
+        "?Prompt64:6b", "?Prompt258:6b", "?Prompt92:7", "?Prompt160", "?Prompt160:2", "?Prompt161",
+        "?VAT7:Liczba_122", "?Prompt158:2a", "?Prompt158:2b", "?Prompt92:17", "?VAT7:Liczba_129", "?Prompt159",
+        "?Prompt92:25", "?Prompt92:26", "?VAT7:Liczba_146", "?VAT7:Liczba_70", "?Prompt70:2", "?Prompt6", "?Prompt7",
+        "?Prompt92:21", "?VAT7:Liczba_29", "?Tab2", "?Prompt58a", "?Prompt58b", "?Prompt54:3a", "?Prompt54:3b",
+        "?Prompt30:6", "?VAT7:Liczba_47", "?Prompt30:2", "?VAT7:Liczba_48", "?Prompt56:3", "?VAT7:Liczba_51",
+        "?Prompt30:4", "?VAT7:Liczba_52", "?Prompt30:8", "?Prompt107", "?Prompt108", "?Prompt59", "?VAT7:Liczba_132",
+        "?Prompt124", "?Prompt125", "?VAT7:Liczba_150", "?Prompt109", "?Prompt60", "?VAT7:Liczba_133", "?Prompt219",
+        "?Prompt219a", "?VAT7:Liczba_83", "?Prompt110", "?Prompt61", "?VAT7:Liczba_73", "?Prompt70a", "?Prompt70b",
+        "?Prompt72a", "?Prompt72b", "?Prompt81", "?VAT7:Liczba_93", "?Prompt201", "?Prompt202", "?VAT7:Liczba_118",
+        "?Prompt73", "?Prompt82", "?VAT7:Liczba_94", "?Prompt83", "?PROMPT5", "?Prompt84", "?VAT7:Liczba_96",
+        "?Prompt76", "?VAT7:Liczba_97", "?Prompt78", "?Prompt86", "?VAT7:Liczba_98", "?VAT7:Liczba_147",
+        "?VAT7:Liczba_140", "?Prompt86:2", "?Prompt79:3", "?Prompt79", "?Prompt87", "?VAT7:Liczba_99", "?PromptF:2",
+        "?Group3", "?f567", "?f562", "?f563", "?f564", "?VAT7:Liczba_194", "?Option194:Radio1", "?Option194:Radio2",
+        "?PromptF", "?Prompt76:2", "?VAT7:Liczba_121", "?Option69:Radio1", "?Option69:Radio2", "?VAT7:Liczba_134",
+        "?Option69:Radio1:2", "?Option69:Radio2:2", "?VAT7:Liczba_195", "?Option195:Radio1", "?Option195:Radio2",
+        "?Group196", "?VAT7:Liczba_196", "?Prompt88a", "?Prompt88b", "?Prompt89", "?VAT7:Tekst_100", "?Prompt90",
+        "?VAT7:Tekst_101", "?Prompt90:2", "?VAT7:Tekst_135", "?Prompt79:2", "?Prompt91", "?Prompt87:2",
+        "?VAT7:Tekst_102", "?PlatnosciTab", "?BrowseQueue", "?Platnosc:Change", "?Platnosc:Delete", "?PopupButton",
+        "?PopupCheck", "?KsiegowoscTab", "?IdKsiegowePrompt", "?DZKIdentyfikator", "?List", "?SchematPrompt",
+        "?sSchemat", "?DziennikPrompt", "?PON:Dziennik", "?KsiegujButton", "?BRW7::TotalWorking", "?Insert",
+        "?Change", "?DeleteGroup", "?Delete", "?OrdZUTab", "?OrdZUTabPrompt1", "?OrdZUTabPrompt2",
+        "?OrdZU:TrescUzasadnienia", "?VatZZTab", "?VatZZTabPrompt1", "?VatZZTabPrompt2", "?VatZZ:sPowodZwrotu",
+        "?VatZZTabPrompt3", "?VatZZ:WnioskowanaKwotaZw", "?VatZZTabPrompt4", "?VatZZ:TrescUzasadnienia", "?VatZTTab",
+        "?VatZTTabPrompt1", "?VatZTTabPrompt2", "?VatZT:KwotaZwrotu25dni", "?VatZTTabPrompt3",
+        "?VatZT:TrescUzasadnienia", "?VatZDTab", "?GroupZDKorektaVat", "?dZDNaDzien_Kor", "?btnWZDKorNaDzien",
+        "?PromptZDKorektaRejestr", "?RejestrWierz", "?PromptZDKorektaTypDok", "?ListZDTypKor",
+        "?btnWZDGenerujKorVat", "?dZDNaDzien", "?bWZDSuma", "?btnWZDNaDzien", "?btnPrzelczVATZD",
+        "?btnWZDPodgladDok", "?btnWZDDodajPlatnosc", "?btnWZDPodgladPlat", "?btnWZDDelete", "?PromptPodsumowanie",
+        "?bqWierzyciel", "?bqWierzycielSumy", "?BrowseQueueEIPRegion", "?InsertEIP", "?ChangeEIP", "?DeleteEIP",
+        "?CurrentTabZD", "?WierzycielTab", "?VatZDTabPrompt1a", "?VatZDTabPrompt1b", "?DluznikTab",
+        "?VatZDTabPrompt2a", "?VatZDTabPrompt2b", "?PromptZDStatus", "?sZDStatus", "?TabZalaczniki",
+        "?ImageBrowseQueue", "?SplitImage", "?ControlImage", "?ImportImage", "?ExportImage", "?RunImage",
+        "?InsertImage", "?CheckImage", "?ChangeImage", "?DeleteImage", "?RegionImage", "?Cli_Zapisz", "?Cli_Anuluj",
+        "?PrzeliczButton", "?ReadOnlyMode", "?Przeslona:1", "?Przeslona:2", "?Przeslona:3"
+    };
+    r.miejsca = {{"?TOOLBAR1", 1}, {"?Przeslona:3", 372}, {"?CurrentTab", 16}, {"?Pinezka", 15}};
+    r.strzalki = Strzalki::Zero;
+    r.tytul = "Deklaracja VAT-7K (10)";
+    r.sprawdz = [](host::ui::Window& w) {
+        EXPECT_EQ(w.text("?VAT7:Liczba_121"), "65. Wniosek o zwrot podatku");
+        EXPECT_EQ(w.text("?VAT7:Liczba_134"), "66. Wniosek o przyspieszenie terminu zwrotu podatku");
+        EXPECT_EQ(w.text("?VAT7:Liczba_195"), "67. Zawiadomienie VAT-ZD");
+        EXPECT_EQ(w.text("?Group196"), "68. Liczba załączników VAT-ZD");
+        // The VAT-ZD sides headed with their own party's data.
+        EXPECT_EQ(w.text("?VatZDTabPrompt1a"), "B. DANE IDENTYFIKACYJNE WIERZYCIELA ORAZ INFORMACJE DOTYCZĄCE KWOT KOREKT PODSTAWY ");
+        EXPECT_EQ(w.text("?VatZDTabPrompt1b"), "OPODATKOWANIA ORAZ PODATKU NALEŻNEGO");
+        EXPECT_EQ(w.text("?VatZDTabPrompt2a"), "B. DANE IDENTYFIKACYJNE DŁUŻNIKA ORAZ INFORMACJE DOTYCZĄCE KWOT KOREKT PODSTAWY ");
+        EXPECT_EQ(w.text("?VatZDTabPrompt2b"), "OPODATKOWANIA ORAZ PODATKU NALICZONEGO");
+        EXPECT_EQ(w.parent("?Option194:Radio1"), w.id("?VAT7:Liczba_194"));
+        EXPECT_EQ(w.parent("?VAT7:Liczba_194"), w.id("?Tab2"));
+        const auto* powody = w.find(w.id("?VatZZ:sPowodZwrotu"));
+        ASSERT_NE(powody, nullptr);
+        ASSERT_EQ(powody->from.size(), 4u);
+        EXPECT_NE(powody->from[3].find("jeżeli wniosek 'o zwrot składany"), std::string::npos);
+        // A view leaves the status list closed.
+        EXPECT_FALSE(w.enabled("?sStatus"));
+    };
+    return r;
+}
+
+}  // namespace vat7::test

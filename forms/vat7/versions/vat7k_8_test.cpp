@@ -12,6 +12,7 @@
 #include "engine/vatxml/wersje/Wersje.h"
 #include "forms/vat7/versions/vat7k_8.h"
 #include "forms/vat7/versions/record_identity_test.h"
+#include "forms/vat7/versions/rejestr_okna_test.h"
 #include "forms/vat7/window/form_test.h"
 #include "forms/vat7/window/handlers.h"
 #include "forms/vat7/window/window_data.h"
@@ -47,8 +48,8 @@ protected:
     }
 };
 
-// Every slot in which the record differs from VAT-7K (9); the directory, both dispatchers and the
-// XML writer of the same version.
+// Every slot in which the record differs from VAT-7K (9) (its directory, dispatchers and XML
+// writer: katalog_wersji_test.cpp).
 TEST(Vat7K8Record, RecordAgainstVersion9) {
     ASSERT_EQ(vat7::findVersion(7696, 8), &v8);
     const auto& id = v8.id;
@@ -78,24 +79,6 @@ TEST(Vat7K8Record, RecordAgainstVersion9) {
                               std::string_view("VatZDGIDNumer"), Byte(1), true, true, (std::array<Long, 3>{0, 1, 0})));
     EXPECT_FALSE(v8.features.afw || v8.features.nieKsieguj || v8.features.advances || v8.features.addressSection);
     EXPECT_TRUE(vat7::engineSupports(v8));
-
-    EXPECT_TRUE((host::exportHas<Short(Short&, Short&)>("VAT_7K_8")));
-    const auto e = host::findFormVersion(7696, 8);
-    ASSERT_TRUE(e.has_value());
-    EXPECT_EQ(e->procedura, "VAT_7K_8");
-    EXPECT_EQ(e->generacja, "G14");
-    for (auto lista : {vatlist::Lista::Nowsza, vatlist::Lista::Starsza}) {
-        EXPECT_EQ(vatlist::WybierzProcedureOkresowa(7696, 8, lista).procedura, "VAT_7K_8");
-        auto tabela = vatlist::WybierzFormularz(7696, 8, lista, false);
-        ASSERT_EQ(tabela.rodzaj, vatlist::WyborFormularza::Rodzaj::Formularz);
-        EXPECT_EQ(std::string(tabela.wiersz->procedura), "VAT_7K_8");
-    }
-    const auto* xml = vatxml::wersje::wersjaDokumentu(id.gidTyp, id.ponWersja);
-    ASSERT_NE(xml, nullptr);
-    EXPECT_EQ(std::string(xml->kodSystemowy), "VAT-7K (8)");
-    EXPECT_EQ(std::string(xml->wersjaSchemy), "1-0E");
-    EXPECT_EQ(std::string(xml->przestrzen), "/wzor/2013/04/09/1114/");
-    EXPECT_EQ(xml->zestaw, &vatxml::wersje::ZestawA);
 }
 
 // The quarterly computation of G14 at rule level 0: whole units from the first quarter of 2006,
@@ -129,29 +112,44 @@ TEST_F(Vat7K8, ComputationOfGeneration14ByQuarter) {
     }
 }
 
-// The rows of G14 as stored by the quarterly form: 96, 98 or 101 by the taxpayer, the sending
-// stamp as "<TSWyslania>", no boxes 80 to 83, box 38 after the carried surplus.
-TEST_F(Vat7K8, CatalogueRowsAndOrdinals) {
-    for (auto [rodzaj, wierszy] : {std::pair{0, 96u}, std::pair{1, 98u}, std::pair{2, 101u}}) {
-        SCOPED_TRACE(rodzaj);
-        const Long id = zapisanaWersji(v8, 2014, 3, [&](vat7::FormData& d) { d.Liczba[6] = Decimal(rodzaj); });
-        std::map<Short, std::pair<Long, std::string>> wiersze;
-        host::db::Statement st("SELECT POE_GIDLp, POE_Pozycja, POE_Nazwa FROM HYK.PodElem WHERE POE_GIDNumer = ?");
-        st.bind(1, std::int64_t{id});
-        while (st.step())
-            wiersze[Short(host::valueInt(st.column(0)))] = {Long(host::valueInt(st.column(1))), host::valueText(st.column(2))};
-        EXPECT_EQ(wiersze.size(), wierszy);
-        for (Short brak : {80, 81, 82, 83}) EXPECT_EQ(wiersze.count(brak), 0u) << brak;
-        EXPECT_EQ(wiersze[231].second, "<TSWyslania>");
-        const std::map<Short, Long> pozycje{{29, 37}, {117, 38}, {47, 39}, {99, 55}, {141, 56}, {194, 60}, {195, 63}, {102, 69}};
-        for (auto [item, pozycja] : pozycje) EXPECT_EQ(wiersze[item].first, pozycja) << item;
-    }
+// The accounting tab's posting button and totals switch and the VAT-ZD positions list carry their
+// tips.
+TEST_F(Vat7K8, TipsOfTheAccountingTabAndTheVatZdPositions) {
+    const Long id = zapisanaWersji(v8, 2014, 3);
+    std::map<std::string, std::string> podpowiedzi;
+    rejestrKontrolek(id, "VAT_7K_8", [&](Window& w) {
+        for (const char* c : {"?KsiegujButton", "?BRW7::TotalWorking", "?bqWierzyciel"}) podpowiedzi[c] = w.tip(c);
+    });
+    EXPECT_EQ(podpowiedzi, (std::map<std::string, std::string>{{"?BRW7::TotalWorking", "Włącz/Wyłącz sumowanie"},
+                                                               {"?KsiegujButton", "Dziennik księgowań"},
+                                                               {"?bqWierzyciel", "Przegląd danych"}}));
 }
+
+// The dispatch is VAT-7K (9)'s with box 38 recalculating (the rows VAT-7 (14) adds to VAT-7 (15)'s
+// as well) and the help opening with "0", "1" instead of "1", "0"; box 63 (the notice of VAT-ZD), accepted outside the accept-all pass, is answered by
+// the family's handler (with "nie" box 64 becomes 0 and closes, with "tak" the notice's status
+// starts as "Bufor").
+TEST(Vat7K8Window, DispatchAgainstVersion9) {
+    const std::set<std::string> box38{wierszDyspozycji("?VAT7:Liczba_117", vat7::zdarzenie::Akceptacja),
+                                      wierszDyspozycji("?VAT7:Liczba_117", vat7::zdarzenie::NowyWybor)};
+    std::set<std::string> rozne = box38;
+    rozne.insert(wierszDyspozycji("?HelpButton", vat7::zdarzenie::Akceptacja));
+    EXPECT_EQ(rozneWierszeDyspozycji(*vat7k::v9.window, *v8.window), rozne);
+    const auto wiersze = dyspozycjaOkna(*v8.window);
+    const auto& zd = wiersze.at(wierszDyspozycji("?VAT7:Liczba_195", vat7::zdarzenie::Akceptacja));
+    EXPECT_EQ(zd.handler, &vat7::obsluga::zawiadomienieZD);
+    EXPECT_TRUE(zd.skipInPass);
+}
+
+}  // namespace
+
+namespace vat7::test {
 
 // The window "Deklaracja VAT-7K (8)": the 356 controls from 2 to 357 (the tool bar is not
 // registered), then the attachment arrows with their run-time numbers, down then up.
-TEST_F(Vat7K8, ControlRegistryFrom2WithTheArrowsNumbers) {
-    const std::vector<std::string> oczekiwane{
+RejestrOkna rejestrVat7K8() {
+    RejestrOkna r{.rekord = &vat7k::v8, .rok = 2014, .okres = 3, .pierwszy = 2, .ile = 356};
+    r.kontrolki = {
         "?PrintButton", "?PrintPopupCheck", "?MailButton", "?MailPopupCheck", "?GraphButton", "?GraphPopupCheck",
         "?SqlButton", "?Cli_GetPrev", "?Cli_GetNext", "?DekretWynikowy", "?HelpButton", "?VatButton", "?PobierzUPO",
         "?Pinezka", "?CurrentTab", "?OgolneTab", "?RokPrompt", "?PON:Rok", "?MiesiacPrompt", "?PON:Miesiac",
@@ -212,57 +210,12 @@ TEST_F(Vat7K8, ControlRegistryFrom2WithTheArrowsNumbers) {
         "?RegionImage", "?Cli_Zapisz", "?Cli_Anuluj", "?PrzeliczButton", "?ReadOnlyMode", "?Przeslona:1",
         "?Przeslona:2", "?Przeslona:3"
     };
-    ASSERT_EQ(oczekiwane.size(), 356u);
-    const Long id = zapisanaWersji(v8, 2014, 3);
-    Long dol = 0, gora = 0;
-    const Rejestr kolejka = rejestrKontrolek(id, "VAT_7K_8", [&](Window& w) {
-        EXPECT_EQ(w.prop(Long(0), "NazwaProcedury"), "VAT_7K_8");
-        EXPECT_EQ(w.title(), "Deklaracja VAT-7K (8)");
-        EXPECT_EQ(w.parent("?VAT7:Liczba_117"), w.id("?Tab1"));
-        EXPECT_EQ(w.text("?f567"), "56. art. 119 ustawy");
-        EXPECT_EQ(w.text("?VAT7:Liczba_134"), "62. Wniosek o przyspieszenie terminu zwrotu podatku");
-        EXPECT_EQ(w.text("?Group196"), "64. Liczba załączników VAT-ZD");
-        dol = w.id("?DownButtonDaneBinarne");
-        gora = w.id("?UpButtonDaneBinarne");
-    });
-    ASSERT_EQ(kolejka.size(), 358u);
-    for (std::size_t i = 0; i < 356; ++i) {
-        EXPECT_EQ(kolejka[i].first, oczekiwane[i]) << i + 2;
-        EXPECT_EQ(kolejka[i].second, Long(i + 2));
-    }
-    EXPECT_GT(dol, 357);
-    EXPECT_GT(gora, 357);
-    EXPECT_EQ(kolejka[356], (std::pair<std::string, Long>{"DownButtonDaneBinarneFEQ:18", dol}));
-    EXPECT_EQ(kolejka[357], (std::pair<std::string, Long>{"UpButtonDaneBinarneFEQ:18", gora}));
+    r.tytul = "Deklaracja VAT-7K (8)";
+    r.teksty = {{"?f567", "56. art. 119 ustawy"},
+                {"?VAT7:Liczba_134", "62. Wniosek o przyspieszenie terminu zwrotu podatku"},
+                {"?Group196", "64. Liczba załączników VAT-ZD"}};
+    r.sprawdz = [](host::ui::Window& w) { EXPECT_EQ(w.parent("?VAT7:Liczba_117"), w.id("?Tab1")); };
+    return r;
 }
 
-// The accounting tab's posting button and totals switch and the VAT-ZD positions list carry their
-// tips.
-TEST_F(Vat7K8, TipsOfTheAccountingTabAndTheVatZdPositions) {
-    const Long id = zapisanaWersji(v8, 2014, 3);
-    std::map<std::string, std::string> podpowiedzi;
-    rejestrKontrolek(id, "VAT_7K_8", [&](Window& w) {
-        for (const char* c : {"?KsiegujButton", "?BRW7::TotalWorking", "?bqWierzyciel"}) podpowiedzi[c] = w.tip(c);
-    });
-    EXPECT_EQ(podpowiedzi, (std::map<std::string, std::string>{{"?BRW7::TotalWorking", "Włącz/Wyłącz sumowanie"},
-                                                               {"?KsiegujButton", "Dziennik księgowań"},
-                                                               {"?bqWierzyciel", "Przegląd danych"}}));
-}
-
-// The dispatch is VAT-7K (9)'s with box 38 recalculating (the rows VAT-7 (14) adds to VAT-7 (15)'s
-// as well) and the help opening with "0", "1" instead of "1", "0"; box 63 (the notice of VAT-ZD), accepted outside the accept-all pass, is answered by
-// the family's handler (with "nie" box 64 becomes 0 and closes, with "tak" the notice's status
-// starts as "Bufor").
-TEST(Vat7K8Window, DispatchAgainstVersion9) {
-    const std::set<std::string> box38{wierszDyspozycji("?VAT7:Liczba_117", vat7::zdarzenie::Akceptacja),
-                                      wierszDyspozycji("?VAT7:Liczba_117", vat7::zdarzenie::NowyWybor)};
-    std::set<std::string> rozne = box38;
-    rozne.insert(wierszDyspozycji("?HelpButton", vat7::zdarzenie::Akceptacja));
-    EXPECT_EQ(rozneWierszeDyspozycji(*vat7k::v9.window, *v8.window), rozne);
-    const auto wiersze = dyspozycjaOkna(*v8.window);
-    const auto& zd = wiersze.at(wierszDyspozycji("?VAT7:Liczba_195", vat7::zdarzenie::Akceptacja));
-    EXPECT_EQ(zd.handler, &vat7::obsluga::zawiadomienieZD);
-    EXPECT_TRUE(zd.skipInPass);
-}
-
-}  // namespace
+}  // namespace vat7::test

@@ -13,6 +13,7 @@
 #include "forms/vat7/engine/kind.h"
 #include "forms/vat7/gen/g15.h"
 #include "forms/vat7/versions/record_identity_test.h"
+#include "forms/vat7/versions/rejestr_okna_test.h"
 #include "forms/vat7/versions/vat7k_10.h"
 #include "forms/vat7/window/form_test.h"
 #include "forms/vat7/window/window_data.h"
@@ -44,12 +45,11 @@ protected:
     }
 };
 
-// Every slot in which the record differs from VAT-7K (10); the directory, both dispatchers (the
-// older one too) and the XML writer of the same version.
+// Every slot in which the record differs from VAT-7K (10) (its directory, dispatchers and XML
+// writer: katalog_wersji_test.cpp).
 TEST(Vat7K9Record, RecordAgainstVersion10) {
     const vat7::FormVersion* v = vat7::findVersion(7696, 9);
     ASSERT_EQ(v, &v9);
-    const auto& id = v->id;
     vat7::test::sprawdzTozsamosc(*v, {"VAT_7K_9", "Deklaracja VAT-7K (9)", 8674, 7696, 15, 9, 9, 16,
                                       {"VAT_7K_9_1", "VAT_7K_9_2", "VAT_7K_9_3"}, {151, 188, 153, 152}});
     const auto& lf = v->listFormats;
@@ -72,54 +72,6 @@ TEST(Vat7K9Record, RecordAgainstVersion10) {
                               k10.kindData.settlementFlags, k10.kindData.annexTakesMainStamp,
                               k10.kindData.compensationAlwaysListed));
     EXPECT_TRUE(vat7::engineSupports(*v));
-
-    EXPECT_TRUE((host::exportHas<Short(Short&, Short&)>("VAT_7K_9")));
-    const auto e = host::findFormVersion(7696, 9);
-    ASSERT_TRUE(e.has_value());
-    EXPECT_EQ(e->procedura, "VAT_7K_9");
-    EXPECT_EQ(e->generacja, "G15");
-    for (auto lista : {vatlist::Lista::Nowsza, vatlist::Lista::Starsza}) {
-        EXPECT_EQ(vatlist::WybierzProcedureOkresowa(7696, 9, lista).procedura, "VAT_7K_9");
-        auto tabela = vatlist::WybierzFormularz(7696, 9, lista, false);
-        ASSERT_EQ(tabela.rodzaj, vatlist::WyborFormularza::Rodzaj::Formularz);
-        EXPECT_EQ(std::string(tabela.wiersz->procedura), "VAT_7K_9");
-    }
-    EXPECT_EQ(vat7::recentObjectText(*v, 77, 2015, 4), "7696:77:0:VAT-7K (9) IV/2015:R_Deklaracje.ico");
-    const auto* xml = vatxml::wersje::wersjaDokumentu(id.gidTyp, id.ponWersja);
-    ASSERT_NE(xml, nullptr);
-    EXPECT_EQ(std::string(xml->kodSystemowy), "VAT-7K (9)");
-    EXPECT_EQ(std::string(xml->wersjaSchemy), "1-0E");
-    EXPECT_EQ(std::string(xml->przestrzen), "/wzor/2015/07/09/2480/");
-    EXPECT_EQ(xml->zestaw, &vatxml::wersje::ZestawA);
-}
-
-// The rows of G15 (99 always, 101 for a company, 104 for a person), no item 122, the boxes from
-// 129 on one lower than on VAT-7K (10), the sending stamp as "<TSWyslania>", and the activity flag
-// of art. 119 alone as the sixth digit.
-TEST_F(Vat7K9, CatalogueRowsAndOrdinals) {
-    for (auto [rodzaj, wierszy] : {std::pair{0, 99u}, std::pair{1, 101u}, std::pair{2, 104u}}) {
-        SCOPED_TRACE(rodzaj);
-        const Long id = zapisanaWersji(v9, 2015, 4, [&](vat7::FormData& d) {
-            d.Liczba[6] = Decimal(rodzaj);
-            d.Flagi = {0, 0, 0, 0, 0, 1};
-        });
-        std::map<Short, std::tuple<Long, std::string, std::string>> wiersze;
-        host::db::Statement st("SELECT POE_GIDLp, POE_Pozycja, POE_Nazwa, POE_Opis FROM HYK.PodElem WHERE POE_GIDNumer = ?");
-        st.bind(1, std::int64_t{id});
-        while (st.step())
-            wiersze[Short(host::valueInt(st.column(0)))] = {Long(host::valueInt(st.column(1))), host::valueText(st.column(2)),
-                                                           host::valueText(st.column(3))};
-        EXPECT_EQ(wiersze.size(), wierszy);
-        EXPECT_EQ(wiersze.count(122), 0u);
-        EXPECT_EQ(std::get<1>(wiersze[231]), "<TSWyslania>");
-        EXPECT_EQ(std::get<1>(wiersze[116]),
-                  "Kwota podatku należnego od towaów i usług objętych spisem z natury, o którym mowa w art. 15 ust.5 ustawy");
-        EXPECT_EQ(std::get<2>(wiersze[141]), "000001");
-        EXPECT_EQ(std::get<2>(wiersze[4]), "4");
-        const std::map<Short, Long> pozycje{{129, 37}, {146, 38}, {70, 39}, {29, 40}, {99, 58},
-                                            {141, 59}, {194, 63}, {195, 66}, {196, 67}, {102, 72}};
-        for (auto [item, pozycja] : pozycje) EXPECT_EQ(std::get<0>(wiersze[item]), pozycja) << item;
-    }
 }
 
 // The 3 % rate of G15: a domestic supply at 3 % fills boxes 15 and 16, and the unrounded tax due
@@ -134,102 +86,6 @@ TEST_F(Vat7K9, ThreePercentRateInTheBoxesAndInItem211) {
     EXPECT_EQ(f->Liczba[111], Decimal(150));
     EXPECT_EQ(f->Liczba[112], Decimal(5));  // 4.50 in whole units
     EXPECT_EQ(f->dodatkowa(211), Decimal::of("4.50"));
-}
-
-// The window "Deklaracja VAT-7K (9)": the tool bar is not registered, so the 366 controls run from
-// 2 to 367; the attachment arrows are made before the registry and come after them with their
-// run-time numbers, down then up.
-TEST_F(Vat7K9, ControlRegistryFrom2WithTheArrowsNumbers) {
-    const std::vector<std::string> oczekiwane{
-        "?PrintButton", "?PrintPopupCheck", "?MailButton", "?MailPopupCheck", "?GraphButton", "?GraphPopupCheck",
-        "?SqlButton", "?Cli_GetPrev", "?Cli_GetNext", "?DekretWynikowy", "?HelpButton", "?VatButton", "?PobierzUPO",
-        "?Pinezka", "?CurrentTab", "?OgolneTab", "?RokPrompt", "?PON:Rok", "?MiesiacPrompt", "?PON:Miesiac",
-        "?NumerPrompt", "?PON:Numer", "?Prompt100", "?sStatus", "?WskaznikGroup", "?PON:Szacunkowy",
-        "?PON:Szacunkowy:Radio1", "?PON:Szacunkowy:Radio2", "?nStrukturaSprzedazy", "?PON:StrukturaSprzedazy",
-        "?PON:NrProtokolu:Prompt", "?PON:NrProtokolu", "?USButton", "?sUrzad", "?String32", "?VAT7:Tekst_155",
-        "?WprowadzilPrompt", "?sWprowadzil", "?ZmodyfikowalPrompt", "?sZmodyfikowal", "?ZatwierdzilPrompt",
-        "?sZatwierdzil", "?StatusDeklaracjiUPOPrompt", "?sStatusUPO", "?NumerRefUPOPrompt", "?RefId",
-        "?DataWyslaniaUPOPrompt", "?dataWyslaniaUPO", "?DataOdebraniaUPOPrompt", "?dataOdebraniaUPO", "?Tab1",
-        "?Prompt1", "?VAT7:Tekst_1", "?String3", "?String5", "?Prompt2", "?Prompt98", "?VAT7:Tekst_4",
-        "?VAT7:Tekst_109", "?Prompt118", "?Prompt3", "?String6", "?VAT7:Liczba_137", "?Option5:Radio3",
-        "?Option5:Radio4", "?VAT7:Tekst_5", "?Prompt4", "?VAT7:Liczba_6", "?Option1:Radio1", "?Option1:Radio2",
-        "?String101", "?String100", "?VAT7:Tekst_160", "?VAT7:Tekst_9", "?String7", "?VAT7:Tekst_7", "?String28",
-        "?String30", "?String31", "?VAT7:Tekst_157", "?VAT7:Tekst_158", "?VAT7:Tekst_159", "?Prompt51a",
-        "?Prompt63a", "?Prompt63b", "?VAT7:Liczba_58", "?Prompt64a", "?Prompt64b", "?VAT7:Liczba_59", "?Prompt64:8",
-        "?Prompt120", "?Prompt121", "?VAT7:Liczba_125", "?VAT7:Liczba_126", "?VAT7:Liczba_144", "?Prompt64:10a",
-        "?Prompt64:10b", "?Prompt92:19", "?Prompt63:2a", "?Prompt63:2b", "?Prompt210", "?Prompt211", "?Prompt212",
-        "?VAT7:Liczba_191", "?VAT7:Liczba_145", "?Prompt92:20", "?Prompt92:24", "?Prompt92:8", "?Prompt92:12",
-        "?Prompt64:9", "?Prompt64:9b", "?Prompt213", "?Prompt214", "?Prompt215", "?Prompt216", "?VAT7:Liczba_192",
-        "?VAT7:Liczba_193", "?Prompt217", "?Prompt217a", "?Prompt217c", "?VAT7:Liczba_80", "?Prompt218",
-        "?Prompt218a", "?Prompt218b", "?Prompt218c", "?Prompt218d", "?VAT7:Liczba_81", "?VAT7:Liczba_82",
-        "?Prompt92:9", "?VAT7:Liczba_127", "?Prompt92:13", "?VAT7:Liczba_149", "?VAT7:Liczba_148",
-        "?VAT7:Liczba_128", "?Prompt92:23", "?VAT7:Liczba_61", "?VAT7:Liczba_63", "?VAT7:Liczba_64",
-        "?VAT7:Liczba_65", "?VAT7:Liczba_66", "?VAT7:Liczba_111", "?VAT7:Liczba_112", "?VAT7:Liczba_116",
-        "?Prompt92:15", "?VAT7:Liczba_138", "?Prompt92:16", "?Prompt158", "?Prompt92", "?Prompt92:2", "?Prompt92:3",
-        "?Prompt92:4", "?Prompt92:14", "?Prompt64:2a", "?Prompt64:2b", "?Prompt64:3a", "?Prompt64:3b",
-        "?Prompt92:11", "?Prompt64:4a", "?Prompt64:4b", "?Prompt92:10", "?Prompt64:5", "?Prompt92:5",
-        "?VAT7:Liczba_139", "?VAT7:Liczba_123", "?Prompt92:6", "?Prompt64:7", "?Prompt92:18", "?Prompt64:6a",
-        "?Prompt64:6b", "?Prompt258:6b", "?Prompt92:7", "?Prompt158:2a", "?Prompt158:2b", "?Prompt92:17",
-        "?VAT7:Liczba_129", "?Prompt159", "?Prompt92:25", "?Prompt92:26", "?VAT7:Liczba_146", "?VAT7:Liczba_70",
-        "?Prompt70:2", "?Prompt6", "?Prompt7", "?Prompt92:21", "?VAT7:Liczba_29", "?Tab2", "?Prompt58a",
-        "?Prompt58b", "?Prompt54:3a", "?Prompt54:3b", "?Prompt30:6", "?VAT7:Liczba_47", "?Prompt30:2",
-        "?VAT7:Liczba_48", "?Prompt56:3", "?VAT7:Liczba_51", "?Prompt30:4", "?VAT7:Liczba_52", "?Prompt30:8",
-        "?Prompt107", "?Prompt108", "?Prompt59", "?VAT7:Liczba_132", "?Prompt124", "?Prompt125", "?VAT7:Liczba_150",
-        "?Prompt109", "?Prompt60", "?VAT7:Liczba_133", "?Prompt219", "?Prompt219a", "?VAT7:Liczba_83", "?Prompt110",
-        "?Prompt61", "?VAT7:Liczba_73", "?Prompt70a", "?Prompt70b", "?Prompt72a", "?Prompt72b", "?Prompt81",
-        "?VAT7:Liczba_93", "?Prompt201", "?Prompt202", "?VAT7:Liczba_118", "?Prompt73", "?Prompt82",
-        "?VAT7:Liczba_94", "?Prompt83", "?Prompt84", "?VAT7:Liczba_96", "?Prompt76", "?VAT7:Liczba_97", "?Prompt78",
-        "?Prompt86", "?VAT7:Liczba_98", "?VAT7:Liczba_147", "?VAT7:Liczba_140", "?Prompt86:2", "?Prompt79:3",
-        "?Prompt79", "?Prompt87", "?VAT7:Liczba_99", "?PromptF:2", "?Group3", "?f567", "?f562", "?f563", "?f564",
-        "?VAT7:Liczba_194", "?Option194:Radio1", "?Option194:Radio2", "?PromptF", "?Prompt76:2", "?VAT7:Liczba_121",
-        "?Option69:Radio1", "?Option69:Radio2", "?VAT7:Liczba_134", "?Option69:Radio1:2", "?Option69:Radio2:2",
-        "?VAT7:Liczba_195", "?Option195:Radio1", "?Option195:Radio2", "?Group196", "?VAT7:Liczba_196", "?Prompt88a",
-        "?Prompt88b", "?Prompt89", "?VAT7:Tekst_100", "?Prompt90", "?VAT7:Tekst_101", "?Prompt90:2",
-        "?VAT7:Tekst_135", "?Prompt79:2", "?Prompt91", "?Prompt87:2", "?VAT7:Tekst_102", "?PlatnosciTab",
-        "?BrowseQueue", "?Platnosc:Change", "?Platnosc:Delete", "?PopupButton", "?PopupCheck", "?KsiegowoscTab",
-        "?IdKsiegowePrompt", "?DZKIdentyfikator", "?List", "?SchematPrompt", "?sSchemat", "?DziennikPrompt",
-        "?PON:Dziennik", "?KsiegujButton", "?BRW7::TotalWorking", "?Insert", "?Change", "?DeleteGroup", "?Delete",
-        "?OrdZUTab", "?OrdZUTabPrompt1", "?OrdZUTabPrompt2", "?OrdZU:TrescUzasadnienia", "?VatZZTab",
-        "?VatZZTabPrompt1", "?VatZZTabPrompt2", "?VatZZ:sPowodZwrotu", "?VatZZTabPrompt3",
-        "?VatZZ:WnioskowanaKwotaZw", "?VatZZTabPrompt4", "?VatZZ:TrescUzasadnienia", "?VatZTTab", "?VatZTTabPrompt1",
-        "?VatZTTabPrompt2", "?VatZT:KwotaZwrotu25dni", "?VatZTTabPrompt3", "?VatZT:TrescUzasadnienia", "?VatZDTab",
-        "?GroupZDKorektaVat", "?dZDNaDzien_Kor", "?btnWZDKorNaDzien", "?PromptZDKorektaRejestr", "?RejestrWierz",
-        "?PromptZDKorektaTypDok", "?ListZDTypKor", "?btnWZDGenerujKorVat", "?dZDNaDzien", "?bWZDSuma",
-        "?btnWZDNaDzien", "?btnPrzelczVATZD", "?btnWZDPodgladDok", "?btnWZDDodajPlatnosc", "?btnWZDPodgladPlat",
-        "?btnWZDDelete", "?PromptPodsumowanie", "?bqWierzyciel", "?bqWierzycielSumy", "?BrowseQueueEIPRegion",
-        "?InsertEIP", "?ChangeEIP", "?DeleteEIP", "?CurrentTabZD", "?WierzycielTab", "?VatZDTabPrompt1a",
-        "?VatZDTabPrompt1b", "?DluznikTab", "?VatZDTabPrompt2a", "?VatZDTabPrompt2b", "?PromptZDStatus",
-        "?sZDStatus", "?TabZalaczniki", "?ImageBrowseQueue", "?SplitImage", "?ControlImage", "?ImportImage",
-        "?ExportImage", "?RunImage", "?InsertImage", "?CheckImage", "?ChangeImage", "?DeleteImage", "?RegionImage",
-        "?Cli_Zapisz", "?Cli_Anuluj", "?PrzeliczButton", "?ReadOnlyMode", "?Przeslona:1", "?Przeslona:2",
-        "?Przeslona:3"
-};
-    ASSERT_EQ(oczekiwane.size(), 366u);
-    const Long id = zapisanaWersji(v9, 2015, 4);
-    Long dol = 0, gora = 0;
-    const Rejestr kolejka = rejestrKontrolek(id, "VAT_7K_9", [&](Window& w) {
-        EXPECT_EQ(w.prop(Long(0), "NazwaProcedury"), "VAT_7K_9");
-        EXPECT_EQ(w.prop(Long(0), "Nazwa"), "");
-        EXPECT_EQ(w.title(), "Deklaracja VAT-7K (9)");
-        EXPECT_EQ(w.text("?VAT7:Liczba_195"), "66. Zawiadomienie VAT-ZD");
-        EXPECT_EQ(w.text("?Group196"), "67. Liczba załączników VAT-ZD");
-        EXPECT_EQ(w.text("?f567"), "59. art. 119 ustawy");
-        EXPECT_EQ(w.id("?VAT7:Liczba_122"), 0);
-        dol = w.id("?DownButtonDaneBinarne");
-        gora = w.id("?UpButtonDaneBinarne");
-    });
-    ASSERT_EQ(kolejka.size(), 368u);
-    for (std::size_t i = 0; i < 366; ++i) {
-        EXPECT_EQ(kolejka[i].first, oczekiwane[i]) << i + 2;
-        EXPECT_EQ(kolejka[i].second, Long(i + 2));
-    }
-    EXPECT_EQ(kolejka.front(), (std::pair<std::string, Long>{"?PrintButton", 2}));
-    EXPECT_EQ(kolejka[365], (std::pair<std::string, Long>{"?Przeslona:3", 367}));
-    EXPECT_EQ(kolejka[285], (std::pair<std::string, Long>{"?List", 287}));
-    EXPECT_GT(dol, 367);
-    EXPECT_GT(gora, 367);
-    EXPECT_EQ(kolejka[366], (std::pair<std::string, Long>{"DownButtonDaneBinarneFEQ:18", dol}));
-    EXPECT_EQ(kolejka[367], (std::pair<std::string, Long>{"UpButtonDaneBinarneFEQ:18", gora}));
 }
 
 // What the window shows by its tool bar, its tabs and its buttons: the quarterly print and mail
@@ -340,3 +196,85 @@ TEST_F(Vat7K9, PredecessorWithoutItem99CarriesZero) {
 }
 
 }  // namespace
+
+namespace vat7::test {
+
+// The window "Deklaracja VAT-7K (9)": the tool bar is not registered, so the 366 controls run from
+// 2 to 367; the attachment arrows are made before the registry and come after them with their
+// run-time numbers, down then up.
+RejestrOkna rejestrVat7K9() {
+    RejestrOkna r{.rekord = &vat7k::v9, .rok = 2015, .okres = 4, .pierwszy = 2, .ile = 366};
+    r.kontrolki = {
+        "?PrintButton", "?PrintPopupCheck", "?MailButton", "?MailPopupCheck", "?GraphButton", "?GraphPopupCheck",
+        "?SqlButton", "?Cli_GetPrev", "?Cli_GetNext", "?DekretWynikowy", "?HelpButton", "?VatButton", "?PobierzUPO",
+        "?Pinezka", "?CurrentTab", "?OgolneTab", "?RokPrompt", "?PON:Rok", "?MiesiacPrompt", "?PON:Miesiac",
+        "?NumerPrompt", "?PON:Numer", "?Prompt100", "?sStatus", "?WskaznikGroup", "?PON:Szacunkowy",
+        "?PON:Szacunkowy:Radio1", "?PON:Szacunkowy:Radio2", "?nStrukturaSprzedazy", "?PON:StrukturaSprzedazy",
+        "?PON:NrProtokolu:Prompt", "?PON:NrProtokolu", "?USButton", "?sUrzad", "?String32", "?VAT7:Tekst_155",
+        "?WprowadzilPrompt", "?sWprowadzil", "?ZmodyfikowalPrompt", "?sZmodyfikowal", "?ZatwierdzilPrompt",
+        "?sZatwierdzil", "?StatusDeklaracjiUPOPrompt", "?sStatusUPO", "?NumerRefUPOPrompt", "?RefId",
+        "?DataWyslaniaUPOPrompt", "?dataWyslaniaUPO", "?DataOdebraniaUPOPrompt", "?dataOdebraniaUPO", "?Tab1",
+        "?Prompt1", "?VAT7:Tekst_1", "?String3", "?String5", "?Prompt2", "?Prompt98", "?VAT7:Tekst_4",
+        "?VAT7:Tekst_109", "?Prompt118", "?Prompt3", "?String6", "?VAT7:Liczba_137", "?Option5:Radio3",
+        "?Option5:Radio4", "?VAT7:Tekst_5", "?Prompt4", "?VAT7:Liczba_6", "?Option1:Radio1", "?Option1:Radio2",
+        "?String101", "?String100", "?VAT7:Tekst_160", "?VAT7:Tekst_9", "?String7", "?VAT7:Tekst_7", "?String28",
+        "?String30", "?String31", "?VAT7:Tekst_157", "?VAT7:Tekst_158", "?VAT7:Tekst_159", "?Prompt51a",
+        "?Prompt63a", "?Prompt63b", "?VAT7:Liczba_58", "?Prompt64a", "?Prompt64b", "?VAT7:Liczba_59", "?Prompt64:8",
+        "?Prompt120", "?Prompt121", "?VAT7:Liczba_125", "?VAT7:Liczba_126", "?VAT7:Liczba_144", "?Prompt64:10a",
+        "?Prompt64:10b", "?Prompt92:19", "?Prompt63:2a", "?Prompt63:2b", "?Prompt210", "?Prompt211", "?Prompt212",
+        "?VAT7:Liczba_191", "?VAT7:Liczba_145", "?Prompt92:20", "?Prompt92:24", "?Prompt92:8", "?Prompt92:12",
+        "?Prompt64:9", "?Prompt64:9b", "?Prompt213", "?Prompt214", "?Prompt215", "?Prompt216", "?VAT7:Liczba_192",
+        "?VAT7:Liczba_193", "?Prompt217", "?Prompt217a", "?Prompt217c", "?VAT7:Liczba_80", "?Prompt218",
+        "?Prompt218a", "?Prompt218b", "?Prompt218c", "?Prompt218d", "?VAT7:Liczba_81", "?VAT7:Liczba_82",
+        "?Prompt92:9", "?VAT7:Liczba_127", "?Prompt92:13", "?VAT7:Liczba_149", "?VAT7:Liczba_148",
+        "?VAT7:Liczba_128", "?Prompt92:23", "?VAT7:Liczba_61", "?VAT7:Liczba_63", "?VAT7:Liczba_64",
+        "?VAT7:Liczba_65", "?VAT7:Liczba_66", "?VAT7:Liczba_111", "?VAT7:Liczba_112", "?VAT7:Liczba_116",
+        "?Prompt92:15", "?VAT7:Liczba_138", "?Prompt92:16", "?Prompt158", "?Prompt92", "?Prompt92:2", "?Prompt92:3",
+        "?Prompt92:4", "?Prompt92:14", "?Prompt64:2a", "?Prompt64:2b", "?Prompt64:3a", "?Prompt64:3b",
+        "?Prompt92:11", "?Prompt64:4a", "?Prompt64:4b", "?Prompt92:10", "?Prompt64:5", "?Prompt92:5",
+        "?VAT7:Liczba_139", "?VAT7:Liczba_123", "?Prompt92:6", "?Prompt64:7", "?Prompt92:18", "?Prompt64:6a",
+        "?Prompt64:6b", "?Prompt258:6b", "?Prompt92:7", "?Prompt158:2a", "?Prompt158:2b", "?Prompt92:17",
+        "?VAT7:Liczba_129", "?Prompt159", "?Prompt92:25", "?Prompt92:26", "?VAT7:Liczba_146", "?VAT7:Liczba_70",
+        "?Prompt70:2", "?Prompt6", "?Prompt7", "?Prompt92:21", "?VAT7:Liczba_29", "?Tab2", "?Prompt58a",
+        "?Prompt58b", "?Prompt54:3a", "?Prompt54:3b", "?Prompt30:6", "?VAT7:Liczba_47", "?Prompt30:2",
+        "?VAT7:Liczba_48", "?Prompt56:3", "?VAT7:Liczba_51", "?Prompt30:4", "?VAT7:Liczba_52", "?Prompt30:8",
+        "?Prompt107", "?Prompt108", "?Prompt59", "?VAT7:Liczba_132", "?Prompt124", "?Prompt125", "?VAT7:Liczba_150",
+        "?Prompt109", "?Prompt60", "?VAT7:Liczba_133", "?Prompt219", "?Prompt219a", "?VAT7:Liczba_83", "?Prompt110",
+        "?Prompt61", "?VAT7:Liczba_73", "?Prompt70a", "?Prompt70b", "?Prompt72a", "?Prompt72b", "?Prompt81",
+        "?VAT7:Liczba_93", "?Prompt201", "?Prompt202", "?VAT7:Liczba_118", "?Prompt73", "?Prompt82",
+        "?VAT7:Liczba_94", "?Prompt83", "?Prompt84", "?VAT7:Liczba_96", "?Prompt76", "?VAT7:Liczba_97", "?Prompt78",
+        "?Prompt86", "?VAT7:Liczba_98", "?VAT7:Liczba_147", "?VAT7:Liczba_140", "?Prompt86:2", "?Prompt79:3",
+        "?Prompt79", "?Prompt87", "?VAT7:Liczba_99", "?PromptF:2", "?Group3", "?f567", "?f562", "?f563", "?f564",
+        "?VAT7:Liczba_194", "?Option194:Radio1", "?Option194:Radio2", "?PromptF", "?Prompt76:2", "?VAT7:Liczba_121",
+        "?Option69:Radio1", "?Option69:Radio2", "?VAT7:Liczba_134", "?Option69:Radio1:2", "?Option69:Radio2:2",
+        "?VAT7:Liczba_195", "?Option195:Radio1", "?Option195:Radio2", "?Group196", "?VAT7:Liczba_196", "?Prompt88a",
+        "?Prompt88b", "?Prompt89", "?VAT7:Tekst_100", "?Prompt90", "?VAT7:Tekst_101", "?Prompt90:2",
+        "?VAT7:Tekst_135", "?Prompt79:2", "?Prompt91", "?Prompt87:2", "?VAT7:Tekst_102", "?PlatnosciTab",
+        "?BrowseQueue", "?Platnosc:Change", "?Platnosc:Delete", "?PopupButton", "?PopupCheck", "?KsiegowoscTab",
+        "?IdKsiegowePrompt", "?DZKIdentyfikator", "?List", "?SchematPrompt", "?sSchemat", "?DziennikPrompt",
+        "?PON:Dziennik", "?KsiegujButton", "?BRW7::TotalWorking", "?Insert", "?Change", "?DeleteGroup", "?Delete",
+        "?OrdZUTab", "?OrdZUTabPrompt1", "?OrdZUTabPrompt2", "?OrdZU:TrescUzasadnienia", "?VatZZTab",
+        "?VatZZTabPrompt1", "?VatZZTabPrompt2", "?VatZZ:sPowodZwrotu", "?VatZZTabPrompt3",
+        "?VatZZ:WnioskowanaKwotaZw", "?VatZZTabPrompt4", "?VatZZ:TrescUzasadnienia", "?VatZTTab", "?VatZTTabPrompt1",
+        "?VatZTTabPrompt2", "?VatZT:KwotaZwrotu25dni", "?VatZTTabPrompt3", "?VatZT:TrescUzasadnienia", "?VatZDTab",
+        "?GroupZDKorektaVat", "?dZDNaDzien_Kor", "?btnWZDKorNaDzien", "?PromptZDKorektaRejestr", "?RejestrWierz",
+        "?PromptZDKorektaTypDok", "?ListZDTypKor", "?btnWZDGenerujKorVat", "?dZDNaDzien", "?bWZDSuma",
+        "?btnWZDNaDzien", "?btnPrzelczVATZD", "?btnWZDPodgladDok", "?btnWZDDodajPlatnosc", "?btnWZDPodgladPlat",
+        "?btnWZDDelete", "?PromptPodsumowanie", "?bqWierzyciel", "?bqWierzycielSumy", "?BrowseQueueEIPRegion",
+        "?InsertEIP", "?ChangeEIP", "?DeleteEIP", "?CurrentTabZD", "?WierzycielTab", "?VatZDTabPrompt1a",
+        "?VatZDTabPrompt1b", "?DluznikTab", "?VatZDTabPrompt2a", "?VatZDTabPrompt2b", "?PromptZDStatus",
+        "?sZDStatus", "?TabZalaczniki", "?ImageBrowseQueue", "?SplitImage", "?ControlImage", "?ImportImage",
+        "?ExportImage", "?RunImage", "?InsertImage", "?CheckImage", "?ChangeImage", "?DeleteImage", "?RegionImage",
+        "?Cli_Zapisz", "?Cli_Anuluj", "?PrzeliczButton", "?ReadOnlyMode", "?Przeslona:1", "?Przeslona:2",
+        "?Przeslona:3"
+    };
+    r.miejsca = {{"?PrintButton", 2}, {"?Przeslona:3", 367}, {"?List", 287}};
+    r.tytul = "Deklaracja VAT-7K (9)";
+    r.teksty = {{"?VAT7:Liczba_195", "66. Zawiadomienie VAT-ZD"},
+                {"?Group196", "67. Liczba załączników VAT-ZD"},
+                {"?f567", "59. art. 119 ustawy"}};
+    r.sprawdz = [](host::ui::Window& w) { EXPECT_EQ(w.id("?VAT7:Liczba_122"), 0); };
+    return r;
+}
+
+}  // namespace vat7::test

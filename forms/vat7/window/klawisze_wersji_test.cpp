@@ -1,7 +1,8 @@
-// Each list's keys and the pre-posting buttons' captions per version, from the one table of
-// forms/okna, over every registered record of the family: the record has its row, the attachment
-// list's change key changes the file (the stored name read back) while the other one opens
-// nothing, and the payments, VAT-ZD and pre-posting lists report the row's keys.
+// Each list's keys and the pre-posting buttons' captions per version, over every registered record
+// of the family, against the keys each window is to take (klawisze_oczekiwane.h, written apart from
+// the table the windows read): the attachment list's change key changes the file (the stored name
+// read back) while the other one opens nothing, and the payments, VAT-ZD and pre-posting lists
+// report their keys.
 #include <algorithm>
 #include <cctype>
 #include <set>
@@ -9,6 +10,7 @@
 #include "forms/okna/klawisze.h"
 #include "forms/vat7/versions/registry.h"
 #include "forms/vat7/window/form_test.h"
+#include "forms/vat7/window/klawisze_oczekiwane.h"
 #include "host/test/zalaczniki.h"
 
 namespace {
@@ -21,16 +23,20 @@ namespace KEY = host::KEY;
 class KlawiszeWersjiTest : public FormTest {};
 
 // Every registered record of the family has its row in the table (a new version adds a row, not a
-// test line).
+// test line), and every one with lists its expected keys.
 TEST_F(KlawiszeWersjiTest, EveryRecordHasItsRow) {
-    for (const vat7::FormVersion* v : vat7::registeredVersions())
+    for (const vat7::FormVersion* v : vat7::registeredVersions()) {
         EXPECT_NE(okna::klawiszeWersji(v->id.procedureName), nullptr) << v->id.procedureName;
+        if (v->window && (v->features.payments || v->features.files)) {
+            EXPECT_NE(klawiszeOkna(v->id.procedureName), nullptr) << v->id.procedureName;
+        }
+    }
 }
 
 // The attachment list of every version with files: the row's change key asks for the file's new
 // name and stores it; the other change key (Enter where the row says Ctrl+Enter, and the other way
-// round) opens nothing. The lists' keys and the pre-posting buttons' captions and tool-tips are the
-// row's.
+// round) opens nothing. The payments and VAT-ZD lists take a double click, Shift+F10 and the right
+// button, never Enter; the pre-posting list Ctrl+8 always and Ctrl+9 where the window says so.
 TEST_F(KlawiszeWersjiTest, EachVersionsListsTakeTheKeysOfItsRow) {
     int zZalacznikami = 0;
     Long plik = 900;
@@ -39,7 +45,7 @@ TEST_F(KlawiszeWersjiTest, EachVersionsListsTakeTheKeysOfItsRow) {
         if (!v->window || !(v->features.payments || v->features.files)) continue;
         const std::string procedura(v->id.procedureName);
         SCOPED_TRACE(procedura);
-        const okna::KlawiszeWersji* wiersz = okna::klawiszeWersji(procedura);
+        const KlawiszeOkna* wiersz = klawiszeOkna(procedura);
         ASSERT_NE(wiersz, nullptr);
         const auto [r, okres] = okresWersji(*v);
         const Long id = zapisanaWersji(*v, r, okres);
@@ -47,27 +53,31 @@ TEST_F(KlawiszeWersjiTest, EachVersionsListsTakeTheKeysOfItsRow) {
         ++plik;
         host::test::dolaczPlik(plik, v->id.gidTyp, id);
         const bool pliki = v->features.files;
-        const std::string zmiana = wiersz->zmianaZalacznika == KEY::Enter ? "Enter" : "Ctrl+Enter";
-        const std::string inny = wiersz->zmianaZalacznika == KEY::Enter ? "Ctrl+Enter" : "Enter";
+        const std::string zmiana = wiersz->zmianaEnterem ? "Enter" : "Ctrl+Enter";
+        const std::string inny = wiersz->zmianaEnterem ? "Ctrl+Enter" : "Enter";
         otworzWersje(*v, id, [&](host::test::UiScript& s) {
             s.check([&](Window& w) {
-                auto klawisze = [&](const char* lista, std::span<const Long> oczekiwane) {
+                auto klawisze = [&](const char* lista) {
                     if (!w.find(lista)) return;
-                    for (Long k : {KEY::MouseLeft2, KEY::Enter, KEY::Shift + KEY::F10, KEY::MouseRight}) {
-                        const bool wRzedzie = std::find(oczekiwane.begin(), oczekiwane.end(), k) != oczekiwane.end();
-                        EXPECT_EQ(w.alerted(k, lista), wRzedzie) << lista << " " << host::ui::keyName(k);
-                    }
+                    for (Long k : {KEY::MouseLeft2, KEY::Shift + KEY::F10, KEY::MouseRight})
+                        EXPECT_TRUE(w.alerted(k, lista)) << lista << " " << host::ui::keyName(k);
+                    EXPECT_FALSE(w.alerted(KEY::Enter, lista)) << lista;
                 };
                 if (v->features.payments) {
-                    klawisze("?BrowseQueue", wiersz->platnosci);
-                    klawisze("?bqWierzyciel", wiersz->listyZD);
-                    klawisze("?bqWierzycielSumy", wiersz->listyZD);
-                    EXPECT_EQ(w.alerted(KEY::Ctrl + KEY::Digit0 + 9, "?List"), wiersz->cyfryPredekretow >= 9);
-                    EXPECT_TRUE(w.alerted(KEY::Ctrl + KEY::Digit0 + 8, "?List"));
-                    EXPECT_EQ(w.caption("?Insert"), wiersz->dodajPredekret.podpis);
-                    EXPECT_EQ(w.caption("?Change"), wiersz->zmienPredekret.podpis);
-                    EXPECT_EQ(w.tip("?Insert"), wiersz->dodajPredekret.podpowiedz);
-                    EXPECT_EQ(w.tip("?Change"), wiersz->zmienPredekret.podpowiedz);
+                    klawisze("?BrowseQueue");
+                    klawisze("?bqWierzyciel");
+                    klawisze("?bqWierzycielSumy");
+                    EXPECT_EQ(w.alerted(KEY::Ctrl + KEY::Digit0 + 9, "?List"), wiersz->ctrl9);
+                    for (Long c = 1; c <= 9; ++c) {
+                        if (c < 9) {
+                            EXPECT_TRUE(w.alerted(KEY::Ctrl + KEY::Digit0 + c, "?List")) << c;
+                        }
+                        EXPECT_TRUE(w.alerted(KEY::Ctrl + KEY::Shift + KEY::Digit0 + c, "?List")) << c;
+                    }
+                    EXPECT_EQ(w.caption("?Insert"), wiersz->dodaj);
+                    EXPECT_EQ(w.caption("?Change"), wiersz->zmien);
+                    EXPECT_EQ(w.tip("?Insert"), wiersz->dodajPodpowiedz);
+                    EXPECT_EQ(w.tip("?Change"), wiersz->zmienPodpowiedz);
                 }
                 EXPECT_EQ(w.find("?ImageBrowseQueue") != nullptr, pliki);
             });

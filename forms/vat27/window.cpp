@@ -404,7 +404,12 @@ void Vat27Model::pokaz(SummaryForm& s) {
         kor ? s.w.unhide(c) : s.w.hide(c);
     kolumnyKwot(s.w, "?BrowseDostawy", szerokosciDostaw);
     kolumnyKwot(s.w, "?BrowseUslugi", szerokosciUslug);
-    if (f.grupowany()) {
+    if (!f.grupowany()) {
+        // The totals below the lists take two more rows in a correction ("Było", "Różnica").
+        if (const auto* arkusz = s.w.find("?CurrentTab"); arkusz && arkusz->h > 70)
+            for (auto l : {"?BrowseDostawy", "?BrowseUslugi"})
+                if (auto* c = s.w.find(l)) c->h = arkusz->h - (kor ? 70 : 50);
+    } else {
         // A correction's totals show "Było" and "Różnica" too: its lists keep more of the sheet free.
         static const std::string grupy[] = {"?BrowseDostawy", "?BrowseUslugi"};
         static const std::string szczegoly[] = {"?BrowseDostawyDet", "?BrowseQueue:UslugiRODet"};

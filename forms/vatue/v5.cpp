@@ -39,6 +39,8 @@ constexpr HeaderItem UeHeader[] = {
 
 // The group lists sort on their country code after every reload: the supplies and the services
 // descending, the acquisitions ascending (the saved positions keep the computation's order).
+// Every part counts its sheets from the rows past the twelfth the main form holds: part C as D
+// and E, where the older form took 7 off its row count (nothing in the official sheet backs that).
 constexpr summary::SectionDef UeSections[] = {
     {'C', 1001, 6000, true, 309, 310, {13, 0, 59, 1}, Source::SheetsA, false, {}, true, true},
     {'D', 6001, 11000, true, 311, 312, {13, 0, 59, 1}, Source::SheetsB, false, {}, true, false},

@@ -1045,6 +1045,8 @@ bool SummaryForm::ZamknijOkno() {
     wm_.FinishWindow(oknoOtwarte && w.isOpen());
     if (oknoOtwarte) host::POPUPWYCZYSCKOLEJKEKONTROLEK(idProcedury);
     pm_.Zakonczenie();
+    // A window that saved anything answers completed, a pinned one that went on to a new
+    // declaration too: the list reads its rows again and shows what was saved.
     if (liczbaZapisow > 0) {
         odpowiedz = host::response::Completed;
         if (zInnegoWatku) (void)host::PowiadomStartera(desc.procedureName, host::przekazanie::Zapisano);

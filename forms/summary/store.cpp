@@ -65,6 +65,8 @@ bool zapiszDeklaracje(const ZapisDeklaracji& z, std::string& blad) {
         fm.RestoreWatch(watekPrzed);  // the stored row is again the one this station read
         return false;
     };
+    // A unit that cannot start writes nothing and says so: a save that returned without a word
+    // would look done.
     if (!tx.begun()) return nieudany(1012, "PodNag", {});
     if (z.sprawdz && !z.sprawdz()) return nieudany(0, {}, {});
     const int usuniete =
@@ -74,6 +76,8 @@ bool zapiszDeklaracje(const ZapisDeklaracji& z, std::string& blad) {
             : host::db::runSqlParams(z.usun, {std::int64_t(p.GIDTyp), std::int64_t(p.GIDNumer)});
     if (usuniete != 0) {
         blad = host::db::POBIERZBLADADO();
+        // One order of the texts for every summary version: the table, the declaration, the
+        // place ("DELETE"), the driver's text last.
         host::HYKERR(120, "PodElem", host::GID2NORM(Gid{p.GIDTyp, p.GIDFirma, p.GIDNumer, 0}), "DELETE", blad);
         return nieudany(0, {}, {});
     }
@@ -411,7 +415,11 @@ Step SummaryData::ZapiszFormularz() {
     // Otherwise every row below the call-off stock pairs (kept by their own writes); a version
     // without them, every row.
     else if (v_->features.callOffStock) z.ponizej = v_->callOffStock.firstItem;
-    z.wstawienie = ZadanieWejsciowe == 1;
+    // The operator who entered the declaration is the saving one only for a new declaration: a
+    // VAT-UE/UEK insert window whose period search took over a stored one saves it as a change
+    // (its own entering operator stays); the VAT-27 forms go by the request their window opened with.
+    const bool rodzinaUe = v_->id.family == Family::VatUe || v_->id.family == Family::VatUek;
+    z.wstawienie = (rodzinaUe ? Zadanie : ZadanieWejsciowe) == 1;
     z.statusPrzyWczytaniu = StatusPrzyWczytaniu;
     z.stempelZawsze = correction() && v_->features.correctionStampsEverySave;
     z.anulowanaBezZatwierdzajacego = !v_->features.cancelledKeepsApprover;
@@ -430,6 +438,8 @@ Step SummaryData::ZapiszFormularz() {
         bool ok = true;
         auto pisz = [&](const Element& e) { ok = ok && zapisz(element(e)); };
         const WartosciNaglowka naglowek = wartosciNaglowka();
+        // The header items in the record's catalogue order (a derived version's, not its form's
+        // box order), the sending rows, then the sections: every reader orders the rows by item.
         for (const auto& h : v_->header)
             if (h.written && naglowekDlaRodzaju(h)) {
                 auto x = wartoscNaglowka(h, p, naglowek);

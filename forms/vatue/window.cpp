@@ -365,6 +365,8 @@ Step SummaryModel::zmienOkres(bool edytowana) {
 
 Step SummaryModel::oblicz() { return nowaZawartosc(d.ObliczFormularz()); }
 
+// The shell asks the save hook before this writes anything (header and rows in one unit): a
+// refusal leaves the stored declaration as it was, where writing first would have stored its rows.
 Step SummaryModel::zapisz() { return d.ZapiszFormularz(); }
 
 Step SummaryModel::usunNowa() { return d.UsunNaglowek(); }
@@ -1027,7 +1029,7 @@ const summary::window::WindowDesc Uek2Desc{.title = "Informacja VAT-UEK (2)", .p
 // The oldest windows number their attachment arrows one lower.
 const summary::window::WindowDesc Ue1Desc{.title = "Informacja VAT-UE (1)", .procedureName = "VAT_UE",
                                           .procedureId = 8631, .layout = &Ue1Window, .dispatch = UeCommonRows,
-                                          .arrowDown = "DownButtonDaneBinarneFEQ:15",
+                                          .officeList = "LISTAURZEDOW", .arrowDown = "DownButtonDaneBinarneFEQ:15",
                                           .arrowUp = "UpButtonDaneBinarneFEQ:15", .anchors = KotwiceUE,
                                           .sectionLists = ListySekcji};
 const summary::window::WindowDesc Uek1Desc{.title = "Informacja VAT-UEK (1)", .procedureName = "VAT_UEK",

@@ -15,6 +15,7 @@
 #include "host/rt/date.h"
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
+#include "host/svc/callbacks.h"
 #include "host/svc/config.h"
 #include "host/svc/global_request.h"
 #include "host/svc/messages.h"
@@ -66,6 +67,8 @@ void ListaPozycjiVatZD::PoOtwarciu(host::ui::Window& w, Long idProcedury) {
     otwarta = true;
     if (auto f = w.listFormat(LISTCONTROL)) w.setFormat(LISTCONTROL, host::FormatZUstawionymiKwotami(f->text()));
     host::USTAWLISTE(idProcedury, NumerListy, host::Grupa_konfiguracji().OperatorNumer, LISTCONTROL, &zebra, &kolor1, &kolor2);
+    // The extensions learn which list's rows the user marks.
+    host::CALLBACKSETQUEUEMARKED(idProcedury, LISTCONTROL, Long(host::THREAD()), nullptr, 0);
     Posortuj();
 }
 
@@ -699,9 +702,14 @@ constexpr Row ZdRows[] = {
 
 }  // namespace
 
+// The tables the notification opens before its window: the operators (its three operator texts)
+// and the headers.
+constexpr std::string_view TabeleZD[] = {"OpeKarty", "PodNag"};
+
 // The notification starts in its heading, which passes the focus to the creditor's check.
 const summary::window::WindowDesc ZdDesc{.title = "Zawiadomienie VAT-ZD", .procedureName = "VATZD_2", .procedureId = 8689,
-                                         .layout = &ZdWindow, .dispatch = ZdRows, .firstControl = "?PROMPTNaglowek"};
+                                         .layout = &ZdWindow, .dispatch = ZdRows, .tables = TabeleZD,
+                                         .ribbonTab = false, .firstControl = "?PROMPTNaglowek"};
 
 }  // namespace vatzd
 

@@ -20,6 +20,7 @@
 #include "host/svc/global_request.h"
 #include "host/svc/vat_registers.h"
 #include "host/svc/test_support.h"
+#include "host/test/control_list.h"
 #include "host/test/station_scripts.h"
 #include "host/test/ui_script.h"
 #include "host/ui/window_manager.h"
@@ -92,6 +93,34 @@ TEST_F(VatZdOkno, WindowHasItsControlsByTheirIds) {
                                                        {60, "?btnPrzelczVATZD"}, {66, "?GroupZDPodsumowanie"},
                                                        {75, "?TABDluznik"},     {78, "?Cli_Zapisz"},     {82, "?SqlButton"}};
     for (auto [n, e] : ids) EXPECT_EQ(l[n - 1], e) << n;
+}
+
+// What the extensions are told as the window opens: its 82 controls, 1 to 82 by label, and nothing
+// else (the notification has no attachments pane, so no attachment arrows), and the positions
+// list (43) whose marked rows they may read.
+TEST_F(VatZdOkno, ExtensionsGetTheWindowsControlsAndItsMarkedList) {
+    host::test::KolejkaKontrolek kolejka;
+    host::svc::clearCallbackCalls();
+    host::test::UiScript s;
+    s.in("VATZD_2").press("?Cli_Anuluj");
+    otworz(host::request::Insert, 2021, 3);
+    EXPECT_EQ(s.pending(), 0u);
+    ASSERT_EQ(kolejka.wpisy.size(), 82u);
+    std::vector<std::string> l;
+    for (const auto& c : summary::window::windowDefOf(vatzd::ZdDesc).controls)
+        if (c.type != host::ui::ControlType::End) l.push_back(c.label);
+    for (std::size_t i = 0; i < kolejka.wpisy.size(); ++i) {
+        EXPECT_EQ(kolejka.wpisy[i].second, Long(i + 1));
+        EXPECT_EQ(kolejka.wpisy[i].first, l[i]) << i + 1;
+    }
+    long zaznaczone = 0;
+    for (const auto& c : host::svc::callbackCalls())
+        if (c.name == "CALLBACKSETQUEUEMARKED") {
+            ++zaznaczone;
+            EXPECT_EQ(c.procedureId, 8689);
+            EXPECT_EQ(c.action, 43);
+        }
+    EXPECT_EQ(zaznaczone, 1);
 }
 
 // New from the list's period: linked through the popup to the month's open VAT-7, positions

@@ -430,6 +430,9 @@ bool SummaryForm::OtworzOkno() {
         const bool haki = !m.wlasneHaki();
         // A pinned window's next new declaration starts from the header as the window got it.
         wzorNaglowka = host::db::OPODNAG().SaveBuffer();
+        // The extensions are asked before the form primes its header: one order for every summary
+        // form, whose priming may search its period and take over a stored declaration (the
+        // VAT-ZD's own order primes first; its hook then sees the identity the list handed over).
         if (haki && host::CALLBACKBEFOREINIT(1, identyfikator(), idProcedury) == 0) return ZamknijOkno();
         const Step s = m.przygotujNowa();
         if (haki) host::CALLBACKAFTERINIT(1, identyfikator(), idProcedury, s == Step::GoOn ? 1 : 0);
@@ -527,9 +530,12 @@ void SummaryForm::ZarejestrujKontrolki() {
         if (n > zadeklarowane) break;
         host::DODAJKONTROLKEDOKOLEJKI(q, n, w.find(n)->label);
     }
-    // The attachment arrows are created after the registry: their numbers are still 0 here.
-    host::DODAJKONTROLKEDOKOLEJKI(q, 0, std::string(desc.arrowDown));
-    host::DODAJKONTROLKEDOKOLEJKI(q, 0, std::string(desc.arrowUp));
+    // The attachment arrows are created after the registry: their numbers are still 0 here. A
+    // window without the attachments pane (the VAT-ZD notification) has no arrows to name.
+    if (maZalaczniki()) {
+        host::DODAJKONTROLKEDOKOLEJKI(q, 0, std::string(desc.arrowDown));
+        host::DODAJKONTROLKEDOKOLEJKI(q, 0, std::string(desc.arrowUp));
+    }
     haki.ControlIds(&q);
     host::SUBCLASSCONTROLS(q);
     if (host::LSUBCLASSUJ) w.setProp(Long(0), Long(31844), "0");
@@ -950,6 +956,9 @@ void SummaryForm::Analiza::AfterWindowOpening() {
 Byte SummaryForm::Analiza::ObliczParametry() {
     const Byte r = SQLButtonClass::ObliczParametry();
     if (!r) return 0;
+    // Every summary form hands the report the declaration's whole identity, the VAT-ZD
+    // notification too (whose own condition names the number alone): the number is the key, so
+    // both select the same row, and one condition serves every form's reports.
     POSQLMANAGER->condition1 = f_.filtrDeklaracji();
     POSQLMANAGER->condition2 = "''";
     POSQLMANAGER->condition3 = "''";
@@ -967,6 +976,10 @@ Byte SummaryForm::Analiza::PrzygotujRaport() {
 void SummaryForm::UstawChrom() {
     wm_.ZarejestrujKontrolke(wydruk);
     wm_.ZarejestrujKontrolke(analiza);
+    if (!desc.ribbonTab) {
+        if (!host::G_DONTUSERIBBON || host::G_USEVTDOCKEDTOOLBAR) w.hide("?TOOLBAR1");
+        return;
+    }
     wstega.Init();
     if (!wstega.DISABLED) {
         wstega.BuildRibbon();
@@ -1050,6 +1063,8 @@ bool SummaryForm::ZamknijOkno() {
     wm_.FinishWindow(oknoOtwarte && w.isOpen());
     if (oknoOtwarte) host::POPUPWYCZYSCKOLEJKEKONTROLEK(idProcedury);
     pm_.Zakonczenie();
+    // A window that saved anything answers completed, a pinned one that went on to a new
+    // declaration too: the list reads its rows again and shows what was saved.
     if (liczbaZapisow > 0) {
         odpowiedz = host::response::Completed;
         if (zInnegoWatku) (void)host::PowiadomStartera(desc.procedureName, host::przekazanie::Zapisano);

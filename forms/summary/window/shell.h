@@ -103,6 +103,9 @@ struct WindowDesc {
     // The question a close of a changed declaration asks: the error manager's save question (1213)
     // when 0, else this standard warning.
     Long closeWarning = 0;
+    // The window mirrors its tool bar in a ribbon tab of its own; without one (the VAT-ZD
+    // notification) the tool bar only goes while the host shows its ribbon or its docked tool bar.
+    bool ribbonTab = true;
     // The control the user starts in once the window is open, when the window manager remembers
     // none (a prompt: the control after it that takes input): the window's first field, else its
     // opening prompt.

@@ -25,8 +25,15 @@ void Raport::ReportRuns(const std::vector<Run>& runs) {
             }
             continue;
         }
-        // Repeated rows are judged by their mean, a single run by itself.
-        if (r.run_type != Run::RT_Aggregate && r.repetitions > 1) continue;
+        // Repeated rows are judged by their mean, a single run by itself; a repeated row that
+        // failed has no mean (the library aggregates only the repetitions that did not), so its
+        // first failed repetition stands for it.
+        if (r.run_type != Run::RT_Aggregate && r.repetitions > 1) {
+            if (!r.error_occurred) continue;
+            bool znany = false;
+            for (const Wiersz& w : wiersze_) znany = znany || w.nazwa == r.run_name.str();
+            if (znany) continue;
+        }
         Wiersz w;
         w.nazwa = r.run_name.str();
         if (r.error_occurred) w.blad = r.error_message;

@@ -2,10 +2,12 @@
 // The targets rows set themselves: a row with a counter "max_X" beside its counter "X" (a ratio
 // to its baseline, a growth between two sizes) fails the run when its X is above that. The display
 // reporter is wrapped, so that the run also ends with every row's ratio (the mean over its
-// repetitions) and the rows past their targets or failed, and the program's status tells whether
-// there were any.
+// repetitions, and their spread: the lowest and the highest where the row computes them, the
+// median, the coefficient of variation) and the rows past their targets or failed, and the
+// program's status tells whether there were any.
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -26,6 +28,8 @@ private:
     struct Wiersz {
         std::string nazwa;
         std::vector<std::pair<std::string, double>> liczniki;  // the ratios and growths, with their targets
+        // Of a repeated row, per counter the spread of its repetitions: "min", "median", "max", "cv".
+        std::map<std::string, std::map<std::string, double>> rozrzut;
         std::string blad;
         bool przekroczony = false;
     };

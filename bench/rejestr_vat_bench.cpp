@@ -1,8 +1,9 @@
 // The VAT register window's paged query on a generated register of 10^6 documents (trade purchases
 // with corrections, customs documents and sales; one to three VAT lines with a settlement line
-// each; four purchase and two sales registers over two years), next to the plain baseline in the
-// same run. The window's query is the tab by number for all purchase registers over the whole
-// period (kind 0 defaults, period "Okres"), pages of 3,000 rows built into list rows, totals off:
+// each; four purchase and two sales registers over two years), each row measured beside the plain
+// baseline in the same repetition. The window's query is the tab by number for all purchase
+// registers over the whole period (kind 0 defaults, period "Okres"), pages of 3,000 rows built
+// into list rows, totals off:
 //   Rejestr_Bazowa          the plain indexed SELECT of the first page: one hand-written statement
 //                           reading each register's headers through the index of the order with
 //                           LIMIT and joining only those documents' VAT and settlement lines;
@@ -15,9 +16,13 @@
 //                           page's values read a few hundred documents of a type a statement);
 // Each case makes one untimed call before the timed ones, as a list open in the window has (the
 // first call of a new list also pays for its first memory: Rejestr_NaPoczatek_NowaLista), and
-// checks that the list then holds the documents in the plain query's order. Target for every row
-// above: within 2x of Rejestr_Bazowa (the counter "ratio", and "ratio_cpu" of the process's CPU
-// time, which a loaded machine disturbs less); the run fails when a row is past it (bench/cele.h).
+// checks that the list then holds the documents in the plain query's order. Every iteration of a
+// row also times the baseline's statement, the two in turns (Naprzemiennie), so that the ratio of
+// a repetition compares calls made under the same load and caches; Rejestr_Bazowa times the
+// statement alone and checks its rows. Target for every row above: within 2x of the baseline (the
+// counter "ratio", the mean over the repetitions, and "ratio_cpu" of the process's CPU time, which
+// a loaded machine disturbs less; "base_ms" the baseline's time beside it); the run fails when a
+// row is past it, and prints each ratio's spread over the repetitions (bench/cele.h).
 // Without a target, the first page over the full FROM (Rejestr_PelnyFrom_NaPoczatek, the page read
 // as before it took its own shape). And the growth: Rejestr_Wzrost_NaPoczatek and
 // Rejestr_Wzrost_StronaWDol/50, the first page and a page down from the middle on a register a
@@ -38,91 +43,94 @@ namespace {
 
 using namespace rejestr_bench;
 
-Bazowa bazowaNumeru;
+// The baseline's statement. Each arm reads its headers in the list's order through KeyRejestr,
+// cut at a page; only their lines and names are joined; one row per document with what the list
+// shows of it (register, numbers, document number, counterparty, net, VAT, gross).
+const std::string& sqlBazowej() {
+    static const std::string sql = [] {
+        const std::string galaz =
+            "SELECT * FROM (SELECT {p}_VatRejestr r, {p}_VatRok y, {p}_VatMiesiac m, {p}_VatNumer v, {p}_GIDTyp t,"
+            " {p}_GIDNumer g, {s} s, {p}_{n}Typ tt, {p}_{n}Numer tn, {p}_{n}Rok tr, {p}_{n}Seria ts, {p}_{n}Miesiac tm,"
+            " {p}_KnANumer k FROM HYK.{t} WHERE {p}_VatTyp = 1 ORDER BY r, y, m, v, t, g LIMIT " +
+            std::to_string(NaStronie) + ")";
+        auto arm = [&](const char* p, const char* t, const char* spi, const char* n) {
+            std::string s = galaz;
+            for (std::size_t at; (at = s.find("{p}")) != std::string::npos;) s.replace(at, 3, p);
+            for (std::size_t at; (at = s.find("{n}")) != std::string::npos;) s.replace(at, 3, n);
+            s.replace(s.find("{s}"), 3, spi);
+            s.replace(s.find("{t}"), 3, t);
+            return s;
+        };
+        return "SELECT h.r, h.v, h.t, h.g, HYK.NumerDokumentu(h.t, h.s, h.tt, h.tn, h.tr, h.ts, h.tm), a.KnA_Akronim,"
+               " SUM(s.TSV_NettoP + s.TSV_NettoR), SUM(s.TSV_VatP + s.TSV_VatR),"
+               " SUM(s.TSV_NettoP + s.TSV_NettoR + s.TSV_VatP + s.TSV_VatR) FROM (" +
+               arm("TRN", "TraNag", "TRN_SpiTyp", "TrN") + " UNION ALL " + arm("SAN", "SadNag", "0", "SaN") +
+               ") h JOIN HYK.TraVat v ON v.TRV_GIDTyp = h.t AND v.TRV_GIDNumer = h.g JOIN HYK.TraSVat s ON"
+               " s.TSV_GIDTyp = v.TRV_GIDTyp AND s.TSV_GIDNumer = v.TRV_GIDNumer AND s.TSV_GIDLp = v.TRV_GIDLp"
+               " LEFT JOIN HYK.KntAdresy a ON a.KnA_GIDNumer = h.k"
+               " GROUP BY h.r, h.y, h.m, h.v, h.t, h.g ORDER BY h.r, h.y, h.m, h.v, h.t, h.g LIMIT " +
+               std::to_string(NaStronie);
+    }();
+    return sql;
+}
 
+// The baseline's page: its documents, in its order.
+std::vector<std::pair<Long, Long>> stronaBazowa() {
+    std::vector<std::pair<Long, Long>> wiersze;
+    host::db::runSqlParams(sqlBazowej(), {}, [&](const std::vector<host::Value>& r) {
+        wiersze.emplace_back(Long(host::valueInt(r[2])), Long(host::valueInt(r[3])));
+    });
+    return wiersze;
+}
+
+// Every row below measures the baseline beside itself (Naprzemiennie).
+Naprzemiennie zBazowa() {
+    return Naprzemiennie([] { (void)stronaBazowa(); });
+}
+
+// The baseline alone: its time, and that it returns the rows of the window's first page, in its
+// order.
 void bazowa(benchmark::State& state) {
     zbuduj();
-    const auto& kolejnosc = rejestr_bench::kolejnosc();
-    // Each arm reads its headers in the list's order through KeyRejestr, cut at a page; only their
-    // lines and names are joined; one row per document with what the list shows of it (register,
-    // numbers, document number, counterparty, net, VAT, gross).
-    const std::string galaz =
-        "SELECT * FROM (SELECT {p}_VatRejestr r, {p}_VatRok y, {p}_VatMiesiac m, {p}_VatNumer v, {p}_GIDTyp t,"
-        " {p}_GIDNumer g, {s} s, {p}_{n}Typ tt, {p}_{n}Numer tn, {p}_{n}Rok tr, {p}_{n}Seria ts, {p}_{n}Miesiac tm,"
-        " {p}_KnANumer k FROM HYK.{t} WHERE {p}_VatTyp = 1 ORDER BY r, y, m, v, t, g LIMIT " +
-        std::to_string(NaStronie) + ")";
-    auto arm = [&](const char* p, const char* t, const char* spi, const char* n) {
-        std::string s = galaz;
-        for (std::size_t at; (at = s.find("{p}")) != std::string::npos;) s.replace(at, 3, p);
-        for (std::size_t at; (at = s.find("{n}")) != std::string::npos;) s.replace(at, 3, n);
-        s.replace(s.find("{s}"), 3, spi);
-        s.replace(s.find("{t}"), 3, t);
-        return s;
-    };
-    const std::string sql =
-        "SELECT h.r, h.v, h.t, h.g, HYK.NumerDokumentu(h.t, h.s, h.tt, h.tn, h.tr, h.ts, h.tm), a.KnA_Akronim,"
-        " SUM(s.TSV_NettoP + s.TSV_NettoR), SUM(s.TSV_VatP + s.TSV_VatR),"
-        " SUM(s.TSV_NettoP + s.TSV_NettoR + s.TSV_VatP + s.TSV_VatR) FROM (" +
-        arm("TRN", "TraNag", "TRN_SpiTyp", "TrN") + " UNION ALL " + arm("SAN", "SadNag", "0", "SaN") +
-        ") h JOIN HYK.TraVat v ON v.TRV_GIDTyp = h.t AND v.TRV_GIDNumer = h.g JOIN HYK.TraSVat s ON"
-        " s.TSV_GIDTyp = v.TRV_GIDTyp AND s.TSV_GIDNumer = v.TRV_GIDNumer AND s.TSV_GIDLp = v.TRV_GIDLp"
-        " LEFT JOIN HYK.KntAdresy a ON a.KnA_GIDNumer = h.k"
-        " GROUP BY h.r, h.y, h.m, h.v, h.t, h.g ORDER BY h.r, h.y, h.m, h.v, h.t, h.g LIMIT " +
-        std::to_string(NaStronie);
-    std::vector<std::pair<Long, Long>> wiersze;
-    double suma = 0, sumaCpu = 0;
-    long long n = 0;
-    host::db::runSqlParams(sql, {}, {});  // one untimed run first, as for the list below
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        const double c0 = cpuMs();
-        wiersze.clear();
-        host::db::runSqlParams(sql, {}, [&](const std::vector<host::Value>& r) {
-            wiersze.emplace_back(Long(host::valueInt(r[2])), Long(host::valueInt(r[3])));
-        });
-        sumaCpu += cpuMs() - c0;
-        suma += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-        ++n;
-    }
-    // The baseline returns the rows of the window's first page, in its order.
-    if (wiersze != std::vector<std::pair<Long, Long>>(kolejnosc.begin(), kolejnosc.begin() + NaStronie))
+    std::vector<std::pair<Long, Long>> wiersze = stronaBazowa();  // one untimed run first, as for the list below
+    for (auto _ : state) wiersze = stronaBazowa();
+    if (wiersze != std::vector<std::pair<Long, Long>>(kolejnosc().begin(), kolejnosc().begin() + NaStronie))
         return state.SkipWithError("the baseline's rows differ from the list's");
-    bazowaNumeru.suma += suma;
-    bazowaNumeru.sumaCpu += sumaCpu;
-    bazowaNumeru.n += n;
     state.counters["rows"] = double(wiersze.size());
 }
 
 // The pages the growth rows compare: the first one and a page down from the middle, at the full
 // size (their mean times over all runs).
-Bazowa pelnyNaPoczatek, pelnaStronaWDol;
+Pomiar pelnyNaPoczatek, pelnaStronaWDol;
 
 // A page read at a register of `dokumenty` documents: its time beside the baseline's at the full
 // size, or at a smaller register (`pelny`: that page's time at the full size) its growth.
-void wynikStrony(benchmark::State& state, const Pomiar& p, std::size_t wiersze, Bazowa& pelny, long long dokumenty) {
+void wynikStrony(benchmark::State& state, const Naprzemiennie& m, std::size_t wiersze, Pomiar& pelny,
+                 long long dokumenty) {
     if (dokumenty == Dokumenty) {
-        p.wynik(state, wiersze, bazowaNumeru);
-        pelny.suma += p.suma, pelny.sumaCpu += p.sumaCpu, pelny.n += p.n;
+        m.wynik(state, wiersze);
+        pelny.dodaj(m.wiersz());
         return;
     }
     if (pelny.n == 0) return state.SkipWithError("the page at the full size was not measured in this run");
     state.counters["rows"] = double(wiersze);
     state.counters["documents"] = double(dokumenty);
-    if (p.ms() > 0 && pelny.ms() > 0) state.counters["growth"] = pelny.ms() / p.ms();
+    if (m.wiersz().ms() > 0 && pelny.ms() > 0) state.counters["growth"] = pelny.ms() / m.wiersz().ms();
     state.counters["max_growth"] = CelWzrostu;
 }
 
 void naPoczatek(benchmark::State& state, long long dokumenty) {
     zbuduj(dokumenty);
     Lista l;
-    Pomiar p;
     (void)l.e.NaPoczatek();  // one untimed call first
+    Naprzemiennie m = zBazowa();
     for (auto _ : state)
-        if (p([&] { return l.e.NaPoczatek(); }) != 0) return state.SkipWithError("first page failed");
+        if (!m(state, [&](Pomiar& p) { return p([&] { return l.e.NaPoczatek(); }) != 0 ? "first page failed" : nullptr; }))
+            return;
     if (l.q[0].GIDNumer != kolejnosc()[0].second || l.q.records() != std::size_t(NaStronie) || !wKolejnosci(l.q))
         return state.SkipWithError("the first page's rows differ from the baseline's");
     pokazPlan(l.e.OstatnieZapytanie().sql, l.e.OstatnieZapytanie().params);
-    wynikStrony(state, p, l.q.records(), pelnyNaPoczatek, dokumenty);
+    wynikStrony(state, m, l.q.records(), pelnyNaPoczatek, dokumenty);
 }
 
 // A page down from the last row (up from the first) of a page loaded at a share of the list.
@@ -130,71 +138,77 @@ void strona(benchmark::State& state, bool wDol, long long dokumenty) {
     zbuduj(dokumenty);
     Lista l;
     const double udzial = double(state.range(0)) / 100;
-    Pomiar p;
     if (l.od(udzial)) {  // one untimed move first
         l.e.ListaPozycjaKursora = wDol ? Long(l.q.records()) : 1;
         (void)(wDol ? l.e.StronaWDol() : l.e.StronaWGore());
     }
-    for (auto _ : state) {
-        state.PauseTiming();
-        if (!l.od(udzial)) return state.SkipWithError("load from the row failed");
-        l.e.ListaPozycjaKursora = wDol ? Long(l.q.records()) : 1;
-        state.ResumeTiming();
-        if (const Long rc = p([&] { return wDol ? l.e.StronaWDol() : l.e.StronaWGore(); }); rc != 0 && rc != 2)
-            return state.SkipWithError("page move failed");
-    }
+    Naprzemiennie m = zBazowa();
+    for (auto _ : state)
+        if (!m(state, [&](Pomiar& p) -> const char* {
+                state.PauseTiming();
+                if (!l.od(udzial)) return "load from the row failed";
+                l.e.ListaPozycjaKursora = wDol ? Long(l.q.records()) : 1;
+                state.ResumeTiming();
+                const Long rc = p([&] { return wDol ? l.e.StronaWDol() : l.e.StronaWGore(); });
+                return rc != 0 && rc != 2 ? "page move failed" : nullptr;
+            }))
+            return;
     if (!wKolejnosci(l.q)) return state.SkipWithError("the list's rows after the move differ from the baseline's");
-    if (!wDol || udzial != 0.5) return p.wynik(state, std::size_t(l.e.PodajIleOstatnioZaladowano()), bazowaNumeru);
-    wynikStrony(state, p, std::size_t(l.e.PodajIleOstatnioZaladowano()), pelnaStronaWDol, dokumenty);
+    if (!wDol || udzial != 0.5) return m.wynik(state, std::size_t(l.e.PodajIleOstatnioZaladowano()));
+    wynikStrony(state, m, std::size_t(l.e.PodajIleOstatnioZaladowano()), pelnaStronaWDol, dokumenty);
 }
 
 // The first page of a list just opened (its first call).
 void naPoczatekZimny(benchmark::State& state) {
     zbuduj();
-    Pomiar p;
     std::size_t wiersze = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto l = std::make_unique<Lista>();
-        state.ResumeTiming();
-        if (p([&] { return l->e.NaPoczatek(); }) != 0) return state.SkipWithError("first page failed");
-        wiersze = l->q.records();
-        if (!wKolejnosci(l->q)) return state.SkipWithError("the first page's rows differ from the baseline's");
-    }
-    p.wynik(state, wiersze, bazowaNumeru);
+    Naprzemiennie m = zBazowa();
+    for (auto _ : state)
+        if (!m(state, [&](Pomiar& p) -> const char* {
+                state.PauseTiming();
+                auto l = std::make_unique<Lista>();
+                state.ResumeTiming();
+                if (p([&] { return l->e.NaPoczatek(); }) != 0) return "first page failed";
+                wiersze = l->q.records();
+                return wKolejnosci(l->q) ? nullptr : "the first page's rows differ from the baseline's";
+            }))
+            return;
+    m.wynik(state, wiersze);
 }
 
 void naKoniec(benchmark::State& state) {
     zbuduj();
     Lista l;
-    Pomiar p;
     (void)l.e.NaKoniec();
+    Naprzemiennie m = zBazowa();
     for (auto _ : state)
-        if (p([&] { return l.e.NaKoniec(); }) != 0) return state.SkipWithError("last page failed");
+        if (!m(state, [&](Pomiar& p) { return p([&] { return l.e.NaKoniec(); }) != 0 ? "last page failed" : nullptr; }))
+            return;
     if (l.q[l.q.records() - 1].GIDNumer != kolejnosc().back().second || !wKolejnosci(l.q))
         return state.SkipWithError("the last page's rows differ from the baseline's last ones");
-    p.wynik(state, l.q.records(), bazowaNumeru);
+    m.wynik(state, l.q.records());
 }
 
 void znajdz(benchmark::State& state) {
     zbuduj();
     Lista l;
-    Pomiar p;
     (void)l.od(0.5);
+    Naprzemiennie m = zBazowa();
     for (auto _ : state)
-        if (!p([&] { return l.od(0.5); })) return state.SkipWithError("find failed");
+        if (!m(state, [&](Pomiar& p) { return p([&] { return l.od(0.5); }) ? nullptr : "find failed"; })) return;
     if (!wKolejnosci(l.q)) return state.SkipWithError("the rows loaded from the found one differ from the baseline's");
-    p.wynik(state, l.q.records(), bazowaNumeru);
+    m.wynik(state, l.q.records());
 }
 
 void inny(benchmark::State& state, Byte tab, const char* naglowek, bool pelnyFrom) {
     zbuduj();
     Lista l(tab, naglowek, pelnyFrom);
-    Pomiar p;
     (void)l.e.NaPoczatek();
+    Naprzemiennie m = zBazowa();
     for (auto _ : state)
-        if (p([&] { return l.e.NaPoczatek(); }) != 0) return state.SkipWithError("first page failed");
-    p.wynik(state, l.q.records(), bazowaNumeru, pelnyFrom ? 0 : CelStosunku);
+        if (!m(state, [&](Pomiar& p) { return p([&] { return l.e.NaPoczatek(); }) != 0 ? "first page failed" : nullptr; }))
+            return;
+    m.wynik(state, l.q.records(), pelnyFrom ? 0 : CelStosunku);
 }
 
 // The first page with two user-defined columns of the list's variant (defined for this case only).
@@ -216,13 +230,14 @@ void kolumnyUzytkownika(benchmark::State& state) {
     }
     {
         Lista l;
-        Pomiar p;
         (void)l.e.NaPoczatek();
+        Naprzemiennie m = zBazowa();
         for (auto _ : state)
-            if (p([&] { return l.e.NaPoczatek(); }) != 0) return state.SkipWithError("first page failed");
+            if (!m(state, [&](Pomiar& p) { return p([&] { return l.e.NaPoczatek(); }) != 0 ? "first page failed" : nullptr; }))
+                return;
         if (l.q[0].PolaUzytkownika.size() != 2 || l.q[0].PolaUzytkownika[1] != std::to_string(kolejnosc()[0].second))
             return state.SkipWithError("the rows lack their columns' values");
-        p.wynik(state, l.q.records(), bazowaNumeru);
+        m.wynik(state, l.q.records());
     }
     for (Short i = 1; i <= lp; ++i) k.Remove(1, i);
 }
@@ -230,19 +245,18 @@ void kolumnyUzytkownika(benchmark::State& state) {
 const bool zarejestrowane = [] {
     using benchmark::RegisterBenchmark;
     RegisterBenchmark("Rejestr_Bazowa", bazowa)->Unit(benchmark::kMillisecond);
-    RegisterBenchmark("Rejestr_NaPoczatek", naPoczatek, Dokumenty)->Unit(benchmark::kMillisecond);
-    RegisterBenchmark("Rejestr_NaPoczatek_NowaLista", naPoczatekZimny)->Unit(benchmark::kMillisecond);
-    RegisterBenchmark("Rejestr_StronaWDol", strona, true, Dokumenty)->Arg(50)->Arg(99)->Unit(benchmark::kMillisecond);
-    RegisterBenchmark("Rejestr_StronaWGore", strona, false, Dokumenty)->Arg(50)->Arg(99)->Unit(benchmark::kMillisecond);
-    RegisterBenchmark("Rejestr_NaKoniec", naKoniec)->Unit(benchmark::kMillisecond);
-    RegisterBenchmark("Rejestr_Znajdz", znajdz)->Unit(benchmark::kMillisecond);
+    naprzemienny(RegisterBenchmark("Rejestr_NaPoczatek", naPoczatek, Dokumenty));
+    naprzemienny(RegisterBenchmark("Rejestr_NaPoczatek_NowaLista", naPoczatekZimny));
+    naprzemienny(RegisterBenchmark("Rejestr_StronaWDol", strona, true, Dokumenty))->Arg(50)->Arg(99);
+    naprzemienny(RegisterBenchmark("Rejestr_StronaWGore", strona, false, Dokumenty))->Arg(50)->Arg(99);
+    naprzemienny(RegisterBenchmark("Rejestr_NaKoniec", naKoniec));
+    naprzemienny(RegisterBenchmark("Rejestr_Znajdz", znajdz));
     // The first page over the full FROM, as the pages were read before they took their own shape.
-    RegisterBenchmark("Rejestr_PelnyFrom_NaPoczatek", inny, Byte(Tab_WgNumeru), nullptr, true)
-        ->Unit(benchmark::kMillisecond);
-    RegisterBenchmark("Rejestr_KolumnyUzytkownika_NaPoczatek", kolumnyUzytkownika)->Unit(benchmark::kMillisecond);
-    // The same pages of a register a tenth the size, after the full size's.
-    RegisterBenchmark("Rejestr_Wzrost_NaPoczatek", naPoczatek, Dokumenty / 10)->Unit(benchmark::kMillisecond);
-    RegisterBenchmark("Rejestr_Wzrost_StronaWDol", strona, true, Dokumenty / 10)->Arg(50)->Unit(benchmark::kMillisecond);
+    naprzemienny(RegisterBenchmark("Rejestr_PelnyFrom_NaPoczatek", inny, Byte(Tab_WgNumeru), nullptr, true));
+    naprzemienny(RegisterBenchmark("Rejestr_KolumnyUzytkownika_NaPoczatek", kolumnyUzytkownika));
+    // The same pages of a register a tenth the size, after the full size's, measured alike.
+    naprzemienny(RegisterBenchmark("Rejestr_Wzrost_NaPoczatek", naPoczatek, Dokumenty / 10));
+    naprzemienny(RegisterBenchmark("Rejestr_Wzrost_StronaWDol", strona, true, Dokumenty / 10))->Arg(50);
     return true;
 }();
 

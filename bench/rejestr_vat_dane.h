@@ -12,10 +12,12 @@
 #include <benchmark/benchmark.h>
 #include <time.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <random>
 #include <string>
@@ -250,16 +252,8 @@ inline bool wKolejnosci(const host::Queue<QTLISTAREJESTRUVAT>& q) {
 inline constexpr double CelStosunku = 2.0;
 inline constexpr double CelWzrostu = 1.3;
 
-// A baseline's mean time over all its runs (every repetition adds to it).
-struct Bazowa {
-    double suma = 0, sumaCpu = 0;
-    long long n = 0;
-    double ms() const { return n ? suma / double(n) : 0; }
-    double cpuMs() const { return n ? sumaCpu / double(n) : 0; }
-};
-
-// The mean time of the timed calls, beside a baseline's (the counters "ratio" and, of the
-// process's CPU time, which a loaded machine disturbs less, "ratio_cpu").
+// The mean time of timed calls (the counters "ratio" and, of the process's CPU time, which a
+// loaded machine disturbs less, "ratio_cpu" compare two of them).
 struct Pomiar {
     double suma = 0, sumaCpu = 0;
     long long n = 0;
@@ -273,15 +267,62 @@ struct Pomiar {
         ++n;
         return rc;
     }
+    void dodaj(const Pomiar& p) { suma += p.suma, sumaCpu += p.sumaCpu, n += p.n; }
+    double ms() const { return n ? suma / double(n) : 0; }
+    double cpuMs() const { return n ? sumaCpu / double(n) : 0; }
+};
+
+// A row and its baseline measured in the same repetition, so that their ratio does not follow
+// what the machine and its caches did between two rows: every iteration times the row's call and
+// the baseline's once, the baseline first in every other one (neither always reads what the
+// other left warm), both after one untimed call. The row's time is the one the benchmark reports
+// (the timer stops for the baseline); the repetition's counters are its ratio to the baseline and
+// the baseline's mean time ("base_ms"), whose spread over the repetitions the run prints.
+class Naprzemiennie {
+public:
+    explicit Naprzemiennie(std::function<void()> bazowa) : bazowa_(std::move(bazowa)) { bazowa_(); }
+
+    // One iteration. `wiersz(pomiar)` prepares the row's call (untimed) and times it with
+    // `pomiar`, giving nullptr, or the error that stops the case (false).
+    template <class W>
+    bool operator()(benchmark::State& state, W&& wiersz) {
+        const bool bazowaNajpierw = iteracja_++ % 2 == 0;
+        if (bazowaNajpierw) zmierzBazowa(state);
+        if (const char* blad = wiersz(wiersz_)) {
+            state.SkipWithError(blad);
+            return false;
+        }
+        if (!bazowaNajpierw) zmierzBazowa(state);
+        return true;
+    }
+    const Pomiar& wiersz() const { return wiersz_; }
     // `cel`: the row's target ratio (0: none).
-    void wynik(benchmark::State& state, std::size_t wiersze, const Bazowa& b, double cel = CelStosunku) const {
+    void wynik(benchmark::State& state, std::size_t wiersze, double cel = CelStosunku) const {
         state.counters["rows"] = double(wiersze);
-        if (n && b.ms() > 0) state.counters["ratio"] = suma / double(n) / b.ms();
-        if (n && b.cpuMs() > 0) state.counters["ratio_cpu"] = sumaCpu / double(n) / b.cpuMs();
+        if (wiersz_.n && czasBazowej_.suma > 0) state.counters["ratio"] = wiersz_.suma / czasBazowej_.suma;
+        if (wiersz_.n && czasBazowej_.sumaCpu > 0) state.counters["ratio_cpu"] = wiersz_.sumaCpu / czasBazowej_.sumaCpu;
+        state.counters["base_ms"] = czasBazowej_.ms();
         if (cel > 0) state.counters["max_ratio"] = cel;
     }
-    double ms() const { return n ? suma / double(n) : 0; }
+
+private:
+    void zmierzBazowa(benchmark::State& state) {
+        state.PauseTiming();
+        czasBazowej_([&] { return bazowa_(), 0; });
+        state.ResumeTiming();
+    }
+    std::function<void()> bazowa_;
+    Pomiar wiersz_, czasBazowej_;
+    long long iteracja_ = 0;
 };
+
+// A row measured by Naprzemiennie: in milliseconds, and over the repetitions the lowest and the
+// highest of its time and counters beside the library's mean, median and cv.
+inline benchmark::internal::Benchmark* naprzemienny(benchmark::internal::Benchmark* b) {
+    return b->Unit(benchmark::kMillisecond)
+        ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
+        ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
+}
 
 // With HYK_BENCH_PLAN set: a statement as the database runs it and its plan.
 inline void pokazPlan(const std::string& sql, const std::vector<host::Value>& params = {}) {

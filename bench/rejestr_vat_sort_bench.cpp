@@ -44,8 +44,10 @@
 //                                       the net sum);
 //   Rejestr_SortNumeruFaktury_Znajdz       that list reloaded keeping a document in its middle
 //                                       (the find of the document and the list from it).
-// "_Bazowa" is the baseline of a case, "_NaPoczatek" the first page through the paging engine
-// (one untimed call first, as a list open in the window has); both must give the same documents.
+// "_Bazowa" is the baseline of a case timed alone, "_NaPoczatek" the first page through the paging
+// engine (one untimed call first, as a list open in the window has); both must give the same
+// documents. Every iteration of a case's rows also times its baseline, the two in turns, and each
+// repetition's ratio is theirs (Naprzemiennie in rejestr_vat_dane.h).
 #include <string>
 #include <vector>
 
@@ -151,63 +153,62 @@ struct Przypadek {
     Byte zakladka;
     const char* naglowek;
     std::string bazowa;
-    Bazowa czas;
     bool stronaWDol = false;  // with a page down from the middle of the list
 };
 
 std::vector<Przypadek>& przypadki() {
     static std::vector<Przypadek> p{
-        {"ZakladkaObowiazku", Tab_WgDatyObowPodat, nullptr, poDacie("TSV_DataOP"), {}},
-        {"ZakladkaOdliczenia", Tab_WgPrawaDoOdliczenia, nullptr, poDacie("TSV_DataPO"), {}},
-        {"ZakladkaVAT7", Tab_VAT7, nullptr, poDeklaracji("s.TSV_Rozliczac = 1 AND v.TRV_FlagaVat = 1", true), {}},
+        {"ZakladkaObowiazku", Tab_WgDatyObowPodat, nullptr, poDacie("TSV_DataOP")},
+        {"ZakladkaOdliczenia", Tab_WgPrawaDoOdliczenia, nullptr, poDacie("TSV_DataPO")},
+        {"ZakladkaVAT7", Tab_VAT7, nullptr, poDeklaracji("s.TSV_Rozliczac = 1 AND v.TRV_FlagaVat = 1", true)},
         {"ZakladkaVATUE", Tab_VATUE, nullptr,
-         poDeklaracji("v.TRV_ExpoNorm IN (6,7,8,9,10,11,12,13,16,17,18,19,20,21) AND s.TSV_RozliczacP = 1", false), {}},
-        {"SortDataVat", Tab_WgNumeru, "DATAVAT", poKluczu("KRV_DataPO"), {}},
-        {"SortNumeruFaktury", Tab_WgNumeru, "NUMERFAKTURY", poKluczu("KRV_NumerDokumentu"), {}, true},
-        {"SortKontrahenta", Tab_WgNumeru, "KNAAKRONIM", poKluczu("KRV_Akronim"), {}},
-        {"SortMiasta", Tab_WgNumeru, "KNAMIASTO", poKluczu("KRV_Miasto"), {}},
-        {"SortDataVatMalejaco", Tab_WgNumeru, "-DATAVAT", poKluczu("KRV_DataPO", true), {}},
-        {"SortNumeruFakturyMalejaco", Tab_WgNumeru, "-NUMERFAKTURY", poKluczu("KRV_NumerDokumentu", true), {}},
-        {"SortKontrahentaMalejaco", Tab_WgNumeru, "-KNAAKRONIM", poKluczu("KRV_Akronim", true), {}},
-        {"SortMiastaMalejaco", Tab_WgNumeru, "-KNAMIASTO", poKluczu("KRV_Miasto", true), {}},
-        {"SortDatyWystawienia", Tab_WgNumeru, "DATAWYST", poKluczu("KRV_DataWyst"), {}, true},
-        {"SortDatyWplywu", Tab_WgNumeru, "DATAWPLYW", poKluczu("KRV_DataWplyw"), {}},
-        {"SortNumeruObcego", Tab_WgNumeru, "NUMERDOKUMENTU", poKluczu("KRV_DokumentObcy"), {}, true},
-        {"SortOCR", Tab_WgNumeru, "OCR", poKluczu("KRV_OCR"), {}},
-        {"SortRejestru", Tab_WgNumeru, "VATREJESTR", poKluczu("KRV_VatRejestr"), {}},
-        {"SortNumeruWRejestrze", Tab_WgNumeru, "VATNUMER", poKluczu("KRV_VatNumer"), {}},
-        {"SortDatyWystawieniaMalejaco", Tab_WgNumeru, "-DATAWYST", poKluczu("KRV_DataWyst", true), {}},
-        {"SortDatyWplywuMalejaco", Tab_WgNumeru, "-DATAWPLYW", poKluczu("KRV_DataWplyw", true), {}},
-        {"SortNumeruObcegoMalejaco", Tab_WgNumeru, "-NUMERDOKUMENTU", poKluczu("KRV_DokumentObcy", true), {}},
-        {"SortOCRMalejaco", Tab_WgNumeru, "-OCR", poKluczu("KRV_OCR", true), {}},
-        {"SortRejestruMalejaco", Tab_WgNumeru, "-VATREJESTR", poKluczu("KRV_VatRejestr", true), {}},
-        {"SortNumeruWRejestrzeMalejaco", Tab_WgNumeru, "-VATNUMER", poKluczu("KRV_VatNumer", true), {}},
-        {"SortNetto", Tab_WgNumeru, "NETTO", poKluczu("KRV_SumNetto"), {}, true},
-        {"SortVat", Tab_WgNumeru, "VAT", poKluczu("KRV_SumVat"), {}},
-        {"SortBrutto", Tab_WgNumeru, "BRUTTO", poKluczu("KRV_SumBrutto"), {}},
-        {"SortNettoMalejaco", Tab_WgNumeru, "-NETTO", poKluczu("KRV_SumNetto", true), {}},
-        {"SortVatMalejaco", Tab_WgNumeru, "-VAT", poKluczu("KRV_SumVat", true), {}},
-        {"SortBruttoMalejaco", Tab_WgNumeru, "-BRUTTO", poKluczu("KRV_SumBrutto", true), {}},
-        {"SortKategoriiDaty", Tab_WgNumeru, "KATDATYOP:OPIS", poKluczu("KRV_KatDatyOP"), {}},
-        {"SortKategoriiDatyMalejaco", Tab_WgNumeru, "-KATDATYOP:OPIS", poKluczu("KRV_KatDatyOP", true), {}},
+         poDeklaracji("v.TRV_ExpoNorm IN (6,7,8,9,10,11,12,13,16,17,18,19,20,21) AND s.TSV_RozliczacP = 1", false)},
+        {"SortDataVat", Tab_WgNumeru, "DATAVAT", poKluczu("KRV_DataPO")},
+        {"SortNumeruFaktury", Tab_WgNumeru, "NUMERFAKTURY", poKluczu("KRV_NumerDokumentu"), true},
+        {"SortKontrahenta", Tab_WgNumeru, "KNAAKRONIM", poKluczu("KRV_Akronim")},
+        {"SortMiasta", Tab_WgNumeru, "KNAMIASTO", poKluczu("KRV_Miasto")},
+        {"SortDataVatMalejaco", Tab_WgNumeru, "-DATAVAT", poKluczu("KRV_DataPO", true)},
+        {"SortNumeruFakturyMalejaco", Tab_WgNumeru, "-NUMERFAKTURY", poKluczu("KRV_NumerDokumentu", true)},
+        {"SortKontrahentaMalejaco", Tab_WgNumeru, "-KNAAKRONIM", poKluczu("KRV_Akronim", true)},
+        {"SortMiastaMalejaco", Tab_WgNumeru, "-KNAMIASTO", poKluczu("KRV_Miasto", true)},
+        {"SortDatyWystawienia", Tab_WgNumeru, "DATAWYST", poKluczu("KRV_DataWyst"), true},
+        {"SortDatyWplywu", Tab_WgNumeru, "DATAWPLYW", poKluczu("KRV_DataWplyw")},
+        {"SortNumeruObcego", Tab_WgNumeru, "NUMERDOKUMENTU", poKluczu("KRV_DokumentObcy"), true},
+        {"SortOCR", Tab_WgNumeru, "OCR", poKluczu("KRV_OCR")},
+        {"SortRejestru", Tab_WgNumeru, "VATREJESTR", poKluczu("KRV_VatRejestr")},
+        {"SortNumeruWRejestrze", Tab_WgNumeru, "VATNUMER", poKluczu("KRV_VatNumer")},
+        {"SortDatyWystawieniaMalejaco", Tab_WgNumeru, "-DATAWYST", poKluczu("KRV_DataWyst", true)},
+        {"SortDatyWplywuMalejaco", Tab_WgNumeru, "-DATAWPLYW", poKluczu("KRV_DataWplyw", true)},
+        {"SortNumeruObcegoMalejaco", Tab_WgNumeru, "-NUMERDOKUMENTU", poKluczu("KRV_DokumentObcy", true)},
+        {"SortOCRMalejaco", Tab_WgNumeru, "-OCR", poKluczu("KRV_OCR", true)},
+        {"SortRejestruMalejaco", Tab_WgNumeru, "-VATREJESTR", poKluczu("KRV_VatRejestr", true)},
+        {"SortNumeruWRejestrzeMalejaco", Tab_WgNumeru, "-VATNUMER", poKluczu("KRV_VatNumer", true)},
+        {"SortNetto", Tab_WgNumeru, "NETTO", poKluczu("KRV_SumNetto"), true},
+        {"SortVat", Tab_WgNumeru, "VAT", poKluczu("KRV_SumVat")},
+        {"SortBrutto", Tab_WgNumeru, "BRUTTO", poKluczu("KRV_SumBrutto")},
+        {"SortNettoMalejaco", Tab_WgNumeru, "-NETTO", poKluczu("KRV_SumNetto", true)},
+        {"SortVatMalejaco", Tab_WgNumeru, "-VAT", poKluczu("KRV_SumVat", true)},
+        {"SortBruttoMalejaco", Tab_WgNumeru, "-BRUTTO", poKluczu("KRV_SumBrutto", true)},
+        {"SortKategoriiDaty", Tab_WgNumeru, "KATDATYOP:OPIS", poKluczu("KRV_KatDatyOP")},
+        {"SortKategoriiDatyMalejaco", Tab_WgNumeru, "-KATDATYOP:OPIS", poKluczu("KRV_KatDatyOP", true)},
         // The date tabs by the date category (rows per document and date).
-        {"ZakladkaObowiazku_SortKategoriiDaty", Tab_WgDatyObowPodat, "KATDATYOP:OPIS", poKategoriiNaDacie("TSV_DataOP", false), {}},
+        {"ZakladkaObowiazku_SortKategoriiDaty", Tab_WgDatyObowPodat, "KATDATYOP:OPIS", poKategoriiNaDacie("TSV_DataOP", false)},
         {"ZakladkaOdliczenia_SortKategoriiDatyMalejaco", Tab_WgPrawaDoOdliczenia, "-KATDATYOP:OPIS",
-         poKategoriiNaDacie("TSV_DataPO", true), {}},
+         poKategoriiNaDacie("TSV_DataPO", true)},
         // Two columns: the first one's ties (a town, a register: about a hundred thousand
         // documents; a day: about a thousand) sorted by the second.
-        {"SortMiastaIDataVat", Tab_WgNumeru, "KNAMIASTO,DATAVAT", poKluczu("KRV_Miasto", false, "KRV_DataPO"), {}},
+        {"SortMiastaIDataVat", Tab_WgNumeru, "KNAMIASTO,DATAVAT", poKluczu("KRV_Miasto", false, "KRV_DataPO")},
         {"SortKontrahentaIDatyWystawieniaMalejaco", Tab_WgNumeru, "KNAAKRONIM,-DATAWYST",
-         poKluczu("KRV_Akronim", false, "KRV_DataWyst", true), {}},
+         poKluczu("KRV_Akronim", false, "KRV_DataWyst", true)},
         {"SortDataVatINumeruFaktury", Tab_WgNumeru, "DATAVAT,NUMERFAKTURY",
-         poKluczu("KRV_DataPO", false, "KRV_NumerDokumentu"), {}, true},
+         poKluczu("KRV_DataPO", false, "KRV_NumerDokumentu"), true},
         {"SortDataVatMalejacoIKontrahenta", Tab_WgNumeru, "-DATAVAT,KNAAKRONIM",
-         poKluczu("KRV_DataPO", true, "KRV_Akronim"), {}},
+         poKluczu("KRV_DataPO", true, "KRV_Akronim")},
         {"SortRejestruIDatyWystawieniaMalejaco", Tab_WgNumeru, "VATREJESTR,-DATAWYST",
-         poKluczu("KRV_VatRejestr", false, "KRV_DataWyst", true), {}},
-        {"SortNettoIDataVat", Tab_WgNumeru, "NETTO,DATAVAT", poKluczu("KRV_SumNetto", false, "KRV_DataPO"), {}},
+         poKluczu("KRV_VatRejestr", false, "KRV_DataWyst", true)},
+        {"SortNettoIDataVat", Tab_WgNumeru, "NETTO,DATAVAT", poKluczu("KRV_SumNetto", false, "KRV_DataPO")},
         {"SortDataVatIBruttoMalejaco", Tab_WgNumeru, "DATAVAT,-BRUTTO",
-         poKluczu("KRV_DataPO", false, "KRV_SumBrutto", true), {}},
+         poKluczu("KRV_DataPO", false, "KRV_SumBrutto", true)},
     };
     return p;
 }
@@ -221,20 +222,19 @@ std::vector<std::pair<Long, Long>> dokumenty(const std::string& sql) {
     return out;
 }
 
+// The baseline alone: its time and its plan.
 void bazowa(benchmark::State& state, std::size_t i) {
     zbuduj();
-    Przypadek& p = przypadki()[i];
+    const Przypadek& p = przypadki()[i];
     pokazPlan(p.bazowa);
     std::vector<std::pair<Long, Long>> wiersze = dokumenty(p.bazowa);  // one untimed run first
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        const double c0 = cpuMs();
-        wiersze = dokumenty(p.bazowa);
-        p.czas.sumaCpu += cpuMs() - c0;
-        p.czas.suma += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-        ++p.czas.n;
-    }
+    for (auto _ : state) wiersze = dokumenty(p.bazowa);
     state.counters["rows"] = double(wiersze.size());
+}
+
+// Every other row measures its case's baseline beside itself (Naprzemiennie).
+Naprzemiennie zBazowa(const Przypadek& p) {
+    return Naprzemiennie([&p] { (void)dokumenty(p.bazowa); });
 }
 
 // The list's documents, in their order.
@@ -246,23 +246,23 @@ std::vector<std::pair<Long, Long>> dokumenty(const host::Queue<QTLISTAREJESTRUVA
 
 void naPoczatek(benchmark::State& state, std::size_t i) {
     zbuduj();
-    Przypadek& p = przypadki()[i];
+    const Przypadek& p = przypadki()[i];
     Lista l(p.zakladka, p.naglowek);
-    Pomiar pomiar;
     if (l.e.NaPoczatek() != 0) return state.SkipWithError("first page failed");
     pokazPlan(l.e.OstatnieZapytanie().sql, l.e.OstatnieZapytanie().params);
+    Naprzemiennie m = zBazowa(p);
     for (auto _ : state)
-        if (pomiar([&] { return l.e.NaPoczatek(); }) != 0) return state.SkipWithError("first page failed");
+        if (!m(state, [&](Pomiar& t) { return t([&] { return l.e.NaPoczatek(); }) != 0 ? "first page failed" : nullptr; }))
+            return;
     if (dokumenty(l.q) != dokumenty(p.bazowa)) return state.SkipWithError("the page's documents differ from the baseline's");
-    pomiar.wynik(state, l.q.records(), p.czas);
+    m.wynik(state, l.q.records());
 }
 
 // A page down from the last row of a page loaded in the middle of the list sorted by the number.
 void stronaWDol(benchmark::State& state, std::size_t i) {
     zbuduj();
-    Przypadek& p = przypadki()[i];
+    const Przypadek& p = przypadki()[i];
     Lista l(p.zakladka, p.naglowek);
-    Pomiar pomiar;
     auto wSrodku = [&] {
         if (l.e.NaPoczatek() != 0) return false;
         for (int n = 0; n < 2; ++n) {
@@ -274,30 +274,33 @@ void stronaWDol(benchmark::State& state, std::size_t i) {
     };
     if (!wSrodku()) return state.SkipWithError("the list does not page");
     (void)l.e.StronaWDol();
-    for (auto _ : state) {
-        state.PauseTiming();
-        if (!wSrodku()) return state.SkipWithError("the list does not page");
-        state.ResumeTiming();
-        if (const Long rc = pomiar([&] { return l.e.StronaWDol(); }); rc != 0)
-            return state.SkipWithError("page move failed");
-    }
-    pomiar.wynik(state, std::size_t(l.e.PodajIleOstatnioZaladowano()), p.czas);
+    Naprzemiennie m = zBazowa(p);
+    for (auto _ : state)
+        if (!m(state, [&](Pomiar& t) -> const char* {
+                state.PauseTiming();
+                if (!wSrodku()) return "the list does not page";
+                state.ResumeTiming();
+                return t([&] { return l.e.StronaWDol(); }) != 0 ? "page move failed" : nullptr;
+            }))
+            return;
+    m.wynik(state, std::size_t(l.e.PodajIleOstatnioZaladowano()));
 }
 
 // Under the sort by the document number: the list reloaded keeping a document in the middle of
 // it (the find by the document's type and number, then the list from it), as after an edit.
 void znajdz(benchmark::State& state, std::size_t i) {
     zbuduj();
-    Przypadek& p = przypadki()[i];
+    const Przypadek& p = przypadki()[i];
     Lista l(p.zakladka, p.naglowek);
-    Pomiar pomiar;
-    const auto& [typ, numer] = kolejnosc()[kolejnosc().size() / 2];
+    // Named apart, not bound: clang 14 captures no structured binding in a lambda.
+    const Long typ = kolejnosc()[kolejnosc().size() / 2].first, numer = kolejnosc()[kolejnosc().size() / 2].second;
     auto szukaj = [&] { return l.p.Znajdz(PrzegladRejestru::Dokument(Short(typ), numer)); };
     if (szukaj() != 0) return state.SkipWithError("find failed");
+    Naprzemiennie m = zBazowa(p);
     for (auto _ : state)
-        if (pomiar(szukaj) != 0) return state.SkipWithError("find failed");
+        if (!m(state, [&](Pomiar& t) { return t(szukaj) != 0 ? "find failed" : nullptr; })) return;
     if (l.q[0].GIDNumer != numer) return state.SkipWithError("the list does not start at the document");
-    pomiar.wynik(state, l.q.records(), p.czas);
+    m.wynik(state, l.q.records());
 }
 
 const bool zarejestrowane = [] {
@@ -305,11 +308,10 @@ const bool zarejestrowane = [] {
     for (std::size_t i = 0; i < przypadki().size(); ++i) {
         const std::string n = std::string("Rejestr_") + przypadki()[i].nazwa;
         RegisterBenchmark((n + "_Bazowa").c_str(), bazowa, i)->Unit(benchmark::kMillisecond);
-        RegisterBenchmark((n + "_NaPoczatek").c_str(), naPoczatek, i)->Unit(benchmark::kMillisecond);
-        if (przypadki()[i].stronaWDol)
-            RegisterBenchmark((n + "_StronaWDol").c_str(), stronaWDol, i)->Unit(benchmark::kMillisecond);
+        naprzemienny(RegisterBenchmark((n + "_NaPoczatek").c_str(), naPoczatek, i));
+        if (przypadki()[i].stronaWDol) naprzemienny(RegisterBenchmark((n + "_StronaWDol").c_str(), stronaWDol, i));
         if (std::string(przypadki()[i].nazwa) == "SortNumeruFaktury")
-            RegisterBenchmark((n + "_Znajdz").c_str(), znajdz, i)->Unit(benchmark::kMillisecond);
+            naprzemienny(RegisterBenchmark((n + "_Znajdz").c_str(), znajdz, i));
     }
     return true;
 }();

@@ -435,12 +435,20 @@ private:
         return haki_.Opened();
     }
 
+    // The posting-date controls as the header stands; a window with saving locked changes no date.
+    void ustawStanDatyKsiegowania() {
+        dataKsiegowania_.Ustaw(0);
+        if (blokadaZapisu())
+            for (const char* c : {"?ChkDataKsiegowania", "?BtnDataKsiegowania", "?TxtDataKsiegowania"}) w_.disable(c);
+    }
+
     void pokazBlokade() {
         opis_.TylkoDoOdczytu(blokada_ != 0);
         w_.setIcon("?ReadOnlyMode", blokada_ ? "~zapisZ20.ico" : "~zapisO20.ico");
         w_.setTip("?ReadOnlyMode", blokada_ ? "Pozwól na zapis zmian" : "Zablokuj możliwość zapisu zmian");
         blokada_ ? w_.disable("?Cli_Zapisz") : w_.enable("?Cli_Zapisz");
         rozliczenia_.lista.OnNewSelection();  // the settlement buttons follow the lock
+        ustawStanDatyKsiegowania();
     }
 
     void ustawStanPrzyciskow(Long flagi) {
@@ -473,7 +481,7 @@ private:
         predekrety_.przeladuj = true;
         predekrety_.Odswiez();
         predekrety_.PobierzIdentyfikatorDziennika();
-        dataKsiegowania_.Ustaw(0);
+        ustawStanDatyKsiegowania();
         w_.display();
     }
 
@@ -649,6 +657,7 @@ private:
             if (ev == OdswiezWymuszone) odswiezanie_ = false;
             predekrety_.Odswiez();
             predekrety_.UstawKsiegowanie();
+            ustawStanDatyKsiegowania();
             return false;
         }
         if (f == w_.id("?BrowseQueue") && ev == EVENT::AlertKey) {
@@ -745,7 +754,7 @@ private:
             else predekrety_.PrzywrocSchemat();
             if (zadanieZamkniecia) w_.post(EVENT::CloseWindow);
             predekrety_.UstawKsiegowanie();
-            dataKsiegowania_.Ustaw(0);
+            ustawStanDatyKsiegowania();
             return true;
         }
         if (jest("?Ksieguj:Button")) {
@@ -776,7 +785,7 @@ private:
         zmienionoWBazie();
         predekrety_.PobierzIdentyfikatorDziennika();
         predekrety_.UstawKsiegowanie();
-        dataKsiegowania_.Ustaw(0);
+        ustawStanDatyKsiegowania();
         ustawEdycje();
     }
 

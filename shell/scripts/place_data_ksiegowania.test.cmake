@@ -53,13 +53,15 @@ hyk_script_test(hyk_script_place_data_ksiegowania_ksieguj
          "zapis ${hyk_place_data_15_12} VAT/2026/, predekret ${hyk_place_data_15_12}, deklaracja 1 ${hyk_place_data_15_12}"
   UNEXPECTED "[2861]" "[E]" "hyk:")
 # Who may not set it: a view, a posted declaration, one marked not to be posted, an operator
-# without the right. Each case: name|request|set-up of the row|the operator's right.
-foreach(przypadek IN ITEMS "podglad|6|PON_Zaksiegowano = 0|1" "zaksiegowana|2|PON_Zaksiegowano = 1|1"
-                           "nie_ksieguj|2|PON_NieKsiegowac = 1|1" "bez_prawa|2|PON_Zaksiegowano = 0|0")
-  hyk_case("${przypadek}" nazwa zadanie ustawienie prawo)
+# without the right, a window whose saving the user locked. Each case: name|request|set-up of the
+# row|the operator's right|script.
+foreach(przypadek IN ITEMS "podglad|6|PON_Zaksiegowano = 0|1|stan" "zaksiegowana|2|PON_Zaksiegowano = 1|1|stan"
+                           "nie_ksieguj|2|PON_NieKsiegowac = 1|1|stan" "bez_prawa|2|PON_Zaksiegowano = 0|0|stan"
+                           "blokada|2|PON_Zaksiegowano = 0|1|blokada")
+  hyk_case("${przypadek}" nazwa zadanie ustawienie prawo skrypt)
   hyk_script_test(hyk_script_place_data_ksiegowania_${nazwa}
     EXPORT DEKLEDYCJA ARGS --podnag @ID@ --request ${zadanie}
-    SCRIPT place_data_ksiegowania_stan.txt
+    SCRIPT place_data_ksiegowania_${skrypt}.txt
     ID_SQL "${hyk_place_data_id}"
     BEFORE sql "UPDATE HYK.PodNag SET ${ustawienie}, PON_DataKsiegowania = ${hyk_place_data_30_11} WHERE ${hyk_place_data_wiersz}"
         && sql "UPDATE HYK.UstawieniaUzytkownika SET USU_Wartosc = '${prawo}' WHERE USU_Klucz = 'Grupa_konfiguracji' AND USU_Nazwa = 'DataKsiegowaniaDokumentu'"

@@ -39,6 +39,7 @@
 #include "host/svc/messages.h"
 #include "host/svc/services.h"
 #include "host/erp/editors.h"
+#include "host/erp/posting_date.h"
 #include "host/ui/list_companions.h"
 #include "host/ui/extension_hooks.h"
 #include "host/ui/paged_list.h"
@@ -118,11 +119,9 @@ const host::ui::WindowDef& definicjaOkna() {
                        ui::button("?Insert", "Nowy"), ui::button("?Change", "Karta"), ui::button("?Delete", "Usuń"),
                        ui::end(), ui::check("?BRW4::TotalWorking", "Włącz/Wyłącz sumowanie"),
                        ui::check("?PON:NieKsiegowac", "Nie księguj"),
-                       // The posting date of the host's posting-date object, which this editor
-                       // does not run: the controls stand in the layout, disabled.
-                       ui::check("?ChkDataKsiegowania", "Data księgowania:").disable(),
-                       ui::button("?BtnDataKsiegowania", "...").disable(),
-                       ui::entry("?TxtDataKsiegowania").disable(), ui::end(), ui::end(), ui::end()})
+                       // The posting date: the host's posting-date object runs these three.
+                       ui::check("?ChkDataKsiegowania", "Data księgowania:"), ui::button("?BtnDataKsiegowania", "..."),
+                       ui::entry("?TxtDataKsiegowania", "@d17"), ui::end(), ui::end(), ui::end()})
             c.push_back(k);
         for (auto& k : OpisAnalitycznyDeklaracji::kontrolki()) c.push_back(k);
         c.push_back(ui::end());
@@ -246,8 +245,12 @@ public:
             kontekst_.emplace(r.company, r.localFolder);
             zachowajBufor_ = r.keepBuffer != 0;
         }
-        if (!host::db::checkOpenAll({"DtsDeklaracjeNag", "PodElem", "PodNag", "Predekrety", "Rozrachunki", "TraPlat",
-                                     "Urzedy"}))
+        // The editor's tables, in the host's order. The host also opens its opening-balance, run
+        // history, import, stocktaking, employee-card and receipt headers here (BilansOtwarciaNag,
+        // HistoriaUruchomien, ImpNag, PikNag, PrcKarty, UpoNag); no code of the module reads or
+        // writes a row of them, so the schema declares none of them and there is nothing to open.
+        if (!host::db::checkOpenAll({"DtsDeklaracjeNag", "Nazwy", "PodElem", "PodNag", "Predekrety", "Rozrachunki",
+                                     "SadNag", "TraNag", "TraPlat", "Urzedy", "Zapisy"}))
             return zakoncz();
         // The declaration is read first (started through the registry: the one at the record's
         // position): its kind gives the procedure id the extensions and the list settings receive.
@@ -398,6 +401,7 @@ private:
         wm_.SetAlerts();
         opis_.Otworz();
         predekrety_.Ustaw();
+        ustawDateKsiegowania();
         pobierzKwoty();
         w_.setTitle(tytul());
         ustawZakladki();
@@ -431,12 +435,20 @@ private:
         return haki_.Opened();
     }
 
+    // The posting-date controls as the header stands; a window with saving locked changes no date.
+    void ustawStanDatyKsiegowania() {
+        dataKsiegowania_.Ustaw(0);
+        if (blokadaZapisu())
+            for (const char* c : {"?ChkDataKsiegowania", "?BtnDataKsiegowania", "?TxtDataKsiegowania"}) w_.disable(c);
+    }
+
     void pokazBlokade() {
         opis_.TylkoDoOdczytu(blokada_ != 0);
         w_.setIcon("?ReadOnlyMode", blokada_ ? "~zapisZ20.ico" : "~zapisO20.ico");
         w_.setTip("?ReadOnlyMode", blokada_ ? "Pozwól na zapis zmian" : "Zablokuj możliwość zapisu zmian");
         blokada_ ? w_.disable("?Cli_Zapisz") : w_.enable("?Cli_Zapisz");
         rozliczenia_.lista.OnNewSelection();  // the settlement buttons follow the lock
+        ustawStanDatyKsiegowania();
     }
 
     void ustawStanPrzyciskow(Long flagi) {
@@ -469,7 +481,29 @@ private:
         predekrety_.przeladuj = true;
         predekrety_.Odswiez();
         predekrety_.PobierzIdentyfikatorDziennika();
+        ustawStanDatyKsiegowania();
         w_.display();
+    }
+
+    // The posting-date object over the header's posting date, posted flag and "do not post" flag.
+    void ustawDateKsiegowania() {
+        PodNag& n = buf<PodNag>();
+        host::erp::GTDataKsiegowaniaParam p;
+        p.WindowRequest = Short(zadanie_);
+        p.MaPrawo = host::Grupa_konfiguracji().DataKsiegowaniaDokumentu;
+        p.CheckControl = w_.id("?ChkDataKsiegowania");
+        p.ButtonControl = w_.id("?BtnDataKsiegowania");
+        p.EntryControl = w_.id("?TxtDataKsiegowania");
+        p.Entry = &n.DataKsiegowania;
+        p.SchematControl = w_.id("?sSchemat");
+        p.KsiegujControl = w_.id("?Ksieguj:Button");
+        p.Zaksiegowano = &n.Zaksiegowano;
+        p.NieKsiegowacControl = w_.id("?PON:NieKsiegowac");
+        p.NieKsiegowac = &n.NieKsiegowac;
+        p.Schematy = &predekrety_.schematy;
+        p.GIDDokumentu = host::GID2NORM(gidNaglowka());
+        wm_.ZarejestrujKontrolke(dataKsiegowania_);
+        dataKsiegowania_.Init(p);
     }
 
     // The amounts of the declaration (nothing for an insert); the declared amount to pay kept.
@@ -623,6 +657,7 @@ private:
             if (ev == OdswiezWymuszone) odswiezanie_ = false;
             predekrety_.Odswiez();
             predekrety_.UstawKsiegowanie();
+            ustawStanDatyKsiegowania();
             return false;
         }
         if (f == w_.id("?BrowseQueue") && ev == EVENT::AlertKey) {
@@ -719,6 +754,7 @@ private:
             else predekrety_.PrzywrocSchemat();
             if (zadanieZamkniecia) w_.post(EVENT::CloseWindow);
             predekrety_.UstawKsiegowanie();
+            ustawStanDatyKsiegowania();
             return true;
         }
         if (jest("?Ksieguj:Button")) {
@@ -749,6 +785,7 @@ private:
         zmienionoWBazie();
         predekrety_.PobierzIdentyfikatorDziennika();
         predekrety_.UstawKsiegowanie();
+        ustawStanDatyKsiegowania();
         ustawEdycje();
     }
 
@@ -1429,6 +1466,7 @@ private:
     RozliczeniaDeklaracji rozliczenia_{*this};
     host::Queue<host::QCechaTransakcji> cechy_;  // the feature combo's list
     PredekretyDeklaracji predekrety_{*this};
+    host::erp::DataKsiegowaniaClass dataKsiegowania_;
     OpisAnalitycznyDeklaracji opis_{*this};
     bool odswiezanie_ = false;  // a full refresh is pending
 

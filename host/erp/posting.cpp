@@ -306,7 +306,8 @@ Long ksieguj() {
     if (valueInt(db::scalar("SELECT count(*) FROM HYK.Predekrety WHERE PDT_GIDTyp = ? AND PDT_GIDNumer = ?",
                             {postingI64(p.GIDTyp), postingI64(p.GIDNumer)})) == 0)
         return nie("deklaracja nie ma predekretów.");
-    const Long dzis = TODAY();
+    // The declaration's own posting date (its editor's posting-date controls), else the day of posting.
+    const Long dzien = p.DataKsiegowania > 0 ? p.DataKsiegowania : TODAY();
     const Gid op = Grupa_konfiguracji().Operator();
     db::Transaction t("KSIEGUJDEKL");
     if (!t.begun()) return 1;
@@ -315,18 +316,18 @@ Long ksieguj() {
         db::execParams("INSERT INTO HYK.Dziennik (DZK_GIDTyp, DZK_GIDFirma, DZK_GIDNumer, DZK_GIDLp, DZK_Identyfikator, "
                        "DZK_Symbol, DZK_Data, DZK_Opis) VALUES (?, ?, ?, 0, ?, ?, ?, ?)",
                        {postingI64(TypZapisuDziennika), postingI64(p.GIDFirma), postingI64(numer),
-                        identyfikator(dziennik, Short(calendarDate(dzis).year)), dziennik, postingI64(dzis),
+                        identyfikator(dziennik, Short(calendarDate(dzien).year)), dziennik, postingI64(dzien),
                         FORMATUJNUMERDOKUMENTUDEKL(p)});
         db::execParams("INSERT INTO HYK.Zrodla (ZRO_DTTyp, ZRO_DTNumer, ZRO_DTLp, ZRO_TrnTyp, ZRO_TrnNumer, ZRO_TrnLp) "
                        "VALUES (?, ?, 0, ?, ?, 0)",
                        {postingI64(TypZapisuDziennika), postingI64(numer), postingI64(p.GIDTyp), postingI64(p.GIDNumer)});
         db::execParams("UPDATE HYK.Predekrety SET PDT_DataKsiegowania = ? WHERE PDT_GIDTyp = ? AND PDT_GIDNumer = ?",
-                       {postingI64(dzis), postingI64(p.GIDTyp), postingI64(p.GIDNumer)});
+                       {postingI64(dzien), postingI64(p.GIDTyp), postingI64(p.GIDNumer)});
         // The row keeps the journal it was posted into: the window reads it back after the posting.
         db::execParams("UPDATE HYK.PodNag SET PON_Zaksiegowano = 1, PON_NieKsiegowac = 0, PON_Dziennik = ?, "
                        "PON_DataKsiegowania = ?, PON_OpeKsiTyp = ?, PON_OpeKsiFirma = ?, PON_OpeKsiNumer = ? "
                        "WHERE PON_GIDTyp = ? AND PON_GIDNumer = ?",
-                       {dziennik, postingI64(dzis), postingI64(op.Typ), postingI64(op.Firma), postingI64(op.Numer),
+                       {dziennik, postingI64(dzien), postingI64(op.Typ), postingI64(op.Firma), postingI64(op.Numer),
                         postingI64(p.GIDTyp), postingI64(p.GIDNumer)});
         // A window holding the declaration elsewhere must not save it back as not posted.
         if (db::markDeclarationChanged(p.GIDNumer) != 0) {

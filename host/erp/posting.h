@@ -21,7 +21,8 @@
 //       status), not yet posted (nor stored posted) nor marked not to post, with pre-postings and
 //       a journal. One transaction: a Dziennik
 //       entry with its accounting identifier "<journal>/<year>/<number>", its Zrodla link to the
-//       declaration, PON_Zaksiegowano, the journal posted into and the posting date and operator. 0 = posted, else the
+//       declaration, PON_Zaksiegowano, the journal posted into and the posting date (the
+//       declaration's own PON_DataKsiegowania, else today) and operator. 0 = posted, else the
 //       reason was shown (message 2861) and nothing changed.
 // The journals: `ODZIENNIKI().QUEUE.GetQCopy(q)` copies the journal definitions.
 #include <array>

@@ -96,6 +96,7 @@ const Layout<GrupaKonfiguracji>& GrupaKonfiguracji::layout() {
         fld("UrzadSkarbowy", &G::UrzadSkarbowy), fld("UrzadZUS", &G::UrzadZUS),
         fld("InstytucjaPPK", &G::InstytucjaPPK), fld("KursDomyslny", &G::KursDomyslny),
         fld("UsuwanieDekretu", &G::UsuwanieDekretu), fld("UsuwanieDekretowZazn", &G::UsuwanieDekretowZazn),
+        fld("DataKsiegowaniaDokumentu", &G::DataKsiegowaniaDokumentu),
         fld("FolderPlace", &G::FolderPlace, 1000),
         fld("LoginTransferu", &G::LoginTransferu, 128), fld("HasloTransferu", &G::HasloTransferu, 256),
         fld("PolePoprzedniejOd", &G::PolePoprzedniejOd),

@@ -46,6 +46,7 @@ struct GrupaKonfiguracji {
     Short KursDomyslny = 1;          // default exchange-rate kind of new payments
     Byte UsuwanieDekretu = 1;        // the operator may delete the posting of a declaration
     Byte UsuwanieDekretowZazn = 1;   // ... and the postings of the marked declarations of a list
+    Byte DataKsiegowaniaDokumentu = 1; // the operator may give a document a posting date of its own
     std::string FolderPlace;         // folder of the payroll databases the linked servers reach
     std::string LoginTransferu;      // login and enciphered password with which a linked server logs
     std::string HasloTransferu;      //   on for a transfer set that uses the trusted connection

@@ -280,6 +280,12 @@ public:
         ListaPozycjaKursora = std::min<Long>(ListaPozycjaKursora, Long(qLista_->records()));
         return UstawBiezacy();
     }
+    // The row at the cursor into the list's buffer; 1 when there is none. The page record of that
+    // row is not made current: its one use would be the bound of a range loaded in front of the
+    // list (whether the current row's page holds its lower bound). Here a held range is read again
+    // between its own first and last keys, both included, and a new range in front strictly before
+    // the first held key, so no page record decides a bound and a current page would be a state
+    // that nothing reads.
     Long UstawBiezacy() {
         if (!qLista_->get(std::size_t(std::max<Long>(ListaPozycjaKursora, 0)))) return 1;
         FillOriginalBuffer();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <sstream>
 
+#include "engine/vatregister/RamkaOkna.h"
 #include "engine/vatregister/paging/KlawiszeListy.h"
 #include "engine/vatregister/paging/WidoczneWiersze.h"
 #include "host/db/connection.h"
@@ -17,6 +18,7 @@
 #include "host/svc/global_request.h"
 #include "host/svc/global_threads.h"
 #include "host/svc/messages.h"
+#include "host/svc/procedure_manager.h"
 #include "host/svc/translator.h"
 #include "host/ui/list_formats.h"
 #include "host/ui/menu.h"
@@ -200,9 +202,17 @@ public:
         host::GLOBALREQUEST() = 0;
         host::GLOBALRESPONSE() = 0;
         odpowiedz_ = host::response::Cancelled;
-        otworz();
-        while (w_.next()) {
-            if (obsluz()) break;
+        // The window runs under its own procedure name: a procedure the operator may not run opens
+        // nothing.
+        pm_.UstawInfoProcedury(NazwaTestuStronicowania);
+        if (pm_.Inicjalizacja()) {
+            otworz();
+            while (w_.next()) {
+                if (obsluz()) break;
+            }
+            // Its place and size are kept for the next opening.
+            wm_.FinishWindow(true);
+            pm_.Zakonczenie();
         }
         host::GLOBALRESPONSE() = odpowiedz_;
         host::OGLOBALTHREADS().DeleteRecord(NazwaTestuStronicowania, Long(host::THREAD()));
@@ -210,6 +220,9 @@ public:
 
 private:
     void otworz() {
+        wm_.WINDOW = &w_;
+        wm_.SPROCEDURENAME = NazwaTestuStronicowania;
+        wm_.OPROCEDUREMGR = &pm_;
         w_.setTitle(host::OTLUMACZ().TlumaczTekst("Test Stronicowania"));
         w_.use("?lItems", lItems_);
         w_.use("?lFltID", lFltID_);
@@ -227,6 +240,9 @@ private:
             ustawWidoczneWiersze(l->items);
         }
         w_.open();
+        // The window cannot be made smaller than it was designed; it opens where it was left.
+        wm_.Init();
+        wm_.RestoreWindowPos();
     }
 
     // The page size follows the rows the list shows.
@@ -366,6 +382,8 @@ private:
     }
 
     ui::Window w_{DefinicjaOknaTestu()};
+    OknoFormularza wm_;
+    host::VTProcedureManagerClass pm_;
     // The list offers no row menu: the host list's standard one, through which the analytics
     // reports and the user-defined columns of list 274 would be reached, has no counterpart here,
     // so the window builds neither.

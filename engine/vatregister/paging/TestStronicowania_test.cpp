@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <set>
+#include <vector>
 
 #include "engine/vatregister/ListaRejestrVAT.h"
 #include "engine/vatregister/okno_fixture.h"
@@ -11,6 +12,7 @@
 #include "host/svc/config.h"
 #include "host/svc/global_request.h"
 #include "host/svc/messages.h"
+#include "host/svc/procedure_manager.h"
 #include "host/test/ui_script.h"
 #include "host/ui/clipboard.h"
 #include "host/ui/window.h"
@@ -212,6 +214,31 @@ TEST_F(TestStronicowaniaTest, OpensFromTheRegisterWindowInDiagnosticMode) {
     s.in("ListaRejestrVAT").close();
     LISTAREJESTRVAT(0, 0, 2026);
     EXPECT_EQ(s.pending(), 0u);
+}
+
+// The test window runs under its own procedure name: an operator who may not run it gets no window
+// (the register window stays as it was), and the procedure it ran under is ended with it.
+TEST_F(TestStronicowaniaTest, ADeniedProcedureOpensNoTestWindow) {
+    host::Grupa_konfiguracji().TrybDiagnostyczny = 1;
+    host::svc::denyProcedure(paging::NazwaTestuStronicowania);
+    host::svc::clearShownMessages();
+    host::test::UiScript s;
+    s.in("ListaRejestrVAT").press("?BUTTON1").check([](Window& w) { EXPECT_EQ(w.name(), "ListaRejestrVAT"); }).close();
+    LISTAREJESTRVAT(0, 0, 2026);
+    EXPECT_EQ(s.pending(), 0u);
+    host::svc::allowProcedure(paging::NazwaTestuStronicowania);
+
+    host::svc::clearProcedureEvents();
+    host::test::UiScript t;
+    t.in(paging::NazwaTestuStronicowania).press("?Close");
+    paging::Test_StronicowanyQueueBrowse();
+    EXPECT_EQ(t.pending(), 0u);
+    EXPECT_EQ(host::GLOBALRESPONSE(), host::response::Cancelled);
+    std::vector<host::svc::ProcedureEvent::Kind> zdarzenia;
+    for (const auto& e : host::svc::procedureEvents())
+        if (e.name == paging::NazwaTestuStronicowania) zdarzenia.push_back(e.kind);
+    using K = host::svc::ProcedureEvent::Kind;
+    EXPECT_EQ(zdarzenia, (std::vector<K>{K::Initialized, K::Ended}));
 }
 
 }  // namespace

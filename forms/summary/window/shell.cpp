@@ -150,6 +150,8 @@ Short SummaryForm::run() {
     if (zInnegoWatku) {
         // The list's row; a new declaration starts from it only when the list asked to keep it.
         const auto& r = host::GLOBALTHREADS();
+        // Started by a list on a thread of its own: the list's company and local folder hold here.
+        kontekstWatku.emplace(r.company, r.localFolder);
         if (!r.position.empty() && r.position != host::db::POSITION<PodNag>())
             (void)host::db::REGET<PodNag>(r.position);
         if (zadanie == host::request::Insert && r.keepBuffer == 0) host::db::CLEAR<PodNag>();

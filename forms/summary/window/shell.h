@@ -11,6 +11,7 @@
 // A form's export is one line:
 //     Short VAT_UE_5(Short kind) { UeModel m{vatue::ue5, kind}; return summary::window::SummaryForm{ueWindow, m}.run(); }
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -27,6 +28,7 @@
 #include "forms/okna/haki.h"
 #include "host/rt/gid.h"
 #include "host/rt/types.h"
+#include "host/svc/global_threads.h"
 #include "host/svc/procedure_manager.h"
 #include "host/ui/buttons.h"
 #include "host/ui/window.h"
@@ -252,6 +254,7 @@ public:
     Long zadanie = 0, zadanieWejsciowe = 0;
     Long odpowiedz = 2;
     bool zInnegoWatku = false, oknoOtwarte = false, zamkniete = false;
+    std::optional<host::KontekstWatku> kontekstWatku;  // the starting list's company and folder
     bool otwieranie = true, tylkoOdczyt = false, stop = false, zamykaFormularz = false;
     Long zapamietanaKontrolka = 0;  // the control the window manager remembered for the focus
     Byte trzymajOtwarte = 0;

@@ -3,6 +3,7 @@
 #include "forms/vatue/callofstock/placeholders.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "forms/summary/callofstock_text.h"
 #include "forms/vatue/callofstock/contractors.h"
@@ -107,6 +108,7 @@ private:
     std::string pozycja;  // the row's position when it was last read with a watch
     // Started by a list on a thread of its own: rows come and go through the registry.
     bool zListy = false;
+    std::optional<host::KontekstWatku> kontekst;  // the starting list's company and folder
     bool zapiszNajpierw = false;  // the user answered "save" to leaving a changed row
     std::string oczekujaca;       // the row the list offered while that save runs
 
@@ -158,6 +160,8 @@ void Edytor::run() {
     const auto z = host::PrzejmijZadanie(NazwaEdytora);
     zadanie = z.zadanie;
     zListy = z.zInnegoWatku;
+    // Started by a list on a thread of its own: the list's company and local folder hold here.
+    if (zListy) kontekst.emplace(host::GLOBALTHREADS().company, host::GLOBALTHREADS().localFolder);
     odpowiedz = host::response::Cancelled;
     // The program's read-only mode: a change only shows; an insert or a delete writes nothing.
     const bool odmowa = host::readOnlyProgramRefuses(zadanie);

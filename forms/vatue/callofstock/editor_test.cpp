@@ -245,6 +245,7 @@ TEST_F(EdytorCoS, TheProgramsReadOnlyModeRefusesAWriteAndShowsAChange) {
 // Started by a list on a thread of its own: the row comes from the registry, the buttons ask the
 // list for a neighbour (1536/1537, event 1280), the list's answer 1538 shows that row; leaving a
 // changed row asks first, and "stay" or "save first" send the list back to the row shown (1539).
+// The editor works in the company and local folder of the list's record meanwhile.
 TEST_F(EdytorCoS, MovesThroughTheListOfAnotherThread) {
     wiersz(16001);
     wiersz(16002, "CZ26271315            KOVO");
@@ -263,6 +264,7 @@ TEST_F(EdytorCoS, MovesThroughTheListOfAnotherThread) {
     edytor.thread = watek, edytor.procedure = vatue::cos::NazwaEdytora, edytor.callerThread = watekListy;
     edytor.callerProcedure = "ListaCoS", edytor.request = host::request::Change;
     edytor.flags = 1, edytor.position = doA;
+    edytor.company = "FIRMA2", edytor.localFolder = "C:\\HYK2";
     auto& rejestr = host::OGLOBALTHREADS();
     rejestr.AddRecord(lista);
     rejestr.AddRecord(edytor);
@@ -285,6 +287,9 @@ TEST_F(EdytorCoS, MovesThroughTheListOfAnotherThread) {
     host::svc::pushWarningAnswer(host::ButtonYes, 33);
     host::test::UiScript s;
     s.in(Okno).check([](Window& w) {
+        // The list's company and local folder hold while the editor runs.
+        EXPECT_EQ(host::LOKALNA_FIRMA(), "FIRMA2");
+        EXPECT_EQ(host::LOKALNY_KATALOG(), "C:\\HYK2");
         EXPECT_EQ(w.text("?KNTG:Akronim"), "MUELLER");
         EXPECT_FALSE(w.enabled("?Cli_GetPrev"));
         EXPECT_TRUE(w.enabled("?Cli_GetNext"));
@@ -336,6 +341,9 @@ TEST_F(EdytorCoS, MovesThroughTheListOfAnotherThread) {
     EXPECT_EQ(s.pending(), 0u);
     EXPECT_FALSE(rejestr.peek(vatue::cos::NazwaEdytora, watek));
     EXPECT_EQ(elementy(id).at(16001).kwotaM, "0");
+    // ... and the thread's own come back after it.
+    EXPECT_EQ(host::LOKALNA_FIRMA(), "1");
+    EXPECT_EQ(host::LOKALNY_KATALOG(), "");
     rejestr.clear();
 }
 

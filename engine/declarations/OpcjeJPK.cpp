@@ -406,7 +406,7 @@ void EdytorDeklaracji::EksportujJPKDoArkusza() {
         VTGTBufferType r;
         r.thread = Long(watek);
         r.procedure = EksportJPKDoArkuszaNazwa;
-        r.company = std::to_string(Grupa_konfiguracji().Firma);
+        KontekstWolajacego(r);
         r.callerProcedure = NazwaEdycji;
         r.callerThread = Long(THREAD());
         OGLOBALTHREADS().AddRecord(r);

@@ -273,6 +273,8 @@ Short OBLICZ_VATUE_201520(Short rok, Short okres, Queue<QTTRANSAKCJE2>& dostawy,
     uslugi.free();
     Queue<QTWIERSZEVATUE> wiersze;
     if (wersja >= 4) {
+        // A failed read fails the computation: empty sections taken for a result would let a
+        // declaration be accepted with nothing in it.
         host::db::CLAQueryClass query;
         if (query.WczytajDoKolejki(procedureCall("KsiObliczVatUE", rok, okres, wersja, kwartalnie, truncate, posted),
                                    wiersze) != 0)
@@ -309,7 +311,8 @@ Short OBLICZ_VATUE_201601(Short rok, Short okres, Queue<QTTRANSAKCJE3B>& dostawy
     nabycia.free();
     uslugi.free();
     Queue<QTWIERSZEVATUE2> wiersze;
-    // One execution: every row of the procedure lands in the row queue once.
+    // One execution: every row of the procedure lands in the row queue once. A failed read fails
+    // the computation, as in the older versions.
     host::db::CLAQueryClass query;
     if (query.WczytajDoKolejki(procedureCall("KsiObliczVatUE_2", rok, okres, wersja, kwartalnie, 0, posted),
                                wiersze) != 0)

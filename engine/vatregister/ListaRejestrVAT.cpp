@@ -1671,7 +1671,7 @@ private:
             return;
         host::VTGTBufferType rek;
         rek.procedure = "HistoriaKontrahenta";
-        rek.company = std::to_string(host::Grupa_konfiguracji().Firma);
+        host::KontekstWolajacego(rek);
         rek.callerProcedure = NazwaProceduryOkna;
         rek.callerThread = Long(host::THREAD());
         rek.position = std::to_string(host::db::buf<KntKarty>().GIDNumer);
@@ -2188,7 +2188,7 @@ private:
             } else if ((wywolany = dostepny(nazwa.c_str(), "edycja dokumentu"))) {
                 host::VTGTBufferType rek;
                 rek.procedure = edytor_.NazwaEdytora;
-                rek.company = std::to_string(host::Grupa_konfiguracji().Firma);
+                host::KontekstWolajacego(rek);
                 rek.callerProcedure = NazwaOknaRejestru;
                 rek.callerThread = watek;
                 rek.code = KodZmianaDokumentu;
@@ -2413,9 +2413,7 @@ Long UruchomListeRejestruDlaDeklaracji(Long rodzaj, Long rok, Long miesiac, std:
                                        const std::function<long(std::function<void()>)>& start) {
     host::VTGTBufferType rek;
     rek.procedure = NazwaDrzwiWatku;
-    // The starter's own company context and local folder go with the record.
-    rek.company = host::LOKALNA_FIRMA();
-    rek.localFolder = host::LOKALNY_KATALOG();
+    host::KontekstWolajacego(rek);
     rek.callerProcedure = std::string(wolajacy);
     rek.callerThread = Long(host::THREAD());
     return Long(UruchomZRekordem(

@@ -24,6 +24,7 @@
 #include "host/rt/text.h"
 #include "host/rt/threads.h"
 #include "host/svc/config.h"
+#include "host/svc/global_threads.h"
 #include "host/svc/services.h"
 #include "host/ui/buttons.h"
 #include "host/ui/extension_hooks.h"
@@ -1020,7 +1021,7 @@ void OknoKorekt::pokazHistorieKontrahenta() {
     if (watek == 0) return;
     r.thread = Long(watek);
     r.procedure = "HistoriaKontrahenta";
-    r.company = std::to_string(host::Grupa_konfiguracji().Firma);
+    host::KontekstWolajacego(r);
     r.callerProcedure = NazwaProceduryListy;
     r.callerThread = Long(host::THREAD());
     host::OGLOBALTHREADS().AddRecord(r);

@@ -477,8 +477,14 @@ TEST_F(ListaKorektTest, TheContractorHistoryStartsOnItsOwnThreadWithItsRecord) {
         auto r = host::OGLOBALTHREADS().FindRecord("HistoriaKontrahenta", vatzd::NazwaProceduryListy);
         EXPECT_EQ(r, host::VTGlobalThreadsClass::Found);
         EXPECT_EQ(host::GLOBALTHREADS().position, "8") << "the card of the first document";
+        // A list opened in another company's context hands that context on.
+        EXPECT_EQ(host::GLOBALTHREADS().company, "7");
+        EXPECT_EQ(host::GLOBALTHREADS().localFolder, "/dane/firma7");
     });
-    listaKorekt(101, 0);
+    {
+        host::KontekstWatku kontekst("7", "/dane/firma7");
+        listaKorekt(101, 0);
+    }
     host::waitForStartedThreads();
     EXPECT_EQ(erp::editorCalls("HISTORIAKONTRAHENTA_CALL").size(), 1u);
     EXPECT_FALSE(host::OGLOBALTHREADS().peek(vatzd::NazwaProceduryListy, Long(host::THREAD())));

@@ -151,6 +151,10 @@ thread_local std::optional<std::string> lokalnaFirma, lokalnyKatalog;
 
 std::string LOKALNA_FIRMA() { return lokalnaFirma ? *lokalnaFirma : std::to_string(Grupa_konfiguracji().Firma); }
 std::string LOKALNY_KATALOG() { return lokalnyKatalog.value_or(std::string()); }
+void KontekstWolajacego(VTGTBufferType& r) {
+    r.company = LOKALNA_FIRMA();
+    r.localFolder = LOKALNY_KATALOG();
+}
 
 KontekstWatku::KontekstWatku(std::string_view firma, std::string_view katalog)
     : firma_(lokalnaFirma), katalog_(lokalnyKatalog) {

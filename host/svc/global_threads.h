@@ -84,6 +84,9 @@ VTGTBufferType& GLOBALTHREADS();
 // the registry of global threads took others over from its record (`KontekstWatku`).
 std::string LOKALNA_FIRMA();
 std::string LOKALNY_KATALOG();
+// Puts the calling thread's company context and local folder into a record that starts another
+// thread: the started window works in the company and folder of the one that started it.
+void KontekstWolajacego(VTGTBufferType& r);
 
 // Sets the calling thread's company context and local folder for the object's life; the ones before come back at its end, so a window procedure that ran on its
 // caller's thread hands the thread back as it found it.

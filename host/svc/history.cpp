@@ -82,8 +82,7 @@ void ZglosIstotnyObiekt(std::string objectText, std::string_view callerProcedure
     r.kind = 5;
     r.objectText = std::move(objectText);
     r.procedure = "IstotneObiekty";
-    r.company = LOKALNA_FIRMA();
-    r.localFolder = LOKALNY_KATALOG();
+    KontekstWolajacego(r);
     r.spare = Grupa_konfiguracji().OperatorNumer;
     r.callerProcedure = std::string(callerProcedure);
     r.callerThread = Long(THREAD());

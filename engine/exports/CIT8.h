@@ -6,6 +6,8 @@
 //   EKSPORTXMLCIT  std::string(Long PonGIDNumer, Byte Tryb, Long* RozmiarBufora, SystemLogClass*)
 //     Tryb 0: the file the user confirms ("OK"); other: the XML text ("Brak pamieci" with the needed
 //     length in *RozmiarBufora when it does not fit). "" when the export failed or was cancelled.
+//     The text begins with the XML declaration: the host's document object writes it into every
+//     text (host/com/xmldom.h), as for every other declaration export.
 #include <string>
 #include <vector>
 
@@ -47,7 +49,8 @@ void UtworzDokumentCIT8(StanCIT& s);
 void DodajZalacznikCIT8O(StanCIT& s);
 
 // The value forms of the document: a plain amount (1234.5, 300, -7, 0.5) and an ISO date of a day
-// number ("" for 0 or less).
+// number ("" for 0 or less). The date is always yyyy-mm-dd, the schema's date type (and the Polish
+// short date format), never the format of whatever locale the host runs under.
 std::string kwota(const Decimal& d);
 std::string data(const Decimal& dzien);
 

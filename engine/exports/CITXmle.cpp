@@ -54,6 +54,8 @@ bool jestCIT(const PodNag& n) {
 // Only the version whose form this writer knows builds a document.
 bool obslugiwana(KontekstEksportu& k) { return jestCIT(k.Naglowek) && k.Naglowek.Wersja == WersjaCIT8; }
 
+// The name is kept whole, as the frame's other exports keep it (a path cut to 99 characters names
+// another file).
 void ustalNazwe(KontekstEksportu& k) {
     vatxml::UstalKatalog(k);
     const PodNag& n = k.Naglowek;
@@ -73,6 +75,7 @@ void bladOdczytu(KontekstEksportu& k, std::string_view co) {
 
 Krok generuj(KontekstEksportu& k, bool obsl) {
     const PodNag& n = k.Naglowek;
+    // A declaration this writer has no form for is an error of the export, never an "OK" without a file.
     if (!obsl) {
         k.bladPrzetlumaczony(tl("Nieobsługiwana wersja deklaracji CIT-8: ") + std::to_string(n.Wersja));
         return Krok::Dalej;

@@ -184,6 +184,8 @@ void JPKWalidacjaClass::Waliduj(Long ponNumer, Short typPodatku, Short wersja) {
     PonNumer = ponNumer;
     Wersja = wersja;
     UstawTypPodatku(typPodatku);
+    // The exports' one log frame: it starts the log only when none is capturing yet, so checks run
+    // inside another operation's log add their levels there and leave stopping it to that operation.
     const std::string tytul = host::OTLUMACZ().TlumaczTekst("Walidacja danych JPK") + " " + NazwaDeklaracji;
     SesjaLogu sesja(tytul, tytul);
     for (const S* s : ZestawSprawdzen()) WykonajSprawdzenie(*s);

@@ -198,6 +198,8 @@ bool OknoJPK::otworz() {
         std::error_code ec;
         const fs::path tmp = fs::temp_directory_path(ec);
         folder = (tmp / ("hyk-jpk-" + std::to_string(::geteuid()))).string();
+        // A folder that cannot be prepared closes the window with the reason: with empty paths
+        // nothing could be generated or sent.
         if (const std::string why = ec ? ec.message() : host::com::edekl::privateFolder(folder); !why.empty()) {
             bladEksportu(tl("Nie można przygotować folderu roboczego wysyłki: ") + why);
             return false;
@@ -282,6 +284,8 @@ std::string OknoJPK::niezgodnosc() {
     return {};
 }
 
+// The path and both rows are one transaction: a read, write or add that fails stores none of them
+// (no half-stored sending), and the caller shows and logs the reference number so it is not lost.
 bool OknoJPK::zapiszWynik(const std::string& ref) {
     host::db::Transaction t(Procedura);
     bool ok = t.begun();

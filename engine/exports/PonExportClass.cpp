@@ -293,6 +293,8 @@ Long PonExportClass::DodajPozycje(Long gidNumer) {
         opcja.reset();
         return r;
     };
+    // One position's level at a time: the walk keeps a single flag, so a container's level is
+    // closed before the next position opens its own (nested levels would be left open to the end).
     auto otworzPoziom = [&](const PozycjaWidoku& p) {
         if (poziomOtwarty) log.ZamknijPoziom();
         log.OtworzPoziom("Pozycja " + NumerPola(p) + " : " + p.Nazwa);

@@ -4,6 +4,10 @@
 // elements, lists, records and fields. With the XML text writer the result is the declaration's
 // XML file, with the spreadsheet writer a workbook. Expressions in tag texts and skip conditions
 // are evaluated by a declaration engine behind SilnikEksportu (used as they stand without one).
+// The walk reads the definition and values through one SQL view (WidokPozycji) instead of opening
+// the seven tables per thread, so expressions see the engine's bindings (the declaration's PON:
+// names and values), not the walk's current row; no shipped definition's tag text names a DPE:,
+// DPK:, POE:, PEL: or PEN: field. A view error is reported whatever the host's error level.
 //
 // Results of Generuj: 0 done; 1 file name dialog cancelled or view not opened; 30415 no writer;
 // 1010 header not read (an unknown declaration included); 936 reading the view failed; else the

@@ -3,6 +3,7 @@
 // capturing starts the system log under its title, captures messages into it and shows the
 // progress; every operation opens a level of its own. At the end the level is closed and the
 // operation that started the log stops it, shows it for review, clears it and stops capturing.
+// It attaches no log of its own, so it detaches none: a log a caller attached stays attached.
 #include <string>
 
 #include "host/svc/system_log.h"

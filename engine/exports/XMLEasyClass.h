@@ -6,7 +6,10 @@
 // in UTF-8 mode the file starts with the byte-order mark.
 //
 // Differences from the writer this replaces, each for a reason a test pins:
-// - the text buffer grows as needed, so nothing is ever lost at a fixed size;
+// - the text buffer, the element and save-point stacks and element names have no fixed size, so
+//   nothing is ever lost at a fixed size (a name cut to 100 characters would close another tag
+//   than it opened); the text is kept in UTF-8, the host's text encoding, and converted to
+//   Windows-1250 only when a file that is not UTF-8 is written;
 // - a value is cut to 512 characters before escaping and never after, so no entity is broken;
 // - an element name that is not an XML name, or an attribute text that is not a list of
 //   name="value" pairs, is refused (30415) and no file is put in place;

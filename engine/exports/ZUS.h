@@ -55,9 +55,13 @@ std::string tekst(std::string_view v);                // trimmed at the end
 std::string nip(std::string_view v);                  // without "-" and blanks
 std::string nrDokumentu(std::string_view v);          // letters and digits, the first 9
 Decimal liczba(std::string_view v);                   // the numeric value of a text, 0 when it is none
-std::string data(Long dzien);                         // YYYY-MM-DD, "" for 0 or less
+// YYYY-MM-DD (the schema's date type), never the host locale's short date format; "" for 0 or less
+// in every document, since a date of day 0 would file 28 December 1800.
+std::string data(Long dzien);
 std::string kodPocztowy(std::string_view v);          // its digits as five, "" when they read 0
-std::string kwota2(const Decimal& d);                 // 2 places, plain, no width, no grouping
+// 2 places, plain, no grouping; no fixed width either, since a picture N characters wide would
+// turn an amount that does not fit into '#' characters in the file.
+std::string kwota2(const Decimal& d);
 std::string liczbaKwoty(const Decimal& d);            // plain (1.00 -> 1)
 std::string cyfry(std::int64_t n, int ile);           // n with leading zeros to `ile` digits
 std::string okres(Short rok, Short miesiac);          // 2020-05

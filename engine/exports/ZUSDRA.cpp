@@ -84,7 +84,7 @@ constexpr Wezel rzaIII[] = {sekcja("B", rzaB)};
 struct Zalacznik {
     Short typ;
     const char* element;
-    const char* log;   // %1 month, %2 year, %3 id
+    const char* log;   // %1 month, %2 year, %3 id; translated for each kind (in Polish the text is the same)
     std::span<const Wezel> osoba;   // after section A of III
     const char* zamkniecie;
 };

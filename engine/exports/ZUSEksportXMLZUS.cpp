@@ -166,7 +166,9 @@ std::string eksportujKEDU(Long IdZestawu, Byte Tryb, const std::vector<Long>& De
     }
     const std::string bladDeklaracji = rcDeklaracji != 0 ? tekstBledu() : std::string();
 
-    // The proposed name: the set's, or the first declaration's kind and period.
+    // The proposed name: the set's, or the first declaration's kind and period (the list's own
+    // first declaration, not whatever the thread's PodNag buffer holds). It is kept whole, as the
+    // other exports keep it: a path cut to 99 characters names another file.
     vatxml::UstalKatalog(k);
     if (IdZestawu != 0) {
         k.NazwaPliku = k.KatalogEksportu + host::CLIP(c.Zestaw.Nazwa) + ".xml";
@@ -196,6 +198,10 @@ std::string eksportujKEDU(Long IdZestawu, Byte Tryb, const std::vector<Long>& De
     else if (!zestawZnaleziony) k.bladPrzetlumaczony(tlzZus("Nie znaleziono zestawu o numerze: %1", std::to_string(IdZestawu)));
     if (rcDeklaracji != 0) k.bladPrzetlumaczony(tl("Błąd odczytu deklaracji zestawu: ") + bladDeklaracji);
 
+    // The declarations are read through bound queries, so the thread's PodNag buffer is left as the
+    // caller had it. Once the document could not be made nothing can be appended, so they are not
+    // walked; a declaration that is missing or fails only sets the flag and the next one is still
+    // written, so one run lists every failure (and no file is saved).
     if (!k.BladEksportu) utworzDokument(c);
     for (Long id : k.BladEksportu ? std::vector<Long>{} : ids) {
         auto n = czytajNaglowek(c, id);

@@ -240,6 +240,8 @@ bool SummaryForm::obsluzZdarzenie() {
     case EVENT::Sized:
         if (auto* r = wm_.resizer()) r->Resize(wm_.WIDTH, wm_.HEIGHT);
         return poObsludze();
+    // A refresh shows the declaration again; the print and report buttons' tips are not set again:
+    // the host's buttons have one fixed function each, so their tips never change.
     case OdswiezWymuszoneZestawienia:
     case Odswiez: m.pokaz(*this); UstawDostepnoscKontrolek(); return poObsludze();
     case WczytajZapisana: return wczytajZapisana() || poObsludze();
@@ -612,6 +614,9 @@ void SummaryForm::NaglowekWgStatusu(bool bufor) {
         if (!naZakladce) continue;
         // A control the window declares read-only stays so; every other one follows the status
         // (one disabled now too, so that it is not left read-only once it is enabled in "Bufor").
+        // The operators' names, the data tab's copies of the period and the sheet counts stay
+        // display only in "Bufor" too: the program fills them (a period typed on the data tab
+        // would pass by the period step: the search of a new declaration, the compute rule).
         const bool zawsze = std::any_of(def.controls.begin(), def.controls.end(), [&](const host::ui::ControlDef& d) {
             return d.startReadOnly && host::iequals(d.label, c->label);
         });
@@ -928,7 +933,8 @@ Byte SummaryForm::Wydruk::ObliczParametry() {
     return r;
 }
 
-// A failed pre-print save prints nothing (the save said why).
+// A failed pre-print save prints nothing (the save said why): the printout reads the stored
+// declaration, which would then not be the one on the screen.
 Byte SummaryForm::Wydruk::PrzygotujWydruk() {
     POPRINTMANAGER->finalFlag = 0;
     const Byte r = PrintButtonClass::PrzygotujWydruk();
@@ -974,7 +980,8 @@ Byte SummaryForm::Analiza::PrzygotujRaport() {
 }
 
 // The print, mail and report buttons; the ribbon tab in place of the tool bar (unless the host
-// switched the ribbon off).
+// switched the ribbon off). The section lists are no window-manager objects: they are the window's
+// bound queues, filled by the form's own display of the declaration (the model's `pokaz`).
 void SummaryForm::UstawChrom() {
     wm_.ZarejestrujKontrolke(wydruk);
     wm_.ZarejestrujKontrolke(analiza);
@@ -1061,6 +1068,8 @@ bool SummaryForm::ZamknijOkno() {
     if (wzorNaglowka) host::db::OPODNAG().FreeBuffer(wzorNaglowka);
     wzorNaglowka = 0;
     haki.Return();
+    // The ribbon tab goes with the window on every thread, the program's first one too: a form run
+    // there would otherwise leave its tab in the ribbon after it closed.
     wstega.Usun();
     wm_.FinishWindow(oknoOtwarte && w.isOpen());
     if (oknoOtwarte) host::POPUPWYCZYSCKOLEJKEKONTROLEK(idProcedury);

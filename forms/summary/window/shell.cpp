@@ -719,9 +719,11 @@ Wynik SummaryForm::BlokujZapis() {
         w.post(OdswiezWymuszoneZestawienia);
         return Wynik::Dalej;
     }
-    if (m.zapisanoPozaZapisem() || (zmieniona() && !m.blokadaPorzucaZmiany())) {
+    if (m.zapisanoPozaZapisem() || m.blokadaOdmawia() || zalacznikiNiezapisane ||
+        (zmieniona() && !m.blokadaPorzucaZmiany())) {
         // The lock is refused while the form holds rows it wrote outside the save (which only a
-        // save confirms), and, in a form whose lock drops no edit, unsaved changes.
+        // save confirms), a computation or a file change not yet saved, and, in a form whose lock
+        // drops no edit, unsaved changes.
         ReadOnlyMode = 0;
         host::STANDARDWARNING(102);
         return Wynik::Cykl;
@@ -839,7 +841,7 @@ bool SummaryForm::WywolajRozszerzenia() {
     }
     ++liczbaZapisow;
     nowaNiezapisana = false;
-    edytowano = false;
+    edytowano = zalacznikiNiezapisane = false;
     m.zapisana();
     odpowiedz = host::response::Completed;
     if (zInnegoWatku && !m.zapisStatusu) {
@@ -888,7 +890,7 @@ bool SummaryForm::PrzygotujNastepna() {
     zadanie = m.przejeta() ? host::request::Change : host::request::Insert;
     nowa = identyfikator();
     nowaNiezapisana = !m.przejeta();
-    edytowano = false;
+    edytowano = zalacznikiNiezapisane = false;
     pokazDeklaracje();
     PierwszaKontrolka();
     return false;
@@ -1177,6 +1179,7 @@ bool SummaryForm::ObsluzKomunikatListy() {
 // values, availability and attachments. True: leave.
 bool SummaryForm::wczytajPokaz() {
     if (!vatcalc::zapisana::doOtwarcia(buf<PodNag>())) return ZamknijOkno();
+    zalacznikiNiezapisane = false;
     if (krok(m.wczytaj(zadanie))) return true;
     UstawStanPrzyciskow();
     pokazDeklaracje();

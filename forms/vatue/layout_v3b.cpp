@@ -1,7 +1,9 @@
 // The windows of VAT-UE (3B) and VAT-UEK (3B) as patches of the version-4 windows: a quarter in
 // the period captions, the boxes from the year on one further, on the VAT-UE signature tab the
 // section of the attachment sheets with their counts, and the totals and counts in the wider
-// pictures of the older forms (a 13-digit total with its separators fits).
+// pictures of the older forms (a 13-digit total with its separators fits). The totals and the data
+// tab's copies of the period take no input: they are read-only entries, as in the later windows
+// (a spin there would show arrows that step nothing).
 #include "forms/summary/window/controls.h"
 #include "forms/vatue/window.h"
 

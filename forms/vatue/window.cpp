@@ -257,6 +257,8 @@ void SummaryModel::wczytajKrajeCelne(host::ui::Window& w) {
 }
 
 // The recent-objects entry of a stored declaration the window opened: "VAT-UE (3) 02/2016" and the like.
+// Every stored declaration the window loads enters it, one the list's arrows brought in too: the
+// recent objects name what the user last worked on, not only the first of a walk through the list.
 void SummaryModel::zglosOstatniObiekt() const {
     if (!d.version().features.recentObject) return;
     const auto& p = buf<PodNag>();
@@ -644,7 +646,9 @@ namespace {
 
 SummaryModel& model(SummaryForm& f) { return static_cast<SummaryModel&>(f.m); }
 
-// The menu of a section list (VAT-UE): the right button on the list or Shift+F10.
+// The menu of a section list (VAT-UE): the right button on the list or Shift+F10. It is the list's
+// own row of the form's dispatch, after the extensions' event hook has had the event: the reports
+// and layouts of a list are one menu here, not objects that take the window's events first.
 template <std::size_t N>
 Wynik menuListySekcji(SummaryForm& f) {
     auto& m = model(f);
@@ -941,7 +945,8 @@ constexpr auto UekRows = vat7::polacz(UekCoSRows, UekCommonRows);
 constexpr auto Uek4Rows = vat7::polacz(UekCommonRows, UekListMenuRows);
 
 // The resizer's codes of both windows, by the VAT-UE window's names (the VAT-UEK window renames
-// some; the was and difference totals are its own).
+// some; the was and difference totals are its own). They are registered by code, not in the order
+// of the window: each control follows the edges by its own code, so the order moves nothing.
 const vat7::Kotwica KotwiceUE[] = {
     {64, {"?CurrentTab", "?BrowseDostawy", "?BrowseNabycia", "?BrowseQueue", "?List"}},
     {2, {"?RazemDostawyGroup", "?DostawyPrompt", "?nDostawy", "?DostawyTrojPrompt", "?nDostawyTroj", "?String1",
@@ -1026,17 +1031,18 @@ const summary::window::WindowDesc Uek2Desc{.title = "Informacja VAT-UEK (2)", .p
                                            .procedureId = 8658, .layout = &Uek2Window, .dispatch = Uek4Rows,
                                            .anchors = KotwiceUE, .sectionLists = ListySekcji,
                                            .periodCaption = "Deklaracja"};
-// The oldest windows number their attachment arrows one lower.
+// The oldest windows number their attachment arrows one lower; both open the tables of version 3's
+// VAT-UE.
 const summary::window::WindowDesc Ue1Desc{.title = "Informacja VAT-UE (1)", .procedureName = "VAT_UE",
                                           .procedureId = 8631, .layout = &Ue1Window, .dispatch = UeCommonRows,
                                           .officeList = "LISTAURZEDOW", .arrowDown = "DownButtonDaneBinarneFEQ:15",
                                           .arrowUp = "UpButtonDaneBinarneFEQ:15", .anchors = KotwiceUE,
-                                          .sectionLists = ListySekcji};
+                                          .sectionLists = ListySekcji, .tables = TabeleUe3};
 const summary::window::WindowDesc Uek1Desc{.title = "Informacja VAT-UEK (1)", .procedureName = "VAT_UEK",
                                            .procedureId = 8634, .layout = &Uek1Window, .dispatch = Uek4Rows,
                                            .arrowDown = "DownButtonDaneBinarneFEQ:15",
                                            .arrowUp = "UpButtonDaneBinarneFEQ:15", .anchors = KotwiceUE,
-                                           .sectionLists = ListySekcji};
+                                           .sectionLists = ListySekcji, .tables = TabeleUe3};
 
 const summary::window::WindowDesc& opisOkna(const summary::SummaryVersion& v) {
     static const std::pair<const summary::SummaryVersion*, const summary::window::WindowDesc*> okna[] = {

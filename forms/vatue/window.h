@@ -154,6 +154,11 @@ public:
     bool przejeta() const override { return !d.NowaDeklaracja; }
     bool zmieniona() const override { return !d.Niezmieniony; }
     bool zapisanoPozaZapisem() const override { return d.ZapisanoPozaZapisem; }
+    // The lock drops the header values typed since the load (the declaration is shown as stored);
+    // after a computation, a moved period or a receipt's approval, which the user did not type, it
+    // is refused until the save.
+    bool blokadaPorzucaZmiany() const override { return true; }
+    bool blokadaOdmawia() const override { return !d.Niezmieniony; }
     // A correction whose base has gone since it was saved prints nothing, as its save would refuse.
     bool drukBezZapisu() override { return !d.correction() || !summary::stops(d.ZnajdzPoprzedniaDeklaracje()); }
     void zapisana() override { d.Niezmieniony = true; d.ZapisanoPozaZapisem = false; }

@@ -57,6 +57,8 @@ Kontrolki urzadIWysylka() {
         button("?USButton", "Urząd skarbowy"),
         entry("?sUrzad", "@s20").req(),
         p("?Prompt39", "Kod urzędu:"),
+        // The office code is display only: it comes with the office picked or typed by its
+        // acronym, so a declaration never holds the code of one office and the name of another.
         ro("?sKodUrzedu", "@s4"),
         p("?StatusDeklaracjiUPOPrompt", "Status e-deklaracji:"),
         ro("?sStatusUPO", "@s100"),

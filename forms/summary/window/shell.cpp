@@ -240,6 +240,8 @@ bool SummaryForm::obsluzZdarzenie() {
     case EVENT::Sized:
         if (auto* r = wm_.resizer()) r->Resize(wm_.WIDTH, wm_.HEIGHT);
         return poObsludze();
+    // A refresh shows the declaration again; the print and report buttons' tips are not set again:
+    // the host's buttons have one fixed function each, so their tips never change.
     case OdswiezWymuszoneZestawienia:
     case Odswiez: m.pokaz(*this); UstawDostepnoscKontrolek(); return poObsludze();
     case WczytajZapisana: return wczytajZapisana() || poObsludze();
@@ -612,6 +614,9 @@ void SummaryForm::NaglowekWgStatusu(bool bufor) {
         if (!naZakladce) continue;
         // A control the window declares read-only stays so; every other one follows the status
         // (one disabled now too, so that it is not left read-only once it is enabled in "Bufor").
+        // The operators' names, the data tab's copies of the period and the sheet counts stay
+        // display only in "Bufor" too: the program fills them (a period typed on the data tab
+        // would pass by the period step: the search of a new declaration, the compute rule).
         const bool zawsze = std::any_of(def.controls.begin(), def.controls.end(), [&](const host::ui::ControlDef& d) {
             return d.startReadOnly && host::iequals(d.label, c->label);
         });
@@ -714,9 +719,11 @@ Wynik SummaryForm::BlokujZapis() {
         w.post(OdswiezWymuszoneZestawienia);
         return Wynik::Dalej;
     }
-    if (m.zapisanoPozaZapisem() || (zmieniona() && !m.blokadaPorzucaZmiany())) {
+    if (m.zapisanoPozaZapisem() || m.blokadaOdmawia() || zalacznikiNiezapisane ||
+        (zmieniona() && !m.blokadaPorzucaZmiany())) {
         // The lock is refused while the form holds rows it wrote outside the save (which only a
-        // save confirms), and, in a form whose lock drops no edit, unsaved changes.
+        // save confirms), a computation or a file change not yet saved, and, in a form whose lock
+        // drops no edit, unsaved changes.
         ReadOnlyMode = 0;
         host::STANDARDWARNING(102);
         return Wynik::Cykl;
@@ -834,7 +841,7 @@ bool SummaryForm::WywolajRozszerzenia() {
     }
     ++liczbaZapisow;
     nowaNiezapisana = false;
-    edytowano = false;
+    edytowano = zalacznikiNiezapisane = false;
     m.zapisana();
     odpowiedz = host::response::Completed;
     if (zInnegoWatku && !m.zapisStatusu) {
@@ -883,7 +890,7 @@ bool SummaryForm::PrzygotujNastepna() {
     zadanie = m.przejeta() ? host::request::Change : host::request::Insert;
     nowa = identyfikator();
     nowaNiezapisana = !m.przejeta();
-    edytowano = false;
+    edytowano = zalacznikiNiezapisane = false;
     pokazDeklaracje();
     PierwszaKontrolka();
     return false;
@@ -928,7 +935,8 @@ Byte SummaryForm::Wydruk::ObliczParametry() {
     return r;
 }
 
-// A failed pre-print save prints nothing (the save said why).
+// A failed pre-print save prints nothing (the save said why): the printout reads the stored
+// declaration, which would then not be the one on the screen.
 Byte SummaryForm::Wydruk::PrzygotujWydruk() {
     POPRINTMANAGER->finalFlag = 0;
     const Byte r = PrintButtonClass::PrzygotujWydruk();
@@ -974,7 +982,8 @@ Byte SummaryForm::Analiza::PrzygotujRaport() {
 }
 
 // The print, mail and report buttons; the ribbon tab in place of the tool bar (unless the host
-// switched the ribbon off).
+// switched the ribbon off). The section lists are no window-manager objects: they are the window's
+// bound queues, filled by the form's own display of the declaration (the model's `pokaz`).
 void SummaryForm::UstawChrom() {
     wm_.ZarejestrujKontrolke(wydruk);
     wm_.ZarejestrujKontrolke(analiza);
@@ -1061,6 +1070,8 @@ bool SummaryForm::ZamknijOkno() {
     if (wzorNaglowka) host::db::OPODNAG().FreeBuffer(wzorNaglowka);
     wzorNaglowka = 0;
     haki.Return();
+    // The ribbon tab goes with the window on every thread, the program's first one too: a form run
+    // there would otherwise leave its tab in the ribbon after it closed.
     wstega.Usun();
     wm_.FinishWindow(oknoOtwarte && w.isOpen());
     if (oknoOtwarte) host::POPUPWYCZYSCKOLEJKEKONTROLEK(idProcedury);
@@ -1168,6 +1179,7 @@ bool SummaryForm::ObsluzKomunikatListy() {
 // values, availability and attachments. True: leave.
 bool SummaryForm::wczytajPokaz() {
     if (!vatcalc::zapisana::doOtwarcia(buf<PodNag>())) return ZamknijOkno();
+    zalacznikiNiezapisane = false;
     if (krok(m.wczytaj(zadanie))) return true;
     UstawStanPrzyciskow();
     pokazDeklaracje();

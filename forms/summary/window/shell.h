@@ -186,6 +186,9 @@ public:
     // Locking the save over unsaved edits drops them (the declaration shown as stored) rather than
     // being refused; rows written outside the save refuse the lock either way.
     virtual bool blokadaPorzucaZmiany() const { return false; }
+    // A form whose lock drops the typed edits still refuses it (102) over what the form changed by
+    // itself since its last save (a computation): that is no edit the user sees to drop.
+    virtual bool blokadaOdmawia() const { return false; }
     // A draft printed without a save (nothing changed) still needs what its save needs first (a
     // correction: the declaration it corrects); false prints nothing (the model said why).
     virtual bool drukBezZapisu() { return true; }
@@ -368,7 +371,10 @@ public:
     bool blokadaZalacznikow() const override { return ReadOnlyMode != 0 || tylkoOdczyt; }
     Long idProceduryZalacznikow() const override { return idProcedury; }
     // A file added, changed or removed by the host is an edit: closing asks, and the save runs.
-    void zalacznikiZmienione() override { edytowano = true; }
+    // The host wrote it already, so a lock that drops the typed edits cannot take it back: the lock
+    // is refused until the declaration is saved or read again.
+    void zalacznikiZmienione() override { edytowano = zalacznikiNiezapisane = true; }
+    bool zalacznikiNiezapisane = false;
     Long szerokoscOknaZalacznikow() const override { return wm_.WIDTH; }
     bool wPrzebieguZalacznikow() const override { return wPrzebiegu(); }
     std::string_view proceduraZalacznikow() const override { return desc.procedureName; }

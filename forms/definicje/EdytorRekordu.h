@@ -403,6 +403,9 @@ private:
         }
         if (wstawianie()) {
             // Pinned: a further new record, from the opening values (the saved ones with Ctrl).
+            // The opening values stay those the caller handed over, for the three editors alike:
+            // a save with Ctrl makes only the next record a copy, and a later plain save starts
+            // from the caller's values again (the column editor's rule, kept for all).
             if (!ctrl) fm_.RestoreBuffer(otwarcie_);
             odpowiedz_ = host::response::Cancelled;
             if (!nowyRekord()) return (void)w_.post(host::EVENT::CloseWindow);

@@ -69,7 +69,9 @@ const host::ui::WindowDef& definicjaOknaDPK() {
 
 class EdytorKolumny : public EdytorRekordu<DefPodElemKolumny> {
 public:
-    EdytorKolumny() : EdytorRekordu(definicjaOknaDPK(), ProceduraPola, NazwaEdytoraKolumny) {}
+    // A pinned column after a plain save starts from the record the list handed over, whatever
+    // an earlier save with Ctrl copied.
+    EdytorKolumny() : EdytorRekordu(definicjaOknaDPK(), ProceduraPola, NazwaEdytoraKolumny) { szablonZZapisu_ = false; }
 
 protected:
     bool otworzTabele() override {

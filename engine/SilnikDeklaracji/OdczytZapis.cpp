@@ -62,6 +62,8 @@ Byte SilnikDeklaracjiClass::Odczyt() {
             else nPole[i] = w.kwota;
         }
         if (w.zero) p.WyswietlajZero = w.zero;
+        // A drop-down list's choices are read with the declaration's numbers put in, as its
+        // computation reads them: the tokens left as they stand would offer other choices.
         if (p.Typ == TypListaDrop) WczytajDropListe(true);
         qDefinicja->put();
         Loguj("---Odczytanie pozycji z bazy - ID=" + std::to_string(w.lp));

@@ -306,6 +306,8 @@ Byte SilnikDeklaracjiClass::RysujPole() {
     case TypLista: k = rysujListe(etykieta, rodzic); break;
     case TypListaDrop: {
         k = utworz(ControlType::DropList, etykieta, rodzic);
+        // A drop list row is one text on this host: the choice shows its first column, the one
+        // the position stores.
         std::vector<std::string> wybor;
         std::size_t pos = qListyDropListy.find([&](const ListaDrop& l) { return l.POELp == Short(p.ID); });
         if (pos)

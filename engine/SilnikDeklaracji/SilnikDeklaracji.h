@@ -175,6 +175,8 @@ public:
     static Long ZlozNumerPozycji(Byte poziomy, Long glowny, Byte pod1, Byte pod2, Byte pod3);
     static std::string NazwaTypu(Byte typ);
     static std::string NazwaTrybuObliczania(Long tryb);
+    // The computation's trace lines go nowhere, so only the pass boundaries compose one; the
+    // per-pass and per-position lines are not built at all.
     void Loguj(const std::string&) {}
 
     // --- loading and the checks before drawing (Wczytywanie) ---

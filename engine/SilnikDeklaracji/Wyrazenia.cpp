@@ -188,6 +188,8 @@ std::string PrzeliczWyrazenie(const std::string& wyrazenie) {
     return CLIP(wynik);
 }
 
+// A reference that cannot be evaluated fails the query's position (its callers do not run the
+// text): with "@p12" left in it the server would only refuse it with an error of its own.
 Byte SilnikDeklaracjiClass::PodstawPolaSQL(std::string& tekst) {
     Long idPozycji = qDefinicja->buf.ID;
     std::string wynik;

@@ -249,6 +249,7 @@ protected:
                                {std::int64_t{buf<DefPodNag>().ID}}, [&](const std::vector<host::Value>& r) {
                                    pola_.push_back({Long(host::valueInt(r[1])), host::valueText(r[0])});
                                });
+        // A drop list row is one text: the id and the name side by side.
         std::vector<std::string> pozycje;
         for (const auto& [id, nazwa] : pola_) pozycje.push_back(std::to_string(id) + " | " + host::CLIP(nazwa));
         w_.setFrom("?WspXPoleNumer", pozycje);

@@ -69,7 +69,9 @@ const host::ui::WindowDef& definicjaOknaDPK() {
 
 class EdytorKolumny : public EdytorRekordu<DefPodElemKolumny> {
 public:
-    EdytorKolumny() : EdytorRekordu(definicjaOknaDPK(), ProceduraPola, NazwaEdytoraKolumny) {}
+    // A pinned column after a plain save starts from the record the list handed over, whatever
+    // an earlier save with Ctrl copied.
+    EdytorKolumny() : EdytorRekordu(definicjaOknaDPK(), ProceduraPola, NazwaEdytoraKolumny) { szablonZZapisu_ = false; }
 
 protected:
     bool otworzTabele() override {
@@ -204,6 +206,8 @@ private:
                                {std::int64_t{k.DPNId}, std::int64_t{k.DPELp}}, [&](const std::vector<host::Value>& r) {
                                    listy_.push_back({Long(host::valueInt(r[0])), host::valueText(r[1])});
                                });
+        // A drop list row is one text: the picker's columns (name, list id; name, column id,
+        // type) stand side by side, separated by " | ".
         std::vector<std::string> pozycje;
         Long wybor = 0;
         for (std::size_t i = 0; i < listy_.size(); ++i) {

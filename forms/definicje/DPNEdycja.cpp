@@ -482,6 +482,8 @@ private:
         host::Queue<QTDEFINICJADEKLARACJI> q;
         SilnikDeklaracjiClass silnik;
         silnik.Init(buf<DefPodNag>().ID, 0, 0, q);
+        // The script is built whole, however long: a script cut at a buffer's size would not
+        // install the definition.
         std::string tekst;
         silnik.GenerujSQL(tekst, postgres);
         // One text with CR LF line ends.

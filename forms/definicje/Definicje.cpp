@@ -128,6 +128,9 @@ std::optional<std::string> TekstTypuKolumny(Short kod) {
 
 // ---- numbering ----------------------------------------------------------------------------------
 
+// The kinds the system's own forms and files carry (CIT-8, the statistical reports, the JPK files,
+// the VAT forms): a user's new definition never takes one, or it would be exported and filed as
+// that form.
 bool RodzajZastrzezony(Long r) {
     return r == 301 || (r >= 501 && r <= 509) || (r >= 601 && r <= 606) || r == 701 || r == 702 || r == 710;
 }
@@ -141,6 +144,8 @@ std::optional<Short> NadajNumeracje(const host::Queue<QTDEFINICJE>& definicje) {
     return Short(r);
 }
 
+// The item numbers of a declaration's own rows (751 the office code, 801-834 its e-sending data):
+// a field with one of them would store its value over that row.
 bool IdPolaZastrzezone(Long id) {
     return id == PozycjaKodUrzedu || (id >= PierwszaPozycjaSystemowa && id <= OstatniaPozycjaSystemowa);
 }
@@ -180,11 +185,15 @@ Long NastepneIdKolumny(Long dpnId, Long dpeLp) {
 
 // ---- links ----------------------------------------------------------------------------------------
 
+// A child list is one of the same definition: another definition's column naming the same
+// ordinal as its parent list does not hold back this field's delete.
 bool ListaMaPodrzedne(Long dpnId, Long dpeLp) {
     return liczba("SELECT COUNT(*) FROM HYK.DefPodElemKolumny WHERE DPK_DPNId=? AND DPK_ParentDPELp=?",
                   {i64(dpnId), i64(dpeLp)}) > 0;
 }
 
+// Only a column of the same definition can name this one as its parent: a column of another
+// definition with the same list ordinal and id does not hold back its delete.
 bool KolumnaMaPodrzedne(Long dpnId, Long dpeLp, Long dpkId) {
     return liczba("SELECT COUNT(*) FROM HYK.DefPodElemKolumny WHERE DPK_DPNId=? AND DPK_ParentDPELp=? AND "
                   "DPK_ParentDPKId=?",
@@ -226,6 +235,9 @@ Long PrzepiszDefinicjeDeklaracji(Long zrodlo, Long cel) {
         return 0;
     }
     // Every source row is read before the first write, so the writes never disturb the walk.
+    // The list fields' columns come along (a copied list field without them would draw an empty
+    // list), and the copy is one transaction: a failed insert leaves no half-copied version, and
+    // says which row failed.
     std::vector<DefPodElem> pola;
     std::vector<DefPodElemKolumny> kolumny;
     {
@@ -268,6 +280,8 @@ Long PrzepiszDefinicjeDeklaracji(Long zrodlo, Long cel) {
     return 1;
 }
 
+// A definition that declarations use is not deleted: they could no longer be opened, computed or
+// exported. Otherwise its columns, fields and header go in one transaction.
 bool UsunDefinicje(Long dpnId) {
     const Long uzyta = liczba("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_DPNID=?", {i64(dpnId)});
     if (uzyta > 0) {

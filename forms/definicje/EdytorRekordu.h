@@ -146,6 +146,9 @@ protected:
     Long zadanie_ = 0, pierwsze_ = 0, odpowiedz_ = host::response::Cancelled;
     Byte tylkoOdczyt_ = 0, pinezka_ = 0;
     bool zamknijPoZapisie_ = true;
+    // A pinned insert saved with Ctrl makes the saved record the template of every further new
+    // record (false: only of the next one; later ones start from the caller's record again).
+    bool szablonZZapisu_ = true;
     Long zapisane_ = 0;
     Long wzorzec_ = 0;    // the baseline copy
     Long otwarcie_ = 0;   // the record as the window opened, before the defaults of an insert
@@ -402,8 +405,14 @@ private:
             return;
         }
         if (wstawianie()) {
-            // Pinned: a further new record, from the opening values (the saved ones with Ctrl).
+            // Pinned: a further new record, from the opening values, or with Ctrl from the saved
+            // ones, which then stay the template of the records after it (for an editor whose
+            // template follows the saves).
             if (!ctrl) fm_.RestoreBuffer(otwarcie_);
+            else if (szablonZZapisu_) {
+                fm_.FreeBuffer(otwarcie_);
+                otwarcie_ = fm_.SaveBuffer();
+            }
             odpowiedz_ = host::response::Cancelled;
             if (!nowyRekord()) return (void)w_.post(host::EVENT::CloseWindow);
         }

@@ -101,7 +101,7 @@ const host::ui::WindowDef& oknoWybieraka() {
                     ui::prompt("?NumerPolaPrompt", "&Numer pola:"), ui::dropList("?PoleNumer:Drop"),
                     ui::prompt("?IDPolaPrompt", "ID pola:"), ui::entry("?_Pole", "@n5"),
                     ui::prompt("?OkresDeklaracjiPrompt", "Okres deklaracji:"),
-                    ui::spin("?lOkresMiesiac", "@N02").range(1, 12), ui::spin("?lOkresRok", "@N04").range(1970, 2100),
+                    ui::spin("?lOkresMiesiac", "@N02").range(1, 12), ui::spin("?lOkresRok", "@N04") /* four digits, no separator */.range(1970, 2100),
                 ui::end(),
             ui::end(),
             ui::button("?AcceptButton", "Zatwierdź"),
@@ -114,6 +114,8 @@ class Wybierak {
 public:
     Wybierak(Byte tryb, Long definicjaId, std::string& symbol, Long& pole) : tryb_(tryb), dpn_(definicjaId), symbol_(symbol), pole_(pole) {}
 
+    // The picker answers through its result; the caller's request and response are put back as
+    // they were, since the picker runs inside the field editor, whose own caller reads them.
     Long run(Long* okres, Long* wersja) {
         const Long zadanie = host::GLOBALREQUEST(), odp = host::GLOBALRESPONSE();
         host::GLOBALREQUEST() = 0;
@@ -289,6 +291,7 @@ private:
                                                 "HYK.DefPodElem WHERE DPE_DPNID=? AND ") +
                                     (jpk606 && tryb_ == 3 ? "DPE_Lp between 71 and 542" : "DPE_ID<>0") + " ORDER BY DPE_Lp";
             std::string ostatnia;
+            // A failed read leaves the list empty: an accept then gives 0 and the caller writes nothing.
             host::db::runSqlParams(sql, {std::int64_t{v->id}}, [&](const std::vector<host::Value>& r) {
                 PoleDefinicji p{{}, Long(host::valueInt(r[0])), host::valueText(r[1]), Long(host::valueInt(r[2])),
                                 Byte(host::valueInt(r[3])), Byte(host::valueInt(r[4]))};
@@ -308,6 +311,7 @@ private:
         }
         Long wybor = 0;
         if (numer_ == 0 && !pola_.empty()) numer_ = pola_.front().lPole;
+        // A drop list row is one text: number, id and name side by side.
         for (std::size_t i = 0; i < pola_.size(); ++i) {
             teksty.push_back(pola_[i].cPole + " (ID " + std::to_string(pola_[i].id) + ") " + host::CLIP(pola_[i].nazwa));
             if (!wybor && pola_[i].lPole == numer_) wybor = Long(i + 1);
@@ -406,7 +410,9 @@ Long PopupDefinicjiPola(std::string& wyrazenie, Long pojemnosc, Long definicjaId
     std::string s;
     Long n = 0, p = 0, v = 0;
     if (m == -1) {
-        tekst = "0";  // "Nigdy": never
+        // "Nigdy" writes the condition that never holds: an empty text would leave the old
+        // formula standing, the opposite of what the user chose.
+        tekst = "0";
     } else if (m == 0) {
         tekst = "1";
     } else if (m == 1 || m == c + 1) {
@@ -492,6 +498,9 @@ Long ZdefiniujPole(Long definicjaId, Long poleId, Long numer, Long maksDlugosc, 
             warunki ? w.unhide("?Filtr:KwotyWmr") : w.hide("?Filtr:KwotyWmr");
         };
         stanWarunkow();
+        // Its controls are known under their names like every window's; no control-id hook is
+        // called, as the window's hook list has none.
+        host::ZarejestrujKontrolkiOkna(w, haki, "ZdefiniujPole");
         // The contextual ribbon tab: print and help, and the edit actions.
         host::ToolbarRibbonClass wstega(w, {{"Wydruk", "~R_Drukuj.ico", "?PrintButton_Zaslepka"},
                                             {"Pomoc", "~R_Pomoc.ico", "?HelpButton"}});

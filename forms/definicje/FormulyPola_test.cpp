@@ -226,6 +226,8 @@ TEST_F(FormulyTest, TheFormulaWindowEditsTheWholeFormula) {
     host::test::UiScript s;
     s.in("ZdefiniujPole").check([](Window& w) {
         EXPECT_EQ(w.title(), "Definicja pola 11 (Podatek należny)");
+        // Known to the host under its procedure's name, like every window.
+        EXPECT_EQ(w.prop(Long(0), "NazwaProcedury"), "ZdefiniujPole");
         EXPECT_FALSE(w.enabled("?Filtr:Atrybuty:Button"));
         EXPECT_TRUE(w.hidden("?Filtr:KwotyWmr"));
     });

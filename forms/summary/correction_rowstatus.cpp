@@ -378,6 +378,8 @@ Step SummaryData::ZnajdzPoprzedniaDeklaracje() {
             const Short lp = Short(host::valueInt(r[1])), typ = Short(host::valueInt(r[2]));
             const int status = int(host::valueInt(r[3]));
             const Decimal kwotaL = host::valueDecimal(r[6]).value_or(Decimal{});
+            // The was side is rounded as the declaration it corrects was: that one's switch, not
+            // the last one read (a draft or a cancelled declaration corrects nothing).
             if (lp == ItemNoRounding && id == IdPoprzedniej) NieZaokraglajBylo = kwotaL.isZero() ? 0 : 1;
             if (typPoprzedniej == korekta && lp % 2 == 1 && typ != rodzaje.summary) return;
             if (status != 1 && status != 2) return;
@@ -390,6 +392,8 @@ Step SummaryData::ZnajdzPoprzedniaDeklaracje() {
             e.KNAIdGrupy = Long(host::valueInt(r[9]));
             e.KNAId = Long(host::valueInt(r[10]));
             e.StatusWiersza = Byte(host::valueInt(r[11]));
+            // A row belongs to the section whose item range holds it, as the load reads it (the
+            // last item of a range included).
             for (std::size_t i = 0; i < sekcje.size(); ++i) {
                 auto& s = sekcje[i];
                 if (!s.def || lp < s.def->firstItem || lp > s.def->lastItem) continue;

@@ -170,6 +170,8 @@ int usunNaglowek(Short gidTyp, Long gidNumer) {
                                   {std::int64_t(gidTyp), std::int64_t(gidNumer)});
 }
 
+// A provisional header that cannot be deleted is said and stays remembered, so that leaving the
+// window tries again: ignored, it would stay in the list as an empty declaration of the period.
 bool usunNaglowekTymczasowy(Short gidTyp, Long& gidNumer) {
     if (gidNumer == 0) return true;
     if (usunNaglowek(gidTyp, gidNumer) != 0) {
@@ -264,8 +266,9 @@ Step SummaryData::WczytajOddzialyFirmy() {
             Nazwisko = przytnij(nazwisko);
             Imie = std::move(imie);
         } else {
-            // "Surname, First names": both parts trimmed; without a comma all of it is the surname,
-            // or the first name where the record says so.
+            // "Surname, First names": both parts trimmed (a blank after the comma is no part of the
+            // first name, however many there are); without a comma all of it is the surname, or the
+            // first name where the record says so, never both.
             const auto c = karta.Nazwa.find(',');
             Nazwisko = przytnij(karta.Nazwa.substr(0, c));
             if (c == std::string::npos) {
@@ -433,6 +436,7 @@ Step SummaryData::WczytajFormularz() {
         if (v_->hooks.workingVersion) v_->hooks.workingVersion(*this);
         Zadanie = 2;
         NowaDeklaracja = false;
+        OkresZmieniony = false;  // the rows it loads are its own
         (void)WczytajOddzialyFirmy();
         return zaladowana(WczytajElementy());
     }
@@ -443,6 +447,9 @@ Step SummaryData::WczytajFormularz() {
     p = PodNag{};
     (void)WczytajOddzialyFirmy();
     if (stops(UtworzNaglowek())) return Step::Leave;
+    // Positions computed before the period was changed are another period's: the save waits for a
+    // computation in this one, as that of a stored declaration moved to another period does.
+    OkresZmieniony = std::any_of(sekcje.begin(), sekcje.end(), [](const Section& s) { return !s.detale.empty(); });
     return Step::GoOn;
 }
 
@@ -459,7 +466,7 @@ Step SummaryData::UstawStatus() {
         }
     }
     // A new declaration's proposed year is lifted to the first year of the form; a stored one
-    // keeps its period.
+    // keeps its period (lifted on opening, a filed declaration would be saved into another year).
     if (NowaDeklaracja && p.Rok < v_->period.firstYear) p.Rok = v_->period.firstYear;
     Rok = p.Rok;
     Okres = p.Miesiac;

@@ -58,6 +58,7 @@ const char* stanWysylki(Short rok, Short miesiac, std::string_view refId, std::s
     return nullptr;
 }
 
+// A download that failed leaves the group without its reference number: the declaration keeps its own.
 void przejmijOdpowiedz(const vat7::Grupo& g, std::string& refId, std::string& kod, std::string& opis, std::string& upo) {
     if (!przytnij(g.RefId).empty()) refId = g.RefId;
     kod = g.sStatus;

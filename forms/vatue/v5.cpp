@@ -89,7 +89,8 @@ constexpr summary::SummaryVersion ue5v{
     summary::Adapter::VatUe201601,
     Checks,
     // A stored declaration opened to change or view enters the operator's recent objects; the print
-    // processes run before a print, whatever they answer.
+    // processes run before a print, whatever they answer. Its load writes no debug-log line per
+    // row (the older form's diagnostics: nothing reads them, and a declaration may hold thousands).
     {.callOffStock = true, .perContractorView = true, .receipt = true, .attachments = true, .recentObject = true,
      .printProcessesDecide = false},
 };

@@ -463,6 +463,8 @@ std::vector<WierszGrupy> naArkusze(const summary::SheetRule& r, std::vector<std:
 
 }  // namespace
 
+// The section lists are the model's queues bound to the window's list controls (bind), filled here
+// and by pokazSzczegoly for every version alike, not a list class of each list.
 void SummaryModel::wypelnijListy() {
     const bool uek = d.correction();
     for (std::size_t i = 0; i < 3; ++i) {
@@ -560,7 +562,8 @@ void SummaryModel::pokazSzczegoly(std::size_t i) {
         wiersze.push_back(std::move(w));
     }
     // A correction whose lists are sorted sorts its detail list on the first column too: "Było"
-    // before "Jest", equal labels in the order of the positions.
+    // before "Jest", equal labels in the order of the positions. A VAT-UE's contractors of one
+    // group share its country code, so they stay in the order the computation gave them.
     if (uek && d.sekcje[i].def && d.sekcje[i].def->listsSorted)
         std::stable_sort(wiersze.begin(), wiersze.end(),
                          [](const WierszSzczegolu& a, const WierszSzczegolu& b) { return a.Deklaracja < b.Deklaracja; });
@@ -627,6 +630,8 @@ void SummaryModel::przyciskiCoS(SummaryForm& f) {
 }
 
 void SummaryModel::pokazParyCoS() {
+    // Both lines of a pair carry its "Było" item: the change and the delete find the pair by it,
+    // whichever line is highlighted (nothing reads the "Jest" item from the list).
     paryCoS.free();
     for (const auto& p : d.paryCoS)
         for (const auto* s : {&p.B, &p.J})
@@ -684,7 +689,9 @@ void poZapisieCoS(SummaryForm& f) {
 
 // The call-off stock actions: the position editor on the selected row (a new row starts from the
 // declaration, or from the selected row as a template when the insert came with Ctrl); a
-// declaration not in "Bufor", or a form opened for viewing, opens it for viewing.
+// declaration not in "Bufor", or a form opened for viewing, opens it for viewing. The row is taken
+// from the list when the action runs; no other button reads the PodElem buffer, so the selected
+// row is not copied into it before them.
 Wynik edytujCoS(SummaryForm& f, Long akcja) {
     auto& m = model(f);
     const auto& p = buf<PodNag>();

@@ -75,3 +75,25 @@ foreach(przypadek IN ITEMS
     UNEXPECTED "[8090]" "[E]" "hyk:"
     AFTER ${hyk_okres_przejetej})
 endforeach()
+
+# A new declaration computed in one period and then moved to another holds the first period's
+# positions: its save waits for a computation in the new period (2862), as a stored declaration's
+# does, so that no positions are stored under a month they were not computed for; computed there,
+# it is saved with that month's positions. On VAT-UE (5): the demo's October 2026 declaration
+# cancelled (October is free), a new one computed in October (three positions) and moved to
+# September (none). "NAME|AFTER THE MOVE|EXPECTED|SEPTEMBER STORED".
+set(hyk_wrzesien_ue5 "sql;SELECT 'wrzesien naglowkow ' || (SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDTyp = 7686 AND PON_Wersja = 7 AND PON_Rok = 2026 AND PON_Miesiac = 9) || ', pozycji ' || (SELECT COUNT(*) FROM HYK.PodElem E JOIN HYK.PodNag N ON N.PON_GIDTyp = E.POE_GIDTyp AND N.PON_GIDNumer = E.POE_GIDNumer WHERE N.PON_GIDTyp = 7686 AND N.PON_Wersja = 7 AND N.PON_Rok = 2026 AND N.PON_Miesiac = 9 AND E.POE_GIDLp BETWEEN 1001 AND 16000)")
+foreach(przypadek IN ITEMS
+        "bez_przeliczenia|press ?Cli_Zapisz|! [2862] Zmieniono okres - przelicz ponownie deklarację.|wrzesien naglowkow 0, pozycji 0"
+        "przeliczona|press ?PrzeliczButton\npress ?Cli_Zapisz|> press ?PrzeliczButton|wrzesien naglowkow 1, pozycji 0")
+  hyk_case("${przypadek}" nazwa po_zmianie oczekiwane wrzesien)
+  set(skrypt ${CMAKE_CURRENT_BINARY_DIR}/podsumowanie_okres_nowej_${nazwa}.txt)
+  hyk_write_script(${skrypt} "type ?PON:Miesiac 10\npress ?PrzeliczButton\nselect ?CurrentTab 3\nselect ?CurrentTab 1\ntype ?PON:Miesiac 9\n${po_zmianie}\n")
+  hyk_script_test(hyk_script_podsumowanie_okres_nowej_${nazwa}
+    EXPORT VAT_UE_5 ARGS --request 1 17
+    SCRIPT ${skrypt}
+    BEFORE sql "UPDATE HYK.PodNag SET PON_Status = 3 WHERE PON_GIDTyp = 7686 AND PON_Wersja = 7 AND PON_Rok = 2026 AND PON_Miesiac = 10"
+    EXPECT "1:   DE | 814562397 | 11200.00" "> type ?PON:Miesiac 9" "${oczekiwane}" "${wrzesien}"
+    UNEXPECTED "[8090]" "[E]" "hyk:"
+    AFTER ${hyk_wrzesien_ue5})
+endforeach()

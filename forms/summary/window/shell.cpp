@@ -556,6 +556,8 @@ void SummaryForm::wczytajOperatorow() {
     sWprowadzil = vat7::operatorIdent(p.OpeWprNumer);
     sZmodyfikowal = vat7::operatorIdent(p.OpeModNumer);
     sZatwierdzil = vat7::operatorIdent(p.OpeZatNumer);
+    // A declaration addressed to no office (or to one the table lost) shows no acronym: the one
+    // shown before would be another declaration's.
     const auto u = okna::urzadONumerze(p.USNumer);
     sUrzad = u ? host::CLIP(u->Akronim) : std::string();
 }
@@ -713,8 +715,9 @@ Wynik SummaryForm::BlokujZapis() {
         w.setTip("?ReadOnlyMode", "Zablokuj możliwość zapisu zmian");
         if (zalaczniki) PrzelaczBlokadeZalacznikow();
         // Unlocked, the header is read again as stored and watched from there on, and the
-        // declaration shown as stored (what another user saved while saving was locked), unless
-        // values typed meanwhile wait for a save, which then goes over it knowingly.
+        // declaration shown as stored (what another user saved while saving was locked, its lists
+        // read again from their first page), unless values typed meanwhile wait for a save, which
+        // then goes over it knowingly.
         if (vat7::cykl::OdczytajNaglowekPonownie() && !zmieniona() && wczytajPokaz()) return Wynik::Wyjscie;
         w.post(OdswiezWymuszoneZestawienia);
         return Wynik::Dalej;

@@ -311,7 +311,9 @@ std::string ListaCoS::menu() {
     const std::string wl = strona_.empty() ? "~" : "";
     std::string m = wl + "[~zaz16.ico]Zaznacz\tSpacja|" + wl + "[~zazw16.ico]Zaznacz wszystkie\tCtrl+A|" + wl +
                     "[~zazo16.ico]Odwróć wszystkie\tCtrl+R";
-    // Then the user columns' items, the list's reports and the layout items.
+    // Then the user columns' items, the list's reports and the layout items; the one separator is
+    // the one the layout manager puts before its items (a second one here would stand doubled
+    // in a list without reports).
     kolumny_.ModifyPopup(m);
     raporty_.ModifyPopup(m, -1, 0);
     formaty_.MakePopup(m);

@@ -2,7 +2,9 @@
 // The call-off stock list of the VAT-UE (5) form: the declaration's rows 16001-21000 read from the
 // database one page at a time (the page in the form's queue), with marking across pages, the
 // user's order from the sort header, the list's keys and its row menu, and the reloads that follow
-// every write so the page always shows what is stored.
+// every write so the page always shows what is stored. The page is read by its rows' keys
+// (host/ui/paged_list.h), not through a view buffer: no take-rows flag, fill counters or refresh
+// modes; a reload keeps the selected row, or the one that followed it.
 #include <functional>
 #include <string>
 

@@ -373,6 +373,8 @@ Wynik SummaryForm::wspolne(const host::ui::Control& c, Long ev) {
     // A spin's arrows here accept the new value at once (no NewSelection comes first), so each
     // step of the period runs the period step and the compute button's rule.
     if (is("?PON:Rok") || is("?PON:Miesiac")) return ZmienOkres();
+    // Not in the save's pass: it re-accepts the boxes' own values, so the layout they would set again
+    // is the one shown.
     if (is("?Pinezka") || is("?WgKontrahentow")) {
         m.pokaz(*this);
         return Wynik::Dalej;
@@ -651,6 +653,8 @@ Wynik SummaryForm::ZmianaStatusu() {
         p.Status = 0;
         p.OpeZatTyp = 0, p.OpeZatFirma = 0, p.OpeZatNumer = 0, p.OpeZatLp = 0;
     }
+    // A status saved at once is written with the whole header: nothing is left unsaved by it, so
+    // closing the window afterwards asks nothing.
     if (m.statusOdRazu() && p.Status != przedZmiana.Status) {
         // Stored at once or not at all: under the save lock the list goes back to the status in
         // force, as after a refused save (the lock writes nothing).
@@ -933,6 +937,8 @@ Byte SummaryForm::Wydruk::PrzygotujWydruk() {
     POPRINTMANAGER->finalFlag = 0;
     const Byte r = PrintButtonClass::PrzygotujWydruk();
     if (!r || !f_.ZapiszPrzedWydrukiem()) return 0;
+    // Parameters that cannot be computed print nothing: the printout would lack the declaration's
+    // filter.
     if (!ObliczParametry()) return 0;
     POPRINTMANAGER->finalFlag = 0;
     return r;

@@ -50,7 +50,7 @@ host::Layout<WierszPozycji> ukladPozycji(B WierszPozycji::*bylo, int szerokosc) 
     f.push_back(fld("Poziom", &R::poziom));
     f.push_back(fld("Zmiana", &R::Zmiana, 1));
     f.push_back(fld("Ikona", &R::ikona));
-    f.push_back(fld("Nazwa", &R::Nazwa, 150));
+    f.push_back(fld("Nazwa", &R::Nazwa, 300));
     kolory(f, &R::kolorNazwa, "Nazwa");
     f.push_back(fld("Nip", &R::Nip, 20));
     kolory(f, &R::kolorNip, "Nip");

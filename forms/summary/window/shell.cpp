@@ -230,6 +230,7 @@ bool SummaryForm::obsluzZdarzenie() {
     switch (ev) {
     case EVENT::OpenWindow:
         w.post(OknoOtwarte);
+        wm_.WINDOWINITIALIZED = 1;
         PierwszaKontrolka();
         return poObsludze();
     case OknoOtwarte:
@@ -240,8 +241,14 @@ bool SummaryForm::obsluzZdarzenie() {
     case EVENT::Sized:
         if (auto* r = wm_.resizer()) r->Resize(wm_.WIDTH, wm_.HEIGHT);
         return poObsludze();
+    // The window manager's refresh (a full one reloads the managed lists, the attachments among
+    // them), then the declaration shown again.
     case OdswiezWymuszoneZestawienia:
-    case Odswiez: m.pokaz(*this); UstawDostepnoscKontrolek(); return poObsludze();
+    case Odswiez:
+        wm_.RefreshWindow(ev == OdswiezWymuszoneZestawienia ? 1 : 0);
+        m.pokaz(*this);
+        UstawDostepnoscKontrolek();
+        return poObsludze();
     case WczytajZapisana: return wczytajZapisana() || poObsludze();
     case BlokadaProcedury: (void)host::OBANPROCEDURESMANAGER().AddProcedure(idProcedury); return poObsludze();
     case host::przekazanie::Komunikat: {

@@ -134,6 +134,22 @@ Krok Formularz::ZmienOkres() {
     return Krok::Dalej;
 }
 
+void Formularz::WyczyscPozycje() {
+    for (auto* q : {&QDostawy, &QUslugi, &QDostawyBylo, &QUslugiBylo}) q->free();
+    for (auto* q : {&QDostawyByloB, &QUslugiByloB}) q->free();
+    for (auto* g : {&GDostawy, &GUslugi}) {
+        g->pozycje.free();
+        g->grupy.free();
+        g->szczegoly.free();
+    }
+    sumy = {};
+    dane.IloscKorekt = 0;
+    dane.wyczyscWysylke();
+    OkresZmieniony = 0;
+    KorektaList = 0;
+    Zmieniony = false;
+}
+
 bool Formularz::UsunNowyNaglowek() {
     if (!summary::usunNaglowekTymczasowy(rec.id.gidTyp, NowyNaglowek)) return false;
     BlokadaNowego.zwolnij();
@@ -155,7 +171,8 @@ void Formularz::DaneFirmy() {
         d.sDataUrodzenia = k.DataUrodzenia != 0 ? std::to_string(k.DataUrodzenia) : std::string();
         d.NazwaPelna.clear();
         d.sRegon.clear();
-        // "Surname, First-name[, ...]": one blank after the comma is skipped, and what follows a
+        // "Surname, First-name[, ...]": one blank after the comma is skipped (whatever blanks the
+        // surname holds, so that item 53 never starts with a blank), and what follows a
         // second comma is dropped. Without a comma the whole name is the surname.
         const auto c = k.Nazwa.find(',');
         if (c == std::string::npos) {
@@ -195,6 +212,8 @@ Krok Formularz::ZnajdzPoprzedniaDeklaracje() {
                 "and PON_TypPodatku = ? AND PON_Rok = ? AND PON_Miesiac = ? AND PON_Numer < ?)",
                 {wartoscN(rodzaj), wartoscN(Rok), wartoscN(Okres), wartoscN(rodzaj), wartoscN(Rok), wartoscN(Okres), wartoscN(p.Numer)}, id))
         id = 0;
+    // Read in item order (a server's order is none): the pairs and the "Było" side follow the stored
+    // positions.
     auto czytaj = [&](auto& q, const char* warunek, bool grupowane) {
         q.free();
         if (id == 0) return 0;

@@ -112,9 +112,13 @@ public:
     // serves in its first year, 1 in any later year.
     Short NajnizszyOkres() const;
     void NastepnyNumer();
+    // Empties what a declaration holds beside its header: positions, the previous declaration's
+    // rows, groups and contractor rows, totals, the correction count and the sending data.
+    void WyczyscPozycje();
     Krok ZmienOkres();
     // Deletes the header inserted for a new declaration (a new declaration abandoned); a failed
-    // delete is reported (1013) and keeps it. True when none remains.
+    // delete is reported (1013) and keeps it, so that closing can offer to try again. True when
+    // none remains.
     bool UsunNowyNaglowek();
 
     // --- previous declaration and checks ---

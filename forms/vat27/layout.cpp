@@ -62,6 +62,7 @@ std::vector<ControlDef> layoutVat27() {
         tab("?DostawyTab", "Dostawy"),
         listBox("?BrowseDostawy").tip("Przegląd danych"),
         group("?RazemDostawyGroup", "Razem"),
+        // The totals are the lists' sums: shown, never typed (read-only entries, not spins).
         p("?DostawyPrompt", "Dostawy:"),
         ro("?nDostawy", "@n-21.2"),
         p("?PromptDostawyBylo", "Było:"),

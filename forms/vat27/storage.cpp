@@ -86,6 +86,8 @@ void Formularz::przyjmijNaglowek(const summary::WartosciNaglowka& w) {
     d.Nazwisko = w.nazwiskoSkladajacego;
     d.TelefonKontaktowy = w.telefon;
     d.DataWypelnienia = w.dataWypelnienia;
+    // The period's correction count stays as stored until the next computation counts it again: a
+    // save without a computation (a status stored at once) would otherwise store 0 over it.
     d.IloscKorekt = w.iloscKorekt;
     sumy.dostawy.jest = w.sumaDostaw;
     sumy.uslugi.jest = w.sumaUslug;
@@ -235,7 +237,11 @@ Krok Formularz::ZapiszFormularz() {
         return true;
     };
     std::string blad;
-    if (!summary::zapiszDeklaracje(z, blad)) return Krok::Odmowa;
+    if (!summary::zapiszDeklaracje(z, blad)) {
+        // The extensions that heard the save begin hear that it failed (0 would say it was done).
+        host::CALLBACKAFTERSAVE(akcja, g, rec.id.procedureId, host::SAVEERRORCODE() ? host::SAVEERRORCODE() : 1);
+        return Krok::Odmowa;
+    }
     host::CALLBACKAFTERSAVE(akcja, g, rec.id.procedureId, 0);
     ++LiczbaZapisow;
     Zmieniony = false;

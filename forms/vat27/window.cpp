@@ -50,7 +50,7 @@ host::Layout<WierszPozycji> ukladPozycji(B WierszPozycji::*bylo, int szerokosc) 
     f.push_back(fld("Poziom", &R::poziom));
     f.push_back(fld("Zmiana", &R::Zmiana, 1));
     f.push_back(fld("Ikona", &R::ikona));
-    f.push_back(fld("Nazwa", &R::Nazwa, 150));
+    f.push_back(fld("Nazwa", &R::Nazwa, 300));
     kolory(f, &R::kolorNazwa, "Nazwa");
     f.push_back(fld("Nip", &R::Nip, 20));
     kolory(f, &R::kolorNip, "Nip");
@@ -76,6 +76,8 @@ const host::Layout<WierszPozycji>& WierszPozycji::layoutGrupy() {
     static const auto l = ukladPozycji(&WierszPozycji::ByloTekst, 40);
     return l;
 }
+// A detail row is no stored row and the user's columns are read by "1=0": the rows carry their
+// groups, no address number to name them by.
 const host::Layout<WierszSzczegolu27>& WierszSzczegolu27::layout() {
     using R = WierszSzczegolu27;
     using host::fld;
@@ -211,6 +213,21 @@ Step Vat27Model::przygotujNowa() {
     return Step::GoOn;
 }
 
+// The next new declaration of a pinned window holds nothing of the one just saved: its positions,
+// groups, contractor rows, totals and sending data go before the new header is primed (saved as
+// it stands, it would store the saved declaration's positions under its own period).
+Step Vat27Model::przygotujNastepna() {
+    f.WyczyscPozycje();
+    bezSzczegolow();
+    return przygotujNowa();
+}
+
+void Vat27Model::bezSzczegolow() {
+    wybranaGrupa = {};
+    dostawyDet.free();
+    uslugiDet.free();
+}
+
 Step Vat27Model::wczytaj(Long zadanie) {
     auto& p = buf<PodNag>();
     if (p.GIDNumer != 0) {
@@ -230,6 +247,7 @@ Step Vat27Model::wczytaj(Long zadanie) {
         }
     }
     f.Zadanie = Short(zadanie);
+    bezSzczegolow();
     f.StatusPrzyOtwarciu = f.PoprzedniStatus = p.Status;
     f.DaneFirmy();
     const Step s = krok(f.WczytajElementy());
@@ -294,8 +312,9 @@ bool Vat27Model::statusWOkresie() const {
 bool Vat27Model::sprawdzKorekty(SummaryForm&) { return f.SprawdzPozniejszaKorekte() == Krok::Dalej; }
 
 std::string Vat27Model::tytul(const host::ui::Window&) const {
+    // The grouped window keeps its own title ("... Grp (2)"), so that the two forms of version 2 are
+    // told apart, and a quarterly declaration names itself VAT-27K (its period prompt a quarter).
     std::string t(f.korekta() ? f.rec.id.titleCorrection : f.rec.id.title);
-    // The quarterly kind of the older form names itself VAT-27K.
     if (f.TypPodatku == KindQuarterly) {
         const auto i = t.find("VAT-27");
         if (i != std::string::npos) t.insert(i + 6, "K");

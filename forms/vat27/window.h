@@ -90,6 +90,7 @@ public:
 
     void bind(host::ui::Window& w) override;
     summary::window::Step przygotujNowa() override;
+    summary::window::Step przygotujNastepna() override;
     summary::window::Step wczytaj(Long zadanie) override;
     summary::window::Step oblicz() override;
     summary::window::Step zapisz() override;
@@ -102,7 +103,12 @@ public:
     bool zmieniona() const override { return f.Zmieniony; }
     bool obliczalna() const override { return f.okresObliczalny(); }
     bool statusOdRazu() const override { return f.rec.features.statusAtOnce; }
+    // A header written with a status chosen during an insert is a stored declaration: leaving the
+    // window never removes it as a new one.
     void zapisana() override { f.NowyNaglowek = 0; }
+    // A cancelled declaration keeps, stored, the operator who approved it (the save clears the
+    // approver only in "Bufor"); the window shows none.
+    bool anulowanaZZatwierdzajacym() const override { return true; }
     void zapiszHistorie(Short kod) override { f.ZapiszHistorie(kod); }
     void zamykane() override { f.ZapiszOczekujacaHistorie(); }
     bool sprawdzWymagane(summary::window::SummaryForm& s) override;
@@ -125,6 +131,9 @@ public:
     void sortujSzczegoly(summary::window::SummaryForm& s, bool usl, Long kolumna);
     void sortujSzczegoly(summary::window::SummaryForm& s, bool usl, Long kolumna, bool malejaco);
     void ustawZebry(summary::window::SummaryForm& s);
+    // A declaration loaded (or a new one primed) shows no group under the position lists: the
+    // detail lists start empty until the user selects a row.
+    void bezSzczegolow();
     void podpisy(summary::window::SummaryForm& s, bool kor) const;
     void kolumnyKwot(host::ui::Window& w, const char* lista, std::array<Long, 4>& szerokosci) const;
     void InicjujFormatyList(host::ui::Window& w);

@@ -958,4 +958,26 @@ TEST_F(Vat27Okno, ADeclarationThatCannotBeReadAgainIsSaidSoAndNotOpened) {
     EXPECT_TRUE(std::none_of(c.begin(), c.end(), [](const auto& k) { return k.name == "CALLBACKEVENTS"; }));
 }
 
+// A save that fails while it writes is told to the extensions that heard it begin: the after-save
+// hook hears the failure (an answer other than 0), so that no extension takes the declaration for
+// saved. The new header goes with the window left without a save.
+TEST_F(Vat27Okno, TheExtensionsHearASaveThatFailed) {
+    host::ExportOverride<Oblicz27> o("OBLICZ_VAT27", dubel("100.00"));
+    nowyBufor();
+    host::db::execRaw("CREATE TRIGGER HYK.odmowa_pozycji BEFORE INSERT ON PodElem BEGIN SELECT RAISE(ABORT, 'odmowa'); END");
+    host::svc::pushWarningAnswer(host::ButtonNo, 33);
+    host::test::UiScript s;
+    s.in("VAT_27_2").press("?PrzeliczButton").press("?Cli_Zapisz").press("?Cli_Anuluj");
+    host::svc::clearCallbackCalls();
+    (void)otworzOkno("VAT_27_2", host::request::Insert);
+    host::db::execRaw("DROP TRIGGER HYK.odmowa_pozycji");
+    EXPECT_EQ(s.pending(), 0u);
+    EXPECT_EQ(host::GLOBALRESPONSE(), host::response::Cancelled);
+    ASSERT_NE(host::svc::findCallbackCall("CALLBACKBEFORESAVE", 1), nullptr);
+    const auto* po = host::svc::findCallbackCall("CALLBACKAFTERSAVE", 1);
+    ASSERT_NE(po, nullptr) << "the extensions never heard how the save ended";
+    EXPECT_NE(po->result, 0);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDTyp = 7697"), 0);
+}
+
 }  // namespace

@@ -230,6 +230,7 @@ bool SummaryForm::obsluzZdarzenie() {
     switch (ev) {
     case EVENT::OpenWindow:
         w.post(OknoOtwarte);
+        wm_.WINDOWINITIALIZED = 1;
         PierwszaKontrolka();
         return poObsludze();
     case OknoOtwarte:
@@ -240,10 +241,15 @@ bool SummaryForm::obsluzZdarzenie() {
     case EVENT::Sized:
         if (auto* r = wm_.resizer()) r->Resize(wm_.WIDTH, wm_.HEIGHT);
         return poObsludze();
-    // A refresh shows the declaration again; the print and report buttons' tips are not set again:
-    // the host's buttons have one fixed function each, so their tips never change.
+    // The window manager's refresh (a full one reloads the managed lists, the attachments among
+    // them), then the declaration shown again; the print and report buttons' tips are not set
+    // again: the host's buttons have one fixed function each, so their tips never change.
     case OdswiezWymuszoneZestawienia:
-    case Odswiez: m.pokaz(*this); UstawDostepnoscKontrolek(); return poObsludze();
+    case Odswiez:
+        wm_.RefreshWindow(ev == OdswiezWymuszoneZestawienia ? 1 : 0);
+        m.pokaz(*this);
+        UstawDostepnoscKontrolek();
+        return poObsludze();
     case WczytajZapisana: return wczytajZapisana() || poObsludze();
     case BlokadaProcedury: (void)host::OBANPROCEDURESMANAGER().AddProcedure(idProcedury); return poObsludze();
     case host::przekazanie::Komunikat: {
@@ -375,6 +381,8 @@ Wynik SummaryForm::wspolne(const host::ui::Control& c, Long ev) {
     // A spin's arrows here accept the new value at once (no NewSelection comes first), so each
     // step of the period runs the period step and the compute button's rule.
     if (is("?PON:Rok") || is("?PON:Miesiac")) return ZmienOkres();
+    // Not in the save's pass: it re-accepts the boxes' own values, so the layout they would set again
+    // is the one shown.
     if (is("?Pinezka") || is("?WgKontrahentow")) {
         m.pokaz(*this);
         return Wynik::Dalej;
@@ -658,6 +666,8 @@ Wynik SummaryForm::ZmianaStatusu() {
         p.Status = 0;
         p.OpeZatTyp = 0, p.OpeZatFirma = 0, p.OpeZatNumer = 0, p.OpeZatLp = 0;
     }
+    // A status saved at once is written with the whole header: nothing is left unsaved by it, so
+    // closing the window afterwards asks nothing.
     if (m.statusOdRazu() && p.Status != przedZmiana.Status) {
         // Stored at once or not at all: under the save lock the list goes back to the status in
         // force, as after a refused save (the lock writes nothing).
@@ -944,6 +954,8 @@ Byte SummaryForm::Wydruk::PrzygotujWydruk() {
     POPRINTMANAGER->finalFlag = 0;
     const Byte r = PrintButtonClass::PrzygotujWydruk();
     if (!r || !f_.ZapiszPrzedWydrukiem()) return 0;
+    // Parameters that cannot be computed print nothing: the printout would lack the declaration's
+    // filter.
     if (!ObliczParametry()) return 0;
     POPRINTMANAGER->finalFlag = 0;
     return r;

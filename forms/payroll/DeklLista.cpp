@@ -705,7 +705,11 @@ private:
         host::SETKEYCODE(klawisz);
         const Long kod = KEY::code(klawisz), mod = KEY::modifiers(klawisz);
         const bool wiersze = !strona_.empty();
-        if (kod == KEY::MouseLeft2 && mod == 0 && wiersze) {
+        if (kod == KEY::MouseLeft) {
+            // A left click (with Ctrl, Shift or both) is no key of the list: it is the new
+            // selection of the row clicked, which marks on the icon and sets the anchor elsewhere.
+            w_.post(EVENT::NewSelection, "?List", klawisz);
+        } else if (kod == KEY::MouseLeft2 && mod == 0 && wiersze) {
             w_.press(zadanieListy_ == host::request::Select ? "?Select" : "?Change");
         } else if (kod == KEY::Insert && (mod == 0 || mod == KEY::Ctrl)) {
             w_.press("?Insert");
@@ -765,7 +769,11 @@ private:
         const auto& cfg = host::Grupa_konfiguracji();
         switch (wybor) {
         case 1: w_.press("?Select"); break;
-        case 2: (void)znaczniki_.toggle(); break;
+        case 2:
+            // As Space: the toggled row becomes the anchor of a range marked next.
+            (void)znaczniki_.toggle();
+            if (!strona_.empty()) znaczniki_.anchorAt(Long(lista_.selected()));
+            break;
         case 3: (void)znaczniki_.markAll(false); break;
         case 4: (void)znaczniki_.markAll(true); break;
         case 5:

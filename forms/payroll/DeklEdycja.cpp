@@ -1038,6 +1038,8 @@ private:
             const std::string blad = host::ERROR();
             trans.rollback();
             if (!przezInnego) {
+                // Nothing was written, so the window keeps what the user typed, and the field
+                // the user was in.
                 host::HYKERR(120, "PodNag", host::GID2NORM(Gid{n.GIDTyp, n.GIDFirma, n.GIDNumer, 0}), "Update");
                 return false;
             }
@@ -1152,7 +1154,8 @@ private:
     // ---- deleting, cancelling, closing --------------------------------------------------------------
 
     // The declaration with its values, unsettled payment lines and pre-postings, the history entry
-    // and the staging mark, in one transaction; nothing when a payment line is settled.
+    // and the staging mark, in one transaction; nothing when a payment line is settled (its
+    // settlement would be left pointing at a payment that is gone).
     void usun() {
         odpowiedz_ = host::response::Cancelled;
         if (host::db::GET<PodNag>() != 0) return zakoncz();

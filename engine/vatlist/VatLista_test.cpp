@@ -509,13 +509,7 @@ TEST_F(VatListaTest, PostingWithoutAPostingModuleSaysItIsNotAvailable) {
 // by the row (a posted row may lose its result posting, a list opened to choose may choose), and
 // every item disabled while the list is empty.
 TEST_F(VatListaTest, TheRowMenuOffersItsItemsWithTheirIconsAndStates) {
-    struct ZapisMenu : host::test::UiScript {
-        std::vector<host::ui::Menu> menu;
-        Long popup(const host::ui::Menu& m) override {
-            menu.push_back(m);
-            return UiScript::popup(m);
-        }
-    };
+    using ZapisMenu = host::test::MenuRecordingScript;
     // Each own item as "name|text|icon|on" (or "off").
     auto pozycje = [](const host::ui::Menu& m) {
         Teksty r;

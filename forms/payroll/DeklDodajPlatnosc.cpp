@@ -309,7 +309,8 @@ private:
             do ++licznik;
             while (liniaZajeta(licznik));
             if (n.kwota.isZero()) continue;
-            // A DRA of the single account pays on line 5 while no kept or new payment holds it.
+            // A DRA of the single account pays on line 5 while no kept or new payment holds it: a
+            // settled payment kept on line 5 keeps it, and a second line 5 would not be stored.
             const Short lp = jednoKonto && !liniaZajeta(5) ? Short(5) : licznik;
             uzyte_.push_back(lp);
 

@@ -51,16 +51,20 @@ using host::db::buf;
 namespace payroll {
 
 std::string tytulDeklaracji(Short typPodatku, Short wersja, Short rok, Short miesiac, Long korekta) {
-    const std::string okres = fmt::format("{:02}/{:04}", miesiac, rok);
+    // Each template goes through the host's translation with its values filled in.
+    const auto& tl = host::OTLUMACZ();
+    const std::string mm = fmt::format("{:02}", miesiac), rrrr = fmt::format("{:04}", rok);
+    const std::string w = std::to_string(wersja);
     switch (typPodatku) {
     case 3:
     case 6:
-        return "Deklaracja " + std::string(typPodatku == 3 ? "PIT-4" : "PIT-8A") + " za m-c " + okres + " " +
-               (korekta ? " - korekta" : "");
+        return tl.TlumaczZmiennyTekst(typPodatku == 3 ? "Deklaracja PIT-4 za m-c %1/%2 %3"
+                                                      : "Deklaracja PIT-8A za m-c %1/%2 %3",
+                                      mm, rrrr, korekta ? " - " + tl.TlumaczTekst("korekta") : std::string());
     case 120:
-        return wersja == 0 ? "Deklaracja DRA za m-c " + okres
-                           : fmt::format("Deklaracja DRA (Wersja {}) za m-c {}", wersja, okres);
-    case 500: return fmt::format("Wpłata składek PPK za m-c  {} (Wersja {}) ", okres, wersja);
+        return wersja == 0 ? tl.TlumaczZmiennyTekst("Deklaracja DRA za m-c %1/%2", mm, rrrr)
+                           : tl.TlumaczZmiennyTekst("Deklaracja DRA (Wersja %3) za m-c %1/%2", mm, rrrr, w);
+    case 500: return tl.TlumaczZmiennyTekst("Wpłata składek PPK za m-c  %1/%2 (Wersja %3) ", mm, rrrr, w);
     default: return "Deklaracja";
     }
 }
@@ -394,6 +398,8 @@ private:
                  &rozliczenia_.lista, &rozliczenia_.popup, &opis_.lista, &wydruk_, &analiza_, &wykres_})
             wm_.ZarejestrujKontrolke(*o);
         wstega_.Pokaz("?TOOLBAR1");
+        // The pre-posting list's header sort is the one object that takes events of its own; the
+        // lists' layouts come through their row menus.
         wm_.AddEventTaker(predekrety_.naglowek);
         rozliczenia_.popup.Init(w_.id("?PopupButton"), w_.id("?PopupCheck"));
         w_.setTip("?PopupCheck", "Rozwija menu dostępnych opcji");
@@ -914,6 +920,8 @@ private:
 
     // The save button; true when the procedure ends. Without the pin a save closes the window with
     // response 1; with it a change stays open and a new declaration is followed by the next one.
+    // It saves at once, with no accept-all pass first: every field is checked as it is typed, and
+    // the feature check and the amounts' derivations leave such a pass out anyway.
     [[nodiscard]] bool zapiszPrzyciskiem() {
         const bool opisCzeka = zadanie_ != host::request::View && opis_.oOpisKosztow.ZapisWymagany();
         if (!zapisPotrzebny() && !opisCzeka) {
@@ -952,7 +960,8 @@ private:
     }
 
     // The analytic description, amounts, payment lines and header in one transaction; false keeps
-    // the window open. The description is written first: declining the duplicate question or an
+    // the window open: a step that fails (the amounts, the payment, the header) takes back the
+    // whole save and says why, so the window never closes over what the user typed. The description is written first: declining the duplicate question or an
     // extension's refusal keeps it, a failure of a later step takes it back with the rest.
     bool zapisz() {
         PodNag& n = buf<PodNag>();
@@ -973,6 +982,8 @@ private:
         };
         if (rodzaj_ && rodzaj_->rodzaj == Rodzaj::DRA) {
             const Long id = lIdentyfikator_ * 1000000 + n.Miesiac * 10000 + n.Rok;
+            // The declaration's own row is left out: a new one's primed row already carries the
+            // proposed identifier.
             if (primowana_ || id != nag0_.Identyfikator) {
                 const auto jest = liczba("SELECT COUNT(*) FROM hyk.PodNag WHERE PON_GIDTyp = 6400 AND PON_TypPodatku = ? "
                                          "AND PON_Identyfikator = ? AND PON_GIDNumer <> ?",
@@ -999,7 +1010,7 @@ private:
     }
 
     // A DRA moved to another period is numbered after the DRAs of that period (a changed one after
-    // those with its identifier).
+    // those with its identifier). A query that fails keeps the number it had: 0 numbers no DRA.
     void nastepnyNumer() {
         PodNag& n = buf<PodNag>();
         std::string sql = "SELECT MAX(PON_Numer)+1 FROM HYK.PodNag WHERE PON_GIDTyp = 6400 AND PON_TypPodatku = ? AND "
@@ -1015,6 +1026,7 @@ private:
     // Amounts, payments and header of a save, in the save's transaction: all or nothing.
     bool zapiszWTransakcji(host::db::Transaction& trans) {
         PodNag& n = buf<PodNag>();
+        platnosciZmienione_ = false;
         if (!zapiszKwoty() || !sprawdzPlatnosc()) {
             trans.rollback();
             return false;
@@ -1026,6 +1038,8 @@ private:
             const std::string blad = host::ERROR();
             trans.rollback();
             if (!przezInnego) {
+                // Nothing was written, so the window keeps what the user typed, and the field
+                // the user was in.
                 host::HYKERR(120, "PodNag", host::GID2NORM(Gid{n.GIDTyp, n.GIDFirma, n.GIDNumer, 0}), "Update");
                 return false;
             }
@@ -1042,6 +1056,9 @@ private:
             return false;
         }
         znacznikKwot_ = znacznikPlatnosci_ = false;
+        // The payment lines were replaced (a save started by the graph, a scheme or a settlement
+        // as well): the payments list shows the new ones.
+        if (std::exchange(platnosciZmienione_, false)) rozliczenia_.lista.KolejkaZaladuj();
         nag0_ = n;  // the saved copy follows every write, implicit ones too
         // A save started by another action leaves its history entry to the next ordinary save or
         // to the closing.
@@ -1088,6 +1105,8 @@ private:
             e.GIDTyp = n.GIDTyp, e.GIDFirma = n.GIDFirma, e.GIDNumer = n.GIDNumer, e.Pozycja = p.pozycja;
             const bool jest = host::db::GET<PodElem>("KeyPozycja") == 0;
             if (!jest) {
+                // A new row takes the declaration's next line: the table's primary key holds the
+                // line, so the rows of one declaration cannot all carry the header's.
                 e = elementDeklaracji(n, p.pozycja);
                 const auto max = liczba("SELECT ISNULL(MAX(POE_GIDLp),0) FROM HYK.PodElem WHERE POE_GIDTyp = ? AND "
                                         "POE_GIDNumer = ?",
@@ -1128,13 +1147,15 @@ private:
             host::HYKERR(1002, "Nie udało się dodać płatności.", "SprawdzDodajPlatnoscDeklaracji");
             return false;
         }
+        platnosciZmienione_ = true;
         return true;
     }
 
     // ---- deleting, cancelling, closing --------------------------------------------------------------
 
     // The declaration with its values, unsettled payment lines and pre-postings, the history entry
-    // and the staging mark, in one transaction; nothing when a payment line is settled.
+    // and the staging mark, in one transaction; nothing when a payment line is settled (its
+    // settlement would be left pointing at a payment that is gone).
     void usun() {
         odpowiedz_ = host::response::Cancelled;
         if (host::db::GET<PodNag>() != 0) return zakoncz();
@@ -1212,6 +1233,8 @@ private:
                 // Saved as by the save button: without the pin that save closes the window, with
                 // it the window stays (a new declaration moves on to the next one).
                 if (!zamykanie) {
+                    // Moving to another declaration saves at once: the move follows the save,
+                    // with no position left pending until a posted save ends.
                     if (!zapisz()) return false;
                 } else {
                     w_.post(EVENT::Accepted, "?Cli_Zapisz");
@@ -1504,6 +1527,7 @@ public:
 
 private:
     bool niejawny_ = false;
+    bool platnosciZmienione_ = false;  // this save's payment check replaced the payment lines
     // The editor's procedure calls every window hook of the host; once started, closing calls the exit hooks.
     host::WindowHooks haki_{host::AllWindowHooks, 0};
     bool zRejestru_ = false;      // started by a list on another thread through the registry

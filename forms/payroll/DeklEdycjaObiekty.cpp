@@ -114,6 +114,7 @@ void kwotaWgKierunku(WierszPlatnosci& r, Short typ, const Decimal& kwota) {
     r.NNALEZNOSC = r.NZOBOWIAZANIE = Decimal{};
     if (typ == 1) r.NZOBOWIAZANIE = kwota;
     else if (typ == 2) r.NNALEZNOSC = kwota;
+    // Message 1002 names the routine first and then the value, as every 1002 of the module does.
     else host::NieoczekiwanaWartosc("DeklEdycja", "TRP:Typ=" + std::to_string(typ));
 }
 

@@ -18,6 +18,7 @@
 #include "host/svc/messages.h"
 #include "host/svc/procedure_manager.h"
 #include "host/svc/services.h"
+#include "host/svc/translator.h"
 #include "host/test/harness.h"
 #include "host/test/ui_script.h"
 #include "host/ui/ribbon.h"
@@ -94,6 +95,16 @@ TEST_F(DeklEdycjaTest, Captions) {
     EXPECT_EQ(payroll::tytulDeklaracji(120, 0, 2021, 5, 0), "Deklaracja DRA za m-c 05/2021");
     EXPECT_EQ(payroll::tytulDeklaracji(120, 5, 2021, 5, 0), "Deklaracja DRA (Wersja 5) za m-c 05/2021");
     EXPECT_EQ(payroll::tytulDeklaracji(500, 1, 2021, 5, 0), "Wpłata składek PPK za m-c  05/2021 (Wersja 1) ");
+}
+
+// Each caption's template, and the word "korekta", go through the host's translation.
+TEST_F(DeklEdycjaTest, CaptionsAreTranslated) {
+    host::svc::PrefixingTranslator t;
+    EXPECT_EQ(payroll::tytulDeklaracji(3, 0, 2020, 3, 1), "[T]Deklaracja PIT-4 za m-c 03/2020  - [T]korekta");
+    EXPECT_EQ(payroll::tytulDeklaracji(6, 0, 2020, 3, 0), "[T]Deklaracja PIT-8A za m-c 03/2020 ");
+    EXPECT_EQ(payroll::tytulDeklaracji(120, 0, 2021, 5, 0), "[T]Deklaracja DRA za m-c 05/2021");
+    EXPECT_EQ(payroll::tytulDeklaracji(120, 5, 2021, 5, 0), "[T]Deklaracja DRA (Wersja 5) za m-c 05/2021");
+    EXPECT_EQ(payroll::tytulDeklaracji(500, 1, 2021, 5, 0), "[T]Wpłata składek PPK za m-c  05/2021 (Wersja 1) ");
 }
 
 // A new DRA gets the period's next identifier; its amounts, payment line and header are saved

@@ -154,6 +154,7 @@ const host::ui::WindowDef& definicjaOknaListy() {
             ui::end(),
             ui::listBox("?List", FormatListy).imm().tip("Przegląd danych"),  // 17
             ui::prompt("?Filter:Prompt", "Filtr:"),                           // 18
+            // 100 characters, as every list's box: a month, a year or a saved filter's name.
             ui::entry("?FilterString", "@s100").tip("Filtr listy"),           // 19
             ui::check("?FilterIsWorking").tip("Włącz/wyłącz filtrowanie"),    // 20
             ui::button("?FilterWizard", "Konstruktor filtra"),                // 21
@@ -161,9 +162,9 @@ const host::ui::WindowDef& definicjaOknaListy() {
             ui::group("?GroupListaZa", ""),                                   // 23
                 ui::prompt("?PromptListaZa", "Lista za:"),                    // 24
                 ui::check("?lFiltrMiesiac"),                                  // 25
-                ui::spin("?lMiesiac", "@n02"),                                // 26
+                ui::spin("?lMiesiac", "@n02").range(1, 12),                   // 26
                 ui::check("?lFiltrRok"),                                      // 27
-                ui::spin("?lRok", "@n04"),                                    // 28
+                ui::spin("?lRok", "@n04").range(1900, 9999),                  // 28
             ui::end(),
             ui::button("?ButtonImportDTS", "Odczyt deklaracji z ZA VU"),      // 29
             ui::button("?Ksieguj:Button", "Księguj"),                         // 30
@@ -242,10 +243,17 @@ private:
 
 class OknoListy;
 
-// The procedure manager: the print context is the tab's (PIT-8A 2, DRA 3, else 1).
+// The procedure manager: the operator's right to the list for the request it was called with;
+// the print context is the tab's (PIT-8A 2, DRA 3, else 1).
 class MenedzerProceduryListy : public host::VTProcedureManagerClass {
 public:
-    explicit MenedzerProceduryListy(const Window& w) : w_(w) {}
+    MenedzerProceduryListy(const Window& w, Long& zadanie) : w_(w), zadanie_(zadanie) {}
+    void UstawParametry() override {
+        PROCEDURAID = ProceduraListy;
+        SPRAWDZANIEPRAW = 1;
+        OBSLUGAPOMOCY = 1;
+        PLOCALREQUEST = &zadanie_;
+    }
     Long PodajAktualnyKontekstID() override {
         const Long tab = w_.selection("?CurrentTab");
         return tab == 2 ? 2 : tab == 3 ? 3 : 1;
@@ -253,6 +261,7 @@ public:
 
 private:
     const Window& w_;
+    Long& zadanie_;
 };
 
 // A click on a column header orders the list by that column (again: descending).
@@ -318,6 +327,8 @@ public:
         const Long dzis = host::TODAY();
         lRok_ = Short(host::YEAR(dzis));
         lMiesiac_ = Short(host::MONTH(dzis));
+        // The host opens its run history here as well; the schema declares no such table, since no
+        // code of the module reads or writes it.
         if (!host::db::checkOpenAll({"PodElem", "PodNag"})) return (void)zamknijOkno();
         if (!pm_.Inicjalizacja()) return (void)zamknijOkno();
         wm_.WINDOW = &w_;
@@ -350,6 +361,8 @@ private:
         host::ZarejestrujKontrolkiOkna(w_, haki_, NazwaListy);
         oknoOtwarte_ = true;
         if (!haki_.Opened()) return false;
+        // The host runs without tool bars: the list shows none of its own (the window keeps no height).
+        if (host::PasekOknaUkryty()) w_.hide("?TOOLBAR1");
         wm_.Init();
         w_.setTip("?ExportToExcel", "Eksport do arkusza kalkulacyjnego");
         if (auto l = w_.find("?List")) {
@@ -377,6 +390,8 @@ private:
             f->columns.front().picture = "P_PB";
             (void)w_.setFormat("?List", f->text());
         }
+        // The layouts, the column widths and the header sort each take events of their own (the
+        // header menu, a double click on a column border, a click on a header): no order between them.
         wm_.AddEventTaker(formaty_);
         rozmiarKolumn_.Init();
         rozmiarKolumn_.AddListBox(w_.id("?List"), strona_);
@@ -436,6 +451,8 @@ private:
         case EVENT::Rejected: break;  // the window keeps the focus on the refused control
         case EVENT::OpenWindow:
             w_.post(ZdarzenieOknoOtwarte);
+            // The list takes the focus, not the state saver's first field (the first tab): the
+            // list's keys work from the start.
             w_.select("?List");
             przeladuj(true);
             break;
@@ -470,6 +487,8 @@ private:
         } else if (jest("?lRok") || jest("?lMiesiac")) {
             przeladuj(true);
         } else if (jest("?FilterString")) {
+            // The quick search: the text as a bound LIKE pattern over the month and the year, so
+            // what the user types never becomes SQL (no expression form: nothing here reads one).
             if (!zapytanie_.setLocator(filtrPanelu_.TekstLokatora(), "PON_Miesiac,PON_Rok"))
                 host::STANDARDWARNING(36, "PodNag");
             przeladuj(true);
@@ -597,7 +616,8 @@ private:
         }
     }
 
-    // Refill in place: the page from its first row, the selected row kept.
+    // Refill in place: the page from its first row, the selected row kept. A read error here is
+    // reported as any fill's (120 naming the list's read) before the window closes.
     void odswiez() { poWczytaniu(lista_.reload()); }
 
     void poWczytaniu(int rc) {
@@ -685,7 +705,11 @@ private:
         host::SETKEYCODE(klawisz);
         const Long kod = KEY::code(klawisz), mod = KEY::modifiers(klawisz);
         const bool wiersze = !strona_.empty();
-        if (kod == KEY::MouseLeft2 && mod == 0 && wiersze) {
+        if (kod == KEY::MouseLeft) {
+            // A left click (with Ctrl, Shift or both) is no key of the list: it is the new
+            // selection of the row clicked, which marks on the icon and sets the anchor elsewhere.
+            w_.post(EVENT::NewSelection, "?List", klawisz);
+        } else if (kod == KEY::MouseLeft2 && mod == 0 && wiersze) {
             w_.press(zadanieListy_ == host::request::Select ? "?Select" : "?Change");
         } else if (kod == KEY::Insert && (mod == 0 || mod == KEY::Ctrl)) {
             w_.press("?Insert");
@@ -726,8 +750,9 @@ private:
         auto poz = [](bool on, const std::string& t) { return (on ? "" : "~") + t; };
         const auto& tl = host::OTLUMACZ();
         std::string menu = poz(zadanieListy_ == host::request::Select, "Wybierz") + "|-|" +
-                           poz(wiersze, "Zaznacz \tSpacja  ") + "|" + poz(wiersze, "Zaznacz wszystkie \tCtrl+A  ") +
-                           "|" + poz(wiersze, "Odwróć wszystkie \tCtrl+R  ") + "|-|" +
+                           poz(wiersze, "[~zaz16.ico]Zaznacz \tSpacja  ") + "|" +
+                           poz(wiersze, "[~zazw16.ico]Zaznacz wszystkie \tCtrl+A  ") + "|" +
+                           poz(wiersze, "[~zazo16.ico]Odwróć wszystkie \tCtrl+R  ") + "|-|" +
                            poz(usun, tl.TlumaczTekst(zaznaczone ? "Usuń dekret zaznaczone" : "Usuń dekret"));
         raporty_.ModifyPopup(menu);  // the host's analytics reports of the list, then its layouts
         formaty_.MakePopup(menu);
@@ -744,7 +769,11 @@ private:
         const auto& cfg = host::Grupa_konfiguracji();
         switch (wybor) {
         case 1: w_.press("?Select"); break;
-        case 2: (void)znaczniki_.toggle(); break;
+        case 2:
+            // As Space: the toggled row becomes the anchor of a range marked next.
+            (void)znaczniki_.toggle();
+            if (!strona_.empty()) znaczniki_.anchorAt(Long(lista_.selected()));
+            break;
         case 3: (void)znaczniki_.markAll(false); break;
         case 4: (void)znaczniki_.markAll(true); break;
         case 5:
@@ -814,6 +843,9 @@ private:
         p.TStamp = 0;
         p.Dziennik.clear();
         p.Zaksiegowano = 0;
+        // The editor primes a new declaration from an empty header, taking only the kind, the
+        // period and the version from this one, so nothing else of a copied declaration (its
+        // source, its payroll system's id, its identifier) reaches the new one.
         if (!kopia) {
             const auto& z = zakladka();
             p.Rok = lRok_;
@@ -854,8 +886,8 @@ private:
 
     Window w_{definicjaOknaListy()};
     host::HYKWindowManagerClass wm_;
-    MenedzerProceduryListy pm_{w_};
     Long zadanieListy_ = 0;
+    MenedzerProceduryListy pm_{w_, zadanieListy_};
     Long odpowiedz_ = host::response::Cancelled;
     // The list's procedure calls every window hook of the host.
     host::WindowHooks haki_{host::AllWindowHooks, ProceduraListy};

@@ -12,6 +12,7 @@
 #include "host/rt/threads.h"
 #include "host/svc/callbacks.h"
 #include "host/svc/config.h"
+#include "host/svc/procedure_manager.h"
 #include "host/svc/services.h"
 #include "host/test/harness.h"
 #include "host/test/ui_script.h"
@@ -427,6 +428,63 @@ TEST_F(DeklListaTest, ExtensionRefusingTheOpenedWindowEndsTheList) {
     Teksty wywolania;
     for (const auto& c : host::svc::callbackCalls()) wywolania.push_back(c.name);
     EXPECT_NE(std::find(wywolania.begin(), wywolania.end(), "CALLBACKONEXIT"), wywolania.end());
+}
+
+
+// The row menu's marking items carry their icons, enabled while the page has rows.
+TEST_F(DeklListaTest, RowMenuMarkingItemsCarryTheirIcons) {
+    host::test::MenuRecordingScript s;
+    s.in("Kwoty z deklaracji od wynagrodzeń").command("click ?List 1 1 right").menu("").close();
+    DEKLLISTA();
+    ASSERT_EQ(s.menu.size(), 1u);
+    Teksty pozycje;
+    for (const char* n : {"Zaznacz", "Zaznacz wszystkie", "Odwróć wszystkie"}) {
+        const auto* p = s.menu[0].byName(n);
+        pozycje.push_back(p ? p->name + "|" + p->icon + "|" + (p->enabled ? "on" : "off") : std::string(n) + ": none");
+    }
+    EXPECT_EQ(pozycje, (Teksty{"Zaznacz|~zaz16.ico|on", "Zaznacz wszystkie|~zazw16.ico|on",
+                               "Odwróć wszystkie|~zazo16.ico|on"}));
+}
+
+// The list opens only for an operator with the right to it for the request it was called with;
+// without it no window shows and the caller gets "cancelled".
+TEST_F(DeklListaTest, OperatorWithoutTheRightGetsNoList) {
+    struct Przypadek {
+        Long odmowa, zadanie;
+        bool otwarta;
+    };
+    for (const auto& p : {Przypadek{0, 0, false}, Przypadek{4, 4, false}, Przypadek{4, 0, true}}) {
+        SCOPED_TRACE("denied " + std::to_string(p.odmowa) + ", request " + std::to_string(p.zadanie));
+        host::svc::resetRights();
+        host::svc::denyRight(payroll::ProceduraListy, p.odmowa);
+        host::svc::clearProcedureEvents();
+        host::GLOBALREQUEST() = p.zadanie;
+        host::test::UiScript s;
+        if (p.otwarta) s.in("Kwoty z deklaracji od wynagrodzeń").close();
+        DEKLLISTA();
+        EXPECT_EQ(s.pending(), 0u);
+        bool odmowiona = false;
+        for (const auto& e : host::svc::procedureEvents())
+            odmowiona = odmowiona || (e.kind == host::svc::ProcedureEvent::Kind::Refused && e.name == "DeklLista");
+        EXPECT_EQ(odmowiona, !p.otwarta);
+        EXPECT_EQ(host::GLOBALRESPONSE(), host::response::Cancelled);
+    }
+    host::svc::resetRights();
+}
+
+// Opened while the host runs without tool bars (its property 31243 off), the list shows none of
+// its own; with the property on it does.
+TEST_F(DeklListaTest, TheToolBarFollowsTheHostsToolBarProperty) {
+    for (const Long pasek : {0, 1}) {
+        host::SETSYSTEMPROP(host::PropWlasciwoscPaska, pasek);
+        host::test::UiScript s;
+        s.in("Kwoty z deklaracji od wynagrodzeń")
+            .check([&](Window& w) { EXPECT_EQ(w.hidden("?TOOLBAR1"), pasek == 0) << pasek; })
+            .close();
+        DEKLLISTA();
+        EXPECT_EQ(s.pending(), 0u);
+    }
+    host::SETSYSTEMPROP(host::PropWlasciwoscPaska, 1);
 }
 
 }  // namespace

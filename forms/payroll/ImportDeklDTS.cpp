@@ -16,6 +16,7 @@
 #include "host/rt/text.h"
 #include "host/rt/threads.h"
 #include "host/svc/config.h"
+#include "host/svc/callbacks.h"
 #include "host/svc/services.h"
 #include "host/ui/row_colours.h"
 #include "host/ui/extension_hooks.h"
@@ -54,6 +55,7 @@ bool przeniesZestaw(Long zestaw) {
     const std::string zrodlo = parametrZestawu(zestaw, "SourceName");
     std::string login;
     if (std::atol(parametrZestawu(zestaw, "SourceUseTrustedConn").c_str()) != 0) {
+        // The configuration keeps the transfer password enciphered, as the sets keep theirs.
         const auto& g = host::Grupa_konfiguracji();
         login = g.LoginTransferu;
         odszyfruj(g.HasloTransferu);
@@ -165,12 +167,16 @@ public:
         host::ZarejestrujKontrolkiOkna(w_, haki_, NazwaImportu);
         oknoOtwarte_ = true;
         if (!haki_.Opened()) return (void)zamknijOkno();
+        // The host runs without tool bars: the window shows none of its own.
+        if (host::PasekOknaUkryty()) w_.hide("?TOOLBAR1");
         wm_.SetWindowResizer(rozmiar_);
         wm_.Init();
         wm_.RestoreWindowPos();
         wm_.AfterWindowOpening();
         host::USTAWLISTE(idProcedury_, 62, host::Grupa_konfiguracji().OperatorNumer, w_.id("?BrowseQueue"), &zebra_,
                          &kolor1_, &kolor2_);
+        // The extensions see the staged rows with their marks.
+        host::CALLBACKSETQUEUEMARKED(idProcedury_, w_.id("?BrowseQueue"), Long(host::THREAD()), &lista_);
         // The operator's column layout of list 62 and the list's reports, through its row menu.
         menu_.init(w_, "?BrowseQueue", idProcedury_, 62);
         menu_.alerty();

@@ -10,6 +10,7 @@
 #include "host/db/connection.h"
 #include "host/erp/payroll_transfer.h"
 #include "host/rt/exports.h"
+#include "host/svc/callbacks.h"
 #include "host/svc/services.h"
 #include "host/test/harness.h"
 #include "host/test/ui_script.h"
@@ -206,6 +207,28 @@ TEST_F(ImportDeklDTSTest, NoSetOfThePayrollApplication) {
     for (const auto& a : host::ui::uiActions())
         ustawiona = ustawiona || (a.starts_with("USTAWLISTE ") && a.ends_with(" 62 8"));
     EXPECT_TRUE(ustawiona);
+}
+
+// The window hands its list of staged rows (control 8) to the extensions; opened while the host
+// runs without tool bars (its property 31243 off) it shows none of its own, with the property on
+// it does.
+TEST_F(ImportDeklDTSTest, ExtensionsGetTheMarkedListAndTheToolBarFollowsTheHost) {
+    for (const Long pasek : {0, 1}) {
+        SCOPED_TRACE(pasek);
+        host::SETSYSTEMPROP(host::PropWlasciwoscPaska, pasek);
+        host::svc::clearCallbackCalls();
+        host::test::UiScript s;
+        s.in("Import deklaracji z ZA VU")
+            .check([&](Window& w) { EXPECT_EQ(w.hidden("?TOOLBAR1"), pasek == 0); })
+            .close();
+        ImportDeklDTS();
+        EXPECT_EQ(s.pending(), 0u);
+        Long lista = 0;
+        for (const auto& c : host::svc::callbackCalls())
+            if (c.name == "CALLBACKSETQUEUEMARKED") lista = c.action;
+        EXPECT_EQ(lista, 8);
+    }
+    host::SETSYSTEMPROP(host::PropWlasciwoscPaska, 1);
 }
 
 }  // namespace

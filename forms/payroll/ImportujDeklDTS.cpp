@@ -260,7 +260,9 @@ private:
         return host::erp::liczbaKolumny(v, precyzja, skala);
     }
 
-    // Steps 8 and 9: the staging mark and the values.
+    // Steps 8 and 9: the staging mark and the values. The values' line numbers count from 1 for
+    // the new declaration: no one else sees it inside the run's transaction, so an insert that
+    // fails is no race for a line and is not retried.
     bool oznaczIWartosci(const DtsDeklaracjeNag& dts, const PodNag& nag) {
         // Only the mark changes: one column, so no other index of the staged row is rewritten.
         if (host::db::runSqlParams("UPDATE HYK.DtsDeklaracjeNag SET DDN_VT = 1 WHERE DDN_Id = ?",

@@ -28,7 +28,9 @@ constexpr PozycjaKwoty Ppk[] = {
 };
 
 // Section IV is on its own tab (one mark column serves it); sections V to IX on the older or the
-// version-5 continuation tab, whose marks differ.
+// version-5 continuation tab, whose marks differ. The fields' order is the reading and writing
+// order too (items 25 and 26 after 9): an item is found by its number, so only the line numbers
+// of a new DRA's rows follow it.
 constexpr PozycjaKwoty Dra[] = {
     {1, "DRA:KWOTA_IV_C01", "Suma kwot składek na ubezp. emeryt. i rentowe", 0, K, K},
     {2, "DRA:KWOTA_IV_C02", "Suma kwot skł. emeryt.i rent.- finansowane przez ubezpieczonych", 0, K, K},

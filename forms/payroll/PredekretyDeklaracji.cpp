@@ -34,7 +34,8 @@ PredekretyDeklaracji::PredekretyDeklaracji(EdytorDeklaracji& e)
                                // The amounts show 0.00 on the other side's line, as the opening sets them.
                                "60L(2)|M*~Konto debet~@s30@60L(2)|M*~Konto credit~@s30@50R(1)|M*~Kwota debet~@n-21.2@"
                                "50R(1)|M*~Kwota credit~@n-21.2@160L(1)|M*~Opis~@s40@",
-                               true, false}),
+                               // Without pre-postings the switched-on totals read 0.00 and 0.00.
+                               true, true}),
       e_(e) {}
 
 void PredekretyDeklaracji::zamknijPoBledzie() {

@@ -75,7 +75,10 @@ TEST_F(PredekretyTest, TotalsAndTheDifferenceLine) {
         EXPECT_FALSE(w.enabled("?Change"));
         EXPECT_FALSE(w.enabled("?Delete"));
         EXPECT_TRUE(w.enabled("?PON:NieKsiegowac"));
-        EXPECT_EQ(naglowki(w), (std::vector<std::string>{"", "", ""}));
+        // The totals of no pre-postings: 0.00 on both sides, no difference.
+        std::vector<std::string> h;
+        for (const auto& t : naglowki(w)) h.push_back(host::CLIP(host::LEFT(t)));
+        EXPECT_EQ(h, (std::vector<std::string>{"0.00", "0.00", ""}));
     });
     s.press("?Cli_Anuluj");
     (void)edytuj(pusta);

@@ -53,7 +53,9 @@ bool PamiecNaglowka::Reget() const {
 }
 
 bool RozliczeniaDeklaracji::przygotuj(Gid& platnosc, const char* miejsce) {
-    // A collapsed payment row (negative level) is a payment row too.
+    // A collapsed payment row (negative level) is a payment row too. A view or a window with
+    // saving locked settles nothing: a settlement changes the database behind a declaration the
+    // user may not save.
     const auto* r = lista.biezacy();
     if (lista.kolejka.records() == 0 || !r || poziomWiersza(*r) != 1 || e_.blokadaZapisu()) return false;
     const std::string id = r->IDENTYFIKATOR;
@@ -145,6 +147,7 @@ void RozliczeniaDeklaracji::DodajKomp() {
 
 void RozliczeniaDeklaracji::KasujRozliczenie() {
     const auto* r = lista.biezacy();
+    // Not in a view or with saving locked, as for adding a settlement.
     if (lista.kolejka.records() == 0 || !r || poziomWiersza(*r) != 2 || e_.blokadaZapisu()) return;
     const PamiecNaglowka pamiec;
     const Gid g = host::gidFromText(r->ROZGID);

@@ -201,6 +201,7 @@ void ListaPredekretow::Zmien() {
     if (!maWiersze()) return;
     WybierzBiezacy();
     const auto& p = buf<Predekrety>();
+    // A pre-posting of a posted declaration is only looked at: the posting has been made from it.
     const bool zapisal = edytuj(buf<PodNag>().Zaksiegowano ? request::View : request::Change);
     if (zapisal && naWiersz(p)) odswiezStrone(false);
     poAkcji(zapisal);

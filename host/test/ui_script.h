@@ -84,6 +84,16 @@ private:
     long waitingSince_ = 0;
 };
 
+// A scripted user that also keeps every popup it was shown, in order, with its items as built.
+class MenuRecordingScript : public UiScript {
+public:
+    std::vector<ui::Menu> menu;
+    Long popup(const ui::Menu& m) override {
+        menu.push_back(m);
+        return UiScript::popup(m);
+    }
+};
+
 // The rows of a list control as shown: the texts of its first `columns` columns joined by "|".
 std::vector<std::string> shownRows(const ui::Window& w, std::string_view list, int columns);
 

@@ -16,6 +16,8 @@ foreach(zakres IN ITEMS
         "vat27_1|VAT7LISTA||type ?PON:Miesiac 5|3..4"
         "vatzd|VATZD_2|--request,1,2026,11|type ?PON:Rok 1989|1990..2100"
         "dra|DEKLLISTA||type ?PON:Miesiac 13|1..12"
+        "dekllista|DEKLLISTA||type ?lMiesiac 13|1..12"
+        "dekllista|DEKLLISTA||type ?lRok 1899|1900..9999"
         "ponedycja|PONLISTA|0|type ?PON:Rok 1989|1990..2100")
   math(EXPR nr "${nr} + 1")
   string(REPLACE "|" ";" zakres "${zakres}")

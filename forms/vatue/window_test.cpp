@@ -786,6 +786,22 @@ TEST_F(VatUeOkno, PrintSavesABuforDeclarationFirstAndNamesIt) {
     EXPECT_EQ(wydruki, oczekiwane);
 }
 
+// The after-init hook hears the priming's error code for the new header the window opened with
+// (0: made), and the priming's answer for the next one a pinned window prepares after its save
+// (1: made).
+TEST_F(VatUeOkno, AfterInitHookHearsThePrimingsErrorCode) {
+    host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel());
+    host::svc::clearCallbackCalls();
+    host::test::UiScript s;
+    s.in("VAT_UE_5").press("?Pinezka").press("?PrzeliczButton").press("?Cli_Zapisz").close();
+    (void)otworzOkno("VAT_UE_5", 1, 17, okres(2022, 3));
+    EXPECT_EQ(s.pending(), 0u);
+    std::vector<Long> wyniki;
+    for (const auto& c : host::svc::callbackCalls())
+        if (c.name == "CALLBACKAFTERINIT" && c.action == 1) wyniki.push_back(c.result);
+    EXPECT_EQ(wyniki, (std::vector<Long>{0, 1}));
+}
+
 // Leaving a new declaration: the cancel button removes the provisional header (hooks before and
 // after the cancel); a computation is an edit, so closing asks 1213 and "No" leaves nothing.
 TEST_F(VatUeOkno, LeavingANewDeclarationRemovesItsHeader) {

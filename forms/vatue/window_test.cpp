@@ -2499,7 +2499,8 @@ TEST(VatUeOknaLiczby, DisplayOnlySpinsInTheirPictures) {
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.nazwa);
         const auto kontrolki = vat7::controlsOf(*p.okno);
-        for (const auto& [etykieta, obraz] : p.pola) {
+        for (const auto& pole : p.pola) {
+            const std::string etykieta = pole.first, obraz = pole.second;
             const auto c = std::find_if(kontrolki.begin(), kontrolki.end(), [&](const auto& k) { return k.label == etykieta; });
             ASSERT_NE(c, kontrolki.end()) << etykieta;
             EXPECT_EQ(c->type, host::ui::ControlType::Spin) << etykieta;

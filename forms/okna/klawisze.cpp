@@ -13,9 +13,9 @@ using namespace host::KEY;
 // (each version's window opening gives these three, VAT-7 (9)'s and the editions' by their
 // skeleton's): a double click, Shift+F10 and the right button. Enter is none of them.
 constexpr Long Kontekstowe[] = {MouseLeft2, Shift + F10, MouseRight};
-// The summary forms' position lists open their reports' menu on Shift+F10. The right button needs
-// no alert (the list reports it as a new selection with its key code, which opens the same menu),
-// and a double click on a position opens nothing, so it is not alerted either.
+// The summary forms' position lists open their reports' menu on Shift+F10. A double click and the
+// right button reach a list without an alert (a new selection with the key code), so only the key
+// is alerted.
 constexpr Long Pozycje[] = {Shift + F10};
 
 constexpr PrzyciskWersji Dodaj{"Dodaj", {}}, Edycja{"Edycja", {}}, Nowy{"Nowy", {}}, Karta{"Karta", {}};

@@ -1,9 +1,6 @@
 // The windows of VAT-UE (3B) and VAT-UEK (3B) as patches of the version-4 windows: a quarter in
 // the period captions, the boxes from the year on one further, on the VAT-UE signature tab the
-// section of the attachment sheets with their counts, and the totals and counts in the wider
-// pictures of the older forms (a 13-digit total with its separators fits). The totals and the data
-// tab's copies of the period take no input: they are read-only entries, as in the later windows
-// (a spin there would show arrows that step nothing).
+// section of the attachment sheets with their counts.
 #include "forms/summary/window/controls.h"
 #include "forms/vatue/window.h"
 
@@ -47,12 +44,6 @@ constexpr LayoutPatch Ue3bPatch[] = {
     {Op::Text, "?Prompt31", "14. Nazwisko"},
     {Op::Text, "?Prompt32", "15. Telefon kontaktowy"},
     {Op::Text, "?Prompt34", "16. Data wypełnienia"},
-    {Op::Picture, "?nDostawy", "@n-21.2"},
-    {Op::Picture, "?nDostawyTroj", "@n-21.2"},
-    {Op::Picture, "?nNabycia", "@n-21.2"},
-    {Op::Picture, "?nNabyciaTroj", "@n-21.2"},
-    {Op::Picture, "?nUslugiRO", "@n-21.2"},
-    {Op::Picture, "?nUslugiROTroj", "@n-21.2"},
 };
 
 constexpr LayoutPatch Uek3bPatch[] = {
@@ -71,24 +62,6 @@ constexpr LayoutPatch Uek3bPatch[] = {
     {Op::Text, "?Prompt31", "12. Nazwisko"},
     {Op::Text, "?Prompt32", "13. Telefon kontaktowy"},
     {Op::Text, "?Prompt34", "14. Data wypełnienia"},
-    {Op::Picture, "?IloscK", "@n-14"},
-    {Op::Picture, "?IloscKorekt", "@n5"},
-    {Op::Picture, "?lZalacznikow", "@n5"},
-    {Op::Picture, "?nDostawy", "@n-21.2"},
-    {Op::Picture, "?nDostawyBylo", "@n-21.2"},
-    {Op::Picture, "?nDostawyRoznica", "@n-21.2"},
-    {Op::Picture, "?nDostawyTroj", "@n-21.2"},
-    {Op::Picture, "?nDostawyTrojBylo", "@n-21.2"},
-    {Op::Picture, "?nDostawyTrojRoznica", "@n-21.2"},
-    {Op::Picture, "?nNabycia", "@n-21.2"},
-    {Op::Picture, "?nNabyciaBylo", "@n-21.2"},
-    {Op::Picture, "?nNabyciaRoznica", "@n-21.2"},
-    {Op::Picture, "?nNabyciaTroj", "@n-21.2"},
-    {Op::Picture, "?nNabyciaTrojBylo", "@n-21.2"},
-    {Op::Picture, "?nNabyciaTrojRoznica", "@n-21.2"},
-    {Op::Picture, "?nUslugiRO", "@n-21.2"},
-    {Op::Picture, "?nUslugiROBylo", "@n-21.2"},
-    {Op::Picture, "?nUslugiRORoznica", "@n-21.2"},
 };
 
 }  // namespace

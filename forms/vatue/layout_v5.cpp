@@ -9,6 +9,15 @@ using namespace summary::window::uklad;
 using vat7::LayoutPatch;
 using Op = LayoutPatch::Op;
 
+namespace {
+// The numbers the window only shows (the period's copies on the data tab, the totals, the
+// correction's counts) are display-only spins in the pictures the window gives them when it opens:
+// a total of 13 digits with its separators fits.
+ControlDef total(std::string label, std::string picture = "@n-21.2") {
+    return spin(std::move(label), std::move(picture)).readOnly();
+}
+}  // namespace
+
 std::vector<ControlDef> layoutUe5() {
     Kontrolki k = pasekNarzedzi();
     dolacz(k, poczatekOgolnych("Informacja VAT-UE za miesiąc:"));
@@ -19,8 +28,8 @@ std::vector<ControlDef> layoutUe5() {
         p("?Prompt49", " WEWNĄTRZWSPÓLNOTOWYCH TRANSAKCJACH"),
         p("?Prompt8", "4. Miesiąc"),
         p("?Prompt9", "5. Rok"),
-        ro("?PON:Miesiac:2", "@n2"),
-        ro("?PON:Rok:2", "@n04"),
+        total("?PON:Miesiac:2", "@n2"),
+        total("?PON:Rok:2", "@n04"),
         p("?Prompt10", "A. MIEJSCE SKŁADANIA INFORMACJI"),
         p("?Prompt11", "6. Urząd skarbowy, do którego adresowana jest informacja"),
         entry("?UrzadSkarbowy", "@s255"),
@@ -47,9 +56,9 @@ std::vector<ControlDef> layoutUe5() {
         listBox("?BrowseDostawy").tip("Przegląd danych"),
         group("?RazemDostawyGroup", "Razem"),
         p("?DostawyPrompt", "Dostawy:"),
-        ro("?nDostawy", "@n-18.2"),
+        total("?nDostawy"),
         p("?DostawyTrojPrompt", "Trójstronne:"),
-        ro("?nDostawyTroj", "@n-18.2"),
+        total("?nDostawyTroj"),
         end(),
         listBox("?BrowseQueue:DostawyDet"),
         end(),
@@ -58,9 +67,9 @@ std::vector<ControlDef> layoutUe5() {
         listBox("?BrowseNabycia").tip("Przegląd danych"),
         group("?RazemNabyciaGroup", "Razem"),
         p("?NabyciaPrompt", "Nabycia:"),
-        ro("?nNabycia", "@n-18.2"),
+        total("?nNabycia"),
         p("?NabyciaTrojPrompt", "Trójstronne:"),
-        ro("?nNabyciaTroj", "@n-18.2"),
+        total("?nNabyciaTroj"),
         end(),
         listBox("?BrowseQueue:NabyciaDet"),
         end(),
@@ -68,9 +77,9 @@ std::vector<ControlDef> layoutUe5() {
         listBox("?BrowseQueue").tip("Przegląd danych"),
         group("?GroupUslugiRO", "Razem"),
         p("?UslugiROPrompt", "Usługi:"),
-        ro("?nUslugiRO", "@n-18.2"),
+        total("?nUslugiRO"),
         p("?UslugiROTrojPrompt", "Trójstronne:"),
-        ro("?nUslugiROTroj", "@n-18.2"),
+        total("?nUslugiROTroj"),
         end(),
         listBox("?BrowseQueue:UslugiRODet"),
         end(),
@@ -110,9 +119,9 @@ ControlDef promptNew(std::string l, std::string t) { return p(std::move(l), std:
 UEK_MAKE(mPrompt7, promptNew("?Prompt7", "KOREKTA INFORMACJI PODSUMOWUJĄCEJ O DOKONANYCH"))
 UEK_MAKE(mPrompt44, promptNew("?Prompt44", " WEWNĄTRZWSPÓLNOTOWYCH TRANSAKCJACH"))
 UEK_MAKE(mPrompt33, promptNew("?Prompt33", "7. Ilość deklaracji"))
-UEK_MAKE(mIloscK, ro("?IloscK", "@n3"))
-UEK_MAKE(mIloscKorekt, ro("?IloscKorekt", "@n3"))
-UEK_MAKE(mlZalacznikow, ro("?lZalacznikow", "@n3"))
+UEK_MAKE(mIloscK, total("?IloscK", "@n-14"))
+UEK_MAKE(mIloscKorekt, total("?IloscKorekt", "@n5"))
+UEK_MAKE(mlZalacznikow, total("?lZalacznikow", "@n5"))
 UEK_MAKE(mString1, string("?String1", "Jest"))
 UEK_MAKE(mString2, string("?String2", "Było"))
 UEK_MAKE(mString3, string("?String3", "Różnica"))
@@ -122,16 +131,16 @@ UEK_MAKE(mString6, string("?String6", "Różnica"))
 UEK_MAKE(mString7, string("?String7", "Jest"))
 UEK_MAKE(mString8, string("?String8", "Było"))
 UEK_MAKE(mString9, string("?String9", "Różnica"))
-UEK_MAKE(mnDostawyBylo, ro("?nDostawyBylo", "@n-18.2"))
-UEK_MAKE(mnDostawyRoznica, ro("?nDostawyRoznica", "@n-18.2"))
-UEK_MAKE(mnDostawyTrojBylo, ro("?nDostawyTrojBylo", "@n-18.2"))
-UEK_MAKE(mnDostawyTrojRoznica, ro("?nDostawyTrojRoznica", "@n-18.2"))
-UEK_MAKE(mnNabyciaBylo, ro("?nNabyciaBylo", "@n-18.2"))
-UEK_MAKE(mnNabyciaRoznica, ro("?nNabyciaRoznica", "@n-18.2"))
-UEK_MAKE(mnNabyciaTrojBylo, ro("?nNabyciaTrojBylo", "@n-18.2"))
-UEK_MAKE(mnNabyciaTrojRoznica, ro("?nNabyciaTrojRoznica", "@n-18.2"))
-UEK_MAKE(mnUslugiROBylo, ro("?nUslugiROBylo", "@n-18.2"))
-UEK_MAKE(mnUslugiRORoznica, ro("?nUslugiRORoznica", "@n-18.2"))
+UEK_MAKE(mnDostawyBylo, total("?nDostawyBylo"))
+UEK_MAKE(mnDostawyRoznica, total("?nDostawyRoznica"))
+UEK_MAKE(mnDostawyTrojBylo, total("?nDostawyTrojBylo"))
+UEK_MAKE(mnDostawyTrojRoznica, total("?nDostawyTrojRoznica"))
+UEK_MAKE(mnNabyciaBylo, total("?nNabyciaBylo"))
+UEK_MAKE(mnNabyciaRoznica, total("?nNabyciaRoznica"))
+UEK_MAKE(mnNabyciaTrojBylo, total("?nNabyciaTrojBylo"))
+UEK_MAKE(mnNabyciaTrojRoznica, total("?nNabyciaTrojRoznica"))
+UEK_MAKE(mnUslugiROBylo, total("?nUslugiROBylo"))
+UEK_MAKE(mnUslugiRORoznica, total("?nUslugiRORoznica"))
 #undef UEK_MAKE
 
 constexpr LayoutPatch UekPatch[] = {

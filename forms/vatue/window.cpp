@@ -689,9 +689,9 @@ void poZapisieCoS(SummaryForm& f) {
 
 // The call-off stock actions: the position editor on the selected row (a new row starts from the
 // declaration, or from the selected row as a template when the insert came with Ctrl); a
-// declaration not in "Bufor", or a form opened for viewing, opens it for viewing. The row is taken
-// from the list when the action runs; no other button reads the PodElem buffer, so the selected
-// row is not copied into it before them.
+// declaration not in "Bufor", or a form opened for viewing, opens it for viewing. The editor and
+// the contractor changes read the row by its key themselves, so no action works on a stale copy
+// of the page.
 Wynik edytujCoS(SummaryForm& f, Long akcja) {
     auto& m = model(f);
     const auto& p = buf<PodNag>();
@@ -723,7 +723,9 @@ Wynik edytujCoS(SummaryForm& f, Long akcja) {
 }
 
 // The additions and changes menus beside the list. Items the row does not allow are shown
-// disabled; each item's text is followed by eight blanks.
+// disabled; each item's text is followed by eight blanks. Both menus are this one routine over the
+// two buttons (each button runs its menu's first item, its arrow opens the menu), not two popup
+// button objects: the items, their availability and what they run are all the user meets.
 Wynik menuCoS(SummaryForm& f, bool zmiany) {
     auto& m = model(f);
     const WierszCoS* r = m.listaCoS->wybrany();
@@ -746,11 +748,11 @@ Wynik menuCoS(SummaryForm& f, bool zmiany) {
         const auto karty = cos::WybierzKontrahentow();
         if (karty.empty()) return Wynik::Dalej;
         const auto w = cos::DodajPozycjeKontrahentow(p, karty);
-        if (w.dodanych > 0) {
-            // The new rows come last: the list shows its last page.
-            poZapisieCoS(f);
-            m.listaCoS->OdKonca();
-        }
+        if (w.dodanych > 0) poZapisieCoS(f);
+        // Whatever was added, a confirmed choice ends on the list's last page with its last row
+        // selected (the new rows come last) and the list takes the focus.
+        m.listaCoS->OdKonca();
+        f.w.select("?List");
         m.pokaz(f);
         return Wynik::Dalej;
     }

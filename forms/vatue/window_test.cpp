@@ -786,6 +786,22 @@ TEST_F(VatUeOkno, PrintSavesABuforDeclarationFirstAndNamesIt) {
     EXPECT_EQ(wydruki, oczekiwane);
 }
 
+// The after-init hook hears the priming's error code for the new header the window opened with
+// (0: made), and the priming's answer for the next one a pinned window prepares after its save
+// (1: made).
+TEST_F(VatUeOkno, AfterInitHookHearsThePrimingsErrorCode) {
+    host::ExportOverride<Oblicz> o("OBLICZ_VATUE_201601", dubel());
+    host::svc::clearCallbackCalls();
+    host::test::UiScript s;
+    s.in("VAT_UE_5").press("?Pinezka").press("?PrzeliczButton").press("?Cli_Zapisz").close();
+    (void)otworzOkno("VAT_UE_5", 1, 17, okres(2022, 3));
+    EXPECT_EQ(s.pending(), 0u);
+    std::vector<Long> wyniki;
+    for (const auto& c : host::svc::callbackCalls())
+        if (c.name == "CALLBACKAFTERINIT" && c.action == 1) wyniki.push_back(c.result);
+    EXPECT_EQ(wyniki, (std::vector<Long>{0, 1}));
+}
+
 // Leaving a new declaration: the cancel button removes the provisional header (hooks before and
 // after the cancel); a computation is an edit, so closing asks 1213 and "No" leaves nothing.
 TEST_F(VatUeOkno, LeavingANewDeclarationRemovesItsHeader) {
@@ -2451,6 +2467,46 @@ TEST_F(VatUe1Okno, StatusMovesBackRefusedByALiveCorrection) {
         EXPECT_EQ(pokazano(8451) != nullptr, k.odmowa);
         EXPECT_EQ(widoczny, k.widoczny);
         EXPECT_EQ(status(id), k.status);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The numbers the VAT-UE windows only show (the period's copies on the data tab, the totals, the
+// correction's counts) are display-only spins in the pictures the windows give them when they
+// open, in version 5 and in the versions whose windows derive from it.
+TEST(VatUeOknaLiczby, DisplayOnlySpinsInTheirPictures) {
+    struct Przypadek {
+        const char* nazwa;
+        const vat7::WindowData* okno;
+        std::vector<std::pair<const char*, const char*>> pola;
+    };
+    const std::vector<std::pair<const char*, const char*>> ue = {
+        {"?PON:Miesiac:2", "@n2"}, {"?PON:Rok:2", "@n04"},   {"?nDostawy", "@n-21.2"}, {"?nDostawyTroj", "@n-21.2"},
+        {"?nNabycia", "@n-21.2"},  {"?nNabyciaTroj", "@n-21.2"}, {"?nUslugiRO", "@n-21.2"}};
+    auto uek = ue;
+    for (auto p : std::initializer_list<std::pair<const char*, const char*>>{
+             {"?nDostawyBylo", "@n-21.2"}, {"?nDostawyTrojRoznica", "@n-21.2"}, {"?nUslugiRORoznica", "@n-21.2"},
+             {"?IloscK", "@n-14"}})
+        uek.push_back(p);
+    const Przypadek przypadki[] = {
+        {"VAT-UE (5)", &vatue::Ue5Window, ue},    {"VAT-UEK (5)", &vatue::Uek5Window, uek},
+        {"VAT-UE (4)", &vatue::Ue4Window, ue},    {"VAT-UEK (4)", &vatue::Uek4Window, uek},
+        {"VAT-UE (3B)", &vatue::Ue3bWindow, ue},  {"VAT-UEK (3B)", &vatue::Uek3bWindow, uek},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        const auto kontrolki = vat7::controlsOf(*p.okno);
+        for (const auto& pole : p.pola) {
+            const std::string etykieta = pole.first, obraz = pole.second;
+            const auto c = std::find_if(kontrolki.begin(), kontrolki.end(), [&](const auto& k) { return k.label == etykieta; });
+            ASSERT_NE(c, kontrolki.end()) << etykieta;
+            EXPECT_EQ(c->type, host::ui::ControlType::Spin) << etykieta;
+            EXPECT_TRUE(c->startReadOnly) << etykieta;
+            EXPECT_EQ(c->picture, obraz) << etykieta;
+        }
     }
 }
 

@@ -91,6 +91,8 @@ struct T_BIN_QDaneBinarne {
     Byte SYSTEMOWA = 0;
     std::string IDENTYFIKATOR;
     Short POZYCJA = 0;
+    // No file extension: nothing of a pane reads it (opening and exporting take the stored
+    // record's own).
     static const Layout<T_BIN_QDaneBinarne>& layout();
 };
 

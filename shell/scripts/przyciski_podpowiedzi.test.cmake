@@ -15,7 +15,7 @@ hyk_script_test(hyk_script_przyciski_vatue5
          "== Informacja VAT-UE (5) [VAT_UE_5] =="
          "> select ?CurrentTab 3"
          "?BrowseDostawy list 1 rows"
-         "?nDostawy entry = 15750.00 (read-only)  \"Dostawy:\"")
+         "?nDostawy spin = 15750.00 (read-only)  \"Dostawy:\"")
 hyk_script_test(hyk_script_przyciski_vatzd2
   EXPORT VAT7LISTA_NOWA_VAT7KOR
   SCRIPT vatzd2.txt

@@ -23,7 +23,7 @@ foreach(przypadek IN ITEMS
            "2:   Jest | DE | 814562397 | 17500.00"
            "3:   Było |  |  |  |"
            "4:   Jest | IE | 3456789KH | 4300.00"
-           "?nDostawyTroj entry = 0.00"
+           "?nDostawyTroj spin = 0.00"
            "> click ?BrowseDostawy 3"
            "?BrowseQueue:DostawyDet list 2 rows"
            "1: Było |  |  |  | 0.00"

@@ -103,6 +103,7 @@ Kontrolki zakladkaZalacznikow() {
         button("?ExportImage").icon("export20.ico").tip("Zapisz do pliku"),
         button("?RunImage").icon("policz20.ICO").tip("Uruchom"),
         button("?InsertImage").icon("dodaj20.ico").tip("Dodaj"),
+        // The arrow beside "Dodaj" that opens its menu, declared as every summary window's pane has it.
         check("?CheckImage").icon("PopupB20.ico").tip("Rozwija menu dostępnych opcji"),
         button("?ChangeImage").icon("lupa20.ico").tip("Zmień"),
         button("?DeleteImage").icon("usun20.ico").tip("Usuń"),

@@ -68,6 +68,16 @@ const host::ui::WindowDef& windowDefOf(const WindowDesc& d) {
     return *def;
 }
 
+namespace {
+// What the after-init hook hears of a new header's priming: its error code, 0 when it was made
+// (one that failed without a database error still counts as failed: 1).
+Long wynikPrzygotowania(Step s) {
+    if (s == Step::GoOn) return 0;
+    const Long kod = host::ERRORCODE();
+    return kod ? kod : 1;
+}
+}  // namespace
+
 Long declaredControls(const WindowDesc& d) {
     Long n = 0;
     for (const auto& c : windowDefOf(d).controls)
@@ -85,6 +95,10 @@ void SummaryForm::Menedzer::UstawParametry() {
 // ---- construction ---------------------------------------------------------------------------------
 
 // The ribbon tab's buttons, each mirroring a tool-bar control of the summary windows.
+// The ribbon's group "Ogólne" mirrors these tool-bar buttons. Each copy takes its button's state
+// when the tab is built and the host carries every later hiding and disabling to it, so the list
+// navigation shows on the ribbon exactly when the tool bar's does (the captions pass through the
+// translator, which gives the module's Polish texts back as they are).
 constexpr vat7::RibbonItem WstegaZestawienia[] = {
     {"?PrintButton", "Wydruk", "~R_Drukuj.ico", "POPCLS2", 4, 0, 2},
     {"?MailButton", "Wysłanie wydruku pocztą", "~R_Wyslij.ico", "POPCLS4", 4, 0, 4},
@@ -418,6 +432,7 @@ void SummaryForm::PierwszaKontrolka() {
 }
 
 bool SummaryForm::OtworzOkno() {
+    wm_.BeforeWindowOpening();
     w.open();
     ZarejestrujKontrolki();
     if (!haki.Opened()) return ZamknijOkno();
@@ -431,6 +446,8 @@ bool SummaryForm::OtworzOkno() {
     zalaczniki = maZalaczniki();
     if (zalaczniki) UtworzStrzalkiZalacznikow();  // before the resizer's Init, which anchors them
     wm_.Init();
+    // The managed objects each own their controls, so the order they are registered in decides
+    // nothing: the pin, then the print and report buttons, then the attachments pane.
     wm_.ZarejestrujKontrolke(pinezka);
     UstawChrom();
     UstawZalaczniki();
@@ -440,14 +457,15 @@ bool SummaryForm::OtworzOkno() {
     UstawStanPrzyciskow();
     if (zadanie == host::request::Insert) {
         const bool haki = !m.wlasneHaki();
-        // A pinned window's next new declaration starts from the header as the window got it.
+        // A pinned window's next new declaration starts from the header as the window got it (the
+        // copy a later comparison would need is the row's watch, armed when the header is read).
         wzorNaglowka = host::db::OPODNAG().SaveBuffer();
         // The extensions are asked before the form primes its header: one order for every summary
         // form, whose priming may search its period and take over a stored declaration (the
         // VAT-ZD's own order primes first; its hook then sees the identity the list handed over).
         if (haki && host::CALLBACKBEFOREINIT(1, identyfikator(), idProcedury) == 0) return ZamknijOkno();
         const Step s = m.przygotujNowa();
-        if (haki) host::CALLBACKAFTERINIT(1, identyfikator(), idProcedury, s == Step::GoOn ? 1 : 0);
+        if (haki) host::CALLBACKAFTERINIT(1, identyfikator(), idProcedury, wynikPrzygotowania(s));
         if (s != Step::GoOn) return ZamknijOkno();
         // The period search may have taken over a stored declaration: then this is a change.
         nowa = identyfikator();
@@ -490,6 +508,8 @@ bool SummaryForm::OtworzOkno() {
         // Started by the list on a thread of its own the form may stay open for the next row.
         w.disable("?Pinezka");
     }
+    // The title and the window's texts stay as declared: the module's texts are Polish and the
+    // host's translator gives them back as they are.
     w.setTitle(m.tytul(w));
     UstawListeStatusow();
     m.pokaz(*this);
@@ -847,7 +867,8 @@ bool SummaryForm::WywolajRozszerzenia() {
     w.enable("?Cli_Zapisz");
     if (s == Step::Leave) return ZamknijOkno();
     if (s != Step::GoOn) {
-        // The model said why; the window keeps the edits. Over another user's save it offers the
+        // The model said why; the window keeps the edits, with the focus where the refusal put it
+        // (the field at fault), not on the first field. Over another user's save it offers the
         // stored declaration, once every level of this save has unwound.
         if (zapisanaPrzezInnego) w.post(WczytajZapisana);
         return false;
@@ -897,6 +918,8 @@ bool SummaryForm::PrzygotujNastepna() {
     const bool haki = !m.wlasneHaki();
     if (haki && host::CALLBACKBEFOREINIT(1, identyfikator(), idProcedury) == 0) return ZamknijOkno();
     const Step s = m.przygotujNastepna();
+    // Here the hook hears whether the next header was made (1), as the priming answers; at the
+    // opening it hears the priming's error code.
     if (haki) host::CALLBACKAFTERINIT(1, identyfikator(), idProcedury, s == Step::GoOn ? 1 : 0);
     if (s != Step::GoOn) return ZamknijOkno();
     // The period search may have taken over a stored declaration: then this is a change.
@@ -909,6 +932,9 @@ bool SummaryForm::PrzygotujNastepna() {
     return false;
 }
 
+// A declaration in "Bufor" is saved before it is printed when it holds anything unsaved; an
+// unchanged stored one prints as stored (its save would write nothing new and only stamp the
+// operator as the one who changed it).
 bool SummaryForm::ZapiszPrzedWydrukiem() {
     const auto& p = buf<PodNag>();
     const bool mozeZapisac = !tylkoOdczyt && ReadOnlyMode == 0 && m.zapisywalna();

@@ -275,7 +275,9 @@ public:
     Byte statusWczytany = 0;         // as loaded or last saved
     std::string poprzedniStatusTekst;
     Long indeksStatusu = 1;
-    std::vector<std::pair<std::string, Long>> kolejkaKontrolek;  // as registered
+    // The control list as registered: the host reads it only while the window registers its
+    // controls; the copy is kept for the window's checks of what the extensions were given.
+    std::vector<std::pair<std::string, Long>> kolejkaKontrolek;
 
     // ---- routines (true: leave) -------------------------------------------------------------------
     [[nodiscard]] bool OtworzOkno();
@@ -343,6 +345,8 @@ public:
     // The first enabled required control of the tabs that hold the header that is blank (0 for a
     // spin) stops a declaration leaving "Bufor": it takes the focus, no message. True: all there.
     [[nodiscard]] bool SprawdzWymagane();
+    // The user's edits are counted as they are typed (edytowano) and the model's writes by its own
+    // flag, rather than by comparing the header with a copy taken at the load.
     bool zmieniona() const { return edytowano || m.zmieniona(); }
     Wynik UrzadZAkronimu();
     Wynik UrzadWybrany(bool wpisany);  // the acronym typed, or the list from the office button

@@ -22,6 +22,8 @@ namespace vat7 {
 
 class PanelZalacznikow;
 
+// The list's keys and clicks are taken by the form's event handling (KlawiszZalacznikow,
+// WybranoZalacznik), one routine for every form with the pane, not by an event taker of the list.
 class ListaZalacznikow : public host::BrowseQueueClass {
 public:
     explicit ListaZalacznikow(PanelZalacznikow& p) : f_(p) {}

@@ -37,10 +37,11 @@ struct Karta {
     KntKarty k;
     KntAdresy a;
 };
-std::optional<Karta> pobierz(Long numer) {
+// The card by its key, then its current address: two steps, since a list addition opens the
+// contractor's log level between them (a failed address read is logged under the contractor).
+std::optional<Karta> pobierzKarte(Long numer) {
     Karta w;
     host::db::BufferGuard<KntKarty> karta;
-    host::db::BufferGuard<KntAdresy> adres;
     buf<KntKarty>() = KntKarty{};
     buf<KntKarty>().GIDNumer = numer;
     if (host::db::GET<KntKarty>() != 0) {
@@ -48,13 +49,22 @@ std::optional<Karta> pobierz(Long numer) {
         return std::nullopt;
     }
     w.k = buf<KntKarty>();
+    return w;
+}
+bool pobierzAdres(Karta& w) {
+    host::db::BufferGuard<KntAdresy> adres;
     buf<KntAdresy>() = KntAdresy{};
     buf<KntAdresy>().GIDNumer = w.k.KnANumer;
     if (w.k.KnANumer == 0 || host::db::GET<KntAdresy>() != 0) {
         host::HYKERR(1010, "KntAdresy", host::FERROR());
-        return std::nullopt;
+        return false;
     }
     w.a = buf<KntAdresy>();
+    return true;
+}
+std::optional<Karta> pobierz(Long numer) {
+    auto w = pobierzKarte(numer);
+    if (w && !pobierzAdres(*w)) w.reset();
     return w;
 }
 
@@ -89,6 +99,8 @@ std::string tekstZastapiony(const Karta& k) {
 std::optional<Short> NastepnyNumerPozycjiCoS(const PodNag& p) {
     const auto& d = sekcja();
     Long najwyzszy = 0;
+    // Read inside the operation's transaction, not past other sessions' locks: a number read
+    // without them could be taken by another station's addition before this one commits.
     const int rc = host::db::runSqlParams(
         "SELECT IFNULL(MAX(POE_GIDLp), 0) FROM HYK.PodElem WHERE POE_GIDTyp = ? AND POE_GIDNumer = ? AND POE_GIDLp >= ? AND "
         "POE_GIDLp <= ?",
@@ -111,6 +123,8 @@ WynikDodawania DodajPozycjeKontrahentow(const PodNag& p, const std::vector<Long>
     if (karty.empty()) return w;
     summary::LogOperacji log("Dodawanie kontrahentów");
     host::db::Transaction t(NazwaTransakcji);
+    // A transaction that cannot start is said (1014), so that a choice that added nothing does
+    // not look like one that was done.
     if (!t.begun()) {
         host::HYKERR(1014, NazwaTransakcji, host::db::POBIERZBLADADO());
         w.wycofano = true;
@@ -119,12 +133,17 @@ WynikDodawania DodajPozycjeKontrahentow(const PodNag& p, const std::vector<Long>
     host::db::BufferGuard<PodElem> element;
     bool blad = false;
     for (Long numer : karty) {
-        const auto k = pobierz(numer);
+        auto k = pobierzKarte(numer);
         if (!k) {
             blad = true;
             break;
         }
         log.log().OtworzPoziom("Dodawanie pozycji dla kontrahenta: " + CLIP(k->k.Akronim));
+        if (!pobierzAdres(*k)) {
+            log.log().ZamknijPoziom();
+            blad = true;
+            break;
+        }
         if (!zagraniczny(*k)) {
             log.log().Dopisz(host::LogOstrzezenie, "Nieprawidłowy kontrahent.");
             log.log().ZamknijPoziom();
@@ -218,7 +237,9 @@ bool ZmienKontrahentaPozycji(const PodNag& p, Short lp, Long karta, bool zastapi
         host::HYKERR(1010, "PodElem", host::FERROR());
         return false;
     }
-    // The other contractor of the position must come from the same country.
+    // The other contractor of the position must come from the same country: its code is taken
+    // from the row just read, not from the list's page, so that a row another station changed
+    // meanwhile is checked against what it holds now.
     summary::CallOffStockText teraz;
     teraz.unpackMain(e.Nazwa, sekcja());
     teraz.unpackReplaced(e.Opis, sekcja());

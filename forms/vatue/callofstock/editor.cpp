@@ -1,6 +1,5 @@
 // VATUEEDYCJAPOZ: one call-off stock position of a VAT-UE (5) declaration (see editor.h).
 #include "forms/vatue/callofstock/editor.h"
-#include "forms/vatue/callofstock/placeholders.h"
 
 #include <algorithm>
 #include <optional>
@@ -166,7 +165,9 @@ void Edytor::run() {
     // The program's read-only mode: a change only shows; an insert or a delete writes nothing.
     const bool odmowa = host::readOnlyProgramRefuses(zadanie);
     zadanieWejsciowe = zadanie;
-    if (odmowa || !pm.start(NazwaEdytora, id, haki) || !OtworzOkno()) return ZamknijOkno();
+    if (odmowa || !host::db::checkOpenAll({"KntAdresy", "KntKarty", "PodElem", "PodNag"}) ||
+        !pm.start(NazwaEdytora, id, haki) || !OtworzOkno())
+        return ZamknijOkno();
     host::RunEventLoop(w, haki, [this] { zdarzenie(); });
     ZamknijOkno();
 }
@@ -363,6 +364,8 @@ bool Edytor::PrzygotujNowaPozycje() {
             odpowiedz = host::response::Cancelled;
             return true;
         }
+        // Under the transaction's write lock no other station can take the number meanwhile, so a
+        // failed add is no collision to retry silently: the user is asked at once.
         tx.rollback();
         e = kopia;
         if (host::STANDARDWARNING(25, "PodElem") != host::ButtonRetry) {
@@ -406,6 +409,7 @@ void Edytor::UstawDostepnosc() {
     } else {
         w.enable("?BtnKntZastapiony");
         w.enable("?KNTZ:Akronim");
+        // The replaced contractor's address shows enabled while there is one, as its button.
         const bool zast = !CLIP(kntz.Akronim).empty();
         przelacz("?BtnKntZastAdres", zast);
         przelacz("?KNTZ:KnaAkronim", zast);
@@ -458,10 +462,6 @@ void Edytor::ZapiszPozycje() {
             w.enable("?Cli_Zapisz");
             return;
         }
-        if (VUECOSCZYDUPLIKACJAPOZYCJI()) {
-            w.enable("?Cli_Zapisz");
-            return;
-        }
         const PodElem wartosci = e;
         const int rc = host::db::PUT<PodElem>();
         if (rc != 0 && rc != host::ErrDuplicateKey) host::STANDARDWARNING(15, "PodElem");
@@ -480,6 +480,7 @@ void Edytor::ZapiszPozycje() {
             // copy of the row just saved.
             const Long k = host::KEYCODE();
             if (k == (host::KEY::Ctrl | host::KEY::MouseLeft) || k == host::KEY::Ctrl) szablon = e;
+            // The rows saved so far stay: the form is told so (completed) and shows them.
             if (!PrzygotujNowaPozycje()) {
                 odpowiedz = host::response::Completed;
                 return zamknij();
@@ -506,7 +507,6 @@ void Edytor::ZapiszPozycje() {
             if (zamknijPoZapisie) zamknij();
             return;
         }
-        if (VUECOSCZYDUPLIKACJAPOZYCJI()) return;
         w.disable("?Cli_Zapisz");
         if (host::CALLBACKBEFORESAVE(2, gid(), id) == 0) {
             w.enable("?Cli_Zapisz");

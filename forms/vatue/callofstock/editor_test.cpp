@@ -109,31 +109,17 @@ TEST_F(EdytorCoS, NumberAfterTheHighestAndAFullSection) {
     }
 }
 
-// A position identical in contractor and kind to one of the declaration is refused with a message
-// naming that one; the window stays and the user can choose another contractor.
-TEST_F(EdytorCoS, ThePositionAlreadyThereIsRefused) {
-    {
+// Two positions of the same contractor and kind are two positions: the second is stored as the
+// first was (nothing compares a position with the declaration's others, and nothing is said).
+TEST_F(EdytorCoS, ASecondPositionOfTheSameContractorIsStored) {
+    for (int i = 0; i < 2; ++i) {
         host::test::UiScript s;
         s.in(Okno).press("?BtnKnt").pick("MUELLER").press("?Cli_Zapisz");
-        EXPECT_EQ(edytuj(host::request::Insert), host::response::Completed);
+        EXPECT_EQ(edytuj(host::request::Insert), host::response::Completed) << i;
+        EXPECT_EQ(s.pending(), 0u) << i;
     }
-    host::svc::clearShownMessages();
-    host::test::UiScript s;
-    s.in(Okno)
-        .press("?BtnKnt")
-        .pick("MUELLER")
-        .press("?Cli_Zapisz")
-        .check([&](Window&) {
-            const auto* m = pokazano(2861);
-            ASSERT_NE(m, nullptr);
-            EXPECT_EQ(m->texts[0], "Pozycja 1 (MUELLER) ma już tego samego kontrahenta, rodzaj i okres. Nie można "
-                                   "dodać drugiej takiej samej pozycji.");
-        })
-        .press("?BtnKnt")
-        .pick("KOVO")
-        .press("?Cli_Zapisz");
-    EXPECT_EQ(edytuj(host::request::Insert), host::response::Completed);
     EXPECT_EQ(pozycje(), "16001 16002 ");
+    EXPECT_EQ(pokazano(2861), nullptr);
 }
 
 TEST_F(EdytorCoS, CancelRemovesOnlyThePreparedRowAndPinnedSavesGoOn) {

@@ -104,6 +104,8 @@ ListaCoS::ListaCoS(host::ui::Window& w, host::Queue<WierszCoS>& strona, Haki hak
     // The edge marks stop one-row reads at the list's ends unless the configuration re-reads there.
     lista_.setOptions({host::Grupa_konfiguracji().Stronicowanie == 0});
     if (auto* l = w_.find(KontrolkaListy)) {
+        // Every key of the list comes to the form as this event (Insert, Delete, Ctrl+Enter, the
+        // marking and menu keys), so the list alerts none of them.
         l->keyEvent = ZdarzenieKlawiszaListy;
         l->immediate = true;  // scrolling reads rows
         naglowek_.LISTCONTROL = l->number;
@@ -111,7 +113,9 @@ ListaCoS::ListaCoS(host::ui::Window& w, host::Queue<WierszCoS>& strona, Haki hak
         l->icons = {"~check020.ico", "~check120.ico"};
     }
     (void)w_.setFormat(KontrolkaListy, FormatListyCoS);
-    // The user's columns follow the list's own, their values beside each row.
+    // The user's columns follow the list's own, their values beside each row. The host keeps the
+    // registered fields only as passed (a user column is an expression over the declaration's rows,
+    // `UstawZrodloCoS`), so the list registers its own row's fields under their own names.
     kolumny_.Init(ue5.id.procedureId, 1, NumerListyCallOff);
     UstawZrodloCoS(kolumny_);
     kolumny_.AddColumnsToQueue("BEGIN", "BEGIN");

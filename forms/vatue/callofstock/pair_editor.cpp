@@ -74,6 +74,8 @@ struct Strona {
     const char* flaga;
     const char* tekstDlaBledu;  // the row's name in messages
 
+    // Every id of both contractors is held as a number, the replaced contractor's address group
+    // too (a copy of it as digits would only be converted back and forth).
     GrupaKontrahenta glowny() { return {g, z, akronim}; }
     GrupaKontrahenta zastapiony() { return {z, g, zAkronim}; }
     void wczytaj(const summary::CallOffStockSide& s) {

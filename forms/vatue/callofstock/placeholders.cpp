@@ -2,17 +2,7 @@
 // empty exports.
 #include "forms/vatue/callofstock/placeholders.h"
 
-#include <fmt/format.h>
-
-#include <optional>
-
-#include "forms/summary/callofstock_text.h"
 #include "forms/vatue/callofstock/editor.h"
-#include "forms/vatue/v5.h"
-#include "host/db/record.h"
-#include "host/db/schema/declarations.h"
-#include "host/db/sql.h"
-
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
 #include "host/rt/threads.h"
@@ -152,31 +142,7 @@ void VATUEKEDYCJAELEM(std::string) {
     koniec();
 }
 
-Byte VUECOSCZYDUPLIKACJAPOZYCJI() {
-    const auto& e = host::db::buf<PodElem>();
-    const auto& def = vatue::ue5.callOffStock;
-    // The rows of one declaration share its period: the same contractors and kind make the same position.
-    std::optional<Long> takaSama;
-    std::string akronim;
-    (void)host::db::runSqlParams(
-        "SELECT POE_GIDLp, POE_KwotaM FROM HYK.PodElem WHERE POE_GIDTyp=? AND POE_GIDNumer=? AND POE_GIDLp>=? AND "
-        "POE_GIDLp<=? AND POE_GIDLp<>? AND POE_Nazwa=? AND POE_Opis=? AND POE_KntNumer=? AND POE_KNAIdGrupy=? AND "
-        "POE_KNAId=? ORDER BY POE_GIDLp",
-        {std::int64_t(e.GIDTyp), std::int64_t(e.GIDNumer), std::int64_t(def.firstItem), std::int64_t(def.lastItem),
-         std::int64_t(e.GIDLp), e.Nazwa, e.Opis, std::int64_t(e.KntNumer), std::int64_t(e.KNAIdGrupy),
-         std::int64_t(e.KNAId)},
-        [&](const std::vector<host::Value>& r) {
-            const Decimal kwota = host::valueDecimal(r[1]).value_or(Decimal{});
-            if (!takaSama && kwota.isZero() == e.KwotaM.isZero()) takaSama = Long(host::valueInt(r[0]));
-        });
-    if (!takaSama) return 0;
-    summary::CallOffStockText t;
-    t.unpackMain(e.Nazwa, def);
-    host::HYKERR(2861, fmt::format("Pozycja {} ({}) ma już tego samego kontrahenta, rodzaj i okres. Nie można dodać "
-                                   "drugiej takiej samej pozycji.",
-                                   *takaSama - (def.firstItem - 1), host::CLIP(t.akronim)));
-    return 1;
-}
+void VUECOSCZYDUPLIKACJAPOZYCJI() {}
 void VUECOSCZYKNTGLOWNYZASTAPIONYTAKISAM() {}
 
 HOST_EXPORT(VATUEKEDYCJAELEM, "element=")

@@ -16,9 +16,6 @@ Byte CzyZgodneKraje(std::string_view a, std::string_view b);
 // The element editor of the VAT-UEK call-off stock section: an empty window that writes nothing
 // and always answers 2. The element (an opaque group) is not read.
 void VATUEKEDYCJAELEM(std::string element);
-// The call-off stock position in the PodElem buffer against the other positions of its
-// declaration: 1 (after a message naming the one already there) when one has the same main and
-// replaced contractor and the same kind, else 0.
-Byte VUECOSCZYDUPLIKACJAPOZYCJI();
-// An export without callers: it returns at once.
+// Exports without callers: they return at once.
+void VUECOSCZYDUPLIKACJAPOZYCJI();
 void VUECOSCZYKNTGLOWNYZASTAPIONYTAKISAM();

@@ -42,6 +42,7 @@ TEST_F(Placeholders, ElementEditorAnswersCancelledAndWritesNothing) {
     EXPECT_EQ(host::GLOBALRESPONSE(), 2);
     EXPECT_EQ(host::GLOBALREQUEST(), 0);
     EXPECT_EQ(stan(), przed);
+    host::bind<void()>("VUECOSCZYDUPLIKACJAPOZYCJI")();
     host::bind<void()>("VUECOSCZYKNTGLOWNYZASTAPIONYTAKISAM")();
     EXPECT_EQ(stan(), przed);
 }

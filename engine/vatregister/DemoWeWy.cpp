@@ -29,15 +29,6 @@ namespace {
 
 using namespace vatregister;
 
-std::string podsumowanie(const host::LogEntry& e, int poziom = 0) {
-    std::string s;
-    for (const auto& c : e.children) {
-        if (!c.children.empty()) s += podsumowanie(c, poziom + 1);
-        else if (poziom <= 1) s += "    " + c.text + "\n";
-    }
-    return s;
-}
-
 void importPliku(const std::string& plik, std::string& raport) {
     raport += fmt::format("  import of {} (rolled back):\n", plik);
     if (!std::filesystem::exists(plik)) {

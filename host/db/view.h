@@ -67,7 +67,6 @@ private:
     std::string filter_;
     bool open_ = false;
     bool started_ = false;
-    bool fromEnd_ = false;
     std::vector<Value> lastOrder_;
     std::int64_t rowid_ = 0;
 };

@@ -185,6 +185,7 @@ int KasujOpisAnalityczny(const Gid& dokument);
 // The column editors of a description list: a dimension's element list, and the contractor.
 class WymDropListClass : public HYKEditDropListClass {
 public:
+    using HYKEditDropListClass::Init;
     void Init(WymDekretacjaClass& opis, Long wymiar) { opis_ = &opis, wymiar_ = wymiar; }
     void PrepareEdit() override;
 

@@ -49,15 +49,15 @@ void ustawOperatora(Short& typ, Long& firma, Long& numer, Short& lp, const Gid& 
     typ = g.Typ, firma = g.Firma, numer = g.Numer, lp = g.Lp;
 }
 
-std::string nazwaOperatora(Short typ, Long numer) {
+// The operator's identifier from the card, as every declaration window shows its operators.
+std::string identOperatora(Short typ, Long numer) {
     if (!typ || !numer) return {};
     db::BufferGuard<OpeKarty> g;
     buf<OpeKarty>() = OpeKarty{};
     buf<OpeKarty>().GIDTyp = typ;
     buf<OpeKarty>().GIDNumer = numer;
     if (db::GET<OpeKarty>() != 0) return {};
-    const auto& o = buf<OpeKarty>();
-    return trim(o.Imie + " " + o.Nazwisko).empty() ? o.Ident : trim(o.Imie + " " + o.Nazwisko);
+    return trim(buf<OpeKarty>().Ident);
 }
 
 }  // namespace
@@ -280,9 +280,9 @@ void EdytorDeklaracji::UrzadZAkronimu() {
 
 void EdytorDeklaracji::WczytajOperatorow() {
     const PodNag& n = buf<PodNag>();
-    sWprowadzil = nazwaOperatora(n.OpeWprTyp, n.OpeWprNumer);
-    sZmodyfikowal = nazwaOperatora(n.OpeModTyp, n.OpeModNumer);
-    sZatwierdzil = nazwaOperatora(n.OpeZatTyp, n.OpeZatNumer);
+    sWprowadzil = identOperatora(n.OpeWprTyp, n.OpeWprNumer);
+    sZmodyfikowal = identOperatora(n.OpeModTyp, n.OpeModNumer);
+    sZatwierdzil = identOperatora(n.OpeZatTyp, n.OpeZatNumer);
 }
 
 bool EdytorDeklaracji::OdczytajStanKorekt() {

@@ -79,8 +79,8 @@ std::string UstalKatalogJPK(const PodNag& n) {
     return ec ? std::string() : pelny;
 }
 
-// The folder found above, or (absolute, never the process's current directory changed) the
-// process's folder.
+// The folder found above, or (absolute, never the process's current directory changed: that
+// directory is every thread's) the process's folder.
 std::string FolderPlikuJPK(const PodNag& n) {
     std::string folder = UstalKatalogJPK(n);
     std::error_code ec;

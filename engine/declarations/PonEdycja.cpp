@@ -152,6 +152,10 @@ const ui::WindowDef& definicjaOkna() {
                  ui::prompt("?PromptDziennik", "Dziennik:"),
                  ui::dropList("?PON:Dziennik"),
                  ui::check("?PON:NieKsiegowac", "Nie księgować"),
+                 // The declaration's own posting date: the host's posting-date object runs these three.
+                 ui::check("?chkDataKsiegowania", "Data księgowania:"),
+                 ui::button("?btnDataKsiegowania", "..."),
+                 ui::entry("?txtDataKsiegowania", "@d17"),
                  ui::prompt("?IdKsiegowePrompt", "Id. księgowy:"),
                  ui::entry("?DZKIdentyfikator", "@s40").readOnly(),  // the posted declaration's, shown only
                  ui::listBox("?List", PredekretyEdytora::Format),
@@ -255,6 +259,8 @@ void EdytorDeklaracji::run() {
     const auto przejete = PrzejmijZadanie(NazwaEdycji);
     Zadanie = przejete.zadanie;
     ZWatku = przejete.zInnegoWatku ? 1 : 0;
+    // Started by a list on a thread of its own: the list's company and local folder hold here.
+    if (ZWatku) KontekstListy.emplace(GLOBALTHREADS().company, GLOBALTHREADS().localFolder);
     ZadaniePierwotne = Zadanie;
     Odpowiedz = response::Cancelled;
     WczytajSymboleDeklaracji(0);
@@ -327,6 +333,8 @@ bool EdytorDeklaracji::OtworzOknoEdycji() {
     Wydruk.AfterWindowOpening();
     Analiza.AfterWindowOpening();
     Menedzer.ZarejestrujKontrolke(MenuRozliczen);
+    Menedzer.ZarejestrujKontrolke(DataKsiegowania);
+    DataKsiegowania.Init(erp::ParametryDatyDeklaracji(Okno, buf<PodNag>(), Zadanie, "?KsiegujButton", Schematy));
     MenuRozliczen.Init(Okno.id("?PopupButton"), Okno.id("?PopupCheck"));
     MenuPlatnosci.init(Okno, "?BrowseQueue", ProceduraEdycji, ListaPlatnosciNumer);
     MenuZalacznikow.init(Okno, "?BrowseZalaczniki", ProceduraEdycji, ListaZalacznikowNumer);
@@ -475,6 +483,7 @@ void EdytorDeklaracji::ParametryWydruku(PrintManagerClass& m) {
     m.filter1 = m.filter2 = WarunekDeklaracji();
     m.reportFormat = "@TXRn1";
     buf<DefPodNag>().Symbol = Silnik.PodajSymbol();
+    // Read at every print: a receipt fetched while the window is open counts.
     bool upo = false;
     db::runSqlParams("SELECT POE_Opis FROM HYK.PodElem WHERE POE_GIDTyp=? AND POE_GIDNumer=? AND POE_GIDLp=804",
                      {std::int64_t{n.GIDTyp}, std::int64_t{n.GIDNumer}},

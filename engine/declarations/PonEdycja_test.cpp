@@ -1134,6 +1134,48 @@ TEST_F(PonEdycjaTest, AListOnAnotherThreadMovesTheEditorThroughItsDeclarations) 
     EXPECT_FALSE(lista.rekordProcedury());
 }
 
+// Started by a list on a thread of its own, the editor works in the company and local folder of its
+// record while its window is open (the threads it starts and the recent objects take them from
+// there), and the thread has its own again once it closed.
+TEST_F(PonEdycjaTest, StartedThroughTheRegistryTheRecordsCompanyAndFolderHoldWhileTheWindowIsOpen) {
+    namespace p = przekazanie;
+    const Long a = dodajDeklaracje(DemoVat, 2026, 10);
+    db::CLEAR<PodNag>();
+    db::buf<PodNag>().GIDTyp = GidTypDeklaracji;
+    db::buf<PodNag>().GIDNumer = a;
+    ASSERT_EQ(db::GET<PodNag>(), 0);
+    const std::string pozycja = db::POSITION<PodNag>();
+    db::CLEAR<PodNag>();
+
+    test::ListaNaWatku lista(p::Komunikat, p::Zamknieto);
+    std::string firmaPo, katalogPo;
+    lista.uruchom("PonEdycja", request::View, pozycja, 3, [&] {
+        PONEDYCJA();
+        firmaPo = LOKALNA_FIRMA();
+        katalogPo = LOKALNY_KATALOG();
+    });
+    ASSERT_EQ(OGLOBALTHREADS().FindRecord("PonEdycja"), VTGlobalThreadsClass::Found);
+    VTGTBufferType r = GLOBALTHREADS();
+    r.company = "FIRMA2";
+    r.localFolder = "C:\\HYK2";
+    OGLOBALTHREADS().PutRecord(r.procedure, r.thread, r);
+    bool otwarte = false;
+    test::UiScript s;
+    s.in("PonEdycja")
+        .check([&](Window&) {
+            otwarte = true;
+            EXPECT_EQ(db::buf<PodNag>().GIDNumer, a);
+            EXPECT_EQ(LOKALNA_FIRMA(), "FIRMA2");
+            EXPECT_EQ(LOKALNY_KATALOG(), "C:\\HYK2");
+        })
+        .close();
+    s.closeWhenDone(false);
+    (void)lista.obsluguj([](const VTGTBufferType&, VTGTBufferType&) { return false; });
+    EXPECT_TRUE(otwarte);
+    EXPECT_EQ(firmaPo, std::to_string(Grupa_konfiguracji().Firma));
+    EXPECT_EQ(katalogPo, "");
+}
+
 // The host's notification 280 ends the editor at once: no question about the unsaved new
 // declaration, whose empty header does not stay behind, and the caller hears 2. On the way the
 // host's registration event enters the editor in the ban list.

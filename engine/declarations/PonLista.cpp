@@ -29,6 +29,7 @@
 #include "host/svc/callbacks.h"
 #include "host/svc/config.h"
 #include "host/svc/global_request.h"
+#include "host/svc/message_box.h"
 #include "host/svc/messages.h"
 #include "host/svc/procedure_manager.h"
 #include "host/svc/services.h"
@@ -1200,7 +1201,7 @@ private:
                              {std::int64_t{n.GIDTyp}, std::int64_t{n.GIDNumer}},
                              [&](const std::vector<Value>& r) { ref = trim(valueText(r[0])); });
             if (!ref) {
-                HYKERR(2861, "Błąd pobierania RefID z PodElem");
+                MS("Błąd pobierania RefID z PodElem");
                 return;
             }
             // The receipt service reads the declaration from the buffer and fills a group of ours,
@@ -1229,10 +1230,13 @@ private:
     }
 
     // The JPK file of the selected declaration: a proposed unique name in its folder, the file
-    // dialog, the writer; the path is stored only when the writer answered 0.
+    // dialog, the writer; the path is stored only when the writer answered 0 (a stored path is what
+    // lets the file become "Usunięta", as the proof of its export).
     void eksportJPK(const PodNag& n) {
         std::string plik = ::UnikalnaNazwaPliku(1, NazwaPlikuJPK(n, FolderPlikuJPK(n)));
-        if (!HYKFILEDIALOG(0, "Plik eksportu", plik, {{"Pliki xml(*.xml)", "*.xml"}}, "*.xml", 0)) return;
+        if (!HYKFILEDIALOG(0, "Plik eksportu", plik, {{"Pliki xml(*.xml)", "*.xml"}, {"Wszystkie pliki (*.*)", "*.*"}},
+                           "*.xml", 2))
+            return;
         using Generacja = Long(Long, Byte, std::string);
         if (!exportHas<Generacja>("JPKGeneracjaXML")) {
             HYKERR(8090, "eksport pliku JPK", "JPKGeneracjaXML");

@@ -48,7 +48,8 @@ void EdytorDeklaracji::WczytajZalaczniki() {
     UstawPrzyciskiZalacznikow();
 }
 
-// Adding and deleting only in "Bufor" and not under the lock; opening whenever there are rows.
+// Adding and deleting only in "Bufor" and not under the lock (the nested editor writes at once);
+// opening whenever there are rows.
 void EdytorDeklaracji::UstawPrzyciskiZalacznikow() {
     const PodNag& n = buf<PodNag>();
     const bool bufor = n.Status == 0 && !TylkoOdczyt;
@@ -174,6 +175,7 @@ void EdytorDeklaracji::EdytujZalacznik(Long zadanie) {
         ZamknijTeraz = 1;
         return;
     }
+    // A window that may not save (view, the lock) opens its attachments for viewing.
     wywolajZagniezdzony(TylkoOdczyt ? request::View : zadanie, glowna);
 }
 

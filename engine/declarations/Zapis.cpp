@@ -45,22 +45,31 @@ bool EdytorDeklaracji::ZapiszWTransakcji(bool zPozycjami) {
     return Silnik.Zapis() == 1;
 }
 
+// The JPK options into the header, and what a JPK file is never written without: a JPK_WB its
+// bank register, and every file the computation of the parameters it is stored with.
+bool EdytorDeklaracji::OpcjeJPKDoZapisu() {
+    ZapiszOpcjeJPK();
+    if (buf<PodNag>().TypPodatku == 605 && Opcje.Rejestr == 0) {
+        Okno.select("?sRejestrBankowy");
+        return false;
+    }
+    if (Silnik.ZmienionoParametryGeneracji()) {
+        HYKERR(2861, "Aby zastosować zmiany parametrów generacji, należy ponownie przeliczyć plik.");
+        return false;
+    }
+    return true;
+}
+
 void EdytorDeklaracji::ZapiszDeklaracje() {
     PodNag& n = buf<PodNag>();
     ZamknijTeraz = 0;
+    // A save as a side step never moves the status (a status moves only in ZmienStatus, which
+    // builds the status list again itself).
     const bool wBoku = ZapisBezZamykania != 0;
     ZapisBezZamykania = 0;
     if (Silnik.PodajZmienionoWartosc()) BezZmian = 0;
     if (JPK()) {
-        ZapiszOpcjeJPK();
-        // A JPK_WB is saved only with its bank register.
-        if (n.TypPodatku == 605 && Opcje.Rejestr == 0) {
-            Okno.select("?sRejestrBankowy");
-            PozostanWOknie = 1;
-            return;
-        }
-        if (Silnik.ZmienionoParametryGeneracji()) {
-            HYKERR(2861, "Aby zastosować zmiany parametrów generacji, należy ponownie przeliczyć plik.");
+        if (!OpcjeJPKDoZapisu()) {
             PozostanWOknie = 1;
             return;
         }
@@ -84,6 +93,8 @@ void EdytorDeklaracji::ZapiszDeklaracje() {
         NaglowekZmieniony = NaglowekRozni();
         PobierzFlagiZapisu();
         if ((TylkoOdczyt == 1 || (!NaglowekZmieniony && BezZmian == 1 && MoznaZamknac == 1)) && WymusZapis == 0) {
+            // It closes as a saved declaration does: nothing is cancelled, so the cancel's hooks are
+            // not asked, and the answer is 1 when anything was written before.
             if (ZamknijPoZapisie && !wBoku) {
                 Odpowiedz = LiczbaZapisow > 0 ? response::Completed : response::Cancelled;
                 ZamknijTeraz = 1;
@@ -91,6 +102,8 @@ void EdytorDeklaracji::ZapiszDeklaracje() {
             return;
         }
     }
+    // The save button stays enabled: the save runs to its end before the next event, and every way
+    // out of it leaves the button as it was.
     if (!CALLBACKBEFORESAVE(Zadanie, GidDeklaracji(), ProceduraEdycji)) {
         PozostanWOknie = 1;
         return;
@@ -114,6 +127,9 @@ void EdytorDeklaracji::ZapiszDeklaracje() {
     if (!ok) {
         n = przed;
         Okno.enable("?Cli_Zapisz");
+        // The window stays on its save button, where it opened (over another user's save the
+        // offer to read the stored declaration comes instead).
+        if (!ZapisanaPrzezInnego) Okno.select("?Cli_Zapisz");
         PozostanWOknie = 1;
         // Over another user's save: once this event has unwound, the stored declaration is offered.
         if (ZapisanaPrzezInnego) Okno.post(WczytajZapisanaZdarzenie);
@@ -159,6 +175,8 @@ bool EdytorDeklaracji::NastepnaNowa() {
     if (ZamknijTeraz) return false;
     KopiaNaglowka = buf<PodNag>();
     OdswiezOkno();
+    // The next declaration starts as a new window does: on the save button.
+    Okno.select("?Cli_Zapisz");
     return true;
 }
 
@@ -199,10 +217,12 @@ void EdytorDeklaracji::PobierzFlagiZapisu() {
     OVTAKTYWNEPROCEDURY().GetCallbackForceSave(Long(THREAD()), WymusZapis, MoznaZamknac);
 }
 
+// A save that answers 1 closes the window itself (ZamknijTeraz), so no cancel check follows it.
 void EdytorDeklaracji::AnulujEdycje() {
     if (TylkoOdczyt == 1) return;
     NaglowekZmieniony = NaglowekRozni();
     if (Silnik.PodajZmienionoWartosc()) BezZmian = 0;
+    // The extensions' word as it stands now decides the 102 below as well as the question.
     PobierzFlagiZapisu();
     if (Zadanie != request::Insert && (BezZmian == 0 || MoznaZamknac == 0)) {
         // Engine values changed, or something was written at once (a status, a settlement, an
@@ -252,6 +272,8 @@ void EdytorDeklaracji::ZamknijOknoEdycji() {
     Silnik.Kill();
     Silnik.UstawOkno(nullptr);
     if (Okno.isOpen()) Wstega.ReleaseControls();
+    // The tab goes with the window on every thread: an editor run on its list's thread would leave
+    // it over the list.
     Wstega.RemoveRibbonTab();
     if (OknoOtwarte) Menedzer.FinishWindow(Okno.isOpen());
     Procedura.Zakonczenie();
@@ -277,6 +299,8 @@ bool EdytorDeklaracji::OdczytajRekordWatku(bool przyOtwarciu) {
         HYKERR(1010, "PodNag", ERROR());
         return false;
     }
+    // A refusal while moving skips the move buttons only: the row is still watched, so that its
+    // save never overwrites another user's.
     if (!CALLBACKBEFOREINIT(Zadanie, GidDeklaracji(), ProceduraEdycji)) return !przyOtwarciu;
     UstawNawigacje(r.flags);
     return true;

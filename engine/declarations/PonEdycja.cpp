@@ -541,7 +541,7 @@ bool EdytorDeklaracji::ObsluzZdarzenie() {
     // The host's notification 280 ends the editor at once, without the cancel's question; a new
     // declaration never saved does not stay behind as an empty header.
     if (ev == EVENT::Notify && NOTIFICATION() == 280) {
-        UsunPorzuconaNowa();
+        (void)UsunPorzuconaNowa(false);
         ZamknijOknoEdycji();
         return true;
     }

@@ -458,7 +458,8 @@ public:
     bool WczytajPilnowana();
     bool ZapisanaPrzezInnego = false;
     void AnulujEdycje();
-    void UsunPorzuconaNowa();
+    // `pytaj`: a failed removal asks the user (the host's notification 280 closes without a word).
+    bool UsunPorzuconaNowa(bool pytaj);
     void ZamknijOknoEdycji();
     bool NaglowekRozni() const;
     // The exchange with a list on another thread: its answer (event 1280), the row of our record

@@ -1134,6 +1134,30 @@ TEST_F(PonEdycjaTest, AListOnAnotherThreadMovesTheEditorThroughItsDeclarations) 
     EXPECT_FALSE(lista.rekordProcedury());
 }
 
+// A new declaration left without a save takes its row away again; when the database refuses that,
+// the standard warning 18 asks: "Cancel" keeps the window open, "No" keeps the row, which then
+// counts as saved (the caller hears 1).
+TEST_F(PonEdycjaTest, ANewRowThatCannotBeRemovedIsTheUsersToKeepOrToStayWith) {
+    db::execParams("CREATE TRIGGER HYK.pon_bez_usuwania BEFORE DELETE ON PodNag BEGIN SELECT RAISE(ABORT, 'zablokowane'); END",
+                   {});
+    const auto przed = ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDTyp=7691");
+    int pytania = 0;
+    test::UiScript s;
+    s.in("PonEdycja")
+        .check([](Window&) { svc::pushWarningAnswer(ButtonCancel, 18); })
+        .close()
+        .check([&](Window& w) {
+            EXPECT_TRUE(w.isOpen());
+            for (auto& m : svc::shownMessages()) pytania += m.number == 18 ? 1 : 0;
+            svc::pushWarningAnswer(ButtonNo, 18);
+        })
+        .close();
+    EXPECT_EQ(nowa(DemoVat, 2026, 11), response::Completed);
+    EXPECT_EQ(pytania, 1);
+    EXPECT_TRUE(pokazano(18, "PodNag"));
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDTyp=7691"), przed + 1);
+}
+
 // Started by a list on a thread of its own, the editor works in the company and local folder of its
 // record while its window is open (the threads it starts and the recent objects take them from
 // there), and the thread has its own again once it closed.

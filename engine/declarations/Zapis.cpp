@@ -15,6 +15,7 @@
 #include "host/svc/global_request.h"
 #include "host/svc/global_threads.h"
 #include "host/svc/messages.h"
+#include "host/svc/porzucenie.h"
 #include "host/svc/procedure_manager.h"
 #include "host/ui/hand_over.h"
 
@@ -246,23 +247,38 @@ void EdytorDeklaracji::AnulujEdycje() {
         PozostanWOknie = 1;
         return;
     }
-    UsunPorzuconaNowa();
+    if (!UsunPorzuconaNowa(true)) return;
     if (LiczbaZapisow > 0) {
         Odpowiedz = response::Completed;
         if (ZWatku) (void)PowiadomStartera(NazwaEdycji, przekazanie::Zapisano);
     }
 }
 
-// An abandoned insert takes its row (and whatever the period change wrote) away again.
-void EdytorDeklaracji::UsunPorzuconaNowa() {
-    if (ZadaniePierwotne != request::Insert || LiczbaZapisow != ZapisyPrzedNowa) return;
-    const PodNag& n = buf<PodNag>();
-    db::Transaction t("PonEdycja.Anuluj");
-    bool ok = t.begun() && db::runSqlParams("DELETE FROM HYK.PodNag WHERE PON_GIDTyp=? AND PON_GIDNumer=?",
-                                            {std::int64_t{n.GIDTyp}, std::int64_t{n.GIDNumer}}) == 0;
-    ok = ok && t.commit();
-    CALLBACKAFTERCANCEL(request::Insert, GidDeklaracji(), ProceduraEdycji, ok ? 1 : 0);
-    if (!ok) ++LiczbaZapisow;
+// An abandoned insert takes its row (and whatever the period change wrote) away again; a row that
+// cannot be removed is the user's to keep (it then counts as saved), to try again, or to stay with.
+// False: the window stays.
+bool EdytorDeklaracji::UsunPorzuconaNowa(bool pytaj) {
+    if (ZadaniePierwotne != request::Insert || LiczbaZapisow != ZapisyPrzedNowa) return true;
+    const PodNag n = buf<PodNag>();
+    auto usun = [&n]() -> Long {
+        db::Transaction t("PonEdycja.Anuluj");
+        const bool ok = t.begun() && db::runSqlParams("DELETE FROM HYK.PodNag WHERE PON_GIDTyp=? AND PON_GIDNumer=?",
+                                                      {std::int64_t{n.GIDTyp}, std::int64_t{n.GIDNumer}}) == 0;
+        return ok && t.commit() ? 1 : 0;
+    };
+    if (!pytaj) {
+        const Long wynik = usun();
+        CALLBACKAFTERCANCEL(request::Insert, GidDeklaracji(), ProceduraEdycji, wynik);
+        if (wynik != 1) ++LiczbaZapisow;
+        return true;
+    }
+    switch (UsunPrzygotowana(GidDeklaracji(), ProceduraEdycji, usun)) {
+    case Porzucenie::Zostawiona: ++LiczbaZapisow; return true;
+    case Porzucenie::Zostan: PozostanWOknie = 1; return false;
+    case Porzucenie::Usunieta:
+    case Porzucenie::Przerwana: return true;
+    }
+    return true;
 }
 
 void EdytorDeklaracji::ZamknijOknoEdycji() {

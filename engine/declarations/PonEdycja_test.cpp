@@ -735,6 +735,25 @@ TEST_F(PonEdycjaTest, AttachedDeclarationsAreAddedByTheDefaultItemAndReachedByKe
     EXPECT_EQ(zalaczniki(), 2);
 }
 
+// "Karta" of an attachment that another user deleted meanwhile: the failed read is said (1010) and
+// the window closes, as the editor cannot go on without its rows.
+TEST_F(PonEdycjaTest, AnAttachmentGoneMeanwhileIsSaidAndTheWindowCloses) {
+    const Long gid = dodajDeklaracje(DemoVat, 2026, 10);
+    const Long zalacznik = dodajDeklaracje(DemoVat, 2026, 10, 2, 0, gid);
+    bool otwarte = false;
+    test::UiScript s;
+    s.in("PonEdycja").check([&](Window& w) {
+        otwarte = true;
+        EXPECT_EQ(test::shownRows(w, "?BrowseZalaczniki", 1).size(), 1u);
+        db::runSqlParams("DELETE FROM HYK.PodNag WHERE PON_GIDNumer=?", {std::int64_t{zalacznik}});
+    });
+    s.select("?BrowseZalaczniki", 1).press("?EdytujZalacznikButton");
+    s.closeWhenDone(false);
+    EXPECT_EQ(otworz(gid, request::Change), response::Cancelled);
+    EXPECT_TRUE(otwarte);
+    EXPECT_TRUE(pokazano(1010, "PodNag"));
+}
+
 // Delete: refused for a posted declaration and one with payment lines; otherwise it asks, and
 // Yes deletes the row with its values without starting the engine.
 TEST_F(PonEdycjaTest, DeleteAsksAndRefusesPostedOrPaidDeclarations) {

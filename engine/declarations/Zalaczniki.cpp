@@ -170,7 +170,9 @@ void EdytorDeklaracji::EdytujZalacznik(Long zadanie) {
     buf<PodNag>() = PodNag{};
     buf<PodNag>().GIDTyp = GidTypDeklaracji;
     buf<PodNag>().GIDNumer = Zalaczniki[std::size_t(wybrany - 1)].GIDNUMER;
+    // An attachment gone meanwhile (another user deleted it): said, and the window closes.
     if (db::GET<PodNag>() != 0) {
+        HYKERR(1010, "PodNag", ERROR());
         buf<PodNag>() = glowna;
         ZamknijTeraz = 1;
         return;

@@ -132,8 +132,10 @@ bool EdytorDeklaracji::PrzygotujNowa() {
     return true;
 }
 
-// Delete: refused for a posted declaration and for one with payment lines; otherwise the row
-// with its values, list rows and attachments goes in one transaction (the PodNag trigger).
+// Delete: refused for a posted declaration and for one with payment lines, whoever asks for it
+// (a list, an attachment's "Usuń"): its journal entry or its payment lines would be left pointing at
+// nothing. Otherwise the row with its values, list rows and attachments goes in one transaction
+// (the PodNag trigger).
 void EdytorDeklaracji::UsunDeklaracje() {
     Odpowiedz = response::Cancelled;
     if (db::GET<PodNag>() != 0) return;

@@ -267,8 +267,9 @@ void EdytorDeklaracji::run() {
     if (G_OTWARTEOKNOHYKERR) return ZamknijOknoEdycji();
     Procedura.UstawInfoProcedury(NazwaEdycji);
     Procedura.PROCEDURAID = ProceduraEdycji;
-    if (!db::checkOpenAll({"DefPodNag", "PodNag", "PodElem", "Predekrety", "Rozrachunki", "SadNag", "TraNag",
-                           "TraPlat", "Urzedy", "Zapisy"}))
+    // The tables of the editor the host has (the other modules' documents it may show are theirs).
+    if (!db::checkOpenAll({"DefPodNag", "Magazyny", "OpeKarty", "PodNag", "PodElem", "Predekrety", "Rozrachunki",
+                           "SadNag", "SkladyCelne", "TraNag", "TraPlat", "Urzedy", "Zapisy"}))
         return ZamknijOknoEdycji();
     buf<PodNag>().GIDTyp = GidTypDeklaracji;
     if (!Procedura.Inicjalizacja()) return ZamknijOknoEdycji();
@@ -495,9 +496,12 @@ void EdytorDeklaracji::ParametryWydruku(PrintManagerClass& m) {
     (void)Silnik.Zapis();
 }
 
+// The print and report buttons have one fixed function each, so their tips never change.
 void EdytorDeklaracji::OdswiezOkno() {
     if (Okno.acceptAllRunning()) return;
     WczytajOperatorow();
+    Predekrety.Odswiez();
+    UstawPrzyciskiKsiegowania();
     Okno.display();
 }
 

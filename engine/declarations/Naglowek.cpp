@@ -68,6 +68,8 @@ std::string NumerDeklaracji(const PodNag& n, std::string_view symbol, bool gus) 
     return fmt::format("{}/{}/{:02}/{}", symbol, n.Numer, n.Miesiac, n.Rok);
 }
 
+// The number under the definition's symbol, not the host's number text of the declaration, which
+// names its object type only: the title says which declaration of the register this is.
 std::string TytulDeklaracji(const PodNag& n) {
     std::string symbol;
     if (const QTDEFINICJE* d = definicja(n.DPNID)) symbol = d->sSymbol;
@@ -193,6 +195,7 @@ bool EdytorDeklaracji::ZmienOkres() {
         return przywroc();
     }
     n.Numer = *numer;
+    // A new period is a new declaration for the posting: no posting date or "do not post" of the old one.
     n.NieKsiegowac = 0;
     n.DataKsiegowania = 0;
     if (n.TypPodatku == 606) {

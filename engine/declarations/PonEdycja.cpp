@@ -199,6 +199,7 @@ const ui::WindowDef& definicjaOkna() {
                  ui::button("?MailButton", "Wysłanie wydruku pocztą"),
                  ui::button("?MailPopupCheck", "").tip("Wybierz wydruk"),
                  ui::button("?SqlButton", "Wykonanie raportu"),
+                 ui::button("?HelpButton", "Pomoc"),
              })
             c.push_back(std::move(x));
         return ui::WindowDef{"Deklaracja", NazwaEdycji, c};
@@ -230,6 +231,7 @@ std::vector<ToolbarRibbonClass::Przycisk> EdytorDeklaracji::PrzyciskiWstegi() {
             {"Wykonanie raportu", "~R_Wykonaj.ico", "?SqlButton", 0},
             {"Eksport do arkusza", "~R_Kalk.ico", "?ExportToExcel", 0},
             {"Dekret wynikowy", "~R_Dekret.ico", "?DekretWynikowy:Button", 0},
+            {"Pomoc", "~R_Pomoc.ico", "?HelpButton", 0},
             {"Rejestry VAT", "~R_VAT.ico", "?RejestryVAT:Button", 0},
             {UlgaZaZleDlugi, "R_VAT_ZD_FS.ico", "?UlgaZaZleDlugiFS:Button", 0},
             {UlgaZaZleDlugi, "R_VAT_ZD_FZ.ico", "?UlgaZaZleDlugiFZ:Button", 0},

@@ -712,6 +712,9 @@ bool EdytorDeklaracji::ObsluzZdarzenie() {
         const PodNag& n = buf<PodNag>();
         if (exportHas<void(std::string)>("DEKRETWYNIKOWY"))
             bind<void(std::string)>("DEKRETWYNIKOWY")(erp::identyfikatorObiektu(n.GIDTyp, n.GIDFirma, n.GIDNumer, 0));
+    } else if (jest("?HelpButton")) {
+        using Pomoc = void(std::string, std::string);
+        if (exportHas<Pomoc>("POKAZPOMOC")) bind<Pomoc>("POKAZPOMOC")(NazwaEdycji, "");
     } else if (jest("?USButton")) {
         WybierzUrzad();
     } else if (jest("?sUrzad")) {

@@ -241,9 +241,9 @@ const ui::WindowDef& definicjaOknaListy() {
             ui::end(),
             ui::listBox("?List", FormatListy).imm(),
             ui::prompt("?Filter:Prompt", "Filtr:"),
-            ui::entry("?FilterString", "@s100"),
-            ui::check("?FilterIsWorking"),
-            ui::button("?FilterWizard", "Filtr"),
+            ui::entry("?FilterString", "@s250").tip("Filtr listy"),
+            ui::check("?FilterIsWorking").tip("Włącz/wyłącz filtrowanie"),
+            ui::button("?FilterWizard", "Filtr").tip("Konstruktor filtra"),
             ui::prompt("?Prompt3", "Typ:"),
             ui::dropList("?sSymbol"),
             ui::prompt("?PROMPTWersja", "Wersja:"),
@@ -461,7 +461,7 @@ private:
         w_.use("?lMiesiac", lMiesiac_);
         w_.use("?sSymbol", ui::UseVar(sSymbol_, 20));
         w_.use("?sWersja", ui::UseVar(sWersja_, 20));
-        w_.use("?FilterString", ui::UseVar(sFiltr_, 100));
+        w_.use("?FilterString", ui::UseVar(sFiltr_, 250));
         w_.use("?FilterIsWorking", filtrDziala_);
         w_.use("?bZakresDat", ui::UseVar(bZakresDat_));
         w_.use("?lOkresOd", lOkresOd_);
@@ -760,6 +760,8 @@ private:
         haki_.Return();
         if (w_.isOpen()) wstega_.ReleaseControls();
         if (w_.isOpen()) wm_.FinishWindow(true);
+        // The tab goes with the window on every thread: a list called on its caller's thread would
+        // leave it over the caller's window.
         wstega_.RemoveRibbonTab();
         OGLOBALTHREADS().DeleteRecord(nazwaListy(jpk_), Long(THREAD()));
         pm_.Zakonczenie();

@@ -130,6 +130,10 @@ void EdytorDeklaracji::PokazOpcjeJPK() {
     pokaz({"?DokumentZrodlowyButton", "?Walidacja:Button", "?ExportToExcel", "?PON:URL", "?PromptURL", "?UrlButton"}, jpk);
     pokaz({"?GrupaZalaczniki", "?KopiujDefinicje"}, !jpk);
     pokaz({"?PromptKryterium1", "?sKryterium1"}, n.TypPodatku == 603 || n.TypPodatku == 604);
+    // One date criterion (JPK_KR, JPK_MAG) is the file's date; JPK_FA's first is the sale's.
+    Okno.setCaption("?PromptKryterium1", n.TypPodatku == 603 ? "Kryterium daty sprzedaży:" : "Kryterium daty:");
+    // A JPK_VAT of version 3 names no tax office (none is required of it).
+    if (jpk) pokaz({"?USButton", "?sUrzad", "?sKodUrzedu", "?PromptKodUrzedu"}, !(n.TypPodatku == 602 && n.Wersja == 3));
     pokaz({"?PromptKryterium2", "?sKryterium2", "?PromptWaluta", "?sWaluta"}, n.TypPodatku == 603);
     pokaz({"?bCheckZapisyWBuforze"}, n.TypPodatku == 601);
     pokaz({"?PromptRejestr", "?sRejestrBankowy"}, n.TypPodatku == 605);
@@ -406,7 +410,8 @@ void EdytorDeklaracji::EksportujJPKDoArkusza() {
         VTGTBufferType r;
         r.thread = Long(watek);
         r.procedure = EksportJPKDoArkuszaNazwa;
-        r.company = std::to_string(Grupa_konfiguracji().Firma);
+        r.company = LOKALNA_FIRMA();
+        r.localFolder = LOKALNY_KATALOG();
         r.callerProcedure = NazwaEdycji;
         r.callerThread = Long(THREAD());
         OGLOBALTHREADS().AddRecord(r);

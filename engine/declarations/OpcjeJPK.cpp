@@ -63,7 +63,9 @@ std::string UstalKatalogJPK(const PodNag& n) {
     namespace fs = std::filesystem;
     std::string folder = trim(n.URL);
     if (!folder.empty()) {
-        // The folder of the declaration's last file (a path of a file is cut back to its folder).
+        // The folder of the declaration's last file (a path of a file is cut back to its folder): the
+        // editor's rule, which the list's export and sending take too, so that both propose one
+        // folder for one declaration.
         std::replace(folder.begin(), folder.end(), '\\', '/');
         if (folder.size() >= 4 && folder.compare(folder.size() - 4, 4, ".xml") == 0) {
             const std::size_t p = folder.find_last_of('/');

@@ -461,7 +461,7 @@ private:
         w_.use("?lMiesiac", lMiesiac_);
         w_.use("?sSymbol", ui::UseVar(sSymbol_, 20));
         w_.use("?sWersja", ui::UseVar(sWersja_, 20));
-        w_.use("?FilterString", ui::UseVar(sFiltr_, 250));
+        w_.use("?FilterString", ui::UseVar(sFiltr_, 512));
         w_.use("?FilterIsWorking", filtrDziala_);
         w_.use("?bZakresDat", ui::UseVar(bZakresDat_));
         w_.use("?lOkresOd", lOkresOd_);
@@ -517,6 +517,7 @@ private:
         ZarejestrujKontrolkiOkna(w_, haki_, nazwaListy(jpk_));
         if (!haki_.Opened()) return false;
         CALLBACKSETQUEUEMARKED(ProceduraListy, w_.id("?List"), Long(THREAD()), &qZaznaczone_);
+        raporty_.Init(ProceduraListy, raporty_.GetListContext(0), NumerListy);
         USTAWLISTE(ProceduraListy, NumerListy, Grupa_konfiguracji().OperatorNumer, w_.id("?List"), &zebra_, &kolor1_,
                    &kolor2_);
         wm_.AfterWindowOpening();
@@ -1331,9 +1332,12 @@ private:
             zaksiegowana = strona_[lista_.selected() - 1].Zaksiegowano != 0;
         }
         auto wl = [&](bool on) { return wiersze && on ? "" : "~"; };
-        return std::string(wl(zadanieListy_ == request::Select)) + "Wybierz|-|" + wl(zaksiegowana) + "Usuń dekret|-|" +
-               wl(true) + "[~zaz16.ico]Zaznacz\tSpacja|" + wl(true) + "[~zazw16.ico]Zaznacz wszystkie\tCtrl+A|" +
-               wl(true) + "[~zazo16.ico]Odwróć wszystkie\tCtrl+R";
+        std::string menu = std::string(wl(zadanieListy_ == request::Select)) + "Wybierz|-|" + wl(zaksiegowana) +
+                           "Usuń dekret|-|" + wl(true) + "[~zaz16.ico]Zaznacz\tSpacja|" + wl(true) +
+                           "[~zazw16.ico]Zaznacz wszystkie\tCtrl+A|" + wl(true) + "[~zazo16.ico]Odwróć wszystkie\tCtrl+R";
+        // The list's analytics reports follow its own items.
+        raporty_.ModifyPopup(menu, -1, 0);
+        return menu;
     }
 
     // Item n of the row menu; true when the window must leave.
@@ -1342,6 +1346,7 @@ private:
         auto menu = ui::Menu::parse(menuListy());
         const auto* pozycja = menu.byNumber(wybor);
         if (!pozycja || !pozycja->enabled) return false;
+        if (raporty_.DispatchChoice(wybor)) return false;
         switch (wybor) {
         case 1: w_.press("?Select"); return false;
         case 2: {
@@ -1458,6 +1463,7 @@ private:
         }
     }
 
+    host::VTKvaroltReportsClass raporty_;  // the list's analytics reports, in its row menu
     Byte tryb_;
     bool jpk_;
     Long zadanieListy_ = 0, odpowiedz_ = response::Cancelled;

@@ -1031,6 +1031,8 @@ private:
         oznaczWiersz(r);
         // Mode 1 numbers its rows as statistical reports, whatever their kind.
         r.Numer = NumerDeklaracji(n, symbol, gus());
+        // The engine's computation date, stored with the values: a save without a computation (or a
+        // status change) does not move it, as a time stamp of the header would.
         r.DataObliczenia = Long(valueInt(v[7]));
         r.Status = tekstStatusu(n.Status);
         r.StatusNumer = n.Status;

@@ -49,15 +49,15 @@ void ustawOperatora(Short& typ, Long& firma, Long& numer, Short& lp, const Gid& 
     typ = g.Typ, firma = g.Firma, numer = g.Numer, lp = g.Lp;
 }
 
-std::string nazwaOperatora(Short typ, Long numer) {
+// The operator's identifier from the card, as every declaration window shows its operators.
+std::string identOperatora(Short typ, Long numer) {
     if (!typ || !numer) return {};
     db::BufferGuard<OpeKarty> g;
     buf<OpeKarty>() = OpeKarty{};
     buf<OpeKarty>().GIDTyp = typ;
     buf<OpeKarty>().GIDNumer = numer;
     if (db::GET<OpeKarty>() != 0) return {};
-    const auto& o = buf<OpeKarty>();
-    return trim(o.Imie + " " + o.Nazwisko).empty() ? o.Ident : trim(o.Imie + " " + o.Nazwisko);
+    return trim(buf<OpeKarty>().Ident);
 }
 
 }  // namespace
@@ -68,6 +68,8 @@ std::string NumerDeklaracji(const PodNag& n, std::string_view symbol, bool gus) 
     return fmt::format("{}/{}/{:02}/{}", symbol, n.Numer, n.Miesiac, n.Rok);
 }
 
+// The number under the definition's symbol, not the host's number text of the declaration, which
+// names its object type only: the title says which declaration of the register this is.
 std::string TytulDeklaracji(const PodNag& n) {
     std::string symbol;
     if (const QTDEFINICJE* d = definicja(n.DPNID)) symbol = d->sSymbol;
@@ -132,8 +134,10 @@ bool EdytorDeklaracji::PrzygotujNowa() {
     return true;
 }
 
-// Delete: refused for a posted declaration and for one with payment lines; otherwise the row
-// with its values, list rows and attachments goes in one transaction (the PodNag trigger).
+// Delete: refused for a posted declaration and for one with payment lines, whoever asks for it
+// (a list, an attachment's "Usuń"): its journal entry or its payment lines would be left pointing at
+// nothing. Otherwise the row with its values, list rows and attachments goes in one transaction
+// (the PodNag trigger).
 void EdytorDeklaracji::UsunDeklaracje() {
     Odpowiedz = response::Cancelled;
     if (db::GET<PodNag>() != 0) return;
@@ -191,6 +195,7 @@ bool EdytorDeklaracji::ZmienOkres() {
         return przywroc();
     }
     n.Numer = *numer;
+    // A new period is a new declaration for the posting: no posting date or "do not post" of the old one.
     n.NieKsiegowac = 0;
     n.DataKsiegowania = 0;
     if (n.TypPodatku == 606) {
@@ -280,9 +285,9 @@ void EdytorDeklaracji::UrzadZAkronimu() {
 
 void EdytorDeklaracji::WczytajOperatorow() {
     const PodNag& n = buf<PodNag>();
-    sWprowadzil = nazwaOperatora(n.OpeWprTyp, n.OpeWprNumer);
-    sZmodyfikowal = nazwaOperatora(n.OpeModTyp, n.OpeModNumer);
-    sZatwierdzil = nazwaOperatora(n.OpeZatTyp, n.OpeZatNumer);
+    sWprowadzil = identOperatora(n.OpeWprTyp, n.OpeWprNumer);
+    sZmodyfikowal = identOperatora(n.OpeModTyp, n.OpeModNumer);
+    sZatwierdzil = identOperatora(n.OpeZatTyp, n.OpeZatNumer);
 }
 
 bool EdytorDeklaracji::OdczytajStanKorekt() {

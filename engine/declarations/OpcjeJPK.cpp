@@ -63,7 +63,9 @@ std::string UstalKatalogJPK(const PodNag& n) {
     namespace fs = std::filesystem;
     std::string folder = trim(n.URL);
     if (!folder.empty()) {
-        // The folder of the declaration's last file (a path of a file is cut back to its folder).
+        // The folder of the declaration's last file (a path of a file is cut back to its folder): the
+        // editor's rule, which the list's export and sending take too, so that both propose one
+        // folder for one declaration.
         std::replace(folder.begin(), folder.end(), '\\', '/');
         if (folder.size() >= 4 && folder.compare(folder.size() - 4, 4, ".xml") == 0) {
             const std::size_t p = folder.find_last_of('/');
@@ -79,8 +81,8 @@ std::string UstalKatalogJPK(const PodNag& n) {
     return ec ? std::string() : pelny;
 }
 
-// The folder found above, or (absolute, never the process's current directory changed) the
-// process's folder.
+// The folder found above, or (absolute, never the process's current directory changed: that
+// directory is every thread's) the process's folder.
 std::string FolderPlikuJPK(const PodNag& n) {
     std::string folder = UstalKatalogJPK(n);
     std::error_code ec;
@@ -130,6 +132,10 @@ void EdytorDeklaracji::PokazOpcjeJPK() {
     pokaz({"?DokumentZrodlowyButton", "?Walidacja:Button", "?ExportToExcel", "?PON:URL", "?PromptURL", "?UrlButton"}, jpk);
     pokaz({"?GrupaZalaczniki", "?KopiujDefinicje"}, !jpk);
     pokaz({"?PromptKryterium1", "?sKryterium1"}, n.TypPodatku == 603 || n.TypPodatku == 604);
+    // One date criterion (JPK_KR, JPK_MAG) is the file's date; JPK_FA's first is the sale's.
+    Okno.setCaption("?PromptKryterium1", n.TypPodatku == 603 ? "Kryterium daty sprzedaży:" : "Kryterium daty:");
+    // A JPK_VAT of version 3 names no tax office (none is required of it).
+    if (jpk) pokaz({"?USButton", "?sUrzad", "?sKodUrzedu", "?PromptKodUrzedu"}, !(n.TypPodatku == 602 && n.Wersja == 3));
     pokaz({"?PromptKryterium2", "?sKryterium2", "?PromptWaluta", "?sWaluta"}, n.TypPodatku == 603);
     pokaz({"?bCheckZapisyWBuforze"}, n.TypPodatku == 601);
     pokaz({"?PromptRejestr", "?sRejestrBankowy"}, n.TypPodatku == 605);

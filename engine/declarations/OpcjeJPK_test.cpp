@@ -110,6 +110,33 @@ TEST_F(OpcjeJPKTest, ANewJpkFaTakesItsDefaultsAndAChangedCriterionNeedsARecomput
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_TypPodatku=603"), 0);
 }
 
+// The option panel by kind: the date criterion's prompt ("Kryterium daty:" for JPK_MAG, the sale's
+// for JPK_FA), and the tax office's controls, hidden for a JPK_VAT of version 3 only.
+TEST_F(OpcjeJPKTest, ThePanelNamesTheCriterionAndTheOfficeByKind) {
+    struct Przypadek {
+        const char* symbol;
+        Short typ, wersja;
+        const char* kryterium;  // nullptr: the criterion is hidden
+        bool urzad;
+    };
+    const Przypadek przypadki[] = {{"JPK_MAG", 604, 1, "Kryterium daty:", true},
+                                   {"JPK_FA", 603, 1, "Kryterium daty sprzedaży:", true},
+                                   {"JPK_VAT", 602, 3, nullptr, false},
+                                   {"JPK_VAT", 602, 2, nullptr, true}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(std::string(p.symbol) + " " + std::to_string(p.wersja));
+        const Long dpn = dodajDefinicje(naglowek(p.symbol, p.wersja, p.typ), {silnik::test::pole(1, 1, 1, TypLiczba, "Pole", "1")});
+        test::UiScript s;
+        s.in("PonEdycja").check([&](Window& w) {
+            if (p.kryterium) EXPECT_EQ(w.caption("?PromptKryterium1"), p.kryterium);
+            else EXPECT_TRUE(w.hidden("?PromptKryterium1"));
+            for (const char* c : {"?USButton", "?sUrzad", "?sKodUrzedu", "?PromptKodUrzedu"}) EXPECT_EQ(!w.hidden(c), p.urzad) << c;
+        });
+        s.press("?Cli_Anuluj");
+        nowa(dpn, 2021, 3);
+    }
+}
+
 // A JPK_VAT of version 1 reconciled with the VAT-7 (its default): a recompute without an accepted
 // or approved VAT-7 (17) of the period is refused with 2861 and computes nothing; once there is
 // one it computes, and the option is stored in PON_ParamL1 with PON_Korekta left at 0.

@@ -63,6 +63,7 @@ void EdytorDeklaracji::WczytajPliki(const std::string& wybrany) {
         if ((!wybrany.empty() && Pliki[i].IDENTYFIKATOR == wybrany) || (wybrany.empty() && Pliki[i].DOMYSLNA == 1))
             wiersz = i + 1;
     if (Pliki.records() > 0) Okno.setSelection("?ImageBrowseQueue", Long(wiersz ? wiersz : 1));
+    // The preview shows the selected file (the default one after a load), never another.
     PokazPlik();
 }
 

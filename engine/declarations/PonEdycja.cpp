@@ -152,6 +152,10 @@ const ui::WindowDef& definicjaOkna() {
                  ui::prompt("?PromptDziennik", "Dziennik:"),
                  ui::dropList("?PON:Dziennik"),
                  ui::check("?PON:NieKsiegowac", "Nie księgować"),
+                 // The declaration's own posting date: the host's posting-date object runs these three.
+                 ui::check("?chkDataKsiegowania", "Data księgowania:"),
+                 ui::button("?btnDataKsiegowania", "..."),
+                 ui::entry("?txtDataKsiegowania", "@d17"),
                  ui::prompt("?IdKsiegowePrompt", "Id. księgowy:"),
                  ui::entry("?DZKIdentyfikator", "@s40").readOnly(),  // the posted declaration's, shown only
                  ui::listBox("?List", PredekretyEdytora::Format),
@@ -195,6 +199,7 @@ const ui::WindowDef& definicjaOkna() {
                  ui::button("?MailButton", "Wysłanie wydruku pocztą"),
                  ui::button("?MailPopupCheck", "").tip("Wybierz wydruk"),
                  ui::button("?SqlButton", "Wykonanie raportu"),
+                 ui::button("?HelpButton", "Pomoc"),
              })
             c.push_back(std::move(x));
         return ui::WindowDef{"Deklaracja", NazwaEdycji, c};
@@ -226,6 +231,7 @@ std::vector<ToolbarRibbonClass::Przycisk> EdytorDeklaracji::PrzyciskiWstegi() {
             {"Wykonanie raportu", "~R_Wykonaj.ico", "?SqlButton", 0},
             {"Eksport do arkusza", "~R_Kalk.ico", "?ExportToExcel", 0},
             {"Dekret wynikowy", "~R_Dekret.ico", "?DekretWynikowy:Button", 0},
+            {"Pomoc", "~R_Pomoc.ico", "?HelpButton", 0},
             {"Rejestry VAT", "~R_VAT.ico", "?RejestryVAT:Button", 0},
             {UlgaZaZleDlugi, "R_VAT_ZD_FS.ico", "?UlgaZaZleDlugiFS:Button", 0},
             {UlgaZaZleDlugi, "R_VAT_ZD_FZ.ico", "?UlgaZaZleDlugiFZ:Button", 0},
@@ -255,14 +261,17 @@ void EdytorDeklaracji::run() {
     const auto przejete = PrzejmijZadanie(NazwaEdycji);
     Zadanie = przejete.zadanie;
     ZWatku = przejete.zInnegoWatku ? 1 : 0;
+    // Started by a list on a thread of its own: the list's company and local folder hold here.
+    if (ZWatku) KontekstListy.emplace(GLOBALTHREADS().company, GLOBALTHREADS().localFolder);
     ZadaniePierwotne = Zadanie;
     Odpowiedz = response::Cancelled;
     WczytajSymboleDeklaracji(0);
     if (G_OTWARTEOKNOHYKERR) return ZamknijOknoEdycji();
     Procedura.UstawInfoProcedury(NazwaEdycji);
     Procedura.PROCEDURAID = ProceduraEdycji;
-    if (!db::checkOpenAll({"DefPodNag", "PodNag", "PodElem", "Predekrety", "Rozrachunki", "SadNag", "TraNag",
-                           "TraPlat", "Urzedy", "Zapisy"}))
+    // The tables of the editor the host has (the other modules' documents it may show are theirs).
+    if (!db::checkOpenAll({"DefPodNag", "Magazyny", "OpeKarty", "PodNag", "PodElem", "Predekrety", "Rozrachunki",
+                           "SadNag", "SkladyCelne", "TraNag", "TraPlat", "Urzedy", "Zapisy"}))
         return ZamknijOknoEdycji();
     buf<PodNag>().GIDTyp = GidTypDeklaracji;
     if (!Procedura.Inicjalizacja()) return ZamknijOknoEdycji();
@@ -327,6 +336,8 @@ bool EdytorDeklaracji::OtworzOknoEdycji() {
     Wydruk.AfterWindowOpening();
     Analiza.AfterWindowOpening();
     Menedzer.ZarejestrujKontrolke(MenuRozliczen);
+    Menedzer.ZarejestrujKontrolke(DataKsiegowania);
+    DataKsiegowania.Init(erp::ParametryDatyDeklaracji(Okno, buf<PodNag>(), Zadanie, "?KsiegujButton", Schematy));
     MenuRozliczen.Init(Okno.id("?PopupButton"), Okno.id("?PopupCheck"));
     MenuPlatnosci.init(Okno, "?BrowseQueue", ProceduraEdycji, ListaPlatnosciNumer);
     MenuZalacznikow.init(Okno, "?BrowseZalaczniki", ProceduraEdycji, ListaZalacznikowNumer);
@@ -475,6 +486,7 @@ void EdytorDeklaracji::ParametryWydruku(PrintManagerClass& m) {
     m.filter1 = m.filter2 = WarunekDeklaracji();
     m.reportFormat = "@TXRn1";
     buf<DefPodNag>().Symbol = Silnik.PodajSymbol();
+    // Read at every print: a receipt fetched while the window is open counts.
     bool upo = false;
     db::runSqlParams("SELECT POE_Opis FROM HYK.PodElem WHERE POE_GIDTyp=? AND POE_GIDNumer=? AND POE_GIDLp=804",
                      {std::int64_t{n.GIDTyp}, std::int64_t{n.GIDNumer}},
@@ -486,9 +498,12 @@ void EdytorDeklaracji::ParametryWydruku(PrintManagerClass& m) {
     (void)Silnik.Zapis();
 }
 
+// The print and report buttons have one fixed function each, so their tips never change.
 void EdytorDeklaracji::OdswiezOkno() {
     if (Okno.acceptAllRunning()) return;
     WczytajOperatorow();
+    Predekrety.Odswiez();
+    UstawPrzyciskiKsiegowania();
     Okno.display();
 }
 
@@ -532,7 +547,7 @@ bool EdytorDeklaracji::ObsluzZdarzenie() {
     // The host's notification 280 ends the editor at once, without the cancel's question; a new
     // declaration never saved does not stay behind as an empty header.
     if (ev == EVENT::Notify && NOTIFICATION() == 280) {
-        UsunPorzuconaNowa();
+        (void)UsunPorzuconaNowa(false);
         ZamknijOknoEdycji();
         return true;
     }
@@ -697,6 +712,9 @@ bool EdytorDeklaracji::ObsluzZdarzenie() {
         const PodNag& n = buf<PodNag>();
         if (exportHas<void(std::string)>("DEKRETWYNIKOWY"))
             bind<void(std::string)>("DEKRETWYNIKOWY")(erp::identyfikatorObiektu(n.GIDTyp, n.GIDFirma, n.GIDNumer, 0));
+    } else if (jest("?HelpButton")) {
+        using Pomoc = void(std::string, std::string);
+        if (exportHas<Pomoc>("POKAZPOMOC")) bind<Pomoc>("POKAZPOMOC")(NazwaEdycji, "");
     } else if (jest("?USButton")) {
         WybierzUrzad();
     } else if (jest("?sUrzad")) {

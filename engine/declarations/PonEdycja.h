@@ -23,10 +23,12 @@
 #include "host/db/schema/payments.h"
 #include "host/erp/attachments.h"
 #include "host/erp/posting.h"
+#include "host/erp/posting_date.h"
 #include "host/erp/prepostings_list.h"
 #include "host/rt/layout.h"
 #include "host/rt/queue.h"
 #include "host/rt/types.h"
+#include "host/svc/global_threads.h"
 #include "host/ui/list_menu.h"
 #include "host/ui/buttons.h"
 #include "host/ui/extension_hooks.h"
@@ -267,6 +269,7 @@ public:
     StatusWysylki Wysylka;
     Byte Pinezka = 0;
     Byte ZWatku = 0;                  // started by a list on another thread through our record
+    std::optional<host::KontekstWatku> KontekstListy;  // that list's company and local folder
     bool NawigacjaOczekuje = false;   // a move was asked for: the pin takes the focus after it
     std::string OczekujacaPozycja;    // a row the list offered while a save came first
     Decimal StrukturaObliczona;   // ?nStrukturaSprzedazy: the computed ratio
@@ -297,6 +300,7 @@ public:
     PredekretyEdytora Predekrety{*this};
     host::Queue<host::erp::QSchemat> Schematy;
     PodzialPlikow Podzial{*this};
+    host::erp::DataKsiegowaniaClass DataKsiegowania;  // the posting-date controls of "Księgowość"
     std::string sSchemat;
     bool OknoOtwarte = false, Zamknieta = false;
     // The editor's procedure calls every window hook of the host.
@@ -442,6 +446,7 @@ public:
 
     // ---- save, cancel, close (Zapis) ----
     void ZapiszDeklaracje();
+    bool OpcjeJPKDoZapisu();
     // A pinned insert, once saved, goes on with the next new declaration in the same window.
     bool NastepnaNowa();
     bool ZapiszWTransakcji(bool zPozycjami);
@@ -453,7 +458,8 @@ public:
     bool WczytajPilnowana();
     bool ZapisanaPrzezInnego = false;
     void AnulujEdycje();
-    void UsunPorzuconaNowa();
+    // `pytaj`: a failed removal asks the user (the host's notification 280 closes without a word).
+    bool UsunPorzuconaNowa(bool pytaj);
     void ZamknijOknoEdycji();
     bool NaglowekRozni() const;
     // The exchange with a list on another thread: its answer (event 1280), the row of our record

@@ -735,6 +735,25 @@ TEST_F(PonEdycjaTest, AttachedDeclarationsAreAddedByTheDefaultItemAndReachedByKe
     EXPECT_EQ(zalaczniki(), 2);
 }
 
+// "Karta" of an attachment that another user deleted meanwhile: the failed read is said (1010) and
+// the window closes, as the editor cannot go on without its rows.
+TEST_F(PonEdycjaTest, AnAttachmentGoneMeanwhileIsSaidAndTheWindowCloses) {
+    const Long gid = dodajDeklaracje(DemoVat, 2026, 10);
+    const Long zalacznik = dodajDeklaracje(DemoVat, 2026, 10, 2, 0, gid);
+    bool otwarte = false;
+    test::UiScript s;
+    s.in("PonEdycja").check([&](Window& w) {
+        otwarte = true;
+        EXPECT_EQ(test::shownRows(w, "?BrowseZalaczniki", 1).size(), 1u);
+        db::runSqlParams("DELETE FROM HYK.PodNag WHERE PON_GIDNumer=?", {std::int64_t{zalacznik}});
+    });
+    s.select("?BrowseZalaczniki", 1).press("?EdytujZalacznikButton");
+    s.closeWhenDone(false);
+    EXPECT_EQ(otworz(gid, request::Change), response::Cancelled);
+    EXPECT_TRUE(otwarte);
+    EXPECT_TRUE(pokazano(1010, "PodNag"));
+}
+
 // Delete: refused for a posted declaration and one with payment lines; otherwise it asks, and
 // Yes deletes the row with its values without starting the engine.
 TEST_F(PonEdycjaTest, DeleteAsksAndRefusesPostedOrPaidDeclarations) {
@@ -1132,6 +1151,72 @@ TEST_F(PonEdycjaTest, AListOnAnotherThreadMovesTheEditorThroughItsDeclarations) 
     EXPECT_EQ(pozycje, (std::vector<std::string>{doA, doA, doB}));
     EXPECT_EQ(odpowiedz, response::Completed);   // one save on the way
     EXPECT_FALSE(lista.rekordProcedury());
+}
+
+// A new declaration left without a save takes its row away again; when the database refuses that,
+// the standard warning 18 asks: "Cancel" keeps the window open, "No" keeps the row, which then
+// counts as saved (the caller hears 1).
+TEST_F(PonEdycjaTest, ANewRowThatCannotBeRemovedIsTheUsersToKeepOrToStayWith) {
+    db::execParams("CREATE TRIGGER HYK.pon_bez_usuwania BEFORE DELETE ON PodNag BEGIN SELECT RAISE(ABORT, 'zablokowane'); END",
+                   {});
+    const auto przed = ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDTyp=7691");
+    int pytania = 0;
+    test::UiScript s;
+    s.in("PonEdycja")
+        .check([](Window&) { svc::pushWarningAnswer(ButtonCancel, 18); })
+        .close()
+        .check([&](Window& w) {
+            EXPECT_TRUE(w.isOpen());
+            for (auto& m : svc::shownMessages()) pytania += m.number == 18 ? 1 : 0;
+            svc::pushWarningAnswer(ButtonNo, 18);
+        })
+        .close();
+    EXPECT_EQ(nowa(DemoVat, 2026, 11), response::Completed);
+    EXPECT_EQ(pytania, 1);
+    EXPECT_TRUE(pokazano(18, "PodNag"));
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDTyp=7691"), przed + 1);
+}
+
+// Started by a list on a thread of its own, the editor works in the company and local folder of its
+// record while its window is open (the threads it starts and the recent objects take them from
+// there), and the thread has its own again once it closed.
+TEST_F(PonEdycjaTest, StartedThroughTheRegistryTheRecordsCompanyAndFolderHoldWhileTheWindowIsOpen) {
+    namespace p = przekazanie;
+    const Long a = dodajDeklaracje(DemoVat, 2026, 10);
+    db::CLEAR<PodNag>();
+    db::buf<PodNag>().GIDTyp = GidTypDeklaracji;
+    db::buf<PodNag>().GIDNumer = a;
+    ASSERT_EQ(db::GET<PodNag>(), 0);
+    const std::string pozycja = db::POSITION<PodNag>();
+    db::CLEAR<PodNag>();
+
+    test::ListaNaWatku lista(p::Komunikat, p::Zamknieto);
+    std::string firmaPo, katalogPo;
+    lista.uruchom("PonEdycja", request::View, pozycja, 3, [&] {
+        PONEDYCJA();
+        firmaPo = LOKALNA_FIRMA();
+        katalogPo = LOKALNY_KATALOG();
+    });
+    ASSERT_EQ(OGLOBALTHREADS().FindRecord("PonEdycja"), VTGlobalThreadsClass::Found);
+    VTGTBufferType r = GLOBALTHREADS();
+    r.company = "FIRMA2";
+    r.localFolder = "C:\\HYK2";
+    OGLOBALTHREADS().PutRecord(r.procedure, r.thread, r);
+    bool otwarte = false;
+    test::UiScript s;
+    s.in("PonEdycja")
+        .check([&](Window&) {
+            otwarte = true;
+            EXPECT_EQ(db::buf<PodNag>().GIDNumer, a);
+            EXPECT_EQ(LOKALNA_FIRMA(), "FIRMA2");
+            EXPECT_EQ(LOKALNY_KATALOG(), "C:\\HYK2");
+        })
+        .close();
+    s.closeWhenDone(false);
+    (void)lista.obsluguj([](const VTGTBufferType&, VTGTBufferType&) { return false; });
+    EXPECT_TRUE(otwarte);
+    EXPECT_EQ(firmaPo, std::to_string(Grupa_konfiguracji().Firma));
+    EXPECT_EQ(katalogPo, "");
 }
 
 // The host's notification 280 ends the editor at once: no question about the unsaved new

@@ -29,6 +29,7 @@
 #include "host/svc/callbacks.h"
 #include "host/svc/config.h"
 #include "host/svc/global_request.h"
+#include "host/svc/message_box.h"
 #include "host/svc/messages.h"
 #include "host/svc/procedure_manager.h"
 #include "host/svc/services.h"
@@ -240,9 +241,9 @@ const ui::WindowDef& definicjaOknaListy() {
             ui::end(),
             ui::listBox("?List", FormatListy).imm(),
             ui::prompt("?Filter:Prompt", "Filtr:"),
-            ui::entry("?FilterString", "@s100"),
-            ui::check("?FilterIsWorking"),
-            ui::button("?FilterWizard", "Filtr"),
+            ui::entry("?FilterString", "@s250").tip("Filtr listy"),
+            ui::check("?FilterIsWorking").tip("Włącz/wyłącz filtrowanie"),
+            ui::button("?FilterWizard", "Filtr").tip("Konstruktor filtra"),
             ui::prompt("?Prompt3", "Typ:"),
             ui::dropList("?sSymbol"),
             ui::prompt("?PROMPTWersja", "Wersja:"),
@@ -460,7 +461,7 @@ private:
         w_.use("?lMiesiac", lMiesiac_);
         w_.use("?sSymbol", ui::UseVar(sSymbol_, 20));
         w_.use("?sWersja", ui::UseVar(sWersja_, 20));
-        w_.use("?FilterString", ui::UseVar(sFiltr_, 100));
+        w_.use("?FilterString", ui::UseVar(sFiltr_, 512));
         w_.use("?FilterIsWorking", filtrDziala_);
         w_.use("?bZakresDat", ui::UseVar(bZakresDat_));
         w_.use("?lOkresOd", lOkresOd_);
@@ -516,6 +517,7 @@ private:
         ZarejestrujKontrolkiOkna(w_, haki_, nazwaListy(jpk_));
         if (!haki_.Opened()) return false;
         CALLBACKSETQUEUEMARKED(ProceduraListy, w_.id("?List"), Long(THREAD()), &qZaznaczone_);
+        raporty_.Init(ProceduraListy, raporty_.GetListContext(0), NumerListy);
         USTAWLISTE(ProceduraListy, NumerListy, Grupa_konfiguracji().OperatorNumer, w_.id("?List"), &zebra_, &kolor1_,
                    &kolor2_);
         wm_.AfterWindowOpening();
@@ -759,6 +761,8 @@ private:
         haki_.Return();
         if (w_.isOpen()) wstega_.ReleaseControls();
         if (w_.isOpen()) wm_.FinishWindow(true);
+        // The tab goes with the window on every thread: a list called on its caller's thread would
+        // leave it over the caller's window.
         wstega_.RemoveRibbonTab();
         OGLOBALTHREADS().DeleteRecord(nazwaListy(jpk_), Long(THREAD()));
         pm_.Zakonczenie();
@@ -1027,6 +1031,8 @@ private:
         oznaczWiersz(r);
         // Mode 1 numbers its rows as statistical reports, whatever their kind.
         r.Numer = NumerDeklaracji(n, symbol, gus());
+        // The engine's computation date, stored with the values: a save without a computation (or a
+        // status change) does not move it, as a time stamp of the header would.
         r.DataObliczenia = Long(valueInt(v[7]));
         r.Status = tekstStatusu(n.Status);
         r.StatusNumer = n.Status;
@@ -1200,7 +1206,7 @@ private:
                              {std::int64_t{n.GIDTyp}, std::int64_t{n.GIDNumer}},
                              [&](const std::vector<Value>& r) { ref = trim(valueText(r[0])); });
             if (!ref) {
-                HYKERR(2861, "Błąd pobierania RefID z PodElem");
+                MS("Błąd pobierania RefID z PodElem");
                 return;
             }
             // The receipt service reads the declaration from the buffer and fills a group of ours,
@@ -1229,10 +1235,13 @@ private:
     }
 
     // The JPK file of the selected declaration: a proposed unique name in its folder, the file
-    // dialog, the writer; the path is stored only when the writer answered 0.
+    // dialog, the writer; the path is stored only when the writer answered 0 (a stored path is what
+    // lets the file become "Usunięta", as the proof of its export).
     void eksportJPK(const PodNag& n) {
         std::string plik = ::UnikalnaNazwaPliku(1, NazwaPlikuJPK(n, FolderPlikuJPK(n)));
-        if (!HYKFILEDIALOG(0, "Plik eksportu", plik, {{"Pliki xml(*.xml)", "*.xml"}}, "*.xml", 0)) return;
+        if (!HYKFILEDIALOG(0, "Plik eksportu", plik, {{"Pliki xml(*.xml)", "*.xml"}, {"Wszystkie pliki (*.*)", "*.*"}},
+                           "*.xml", 2))
+            return;
         using Generacja = Long(Long, Byte, std::string);
         if (!exportHas<Generacja>("JPKGeneracjaXML")) {
             HYKERR(8090, "eksport pliku JPK", "JPKGeneracjaXML");
@@ -1325,9 +1334,12 @@ private:
             zaksiegowana = strona_[lista_.selected() - 1].Zaksiegowano != 0;
         }
         auto wl = [&](bool on) { return wiersze && on ? "" : "~"; };
-        return std::string(wl(zadanieListy_ == request::Select)) + "Wybierz|-|" + wl(zaksiegowana) + "Usuń dekret|-|" +
-               wl(true) + "[~zaz16.ico]Zaznacz\tSpacja|" + wl(true) + "[~zazw16.ico]Zaznacz wszystkie\tCtrl+A|" +
-               wl(true) + "[~zazo16.ico]Odwróć wszystkie\tCtrl+R";
+        std::string menu = std::string(wl(zadanieListy_ == request::Select)) + "Wybierz|-|" + wl(zaksiegowana) +
+                           "Usuń dekret|-|" + wl(true) + "[~zaz16.ico]Zaznacz\tSpacja|" + wl(true) +
+                           "[~zazw16.ico]Zaznacz wszystkie\tCtrl+A|" + wl(true) + "[~zazo16.ico]Odwróć wszystkie\tCtrl+R";
+        // The list's analytics reports follow its own items.
+        raporty_.ModifyPopup(menu, -1, 0);
+        return menu;
     }
 
     // Item n of the row menu; true when the window must leave.
@@ -1336,6 +1348,7 @@ private:
         auto menu = ui::Menu::parse(menuListy());
         const auto* pozycja = menu.byNumber(wybor);
         if (!pozycja || !pozycja->enabled) return false;
+        if (raporty_.DispatchChoice(wybor)) return false;
         switch (wybor) {
         case 1: w_.press("?Select"); return false;
         case 2: {
@@ -1452,6 +1465,7 @@ private:
         }
     }
 
+    host::VTKvaroltReportsClass raporty_;  // the list's analytics reports, in its row menu
     Byte tryb_;
     bool jpk_;
     Long zadanieListy_ = 0, odpowiedz_ = response::Cancelled;

@@ -22,6 +22,7 @@
 #include "host/test/ui_script.h"
 #include "host/ui/export_view.h"
 #include "host/ui/filter_panel.h"
+#include "host/ui/list_formats.h"
 #include "host/ui/window.h"
 #include "host/ui/window_manager.h"
 
@@ -252,6 +253,22 @@ TEST_F(PonListaTest, AListOpenedToPickSeveralHandsTheMarkedDeclarationsOver) {
     lista(request::SelectMany);
     EXPECT_EQ(erp::Q_KolejkaKolejekZaznaczonych().pobierz(Long(THREAD())), (std::vector<std::string>{id[1]}));
     erp::Q_KolejkaKolejekZaznaczonych().usun(Long(THREAD()));
+}
+
+// The list's analytics reports follow its own items in the row menu and run in the list's context.
+TEST_F(PonListaTest, TheRowMenuRunsTheListsReports) {
+    deklaracja(rok, miesiac, 1);
+    host::ui::clearUiActions();
+    host::ZarejestrujRaportListy(8637, 15, "Deklaracje wg statusu");
+    host::test::UiScript s;
+    s.in(Okno).key("?List", "MouseRight").menu("Deklaracje wg statusu").close();
+    lista();
+    host::WyczyscRaportyList();
+    EXPECT_EQ(s.pending(), 0u);
+    std::vector<std::string> raporty;
+    for (const auto& a : host::ui::uiActions())
+        if (a.starts_with("report ")) raporty.push_back(a);
+    EXPECT_EQ(raporty, (std::vector<std::string>{"report Deklaracje wg statusu procedure 8637 list 15 context 0"}));
 }
 
 // The result posting and the process history go to the selected declaration; the result posting

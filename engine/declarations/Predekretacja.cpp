@@ -63,6 +63,8 @@ void EdytorDeklaracji::WczytajSchematy() {
     Okno.setValue("?sSchemat", sSchemat);
 }
 
+// One routine sets the posting controls whatever event came last: a line may be typed without a
+// scheme, a posting needs a scheme and a line, a line is changed or deleted only when there is one.
 void EdytorDeklaracji::UstawPrzyciskiKsiegowania() {
     const PodNag& n = buf<PodNag>();
     auto wl = [&](std::initializer_list<const char*> c, bool on) {
@@ -70,6 +72,9 @@ void EdytorDeklaracji::UstawPrzyciskiKsiegowania() {
     };
     const bool predekrety = Predekrety.maWiersze();
     wl({"?PON:NieKsiegowac"}, !n.Zaksiegowano && !predekrety);
+    // The posting date as the declaration now stands; under the save lock no date changes.
+    DataKsiegowania.Ustaw(0);
+    if (TylkoOdczyt) wl({"?chkDataKsiegowania", "?btnDataKsiegowania", "?txtDataKsiegowania"}, false);
     if (n.NieKsiegowac) {
         wl({"?sSchemat", "?PON:Dziennik", "?KsiegujButton", "?Insert", "?Change", "?Delete"}, false);
         return;
@@ -95,6 +100,7 @@ void EdytorDeklaracji::Predekretuj() {
         n.SchematTyp = przed.SchematTyp, n.SchematFirma = przed.SchematFirma, n.SchematNumer = przed.SchematNumer;
         n.Dziennik = przed.Dziennik;
         WczytajSchematy();
+        UstawPrzyciskiKsiegowania();
     };
     ZapisBezZamykania = 1;
     ZapiszDeklaracje();
@@ -145,6 +151,7 @@ void EdytorDeklaracji::Ksieguj() {
         HYKERR(8090, "księgowanie deklaracji", "KSIEGUJDEKL");
         return;
     }
+    // A refused posting wrote nothing: the header and its texts stand.
     if (bind<Ksiegowanie>("KSIEGUJDEKL")(0, 0, 0) != 0) return;
     if (db::GET<PodNag>() != 0) {
         ZamknijTeraz = 1;

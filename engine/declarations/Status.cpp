@@ -77,6 +77,8 @@ bool EdytorDeklaracji::SprawdzNaglowek() {
             return false;
         }
     }
+    // The window marks no control required: what a declaration requires are the engine's positions,
+    // which its lock below checks.
     // Without its definition the engine has no positions to check or lock: the refusal says why
     // (an empty required position is shown by the engine selecting it).
     if (!Silnik.CzyZainicjalizowany()) {
@@ -150,6 +152,8 @@ bool EdytorDeklaracji::ZmienStatus(const std::string& wybrany) {
     if (nowy == 4 && stary != 2 && stary != 3) return odmowa();
     n.Status = Byte(nowy);
     if (nowy == 4 && !SprawdzNaglowek()) return odmowa();
+    // The step writes the file as a save would: never with parameters it was not computed for.
+    if ((nowy == 1 || nowy == 2 || nowy == 4) && JPK() && !OpcjeJPKDoZapisu()) return odmowa();
     if (nowy == 4 && !PotwierdzUsuniecie()) return odmowa();
     const auto& cfg = Grupa_konfiguracji();
     if (nowy == 2 && (stary == 0 || stary == 1)) {
@@ -230,7 +234,7 @@ void EdytorDeklaracji::UstawDostepnoscKontrolek() {
     wl("?PON:StrukturaSprzedazy", bufor && !TylkoOdczyt && n.Szacunkowy == 1);
     wl("?Walidacja:Button", JPK() && n.Status != 4);
     wl("?DokumentZrodlowyButton", n.Status != 4);
-    // The generation options are fixed once the file left "Bufor".
+    // The generation options are fixed once the file left "Bufor" (their prompts keep their look).
     if (JPK())
         for (const char* c : {"?sKryterium1", "?sKryterium2", "?bCheckZapisyWBuforze", "?sWaluta", "?sRejestrBankowy",
                               "?KodMagSklad", "?BUTTONMagazyn", "?PopupCheckMAG", "?lUzgodnijVAT7", "?PON:DataOd",
@@ -257,6 +261,9 @@ void EdytorDeklaracji::UstawDostepnoscKontrolek() {
 
 void EdytorDeklaracji::BlokujZapis() {
     if (TylkoOdczyt == 0) {
+        // The header is read again, the watch stays from the declaration's reading: its engine
+        // values are not read again, so a save after another user's is refused and offers the
+        // stored declaration instead of writing this window's older values over it.
         Okno.enable("?Cli_Zapisz");
         Okno.setIcon("?ReadOnlyMode", "~zapisO20.ico");
         Okno.setTip("?ReadOnlyMode", "Zablokuj możliwość zapisu zmian");

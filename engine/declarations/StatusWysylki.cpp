@@ -34,11 +34,15 @@ StatusWysylki WczytajStatusWysylki(const PodNag& n, bool jpk) {
         s.Status = "Nie wysłano";
         return s;
     }
+    // Only the rows the status and the dates use are kept: the rest of the receipt (803, 827, 830,
+    // 832, 833) is shown nowhere in this window.
     auto pole = [&](Long lp, std::size_t dl) { return pola.count(lp) ? pola[lp].substr(0, dl) : std::string(); };
     s.NrRef = pole(801, 60);
     s.MaUPO = !pole(804, 255).empty();
     const std::string kod = pole(802, 8);
     s.Kod = std::atol(kod.c_str());
+    // A code outside the texts below leaves the status empty: the text shown before would be the
+    // status of the declaration shown before.
     if (trim(s.NrRef).empty()) {
         s.Status = "Nie wysłano";
     } else if (s.Kod > 300 && s.Kod < 400) {

@@ -48,7 +48,8 @@ void EdytorDeklaracji::WczytajZalaczniki() {
     UstawPrzyciskiZalacznikow();
 }
 
-// Adding and deleting only in "Bufor" and not under the lock; opening whenever there are rows.
+// Adding and deleting only in "Bufor" and not under the lock (the nested editor writes at once);
+// opening whenever there are rows.
 void EdytorDeklaracji::UstawPrzyciskiZalacznikow() {
     const PodNag& n = buf<PodNag>();
     const bool bufor = n.Status == 0 && !TylkoOdczyt;
@@ -169,11 +170,14 @@ void EdytorDeklaracji::EdytujZalacznik(Long zadanie) {
     buf<PodNag>() = PodNag{};
     buf<PodNag>().GIDTyp = GidTypDeklaracji;
     buf<PodNag>().GIDNumer = Zalaczniki[std::size_t(wybrany - 1)].GIDNUMER;
+    // An attachment gone meanwhile (another user deleted it): said, and the window closes.
     if (db::GET<PodNag>() != 0) {
+        HYKERR(1010, "PodNag", ERROR());
         buf<PodNag>() = glowna;
         ZamknijTeraz = 1;
         return;
     }
+    // A window that may not save (view, the lock) opens its attachments for viewing.
     wywolajZagniezdzony(TylkoOdczyt ? request::View : zadanie, glowna);
 }
 

@@ -15,6 +15,7 @@
 #include "host/svc/global_request.h"
 #include "host/svc/global_threads.h"
 #include "host/svc/messages.h"
+#include "host/svc/porzucenie.h"
 #include "host/svc/procedure_manager.h"
 #include "host/ui/hand_over.h"
 
@@ -45,22 +46,31 @@ bool EdytorDeklaracji::ZapiszWTransakcji(bool zPozycjami) {
     return Silnik.Zapis() == 1;
 }
 
+// The JPK options into the header, and what a JPK file is never written without: a JPK_WB its
+// bank register, and every file the computation of the parameters it is stored with.
+bool EdytorDeklaracji::OpcjeJPKDoZapisu() {
+    ZapiszOpcjeJPK();
+    if (buf<PodNag>().TypPodatku == 605 && Opcje.Rejestr == 0) {
+        Okno.select("?sRejestrBankowy");
+        return false;
+    }
+    if (Silnik.ZmienionoParametryGeneracji()) {
+        HYKERR(2861, "Aby zastosować zmiany parametrów generacji, należy ponownie przeliczyć plik.");
+        return false;
+    }
+    return true;
+}
+
 void EdytorDeklaracji::ZapiszDeklaracje() {
     PodNag& n = buf<PodNag>();
     ZamknijTeraz = 0;
+    // A save as a side step never moves the status (a status moves only in ZmienStatus, which
+    // builds the status list again itself).
     const bool wBoku = ZapisBezZamykania != 0;
     ZapisBezZamykania = 0;
     if (Silnik.PodajZmienionoWartosc()) BezZmian = 0;
     if (JPK()) {
-        ZapiszOpcjeJPK();
-        // A JPK_WB is saved only with its bank register.
-        if (n.TypPodatku == 605 && Opcje.Rejestr == 0) {
-            Okno.select("?sRejestrBankowy");
-            PozostanWOknie = 1;
-            return;
-        }
-        if (Silnik.ZmienionoParametryGeneracji()) {
-            HYKERR(2861, "Aby zastosować zmiany parametrów generacji, należy ponownie przeliczyć plik.");
+        if (!OpcjeJPKDoZapisu()) {
             PozostanWOknie = 1;
             return;
         }
@@ -84,6 +94,8 @@ void EdytorDeklaracji::ZapiszDeklaracje() {
         NaglowekZmieniony = NaglowekRozni();
         PobierzFlagiZapisu();
         if ((TylkoOdczyt == 1 || (!NaglowekZmieniony && BezZmian == 1 && MoznaZamknac == 1)) && WymusZapis == 0) {
+            // It closes as a saved declaration does: nothing is cancelled, so the cancel's hooks are
+            // not asked, and the answer is 1 when anything was written before.
             if (ZamknijPoZapisie && !wBoku) {
                 Odpowiedz = LiczbaZapisow > 0 ? response::Completed : response::Cancelled;
                 ZamknijTeraz = 1;
@@ -91,6 +103,8 @@ void EdytorDeklaracji::ZapiszDeklaracje() {
             return;
         }
     }
+    // The save button stays enabled: the save runs to its end before the next event, and every way
+    // out of it leaves the button as it was.
     if (!CALLBACKBEFORESAVE(Zadanie, GidDeklaracji(), ProceduraEdycji)) {
         PozostanWOknie = 1;
         return;
@@ -114,6 +128,9 @@ void EdytorDeklaracji::ZapiszDeklaracje() {
     if (!ok) {
         n = przed;
         Okno.enable("?Cli_Zapisz");
+        // The window stays on its save button, where it opened (over another user's save the
+        // offer to read the stored declaration comes instead).
+        if (!ZapisanaPrzezInnego) Okno.select("?Cli_Zapisz");
         PozostanWOknie = 1;
         // Over another user's save: once this event has unwound, the stored declaration is offered.
         if (ZapisanaPrzezInnego) Okno.post(WczytajZapisanaZdarzenie);
@@ -159,6 +176,8 @@ bool EdytorDeklaracji::NastepnaNowa() {
     if (ZamknijTeraz) return false;
     KopiaNaglowka = buf<PodNag>();
     OdswiezOkno();
+    // The next declaration starts as a new window does: on the save button.
+    Okno.select("?Cli_Zapisz");
     return true;
 }
 
@@ -199,10 +218,12 @@ void EdytorDeklaracji::PobierzFlagiZapisu() {
     OVTAKTYWNEPROCEDURY().GetCallbackForceSave(Long(THREAD()), WymusZapis, MoznaZamknac);
 }
 
+// A save that answers 1 closes the window itself (ZamknijTeraz), so no cancel check follows it.
 void EdytorDeklaracji::AnulujEdycje() {
     if (TylkoOdczyt == 1) return;
     NaglowekZmieniony = NaglowekRozni();
     if (Silnik.PodajZmienionoWartosc()) BezZmian = 0;
+    // The extensions' word as it stands now decides the 102 below as well as the question.
     PobierzFlagiZapisu();
     if (Zadanie != request::Insert && (BezZmian == 0 || MoznaZamknac == 0)) {
         // Engine values changed, or something was written at once (a status, a settlement, an
@@ -226,23 +247,38 @@ void EdytorDeklaracji::AnulujEdycje() {
         PozostanWOknie = 1;
         return;
     }
-    UsunPorzuconaNowa();
+    if (!UsunPorzuconaNowa(true)) return;
     if (LiczbaZapisow > 0) {
         Odpowiedz = response::Completed;
         if (ZWatku) (void)PowiadomStartera(NazwaEdycji, przekazanie::Zapisano);
     }
 }
 
-// An abandoned insert takes its row (and whatever the period change wrote) away again.
-void EdytorDeklaracji::UsunPorzuconaNowa() {
-    if (ZadaniePierwotne != request::Insert || LiczbaZapisow != ZapisyPrzedNowa) return;
-    const PodNag& n = buf<PodNag>();
-    db::Transaction t("PonEdycja.Anuluj");
-    bool ok = t.begun() && db::runSqlParams("DELETE FROM HYK.PodNag WHERE PON_GIDTyp=? AND PON_GIDNumer=?",
-                                            {std::int64_t{n.GIDTyp}, std::int64_t{n.GIDNumer}}) == 0;
-    ok = ok && t.commit();
-    CALLBACKAFTERCANCEL(request::Insert, GidDeklaracji(), ProceduraEdycji, ok ? 1 : 0);
-    if (!ok) ++LiczbaZapisow;
+// An abandoned insert takes its row (and whatever the period change wrote) away again; a row that
+// cannot be removed is the user's to keep (it then counts as saved), to try again, or to stay with.
+// False: the window stays.
+bool EdytorDeklaracji::UsunPorzuconaNowa(bool pytaj) {
+    if (ZadaniePierwotne != request::Insert || LiczbaZapisow != ZapisyPrzedNowa) return true;
+    const PodNag n = buf<PodNag>();
+    auto usun = [&n]() -> Long {
+        db::Transaction t("PonEdycja.Anuluj");
+        const bool ok = t.begun() && db::runSqlParams("DELETE FROM HYK.PodNag WHERE PON_GIDTyp=? AND PON_GIDNumer=?",
+                                                      {std::int64_t{n.GIDTyp}, std::int64_t{n.GIDNumer}}) == 0;
+        return ok && t.commit() ? 1 : 0;
+    };
+    if (!pytaj) {
+        const Long wynik = usun();
+        CALLBACKAFTERCANCEL(request::Insert, GidDeklaracji(), ProceduraEdycji, wynik);
+        if (wynik != 1) ++LiczbaZapisow;
+        return true;
+    }
+    switch (UsunPrzygotowana(GidDeklaracji(), ProceduraEdycji, usun)) {
+    case Porzucenie::Zostawiona: ++LiczbaZapisow; return true;
+    case Porzucenie::Zostan: PozostanWOknie = 1; return false;
+    case Porzucenie::Usunieta:
+    case Porzucenie::Przerwana: return true;
+    }
+    return true;
 }
 
 void EdytorDeklaracji::ZamknijOknoEdycji() {
@@ -252,6 +288,8 @@ void EdytorDeklaracji::ZamknijOknoEdycji() {
     Silnik.Kill();
     Silnik.UstawOkno(nullptr);
     if (Okno.isOpen()) Wstega.ReleaseControls();
+    // The tab goes with the window on every thread: an editor run on its list's thread would leave
+    // it over the list.
     Wstega.RemoveRibbonTab();
     if (OknoOtwarte) Menedzer.FinishWindow(Okno.isOpen());
     Procedura.Zakonczenie();
@@ -277,6 +315,8 @@ bool EdytorDeklaracji::OdczytajRekordWatku(bool przyOtwarciu) {
         HYKERR(1010, "PodNag", ERROR());
         return false;
     }
+    // A refusal while moving skips the move buttons only: the row is still watched, so that its
+    // save never overwrites another user's.
     if (!CALLBACKBEFOREINIT(Zadanie, GidDeklaracji(), ProceduraEdycji)) return !przyOtwarciu;
     UstawNawigacje(r.flags);
     return true;

@@ -493,23 +493,9 @@ private:
 
     // The posting-date object over the header's posting date, posted flag and "do not post" flag.
     void ustawDateKsiegowania() {
-        PodNag& n = buf<PodNag>();
-        host::erp::GTDataKsiegowaniaParam p;
-        p.WindowRequest = Short(zadanie_);
-        p.MaPrawo = host::Grupa_konfiguracji().DataKsiegowaniaDokumentu;
-        p.CheckControl = w_.id("?ChkDataKsiegowania");
-        p.ButtonControl = w_.id("?BtnDataKsiegowania");
-        p.EntryControl = w_.id("?TxtDataKsiegowania");
-        p.Entry = &n.DataKsiegowania;
-        p.SchematControl = w_.id("?sSchemat");
-        p.KsiegujControl = w_.id("?Ksieguj:Button");
-        p.Zaksiegowano = &n.Zaksiegowano;
-        p.NieKsiegowacControl = w_.id("?PON:NieKsiegowac");
-        p.NieKsiegowac = &n.NieKsiegowac;
-        p.Schematy = &predekrety_.schematy;
-        p.GIDDokumentu = host::GID2NORM(gidNaglowka());
         wm_.ZarejestrujKontrolke(dataKsiegowania_);
-        dataKsiegowania_.Init(p);
+        dataKsiegowania_.Init(host::erp::ParametryDatyDeklaracji(w_, buf<PodNag>(), zadanie_, "?Ksieguj:Button",
+                                                                 predekrety_.schematy));
     }
 
     // The amounts of the declaration (nothing for an insert); the declared amount to pay kept.

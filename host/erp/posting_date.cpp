@@ -1,12 +1,34 @@
 #include "host/erp/posting_date.h"
 
+#include "host/db/schema/declarations.h"
 #include "host/rt/date.h"
+#include "host/rt/gid.h"
+#include "host/svc/config.h"
 #include "host/svc/global_request.h"
 #include "host/ui/driver.h"
 #include "host/ui/events.h"
 #include "host/ui/window.h"
 
 namespace host::erp {
+
+GTDataKsiegowaniaParam ParametryDatyDeklaracji(const ui::Window& w, PodNag& n, Long zadanie, std::string_view ksieguj,
+                                               Queue<QSchemat>& schematy) {
+    GTDataKsiegowaniaParam p;
+    p.WindowRequest = Short(zadanie);
+    p.MaPrawo = Grupa_konfiguracji().DataKsiegowaniaDokumentu;
+    p.CheckControl = w.id("?chkDataKsiegowania");
+    p.ButtonControl = w.id("?btnDataKsiegowania");
+    p.EntryControl = w.id("?txtDataKsiegowania");
+    p.Entry = &n.DataKsiegowania;
+    p.SchematControl = w.id("?sSchemat");
+    p.KsiegujControl = w.id(ksieguj);
+    p.Zaksiegowano = &n.Zaksiegowano;
+    p.NieKsiegowacControl = w.id("?PON:NieKsiegowac");
+    p.NieKsiegowac = &n.NieKsiegowac;
+    p.Schematy = &schematy;
+    p.GIDDokumentu = GID2NORM(Gid{n.GIDTyp, n.GIDFirma, n.GIDNumer, 0});
+    return p;
+}
 
 void DataKsiegowaniaClass::Init(const GTDataKsiegowaniaParam& parametry) {
     p_ = parametry;

@@ -11,6 +11,7 @@
 // the check is on. `Ustaw` applies that to the document as the editor holds it now (after a
 // posting, a scheme change, a reload); a change of the "do not post" control applies it at once.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/erp/posting.h"
@@ -35,6 +36,13 @@ struct GTDataKsiegowaniaParam {
     Queue<QSchemat>* Schematy = nullptr;
     std::string GIDDokumentu;           // the document's GID, as text (100)
 };
+
+// The parameters for a declaration header in an editor's window: the header's posting date and
+// flags in `n`, the controls "?chkDataKsiegowania", "?btnDataKsiegowania", "?txtDataKsiegowania",
+// "?sSchemat" and "?PON:NieKsiegowac" and the posting button `ksieguj` of `w`, the editor's request
+// and the operator's right from the configuration.
+GTDataKsiegowaniaParam ParametryDatyDeklaracji(const ui::Window& w, PodNag& n, Long zadanie, std::string_view ksieguj,
+                                               Queue<QSchemat>& schematy);
 
 class DataKsiegowaniaClass : public WindowControlClass {
 public:

@@ -1,5 +1,5 @@
 # The declaration editor's own ribbon tab: the print and mail drop-downs, the report, the
-# spreadsheet export, the result posting (only for a posted declaration), the VAT registers and the
+# spreadsheet export, the result posting (only for a posted declaration), the help, the VAT registers and the
 # two bad-debt relief buttons (only for a JPK_V7 file, so hidden here), the moves through the list
 # (only for an editor a list started on a thread of its own) and the edit group; the report run
 # from the ribbon takes the declaration.
@@ -12,6 +12,7 @@ hyk_script_test(hyk_script_pon_wstega
          "ribbon Ogólne: \"Wykonanie raportu\""
          "ribbon Ogólne: \"Eksport do arkusza\" (hidden)"
          "ribbon Ogólne: \"Dekret wynikowy\" (disabled)"
+         "ribbon Ogólne: \"Pomoc\""
          "ribbon Ogólne: \"Rejestry VAT\" (hidden)"
          "ribbon Ogólne: \"Poprzednia pozycja z listy\" (disabled)"
          "ribbon Ogólne: \"Następna pozycja z listy\" (disabled)"

@@ -16,20 +16,6 @@ WymuszenieZapisu PobierzWymuszenieZapisu() {
     return w;
 }
 
-Porzucenie UsunPrzygotowana(const Gid& id, Long idProcedury, const std::function<Long()>& usun, Long usunieta) {
-    for (;;) {
-        const Long r = usun();
-        host::CALLBACKAFTERCANCEL(1, id, idProcedury, r);
-        if (r == usunieta) return Porzucenie::Usunieta;
-        switch (host::STANDARDWARNING(18, "PodNag")) {
-        case host::ButtonYes: continue;
-        case host::ButtonNo: return Porzucenie::Zostawiona;
-        case host::ButtonCancel: return Porzucenie::Zostan;
-        default: return Porzucenie::Przerwana;
-        }
-    }
-}
-
 bool OdczytajNaglowekPonownie() {
     auto& fm = host::db::OPODNAG();
     return fm.ArmWatch() != 0 && fm.TryReGet(fm.Position()) != 0;

@@ -8,6 +8,7 @@
 
 #include "host/rt/gid.h"
 #include "host/rt/types.h"
+#include "host/svc/porzucenie.h"
 
 namespace vat7::cykl {
 
@@ -19,17 +20,9 @@ struct WymuszenieZapisu {
 };
 WymuszenieZapisu PobierzWymuszenieZapisu();
 
-// What became of a primed header the window is left with.
-enum class Porzucenie : Byte {
-    Usunieta,    // removed
-    Zostawiona,  // kept on the user's word: it counts as a saved declaration
-    Zostan,      // the user stays in the window
-    Przerwana,   // kept, the question closed without an answer
-};
-// Removes the header (`usun` answers `usunieta` when it did), telling the extensions its answer
-// each time; while the removal fails the standard warning 18 asks whether to retry, to keep the
-// header or to stay.
-Porzucenie UsunPrzygotowana(const Gid& id, Long idProcedury, const std::function<Long()>& usun, Long usunieta = 1);
+// The removal of a primed header left without a save (the host's, shared with the engine's editor).
+using host::Porzucenie;
+using host::UsunPrzygotowana;
 
 // Saving unlocked: the header in the buffer is watched again and read as stored. True when read.
 bool OdczytajNaglowekPonownie();

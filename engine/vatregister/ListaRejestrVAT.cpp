@@ -750,6 +750,13 @@ private:
             if (f.lZakupSprzedaz == 2) w_.enable("?KrajoweZagraniczne:Krajowe");
         }
         const bool daty = tab == Tab_WgDatyObowPodat || tab == Tab_WgPrawaDoOdliczenia;
+        // The qualification option says what its periods are compared with on this tab: the
+        // declaration of the number tab, the register of the summary tab, the tab's own date else.
+        w_.setCaption("?KwalifikacjaDoDeklaracji",
+                      host::OTLUMACZ().TlumaczTekst(tab == Tab_WgNumeru ? "Zakwalifikowano do deklaracji, w okresie"
+                                                    : tab == Tab_VATUE  ? "Ujęto w rejestrze, w okresie"
+                                                                        : "Ujęto na zakładce" + std::string(30, ' ') +
+                                                                              "w okresie"));
         daty || tab == Tab_VATUE ? w_.hide("?Platnosci:Group") : w_.unhide("?Platnosci:Group");
         daty ? w_.hide("?bDokBezVAT") : w_.unhide("?bDokBezVAT");
         wypelnijListeRejestrow();

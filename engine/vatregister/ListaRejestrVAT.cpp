@@ -153,7 +153,7 @@ std::string RodzajeLokatora(const TypLokatora& t, bool sprzedaz) {
 // terminal) would show them unnamed.
 const char* const FormatListyRejestru =
     "12R(4)I@n1@*"
-    "45R(7)|M~Numer~@n8@*"
+    "45R(7)|M~Numer~@n20_@*"
     "56L(1)|M~Rejestr~C(0)@s10@*"
     "[64C|M~obowiązku podat.~@d17b@*]|M~Data powstania~"
     "66C|M~Kategoria daty O.P.~@s15@*"

@@ -522,13 +522,14 @@ private:
     void zapiszUstawienia() {
         const std::string app(ui::ApplicationKey);
         auto put = [&](const char* k, const std::string& v) { host::PUTCONFIGW(app, NazwaOknaRejestru, k, v); };
-        put("Rejestr", rejestr_);
-        put("Lok::Seria", serieLokatora_);
-        put("bUkryjFiltrDodatkowy", std::to_string(ukryjFiltrDodatkowy_));
-        put("bPokazDataObowPodatk", std::to_string(pokazDataObowPodatk_));
-        // The values the user left (the filter's once the window has taken them over).
+        // The values the user left (the filter's and the locator's once the window has taken them
+        // over).
         const auto& f = p_.Filtr;
         const bool przejete = oknoOtwarte_;
+        put("Rejestr", rejestr_);
+        put("Lok::Seria", przejete ? host::CLIP(lokSeria_) : serieLokatora_);
+        put("bUkryjFiltrDodatkowy", std::to_string(ukryjFiltrDodatkowy_));
+        put("bPokazDataObowPodatk", std::to_string(pokazDataObowPodatk_));
         put("UjetoNaZakladce", std::to_string(przejete ? f.UjetoNaZakladce : ujetoNaZakladce_));
         put("UjetoNaZakladceZ", std::to_string(przejete ? f.UjetoNaZakladceZ : ujetoNaZakladceZ_));
         put("UjetoNaZakladceS", std::to_string(przejete ? f.UjetoNaZakladceS : ujetoNaZakladceS_));
@@ -1959,7 +1960,9 @@ private:
             w.push_back({"TTV_TrnTyp", rodzaje, true});
         if (rok) w.push_back({"TTV_TrnRok", std::int64_t{rok}});
         if (miesiac) w.push_back({"TTV_TrnMiesiac", std::int64_t{miesiac}});
-        if (!host::CLIP(lokSeria_).empty()) w.push_back({"TTV_TrnSeria", host::CLIP(lokSeria_)});
+        // The series always counts: an empty one finds the document without a series, not the
+        // first of that number in any series.
+        w.push_back({"TTV_TrnSeria", host::CLIP(lokSeria_)});
         if (przejdzDoOkresuDokumentu(rok, miesiac)) przeladujOdPoczatku();
         const Long rc = poZnalezieniu(p_.Znajdz(w));
         if (rc == 1) host::HYKERR(1002, "Nie znaleziono dokumentu");
@@ -1982,7 +1985,7 @@ private:
                 w += fmt::format(" and {}_{}Typ in ({})", p, d, rodzaje);
             if (rok) w += fmt::format(" and {}_{}Rok = {}", p, d, rok);
             if (miesiac) w += fmt::format(" and {}_{}Miesiac = {}", p, d, miesiac);
-            if (!seria.empty()) w += fmt::format(" and {}_{}Seria = {}", p, d, host::VTQUOTE(seria));
+            w += fmt::format(" and {}_{}Seria = {}", p, d, host::VTQUOTE(seria));
             if (f.Wlasciciel) {
                 std::string centra;
                 for (Long c : f.CentraWspolne) centra += (centra.empty() ? "" : ",") + std::to_string(c);

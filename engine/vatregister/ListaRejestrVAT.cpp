@@ -909,7 +909,7 @@ private:
         }
         w_.setSelection("?Rejestr", Long(it - rejestry_.begin()) + 1);
         rejestr_ = it->symbol;
-        nazwaRejestru_ = it->opis;
+        nazwaRejestru_ = host::CLIP(it->opis);
         p_.Filtr.Rejestr = rejestr_;
         p_.Filtr.lZakupSprzedaz = it->strona;
         w_.setTitle(host::OTLUMACZ().TlumaczTekst("Rejestr VAT") + "   [" + rejestr_ + "]   " + nazwaRejestru_);
@@ -1898,7 +1898,9 @@ private:
         ustawSumy();
     }
 
-    // Reload keeping the current document (or the one of `warunek`) when it is still in the list.
+    // Reload keeping the current document (or the one of `warunek`) when it is still in the list;
+    // when it is not, the list from the top (its neighbours' rows, totals and order may have
+    // changed with it, so taking just its row out of the old page would show a stale list).
     void przeladuj(std::vector<PrzegladRejestru::WartoscKolumny> warunek = {}) {
         przejmijWidocznosc();
         const QTLISTAREJESTRUVAT* r = biezacy();
@@ -1949,7 +1951,8 @@ private:
         c->totals = std::move(sumy);
     }
 
-    // Locates the document of the locator's number, year, month and series.
+    // Locates the document of the locator's number, year, month and series. A cleared year (0)
+    // looks in every year, as a cleared month does in every month, rather than in the year 2000.
     void lokalizuj() {
         const Short rok = Short(lokRok_ > 0 && lokRok_ < 100 ? 2000 + lokRok_ : lokRok_);
         const Short miesiac = w_.hidden("?LOK::Miesiac") ? Short(0) : lokMiesiac_;
@@ -2171,7 +2174,8 @@ private:
         return true;
     }
 
-    // The row's document in its editor (trade or customs); a saved change reloads the list.
+    // The row's document in its editor (trade or customs); a saved change reloads the list. Only
+    // a completed edit saved anything: an editor that answers nothing (0) leaves the page as it is.
     void zmienDokument() {
         const QTLISTAREJESTRUVAT* r = biezacy();
         if (!r || !czytajDokument(*r)) return;

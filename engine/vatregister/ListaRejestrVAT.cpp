@@ -153,7 +153,7 @@ std::string RodzajeLokatora(const TypLokatora& t, bool sprzedaz) {
 // terminal) would show them unnamed.
 const char* const FormatListyRejestru =
     "12R(4)I@n1@*"
-    "45R(7)|M~Numer~@n8@*"
+    "45R(7)|M~Numer~@n20_@*"
     "56L(1)|M~Rejestr~C(0)@s10@*"
     "[64C|M~obowiązku podat.~@d17b@*]|M~Data powstania~"
     "66C|M~Kategoria daty O.P.~@s15@*"
@@ -522,13 +522,14 @@ private:
     void zapiszUstawienia() {
         const std::string app(ui::ApplicationKey);
         auto put = [&](const char* k, const std::string& v) { host::PUTCONFIGW(app, NazwaOknaRejestru, k, v); };
-        put("Rejestr", rejestr_);
-        put("Lok::Seria", serieLokatora_);
-        put("bUkryjFiltrDodatkowy", std::to_string(ukryjFiltrDodatkowy_));
-        put("bPokazDataObowPodatk", std::to_string(pokazDataObowPodatk_));
-        // The values the user left (the filter's once the window has taken them over).
+        // The values the user left (the filter's and the locator's once the window has taken them
+        // over).
         const auto& f = p_.Filtr;
         const bool przejete = oknoOtwarte_;
+        put("Rejestr", rejestr_);
+        put("Lok::Seria", przejete ? host::CLIP(lokSeria_) : serieLokatora_);
+        put("bUkryjFiltrDodatkowy", std::to_string(ukryjFiltrDodatkowy_));
+        put("bPokazDataObowPodatk", std::to_string(pokazDataObowPodatk_));
         put("UjetoNaZakladce", std::to_string(przejete ? f.UjetoNaZakladce : ujetoNaZakladce_));
         put("UjetoNaZakladceZ", std::to_string(przejete ? f.UjetoNaZakladceZ : ujetoNaZakladceZ_));
         put("UjetoNaZakladceS", std::to_string(przejete ? f.UjetoNaZakladceS : ujetoNaZakladceS_));
@@ -750,6 +751,13 @@ private:
             if (f.lZakupSprzedaz == 2) w_.enable("?KrajoweZagraniczne:Krajowe");
         }
         const bool daty = tab == Tab_WgDatyObowPodat || tab == Tab_WgPrawaDoOdliczenia;
+        // The qualification option says what its periods are compared with on this tab: the
+        // declaration of the number tab, the register of the summary tab, the tab's own date else.
+        w_.setCaption("?KwalifikacjaDoDeklaracji",
+                      host::OTLUMACZ().TlumaczTekst(tab == Tab_WgNumeru ? "Zakwalifikowano do deklaracji, w okresie"
+                                                    : tab == Tab_VATUE  ? "Ujęto w rejestrze, w okresie"
+                                                                        : "Ujęto na zakładce" + std::string(30, ' ') +
+                                                                              "w okresie"));
         daty || tab == Tab_VATUE ? w_.hide("?Platnosci:Group") : w_.unhide("?Platnosci:Group");
         daty ? w_.hide("?bDokBezVAT") : w_.unhide("?bDokBezVAT");
         wypelnijListeRejestrow();
@@ -901,7 +909,7 @@ private:
         }
         w_.setSelection("?Rejestr", Long(it - rejestry_.begin()) + 1);
         rejestr_ = it->symbol;
-        nazwaRejestru_ = it->opis;
+        nazwaRejestru_ = host::CLIP(it->opis);
         p_.Filtr.Rejestr = rejestr_;
         p_.Filtr.lZakupSprzedaz = it->strona;
         w_.setTitle(host::OTLUMACZ().TlumaczTekst("Rejestr VAT") + "   [" + rejestr_ + "]   " + nazwaRejestru_);
@@ -1890,7 +1898,9 @@ private:
         ustawSumy();
     }
 
-    // Reload keeping the current document (or the one of `warunek`) when it is still in the list.
+    // Reload keeping the current document (or the one of `warunek`) when it is still in the list;
+    // when it is not, the list from the top (its neighbours' rows, totals and order may have
+    // changed with it, so taking just its row out of the old page would show a stale list).
     void przeladuj(std::vector<PrzegladRejestru::WartoscKolumny> warunek = {}) {
         przejmijWidocznosc();
         const QTLISTAREJESTRUVAT* r = biezacy();
@@ -1941,7 +1951,8 @@ private:
         c->totals = std::move(sumy);
     }
 
-    // Locates the document of the locator's number, year, month and series.
+    // Locates the document of the locator's number, year, month and series. A cleared year (0)
+    // looks in every year, as a cleared month does in every month, rather than in the year 2000.
     void lokalizuj() {
         const Short rok = Short(lokRok_ > 0 && lokRok_ < 100 ? 2000 + lokRok_ : lokRok_);
         const Short miesiac = w_.hidden("?LOK::Miesiac") ? Short(0) : lokMiesiac_;
@@ -1952,7 +1963,9 @@ private:
             w.push_back({"TTV_TrnTyp", rodzaje, true});
         if (rok) w.push_back({"TTV_TrnRok", std::int64_t{rok}});
         if (miesiac) w.push_back({"TTV_TrnMiesiac", std::int64_t{miesiac}});
-        if (!host::CLIP(lokSeria_).empty()) w.push_back({"TTV_TrnSeria", host::CLIP(lokSeria_)});
+        // The series always counts: an empty one finds the document without a series, not the
+        // first of that number in any series.
+        w.push_back({"TTV_TrnSeria", host::CLIP(lokSeria_)});
         if (przejdzDoOkresuDokumentu(rok, miesiac)) przeladujOdPoczatku();
         const Long rc = poZnalezieniu(p_.Znajdz(w));
         if (rc == 1) host::HYKERR(1002, "Nie znaleziono dokumentu");
@@ -1975,7 +1988,7 @@ private:
                 w += fmt::format(" and {}_{}Typ in ({})", p, d, rodzaje);
             if (rok) w += fmt::format(" and {}_{}Rok = {}", p, d, rok);
             if (miesiac) w += fmt::format(" and {}_{}Miesiac = {}", p, d, miesiac);
-            if (!seria.empty()) w += fmt::format(" and {}_{}Seria = {}", p, d, host::VTQUOTE(seria));
+            w += fmt::format(" and {}_{}Seria = {}", p, d, host::VTQUOTE(seria));
             if (f.Wlasciciel) {
                 std::string centra;
                 for (Long c : f.CentraWspolne) centra += (centra.empty() ? "" : ",") + std::to_string(c);
@@ -2161,7 +2174,8 @@ private:
         return true;
     }
 
-    // The row's document in its editor (trade or customs); a saved change reloads the list.
+    // The row's document in its editor (trade or customs); a saved change reloads the list. Only
+    // a completed edit saved anything: an editor that answers nothing (0) leaves the page as it is.
     void zmienDokument() {
         const QTLISTAREJESTRUVAT* r = biezacy();
         if (!r || !czytajDokument(*r)) return;

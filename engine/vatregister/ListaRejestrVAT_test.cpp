@@ -468,6 +468,7 @@ TEST_F(ListaRejestrVATTest, FindAndReloadKeepTheRowUnderComputedSorts) {
             for (auto [numer, gid, typ] : {std::tuple{150, 50150, 7}, std::tuple{153, 50153, 9}}) {
                 s.select("?Lok::Typ", typ);
                 s.type("?LOK::Numer", std::to_string(numer)).type("?LOK::Rok", "2027").type("?LOK::Miesiac", "2");
+                s.type("?LOK::Seria", "T");  // the documents' series (an empty one finds those without)
                 s.press("?IdzDo").check([opis, gid = Long(gid)](Window& w) {
                     EXPECT_EQ(biezacyDokument(w).second, gid) << opis;
                     EXPECT_FALSE(host::svc::lastShownMessage() && host::svc::lastShownMessage()->number == 1002)

@@ -397,6 +397,8 @@ bool PrzegladRejestru::Przygotuj() {
             if (kol.empty()) continue;
             const std::string duze = host::UPPER(kol);
             if (MapujKolumne(def_, zapytanie_, duze, poz + 1, desc, m)) ++poz;
+            // Every column the order leaves out is named, not only one before the first mapped
+            // column: a later one would otherwise drop out of the user's order without a word.
             else if (duze.rfind("VT_", 0) != 0)
                 host::HYKERR(1002, ".SortowanieDodajPole",
                              host::svc::substitute(
@@ -447,6 +449,8 @@ void PrzegladRejestru::OdswiezZaznaczenia() {
 
 Long PrzegladRejestru::Znajdz(const std::string& warunek) {
     def_.SQLZnajdz_FiltrGlowny = warunek;
+    // The list is loaded from the found row by the query already prepared: the find changes
+    // nothing of the definition but its own condition, so no rebuild comes between.
     Long rc = silnik_.Znajdz();
     if (rc == 0) rc = silnik_.ZaladujOdZnalezionego();
     silnik_.WyczyscDodatkowePola();

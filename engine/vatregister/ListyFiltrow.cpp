@@ -39,6 +39,8 @@ constexpr std::array ListyFiltrow = {
 
 }  // namespace
 
+// Entry texts are kept whole: "Fa fiskalne i do paragon." is longer than the twenty characters the
+// document-type list was designed with, and cut it would end in mid-word.
 std::vector<WpisListy> WpisyListyFiltru(std::string_view k, Long strona, Byte zakladka, Byte wariant) {
     const bool sprzedaz = strona != 1;
     if (k == "?DeklVat7" || k == "?DeklVatUE" || k == "?DeklVatZD:Drop") return przetlumacz(TakNie);

@@ -50,7 +50,8 @@ bool rowneBezWielkosci(std::string_view a, std::string_view b) {
 }
 
 // The alias of key column `i` in generated queries: named after its column (a qualified name
-// without the qualifier's dot), or by its place alone when it is an expression.
+// without the qualifier's dot, which no alias may hold), or by its place alone when it is an
+// expression.
 std::string aliasKlucza(std::size_t i, const std::string& nazwa) {
     const bool kolumna = std::all_of(nazwa.begin(), nazwa.end(), [](char c) {
         return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.';

@@ -8,7 +8,9 @@
 // with TOP; the keys of its first and last row become the new range's bounds. A range already
 // held is read again between its own bounds (both inclusive). Bounds are typed values and reach
 // SQL as bound parameters; the pages are always cut on the rows of the data query. No server
-// cursor is used and no OFFSET: every read starts at its bound through the order's index.
+// cursor is used and no OFFSET: every read starts at its bound through the order's index. The
+// derived tables of a computed sort are composed afresh for each read (a few strings), so no flag
+// remembers whether they were built.
 //
 // Page types (`StronaTypDane`): 15 a range read between its bounds (the first page and a held
 // range), 17 a new range after the last held one (after its upper bound, up to the TOP), 14 a new
@@ -184,7 +186,9 @@ protected:
 template <class Row>
 class QueryPagingClass : public QueryPagingBase {
 public:
-    // The list queue, the definition (its UstawPolaListy has run) and which engine this is.
+    // The list queue, the definition (its UstawPolaListy has run) and which engine this is. The
+    // definition is required: every list row is built by its hooks, so there is no engine that
+    // takes the fetched rows as they come.
     void Init(host::Queue<Row>& qLista, QueryPagingInfoClass<Row>& info, Byte pagingObjId = 0) {
         qLista_ = &qLista;
         def_ = &info;

@@ -44,6 +44,10 @@ inline constexpr WariantListy ListaNowsza{"VAT7Lista", "VAT_7", 273, Lista::Nows
 inline constexpr WariantListy ListaStarsza{"VAT7Lista_Nowa_VAT7Kor", "VAT_7_NOWA_VAT7KOR", 10, Lista::Starsza};
 
 // Runs the list window of a variant on the calling thread until it closes.
+// The list opens every form through the dispatcher on its own thread, never on a thread of the
+// form's own, so no form has the list as partner of the next/previous-row exchange through the
+// global-thread records: a form opened so disables those two buttons, and the list answers no
+// such command.
 void UruchomListeDeklaracji(const WariantListy& wariant);
 
 // Names of the procedures the list calls (posting and the result posting are the host's).

@@ -116,6 +116,8 @@ bool GenerujKorektyVatZD(Long id, Byte strona, Long data, const std::string& rej
     }
     // One document per position (the form's kind of correction is always the per-position one).
     const Short wynik = host::bind<Usluga>(nazwa)(id, 0, data, rejestr, Byte(1), strona);
+    // The result is read, not passed over: a refused run would otherwise look like one that had
+    // nothing to correct.
     if (wynik != 0)
         host::HYKERR(2862, fmt::format("Generowanie dokumentów korygujących VAT-ZD zakończone błędem {}.", wynik));
     // The documents made before a failure stay: the counters say what exists.

@@ -136,6 +136,8 @@ Step FormData::oblicz() {
 
     const Short wynik = host::bind<ObliczVat7Sig>("OBLICZVAT7")(rok(), Byte(miesiac()), KolejkaVat, 0, v_->id.ruleLevel);
     if (wynik != 0) {
+        // A failed computation says so and keeps the window with its values: closing it would drop
+        // what the user typed and hide the failure.
         const std::string okres = periodText(v_->period, rok(), miesiac());
         host::OGE().SystemLog().Dopisz(host::LogBlad, fmt::format("{} za {}: obliczenie nie powiodło się (wynik {}); "
                                                                   "deklaracja pozostaje bez zmian",

@@ -299,6 +299,8 @@ void EdycjaPozycjiVatZD::WylaczEdycjeKolumny(Long column) {
                                                                              std::to_string(stawka_), flaga_, przed.toString(2),
                                                                              po.toString(2), rodzaj_);
         if (wynik != 0) {
+            // A refused update left the stored amounts as they were: the cell and the totals stay
+            // with them, so that the list never shows sums the positions do not hold.
             host::HYKERR(2862, tekstKwot(f_, "Wystąpił błąd podczas aktualizacji kwot: ") + std::to_string(wynik));
             przywroc();
         } else {
@@ -369,6 +371,8 @@ bool Vat7Form::GenerujPozycjeVatZD(const Gid* platnosc) {
         d.VATZD.GIDNUMER, Byte(d.StronaDluznika ? 1 : 0), data,
         platnosc ? std::optional<Gid>(*platnosc) : std::nullopt, Byte(platnosc ? 1 : 0), buf<PodNag>().Rok, Byte(0), Byte(0),
         Byte(0), nullptr);
+    // The result is read: a payment or a side that got no positions is listed with the other
+    // failures, else it would pass unseen.
     if (wynik != 0)
         bledyZD.push_back(platnosc ? fmt::format("{} {}: {}", tlumacz("Płatność"), host::GID2NORM(*platnosc), wynik)
                                    : fmt::format("{}: {}", tlumacz("Generacja pozycji VAT-ZD"), wynik));

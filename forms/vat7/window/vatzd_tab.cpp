@@ -453,12 +453,17 @@ bool Vat7Form::DodajPozycjeZRejestru() {
     using RejestrSig = RejestrVatSig;
     if (!dostepna<RejestrSig>("LISTAREJESTRVAT", "rejestr VAT")) return false;
     host::GLOBALREQUEST() = host::request::SelectMany;
+    // An answer left by an earlier window must not read as this pick: a register that never
+    // opened leaves the payment buffer behind, not a chosen payment.
+    host::GLOBALRESPONSE() = host::response::Cancelled;
     const Short rokRejestru = v.kindData.zdRegisterYear == ZdRegisterYear::PeriodYear ? buf<PodNag>().Rok : Short(0);
     host::bind<RejestrSig>("LISTAREJESTRVAT")(Byte(w.selectedTab("?CurrentTabZD") == w.id("?WierzycielTab") ? 1 : 2),
                                               d.dZDNaDzien, rokRejestru);
     host::GLOBALREQUEST() = 0;
+    const Long odp = host::GLOBALRESPONSE();
+    host::GLOBALRESPONSE() = 0;
     (d.StronaDluznika ? d.StronaD : d.StronaW).dDataPozycji = d.dZDNaDzien;
-    if (host::GLOBALRESPONSE() == host::response::Completed) {
+    if (odp == host::response::Completed) {
         if (PobierzZaznaczone()) return true;
     } else if (!v.kindData.zdCountWhateverTheRegister) {
         return false;

@@ -216,6 +216,34 @@ TEST_F(VatZdTabTest, ThreeMarkedPaymentsThreeSavesThreeCallsOneLog) {
     });
 }
 
+// A register that never opens answers nothing: an earlier window's "completed" must not make the
+// payment left in the buffer a picked one.
+TEST_F(VatZdTabTest, RegisterThatNeverOpenedPicksNothing) {
+    const Long id = zZalacznikiem();
+    Long wywolania = 0;
+    host::ExportOverride<GenerujPozycjeSig> generuj(
+        "VAT7_ZD_GENERUJPOZYCJE", [&](Long&, Byte, Long, std::optional<Gid>, Byte, Short, std::optional<Byte>,
+                                      std::optional<Byte>, std::optional<Byte>, std::string*) -> Short {
+            ++wywolania;
+            return 0;
+        });
+    host::ExportOverride<void(Byte, Long, Short)> rejestr("LISTAREJESTRVAT", [](Byte, Long, Short) {});
+    otworz(id, [&](host::test::UiScript& s) {
+        s.press("?VatZDTab").check([](Window&) {
+            host::erp::Q_KolejkaKolejekZaznaczonych().usun(Long(host::THREAD()));
+            TraPlat platnosc;
+            platnosc.GIDTyp = 2033;
+            platnosc.GIDFirma = 1;
+            platnosc.GIDNumer = 77;
+            platnosc.GIDLp = 1;
+            host::db::buf<TraPlat>() = platnosc;
+            host::GLOBALRESPONSE() = host::response::Completed;
+        });
+        s.press("?btnWZDDodajPlatnosc").check([&](Window&) { EXPECT_EQ(wywolania, 0); });
+        s.press("?Cli_Zapisz");
+    });
+}
+
 // The register picker of "Dodaj pozycję" gets the declaration's year, or 0 where the record says
 // so: the rule, then the records (the year on VAT-7 (14) and VAT-7K (8), 0 on VAT-7 (13) and
 // VAT-7K (7)).

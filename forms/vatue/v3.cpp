@@ -14,6 +14,7 @@
 
 #include <array>
 
+#include "forms/summary/derive.h"
 #include "forms/summary/form_data.h"
 #include "forms/summary/registry.h"
 #include "forms/vatue/v3b.h"
@@ -93,9 +94,14 @@ void wersjaRobocza(SummaryData& d) {
                                                    : summary::PairColumn::Contractor);
 }
 
+// The correction's REGON holds 19 characters (3B's 20): a longer one of the company card is stored cut.
+constexpr summary::Relabel UekRegon3[] = {{56, "", 19}};
+
 SummaryVersion rekordUek3() {
     static const std::array<SectionDef, 3> sekcje = sekcje3(wersjaUek3b(), ListyUek3);
+    static const auto naglowek = summary::deriveHeader<24>(wersjaUek3b().header, {}, {}, UekRegon3);
     SummaryVersion v = wersja3(wersjaUek3b(), sekcje);
+    v.header = naglowek.span();
     v.id.exportName = v.id.procedureName = v.id.saveTransaction = v.id.pairTransaction = "VAT_UEK_3";
     v.id.procedureId = 8670;
     v.id.title = "Informacja VAT-UEK (3)";

@@ -358,7 +358,10 @@ Step SummaryData::ZnajdzPoprzedniaDeklaracje() {
     const auto& okresRekordu = v_->period;
     const KindPair rodzaje = rodzajePoprzedniej();
     const Short korekta = rodzaje.correction;
-    // The rows are read from declarations of the versions the search above counted.
+    // The rows are read from declarations of the versions the search above counted: one of another
+    // form version of the period (a 3B filing beside a version-3 one) is no part of this form's
+    // previous state, and its corrections' was rows would be read as positions, since the search
+    // above found no accepted correction among them.
     const std::string okres = okresPoprzedniej(rodzaje) + " AND PON_Wersja BETWEEN ? AND ?";
     const std::vector<host::Value> argumenty{std::int64_t(wlasna.Rok), std::int64_t(wlasna.Miesiac),
                                              std::int64_t(okresRekordu.minWersja), std::int64_t(okresRekordu.maxWersja)};

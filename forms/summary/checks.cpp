@@ -42,9 +42,9 @@ std::string_view nazwaDeklaracji(Family f) {
     return "";
 }
 
-// Refuses the save with what stands in the way. One of the form's version `wersja` is named as
-// the list shows it, so that the user can find it; 8450 says only that the period has a
-// declaration of another form version. `korektaZmian`: the other declaration is changed by a
+// Refuses the save (or the computation) with what stands in the way. One of the form's version
+// `wersja` is named as the list shows it, so that the user can find it: 8450 says that the period
+// has a declaration of another form version, which for this one would be untrue. `korektaZmian`: the other declaration is changed by a
 // correction made in this form.
 void okresZajety(const SummaryVersion& v, Short wersja, const Zajmujaca& z, bool korektaZmian) {
     if (z.wersja != wersja) {

@@ -939,6 +939,9 @@ bool SummaryForm::ZapiszPrzedWydrukiem() {
     const auto& p = buf<PodNag>();
     const bool mozeZapisac = !tylkoOdczyt && ReadOnlyMode == 0 && m.zapisywalna();
     if (p.Status != 0 || !mozeZapisac) return true;
+    // A draft with nothing unsaved is stored as the window shows it, so the printout reads the
+    // same declaration without a save; saving it would only stamp the printing operator as the
+    // one who changed it. What its save would need first still holds it back.
     if (!(zmieniona() || nowaNiezapisana || m.zapisanoPozaZapisem())) return m.drukBezZapisu();
     const Long przed = liczbaZapisow;
     zapisPrzedWydrukiem = true;
@@ -981,7 +984,7 @@ Byte SummaryForm::Wydruk::PrzygotujWydruk() {
     const Byte r = PrintButtonClass::PrzygotujWydruk();
     if (!r || !f_.ZapiszPrzedWydrukiem()) return 0;
     // Parameters that cannot be computed print nothing: the printout would lack the declaration's
-    // filter.
+    // filter. They are computed after the save, so that they name the declaration as stored.
     if (!ObliczParametry()) return 0;
     POPRINTMANAGER->finalFlag = 0;
     return r;

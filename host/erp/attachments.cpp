@@ -372,7 +372,9 @@ bool PrzelaczFlageZalacznika(Long plik, const Gid& obiekt, std::size_t flaga) {
     db::Transaction t("FlagaZalacznika");
     if (!t.begun()) return false;
     try {
-        // The stored value decides, not a list that may be older than the row.
+        // The stored value decides, not a list that may be older than the row. The switch is
+        // "1 - ifnull(flag, 0)" on the one link, with the link's keys as bound values (this
+        // database's spelling of the host's isnull).
         const Value stan = db::scalar("SELECT ifnull(" + kolumna + ", 0) FROM HYK.DaneObiekty" + gdzie, link);
         if (std::holds_alternative<std::monostate>(stan)) {
             t.rollback();

@@ -186,6 +186,8 @@ std::string ListaZalacznikow::PopupTworz() {
     przycisk("Import danych", w.id("?ImportImage"));
     przycisk("Eksport danych", w.id("?ExportImage"));
     przycisk("Uruchom podgląd", w.id("?RunImage"));
+    // The host's list class puts no items of its own into a row popup (its PopupTworz is empty),
+    // so nothing follows these.
     return menu;
 }
 
@@ -214,6 +216,7 @@ void PodzialOkna::GetMinMax() {
 }
 
 // What lies right of the bar moves by DELTA, the list grows by it and the preview shrinks by it.
+// A moved control keeps its hidden state; nothing is drawn here, so none is hidden for the move.
 void PodzialOkna::MoveControls() {
     auto& w = f_.oknoZalacznikow();
     auto przesun = [&](Long n) {
@@ -393,7 +396,10 @@ void PanelZalacznikow::KlikZalacznika() {
         return;
     }
     if (kolumna < PierwszaFlaga || kolumna >= PierwszaFlaga + Long(std::size(host::erp::KolumnyFlag))) return;
-    if (r->DOMYSLNA == 255) return;  // not linked: no link to switch
+    // A file chosen but not linked has no link to switch. Its analytics cell must not clear the
+    // flag on the declaration's other files either, which a clearing run before a switch that
+    // finds nothing would do.
+    if (r->DOMYSLNA == 255) return;
     if (!flagiZalacznikowZmienne()) return;
     if (!host::erp::PrzelaczFlageZalacznika(r->ID, obiektZalacznikow(), std::size_t(kolumna - PierwszaFlaga))) return;
     listaZalacznikow.KolejkaZaladuj();

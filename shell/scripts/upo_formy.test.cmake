@@ -21,6 +21,7 @@ hyk_script_test(hyk_script_upo_formy
          "wynik 7689/1 Informacja VAT-UEK (1) [VAT_UEK]: bez zatwierdzenia (zamknięcie 1 0, zapis 1 0)"
          "wynik 7689/2 Informacja VAT-UEK (2) [VAT_UEK_2]: od razu (zamknięcie 2 1, zapis 2 1)"
          "wynik 7689/4 Informacja VAT-UEK (3) [VAT_UEK_3]: od razu (zamknięcie 2 1, zapis 2 1)"
+         "wynik 7689/5 Informacja VAT-UEK (3) [VAT_UEK_3b]: od razu (zamknięcie 2 1, zapis 2 1)"
          "wynik 7689/6 Informacja VAT-UEK (4) [VAT_UEK_4]: od razu (zamknięcie 2 1, zapis 2 1)"
          "wynik 7696/14 Deklaracja VAT-7K (14) [VAT_7K_14]: od razu (zamknięcie 2 1, zapis 2 1)"
          "wynik 7697/1 Informacja VAT-27K (1) [VAT_27_1]: w formularzu (zamknięcie 1 0, zapis 2 1)"

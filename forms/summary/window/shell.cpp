@@ -774,6 +774,9 @@ Wynik SummaryForm::BlokujZapis() {
     return Wynik::Dalej;
 }
 
+// A draft is computed in "Bufor" only, and never in a view: a view writes nothing, and the
+// computation of the forms with call-off stock stores its pairs at once (the button is off in a
+// view as well).
 Wynik SummaryForm::Przelicz() {
     if (buf<PodNag>().Status != 0 || tylkoOdczyt) return Wynik::Dalej;
     const Step s = m.oblicz();

@@ -535,6 +535,8 @@ bool wczytajDeklaracje(const SummaryVersion& v, WartosciNaglowka& naglowek, Dane
             const Short n = e.GIDLp;
             if (const HeaderItem* h = headerItem(v, n)) return wczytajNaglowek(*h, e, naglowek);
             if (wysylka.wczytajWysylke(e)) return;
+            // A section's positions are the items its save writes, from its first position on: an
+            // item below it is none of the section's, as no save of the section stores one there.
             for (const auto& s : v.sections)
                 if (n >= s.firstItem && n <= s.lastItem) {
                     w.akronim = host::CLIP(host::valueText(r[9]));

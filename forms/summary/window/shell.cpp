@@ -622,7 +622,11 @@ void SummaryForm::UstawDostepnoscKontrolek() {
     const bool bufor = s == 0 && !tylkoOdczyt;
     bufor && m.obliczalna() ? w.enable("?PrzeliczButton") : w.disable("?PrzeliczButton");
     for (auto c : {"?PON:Rok", "?PON:Miesiac"}) bufor && m.okresZmienny() ? w.enable(c) : w.disable(c);
-    for (auto c : {"?USButton", "?sUrzad", "?Kraj", "?RodzajPodatnika"}) bufor ? w.enable(c) : w.disable(c);
+    for (auto c : {"?USButton", "?Kraj", "?RodzajPodatnika"}) bufor ? w.enable(c) : w.disable(c);
+    // The acronym is an entry of the general tab: outside "Bufor" it is read-only with the others
+    // (its text can still be selected and copied), not greyed out as the button beside it; only a
+    // view, where no office is picked, disables it.
+    tylkoOdczyt ? w.disable("?sUrzad") : w.enable("?sUrzad");
     if (tylkoOdczyt) w.disable("?sStatus");
     NaglowekWgStatusu(s == 0);
     // The NIP is the company card's, never typed.

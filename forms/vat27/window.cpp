@@ -39,10 +39,11 @@ template <class B>
 host::Layout<WierszPozycji> ukladPozycji(B WierszPozycji::*bylo, int szerokosc) {
     using R = WierszPozycji;
     using host::fld;
+    // A changed cell stays red when its row is selected; the backgrounds are the list's.
     auto kolory = [](std::vector<host::Field<R>>& f, Long R::*k, const char* n) {
         f.push_back(fld(std::string(n) + "FG", k));
         f.push_back(fld(std::string(n) + "BG", &R::brak));
-        f.push_back(fld(std::string(n) + "SFG", &R::brak));
+        f.push_back(fld(std::string(n) + "SFG", k));
         f.push_back(fld(std::string(n) + "SBG", &R::brak));
     };
     std::vector<host::Field<R>> f;

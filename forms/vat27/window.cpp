@@ -572,6 +572,8 @@ Wynik pobierzUpo(SummaryForm& s) {
 constexpr Row Vat27Rows[] = {
     {"?PobierzUPO", zd::Akceptacja, true, pobierzUpo},
     {"?PON:Korekta", zd::Akceptacja, true, cel},
+    // The data tab's copy of the purpose is the header's purpose itself and runs the same step: a
+    // copy that could show a correction while the declaration stays a filing would mislead.
     {"?CelZlozeniaFormularza:2", zd::Akceptacja, true, cel},
     {"?BrowseDostawy", zd::NowyWybor, false, dostawySzczegoly},
     {"?BrowseUslugi", zd::NowyWybor, false, uslugiSzczegoly},

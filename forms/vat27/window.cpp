@@ -11,6 +11,7 @@
 #include "forms/summary/window/upo.h"
 #include "forms/vat7/window/header_fields.h"
 #include "host/svc/config.h"
+#include "host/ui/browse.h"
 #include "host/ui/window_manager.h"
 
 #include "host/db/file_manager.h"
@@ -38,10 +39,11 @@ template <class B>
 host::Layout<WierszPozycji> ukladPozycji(B WierszPozycji::*bylo, int szerokosc) {
     using R = WierszPozycji;
     using host::fld;
+    // A changed cell stays red when its row is selected; the backgrounds are the list's.
     auto kolory = [](std::vector<host::Field<R>>& f, Long R::*k, const char* n) {
         f.push_back(fld(std::string(n) + "FG", k));
         f.push_back(fld(std::string(n) + "BG", &R::brak));
-        f.push_back(fld(std::string(n) + "SFG", &R::brak));
+        f.push_back(fld(std::string(n) + "SFG", k));
         f.push_back(fld(std::string(n) + "SBG", &R::brak));
     };
     std::vector<host::Field<R>> f;
@@ -112,6 +114,16 @@ void wypelnij(host::Queue<WierszPozycji>& q, const std::vector<WierszListy>& v) 
         r.IdGrupyNip = w.IdGrupyNip;
         q.add(std::move(r));
     }
+}
+
+// The totals line under a list, over its rows `wiersze` (1-based); a list the window lacks has none.
+void sumyListy(host::ui::Window& w, const char* lista, const std::vector<std::size_t>& wiersze) {
+    if (const Long n = w.id(lista)) host::PokazSumyListy(w, n, wiersze);
+}
+std::vector<std::size_t> wszystkie(std::size_t n) {
+    std::vector<std::size_t> v(n);
+    for (std::size_t r = 0; r < n; ++r) v[r] = r + 1;
+    return v;
 }
 
 }  // namespace
@@ -346,9 +358,13 @@ void Vat27Model::wybierzGrupe(SummaryForm& s, bool usl) {
 // or load leaves the list as it is until the user selects again.
 void Vat27Model::pokazSzczegoly(SummaryForm& s, bool usl) {
     auto& q = usl ? uslugiDet : dostawyDet;
+    const char* det = usl ? "?BrowseQueue:UslugiRODet" : "?BrowseDostawyDet";
     q.free();
     const Short grupa = wybranaGrupa[usl ? 1 : 0];
-    if (!f.grupowany() || grupa <= 0) return;
+    if (!f.grupowany() || grupa <= 0) {
+        sumyListy(s.w, det, {});
+        return;
+    }
     const bool kor = f.korekta();
     for (const auto& r : (usl ? f.GUslugi : f.GDostawy).szczegoly) {
         if (r.IdGrupa1 != grupa && r.IdGrupa2 != grupa) continue;
@@ -365,6 +381,8 @@ void Vat27Model::pokazSzczegoly(SummaryForm& s, bool usl) {
     }
     const auto& o = sortowanieDet[usl ? 1 : 0];
     sortujSzczegoly(s, usl, o.kolumna, o.malejaco);
+    // The group's contractors are totalled as the position lists are.
+    sumyListy(s.w, det, wszystkie(q.records()));
 }
 
 void Vat27Model::sortujSzczegoly(SummaryForm& s, bool usl, Long kolumna) {
@@ -416,6 +434,19 @@ void Vat27Model::pokaz(SummaryForm& s) {
     }
     for (auto l : {"?BrowseDostawy", "?BrowseUslugi"})
         if (s.w.selection(l) == 0 && s.w.list(l) && s.w.list(l)->rows() > 0) s.w.setSelection(l, 1);
+    // Each position list totals its amount columns under it, as the host's lists total the rows
+    // their reload adds: the positions, not the sheet headings.
+    for (const auto& [l, q] : {std::pair{"?BrowseDostawy", &dostawy}, std::pair{"?BrowseUslugi", &uslugi}}) {
+        std::vector<std::size_t> wiersze;
+        for (std::size_t r = 1; r <= q->records(); ++r)
+            if ((*q)[r - 1].poziom != 1) wiersze.push_back(r);
+        sumyListy(s.w, l, wiersze);
+    }
+    // A load or a computation leaves the detail lists as they are (empty after a load).
+    if (f.grupowany())
+        for (const auto& [l, q] :
+             {std::pair{"?BrowseDostawyDet", &dostawyDet}, std::pair{"?BrowseQueue:UslugiRODet", &uslugiDet}})
+            sumyListy(s.w, l, wszystkie(q->records()));
     ustawZebry(s);
     // A filing shows no "Było" or "Różnica".
     for (auto c : {"?PromptDostawyBylo", "?nDostawyBylo", "?PromptDostawyRoznica", "?nDostawyRoznica", "?PromptUslugiBylo",
@@ -541,6 +572,8 @@ Wynik pobierzUpo(SummaryForm& s) {
 constexpr Row Vat27Rows[] = {
     {"?PobierzUPO", zd::Akceptacja, true, pobierzUpo},
     {"?PON:Korekta", zd::Akceptacja, true, cel},
+    // The data tab's copy of the purpose is the header's purpose itself and runs the same step: a
+    // copy that could show a correction while the declaration stays a filing would mislead.
     {"?CelZlozeniaFormularza:2", zd::Akceptacja, true, cel},
     {"?BrowseDostawy", zd::NowyWybor, false, dostawySzczegoly},
     {"?BrowseUslugi", zd::NowyWybor, false, uslugiSzczegoly},

@@ -38,7 +38,7 @@ struct WierszPozycji {
     std::string ByloTekst;
     Decimal Jest;
     Long kolorKwot = -1;
-    Long brak = -1;               // the colours a row never sets (background, selected)
+    Long brak = -1;               // the colours a row never sets (the backgrounds)
     Short IdGrupyNip = 0;
     static const host::Layout<WierszPozycji>& layout();         // plain: "Było" is an amount
     static const host::Layout<WierszPozycji>& layoutGrupy();    // grouped: "Było" is a text

@@ -249,6 +249,17 @@ TEST_F(Vat27Okno, FilingAndItsCorrectionThroughTheWindow) {
                 EXPECT_EQ(w.text("?nDostawyBylo"), "300.00");
                 EXPECT_EQ(w.text("?nDostawyRoznica"), "20.00");
                 EXPECT_EQ(w.cellText("?BrowseDostawy", 2, 6), "20.00");
+                // Alfa's amount changed: its "Różnica", "Było" and "Jest" are red, selected too, on
+                // the list's own backgrounds; Beta's cells keep the list's colours.
+                for (int kolumna : {6, 7, 8}) {
+                    SCOPED_TRACE(kolumna);
+                    const auto c = w.cellColors("?BrowseDostawy", 2, kolumna);
+                    EXPECT_EQ(c.normalFG, 255);
+                    EXPECT_EQ(c.selectedFG, 255);
+                    EXPECT_EQ(c.normalBG, -1);
+                    EXPECT_EQ(c.selectedBG, -1);
+                    EXPECT_EQ(w.cellColors("?BrowseDostawy", 1, kolumna).selectedFG, -1);
+                }
             })
             .press("?Cli_Zapisz");
         (void)otworzOkno("VAT_27_2", 1);

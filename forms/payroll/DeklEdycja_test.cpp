@@ -292,6 +292,21 @@ TEST_F(DeklEdycjaTest, TheToolBarFollowsTheHostsToolBarProperty) {
     host::SETSYSTEMPROP(host::PropWlasciwoscPaska, 1);
 }
 
+// With the ribbon switched off the editor keeps its tool bar, unless the host's docked tool bar
+// takes its buttons over: then the strip goes.
+TEST_F(DeklEdycjaTest, WithoutTheRibbonTheDockedToolBarTakesTheToolBarsPlace) {
+    const Gid d = deklaracja(6272, 6, 2021, 3, 0, {{1, "100.00"}});
+    for (const Byte zadokowany : {Byte(0), Byte(1)}) {
+        SCOPED_TRACE(int(zadokowany));
+        host::G_USEVTDOCKEDTOOLBAR = zadokowany;
+        host::test::UiScript s;
+        s.in("DeklEdycja").check([&](Window& w) { EXPECT_EQ(w.hidden("?TOOLBAR1"), zadokowany == 1); }).close();
+        EXPECT_EQ(payroll::test::edytujDeklaracje(d), host::response::Cancelled);
+        EXPECT_EQ(s.pending(), 0u);
+    }
+    host::G_USEVTDOCKEDTOOLBAR = 0;
+}
+
 // A declaration gone between its reading and its watch (another station deleted it while an
 // extension looked at the opening) opens no window.
 TEST_F(DeklEdycjaTest, ADeclarationThatCannotBeWatchedOpensNoWindow) {

@@ -363,6 +363,7 @@ private:
 
     // False when an extension refuses the opened window.
     [[nodiscard]] bool otworzOkno() {
+        wm_.BeforeWindowOpening();
         wm_.WINDOW = &w_;
         wm_.SPROCEDURENAME = Nazwa;
         PodNag& n = buf<PodNag>();
@@ -1421,6 +1422,8 @@ private:
             wstega_.ReleaseControls();
             wm_.FinishWindow(true);
         }
+        // The ribbon tab goes with the window on every thread, the program's first one too: an
+        // editor run there would otherwise leave its tab in the ribbon after it closed.
         wstega_.RemoveRibbonTab();
         if (otwarte) host::POPUPWYCZYSCKOLEJKEKONTROLEK(idProcedury_);
         if (zRejestru_) doWywolujacego(ZdarzenieZamkniete);

@@ -271,14 +271,14 @@ public:
         if (!pm_.Inicjalizacja()) return zakoncz();
         haki_.setProcedureId(idProcedury_);
         if (!haki_.Start()) return zakoncz();
-        if (zadanie_ == host::request::Delete) return usun();
         if (zadanie_ == host::request::Insert && !przygotujNowa()) return zakoncz();
         if (zadanie_ != host::request::Insert) {
-            // An extension may refuse a change (started by a list: whatever was asked).
+            // An extension may refuse a change (started by a list: whatever was asked, a delete too).
             if ((zRejestru_ || zadanie_ == host::request::Change) &&
                 host::CALLBACKBEFOREINIT(zRejestru_ ? zadanie_ : host::request::Change, gidNaglowka(), idProcedury_) == 0)
                 return zakoncz();
         }
+        if (zadanie_ == host::request::Delete) return usunWOknie();
         pozycja_ = host::db::POSITION<PodNag>();
         rodzaj_ = rodzajDeklaracji(buf<PodNag>().TypPodatku);
         nag0_ = buf<PodNag>();
@@ -363,6 +363,7 @@ private:
 
     // False when an extension refuses the opened window.
     [[nodiscard]] bool otworzOkno() {
+        wm_.BeforeWindowOpening();
         wm_.WINDOW = &w_;
         wm_.SPROCEDURENAME = Nazwa;
         PodNag& n = buf<PodNag>();
@@ -1142,12 +1143,25 @@ private:
     // The declaration with its values, unsettled payment lines and pre-postings, the history entry
     // and the staging mark, in one transaction; nothing when a payment line is settled (its
     // settlement would be left pointing at a payment that is gone).
+    // A delete opens the window as every request does, though nothing of the declaration is shown
+    // in it: the extensions get its controls and may refuse it, and then nothing is deleted. It
+    // closes at once whatever the outcome, and a list that started it hears so.
+    void usunWOknie() {
+        w_.open();
+        host::ZarejestrujKontrolkiOkna(w_, haki_, Nazwa);
+        if (haki_.Opened()) usun();
+        w_.close();
+        host::POPUPWYCZYSCKOLEJKEKONTROLEK(idProcedury_);
+        if (zRejestru_) doWywolujacego(ZdarzenieZamkniete);
+        zakoncz();
+    }
+
     void usun() {
         odpowiedz_ = host::response::Cancelled;
-        if (host::db::GET<PodNag>() != 0) return zakoncz();
+        if (host::db::GET<PodNag>() != 0) return;
         const PodNag n = buf<PodNag>();
-        if (host::HYKERR(31023) != host::ButtonYes) return zakoncz();
-        if (host::CALLBACKBEFORESAVE(host::request::Delete, gidNaglowka(), idProcedury_) == 0) return zakoncz();
+        if (host::HYKERR(31023) != host::ButtonYes) return;
+        if (host::CALLBACKBEFORESAVE(host::request::Delete, gidNaglowka(), idProcedury_) == 0) return;
         const std::vector<host::Value> gid{std::int64_t{n.GIDTyp}, std::int64_t{n.GIDFirma}, std::int64_t{n.GIDNumer}};
         const auto rozliczone = liczba("SELECT COUNT(*) FROM HYK.Rozrachunki WHERE ROZ_TrpTyp = ? AND ROZ_TrpFirma = ? "
                                        "AND ROZ_TrpNumer = ?",
@@ -1157,7 +1171,7 @@ private:
                          "Nie można usunąć deklaracji " +
                              tytulDeklaracji(n.TypPodatku, n.Wersja, n.Rok, n.Miesiac, n.Korekta) +
                              ": jej płatności są rozliczone.");
-            return zakoncz();
+            return;
         }
         host::db::Transaction trans("DeklEdycja");
         bool ok = trans.begun();
@@ -1177,7 +1191,6 @@ private:
         host::CALLBACKAFTERSAVE(host::request::Delete, gidNaglowka(), idProcedury_, ok ? 1 : 0);
         if (ok) odpowiedz_ = host::response::Completed;
         else host::HYKERR(120, "PodNag", host::GID2NORM(Gid{n.GIDTyp, n.GIDFirma, n.GIDNumer, 0}), "Delete");
-        zakoncz();
     }
 
     // A commit the database refused (a full disk, a file-size limit) wrote nothing: the save says
@@ -1409,6 +1422,8 @@ private:
             wstega_.ReleaseControls();
             wm_.FinishWindow(true);
         }
+        // The ribbon tab goes with the window on every thread, the program's first one too: an
+        // editor run there would otherwise leave its tab in the ribbon after it closed.
         wstega_.RemoveRibbonTab();
         if (otwarte) host::POPUPWYCZYSCKOLEJKEKONTROLEK(idProcedury_);
         if (zRejestru_) doWywolujacego(ZdarzenieZamkniete);

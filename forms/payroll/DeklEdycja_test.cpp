@@ -292,6 +292,21 @@ TEST_F(DeklEdycjaTest, TheToolBarFollowsTheHostsToolBarProperty) {
     host::SETSYSTEMPROP(host::PropWlasciwoscPaska, 1);
 }
 
+// With the ribbon switched off the editor keeps its tool bar, unless the host's docked tool bar
+// takes its buttons over: then the strip goes.
+TEST_F(DeklEdycjaTest, WithoutTheRibbonTheDockedToolBarTakesTheToolBarsPlace) {
+    const Gid d = deklaracja(6272, 6, 2021, 3, 0, {{1, "100.00"}});
+    for (const Byte zadokowany : {Byte(0), Byte(1)}) {
+        SCOPED_TRACE(int(zadokowany));
+        host::G_USEVTDOCKEDTOOLBAR = zadokowany;
+        host::test::UiScript s;
+        s.in("DeklEdycja").check([&](Window& w) { EXPECT_EQ(w.hidden("?TOOLBAR1"), zadokowany == 1); }).close();
+        EXPECT_EQ(payroll::test::edytujDeklaracje(d), host::response::Cancelled);
+        EXPECT_EQ(s.pending(), 0u);
+    }
+    host::G_USEVTDOCKEDTOOLBAR = 0;
+}
+
 // A declaration gone between its reading and its watch (another station deleted it while an
 // extension looked at the opening) opens no window.
 TEST_F(DeklEdycjaTest, ADeclarationThatCannotBeWatchedOpensNoWindow) {
@@ -531,6 +546,57 @@ TEST_F(DeklEdycjaTest, DeletingAnImportedDraMarksItsStagingRow) {
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodElem WHERE POE_GIDNumer = " + std::to_string(d.Numer)), 0);
     EXPECT_TRUE(platnosci(d).empty());
     EXPECT_EQ(ile("SELECT DDN_VT FROM HYK.DtsDeklaracjeNag WHERE DDN_Id = 50"), 2);
+}
+
+// A delete opens the window first, as every request does: the extensions get its controls and may
+// refuse the opened window, and an editor started by a list asks them to prepare the request; a
+// refusal deletes nothing and asks nothing. Cases: the opened window refused, the preparation
+// refused through the registry, both let through (alone and through the registry).
+TEST_F(DeklEdycjaTest, ADeleteGoesOnlyThroughTheOpenedWindow) {
+    const struct {
+        const char* nazwa;
+        bool zListy, oknoOdrzucone, przygotowanieOdrzucone;
+    } przypadki[] = {{"okno odrzucone", false, true, false},
+                     {"z listy, przygotowanie odrzucone", true, false, true},
+                     {"samo", false, false, false},
+                     {"z listy", true, false, false}};
+    const Long watek = Long(host::THREAD()), watekListy = watek + 1000;
+    Short miesiac = 1;
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        const Gid d = deklaracja(6272, 6, 2019, miesiac++, 0, {{1, "100.00"}});
+        host::svc::CallbackHooks h;
+        Long kontrolki = 0;
+        h.setControlIds = [&](Long, const void*) { ++kontrolki; };
+        h.afterWindowOpening = [&](Long) { return p.oknoOdrzucone ? 0 : 1; };
+        h.beforeInit = [&](Long a, const Gid&, Long, const void*) {
+            return p.przygotowanieOdrzucone && a == host::request::Delete ? 0 : 1;
+        };
+        host::svc::ScopedCallbackHooks hooks(h);
+        host::svc::clearShownMessages();
+        host::svc::pushAnswer(host::ButtonYes, 31023);
+        if (p.zListy) {
+            zListy(watek, watekListy, pozycja(d));
+            auto r = *host::OGLOBALTHREADS().peek("DeklEdycja", watek);
+            r.request = host::request::Delete;
+            host::OGLOBALTHREADS().PutRecord("DeklEdycja", watek, r);
+            host::GLOBALREQUEST() = 0;
+            DEKLEDYCJA();
+        } else {
+            host::db::CLEAR<PodNag>();
+            host::db::buf<PodNag>().GIDTyp = d.Typ, host::db::buf<PodNag>().GIDNumer = d.Numer;
+            (void)edytuj(host::request::Delete);
+        }
+        const bool usunieta = !p.oknoOdrzucone && !p.przygotowanieOdrzucone;
+        EXPECT_EQ(host::GLOBALRESPONSE(), usunieta ? host::response::Completed : host::response::Cancelled);
+        EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(d.Numer)), usunieta ? 0 : 1);
+        bool zapytano = false;
+        for (const auto& m : host::svc::shownMessages()) zapytano = zapytano || m.number == 31023;
+        EXPECT_EQ(zapytano, usunieta);
+        EXPECT_EQ(kontrolki, p.przygotowanieOdrzucone ? 0 : 1);
+        host::svc::scriptedAnswers().clear();
+        host::OGLOBALTHREADS().clear();
+    }
 }
 
 TEST_F(DeklEdycjaTest, ADeclarationWithASettledPaymentIsNotDeleted) {

@@ -487,4 +487,20 @@ TEST_F(DeklListaTest, TheToolBarFollowsTheHostsToolBarProperty) {
     host::SETSYSTEMPROP(host::PropWlasciwoscPaska, 1);
 }
 
+// With the ribbon switched off the list keeps its tool bar, unless the host's docked tool bar takes
+// its buttons over.
+TEST_F(DeklListaTest, WithoutTheRibbonTheDockedToolBarTakesTheToolBarsPlace) {
+    for (const Byte zadokowany : {Byte(0), Byte(1)}) {
+        SCOPED_TRACE(int(zadokowany));
+        host::G_USEVTDOCKEDTOOLBAR = zadokowany;
+        host::test::UiScript s;
+        s.in("Kwoty z deklaracji od wynagrodzeń")
+            .check([&](Window& w) { EXPECT_EQ(w.hidden("?TOOLBAR1"), zadokowany == 1); })
+            .close();
+        DEKLLISTA();
+        EXPECT_EQ(s.pending(), 0u);
+    }
+    host::G_USEVTDOCKEDTOOLBAR = 0;
+}
+
 }  // namespace

@@ -91,7 +91,12 @@ void ToolbarRibbonClass::OdswiezStany() {
 
 void ToolbarRibbonClass::Pokaz(std::string_view pasekNarzedzi) {
     Init();
-    if (DISABLED) return;
+    if (DISABLED) {
+        // Without the ribbon the host's docked tool bar, when in use, takes the buttons over: the
+        // window's own strip would show them twice.
+        if (G_USEVTDOCKEDTOOLBAR) w_.hide(pasekNarzedzi);
+        return;
+    }
     BuildRibbon();
     w_.hide(pasekNarzedzi);
 }

@@ -50,7 +50,8 @@ public:
     void ReleaseControls() override;
     Long TakeEvent(Long event, Long control) override;
 
-    // Init and, with the ribbon on, the tab; the tool bar is hidden then.
+    // Init and, with the ribbon on, the tab; the tool bar is hidden then, and with the ribbon off
+    // while the host's docked tool bar takes the buttons.
     void Pokaz(std::string_view pasekNarzedzi);
     // The buttons take the state of their tool-bar controls again.
     void OdswiezStany();

@@ -162,7 +162,9 @@ Short SummaryForm::run() {
     zInnegoWatku = przejete.zInnegoWatku;
     zadanie = przejete.zadanie;
     if (zInnegoWatku) {
-        // The list's row; a new declaration starts from it only when the list asked to keep it.
+        // The list's row; a new declaration starts from it only when the list asked to keep it
+        // (the record's keep-buffer flag, as every form started by a list reads it; the navigation
+        // flags say only which neighbours the list has).
         const auto& r = host::GLOBALTHREADS();
         // Started by a list on a thread of its own: the list's company and local folder hold here.
         kontekstWatku.emplace(r.company, r.localFolder);
@@ -619,6 +621,8 @@ void SummaryForm::PokazListeStatusow() {
 
 void SummaryForm::UstawDostepnoscKontrolek() {
     const Byte s = buf<PodNag>().Status;
+    // A view offers no computation, period or office even in "Bufor": nothing it changed could be
+    // saved, and a computation would only put unsaved values on the screen.
     const bool bufor = s == 0 && !tylkoOdczyt;
     bufor && m.obliczalna() ? w.enable("?PrzeliczButton") : w.disable("?PrzeliczButton");
     for (auto c : {"?PON:Rok", "?PON:Miesiac"}) bufor && m.okresZmienny() ? w.enable(c) : w.disable(c);
@@ -862,6 +866,8 @@ bool SummaryForm::WywolajRozszerzenia() {
     }
     const Long akcja = wstawienie ? 1 : 2;
     w.disable("?Cli_Zapisz");
+    // The extensions are asked before anything is written: the items and the header then go in
+    // one transaction, so a refused save leaves the stored declaration as it was.
     const bool haki = !m.wlasneHaki();
     if (haki && host::CALLBACKBEFORESAVE(akcja, identyfikator(), idProcedury) == 0) {
         w.enable("?Cli_Zapisz");

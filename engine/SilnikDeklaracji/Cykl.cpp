@@ -49,7 +49,17 @@ Byte SilnikDeklaracjiClass::Init(Long definicjaId, Long ponGidNumer, Long ponGlo
         nPole[i] = Decimal{};
         nPodPole[i] = Decimal{};
     }
-    if (!WczytajDefinicje()) {
+    // The value slots are MaksPol long, so a larger definition is refused here, not only when it
+    // is drawn: the editor computes before it draws and the exporter never draws, and either would
+    // write past the slots.
+    const bool wczytana = WczytajDefinicje();
+    if (!wczytana || !SprawdzLiczbePol("Init")) {
+        if (wczytana) {
+            q.free();
+            qListyDisp.free();
+            qListyDropListy.free();
+            qListyRelacje.free();
+        }
         ID = 0;
         qDefinicja = nullptr;
         return 0;

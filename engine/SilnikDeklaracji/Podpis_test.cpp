@@ -79,21 +79,48 @@ TEST_F(SilnikTest, ChecksAndFieldCountBeforeDrawing) {
     EXPECT_EQ(s.Bledna, 1);
     EXPECT_TRUE(pokazano(8357));
 
-    // 999 positions pass the count; 1000 are refused.
+    // 999 positions pass the count; 1000 are refused (a definition that big never initialises,
+    // see Init, so the drawing's check meets a queue grown after it).
     std::vector<DefPodElem> pola;
     for (Long i = 1; i <= 999; ++i) pola.push_back(pole(i, i, i, TypLiczba, "p", ""));
     Long duza = dodajDefinicje(naglowek("DUZA"), pola, {}, false);
     ASSERT_EQ(s.Init(duza, 0, 0, q), 1);
     EXPECT_EQ(s.SprawdzLiczbePol(), 1);
-    db::buf<DefPodElem>() = pole(1000, 1000, 1000, TypLiczba, "p", "");
-    db::buf<DefPodElem>().DPNID = duza;
-    ASSERT_EQ(db::ADD<DefPodElem>(), 0);
-    ASSERT_EQ(s.Init(duza, 0, 0, q), 1);
+    q.add(QTDEFINICJADEKLARACJI{});
     svc::clearShownMessages();
     EXPECT_EQ(s.SprawdzLiczbePol(), 0);
     EXPECT_EQ(s.Bledna, 1);
     EXPECT_TRUE(pokazano(1002, "Ilość pól deklaracji przekracza 1000."));
     EXPECT_TRUE(pokazano(1002, "Rysuj"));
+}
+
+// The value slots hold 999 positions: a definition of 1000 is refused as it loads, before the
+// editor's first computation (which comes before its drawing) or an export's, which would write
+// past them. 999 positions load and compute into their last slot.
+TEST_F(SilnikTest, ADefinitionOfAThousandPositionsIsRefusedByInit) {
+    struct Przypadek {
+        Long pozycji;
+        Byte init;
+    };
+    for (const Przypadek& c : {Przypadek{999, 1}, Przypadek{1000, 0}, Przypadek{1200, 0}}) {
+        SCOPED_TRACE(c.pozycji);
+        std::vector<DefPodElem> pola;
+        for (Long i = 1; i <= c.pozycji; ++i) pola.push_back(pole(i, i, i, TypTekst, "p", "'x" + std::to_string(i) + "'", 1));
+        Long id = dodajDefinicje(naglowek("DUZA" + std::to_string(c.pozycji)), pola);
+        Queue<QTDEFINICJADEKLARACJI> q;
+        SilnikDeklaracjiClass s;
+        svc::clearShownMessages();
+        ASSERT_EQ(s.Init(id, 0, 0, q), c.init);
+        EXPECT_EQ(pokazano(1002, "Ilość pól deklaracji przekracza 1000."), c.init == 0);
+        EXPECT_EQ(s.CzyZainicjalizowany(), c.init);
+        EXPECT_EQ(q.records(), c.init ? std::size_t(c.pozycji) : 0u);
+        s.ObliczStart(0);
+        EXPECT_EQ(s.OstatnieObliczenieUdane(), c.init);
+        if (c.init) {
+            EXPECT_EQ(s.sSlot(999), "x999");
+        }
+        EXPECT_EQ(s.Odczyt(), c.init);
+    }
 }
 
 TEST_F(SilnikTest, TheSeedsSampleDefinitionsAreSigned) {

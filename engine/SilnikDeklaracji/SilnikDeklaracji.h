@@ -182,7 +182,8 @@ public:
     // --- loading and the checks before drawing (Wczytywanie) ---
     Byte WczytajDefinicje();
     Byte UstalKolejnoscObliczen();
-    Byte SprawdzLiczbePol();
+    // 0 (message 1002 naming `gdzie`, Bledna set) for a definition of MaksPol positions or more.
+    Byte SprawdzLiczbePol(const char* gdzie = "Rysuj");
     Byte SprawdzPodpis();
     Byte WczytajDaneFirmy();
 

@@ -214,9 +214,9 @@ Byte SilnikDeklaracjiClass::UstalKolejnoscObliczen() {
     return !t || t->commit() ? 1 : 0;
 }
 
-Byte SilnikDeklaracjiClass::SprawdzLiczbePol() {
+Byte SilnikDeklaracjiClass::SprawdzLiczbePol(const char* gdzie) {
     if (qDefinicja->records() >= MaksPol) {
-        HYKERR(1002, "Ilość pól deklaracji przekracza " + std::to_string(MaksPol) + ".", "Rysuj");
+        HYKERR(1002, "Ilość pól deklaracji przekracza " + std::to_string(MaksPol) + ".", gdzie);
         Bledna = 1;
         return 0;
     }

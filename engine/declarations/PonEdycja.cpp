@@ -449,6 +449,9 @@ void EdytorDeklaracji::UstawParametrySilnika(Byte wyczysc) {
     Silnik.UstawBlokade(n.Status != 0 ? 1 : 0);
     n.Wersja = Silnik.PodajWersje();
     Silnik.ObliczStart(wyczysc);
+    // A company without the definition's office gives no identifier at all (not type 4304 with
+    // number 0): the header then still has no office, and a later opening fills it in once the
+    // company has one.
     if (n.USTyp == 0 && n.USNumer == 0) {
         const Gid u = Grupa_konfiguracji().Urzad(Silnik.PodajUrzadNumer());
         n.USTyp = u.Typ, n.USFirma = u.Firma, n.USNumer = u.Numer, n.USLp = 0;

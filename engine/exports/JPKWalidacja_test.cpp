@@ -147,3 +147,23 @@ TEST_F(JPKWalidacjaTest, LongValuesAndFailedQueries) {
     JPKWalidacja(4242);
     EXPECT_NE(wszystkieKomunikaty().find("4242"), std::string::npos);
 }
+
+// JPK_FA: the invoice list follows the version (25 from version 3, 27 before); the correction
+// check looks only at corrections; the exemption check reports an invoice that gives none of its
+// reasons, the bailiff's check one that gives not all of its data.
+TEST_F(JPKWalidacjaTest, InvoiceChecksByVersionAndCondition) {
+    zaladuj("jpk_kontrole_fa.sql");
+    JPKWalidacja(703);
+    EXPECT_EQ(host::svc::reviewedLogs().back().title, "Walidacja danych JPK FA");
+    EXPECT_EQ(linie(), (std::vector<std::string>{
+                           "E W dokumencie F/3 z dnia 2026-11-04 od Sprzedawca nie zostało uzupełnione pole jpk_P_15",
+                           "E W dokumencie F/2 z dnia 2026-11-03 od Sprzedawca nie zostało uzupełnione pole jpk_NrFaKorygowanej",
+                           "E W dokumencie F/2 z dnia 2026-11-03 od Sprzedawca nie zostało uzupełnione pole jpk_OkresFaKorygowanej",
+                           "W W dokumencie F/1 z dnia 2026-11-02 od Sprzedawca nie została uzupełniona przyczyna zwolnienia z podatku VAT",
+                           "W W dokumencie F/2 z dnia 2026-11-03 od Sprzedawca nie zostały podane dane organu egzekucyjnego lub komornika sądowego",
+                       }));
+    JPKWalidacja(704);
+    EXPECT_EQ(linie(), (std::vector<std::string>{
+                           "E W dokumencie F/9 z dnia 2026-11-05 od Sprzedawca nie zostało uzupełnione pole jpk_P_15",
+                       }));
+}

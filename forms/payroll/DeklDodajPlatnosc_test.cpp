@@ -162,6 +162,22 @@ TEST_F(DeklDodajPlatnoscTest, ChangedDraWhoseLineFiveIsSettledPaysTheDifferenceO
     expectLinie(d, {{1, 1, 5, "30.00", 10}, {5, 1, 5, "100.00", 10}});
 }
 
+// A settled line whose account the declaration no longer owes becomes a receivable on that
+// account; the new lines take the free line numbers around the kept one, in order of payee,
+// direction and account, and keep their own payee while a settled line stays.
+TEST_F(DeklDodajPlatnoscTest, SettledLineOfAnAccountNoLongerOwedIsReceivable) {
+    const Gid d = dra(4, {{16, "100.00"}, {18, "40.00"}, {21, "10.00"}});
+    ASSERT_EQ(dodaj(d), 1);
+    rozlicz(d, 2, "40.00");
+    host::db::execParams("DELETE FROM HYK.PodElem WHERE POE_GIDNumer = ? AND POE_Pozycja = 18", {std::int64_t{d.Numer}});
+    host::db::execParams("UPDATE HYK.PodElem SET POE_KwotaL = 120 WHERE POE_GIDNumer = ? AND POE_Pozycja = 16",
+                         {std::int64_t{d.Numer}});
+    host::db::execParams("UPDATE HYK.TraPlat SET TRP_KntNumer = 2 WHERE TRP_GIDNumer = ? AND TRP_GIDLp = 3",
+                         {std::int64_t{d.Numer}});
+    ASSERT_EQ(dodaj(d), 1);
+    expectLinie(d, {{1, 1, 1, "120.00", 10}, {2, 1, 2, "40.00", 10}, {3, 1, 3, "10.00", 10}, {4, 2, 2, "40.00", 10}});
+}
+
 TEST_F(DeklDodajPlatnoscTest, SecondPpkOfAMonthPaysOnlyTheDifferenceToThePreviousOne) {
     const Gid pierwsza = deklaracja(6402, 500, 2021, 3, 1, {{1, "100.00"}, {5, "250.00"}});
     ASSERT_EQ(dodaj(pierwsza), 1);

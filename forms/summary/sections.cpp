@@ -77,7 +77,11 @@ void SummaryData::GrupujPozycjeSekcji(Section& s) {
         d.IdGrupa2 = 0;
         s.detale.add(d);
     }
-    s.grupy.sort(&QTGrupyNIP::Kraj, &QTGrupyNIP::Nip, &QTGrupyNIP::Trojstronne);
+    // Groups of one country list in that order by VAT number and flag. Rows kept as positions of
+    // their own stay in the order delivered (the computation's, or the stored items'): the list
+    // sorts them on the country code alone and the save numbers them as listed, so positions of
+    // one country keep that order on screen and in the stored items alike.
+    if (!wiersze) s.grupy.sort(&QTGrupyNIP::Kraj, &QTGrupyNIP::Nip, &QTGrupyNIP::Trojstronne);
     // Only sums that are 0 before rounding go: a net 0.40 stays as a position of 0. A row the
     // computation delivered stays whatever its amount.
     std::unordered_set<Short> zostaja;

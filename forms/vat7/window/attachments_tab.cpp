@@ -114,9 +114,12 @@ void ListaZalacznikow::Posortuj() {
     if (host::exportHas<ZebraSig>("DANEBINARNEKOLORUJZEBRA")) host::bind<ZebraSig>("DANEBINARNEKOLORUJZEBRA")(kolejka);
 }
 
+// The arrows follow the row here too, not only in the form's handling of the selection, which
+// comes after a right click's popup: its "Do góry" and "Na dół" stand for the row clicked.
 void ListaZalacznikow::OnNewSelection() {
     if (const auto* r = biezacy()) wybrany = r->IDENTYFIKATOR;
     przyciski();
+    f_.UstawStrzalkiZalacznikow();
 }
 
 // The file buttons and the preview by the current row.

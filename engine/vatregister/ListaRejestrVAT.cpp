@@ -1495,6 +1495,8 @@ private:
                 host::GLOBALRESPONSE() = host::response::Cancelled;
                 if (wybor != host::response::Completed) return;
                 n = host::db::buf<TraNag>();
+                // A related document of a type with no correction of its own gets none: the kind
+                // an earlier correction of this window used would make a document of the wrong type.
                 rodzaj = TypKorektyPowiazanego(n.GIDTyp, rodzaj);
             }
         } else {

@@ -722,6 +722,9 @@ private:
         if (poprzednia == Tab_VAT7) f.DeklVat7 = zapamietanaDeklVat7_, zapamietanaPlatnosc_ = f.Platnosc;
         if (poprzednia == Tab_VATUE) f.DeklVatUE = zapamietanaDeklVatUE_, f.lKrajoweZagraniczne = zapamietanyRodzaj_;
         const Byte tab = f.NrZakladki = Byte(std::max<Long>(w_.selection("?CurrentTab"), 1) - 1);
+        // The new tab's domestic sub-kind comes first: the summary tab's period and its reset of the
+        // domestic reverse-charge filters read it, not the sub-kind the user had on the tab left.
+        f.KrajoweRodzaj = DomyslneKrajowe(rodzaj_, f.lZakupSprzedaz, tab);
         w_.enable("?MiesiacCzyKwartal");
         if (!rodzaj_) f.MiesiacCzyKwartal = tab == Tab_VATUE && !(f.lKrajoweZagraniczne == 1 && f.KrajoweRodzaj == 2);
         const char* radia[] = {"?KrajoweZagraniczne:Wszystkie", "?KrajoweZagraniczne:Krajowe",
@@ -1492,6 +1495,8 @@ private:
                 host::GLOBALRESPONSE() = host::response::Cancelled;
                 if (wybor != host::response::Completed) return;
                 n = host::db::buf<TraNag>();
+                // A related document of a type with no correction of its own gets none: the kind
+                // an earlier correction of this window used would make a document of the wrong type.
                 rodzaj = TypKorektyPowiazanego(n.GIDTyp, rodzaj);
             }
         } else {

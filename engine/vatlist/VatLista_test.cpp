@@ -1032,6 +1032,42 @@ TEST_F(VatListaTest, TheListCallsTheHooksOfItsProcedureInTheirOrder) {
     EXPECT_EQ(host::test::lastWindowHook(), "CALLBACKONEXIT");
 }
 
+// A new declaration started with Ctrl (Ctrl+Insert on the list, a Ctrl+click on "Nowy", the Ctrl
+// key itself) is prepared from the current row: the buffer keeps it, with the correction, source,
+// time stamp and posting reset and the type of the next new declaration; any other start hands the
+// dispatcher an empty header.
+TEST_F(VatListaTest, ANewDeclarationStartedWithCtrlIsPreparedFromTheCurrentRow) {
+    struct Przypadek {
+        const char* nazwa;
+        std::function<void(host::test::UiScript&)> start;
+        bool zBiezacej;
+    };
+    const Przypadek przypadki[] = {
+        {"Ctrl+Insert", [](host::test::UiScript& s) { s.key("?List", "Ctrl+Insert"); }, true},
+        {"Insert", [](host::test::UiScript& s) { s.key("?List", "Insert"); }, false},
+        {"przycisk", [](host::test::UiScript& s) { s.press("?Insert"); }, false},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        host::db::CLEAR<PodNag>();
+        std::vector<PodNag> naglowki;
+        host::ExportOverride<void()> dyspozytor("VAT_7", [&] { naglowki.push_back(host::db::buf<PodNag>()); });
+        host::test::UiScript s;
+        s.in("Deklaracje").select("?List", 2);
+        p.start(s);
+        s.close();
+        VAT7LISTA();
+        EXPECT_EQ(s.pending(), 0u);
+        ASSERT_EQ(naglowki.size(), 1u);
+        const PodNag& n = naglowki[0];
+        EXPECT_EQ(n.GIDNumer, p.zBiezacej ? 9003 : 0);
+        EXPECT_EQ(n.Rok, p.zBiezacej ? 2026 : 0);
+        EXPECT_EQ(n.Korekta, 0);
+        EXPECT_EQ(n.TStamp, 0);
+        EXPECT_EQ(n.Zaksiegowano, 0);
+    }
+}
+
 }  // namespace
 
 }  // namespace vatlist

@@ -114,9 +114,13 @@ void ListaZalacznikow::Posortuj() {
     if (host::exportHas<ZebraSig>("DANEBINARNEKOLORUJZEBRA")) host::bind<ZebraSig>("DANEBINARNEKOLORUJZEBRA")(kolejka);
 }
 
+// The arrows follow the row here as well, not only in the form's handling of the selection: a
+// right click opens the row's popup before that runs, and its "Do góry" and "Na dół" take the
+// arrows' states.
 void ListaZalacznikow::OnNewSelection() {
     if (const auto* r = biezacy()) wybrany = r->IDENTYFIKATOR;
     przyciski();
+    f_.UstawStrzalkiZalacznikow();
 }
 
 // The file buttons and the preview by the current row.

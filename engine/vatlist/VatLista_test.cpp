@@ -1044,6 +1044,7 @@ TEST_F(VatListaTest, ANewDeclarationStartedWithCtrlIsPreparedFromTheCurrentRow) 
     };
     const Przypadek przypadki[] = {
         {"Ctrl+Insert", [](host::test::UiScript& s) { s.key("?List", "Ctrl+Insert"); }, true},
+        {"Ctrl+klik", [](host::test::UiScript& s) { s.command("click ?Insert ctrl"); }, true},
         {"Insert", [](host::test::UiScript& s) { s.key("?List", "Insert"); }, false},
         {"przycisk", [](host::test::UiScript& s) { s.press("?Insert"); }, false},
     };

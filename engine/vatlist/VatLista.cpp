@@ -767,6 +767,8 @@ bool OknoListyVat::otworzOkno() {
     wypelnijListyRodzajow();
     skladniki_.PrzywrocStan();
     ustawKontrolkiZakladki();
+    // The older list fills its kind lists here too, not after the important objects start: the
+    // extensions and the recent-objects service read none of them, so the order shows nothing.
     if (starsza_) {
         OdczytajUstawieniaListy(w_, wariant_.nazwaProcedury);
         // The restored declaration kind decides the period spin shown and the sub-list's period

@@ -172,7 +172,9 @@ struct ZmienneFiltru {
 // ---- the whole set --------------------------------------------------------------------------------
 
 // The rows of a queue as the user columns know them: "BRW2::" and the field name, its type
-// ("STRING", "LONG", "SHORT", "BYTE") and size.
+// ("STRING", "LONG", "SHORT", "BYTE") and size. Both lists describe their row alike (the older
+// one's kind text is no 31-character CSTRING of its own): the host's user-column service keeps
+// only the names it is given, so the type and size decide nothing a user sees.
 struct PoleKolejki {
     std::string nazwa, typ;
     Long rozmiar = 0;

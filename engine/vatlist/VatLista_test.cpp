@@ -1032,6 +1032,87 @@ TEST_F(VatListaTest, TheListCallsTheHooksOfItsProcedureInTheirOrder) {
     EXPECT_EQ(host::test::lastWindowHook(), "CALLBACKONEXIT");
 }
 
+// A new declaration started with Ctrl (Ctrl+Insert on the list, a Ctrl+click on "Nowy", the Ctrl
+// key itself) is prepared from the current row: the buffer keeps it, with the correction, source,
+// time stamp and posting reset and the type of the next new declaration; any other start hands the
+// dispatcher an empty header.
+TEST_F(VatListaTest, ANewDeclarationStartedWithCtrlIsPreparedFromTheCurrentRow) {
+    struct Przypadek {
+        const char* nazwa;
+        std::function<void(host::test::UiScript&)> start;
+        bool zBiezacej;
+    };
+    const Przypadek przypadki[] = {
+        {"Ctrl+Insert", [](host::test::UiScript& s) { s.key("?List", "Ctrl+Insert"); }, true},
+        {"Ctrl+klik", [](host::test::UiScript& s) { s.command("click ?Insert ctrl"); }, true},
+        {"Insert", [](host::test::UiScript& s) { s.key("?List", "Insert"); }, false},
+        {"przycisk", [](host::test::UiScript& s) { s.press("?Insert"); }, false},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        host::db::CLEAR<PodNag>();
+        std::vector<PodNag> naglowki;
+        host::ExportOverride<void()> dyspozytor("VAT_7", [&] { naglowki.push_back(host::db::buf<PodNag>()); });
+        host::test::UiScript s;
+        s.in("Deklaracje").select("?List", 2);
+        p.start(s);
+        s.close();
+        VAT7LISTA();
+        EXPECT_EQ(s.pending(), 0u);
+        ASSERT_EQ(naglowki.size(), 1u);
+        const PodNag& n = naglowki[0];
+        EXPECT_EQ(n.GIDNumer, p.zBiezacej ? 9003 : 0);
+        EXPECT_EQ(n.Rok, p.zBiezacej ? 2026 : 0);
+        EXPECT_EQ(n.Korekta, 0);
+        EXPECT_EQ(n.TStamp, 0);
+        EXPECT_EQ(n.Zaksiegowano, 0);
+    }
+}
+
+
+// On the summaries tab an accepted or approved declaration may be exported, and sent unless its
+// form can no longer be filed: VAT-27 (5) monthly before 2017, the quarterly VAT-27, VAT-UE and
+// VAT-UEK after 2016, the older monthly VAT-27, VAT-UE and VAT-UEK forms from July 2017. A draft
+// is neither exported nor sent.
+TEST_F(VatListaTest, TheSummariesTabSendsOnlyWhatCanStillBeFiled) {
+    struct Przypadek {
+        Short gidTyp, typPodatku, rok, miesiac, wersja;
+        Byte status;
+        Long okresy;  // 1 monthly, 2 quarterly
+        bool eksport, wysylka;
+    };
+    const Przypadek przypadki[] = {
+        {7697, 26, 2016, 5, 3, 1, 1, true, false},  {7697, 26, 2016, 5, 2, 1, 1, true, true},
+        {7697, 24, 2017, 1, 1, 1, 2, true, false},  {7697, 24, 2016, 4, 1, 2, 2, true, true},
+        {7697, 26, 2017, 7, 1, 1, 1, true, false},  {7697, 26, 2017, 7, 2, 1, 1, true, false},
+        {7697, 26, 2017, 6, 1, 1, 1, true, true},   {7697, 26, 2017, 7, 3, 1, 1, true, true},
+        {7686, 11, 2017, 1, 4, 1, 2, true, false},  {7689, 14, 2017, 4, 4, 1, 2, true, false},
+        {7686, 11, 2016, 10, 4, 1, 2, true, true},  {7686, 17, 2017, 7, 2, 1, 1, true, false},
+        {7689, 18, 2018, 1, 1, 1, 1, true, false},  {7686, 17, 2017, 6, 2, 1, 1, true, true},
+        {7689, 18, 2018, 1, 3, 2, 1, true, true},   {7686, 17, 2018, 1, 2, 0, 1, false, false},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(std::to_string(p.typPodatku) + " " + std::to_string(p.rok) + "." + std::to_string(p.miesiac) +
+                     " v" + std::to_string(p.wersja) + " status " + std::to_string(p.status));
+        host::db::execRaw("DELETE FROM HYK.PodNag WHERE PON_GIDTyp IN (7686, 7689, 7697, 7698)");
+        host::db::execParams("INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_Rok, "
+                             "PON_Miesiac, PON_Wersja, PON_Status) VALUES (?, 1, 9300, ?, ?, ?, ?, ?)",
+                             {std::int64_t{p.gidTyp}, std::int64_t{p.typPodatku}, std::int64_t{p.rok},
+                              std::int64_t{p.miesiac}, std::int64_t{p.wersja}, std::int64_t{p.status}});
+        host::db::CLEAR<PodNag>();
+        host::test::UiScript s;
+        s.in("Deklaracje").select("?CurrentTab", 2).select("?sTypDeklaracjiUE", p.okresy).press("?lFiltrRok");
+        s.select("?sVAT27OpcjeGrupowania", 3).select("?List", 1).check([&](Window& w) {
+            EXPECT_EQ(numery(w), Numery{9300});
+            EXPECT_EQ(w.enabled("?EksportXML"), p.eksport);
+            EXPECT_EQ(w.enabled("?WyslijDoMF"), p.wysylka);
+        });
+        s.close();
+        VAT7LISTA();
+        EXPECT_EQ(s.pending(), 0u);
+    }
+}
+
 }  // namespace
 
 }  // namespace vatlist

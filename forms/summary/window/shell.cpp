@@ -530,6 +530,7 @@ void SummaryForm::UstawZalaczniki() {
     podzialOkna.Init(w.id("?SplitImage"), "X", desc.procedureName, "SplitRegion");
     podzialOkna.GetMinMax();
     wm_.ZarejestrujKontrolke(popupZalacznikow);
+    // No variable for the arrow's check value: nothing of the pane reads the item it last held.
     popupZalacznikow.Init(w.id("?InsertImage"), w.id("?CheckImage"));
     if (w.tip("?ImageBrowseQueue") == "Przegląd danych binarnych") w.setTip("?ImageBrowseQueue", "Przegląd załączników");
 }

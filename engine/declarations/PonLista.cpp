@@ -905,12 +905,21 @@ private:
     // page of the first row that follows it in the order.
     void przeladujNaBiezacym() { przeladujNa(buf<PodNag>()); }
 
-    // The page that holds the declaration `p` (after an insert or change, or the one to pick).
+    // The page that holds the declaration `p` (after an insert or change, or the one to pick): the
+    // first row that does not sort before p's values of the order's leading fields, as many as the
+    // month key has. A column order the user clicked counts as well, so the declaration stays
+    // selected under it rather than the list going back to its first row.
     void przeladujNa(const PodNag& p) {
         (void)otworzWidok();
-        if (!porzadekUzytkownika_.empty()) return (void)poWczytaniu(lista_.top());
-        (void)poWczytaniu(lista_.locatePrefix({std::int64_t(p.TypPodatku), std::int64_t(p.Rok), std::int64_t(p.Miesiac),
-                                              std::int64_t(p.GIDTyp), std::int64_t(p.GIDNumer)}));
+        constexpr std::size_t PolaKluczaMiesiac = 5;   // PON:TypPodatku,PON:Rok,PON:Miesiac,PON:GIDTyp,PON:GIDNumer
+        std::vector<Value> prefiks;
+        for (const auto& k : zapytanie_.key()) {
+            if (prefiks.size() == PolaKluczaMiesiac || !k.sql.starts_with("A.PON_")) break;
+            const auto* pole = PodNag::table().layout.find(k.column.substr(4));
+            if (!pole) break;
+            prefiks.push_back(pole->get(p));
+        }
+        (void)poWczytaniu(lista_.locatePrefix(prefiks));
     }
 
     [[nodiscard]] bool poWczytaniu(int rc) {

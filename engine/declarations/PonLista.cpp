@@ -370,7 +370,11 @@ public:
                               w_.post(EVENT::CloseWindow);
                           }}),
           filtr_(w_, pm_, nazwaListy(jpk)),
-          naglowek_([this](std::string_view p) { zmienPorzadek(p); }) {}
+          naglowek_([this](std::string_view p) { zmienPorzadek(p); }) {
+        // The list's range marking runs from its one anchor, which every plain move and click
+        // takes along; an anchor scrolled off the page still starts a Ctrl+Shift range.
+        znaczniki_.setOptions({.movesCarryAnchor = true, .rangeAcrossView = true});
+    }
 
     void run() {
         zadanieListy_ = GLOBALREQUEST();
@@ -898,6 +902,14 @@ private:
     void przeladuj() {
         (void)otworzWidok();
         (void)poWczytaniu(lista_.top());
+        zakotwicz();
+    }
+
+    // A rebuilt list anchors range marking on its selected row; a page redrawn in place (after
+    // marking, a delete, a result posting) keeps the anchor, or Shift+Down would restart the range
+    // at every step.
+    void zakotwicz() {
+        if (!strona_.empty()) znaczniki_.anchorAt(Long(lista_.selected()));
     }
 
     // A changed filter (a control, the panel, the quick search) rebuilds the list on the
@@ -920,6 +932,7 @@ private:
             prefiks.push_back(pole->get(p));
         }
         (void)poWczytaniu(lista_.locatePrefix(prefiks));
+        zakotwicz();
     }
 
     [[nodiscard]] bool poWczytaniu(int rc) {
@@ -932,7 +945,6 @@ private:
         oznaczStrone();
         w_.setSelection("?List", Long(lista_.selected()));
         if (!strona_.empty()) {
-            znaczniki_.anchorAt(Long(lista_.selected()));
             (void)biezacy();
         } else {
             db::CLEAR<PodNag>();   // no row selected: no declaration in the buffer either

@@ -1010,6 +1010,8 @@ private:
         // The general list deletes also while it picks several declarations; the JPK list deletes
         // only files in the buffer and never while it picks.
         wlacz({"?Delete"}, b && (jpk_ ? !wybor() && status == 0 : zadanieListy_ != request::Select));
+        // Picking several (103) enables it again too once rows are back: an emptied list would
+        // otherwise leave the window unable to pick anything for the rest of its life.
         if (wybor()) wiersze ? w_.enable("?Select") : w_.disable("?Select");
         const bool v7 = b && b->TypPodatku == 606;
         wlacz({"?DekretWynikowy:Button"}, b && b->Zaksiegowano && (!jpk_ || v7));

@@ -370,7 +370,11 @@ public:
                               w_.post(EVENT::CloseWindow);
                           }}),
           filtr_(w_, pm_, nazwaListy(jpk)),
-          naglowek_([this](std::string_view p) { zmienPorzadek(p); }) {}
+          naglowek_([this](std::string_view p) { zmienPorzadek(p); }) {
+        // The list's range marking runs from its one anchor, which every plain move and click
+        // takes along; an anchor scrolled off the page still starts a Ctrl+Shift range.
+        znaczniki_.setOptions({.movesCarryAnchor = true, .rangeAcrossView = true});
+    }
 
     void run() {
         zadanieListy_ = GLOBALREQUEST();
@@ -898,6 +902,14 @@ private:
     void przeladuj() {
         (void)otworzWidok();
         (void)poWczytaniu(lista_.top());
+        zakotwicz();
+    }
+
+    // A rebuilt list anchors range marking on its selected row; a page redrawn in place (after
+    // marking, a delete, a result posting) keeps the anchor, or Shift+Down would restart the range
+    // at every step.
+    void zakotwicz() {
+        if (!strona_.empty()) znaczniki_.anchorAt(Long(lista_.selected()));
     }
 
     // A changed filter (a control, the panel, the quick search) rebuilds the list on the
@@ -905,12 +917,22 @@ private:
     // page of the first row that follows it in the order.
     void przeladujNaBiezacym() { przeladujNa(buf<PodNag>()); }
 
-    // The page that holds the declaration `p` (after an insert or change, or the one to pick).
+    // The page that holds the declaration `p` (after an insert or change, or the one to pick): the
+    // first row that does not sort before p's values of the order's leading fields, as many as the
+    // month key has. A column order the user clicked counts as well, so the declaration stays
+    // selected under it rather than the list going back to its first row.
     void przeladujNa(const PodNag& p) {
         (void)otworzWidok();
-        if (!porzadekUzytkownika_.empty()) return (void)poWczytaniu(lista_.top());
-        (void)poWczytaniu(lista_.locatePrefix({std::int64_t(p.TypPodatku), std::int64_t(p.Rok), std::int64_t(p.Miesiac),
-                                              std::int64_t(p.GIDTyp), std::int64_t(p.GIDNumer)}));
+        constexpr std::size_t PolaKluczaMiesiac = 5;   // PON:TypPodatku,PON:Rok,PON:Miesiac,PON:GIDTyp,PON:GIDNumer
+        std::vector<Value> prefiks;
+        for (const auto& k : zapytanie_.key()) {
+            if (prefiks.size() == PolaKluczaMiesiac || !k.sql.starts_with("A.PON_")) break;
+            const auto* pole = PodNag::table().layout.find(k.column.substr(4));
+            if (!pole) break;
+            prefiks.push_back(pole->get(p));
+        }
+        (void)poWczytaniu(lista_.locatePrefix(prefiks));
+        zakotwicz();
     }
 
     [[nodiscard]] bool poWczytaniu(int rc) {
@@ -923,7 +945,6 @@ private:
         oznaczStrone();
         w_.setSelection("?List", Long(lista_.selected()));
         if (!strona_.empty()) {
-            znaczniki_.anchorAt(Long(lista_.selected()));
             (void)biezacy();
         } else {
             db::CLEAR<PodNag>();   // no row selected: no declaration in the buffer either
@@ -989,6 +1010,8 @@ private:
         // The general list deletes also while it picks several declarations; the JPK list deletes
         // only files in the buffer and never while it picks.
         wlacz({"?Delete"}, b && (jpk_ ? !wybor() && status == 0 : zadanieListy_ != request::Select));
+        // Picking several (103) enables it again too once rows are back: an emptied list would
+        // otherwise leave the window unable to pick anything for the rest of its life.
         if (wybor()) wiersze ? w_.enable("?Select") : w_.disable("?Select");
         const bool v7 = b && b->TypPodatku == 606;
         wlacz({"?DekretWynikowy:Button"}, b && b->Zaksiegowano && (!jpk_ || v7));

@@ -112,8 +112,9 @@ TEST_F(PonListaTest, MarkingCoversTheWholeFilteredViewInTheOrderOfMarking) {
             for (Long m : kolumna(w, "Mark")) EXPECT_EQ(m, 0);
         })
         .key("?List", "Space")
-        .key("?List", "Down")
-        .key("?List", "Down")
+        // Shift+Down keeps the anchor where Space put it (a plain move would take it along).
+        .key("?List", "Shift+Down")
+        .key("?List", "Shift+Down")
         .key("?List", "Shift+Space")   // from the anchor (row 1) to row 3, the earlier marks dropped
         .check([&](Window& w) {
             EXPECT_EQ(z.q->records(), 3u);

@@ -48,6 +48,18 @@ struct MarkedListHooks {
 
 enum class KeyResult { NotMine, Done, Leave };
 
+// How a list's range marking counts its anchor (the declaration list's own rules; the default is
+// every other list's).
+struct MarkedListOptions {
+    // A move that is no Shift or Ctrl+Shift Up/Down makes the selected row the anchor for every
+    // range key, not only until Shift+Space or Ctrl+Shift+Space brings back the anchor saved by
+    // the last click or Space.
+    bool movesCarryAnchor = false;
+    // Adding a range (Ctrl+Shift) walks the view from the anchor to the current row when the anchor
+    // has scrolled off the page (rows above it count 0, -1, ...), instead of the page's rows only.
+    bool rangeAcrossView = false;
+};
+
 template <class Row>
 class MarkedList {
 public:
@@ -76,6 +88,7 @@ public:
         anchorPos_ = savedAnchorPos_ = positionOf(row);
     }
     Long thumb() const { return thumb_; }
+    void setOptions(MarkedListOptions o) { options_ = o; }
 
     // Reloads the page around the selected row, reopening the query when it asks for it.
     [[nodiscard]] bool reload() {
@@ -144,6 +157,38 @@ public:
         return afterMarking(0);
     }
 
+    // The same counted through the view: from the page's first row to the lower of the two numbers
+    // (rows above the page count 0, -1, and so on; below it past the last), then every row up to the
+    // higher one, stopping at the end of the rows.
+    [[nodiscard]] bool addViewRange() {
+        if (page_.empty()) return afterMarking(0);
+        const Long lower = std::min(anchor_, current_), higher = std::max(anchor_, current_);
+        RowKey start = list_.keyOf(1);
+        if (start.empty()) return reload();
+        Long reached = 1;
+        if (lower != 1) {
+            const bool up = lower < 1;
+            const Long steps = up ? 1 - lower : lower - 1;
+            Long visited = 0;
+            int rc = list_.walk(&start, up ? ListDirection::Backward : ListDirection::Forward,
+                                [&](const Row&, const RowKey& k) {
+                                    start = k;
+                                    return visited++ < steps;
+                                });
+            if (rc != 0 && rc != ErrNoRecords) return afterMarking(rc);
+            const Long moved = std::max<Long>(0, visited - 1);
+            reached = up ? 1 - moved : 1 + moved;
+        }
+        Long left = higher - reached + 1;
+        if (left <= 0) return afterMarking(0);
+        int rc = list_.walk(&start, ListDirection::Forward, [&](const Row& r, const RowKey&) {
+            marks_.dodaj(r.*id_);
+            return --left > 0;
+        });
+        return afterMarking(rc);
+    }
+    [[nodiscard]] bool addRange() { return options_.rangeAcrossView ? addViewRange() : addPageRange(); }
+
     // ---- keys, clicks, scrolling ---------------------------------------------------------------
     KeyResult key(Long k) {
         SETKEYCODE(k);
@@ -169,7 +214,7 @@ public:
                 savedAnchor_ = anchor_;
                 savedAnchorPos_ = anchorPos_;
             }
-            stop = shift ? markFromAnchor() : addPageRange();
+            stop = shift ? markFromAnchor() : addRange();
         } else if (code == KEY::F10 && shift) {
             w_.post(EVENT::NewSelection, label_, k);
             return KeyResult::Done;
@@ -217,7 +262,7 @@ public:
         } else {
             current_ = sel;
             anchor_ = Long(list_.selected());
-            stop = addPageRange();
+            stop = addRange();
         }
         if (l) l->mouseColumn = 0;
         return stop;
@@ -239,7 +284,9 @@ public:
         const bool keepsAnchor =
             (code == KEY::Up || code == KEY::Down) && (mod == KEY::Shift || mod == (KEY::Ctrl | KEY::Shift));
         h_.makeCurrent();
-        if (!keepsAnchor) {
+        if (!keepsAnchor && options_.movesCarryAnchor) {
+            anchorAt(Long(list_.selected()));
+        } else if (!keepsAnchor) {
             anchor_ = Long(list_.selected());
             anchorPos_ = positionOf(anchor_);
         }
@@ -299,6 +346,7 @@ private:
     Byte Row::*cannotMark_;
     std::function<void(Row&)> rowFromBuffers_;
     MarkedListHooks h_;
+    MarkedListOptions options_;
     bool pending_ = false;
     Long anchor_ = 0, savedAnchor_ = 0, current_ = 0;
     std::string anchorPos_, savedAnchorPos_, currentPos_;

@@ -257,6 +257,9 @@ void WstegaFormularza::BuildRibbon() {
         return uchwyt;
     };
     (void)zapamietaj(0);
+    // The group's caption goes through the translator as every other caption does, also where a
+    // window would hand "Ogólne" over as it stands: the translator gives the module's Polish
+    // texts back as they are, so the tab shows the same, and one rule serves every form.
     const std::string ogolne = AddRibbonGroup(f_.tlumacz("Ogólne"), TABID, 1);
     for (const RibbonItem& p : f_.pozycje()) {
         // A button mirrors a tool-bar control: where the window has no such control (a window that

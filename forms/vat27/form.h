@@ -144,7 +144,9 @@ public:
     // --- history of operations (forms whose record keeps one) ---
     // The entry of a completed save: 11 of an insert, 12 of a change. A status chosen in the list
     // is written at once (`zmianaStatusu`); its entry waits for the next completion's, which
-    // stands for both, or for the window to be left.
+    // stands for both, or for the window to be left. A declaration an insert stored that way is a
+    // stored one (leaving the window keeps it), so its waiting entry, the insert's 11, is written
+    // when the window is left too, not only a change's 12.
     void HistoriaZapisu(bool zmianaStatusu);
     void ZapiszHistorie(Short kod);
     void ZapiszOczekujacaHistorie();

@@ -1120,6 +1120,9 @@ bool SummaryForm::AnulujFormularz() {
 bool SummaryForm::ZamknijOkno() {
     if (zamkniete) return true;
     zamkniete = true;
+    // A new declaration still unsaved here was left by a path past the close question (a refusal
+    // after its header was made, the next one of a pinned window that could not be shown): it goes
+    // too, rather than staying as a header of no window until the list's clean-up.
     if (nowaNiezapisana) {
         (void)m.usunNowa();
         nowaNiezapisana = false;

@@ -66,6 +66,10 @@ void ListaPozycjiVatZD::PoOtwarciu(host::ui::Window& w, Long idProcedury) {
     if (otwarta) return;
     otwarta = true;
     if (auto f = w.listFormat(LISTCONTROL)) w.setFormat(LISTCONTROL, host::FormatZUstawionymiKwotami(f->text()));
+    // After the amount pictures: an operator's saved layout, if any, replaces the designed one, with
+    // the pictures it was saved with (those of this list, already set as above).
+    menu.init(w, "?qbWierzyciel", idProcedury, NumerListy);
+    menu.alerty();
     host::USTAWLISTE(idProcedury, NumerListy, host::Grupa_konfiguracji().OperatorNumer, LISTCONTROL, &zebra, &kolor1, &kolor2);
     // The extensions learn which list's rows the user marks.
     host::CALLBACKSETQUEUEMARKED(idProcedury, LISTCONTROL, Long(host::THREAD()), nullptr, 0);
@@ -665,6 +669,12 @@ Wynik status(SummaryForm& f) {
     return Wynik::Dalej;
 }
 
+// The positions list's menu keys: the right button, Shift+F10 and the items' Ctrl+digits.
+Wynik menuPozycji(SummaryForm& f) {
+    if (f.w.event() == host::EVENT::AlertKey) (void)model(f).pozycje.menu.klawisz(host::KEYCODE());
+    return Wynik::Dalej;
+}
+
 Wynik odswiez(SummaryForm& f) {
     model(f).pokaz(f);
     return Wynik::Dalej;
@@ -696,6 +706,7 @@ constexpr Row ZdRows[] = {
     {"?sStatus", zd::Akceptacja, true, status},
     {"?PON:Kwartal", zd::Akceptacja, false, okres},
     {"?CurrentTab", zd::NowyWybor, false, odswiez},
+    {"?qbWierzyciel", zd::Inne, false, menuPozycji},
     {"?bWZDSuma", zd::Akceptacja, true, odswiez},
     {"?bVZDPrezentujPozycjeZD", zd::Akceptacja, true, odswiez},
 };

@@ -85,6 +85,8 @@ WynikGeneracji GenerujPozycjeVatZD(PodNag& zd, const Generacja& g) {
         w.blad = 1012;
         return w;
     }
+    // Side by side, each side's payments in the order picked: a payment belongs to the sales or the
+    // purchase side, so the positions (and their numbers) come out as payment by payment would.
     for (Byte strona : {Byte(0), Byte(1)}) {
         if ((strona == 0 && !g.wierzyciel) || (strona == 1 && !g.dluznik)) continue;
         Long id = zd.GIDNumer;

@@ -8,6 +8,7 @@
 #include "forms/vat7/window/vatzd_tab.h"
 #include "forms/vatzd/zawiadomienie.h"
 #include "host/ui/browse.h"
+#include "host/ui/list_menu.h"
 #include "host/db/record_lock.h"
 
 namespace vatzd {
@@ -34,6 +35,8 @@ public:
 
     PozycjeZD zrodlo;                              // the side's rows as read
     host::Queue<vat7::WierszPozycjiZD> kolejka;    // the list's rows
+    // The list's menu: its reports, then the operator's column layouts (kept under list 280).
+    host::ui::MenuListy menu;
     Long zebra = 0, kolor1 = 16316664, kolor2 = -1;
     bool otwarta = false;
 };

@@ -240,13 +240,17 @@ void OknoJPK::ustalNazwyPlikow() {
     // A folder's answer keeps its last component: a path ending in a separator is all folder.
     const fs::path folder = p.has_filename() ? p.parent_path() : p;
     if (bPlikIstniejacy_ == 0) {
-        const std::string nazwa = UnikalnaNazwaPliku(0, (folder / (domyslna_ + ".xml")).string());
-        const std::string bazowa = fs::path(nazwa).stem().string();
+        // The free name comes back without its extension: taken as it is, a dot in the
+        // declaration's symbol stays part of the name.
+        const std::string bazowa = UnikalnaNazwaPliku(0, (folder / (domyslna_ + ".xml")).string());
         cPelnaSciezka_ = (folder / (bazowa + ".xml")).string();
         cKatalog_ = (folder / ("TEMP_" + bazowa)).string();
     } else if (p.has_filename()) {
         cKatalog_ = (folder / ("TEMP_" + p.stem().string())).string();
     }
+    // A folder written with doubled separators is shown, sent and stored with single ones.
+    for (std::string* s : {&cPelnaSciezka_, &cKatalog_})
+        s->erase(std::unique(s->begin(), s->end(), [](char a, char b) { return a == '/' && b == '/'; }), s->end());
     w_.display();
 }
 

@@ -288,8 +288,9 @@ std::string OknoJPK::niezgodnosc() {
     return {};
 }
 
-// The path and both rows are one transaction: a read, write or add that fails stores none of them
-// (no half-stored sending), and the caller shows and logs the reference number so it is not lost.
+// The path and both rows are one transaction: a transaction that does not start, or a read, write
+// or add that fails, stores none of them (no half-stored sending), and the caller shows and logs
+// the reference number so it is not lost.
 bool OknoJPK::zapiszWynik(const std::string& ref) {
     host::db::Transaction t(Procedura);
     bool ok = t.begun();
@@ -310,7 +311,8 @@ void OknoJPK::wyslij() {
         if (host::HYKERR(30468, tl("Upewnij się, że wybrany plik XML jest wygenerowany na podstawie wskazanego "
                                    "dokumentu JPK. Czy kontynuować wysyłkę ?")) == host::ButtonNo)
             return;
-        // A file of another declaration is never sent.
+        // A file of another declaration is never sent, even when confirmed: its reference number
+        // would be stored with this declaration and its receipt asked for under it.
         if (const std::string pole = niezgodnosc(); !pole.empty()) {
             bladEksportu(host::OTLUMACZ().TlumaczZmiennyTekst(
                                     "Plik nie odpowiada deklaracji: niezgodne pole %1.", pole));

@@ -240,13 +240,17 @@ void OknoJPK::ustalNazwyPlikow() {
     // A folder's answer keeps its last component: a path ending in a separator is all folder.
     const fs::path folder = p.has_filename() ? p.parent_path() : p;
     if (bPlikIstniejacy_ == 0) {
-        const std::string nazwa = UnikalnaNazwaPliku(0, (folder / (domyslna_ + ".xml")).string());
-        const std::string bazowa = fs::path(nazwa).stem().string();
+        // The free name comes back without its extension: taken as it is, a dot in the
+        // declaration's symbol stays part of the name.
+        const std::string bazowa = UnikalnaNazwaPliku(0, (folder / (domyslna_ + ".xml")).string());
         cPelnaSciezka_ = (folder / (bazowa + ".xml")).string();
         cKatalog_ = (folder / ("TEMP_" + bazowa)).string();
     } else if (p.has_filename()) {
         cKatalog_ = (folder / ("TEMP_" + p.stem().string())).string();
     }
+    // A folder written with doubled separators is shown, sent and stored with single ones.
+    for (std::string* s : {&cPelnaSciezka_, &cKatalog_})
+        s->erase(std::unique(s->begin(), s->end(), [](char a, char b) { return a == '/' && b == '/'; }), s->end());
     w_.display();
 }
 
@@ -284,8 +288,9 @@ std::string OknoJPK::niezgodnosc() {
     return {};
 }
 
-// The path and both rows are one transaction: a read, write or add that fails stores none of them
-// (no half-stored sending), and the caller shows and logs the reference number so it is not lost.
+// The path and both rows are one transaction: a transaction that does not start, or a read, write
+// or add that fails, stores none of them (no half-stored sending), and the caller shows and logs
+// the reference number so it is not lost.
 bool OknoJPK::zapiszWynik(const std::string& ref) {
     host::db::Transaction t(Procedura);
     bool ok = t.begun();
@@ -306,7 +311,8 @@ void OknoJPK::wyslij() {
         if (host::HYKERR(30468, tl("Upewnij się, że wybrany plik XML jest wygenerowany na podstawie wskazanego "
                                    "dokumentu JPK. Czy kontynuować wysyłkę ?")) == host::ButtonNo)
             return;
-        // A file of another declaration is never sent.
+        // A file of another declaration is never sent, even when confirmed: its reference number
+        // would be stored with this declaration and its receipt asked for under it.
         if (const std::string pole = niezgodnosc(); !pole.empty()) {
             bladEksportu(host::OTLUMACZ().TlumaczZmiennyTekst(
                                     "Plik nie odpowiada deklaracji: niezgodne pole %1.", pole));

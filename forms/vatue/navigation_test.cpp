@@ -120,6 +120,68 @@ TEST_F(NawigacjaVatUe, AChangeKeptByTheCloseQuestionIsSavedThenTheListMovesOn) {
     EXPECT_EQ(s.pending(), 0u);
 }
 
+// A pinned window that saved a change stays on it; what is typed after that save is asked about
+// (1213) when the list offers another row, as before any save: "Cancel" keeps the window on its
+// own declaration with the typed value, and the list is told so. Versions 5 and 4 of VAT-UE.
+TEST_F(NawigacjaVatUe, AfterAPinnedSaveTheNextRowStillAsksAboutNewEdits) {
+    struct Case {
+        const char* procedura;
+        Short wersja;
+        int rok;
+    };
+    for (const Case c : {Case{"VAT_UE_5", 7, 2026}, Case{"VAT_UE_4", 6, 2022}}) {
+        SCOPED_TRACE(c.procedura);
+        host::db::execRaw("DELETE FROM HYK.PodNag WHERE PON_GIDTyp = 7686");
+        const Long biezaca = naglowek(7686, 17, c.rok, 10, 0, c.wersja, 1);
+        const Long wrzesien = naglowek(7686, 17, c.rok, 9, 0, c.wersja, 2);
+        const std::string pBiezaca = pozycja(biezaca), pWrzesien = pozycja(wrzesien);
+        const std::string procedura = c.procedura;
+        const auto zapisany = [biezaca] {
+            return host::CLIP(tekst("SELECT IFNULL(MAX(POE_Opis), '') FROM HYK.PodElem WHERE POE_GIDNumer = " +
+                                    std::to_string(biezaca) + " AND POE_Nazwa = 'Telefon kontaktowy'"));
+        };
+        host::test::ListaNaWatku lista(przekazanie::Komunikat, przekazanie::Zamknieto);
+        lista.uruchom(procedura, host::request::Change, pBiezaca, 0, [procedura] { host::bind<Short(Short)>(procedura)(17); });
+        host::test::UiScript s;
+        s.in(procedura)
+            .command("set ?Pinezka on")
+            .check([](Window& w) { EXPECT_TRUE(w.userPress("?OswiadczenieTab")); })
+            .type("?TelefonKontaktowy", "601202303")
+            .press("?Cli_Zapisz")
+            .check([&](Window& w) {
+                EXPECT_TRUE(w.isOpen()) << "pinned, the window stays on the saved declaration";
+                EXPECT_EQ(zapisany(), "601202303");
+                host::svc::pushAnswer(host::ButtonCancel, 1213);  // answered on the form's thread
+                host::svc::pushAnswer(host::ButtonNo, 1213);      // the close at the end
+            })
+            .type("?TelefonKontaktowy", "602303404")
+            .press("?Cli_GetNext")
+            .check(lista.czekaj(1))  // the request; the list answers with another row
+            .check([&](Window& w) {
+                EXPECT_EQ(host::db::buf<PodNag>().GIDNumer, biezaca) << "Cancel keeps the declaration";
+                EXPECT_EQ(w.text("?TelefonKontaktowy"), "602303404") << "with the value typed after the save";
+                EXPECT_EQ(host::svc::scriptedAnswers().pending(), 1u) << "1213 was asked";
+            })
+            .close();
+        s.closeWhenDone(false);
+        std::vector<std::string> pozycje;
+        const auto otrzymane = lista.obsluguj([&](const host::VTGTBufferType& listy, host::VTGTBufferType& forma) {
+            if (listy.code == przekazanie::Zamknieto) return false;
+            pozycje.push_back(listy.position);
+            if (listy.code != przekazanie::Nastepny) return false;
+            forma.code = przekazanie::PokazWiersz;
+            forma.position = pWrzesien;
+            forma.flags = 0;
+            return true;
+        });
+        EXPECT_EQ(otrzymane, (std::vector<Long>{przekazanie::Nastepny, przekazanie::BiezacyWiersz, przekazanie::Zamknieto}));
+        EXPECT_EQ(pozycje.size(), 2u);
+        if (pozycje.size() == 2u) EXPECT_EQ(pozycje[1], pBiezaca) << "the list is told the form kept its declaration";
+        EXPECT_EQ(zapisany(), "601202303") << "No at the close leaves the later value unsaved";
+        EXPECT_EQ(s.pending(), 0u);
+    }
+}
+
 // A new declaration asked for by the list: it starts from the list's row (its period, so the
 // period search takes that declaration over) only when the list keeps the row; otherwise the
 // form proposes the current month.

@@ -891,7 +891,6 @@ bool SummaryForm::WywolajRozszerzenia() {
     nowaNiezapisana = false;
     edytowano = zalacznikiNiezapisane = false;
     m.zapisana();
-    odpowiedz = host::response::Completed;
     if (zInnegoWatku && !m.zapisStatusu) {
         // The list shows what was saved: a new declaration by its position, a change by a refresh.
         const std::string pozycja = host::db::POSITION<PodNag>();
@@ -907,6 +906,10 @@ bool SummaryForm::WywolajRozszerzenia() {
     zapisWNawigacji = false;
     if (zostaje) return false;
     if (Pinezka == 0) {
+        // Only a save that closes the window lets it go without the close questions; a window
+        // that stays (pinned, before a printout, on a status or in the list's navigation) asks
+        // again about what is typed after the save. The caller hears of every save at the close.
+        odpowiedz = host::response::Completed;
         postZamkniecie();
         return false;
     }
@@ -1226,7 +1229,9 @@ bool SummaryForm::ObsluzKomunikatListy() {
         return false;
     }
     zadanie = nastepne;
-    odpowiedz = liczbaZapisow > 0 ? host::response::Completed : host::response::Cancelled;
+    // The list's row is one more declaration to leave through the close questions; the saves so
+    // far still answer completed at the close.
+    odpowiedz = host::response::Cancelled;
     nowaNiezapisana = false;
     edytowano = false;
     if (wczytajPokaz()) return true;

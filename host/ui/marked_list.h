@@ -226,7 +226,9 @@ public:
             stop = h_.runMenuItem(code - KEY::Digit0 + (ctrlShift ? 9 : 0));
         } else if (code == KEY::MouseRight) {
             const auto* l = w_.find(label_);
-            if (l && ((l->mouseRow < 1 && l->mouseRow != -1) || l->mouseRow > l->items)) h_.headerPopup();
+            // On the headers or in the empty space below the last row the list shows (a short page
+            // leaves some): the layouts' header menu; on a row, the row menu.
+            if (l && ((l->mouseRow < 1 && l->mouseRow != -1) || l->mouseRow > Long(page_.records()))) h_.headerPopup();
             else w_.post(EVENT::NewSelection, label_, k);
             return KeyResult::Done;
         } else if (!moveOf(code)) {

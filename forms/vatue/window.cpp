@@ -622,7 +622,8 @@ void SummaryModel::przyciskiCoS(SummaryForm& f) {
         przelacz("?BtnCoSDelete", wiersze && bufor);
     } else {
         // The insert button stays: outside "Bufor" it opens the editor for viewing, as the change
-        // and the delete do; the additions menu works only in "Bufor".
+        // does; the additions menu works only in "Bufor". The delete is off outside "Bufor" and on
+        // a form opened for viewing too: there the editor would only show the row.
         for (auto c : {"?PopupButton", "?PopupCheck"}) przelacz(c, bufor);
         for (auto c : {"?Change", "?PopupButton:3", "?PopupCheck:3"}) przelacz(c, wiersze);
         przelacz("?Delete", wiersze && bufor);

@@ -226,7 +226,11 @@ public:
             stop = h_.runMenuItem(code - KEY::Digit0 + (ctrlShift ? 9 : 0));
         } else if (code == KEY::MouseRight) {
             const auto* l = w_.find(label_);
-            if (l && ((l->mouseRow < 1 && l->mouseRow != -1) || l->mouseRow > l->items)) h_.headerPopup();
+            // On the headers or in the empty space below the last row the list shows (a short page
+            // leaves some): the layouts' header menu; on a row, the row menu. An empty list shows
+            // no row to be below: its row menu offers the marking items disabled.
+            const Long ostatni = page_.empty() ? (l ? l->items : 0) : Long(page_.records());
+            if (l && ((l->mouseRow < 1 && l->mouseRow != -1) || l->mouseRow > ostatni)) h_.headerPopup();
             else w_.post(EVENT::NewSelection, label_, k);
             return KeyResult::Done;
         } else if (!moveOf(code)) {

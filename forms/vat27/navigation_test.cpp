@@ -16,6 +16,17 @@
 namespace {
 
 namespace przekazanie = host::przekazanie;
+
+// The list's answer to the form's "next": show the row at `pozycja`; any other request goes unanswered.
+auto nastepnyPokazuje(std::string pozycja) {
+    return [pozycja = std::move(pozycja)](const host::VTGTBufferType& listy, host::VTGTBufferType& forma) {
+        if (listy.code != przekazanie::Nastepny) return false;
+        forma.code = przekazanie::PokazWiersz;
+        forma.position = pozycja;
+        forma.flags = 0;
+        return true;
+    };
+}
 using host::ui::Window;
 
 class NawigacjaVat27 : public vat27::test::Vat27BezWstegiTest {
@@ -52,13 +63,7 @@ TEST_F(NawigacjaVat27, ANextRowAnotherUserDeletedIsSaidAndTheWindowCloses) {
         // idle again; it stays open for it (no close when the steps are done).
         s.in(f.okno).press("?Cli_GetNext");
         s.closeWhenDone(false);
-        const auto otrzymane = lista.obsluguj([&](const host::VTGTBufferType& listy, host::VTGTBufferType& forma) {
-            if (listy.code != przekazanie::Nastepny) return false;
-            forma.code = przekazanie::PokazWiersz;
-            forma.position = pStyczen;
-            forma.flags = 0;
-            return true;
-        });
+        const auto otrzymane = lista.obsluguj(nastepnyPokazuje(pStyczen));
         EXPECT_EQ(otrzymane, (std::vector<Long>{przekazanie::Nastepny, przekazanie::Zamknieto}));
         std::lock_guard l(*m);
         EXPECT_EQ(*komunikaty, std::vector<Long>{1024});
@@ -103,13 +108,7 @@ TEST_F(NawigacjaVat27, ANextRowShowsNoContractorOfThePreviousDeclaration) {
         .check([&](Window& w) { EXPECT_EQ(kontrahenci(w), V{"Beta"}); })
         .close();
     s.closeWhenDone(false);
-    const auto otrzymane = lista.obsluguj([&](const host::VTGTBufferType& listy, host::VTGTBufferType& forma) {
-        if (listy.code != przekazanie::Nastepny) return false;
-        forma.code = przekazanie::PokazWiersz;
-        forma.position = pStyczen;
-        forma.flags = 0;
-        return true;
-    });
+    const auto otrzymane = lista.obsluguj(nastepnyPokazuje(pStyczen));
     EXPECT_EQ(otrzymane, (std::vector<Long>{przekazanie::Nastepny, przekazanie::Zamknieto}));
     EXPECT_EQ(s.pending(), 0u);
 }

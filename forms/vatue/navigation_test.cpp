@@ -176,7 +176,9 @@ TEST_F(NawigacjaVatUe, AfterAPinnedSaveTheNextRowStillAsksAboutNewEdits) {
         });
         EXPECT_EQ(otrzymane, (std::vector<Long>{przekazanie::Nastepny, przekazanie::BiezacyWiersz, przekazanie::Zamknieto}));
         EXPECT_EQ(pozycje.size(), 2u);
-        if (pozycje.size() == 2u) EXPECT_EQ(pozycje[1], pBiezaca) << "the list is told the form kept its declaration";
+        if (pozycje.size() == 2u) {
+            EXPECT_EQ(pozycje[1], pBiezaca) << "the list is told the form kept its declaration";
+        }
         EXPECT_EQ(zapisany(), "601202303") << "No at the close leaves the later value unsaved";
         EXPECT_EQ(s.pending(), 0u);
     }

@@ -4,11 +4,7 @@
 # kind argument, the declaration.
 foreach(forma IN ITEMS "ue1|VAT_UE||9116" "ue2|VAT_UE_2|11|9113" "ue5|VAT_UE_5|17|9007" "uek1|VAT_UEK||9117"
                        "vat27_2|VAT_27_2|26|9017" "vat27k1|VAT_27K_1|25|9120")
-  string(REPLACE "|" ";" forma "${forma}")
-  list(GET forma 0 nazwa)
-  list(GET forma 1 eksport)
-  list(GET forma 2 rodzaj)
-  list(GET forma 3 id)
+  hyk_case("${forma}" nazwa eksport rodzaj id)
   hyk_script_test(hyk_script_urzad_poza_buforem_${nazwa}
     EXPORT ${eksport}
     SCRIPT urzad_poza_buforem.txt

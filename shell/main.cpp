@@ -17,6 +17,7 @@
 #include "host/rt/date.h"
 #include "host/rt/exports.h"
 #include "host/rt/threads.h"
+#include "host/svc/config.h"
 #include "host/svc/global_request.h"
 #include "host/svc/system_log.h"
 #include "host/svc/vat_registers.h"
@@ -33,7 +34,7 @@ namespace {
 int usage(bool asked = false) {
     (asked ? std::cout : std::cerr)
         << "usage: hyk [--db FILE] [--script FILE] demo\n"
-           "       hyk --db FILE init\n"
+           "       hyk --db FILE init [miesiecznie|kwartalnie]   (the company's filing frequency, default monthly)\n"
            "       hyk [--db FILE] sql \"STATEMENT\"\n"
            "       hyk [--db FILE] [--script FILE] [--podnag ID] [--request N] EXPORT [ARGS...]\n"
            "         --podnag: the declaration ID is the current one, as a list hands it to a form\n"
@@ -103,8 +104,11 @@ int main(int argc, char** argv) {
     const std::string& command = args[0];
     std::error_code ec;
     const bool existed = std::filesystem::exists(dbPath, ec);
+    // The filing frequency of the new company: whether it makes its JPK_V7 monthly or quarterly.
+    bool kwartalnie = false;
     if (command == "init") {
-        if (args.size() != 1) return usage();
+        if (args.size() > 2 || (args.size() == 2 && args[1] != "miesiecznie" && args[1] != "kwartalnie")) return usage();
+        kwartalnie = args.size() == 2 && args[1] == "kwartalnie";
         // The name itself, not what a link names: a new database is never made through a link (to
         // nothing either), into a device or a pipe, or into a file that has other names.
         const auto stan = std::filesystem::symlink_status(dbPath, ec);
@@ -139,7 +143,18 @@ int main(int argc, char** argv) {
             // A database that cannot be opened ends the session here, not in every window's messages.
             host::db::connection();
             if (command == "init") {
-                std::cout << "Created the database " << dbPath << " with the company and no documents.\n";
+                // The frequency sets the JPK list's variants: a monthly filer makes the JPK_V7M, a
+                // quarterly one the JPK_V7K, and the list opens on that one.
+                auto& k = host::Grupa_konfiguracji();
+                k.JPKV7Miesieczny = kwartalnie ? 0 : 1;
+                k.JPKV7Kwartalny = kwartalnie ? 1 : 0;
+                if (!host::saveConfiguration()) {
+                    failure = "the company's filing frequency cannot be stored";
+                    return;
+                }
+                std::cout << "Created the database " << dbPath << " with the company and no documents.\n"
+                          << "Filing frequency: " << (kwartalnie ? "quarterly" : "monthly") << " (JPKV7Miesieczny "
+                          << int(k.JPKV7Miesieczny) << ", JPKV7Kwartalny " << int(k.JPKV7Kwartalny) << ").\n";
                 return;
             }
             if (command == "demo" && !existed) std::cout << "Created the sample database " << dbPath << ".\n";
@@ -162,7 +177,11 @@ int main(int argc, char** argv) {
                     return;
                 }
                 if (zadanie) host::GLOBALREQUEST() = Long(*zadanie);
-                rc = hyk::shell::callExport(args[0], {args.begin() + 1, args.end()}, std::cout);
+                std::vector<std::string> argumenty(args.begin() + 1, args.end());
+                // `--podnag ID POBIERZUPO REFID`: the declaration is the one --podnag opened, the
+                // one argument its reference; the id the procedure does not read goes after it.
+                if (podnag && args[0] == "POBIERZUPO" && argumenty.size() == 1) argumenty.push_back(std::to_string(*podnag));
+                rc = hyk::shell::callExport(args[0], argumenty, std::cout);
             }
             // Windows on threads the job started still take their commands from this terminal.
             host::waitForStartedThreads();

@@ -208,7 +208,8 @@ const std::vector<Linia>& linieMiesiaca(Short rok, Short miesiac, const vat7::Us
         "HYK.NumerDokumentu(B.TRN_GIDTyp, "
         "B.TRN_SpiTyp, B.TRN_TrNTyp, B.TRN_TrNNumer, B.TRN_TrNRok, B.TRN_TrNSeria, B.TRN_TrNMiesiac) END, B.TRN_Data2, "
         "B.TRN_Data3, a.KnA_NipPrefiks, a.KnA_NipE, a.KnA_Nazwa1, a.KnA_Nazwa2, " + kwoty +
-        ", B.TRN_Data2, datediff(d, '18001228', HYK.ymd(B.TRN_VatRok, B.TRN_VatMiesiac, B.TRN_VatDzien))" + linie +
+        ", CASE WHEN B.TRN_Data3 > 0 THEN B.TRN_Data3 ELSE B.TRN_Data2 END, "
+        "datediff(d, '18001228', HYK.ymd(B.TRN_VatRok, B.TRN_VatMiesiac, B.TRN_VatDzien)), a.KnA_Nazwa3" + linie +
         "JOIN HYK.TraNag B ON B.TRN_GIDTyp = TRV_GIDTyp AND B.TRN_GIDNumer = TRV_GIDNumer "
         "LEFT JOIN HYK.KntAdresy a ON a.KnA_GIDNumer = B.TRN_KnANumer" + okres +
         "AND B.TRN_VatRejestr <> ''" + (u.tylkoZaksiegowane ? " AND B.TRN_Zaksiegowano = 1" : "") +
@@ -217,7 +218,7 @@ const std::vector<Linia>& linieMiesiaca(Short rok, Short miesiac, const vat7::Us
         "TSV_OdliczeniaVat, TRV_Struktura, SAN_VatRok, SAN_VatMiesiac, 0, TRV_ExpoNorm, TRV_Zrodlowa, 0, 0, "
         "CASE WHEN SAN_GIDTyp IN (3376, 3378) THEN 1 ELSE 0 END, 0, 0, 0, SAN_GIDTyp, SAN_GIDNumer, SAN_NumerSAD, "
         "SAN_DataZgloszenia, SAN_DataWplywu, a.KnA_NipPrefiks, a.KnA_NipE, a.KnA_Nazwa1, a.KnA_Nazwa2, " + kwoty +
-        ", CASE WHEN SAN_GIDTyp = 3376 THEN SAN_DataZgloszenia ELSE SAN_DataWplywu END, SAN_DataWplywu" + linie +
+        ", CASE WHEN SAN_GIDTyp = 3376 THEN SAN_DataZgloszenia ELSE SAN_DataWplywu END, SAN_DataWplywu, a.KnA_Nazwa3" + linie +
         "JOIN HYK.SadNag ON SAN_GIDTyp = TRV_GIDTyp AND SAN_GIDFirma = TRV_GIDFirma AND SAN_GIDNumer = TRV_GIDNumer "
         "LEFT JOIN HYK.KntAdresy a ON a.KnA_GIDNumer = SAN_KNANumer" + okres +
         "AND SAN_VatRejestr <> ''" + (u.tylkoZaksiegowane ? " AND SAN_Zaksiegowano = 1" : "") +
@@ -270,7 +271,11 @@ const std::vector<Linia>& linieMiesiaca(Short rok, Short miesiac, const vat7::Us
         l.data2 = Long(n(25));
         l.prefiks = host::valueText(r[26]);
         l.nip = host::valueText(r[27]);
-        l.nazwa = host::CLIP(host::valueText(r[28]) + " " + host::valueText(r[29]));
+        // The contractor's name of all its lines: a long name goes on in the second and third.
+        for (int i : {28, 29, 34}) {
+            const std::string linia = host::CLIP(host::valueText(r[size_t(i)]));
+            if (!linia.empty()) l.nazwa += (l.nazwa.empty() ? "" : " ") + linia;
+        }
         l.dataWystawienia = Long(n(32));
         l.dataWplywu = Long(n(33));
         if (l.dataWplywu <= 0) l.dataWplywu = l.dataWystawienia;
@@ -407,8 +412,9 @@ db::ResultSet JPK_V7M_Ewidencja(const std::vector<db::ProcArg>& a) {
             r[5] = dataTekst(n.data);
             r[6] = dataTekst(n.data2 > 0 ? n.data2 : n.data);
         } else {
-            // A purchase's dates are the register's, both on every row (the schema makes the
-            // receipt date optional; "Walidacja" asks for it).
+            // A purchase was bought on the day its document was issued (TRN_Data3, the import's
+            // second date; its date where it has none) and received on its VAT date: both on
+            // every row (the schema makes the receipt date optional; "Walidacja" asks for it).
             r[5] = dataTekst(n.dataWystawienia);
             r[6] = dataTekst(n.dataWplywu);
         }

@@ -136,6 +136,7 @@ private:
     vatxml::EDeklaracje e_;
     PodNag naglowek_;
     std::string argument_, cKatalog_, cPelnaSciezka_, typ_, domyslna_;
+    std::string folderRoboczy_;   // the user's own folder under the temporary one, when no folder was given
     Byte bPlikIstniejacy_ = 0;
     Long idProcedury_ = 0;
     // The window's procedure calls every window hook of the host.
@@ -204,6 +205,7 @@ bool OknoJPK::otworz() {
             bladEksportu(tl("Nie można przygotować folderu roboczego wysyłki: ") + why);
             return false;
         }
+        folderRoboczy_ = folder;
     }
     {
         cPelnaSciezka_ = UnikalnaNazwaPliku(1, (fs::path(folder) / (domyslna_ + ".xml")).string());
@@ -305,6 +307,21 @@ bool OknoJPK::zapiszWynik(const std::string& ref) {
 }
 
 void OknoJPK::wyslij() {
+    // What the sending makes for itself goes when it ends, sent or not: its working folder (the
+    // ZIP and its part are removed by the upload; a folder holding anything else stays), and the
+    // file it generated in the temporary folder, which no declaration names (a file generated in
+    // a folder of the user's is the declaration's file and stays).
+    struct Sprzatanie {
+        const OknoJPK& o;
+        ~Sprzatanie() {
+            std::error_code ec;
+            if (!o.cKatalog_.empty() && fs::is_directory(fs::symlink_status(o.cKatalog_, ec))) fs::remove(o.cKatalog_, ec);
+            const fs::path plik(o.cPelnaSciezka_);
+            if (o.bPlikIstniejacy_ == 0 && !o.folderRoboczy_.empty() && plik.has_filename() &&
+                plik.parent_path() == fs::path(o.folderRoboczy_) && fs::is_regular_file(fs::symlink_status(plik, ec)))
+                fs::remove(plik, ec);
+        }
+    } sprzatanie{*this};
     if (bPlikIstniejacy_ == 0) {
         if (JPKGeneracjaXML(naglowek_.GIDNumer, 0, cPelnaSciezka_) != 0) return;
     } else {

@@ -112,6 +112,7 @@ struct Rekord {
     Long dataTr = 0, dataWyst = 0, termin = 0;
     bool wgStawek = false;  // the line layout (NNETTO_1 not 0), else the fixed one
     int grup = 0;           // groups the line layout builds
+    std::vector<ObcietaNazwa> zaDlugieNazwy;  // name lines cut to their fields by the reader
 };
 
 // The VAT lines the record's layout builds, with the field each comes from.
@@ -176,6 +177,7 @@ private:
     std::vector<std::string> poZapisie_;  // information lines shown only when the record is saved
     std::string ostrzezenieWnt_;          // a purchase's missing output VAT, said when it is saved
     std::string ostrzezenieKraju_;        // an intra-EU document's contractor without its EU country code
+    std::vector<std::string> ostrzezeniaNazwy_;  // a new card's name lines the file's fields cut
     std::optional<StronaNalezna> strona_; // the output side of the record's purchase, when it has one
     bool wRejestrze_ = false;             // the record's document is in the register already
     std::string slowaBazy_;               // the database's words when it refused a write as a whole
@@ -197,6 +199,7 @@ private:
         zaDlugiNumer_ = w.zaDlugiNumer;
         if (!w.ok()) return w.blad;
         r.brv = std::move(w.rekord);
+        r.zaDlugieNazwy = std::move(w.zaDlugieNazwy);
         const RekordBRV& b = r.brv;
         if (b.LTYP != 1 && b.LTYP != 2) return fmt::format("pole BRV:LTYP: {} (dozwolone 1 zakup, 2 sprzedaż)", int(b.LTYP));
         auto data = [&](const std::string& t, const char* pole, Long& cel, bool puste) -> std::string {
@@ -278,6 +281,7 @@ private:
         poZapisie_.clear();
         ostrzezenieWnt_.clear();
         ostrzezenieKraju_.clear();
+        ostrzezeniaNazwy_.clear();
         noweKarty_.clear();
         idDokumentu_ = 0;
         nowyKontrahent_ = false;
@@ -304,6 +308,7 @@ private:
             for (const std::string& t : poZapisie_) dopisz(host::LogInformacja, t);
             if (!ostrzezenieWnt_.empty()) dopisz(host::LogOstrzezenie, ostrzezenieWnt_);
             if (!ostrzezenieKraju_.empty()) dopisz(host::LogOstrzezenie, ostrzezenieKraju_);
+            for (const std::string& t : ostrzezeniaNazwy_) dopisz(host::LogOstrzezenie, t);
         } else if (wRejestrze_) {
             ++wynik.wRejestrze;
             dopisz(host::LogInformacja, fmt::format("Wiersz {}: dokument {} jest już w rejestrze; pominięty.",
@@ -530,6 +535,13 @@ private:
             return false;
         }
         nowyKontrahent_ = true;
+        // The file's name fields hold 40 and 200 characters: what a record gave past them is not
+        // on the card, and the user completes the name there.
+        for (const ObcietaNazwa& o : r.zaDlugieNazwy)
+            ostrzezeniaNazwy_.push_back(fmt::format(
+                "Wiersz {}: nazwa kontrahenta {} w polu {} ma {} znaków, a pole mieści {}; na karcie zapisano "
+                "pierwsze {}, resztę nazwy trzeba dopisać na karcie kontrahenta.",
+                r.nrWiersza, akronim, o.pole, o.dlugosc, o.szerokosc, o.szerokosc));
         karty_[akronim] = buf<KntKarty>();
         noweKarty_.push_back(akronim);
         poZapisie_.push_back("Dodano kontrahenta: " + bezKoncowychImportu(buf<KntKarty>().Akronim));
@@ -885,6 +897,20 @@ WynikImportu ImportujPlikRejestru(const std::string& plik, Long rekordowNaPartie
     if (!in.is_open()) {
         // The user's file is named, with why it cannot be read; the session that ran the import ends failed.
         log.Dopisz(host::LogBlad, "Wystąpił błąd przy otwarciu pliku z danymi. Plik " + plik + ": " + powod + ".");
+        host::OznaczNieudanyPrzebieg();
+        log.ZamknijPoziom();
+        zakoncz();
+        return wynik;
+    }
+    // The register of the internal documents the import makes is a register symbol: a longer
+    // setting names no register, and cut it could name another; nothing is imported until it is
+    // mended.
+    if (const std::string rejestr = host::CLIP(host::Grupa_konfiguracji().RejestrWewnetrznychImportu);
+        host::charLength(rejestr) > std::size_t(DlugoscSymboluRejestru)) {
+        log.Dopisz(host::LogBlad, fmt::format("Ustawienie RejestrWewnetrznychImportu (Grupa_konfiguracji) \"{}\" ma {} "
+                                              "znaków, a symbol rejestru VAT mieści {}; podaj symbol rejestru. Nic "
+                                              "nie zaimportowano.",
+                                              rejestr, host::charLength(rejestr), DlugoscSymboluRejestru));
         host::OznaczNieudanyPrzebieg();
         log.ZamknijPoziom();
         zakoncz();

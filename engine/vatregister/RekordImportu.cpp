@@ -208,6 +208,10 @@ WynikOdczytu OdczytajWiersz(std::string_view wiersz) {
                         return w;
                     }
                 }
+                if (f.ptr == decltype(f.ptr)(&RekordBRV::SK_NAZWA1) || f.ptr == decltype(f.ptr)(&RekordBRV::SK_NAZWA2)) {
+                    const std::size_t dlugosc = t.find_last_not_of(" \t") + 1;  // npos + 1: 0
+                    if (dlugosc > std::size_t(f.width)) w.zaDlugieNazwy.push_back({nazwa(), dlugosc, f.width});
+                }
                 f.set(w.rekord, mazovia.convert(t));
                 break;
             case host::FieldType::Decimal: {

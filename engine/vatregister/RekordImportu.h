@@ -39,6 +39,7 @@ struct RekordBRV {
 inline constexpr int PolaBRV = 132;
 inline constexpr int GrupyBRV = 18;
 inline constexpr int DlugoscNumeruBRV = 40;  // characters of BRV:SDOKUMENT
+inline constexpr int DlugoscSymboluRejestru = 5;  // characters of a VAT register symbol (TrN_VatRejestr)
 
 // One VAT line group of the record (n = 1..18).
 struct GrupaBRV {
@@ -57,11 +58,19 @@ std::optional<std::vector<std::string>> PolaWiersza(std::string_view wiersz);
 // the contractor's acronym, which names its card: either longer than its field is refused, never
 // cut (`zaDlugiNumer` for the number). On a malformed line (a NUL
 // byte in any field, a control character in a text among the faults) `blad` names the field
-// ("BRV:NNETTO_1") and the reason, and the record is not to be used.
+// ("BRV:NNETTO_1") and the reason, and the record is not to be used. `zaDlugieNazwy` names each
+// line of the contractor's name (SK_NAZWA1, SK_NAZWA2) that was cut to its field, for the import
+// to say so where the name goes onto a card.
+struct ObcietaNazwa {
+    std::string pole;          // "BRV:SK_NAZWA1"
+    std::size_t dlugosc = 0;   // characters in the file, trailing blanks left out
+    int szerokosc = 0;         // characters the field holds
+};
 struct WynikOdczytu {
     RekordBRV rekord;
     std::string blad;
     bool zaDlugiNumer = false;
+    std::vector<ObcietaNazwa> zaDlugieNazwy;
     bool ok() const { return blad.empty(); }
 };
 WynikOdczytu OdczytajWiersz(std::string_view wiersz);

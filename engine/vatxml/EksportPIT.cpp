@@ -2,6 +2,7 @@
 // their ORD-ZU attachment, on the export frame of the VAT declarations.
 #include <algorithm>
 
+#include "engine/SilnikDeklaracji/SilnikDeklaracji.h"
 #include "engine/vatxml/Dokumenty.h"
 #include "engine/vatxml/PozycjeWysylki.h"
 #include "engine/vatxml/Wezly.h"
@@ -248,8 +249,17 @@ Krok generujPIT(KontekstEksportu& k, bool obsl) {
 
 constexpr RamkaEksportu RamkaPIT{"EksportXMLDeklDef", true, " ", obslugiwanaPIT, ustalNazwePIT, generujPIT};
 
-const bool zarejestrowanyKodPIT =
-    (zarejestrujKodFormularza(TypDeklaracjiDefiniowanej, [](const PodNag& n) { return symbol(n.TypPodatku); }), true);
+// The form code a user-defined declaration's receipt must carry: a PIT's as its export writes it,
+// a JPK's as its file writes it (the JPK gateway's receipt names the file's KodFormularza).
+const char* kodDeklaracjiDefiniowanej(const PodNag& n) {
+    if (const char* pit = symbol(n.TypPodatku)) return pit;
+    if (!SilnikDeklaracjiClass().CzyJPK(n.TypPodatku)) return nullptr;
+    thread_local std::string kod;
+    kod = KodFormularzaDefiniowanej(n);
+    return kod.empty() ? nullptr : kod.c_str();
+}
+
+const bool zarejestrowanyKodPIT = (zarejestrujKodFormularza(TypDeklaracjiDefiniowanej, kodDeklaracjiDefiniowanej), true);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "engine/vatxml/PozycjeWysylki.h"
 
 #include <cstdlib>
+#include <vector>
 
 #include "engine/vatlist/Dispatcher.h"
 #include "host/db/record.h"
@@ -77,21 +78,39 @@ bool PotwierdzoneUPO(const PodNag& n) {
     return std::atoi(host::CLIP(CzytajPozycje(n, p.status)).c_str()) == 200 && !host::CLIP(CzytajPozycje(n, p.upo)).empty();
 }
 
+namespace {
+// The values of a user-defined declaration's positions that its file writes under the tag, in
+// the file's order.
+std::vector<std::string> wartosciZnacznika(const PodNag& n, std::string_view znacznik) {
+    std::vector<std::string> w;
+    host::db::runSqlParams("SELECT POE_Opis FROM HYK.PodElem JOIN HYK.DefPodElem ON DPE_DPNID = ? AND DPE_ID = POE_GIDLp "
+                           "WHERE POE_GIDTyp = ? AND POE_GIDNumer = ? AND DPE_XMLTagNazwa = ? ORDER BY DPE_XMLLp",
+                           {std::int64_t{n.DPNID}, std::int64_t{n.GIDTyp}, std::int64_t{n.GIDNumer}, std::string(znacznik)},
+                           [&](const std::vector<host::Value>& r) { w.push_back(host::valueText(r[0])); });
+    return w;
+}
+}  // namespace
+
 std::string NipDeklaracji(const PodNag& n) {
-    std::string nip;
-    auto wez = [&](const std::vector<host::Value>& r) {
-        if (!nip.empty()) return;
-        for (char c : host::valueText(r[0]))
-            if (c >= '0' && c <= '9') nip += c;
-    };
-    if (n.GIDTyp == TypDeklaracjiDefiniowanej)
-        host::db::runSqlParams("SELECT POE_Opis FROM HYK.PodElem JOIN HYK.DefPodElem ON DPE_DPNID = ? AND DPE_ID = POE_GIDLp "
-                               "WHERE POE_GIDTyp = ? AND POE_GIDNumer = ? AND DPE_XMLTagNazwa = 'NIP' ORDER BY DPE_XMLLp",
-                               {std::int64_t{n.DPNID}, std::int64_t{n.GIDTyp}, std::int64_t{n.GIDNumer}}, wez);
+    std::vector<std::string> wartosci;
+    if (n.GIDTyp == TypDeklaracjiDefiniowanej) wartosci = wartosciZnacznika(n, "NIP");
     else
         host::db::runSqlParams("SELECT POE_Opis FROM HYK.PodElem WHERE POE_GIDTyp = ? AND POE_GIDNumer = ? AND POE_GIDLp = 1",
-                               {std::int64_t{n.GIDTyp}, std::int64_t{n.GIDNumer}}, wez);
-    return nip;
+                               {std::int64_t{n.GIDTyp}, std::int64_t{n.GIDNumer}},
+                               [&](const std::vector<host::Value>& r) { wartosci.push_back(host::valueText(r[0])); });
+    for (const std::string& t : wartosci) {
+        std::string nip;
+        for (char c : t)
+            if (c >= '0' && c <= '9') nip += c;
+        if (!nip.empty()) return nip;
+    }
+    return {};
+}
+
+std::string KodFormularzaDefiniowanej(const PodNag& n) {
+    for (const std::string& t : wartosciZnacznika(n, "KodFormularza"))
+        if (std::string kod = host::CLIP(t); !kod.empty()) return kod;
+    return {};
 }
 
 }  // namespace vatxml

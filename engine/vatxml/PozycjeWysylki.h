@@ -41,6 +41,10 @@ std::string CzytajPozycje(const PodNag& naglowek, host::Short pozycja);
 // position tagged NIP (with digits) of a user-defined declaration; "" when it holds none.
 std::string NipDeklaracji(const PodNag& naglowek);
 
+// The form code a user-defined declaration's file writes (its first position tagged
+// KodFormularza, e.g. "JPK_VAT" of a JPK_V7); "" when it holds none.
+std::string KodFormularzaDefiniowanej(const PodNag& naglowek);
+
 // Whether the declaration holds a confirmed official receipt: its status item reads 200 and its
 // receipt item is not empty.
 bool PotwierdzoneUPO(const PodNag& naglowek);

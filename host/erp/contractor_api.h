@@ -18,7 +18,7 @@ struct KontrahentAPI {
     std::string AKRONIM;    // (21) required, unique
     std::string NAZWA1;     // (51)
     std::string NAZWA2;     // (51)
-    std::string NAZWA3;     // (51)
+    std::string NAZWA3;     // (251)
     std::string ULICA;      // (51)
     std::string KODP;       // (11)
     std::string MIASTO;     // (31)

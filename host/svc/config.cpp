@@ -111,7 +111,9 @@ const Layout<GrupaKonfiguracji>& GrupaKonfiguracji::layout() {
         fld("SzukanieWZawartosci", &G::SzukanieWZawartosci), fld("LokatorZakresowy", &G::LokatorZakresowy),
         fld("WyswietlanieDanychKontrahenta", &G::WyswietlanieDanychKontrahenta),
         fld("FolderImportu", &G::FolderImportu, 260), fld("FolderEksportu", &G::FolderEksportu, 260),
-        fld("RejestrWewnetrznychImportu", &G::RejestrWewnetrznychImportu, 5),
+        // Kept whole (a register symbol has 5 characters): the import refuses a longer one by
+        // name instead of working in the register its first five characters name.
+        fld("RejestrWewnetrznychImportu", &G::RejestrWewnetrznychImportu, 100),
         fld("AdresRejestruVat", &G::AdresRejestruVat, 200), fld("AdresOCR", &G::AdresOCR, 200),
         fld("AdresZgodOCR", &G::AdresZgodOCR, 200), fld("OCRZalacznikPliku", &G::OCRZalacznikPliku),
         fld("OCRZalacznikWyniku", &G::OCRZalacznikWyniku), fld("TekstPlikuOCR", &G::TekstPlikuOCR, 8),

@@ -1,6 +1,7 @@
 # The JPK sending without a folder works in a folder of the user's own (mode 0700) under the
 # temporary folder, its working folder too; a sending that fails leaves neither the ZIP nor its
-# encrypted part; a file under the folder's name is refused and receives nothing.
+# encrypted part, nor the file it generated there or its working folder (only the user's folder
+# stays); a file under the folder's name is refused and receives nothing.
 set(hyk_jpk_bramka "UPDATE HYK.UstawieniaUzytkownika SET USU_Wartosc = CASE USU_Nazwa WHEN 'JPK_BramkaTestowa' THEN '1' ELSE 'http://127.0.0.1:9' END WHERE USU_Nazwa IN ('JPK_BramkaTestowa', 'AdresBramkiJPKTestowej')")
 execute_process(COMMAND id -u OUTPUT_VARIABLE hyk_uid OUTPUT_STRIP_TRAILING_WHITESPACE)
 set(hyk_jpk_id "SELECT PON_GIDNumer FROM HYK.PodNag WHERE PON_GIDTyp = 7691 AND PON_TypPodatku = 606")
@@ -17,9 +18,7 @@ hyk_script_test(hyk_script_jpk_wysylka_folder
          "> press ?Wyslij:Button"
          "! [30415] Błąd eksportu: klucz: nie można odczytać klucza publicznego bramki"
          "plik tmp/hyk-jpk-${hyk_uid} 700"
-         "plik tmp/hyk-jpk-${hyk_uid}/JPK_V7M_2026-11-01_2026-11-30.xml 600"
-         "plik tmp/hyk-jpk-${hyk_uid}/TEMP_JPK_V7M_2026-11-01_2026-11-30 700"
-  UNEXPECTED ".zip" "plik tmp/JPK_V7M" "plik tmp/TEMP_JPK")
+  UNEXPECTED ".zip" "plik tmp/JPK_V7M" "plik tmp/TEMP_JPK" "plik tmp/hyk-jpk-${hyk_uid}/")
 hyk_script_test(hyk_script_jpk_wysylka_folder_zajety
   EXPORT JPKWysylkaMF ARGS --podnag @ID@
   TMPDIR LISTFILES

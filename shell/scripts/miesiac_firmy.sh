@@ -34,14 +34,15 @@ hyk=$1 db=$2 data=$3 src=$4 expect=$5 unexpected=${6:-} okres=${7:-miesiac}
 export XML_CATALOG_FILES="$src/xsd/catalog.xml"
 ROK=2026
 # What the period's filer makes: the months, the declaration (its list tab, menu item, the period
-# typed in its form, its type and stored period) and the JPK (the list's row, menu item, its
-# definition's id).
+# typed in its form, its type and stored period), the company's filing frequency `init` is given
+# (the JPK list opens on the frequency's file, so no row is picked) and the JPK (its menu item,
+# its definition's id).
 if [ "$okres" = kwartal ]; then
     MIESIACE="10 11 12" V7="VAT-7K (14)" V7_TYP=VAT-7K V7_MENU=VAT7K14 V7_OKRES=4 V7_GID=7696 V7_OKNO=VAT_7K_14
-    JPK=JPK_V7K JPK_WIERSZ='select ?sSymbol JPK_V7M(K)\n' JPK_MENU="JPK_V7K wersja 1" JPK_DPN=607
+    CZESTOTLIWOSC=kwartalnie JPK=JPK_V7K JPK_MENU="JPK_V7K wersja 1" JPK_DPN=607
 else
     MIESIACE=11 V7="VAT-7 (20)" V7_TYP=VAT-7 V7_MENU=VAT720 V7_OKRES=11 V7_GID=2768 V7_OKNO=VAT_7_20
-    JPK=JPK_V7M JPK_WIERSZ= JPK_MENU="JPK_V7M wersja 1" JPK_DPN=606
+    CZESTOTLIWOSC=miesiecznie JPK=JPK_V7M JPK_MENU="JPK_V7M wersja 1" JPK_DPN=606
 fi
 OSTATNI=${MIESIACE##* } PIERWSZY=${MIESIACE%% *}
 # The period's first and last day, as SQL's dates.
@@ -192,9 +193,10 @@ sprawdz_jpk_wiersze() {   # DB JPK
     rows "$b" "SELECT $NR || ' ' || $D || ' ' || $NIP $K AND N.TRN_VatTyp = 2" | sort >"$dir/rej_s"
     zgodne "JPK sales rows (number, issue date, NIP)" "$(tr '\n' ';' <"$dir/jpk_s")" "$(tr '\n' ';' <"$dir/rej_s")"
     wiersze_jpk "$j" ZakupWiersz DowodZakupu "DataZakupu DataWplywu" KodKrajuNadaniaTIN NrDostawcy >"$dir/jpk_z"
-    # A purchase as the register window shows it: bought on its "Data wyst./odpraw." (the import's
-    # field 3), received on its VAT date ("Data wpływu").
-    rows "$b" "SELECT N.TRN_DokumentObcy || ' ' || $D || ' ' || $DV || ' ' || $NIP $K AND N.TRN_VatTyp = 1" | sort >"$dir/rej_z"
+    # A purchase bought on the day its document was issued (TRN_Data3, the import's field 4) and
+    # received on its VAT date (field 3, "Data wpływu" in the register window).
+    local D3="date('1800-12-28', '+' || CASE WHEN N.TRN_Data3 > 0 THEN N.TRN_Data3 ELSE N.TRN_Data2 END || ' days')"
+    rows "$b" "SELECT N.TRN_DokumentObcy || ' ' || $D3 || ' ' || $DV || ' ' || $NIP $K AND N.TRN_VatTyp = 1" | sort >"$dir/rej_z"
     zgodne "JPK purchase rows (number, issue and receipt dates, NIP)" "$(tr '\n' ';' <"$dir/jpk_z")" "$(tr '\n' ';' <"$dir/rej_z")"
     zgodne "JPK rows of a bad-debt correction" "$(xmllint --xpath "count(//*[local-name()='KorektaPodstawyOpodt'])" "$j")" \
         "$(q "$b" "SELECT count(*) $K AND N.TRN_VatTyp = 2 AND N.TRN_TrNTyp = 35")"
@@ -307,7 +309,7 @@ deklaracja() {   # NAME DB FILE [korekta]
 miesiac() {   # NAME DATA
     local name=$1 plik=$2 b="$dir/$1.db" out="$dir/$1-pliki" m id
     mkdir -p "$out"
-    run "$name-init" --db "$b" init
+    run "$name-init" --db "$b" init "$CZESTOTLIWOSC"
     # A natural person as the README says: the name as "Nazwisko, Imię", the birth date typed as a date.
     if [ "$okres" = kwartal ]; then
         run "$name-osoba" --db "$b" sql "UPDATE HYK.Firma SET FRM_RodzajPodatnika = 2, FRM_Akronim = 'KOWALSKI', FRM_Nazwa = 'Kowalski, Jan', FRM_DataUrodzenia = '1980-05-17', FRM_Pesel = '80051712345' WHERE FRM_Pozycja = 1"
@@ -341,7 +343,7 @@ miesiac() {   # NAME DATA
         id=$(q "$b" "SELECT PON_GIDNumer FROM HYK.PodNag WHERE PON_GIDTyp = 7686 AND PON_Rok = $ROK AND PON_Miesiac = $m")
         echo "answer $out/vatue-$m.xml" >"$dir/$name-a2"
         run "$name-x2-$m" --db "$b" --script "$dir/$name-a2" --podnag "$id" EKSPORTXMLVAT7 "$id" 0
-        printf "${JPK_WIERSZ}type ?lRok %s\ntype ?lMiesiac %s\npress ?PopupCheck\nmenu %s\npress ?PrzeliczButton\npress ?Cli_Zapisz\nclose\n" \
+        printf "type ?lRok %s\ntype ?lMiesiac %s\npress ?PopupCheck\nmenu %s\npress ?PrzeliczButton\npress ?Cli_Zapisz\nclose\n" \
             $ROK $m "$JPK_MENU" >"$dir/$name-jpk$m.txt"
         run "$name-jpk$m" --db "$b" --script "$dir/$name-jpk$m.txt" PONLISTAJPK 0
         id=$(q "$b" "SELECT max(PON_GIDNumer) FROM HYK.PodNag WHERE PON_DPNID = $JPK_DPN")
@@ -395,7 +397,7 @@ sprawdz() {   # NAME
     done
     # Each month's register file read into a second new company: the same cards and EU positions.
     local nowa="$dir/$name-nowa.db"
-    run "$name-init2" --db "$nowa" init
+    run "$name-init2" --db "$nowa" init "$CZESTOTLIWOSC"
     for m in $MIESIACE; do
         printf 'press ?ImportButton\nanswer %s\nclose\n' "$out/vat_r-$m.txt" >"$dir/$name-import2.txt"
         run "$name-import2-$m" --db "$nowa" --script "$dir/$name-import2.txt" LISTAREJESTRVAT 0 0 0

@@ -65,12 +65,17 @@ const host::db::TableDef<Firma>& Firma::table() {
     };
     // The birth date of a natural person is a day number, as every form reads it: a date typed as
     // text (an SQL update of the company card) is taken when it is one, yyyy-mm-dd, and refused
-    // otherwise, naming the field, so that no declaration finds a text it would read as 0.
+    // otherwise, naming the field, so that no declaration finds a text it would read as 0. A day
+    // the month does not have (1970-02-30) is no date: SQLite's date() hands such a text back as
+    // it stands while julianday() counts it on into the next month, so the text is compared with
+    // the day julianday() makes of it.
     for (const char* kiedy : {"INSERT", "UPDATE OF \"FRM_DataUrodzenia\""}) {
         const std::string nazwa = std::string(kiedy).starts_with("INSERT") ? "Dodanie" : "Zmiana";
-        d.extraDdl.push_back("CREATE TRIGGER IF NOT EXISTS HYK.\"FRM_DataUrodzenia" + nazwa + "\" BEFORE " + kiedy +
+        // A database made before keeps its trigger under the same name: replaced, not kept.
+        d.extraDdl.push_back("DROP TRIGGER IF EXISTS HYK.\"FRM_DataUrodzenia" + nazwa + "\"");
+        d.extraDdl.push_back("CREATE TRIGGER HYK.\"FRM_DataUrodzenia" + nazwa + "\" BEFORE " + kiedy +
                              " ON \"Firma\" WHEN typeof(new.\"FRM_DataUrodzenia\") = 'text' AND new.\"FRM_DataUrodzenia\" <> '' "
-                             "AND date(new.\"FRM_DataUrodzenia\") IS NOT new.\"FRM_DataUrodzenia\"\nBEGIN\n  SELECT RAISE(ABORT, "
+                             "AND date(julianday(new.\"FRM_DataUrodzenia\")) IS NOT new.\"FRM_DataUrodzenia\"\nBEGIN\n  SELECT RAISE(ABORT, "
                              "'FRM_DataUrodzenia (data urodzenia podatnika): podaj numer dnia (dzień 0 = 28.12.1800) albo "
                              "datę RRRR-MM-DD');\nEND");
         d.extraDdl.push_back("CREATE TRIGGER IF NOT EXISTS HYK.\"FRM_DataUrodzenia" + nazwa + "Data\" AFTER " + kiedy +

@@ -129,7 +129,9 @@ TEST_F(JPKWysylkaTest, ExistingFiles) {
     EXPECT_EQ(r[0].plik, czytajPlik(dobry));
     EXPECT_TRUE(r[0].onDemand);
     EXPECT_EQ(url(), dobry.string());
-    EXPECT_TRUE(fs::is_directory(dir / "TEMP_dobry"));
+    // The chosen file stays; the working folder the sending made beside it goes when it ends.
+    EXPECT_TRUE(fs::is_regular_file(dobry));
+    EXPECT_FALSE(fs::exists(dir / "TEMP_dobry"));
 }
 
 // Storing fails after the gateway took the file: everything rolls back, the reference number is

@@ -428,13 +428,15 @@ std::string host::db::seed::rejestrVat(const std::vector<Dokument>& dokumenty, i
                             "SAN_NettoP", np)("SAN_VatP", vp)
                             .sql();
         } else {
+            // TRN_Data3: a purchase's issue date (as the import keeps it, the JPK's DataZakupu), a
+            // sale's date of sale.
             Insert h("TraNag");
             h("TRN_GIDTyp", n(doc.typ))("TRN_GIDFirma", n(NrFirmy))("TRN_GIDNumer", n(gidNumer))("TRN_GIDLp", "0")(
                 "TRN_TrNTyp", n(doc.trnTyp))("TRN_TrNNumer", n(trnNumer))("TRN_TrNRok", n(rok))(
                 "TRN_TrNMiesiac", n(doc.miesiac))("TRN_TrNSeria", sq(numeracja.seria))("TRN_SpiTyp", n(doc.typ))("TRN_KntTyp", n(KntTyp))(
                 "TRN_KntFirma", n(NrFirmy))("TRN_KntNumer", n(doc.knt))("TRN_KnATyp", n(KnaTyp))("TRN_KnANumer", n(doc.knt))(
                 "TRN_KnPTyp", n(KntTyp))("TRN_KnPNumer", n(doc.knt))("TRN_OpeTyp", n(OpeTyp))("TRN_OpeFirma", n(NrFirmy))(
-                "TRN_OpeNumer", n(Ksiegowa))("TRN_Data2", n(data2))("TRN_Data3", n(dataVat))(
+                "TRN_OpeNumer", n(Ksiegowa))("TRN_Data2", n(data2))("TRN_Data3", n(strZakup ? data2 : dataVat))(
                 "TRN_DataPO", strZakup ? n(dataVat) : "0")("TRN_Forma", k.osoba ? "10" : "20")("TRN_Waluta", sq("PLN"))(
                 "TRN_Kraj", sq(k.kraj))("TRN_Stan", doc.szkic ? "1" : "3")("TRN_VatTyp", n(vatTyp))(
                 "TRN_VatRejestr", sq(rej))("TRN_VatRok", n(vat.year))("TRN_VatMiesiac", n(vat.month))(

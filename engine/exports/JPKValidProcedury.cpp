@@ -6,6 +6,7 @@
 // collation does. A field name that names no column of the list counts as an empty cell in
 // JPK_Valid_IstnieniePol (its "@#@" marker) and is not reported by the missing-field checks (the
 // definition has no such field to fill). Each check is one pass over the list in row order.
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -102,17 +103,23 @@ private:
 
 Value tekst(const std::string& s) { return Value(host::cut(s, 49)); }
 
+// A row's condition: a column and what its value must be.
+struct Warunek {
+    std::string kolumna;
+    std::function<bool(const std::string&)> spelniony;
+};
+
 // (k1, k2, k3, field) for each named field that is empty, on rows where the condition holds.
 db::ResultSet brakPol(std::int64_t pon, const std::vector<std::string>& k, std::int64_t lista,
-                      const std::vector<std::string>& pola, std::optional<std::pair<std::string, std::string>> warunek) {
+                      const std::vector<std::string>& pola, const std::optional<Warunek>& warunek) {
     std::vector<std::string> kolumny = k;
     kolumny.insert(kolumny.end(), pola.begin(), pola.end());
-    if (warunek) kolumny.push_back(warunek->first);
+    if (warunek) kolumny.push_back(warunek->kolumna);
     KursorListy c(pon, lista, kolumny);
     db::ResultSet rs;
     rs.columns = {"Pole1", "Pole2", "Pole3", "Pole4"};
     while (c.next()) {
-        if (warunek && klucz(c.wartosc(kolumny.size() - 1)) != klucz(warunek->second)) continue;
+        if (warunek && !warunek->spelniony(c.wartosc(kolumny.size() - 1))) continue;
         for (std::size_t i = 0; i < pola.size(); ++i) {
             std::size_t j = 3 + i;
             if (pola[i].empty() || !c.istnieje(j) || c.wypelniona(j)) continue;
@@ -137,8 +144,17 @@ db::ResultSet BrakPola(const std::vector<db::ProcArg>& a) {
 // exec hyk.JPK_Valid_BrakPolaZWarunkiem N, k1, k2, k3, list, f1..f9, condition column, value
 db::ResultSet BrakPolaZWarunkiem(const std::vector<db::ProcArg>& a) {
     const char* p = "BrakPolaZWarunkiem";
+    const std::string wartosc = klucz(arg(a, 15, p).text);
     return brakPol(liczba(arg(a, 0, p)), teksty(a, 1, 3), liczba(arg(a, 4, p)), teksty(a, 5, 9),
-                   std::make_pair(arg(a, 14, p).text, arg(a, 15, p).text));
+                   Warunek{arg(a, 14, p).text, [wartosc](const std::string& v) { return klucz(v) == wartosc; }});
+}
+
+// exec hyk.JPK_Valid_BrakPolaPrzyKwocie N, k1, k2, k3, list, amount column, fields...: the fields
+// of the rows whose amount is not 0.
+db::ResultSet BrakPolaPrzyKwocie(const std::vector<db::ProcArg>& a) {
+    const char* p = "BrakPolaPrzyKwocie";
+    return brakPol(liczba(arg(a, 0, p)), teksty(a, 1, 3), liczba(arg(a, 4, p)), teksty(a, 6),
+                   Warunek{arg(a, 5, p).text, [](const std::string& v) { return !kwota(v).isZero(); }});
 }
 
 // exec hyk.JPK_Valid_IstnieniePol N, mode, k1, k2, k3, list, condition column, value, fields...
@@ -254,6 +270,7 @@ db::ResultSet ZgodnoscSum(const std::vector<db::ProcArg>& a) {
 const bool walidacjaZarejestrowana = [] {
     db::registerProcedure("JPK_Valid_BrakPola", BrakPola, db::ProcedureAccess::ReadsOnly);
     db::registerProcedure("JPK_Valid_BrakPolaZWarunkiem", BrakPolaZWarunkiem, db::ProcedureAccess::ReadsOnly);
+    db::registerProcedure("JPK_Valid_BrakPolaPrzyKwocie", BrakPolaPrzyKwocie, db::ProcedureAccess::ReadsOnly);
     db::registerProcedure("JPK_Valid_IstnieniePol", IstnieniePol, db::ProcedureAccess::ReadsOnly);
     db::registerProcedure("JPK_Valid_IstnieniePolZWartosciami", IstnieniePolZWartosciami, db::ProcedureAccess::ReadsOnly);
     db::registerProcedure("JPK_Valid_IstnieniePozycji", IstnieniePozycji, db::ProcedureAccess::ReadsOnly);

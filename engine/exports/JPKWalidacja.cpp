@@ -18,6 +18,7 @@ using S = JPKWalidacjaClass::Sprawdzenie;
 
 constexpr const char* ExecBrakPola = "exec hyk.JPK_Valid_BrakPola ";
 constexpr const char* ExecBrakPolaZWarunkiem = "exec hyk.JPK_Valid_BrakPolaZWarunkiem ";
+constexpr const char* ExecBrakPolaPrzyKwocie = "exec hyk.JPK_Valid_BrakPolaPrzyKwocie ";
 constexpr const char* ExecIstnieniePol = "exec hyk.JPK_Valid_IstnieniePol ";
 constexpr const char* ExecIstnieniePolZWartosciami = "exec hyk.JPK_Valid_IstnieniePolZWartosciami ";
 constexpr const char* ExecIstnieniePozycji = "exec hyk.JPK_Valid_IstnieniePozycji ";
@@ -79,6 +80,9 @@ constexpr S SprawdzeniaV7[] = {
     {"Sprawdzenie wypełnienia Adresu kontrahenta na dokumentach sprzedaży (1)", 0, ExecIstnieniePolZWartosciami, ",'LpSprzedazy','DataWystawienia','',1004,'AdresKontrahenta','00-000'", nullptr, S1, false},
     {"Sprawdzenie wypełnienia Adresu kontrahenta na dokumentach sprzedaży (2)", 0, ExecIstnieniePolZWartosciami, ",'LpSprzedazy','DataWystawienia','',1004,'AdresKontrahenta','brak',@TVP", nullptr, S1, true},
     {"Sprawdzenie wypełnienia dowodu sprzedaży na dokumentach sprzedaży", 0, ExecIstnieniePolZWartosciami, ",'LpSprzedazy','DataWystawienia','',1004,'DowodSprzedazy','brak'", nullptr, S1, false},
+    // An intra-EU supply names its buyer by the EU VAT number with its country code, as the VAT-UE
+    // of the same supply needs it (the card's NIP prefix).
+    {"Sprawdzenie kodu kraju nabywcy wewnątrzwspólnotowej dostawy towarów", 1, ExecBrakPolaPrzyKwocie, ",'LpSprzedazy','DataWystawienia','',1004,'K_21','KodKrajuNadaniaTIN'", nullptr, S1, false},
     {"Sprawdzenie wypełnionych pól na dokumentach zakupu", 1, ExecBrakPola, ",'LpZakupu','NazwaDostawcy','',1009,'NrDostawcy','NazwaDostawcy','AdresDostawcy','DowodZakupu','DataZakupu','DataWplywu'", nullptr, Z1, false},
     {"Sprawdzenie wypełnienia Numeru dostawcy na dokumentach zakupu", 0, ExecIstnieniePolZWartosciami, ",'LpZakupu','NazwaDostawcy','',1009,'NrDostawcy','BRAK'", nullptr, Z1, false},
     {"Sprawdzenie wypełnienia Adresu dostawcy na dokumentach zakupu (1)", 0, ExecIstnieniePolZWartosciami, ",'LpZakupu','NazwaDostawcy','',1009,'AdresDostawcy','00-000'", nullptr, Z1, false},

@@ -34,7 +34,7 @@ TEST_F(JPKWalidacjaTest, CheckSetsAndTheirCallTexts) {
         Short typ, wersja;
         std::size_t ile;
     };
-    const Case cases[] = {{601, 1, 3}, {602, 1, 4}, {602, 3, 11}, {603, 2, 6}, {603, 3, 6}, {604, 1, 10}, {605, 1, 1}, {606, 1, 11}, {700, 1, 0}};
+    const Case cases[] = {{601, 1, 3}, {602, 1, 4}, {602, 3, 11}, {603, 2, 6}, {603, 3, 6}, {604, 1, 10}, {605, 1, 1}, {606, 1, 12}, {700, 1, 0}};
     for (const auto& c : cases) {
         w.UstawTypPodatku(c.typ);
         w.Wersja = c.wersja;
@@ -49,7 +49,9 @@ TEST_F(JPKWalidacjaTest, CheckSetsAndTheirCallTexts) {
     EXPECT_EQ(w.TekstSQL(*w.ZestawSprawdzen()[1]),
               "declare @TVP hyk.NumerTableType;insert into @TVP select 2039 union all select 2047;"
               "exec hyk.JPK_Valid_IstnieniePolZWartosciami 12,'LpSprzedazy','DataWystawienia','',1004,'NrKontrahenta','BRAK',@TVP");
-    EXPECT_EQ(w.TekstSQL(*w.ZestawSprawdzen()[7]),
+    EXPECT_EQ(w.TekstSQL(*w.ZestawSprawdzen()[6]),
+              "exec hyk.JPK_Valid_BrakPolaPrzyKwocie 12,'LpSprzedazy','DataWystawienia','',1004,'K_21','KodKrajuNadaniaTIN'");
+    EXPECT_EQ(w.TekstSQL(*w.ZestawSprawdzen()[8]),
               "exec hyk.JPK_Valid_IstnieniePolZWartosciami 12,'LpZakupu','NazwaDostawcy','',1009,'NrDostawcy','BRAK'");
     w.UstawTypPodatku(603);
     w.Wersja = 2;

@@ -8,7 +8,9 @@
 // year and month fall in the period (the second quarter of 2004 from May), settled on the purchase
 // side (TRV_RozliczacP 1), of no excluded document type, grouped by the address of the document
 // header; supplies are export kinds 6,7,8,9,16,17,18,19,21 of purchase kinds 1 and 5, services the
-// same export kinds of purchase kind 8, acquisitions export kinds 10 to 13; triangular are 8, 9,
+// same export kinds of purchase kind 8, both of documents other than purchases (a purchase is never
+// a supply: a service bought abroad is in no section), acquisitions export kinds 10 to 13 of any
+// document; triangular are 8, 9,
 // 18, 19 among supplies and services and 12, 13 among acquisitions; groups netting to 0 are left
 // out. Both run the one statement of that SQL path (vatUeQueryText), so the procedure path and the
 // SQL path give the same sums for the same register.

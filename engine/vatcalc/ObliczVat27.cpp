@@ -39,8 +39,8 @@ std::string vat27QueryText(Short rok, Short okres, Byte kwartalnie) {
         "tn.TRN_GIDNumer=tv.TRV_GIDNumer JOIN HYK.KntAdresy ka ON ka.KnA_GIDNumer=tv.TrV_KnANumer WHERE "
         "ts.TSV_DeklRok={} AND ts.TSV_DeklMiesiac {} AND ts.TSV_RozliczacP=1 AND ts.TSV_RodzajZakupu IN (1,5) AND "
         "tv.TRV_ExpoNorm=20 AND tv.TrV_StawkaPod=0 AND tv.TrV_FlagaVat=2 AND tv.TRV_GIDTyp IN ({}) AND "
-        "tn.TRN_Stan>=3 AND tn.TRN_TrnTyp IN (3,13,20) AND +ka.KnA_KntTyp=32), ",
-        rok, monthList(rok, okres, kwartalnie), DocumentTypes);
+        "tn.TRN_Stan>=3 AND tn.TRN_TrnTyp IN ({}) AND +ka.KnA_KntTyp=32), ",
+        rok, monthList(rok, okres, kwartalnie), DocumentTypes, rules::vat27TransactionTypes);
     // The latest document date of each card, over its lines that are no data correction; then the
     // highest document number of that date.
     s += "daty AS (SELECT KntNumer, MAX(Data2) Data2 FROM linie WHERE KorektaDanych=0 GROUP BY KntNumer), "

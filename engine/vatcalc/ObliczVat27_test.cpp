@@ -122,7 +122,7 @@ TEST_F(Vat27Test, LinesOutsideTheRulesAreNotCounted) {
     line({.doc = 1, .net = "1"});
     int doc = 100;
     const Line outside[] = {
-        {.rate = "23"}, {.flag = 1}, {.expo = 6},  {.settle = 0},   {.trnTyp = 1},
+        {.rate = "23"}, {.flag = 1}, {.expo = 6},  {.settle = 0},   {.trnTyp = 2},
         {.docType = 1521}, {.stan = 2}, {.month = 5}, {.year = 2023}, {.address = 9},  // an address of no card
     };
     for (Line l : outside) {

@@ -81,8 +81,12 @@ std::string linesFrom(const VatUeQuery& q) {
     if (q.postedOnly) from += "AND SAN_Zaksiegowano=1 ";
     from += "WHERE TRV_DeklRok=? AND TRV_DeklMiesiac BETWEEN ? AND ? AND TRV_RozliczacP=1 ";
     from += fmt::format("AND TRV_GIDTyp NOT IN ({}) ", rules::excludedDocumentTypes);
-    from += fmt::format("AND (TRV_ExpoNorm IN({}) OR (TRV_ExpoNorm IN({}){})) ", rules::acquisitionKinds,
-                        rules::supplyKinds, q.servicesAmongSupplies ? "" : " AND TRV_RodzajZakupu IN (1, 5, 8)");
+    // Supplies and services are what the company sold: a purchase of such a kind (a service
+    // bought abroad, kind 21) is in neither; acquisitions are of any document.
+    from += fmt::format("AND (TRV_ExpoNorm IN({}) OR (TRV_ExpoNorm IN({}) AND (TRN_GIDNumer IS NULL OR "
+                        "TRN_VatTyp <> 1){})) ",
+                        rules::acquisitionKinds, rules::supplyKinds,
+                        q.servicesAmongSupplies ? "" : " AND TRV_RodzajZakupu IN (1, 5, 8)");
     from += "AND (TRN_GIDNumer IS NOT NULL OR SAN_GIDNumer IS NOT NULL)";
     return from;
 }

@@ -84,6 +84,10 @@ inline constexpr const char* supplyKinds = "6,7,8,9,16,17,18,19,21";
 inline constexpr const char* triangularAcquisitions = "12,13";
 inline constexpr const char* acquisitionKinds = "10,11,12,13";
 inline constexpr const char* excludedTransactionTypes = "2,4,10,21";
+// The document kinds (TRN_TrnTyp) of the VAT-27's sales: the register's own (3, its corrections
+// 13, 20) and 1, which the host's document interface gives every document it makes (an imported
+// sale): the register window locates 1 and 3 as one kind of sale.
+inline constexpr const char* vat27TransactionTypes = "1,3,13,20";
 // Whether a line of this export kind is one of the intra-EU kinds the VAT-UE sums (a supply, a
 // service or an acquisition of the lists above).
 bool euSummaryKind(Long exponorm);

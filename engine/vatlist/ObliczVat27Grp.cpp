@@ -33,7 +33,7 @@ std::string vat27GrpQueryText(Short rok, Short okres, Byte kwartalnie) {
     s += " AND ts3.TSV_DeklMiesiac " + vatcalc::periodCondition(rok, okres, kwartalnie, false) + " ";
     s += "AND tv3.TRV_ExpoNorm = 20 AND ts3.TSV_RozliczacP=1 AND tv3.TrV_StawkaPod = 0 AND tv3.TrV_FlagaVat = 2 AND "
          "KnA_KntTyp = 32 ";
-    s += "AND tn3.TRN_TrnTyp IN (3,13,20) ";
+    s += fmt::format("AND tn3.TRN_TrnTyp IN ({}) ", vatcalc::rules::vat27TransactionTypes);
     s += "AND tv3.TRV_GIDTyp in (2033,2041,2037,2045,1824,1832,1828,1836) ";
     s += "AND ts3.TSV_RodzajZakupu IN (1,5) ";
     s += ") ";

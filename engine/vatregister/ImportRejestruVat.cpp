@@ -764,6 +764,9 @@ private:
             v.ODLICZENIAVAT = (b.LODLICZENIA & 0x02) ? 3 : (b.LODLICZENIA & 0x01) ? 1 : 2;
         } else {
             if (naglowek_.TYP == 2036) v.RODZAJZAKUPU = b.LZAKUP == 4 ? 5 : b.LZAKUP == 5 ? 6 : b.LZAKUP;
+            // An invoice's services (the VAT-27's second part) take the internal sale's value of
+            // them; every other value leaves its lines goods.
+            else if (b.LZAKUP == 4) v.RODZAJZAKUPU = 5;
             v.STRUKTURA = (b.LODLICZENIA & 0x02) ? 2 : (b.LODLICZENIA & 0x01) ? 0 : 1;
         }
         if (!dodajVat(r, v, l.pole)) return false;

@@ -198,6 +198,8 @@ std::string rekordDokumentu(const Dokument& n, RekordBRV& r) {
                 const auto s = calk(l[6]);
                 r.LODLICZENIA |= s == 2 ? 0x02 : s == 0 ? 0x01 : 0;
                 if (typ == 2036) r.LZAKUP = Byte(calk(l[4]) == 5 ? 4 : calk(l[4]) == 6 ? 5 : calk(l[4]));
+                // An invoice's services as the import reads them back.
+                else if (calk(l[4]) == 5) r.LZAKUP = 4;
             } else {
                 const auto o = calk(l[5]);
                 r.LODLICZENIA |= o == 3 ? 0x02 : o == 1 ? 0x01 : 0;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <vector>
 
 #include "forms/okna/pozniejsza_korekta.h"
 #include "forms/summary/checks.h"
@@ -106,6 +107,12 @@ Step SummaryData::SprawdzOkres() {
     return Step::GoOn;
 }
 
+// The code is read from the address the position's documents name (an imported document names
+// its card's address), not from the card's own column: the hint names that address.
+constexpr const char* KodKrajuWAdresie =
+    "kod kraju (prefiks NIP) w adresie kontrahenta, który wskazują jego dokumenty (KnA_NipPrefiks w "
+    "HYK.KntAdresy, nie tylko na karcie), i przelicz informację";
+
 bool SummaryData::PozycjeMajaKraj(bool akceptacja) const {
     // The VAT-27 forms' positions are domestic buyers: no country code.
     if (v_->id.family != Family::VatUe && v_->id.family != Family::VatUek) return true;
@@ -140,12 +147,55 @@ bool SummaryData::PozycjeMajaKraj(bool akceptacja) const {
     const std::string_view forma = nazwaDeklaracji(v_->id.family);
     host::HYKERR(2861,
                  fmt::format("Informacja {}: pozycje bez kodu kraju kontrahenta: {}.", forma, lista),
-                 akceptacja ? fmt::format("Informacji {} bez kodu kraju nie można zaakceptować: podaj kod kraju "
-                                          "(prefiks NIP) na karcie kontrahenta i przelicz informację.",
-                                          forma)
-                            : std::string("Podaj kod kraju (prefiks NIP) na karcie kontrahenta i przelicz informację; "
-                                          "bez niego informacji nie można zaakceptować."));
+                 akceptacja ? fmt::format("Informacji {} bez kodu kraju nie można zaakceptować: podaj {}.", forma,
+                                          KodKrajuWAdresie)
+                            : fmt::format("Podaj {}; bez niego informacji nie można zaakceptować.", KodKrajuWAdresie));
     return false;
+}
+
+bool SummaryData::KorygujePozycje() const {
+    using Pozycja = std::tuple<std::string, std::string, Decimal, Long>;
+    for (const auto& s : sekcje) {
+        if (!s.def) continue;
+        std::vector<Pozycja> bylo, jest;
+        for (const auto& d : s.detale)
+            (d.Jest == 1 ? jest : bylo).emplace_back(host::CLIP(d.Kraj), host::CLIP(d.Nip), d.Wartosc, d.Trojstronne);
+        std::sort(bylo.begin(), bylo.end());
+        std::sort(jest.begin(), jest.end());
+        if (bylo != jest) return true;
+    }
+    for (const auto& p : paryCoS)
+        if (!(p.B.tekst == p.J.tekst) || p.B.PowrotnePrzem != p.J.PowrotnePrzem) return true;
+    return false;
+}
+
+bool SummaryData::PotwierdzAkceptacje(bool ponownie) {
+    if (ponownie) AkceptacjaPotwierdzona = false;
+    if (AkceptacjaPotwierdzona) return true;
+    const bool ue = v_->id.family == Family::VatUe, uek = v_->id.family == Family::VatUek;
+    std::string pytanie;
+    if (ue && !correction()) {
+        std::string ujemne;
+        for (const auto& s : sekcje) {
+            if (!s.def) continue;
+            for (const auto& d : s.detale)
+                if (d.Wartosc < Decimal{})
+                    ujemne += fmt::format("{}{}{} {} ({})", ujemne.empty() ? "" : "; ", host::CLIP(d.Kraj),
+                                          host::CLIP(d.Nip), host::CLIP(d.Akronim), d.Wartosc.toString(2));
+        }
+        if (!ujemne.empty())
+            pytanie = fmt::format(
+                "Informacja VAT-UE ma pozycje z ujemną kwotą: {}. Korekta transakcji z wcześniejszego okresu należy "
+                "do korekty informacji (VAT-UEK) tamtego okresu: dokument korygujący ma datę VAT z okresu "
+                "korygowanej transakcji. Czy mimo to zaakceptować informację?",
+                ujemne);
+    } else if (uek && !KorygujePozycje()) {
+        pytanie = "Korekta informacji VAT-UEK nie koryguje żadnej pozycji (przed korektą i po niej to samo): "
+                  "dokument korygujący transakcję tego okresu, z datą VAT z innego okresu, trafia do tamtego "
+                  "okresu. Czy mimo to zaakceptować korektę?";
+    }
+    AkceptacjaPotwierdzona = pytanie.empty() || host::HYKERR(30468, pytanie) == host::ButtonYes;
+    return AkceptacjaPotwierdzona;
 }
 
 bool pozycjeMajaNipNabywcy(std::string_view forma, const std::vector<std::string>& bezNip, bool akceptacja) {

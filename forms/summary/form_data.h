@@ -224,6 +224,15 @@ public:
     // Every position of a VAT-27K (of a correction, every is row) with an amount names its buyer's
     // NIP; as PozycjeMajaKraj otherwise.
     bool PozycjeMajaNip(bool akceptacja) const;
+    // Asked before a declaration leaves "Bufor": a VAT-UE with a position of a negative amount (a
+    // correction of an earlier period's transaction, which belongs to that period's VAT-UEK) or a
+    // VAT-UEK that corrects no position is accepted only when the user answers yes; the answer holds
+    // until the status is chosen again. True when nothing needs asking or the answer is yes.
+    bool PotwierdzAkceptacje(bool ponownie);
+    // A VAT-UEK's positions change something: a section's was and is rows differ, or a call-off
+    // pair's sides do.
+    bool KorygujePozycje() const;
+    bool AkceptacjaPotwierdzona = false;
     // The positions' identification by the form's family: what the computation, the acceptance
     // and the save out of "Bufor" ask.
     bool PozycjeKompletne(bool akceptacja) const {

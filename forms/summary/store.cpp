@@ -405,7 +405,9 @@ Step SummaryData::ZapiszFormularz() {
     auto& p = buf<PodNag>();
     // A declaration leaves "Bufor" only with every position identified (its country code, its
     // buyer's NIP), whichever way its status was set.
-    if ((p.Status == 1 || p.Status == 2) && StatusPrzyWczytaniu == 0 && !PozycjeKompletne(true)) return Step::Refused;
+    if ((p.Status == 1 || p.Status == 2) && StatusPrzyWczytaniu == 0 &&
+        (!PozycjeKompletne(true) || !PotwierdzAkceptacje(false)))
+        return Step::Refused;
     ZapisDeklaracji z;
     z.transakcja = v_->id.saveTransaction;
     z.wersja = Wersja;

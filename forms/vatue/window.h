@@ -163,8 +163,11 @@ public:
     bool drukBezZapisu() override { return !d.correction() || !summary::stops(d.ZnajdzPoprzedniaDeklaracje()); }
     void zapisana() override { d.Niezmieniony = true; d.ZapisanoPozaZapisem = false; }
     bool sprawdzKorekty(summary::window::SummaryForm& f) override;
-    // Out of "Bufor" only with every position's country code (the save refuses it alike).
-    bool sprawdzWymagane(summary::window::SummaryForm&) override { return d.PozycjeKompletne(true); }
+    // Out of "Bufor" only with every position's country code (the save refuses it alike), and
+    // what looks like a wrongly dated correction only when the user confirms it.
+    bool sprawdzWymagane(summary::window::SummaryForm&) override {
+        return d.PozycjeKompletne(true) && d.PotwierdzAkceptacje(true);
+    }
     PolaUrzedu polaUrzedu() override;
     void pokaz(summary::window::SummaryForm& f) override;
     bool zapisywalna() const override { return d.obslugiwanyRodzaj(); }

@@ -1,6 +1,7 @@
 #!/bin/bash
-# A JPK_V7 made as the user makes it, from a fresh database (demo: the sample, init: the company
-# only), then the written file read back: steps in order, each "KIND|ARG|...":
+# A JPK_V7 (or a declaration beside it: below) made as the user makes it, from a fresh database
+# (demo: the sample, init: the company only), then the written file read back: steps in order,
+# each "KIND|ARG|...":
 #   sql|STATEMENT                  `hyk sql STATEMENT`, its output shown (a refused one too)
 #   import|FILE                    the register window's import of FILE (its log shown)
 #   jpk|YEAR|MONTH|MENU[|ROW[|REASON]]
@@ -17,6 +18,14 @@
 #                                  before its issue date, by its document
 #   kwartal|NAME1 NAME2 NAME3      the declaration part of NAME3.xml against the K_ columns of the
 #                                  three files' rows summed, box by box in whole złoty
+# and the same for the declarations beside it (the summaries, VAT-27):
+#   okno|PROCEDURE ARGS|COMMANDS   the form opened with `hyk --script` (ARGS split at blanks), the
+#                                  script's commands separated by "\n"; its commands, messages and
+#                                  questions shown
+#   eksport|NAME|SQL               `EKSPORTXMLVAT7 ID 0` of the id SQL gives, into NAME.xml: its
+#                                  error and result lines, whether the file is valid by the schema
+#                                  of its namespace, and the file's element lines
+# A step's texts cannot hold "|", which separates them.
 # The output must hold each of the EXPECT texts in that order and none of the UNEXPECTED ones (a
 # text is one line).
 #
@@ -60,6 +69,26 @@ kwartal() {
         }' "$@"
 }
 
+# Whether the file NAME (its root ROOT) was written and is valid by the schema of its root's
+# namespace (xmllint and the schemas of the source tree); false when there is no file.
+schemat_pliku() {
+    [ -f "$1" ] || return 1
+    local ns
+    ns=$(sed -n "s/.*<$2[^>]* xmlns=\"http:\\/\\/\\([^\"]*\\)\".*/\\1/p" "$1" | head -1)
+    XML_CATALOG_FILES="$zrodla/xsd/catalog.xml" xmllint --noout --nonet --catalogs \
+        --schema "$zrodla/xsd/${ns%/}/schemat.xsd" "$1" >/dev/null 2>&1 &&
+        echo "zgodny ze schematem ${ns}: tak" || echo "zgodny ze schematem ${ns}: nie"
+}
+# The file's lines without their indentation, or that there is none.
+tresc_pliku() {
+    if [ -f "$1" ]; then
+        tr -d '\r' <"$1" | sed 's/^[[:space:]]*//'
+        echo
+    else
+        echo "brak pliku"
+    fi
+}
+
 {
 for krok in "$@"; do
     IFS='|' read -r -a a <<<"$krok"
@@ -90,17 +119,26 @@ for krok in "$@"; do
             id=$(timeout 60 "$hyk" --db "$db" sql "${a[2]}" </dev/null | tail -n 1)
             plik="$dir/${a[1]}.xml"
             timeout 60 "$hyk" --db "$db" JPKGeneracjaXML "$id" 0 "$plik" </dev/null 2>&1 | grep -E '\[E\]|^!|^result' | cut -c1-300
-            if [ -f "$plik" ]; then
-                ns=$(sed -n 's/.*<JPK[^>]* xmlns="http:\/\/\([^"]*\)".*/\1/p' "$plik" | head -1)
-                XML_CATALOG_FILES="$zrodla/xsd/catalog.xml" xmllint --noout --nonet --catalogs \
-                    --schema "$zrodla/xsd/${ns%/}/schemat.xsd" "$plik" >/dev/null 2>&1 &&
-                    echo "zgodny ze schematem ${ns}: tak" || echo "zgodny ze schematem ${ns}: nie"
-                grep -q '<Deklaracja>' "$plik" && echo "deklaracja: tak" || echo "deklaracja: nie"
-                tr -d '\r' <"$plik" | sed 's/^[[:space:]]*//'
-                echo
-            else
-                echo "brak pliku"
-            fi
+            schemat_pliku "$plik" JPK && { grep -q '<Deklaracja>' "$plik" && echo "deklaracja: tak" || echo "deklaracja: nie"; }
+            tresc_pliku "$plik"
+            ;;
+        okno)
+            echo "== okno ${a[1]} =="
+            printf '%b\n' "${a[2]}" >"$dir/okno"
+            read -r -a wywolanie <<<"${a[1]}"
+            timeout 60 "$hyk" --db "$db" --script "$dir/okno" "${wywolanie[@]}" </dev/null >"$dir/okno.out" 2>&1 ||
+                { cat "$dir/okno.out" >&6; fail "the form ${a[1]}"; }
+            grep -E '^> |\[E\]|^!|^\? |^  -> ' "$dir/okno.out" | cut -c1-600
+            ;;
+        eksport)
+            echo "== eksport ${a[1]} =="
+            id=$(timeout 60 "$hyk" --db "$db" sql "${a[2]}" </dev/null | tail -n 1)
+            plik="$dir/${a[1]}.xml"
+            printf 'answer %s\n' "$plik" >"$dir/eksport"
+            timeout 60 "$hyk" --db "$db" --script "$dir/eksport" EKSPORTXMLVAT7 "$id" 0 </dev/null 2>&1 |
+                grep -E '\[E\]|^!|^result' | cut -c1-300
+            schemat_pliku "$plik" Deklaracja
+            tresc_pliku "$plik"
             ;;
         walidacja)
             echo "== walidacja =="

@@ -19,15 +19,18 @@ endforeach()
 
 # Both files imported into an empty company, a new VAT-UE (5) of October 2026 computed: the
 # computation lists each position without a country code, with its contractor and document, and
-# the acceptance is refused with the same positions: the declaration is saved in "Bufor" with the
-# positions as computed. Once the cards (and their addresses, which the documents name) hold the
-# country code, that declaration computed again is accepted, its positions with their codes.
+# says where the code is read (the address the documents name, not only the card), and the
+# acceptance is refused with the same positions: the declaration is saved in "Bufor" with the
+# positions as computed. Once the code is where the message and the README say (the documents'
+# address: the README's statement, the card left as it was), that declaration computed again is
+# accepted, its positions with their codes.
 set(hyk_kraj_pozycji_import
     --script "${CMAKE_SOURCE_DIR}/shell/scripts/import_wnt.txt" LISTAREJESTRVAT 0 0 0
     && --script "${CMAKE_SOURCE_DIR}/shell/scripts/import_wdt_bez_prefiksu.txt" LISTAREJESTRVAT 0 0 0)
 set(hyk_kraj_pozycji_kart
-    && sql "UPDATE HYK.KntKarty SET KNT_NipPrefiks = CASE KNT_Akronim WHEN 'KUNDEOHNE' THEN 'DE' ELSE 'CZ' END WHERE KNT_Akronim IN ('ŁĄCZNIK', 'KUNDEOHNE')"
-    && sql "UPDATE HYK.KntAdresy SET KNA_NipPrefiks = CASE KNA_Akronim WHEN 'KUNDEOHNE' THEN 'DE' ELSE 'CZ' END WHERE KNA_Akronim IN ('ŁĄCZNIK', 'KUNDEOHNE')")
+    && sql "UPDATE HYK.KntAdresy SET KnA_NipPrefiks = 'DE' WHERE KnA_Akronim = 'KUNDEOHNE'"
+    && sql "UPDATE HYK.KntAdresy SET KnA_NipPrefiks = 'CZ' WHERE KnA_Akronim = 'ŁĄCZNIK'")
+set(hyk_kraj_pozycji_rada "podaj kod kraju (prefiks NIP) w adresie kontrahenta, który wskazują jego dokumenty (KnA_NipPrefiks w HYK.KntAdresy, nie tylko na karcie), i przelicz informację")
 set(hyk_kraj_pozycji_odczyt "SELECT 'status ' || PON_Status FROM HYK.PodNag WHERE PON_GIDTyp = 7686 UNION ALL SELECT * FROM (SELECT 'pozycja [' || POE_Nazwa || '] ' || POE_Opis || ' ' || printf('%.2f', POE_KwotaL) FROM HYK.PodElem WHERE POE_GIDTyp = 7686 AND POE_GIDLp BETWEEN 1000 AND 15999 ORDER BY POE_GIDLp)")
 set(hyk_kraj_pozycji_tekst "Informacja VAT-UE: pozycje bez kodu kraju kontrahenta: NIP 811907980 (KUNDEOHNE: 23/FS/WDT)")
 hyk_script_test(hyk_script_kraj_pozycji_ue_odmowa
@@ -41,11 +44,11 @@ hyk_script_test(hyk_script_kraj_pozycji_ue_odmowa
   EXPECT "> press ?PrzeliczButton"
          "${hyk_kraj_pozycji_tekst}"
          "NIP 7251804372 (ŁĄCZNIK: WNT 1/10/2026)."
-         "Podaj kod kraju (prefiks NIP) na karcie kontrahenta i przelicz informację"
+         "Podaj kod kraju (prefiks NIP) w adresie kontrahenta, który wskazują jego dokumenty (KnA_NipPrefiks w HYK.KntAdresy, nie tylko na karcie), i przelicz informację"
          "> select ?sStatus Zaakceptowana"
          "${hyk_kraj_pozycji_tekst}"
          "NIP 7251804372 (ŁĄCZNIK: WNT 1/10/2026)."
-         "Informacji VAT-UE bez kodu kraju nie można zaakceptować"
+         "Informacji VAT-UE bez kodu kraju nie można zaakceptować: ${hyk_kraj_pozycji_rada}."
          "> press ?Cli_Zapisz"
          "status 0"
          "pozycja [] 811907980 1000.00"

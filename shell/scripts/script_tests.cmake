@@ -22,7 +22,10 @@
 #     [TMPDIR]                          the run's temporary folder is DIR/tmp (made first)
 #     [LISTFILES]                       the output ends with "plik PATH MODE" for each file and
 #                                       folder the test's folder holds (paths relative to it)
-#     [RUNNER FILE [DEFS -DV=X...]])    another runner of shell/scripts instead of run_script.cmake
+#     [RUNNER FILE [DEFS -DV=X...]]     another runner of shell/scripts instead of run_script.cmake
+#     [DAYS] [DAY YYYY-MM-DD])          DAYS: run as well on each of HYK_DNI_README (NAME@DAY), as
+#                                       every test of a script the README's table names is; DAY:
+#                                       the day the test runs on instead of HYK_DZIS
 # A bash RUNNER is called as `bash FILE HYK DATABASE ARGS...`; in ARGS @EXPECT@ and @UNEXPECTED@
 # stand for those texts, as one argument each (separated by ";"). A cmake RUNNER gets the
 # definitions run_script.cmake would (but WORK) and DEFS. Such a runner runs in the test's folder
@@ -98,19 +101,43 @@ function(hyk_formularz_wiersza lista indeks)
   set(wersja_sql "${wersja_sql}" PARENT_SCOPE)
 endfunction()
 
-function(hyk_script_test name)
-  cmake_parse_arguments(PARSE_ARGV 1 T "READONLY;TMPDIR;LISTFILES" "EXPORT;SCRIPT;NEWDB;ID_SQL;RC;MODE;TIMEOUT;DB;RUN_IN;RUNNER"
+function(hyk_script_test nazwa)
+  cmake_parse_arguments(PARSE_ARGV 1 T "READONLY;TMPDIR;LISTFILES;DAYS" "EXPORT;SCRIPT;NEWDB;ID_SQL;RC;MODE;TIMEOUT;DB;RUN_IN;RUNNER;DAY"
                         "ARGS;BEFORE;AFTER;EXPECT;UNEXPECTED;ABSENT;SHEETS;GATEWAY;DEFS")
   if(T_UNPARSED_ARGUMENTS)
-    message(FATAL_ERROR "hyk_script_test(${name}): unknown arguments ${T_UNPARSED_ARGUMENTS}")
+    message(FATAL_ERROR "hyk_script_test(${nazwa}): unknown arguments ${T_UNPARSED_ARGUMENTS}")
+  endif()
+  # The README's example scripts (and a test marked DAYS) run once more on each of the other days:
+  # a test of its own per day, NAME@DAY, in a folder of its own.
+  set(dni "")
+  if(T_SCRIPT)
+    get_filename_component(skrypt "${T_SCRIPT}" NAME_WE)
+    if(skrypt IN_LIST HYK_SKRYPTY_README)
+      set(T_DAYS TRUE)
+    endif()
+  endif()
+  if(T_DAYS)
+    set(dni ${HYK_DNI_README})
+  endif()
+  set(T_DB_WZOR "${T_DB}")
+  foreach(v ARGS BEFORE AFTER ID_SQL EXPECT UNEXPECTED ABSENT SHEETS DEFS)
+    set(wzor_${v} "${T_${v}}")
+  endforeach()
+  foreach(dzien "" ${dni})
+  if(dzien STREQUAL "")
+    set(name ${nazwa})
+  else()
+    set(name ${nazwa}@${dzien})
   endif()
   set(dir ${CMAKE_BINARY_DIR}/tests/${name})
+  set(T_DB "${T_DB_WZOR}")
   if(NOT T_DB)
     set(T_DB ${name}.db)
   endif()
   set(db ${dir}/${T_DB})
   foreach(v ARGS BEFORE AFTER ID_SQL EXPECT UNEXPECTED ABSENT SHEETS DEFS)
     if(DEFINED T_${v})
+      set(T_${v} "${wzor_${v}}")
       string(REPLACE "@DB@" "${db}" T_${v} "${T_${v}}")
       string(REPLACE "@DIR@" "${dir}" T_${v} "${T_${v}}")
     endif()
@@ -199,6 +226,12 @@ function(hyk_script_test name)
   if(T_READONLY)
     set_tests_properties(${name} PROPERTIES SKIP_REGULAR_EXPRESSION "SKIP: ")
   endif()
+  if(NOT dzien STREQUAL "")
+    set_property(TEST ${name} PROPERTY HYK_DZIEN ${dzien})
+  elseif(T_DAY)
+    set_property(TEST ${name} PROPERTY HYK_DZIEN ${T_DAY})
+  endif()
+  endforeach()
 endfunction()
 
 # Statements, texts and paths that the tests of several files share: the sample's VAT-ZD links of
@@ -267,6 +300,36 @@ endmacro()
 set(HYK_WZOR_DEMO ${CMAKE_BINARY_DIR}/tests/_wzor_demo/wzor.db)
 # The day the scripts take for today (yyyy-mm-dd).
 set(HYK_DZIS 2026-12-31)
+# The other days the README's commands and the scripts of its table run on: the real date ("dzis",
+# no HYK_DZIS), the weeks after a year ends (December closed, its returns due on the 25th, the
+# month after), a leap day and the end of another year. They type the periods they work on.
+set(HYK_DNI_README dzis 2027-01-01 2027-01-25 2027-02-01 2028-02-29 2027-12-31)
+# The example scripts the README's table names (a `*` stands for every script of that prefix).
+function(hyk_skrypty_readme out)
+  file(STRINGS ${CMAKE_SOURCE_DIR}/README.md linie)
+  set(w_tabeli FALSE)
+  set(nazwy)
+  foreach(l IN LISTS linie)
+    if(l STREQUAL "| procedure | window | scripts (examples) |")
+      set(w_tabeli TRUE)
+    elseif(w_tabeli AND NOT l MATCHES "^[|]")
+      break()
+    elseif(w_tabeli AND l MATCHES "^[|][^|]*[|][^|]*[|]([^|]*)[|]$")
+      string(REGEX MATCHALL "`[a-z0-9_*]+`" n "${CMAKE_MATCH_1}")
+      foreach(x IN LISTS n)
+        string(REPLACE "`" "" x "${x}")
+        file(GLOB pliki RELATIVE ${CMAKE_SOURCE_DIR}/shell/scripts ${CMAKE_SOURCE_DIR}/shell/scripts/${x}.txt)
+        foreach(p IN LISTS pliki)
+          string(REGEX REPLACE "[.]txt$" "" p "${p}")
+          list(APPEND nazwy ${p})
+        endforeach()
+      endforeach()
+    endif()
+  endforeach()
+  set(${out} ${nazwy} PARENT_SCOPE)
+endfunction()
+hyk_skrypty_readme(HYK_SKRYPTY_README)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/README.md)
 function(hyk_wzor_demo name)
   set_property(TEST ${name} APPEND PROPERTY FIXTURES_REQUIRED hyk_wzor_demo)
   set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "HYK_DEMO_WZOR=${HYK_WZOR_DEMO}")
@@ -287,8 +350,16 @@ function(hyk_script_tests)
   get_property(wszystkie DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTY TESTS)
   foreach(t IN LISTS wszystkie)
     # Every test's hyk runs on one fixed day (the scripts' periods and default dates are written
-    # for it), whatever day the suite runs.
-    set_property(TEST ${t} APPEND PROPERTY ENVIRONMENT "HYK_DZIS=${HYK_DZIS}")
+    # for it), whatever day the suite runs; a day's run of a README script on its own day, and its
+    # run on the real date without any.
+    get_test_property(${t} HYK_DZIEN dzien)
+    if(NOT dzien)
+      set_property(TEST ${t} APPEND PROPERTY ENVIRONMENT "HYK_DZIS=${HYK_DZIS}")
+    elseif(dzien STREQUAL "dzis")
+      set_property(TEST ${t} APPEND PROPERTY ENVIRONMENT_MODIFICATION "HYK_DZIS=unset:")
+    else()
+      set_property(TEST ${t} APPEND PROPERTY ENVIRONMENT "HYK_DZIS=${dzien}")
+    endif()
     get_test_property(${t} HYK_SKRYPTOWY skryptowy)
     if(NOT skryptowy AND NOT t MATCHES "^hyk_wzor_demo_")
       hyk_wzor_demo(${t})

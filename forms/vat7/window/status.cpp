@@ -4,6 +4,7 @@
 
 #include "engine/okna/urzad.h"
 #include "engine/vatcalc/PlatnosciVat7.h"
+#include "forms/okna/okres_akceptacji.h"
 #include "forms/okna/pozniejsza_korekta.h"
 #include "forms/vat7/engine/correction.h"
 #include "forms/vat7/engine/kind.h"
@@ -666,6 +667,10 @@ Wynik Vat7Form::ZmianaStatusu() {
         if ((statusKod == 0 || statusKod == 3) &&
             (d.SprawdzZlozenieOkresu() != Step::GoOn || d.SprawdzKorektyZawiadomienia() != Step::GoOn ||
              d.SprawdzZawiadomienieKorekty() != Step::GoOn))
+            return wycofaj();
+        // A period that has not ended is filed only when the user says so.
+        if ((statusKod == 0 || statusKod == 3) &&
+            !okna::AkceptacjaOkresu(p.Rok, p.Miesiac, v.period == PeriodKind::Quarterly, nowy))
             return wycofaj();
         // A period the version no longer serves is never accepted nor approved: the drop list goes
         // back to its first entry without a word and nothing is saved.

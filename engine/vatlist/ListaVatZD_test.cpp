@@ -128,7 +128,7 @@ TEST_F(ListaVatZDTest, ConditionFollowsPeriodKindAndLinkChoice) {
     EXPECT_EQ(vatlist::ZapytanieListyVatZD(filtr(1, 0, 1, 5, 2, vatlist::VatZDWgDeklaracji, vatlist::VatZDNiepowiazane)),
               "select PON_GIDNumer, PON_TypPodatku, PON_Korekta, PON_Miesiac, PON_Rok, PON_Wersja, PON_DataObliczenia, "
               "PON_Status from hyk.PodNag where PON_Rok=2020 and  PON_Glowna=0  and  PON_GIDTyp= 7714 and  "
-              "(PON_Wersja= 2 OR PON_Glowna=0) ");
+              "(PON_Wersja= 2 OR PON_Glowna=0)");
 }
 
 TEST_F(ListaVatZDTest, ReadsTheVatZdDeclarationsOfTheFilter) {

@@ -668,10 +668,6 @@ Wynik Vat7Form::ZmianaStatusu() {
             (d.SprawdzZlozenieOkresu() != Step::GoOn || d.SprawdzKorektyZawiadomienia() != Step::GoOn ||
              d.SprawdzZawiadomienieKorekty() != Step::GoOn))
             return wycofaj();
-        // A period that has not ended is filed only when the user says so.
-        if ((statusKod == 0 || statusKod == 3) &&
-            !okna::AkceptacjaOkresu(p.Rok, p.Miesiac, v.period == PeriodKind::Quarterly, nowy))
-            return wycofaj();
         // A period the version no longer serves is never accepted nor approved: the drop list goes
         // back to its first entry without a word and nothing is saved.
         if (v.policies.validity == Validity::ClosedFrom2017 && (zatwierdz || statusKod == 0) &&
@@ -682,6 +678,10 @@ Wynik Vat7Form::ZmianaStatusu() {
             w.display(w.id("?sStatus"));
             return Wynik::Cykl;
         }
+        // A period that has not ended is filed only when the user says so.
+        if ((statusKod == 0 || statusKod == 3) &&
+            !okna::AkceptacjaOkresu(p.Rok, p.Miesiac, v.period == PeriodKind::Quarterly, nowy))
+            return wycofaj();
         if (!trzymajOtwarte) {
             p.Status = zatwierdz ? 2 : 1;
             if (!zatwierdz) sZatwierdzil.clear();

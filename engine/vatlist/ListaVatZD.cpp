@@ -99,6 +99,10 @@ std::string WarunekListyVatZD(const FiltrVatZD& f) {
         else if (p == tl(VatZDNiepowiazane)) dolacz(" PON_Glowna=0 ");
     }
     dolacz(" PON_GIDTyp= " + nZD(typ::VATZD));
+    // A declaration's own VAT-ZD annex (not the notification form's version 2) is its declaration's
+    // tab, not a notification: offered here, its card would open the notification form on it and
+    // misread a quarter as a month.
+    dolacz(" (PON_Wersja= " + nZD(2) + " OR PON_Glowna=0) ");
     return c;
 }
 

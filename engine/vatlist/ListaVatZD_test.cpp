@@ -116,17 +116,19 @@ protected:
 
 TEST_F(ListaVatZDTest, ConditionFollowsPeriodKindAndLinkChoice) {
     EXPECT_EQ(vatlist::WarunekListyVatZD(filtr(1, 1, 15, 5, 2, vatlist::VatZDWgDeklaracji, vatlist::VatZDPowiazane)),
-              "PON_Rok=2020 AND  PON_Miesiac BETWEEN 4 AND 6 and  PON_Glowna>0  and  PON_GIDTyp= 7714");
+              "PON_Rok=2020 AND  PON_Miesiac BETWEEN 4 AND 6 and  PON_Glowna>0  and  PON_GIDTyp= 7714 and  "
+              "(PON_Wersja= 2 OR PON_Glowna=0) ");
     // Every kind stands on the month, as VAT-7 does; only the quarterly kinds take the quarter.
     EXPECT_EQ(vatlist::WarunekListyVatZD(filtr(1, 1, 0, 5, 2, vatlist::VatZDWszystkie, vatlist::VatZDWszystkie)),
-              "PON_Rok=2020 AND  PON_Miesiac= 5 and  PON_GIDTyp= 7714");
+              "PON_Rok=2020 AND  PON_Miesiac= 5 and  PON_GIDTyp= 7714 and  (PON_Wersja= 2 OR PON_Glowna=0) ");
     EXPECT_EQ(vatlist::WarunekListyVatZD(filtr(1, 1, 1, 5, 2, vatlist::VatZDWszystkie, vatlist::VatZDWszystkie)),
-              "PON_Rok=2020 AND  PON_Miesiac= 5 and  PON_GIDTyp= 7714");
+              "PON_Rok=2020 AND  PON_Miesiac= 5 and  PON_GIDTyp= 7714 and  (PON_Wersja= 2 OR PON_Glowna=0) ");
     EXPECT_EQ(vatlist::WarunekListyVatZD(filtr(0, 1, 1, 5, 2, vatlist::VatZDWszystkie, vatlist::VatZDNiepowiazane)),
-              " PON_GIDTyp= 7714");
+              " PON_GIDTyp= 7714 and  (PON_Wersja= 2 OR PON_Glowna=0) ");
     EXPECT_EQ(vatlist::ZapytanieListyVatZD(filtr(1, 0, 1, 5, 2, vatlist::VatZDWgDeklaracji, vatlist::VatZDNiepowiazane)),
               "select PON_GIDNumer, PON_TypPodatku, PON_Korekta, PON_Miesiac, PON_Rok, PON_Wersja, PON_DataObliczenia, "
-              "PON_Status from hyk.PodNag where PON_Rok=2020 and  PON_Glowna=0  and  PON_GIDTyp= 7714");
+              "PON_Status from hyk.PodNag where PON_Rok=2020 and  PON_Glowna=0  and  PON_GIDTyp= 7714 and  "
+              "(PON_Wersja= 2 OR PON_Glowna=0)");
 }
 
 TEST_F(ListaVatZDTest, ReadsTheVatZdDeclarationsOfTheFilter) {

@@ -1028,8 +1028,14 @@ bool OknoListyVat::obsluzKontrolkeStarszej(bool& obsluzona) {
     obsluzona = true;
     if (ev == EVENT::Accepted && (jest("?btnZDAdd") || jest("?btnZDChange"))) {
         pobierzBiezacyWiersz();
-        if (jest("?btnZDAdd")) (void)listaZD_.Dodaj(lRok_, lMiesiac_);
-        else (void)listaZD_.Zmien(lRok_, lMiesiac_);
+        if (jest("?btnZDAdd")) {
+            // A quarterly kind's list hides its month: the new notification takes the quarter's last
+            // month, so that it stands in the quarter the list shows (and is found under it).
+            Short rok = lRok_, miesiac = kodTypu_ == 0 || kodTypu_ == 1 ? lMiesiac_ : Short(3 * lKwartal_);
+            (void)listaZD_.Dodaj(rok, miesiac);
+        } else {
+            (void)listaZD_.Zmien(lRok_, lMiesiac_);
+        }
         zadanie_ = zadanieListy_;
         return poFormularzuStarszej();
     }

@@ -338,15 +338,21 @@ TEST_F(KorektaOknaTest, RegisterFileOfAnAnonymisedContractorsDocumentIsRefused) 
     host::reloadConfiguration();
 }
 
-// Ctrl+click on the export button writes the register file of the window's register for the
-// current year (today 10 December 2026), of the current month only when the configuration's
+// Ctrl+click on the export button writes the register file of the window's register for the year
+// the window shows (09/2031, not today's 2026), of its month only when the configuration's
 // seven-character text is there in full; a plain press still writes the current document alone.
-TEST_F(KorektaOknaTest, CtrlClickExportsTheWholeRegisterOfTheCurrentYear) {
+TEST_F(KorektaOknaTest, CtrlClickExportsTheWholeRegisterOfTheYearShown) {
     const auto folder = std::filesystem::temp_directory_path() / ("rejestr_calosc_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     host::Grupa_konfiguracji().FolderEksportu = folder.string();
     // Each export after the first replaces its file: asked each time, and answered yes.
     for (int i = 0; i < 3; ++i) host::svc::pushAnswer(host::ButtonYes, 8095);
+    // A third document of the window's register in another month of 2031: the year is not the month.
+    ASSERT_EQ(host::db::EXECSQL("UPDATE HYK.TraNag SET TrN_VatRok = 2031, TrN_VatMiesiac = 3 WHERE TrN_GIDNumer = "
+                                "(SELECT MIN(n.TrN_GIDNumer) FROM HYK.TraNag n WHERE n.TrN_VatRok = 2026 AND EXISTS "
+                                "(SELECT 1 FROM HYK.TraNag o WHERE o.TrN_VatRok = 2031 AND o.TrN_VatRejestr = "
+                                "n.TrN_VatRejestr AND o.TrN_VatTyp = n.TrN_VatTyp))"),
+              0);
     std::vector<std::string> zapisane;
     auto ostatni = [&] {
         for (const auto& m : host::svc::shownMessages())
@@ -372,10 +378,11 @@ TEST_F(KorektaOknaTest, CtrlClickExportsTheWholeRegisterOfTheCurrentYear) {
     ListaRejestrVAT(0, 0, 2026, 0);
     const std::string rejestr = host::GETCONFIGW(std::string(host::ui::ApplicationKey), NazwaOknaRejestru, "Rejestr", "");
     const auto& konfig = host::Grupa_konfiguracji();
-    const Long rok = ZapiszPlikRejestru(konfig.Firma, 0, "*", 2026, 0, 0, rejestr).zapisane;
-    const Long grudzien = ZapiszPlikRejestru(konfig.Firma, 0, "*", 2026, 12, 0, rejestr).zapisane;
-    EXPECT_NE(rok, grudzien);
-    EXPECT_EQ(zapisane, (std::vector<std::string>{std::to_string(rok), std::to_string(grudzien), std::to_string(rok), "1"}));
+    const Long rok = ZapiszPlikRejestru(konfig.Firma, 0, "*", 2031, 0, 0, rejestr).zapisane;
+    const Long wrzesien = ZapiszPlikRejestru(konfig.Firma, 0, "*", 2031, 9, 0, rejestr).zapisane;
+    EXPECT_EQ(rok, 3);
+    EXPECT_EQ(wrzesien, 2);
+    EXPECT_EQ(zapisane, (std::vector<std::string>{std::to_string(rok), std::to_string(wrzesien), std::to_string(rok), "1"}));
     std::filesystem::remove_all(folder);
     host::reloadConfiguration();
 }

@@ -1408,15 +1408,16 @@ private:
     }
 
     // Ctrl+click on the export button: the register file of every document of the window's
-    // register ("*" with the register as the text) in the current year, of the current month only
-    // when the configuration's seven-character text is set in full. Only from a trade document's
-    // row that can be read; the list is reloaded afterwards.
+    // register ("*" with the register as the text) in the year the window shows, of its month only
+    // when the configuration's seven-character text is set in full (December closed in January is
+    // the register shown, not today's year). Only from a trade document's row that can be read; the
+    // list is reloaded afterwards.
     void eksportujCalyRejestr() {
         if (!naglowekDoEksportu()) return;
         const auto& konfig = host::Grupa_konfiguracji();
-        const Long dzis = host::TODAY();
-        const Short miesiac = host::charLength(host::CLIP(konfig.TekstEksportuRejestru)) == 7 ? Short(host::MONTH(dzis)) : 0;
-        REJVAT2COMMA(konfig.Firma, 0, "*", Short(host::YEAR(dzis)), miesiac, 0, rejestr_);
+        const auto& f = p_.Filtr;
+        const Short miesiac = host::charLength(host::CLIP(konfig.TekstEksportuRejestru)) == 7 ? Short(f.VATMiesiac) : 0;
+        REJVAT2COMMA(konfig.Firma, 0, "*", Short(f.VATRok), miesiac, 0, rejestr_);
         przeladuj();
     }
 

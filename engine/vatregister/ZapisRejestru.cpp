@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fmt/format.h>
+#include <functional>
 #include <map>
 #include <tuple>
 #include <variant>
@@ -233,6 +234,16 @@ std::string rekordDokumentu(const Dokument& n, RekordBRV& r) {
     return {};
 }
 
+// What the export was asked for, in the user's words: the document, or the register and period.
+std::string OpisWyboru(Short gidTyp, const std::string& rejestr, Short rok, Short miesiac, Long gidNumer,
+                       const std::string& tekst) {
+    if (gidNumer != 0) return fmt::format("dokument {} (typ {})", gidNumer, gidTyp);
+    std::string symbol = host::CLIP(rejestr);
+    if (symbol == "*") symbol = host::CLIP(tekst).empty() ? std::string("<-W->") : host::CLIP(tekst);
+    return miesiac != 0 ? fmt::format("rejestr {} za {:02}/{}", symbol, miesiac, rok)
+                        : fmt::format("rejestr {} za rok {}", symbol, rok);
+}
+
 }  // namespace
 
 std::filesystem::path PlikRejestruWFolderze() {
@@ -243,7 +254,8 @@ std::filesystem::path PlikRejestruWFolderze() {
 }
 
 WynikZapisuRejestru ZapiszPlikRejestru(Long firma, Short gidTyp, const std::string& rejestr, Short rok, Short miesiac,
-                                       Long gidNumer, const std::string& tekst) {
+                                       Long gidNumer, const std::string& tekst,
+                                       const std::function<bool(const std::string&)>& zastapic) {
     WynikZapisuRejestru w;
     std::string sql = std::string("SELECT ") + KolumnyOdczytu + " WHERE n.TRN_GIDFirma = ?";
     std::vector<Value> p;
@@ -304,7 +316,26 @@ WynikZapisuRejestru ZapiszPlikRejestru(Long firma, Short gidTyp, const std::stri
         w.zapisane = 0;
         return w;
     }
-    if (!plik.Zamknij()) return nieZapisany();
+    // No document: no file, the one under the name untouched, and nothing asked.
+    if (w.zapisane == 0) {
+        plik.Porzuc();
+        return w;
+    }
+    // A file already under the name is replaced only when the caller says so, asked once the
+    // documents are written and before the file is put in place.
+    bool zostaje = false;
+    const bool zamkniety = plik.Zamknij([&](const std::string&) {
+        std::error_code ec, ec2;
+        zostaje = zastapic && std::filesystem::is_regular_file(std::filesystem::symlink_status(cel, ec)) &&
+                  std::filesystem::hard_link_count(cel, ec2) == 1 && !zastapic(w.cel);
+        return !zostaje;
+    });
+    if (zostaje) {
+        w.zostaje = true;
+        w.zapisane = 0;
+        return w;
+    }
+    if (!zamkniety) return nieZapisany();
     w.plik = cel.string();
     return w;
 }
@@ -315,17 +346,14 @@ void REJVAT2COMMA(Long firma, Short gidTyp, std::string rejestr, Short rok, Shor
     // earlier export) is replaced only when the user says so. Anything else under that name (a
     // folder, a link, a file of several names, a device) is refused by the writer with its reason,
     // without a question.
-    const std::filesystem::path cel = PlikRejestruWFolderze();
-    std::error_code ec, ec2;
-    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(cel, ec)) &&
-        std::filesystem::hard_link_count(cel, ec2) == 1 &&
-        host::HYKERR(8095, cel.string()) != host::ButtonYes) {
-        host::HYKERR(8096, cel.string());
-        return;
-    }
-    const WynikZapisuRejestru w = ZapiszPlikRejestru(firma, gidTyp, rejestr, rok, miesiac, gidNumer, tekst);
-    if (w.odrzucony) host::HYKERR(904, w.cel, w.blad);
+    const WynikZapisuRejestru w = ZapiszPlikRejestru(firma, gidTyp, rejestr, rok, miesiac, gidNumer, tekst,
+                                                     [](const std::string& cel) {
+                                                         return host::HYKERR(8095, cel) == host::ButtonYes;
+                                                     });
+    if (w.zostaje) host::HYKERR(8096, w.cel);
+    else if (w.odrzucony) host::HYKERR(904, w.cel, w.blad);
     else if (!w.blad.empty()) host::HYKERR(2861, "Plik rejestru VAT nie został zapisany:", w.blad);
+    else if (w.zapisane == 0) host::HYKERR(8097, OpisWyboru(gidTyp, rejestr, rok, miesiac, gidNumer, tekst), w.cel);
     else host::HYKERR(8094, w.plik, std::to_string(w.zapisane));
 }
 

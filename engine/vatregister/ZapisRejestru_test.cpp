@@ -164,6 +164,42 @@ TEST_F(ZapisRejestruTest, SelectionAndDocumentsLeftOut) {
     EXPECT_NE(host::svc::shownMessages().back().text.find("19 grup stawek (plik mieści 18)"), std::string::npos);
 }
 
+// An export that would write no document writes no file: the file already under the name stays as
+// it was, nothing is asked (a "Tak" ready for the question is never used) and the message says so;
+// one with documents asks and, answered yes, replaces it.
+TEST_F(ZapisRejestruTest, ExportOfNoDocumentLeavesTheFileAndAsksNothing) {
+    RekordBRV a = rekord(1, "A", "HURT");
+    a.NBRUTTO = Decimal::of("123.00");
+    ustawGrupeBRV(a, 1, {1, Decimal::of("23"), Decimal::of("100"), Decimal::of("23")});
+    importuj({a});
+    const auto plik = folder_ / "vat_r.txt";
+    auto zawartosc = [&] {
+        std::ifstream in(plik, std::ios::binary);
+        return std::string{std::istreambuf_iterator<char>(in), {}};
+    };
+    { std::ofstream(plik, std::ios::binary) << "plik importu\r\n"; }
+    auto liczba = [](Long numer) {
+        int n = 0;
+        for (const auto& m : host::svc::shownMessages()) n += m.number == numer;
+        return n;
+    };
+    host::svc::clearShownMessages();
+    host::svc::pushAnswer(host::ButtonYes, 8095);
+    REJVAT2COMMA(1, 0, "*", 2025, 0, 0, "");
+    EXPECT_EQ(liczba(8095), 0);
+    EXPECT_EQ(liczba(8094), 0);
+    ASSERT_EQ(liczba(8097), 1);
+    EXPECT_NE(host::svc::shownMessages().back().text.find("rejestr <-W-> za rok 2025 nie ma dokumentów do zapisu"),
+              std::string::npos);
+    EXPECT_EQ(zawartosc(), "plik importu\r\n");
+
+    // The answer left waiting is the one the export with a document takes.
+    REJVAT2COMMA(1, 0, "*", 2026, 10, 0, "");
+    EXPECT_EQ(liczba(8095), 1);
+    EXPECT_EQ(liczba(8094), 1);
+    EXPECT_NE(zawartosc().find("Hurtownia"), std::string::npos);
+}
+
 }  // namespace
 
 }  // namespace vatregister

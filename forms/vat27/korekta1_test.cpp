@@ -359,6 +359,8 @@ TEST_F(Vat27KOkno, QuarterlyCorrectionComputedAndSavedThroughTheWindow) {
     host::ExportOverride<Oblicz27K> o("OBLICZ_VAT27", usluga(w, {{"111", "Alfa", "120", 1}, {"222", "Beta", "50", 2},
                                                                {"444", "Delta", "40", 4}}));
     nowyBufor();
+    // The quarter is still running on the fixture's day: the acceptance asks first.
+    host::svc::pushAnswer(host::ButtonYes, 8098);
     host::test::UiScript s;
     s.in("VAT_27K_1")
         .check([](Window& w) {

@@ -114,6 +114,7 @@ public:
     bool sprawdzWymagane(summary::window::SummaryForm& s) override;
     bool sprawdzKorekty(summary::window::SummaryForm& s) override;
     bool statusWOkresie() const override;
+    bool okresKwartalny() const override { return f.TypPodatku == f.rec.id.quarterlyKind; }
     void pokaz(summary::window::SummaryForm& s) override;
     std::string tytul(const host::ui::Window& w) const override;
     std::string tekst(std::string_view t) const override { return f.tekst(t); }

@@ -203,6 +203,8 @@ TEST_F(Vat27Okno, FilingAndItsCorrectionThroughTheWindow) {
     {
         host::ExportOverride<Oblicz27> o("OBLICZ_VAT27", dubel("100.00"));
         nowyBufor();
+        // March 2017 is still running on the fixture's day: the acceptance asks first.
+        host::svc::pushAnswer(host::ButtonYes, 8098);
         host::test::UiScript s;
         s.in("VAT_27_2")
             .check([](Window& w) {

@@ -184,6 +184,7 @@ public:
     }
     // A closed period takes neither status, from whatever status it is chosen.
     bool statusWOkresie() const override { return !d.okresZamkniety(summary::ClosedStatusRefused); }
+    bool okresKwartalny() const override { return d.kwartalna(); }
     void zapiszHistorie(Short kod) override { d.ZapiszHistorie(kod); }
     void zamykane() override { d.ZapiszOczekujacaHistorie(); }
     Long kontekst(const host::ui::Window& w) const override;

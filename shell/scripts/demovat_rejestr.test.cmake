@@ -5,7 +5,7 @@ hyk_script_test(hyk_script_demovat_rejestr
   EXPORT PONLISTA
   SCRIPT demovat_rejestr.txt
   ARGS 0
-  AFTER sql "SELECT CASE WHEN PON_DataObliczenia = datediff(dd, '18001228', '20261231') THEN 'obliczona dzisiaj' ELSE 'bez daty obliczenia' END AS obliczenie, (SELECT POE_KwotaL FROM HYK.PodElem WHERE POE_GIDNumer = PON_GIDNumer AND POE_GIDLp = 2) AS netto, (SELECT POE_KwotaL FROM HYK.PodElem WHERE POE_GIDNumer = PON_GIDNumer AND POE_GIDLp = 3) AS vat, (SELECT POE_KwotaL FROM HYK.PodElem WHERE POE_GIDNumer = PON_GIDNumer AND POE_GIDLp = 8) AS dokumenty FROM HYK.PodNag JOIN HYK.DefPodNag ON DPN_ID = PON_DPNID WHERE DPN_Symbol = 'DEMO-VAT'"
+  AFTER sql "SELECT 'obliczona ' || strftime('%d.%m.%Y', date(PON_DataObliczenia - 36163 + 2415021)) AS obliczenie, (SELECT POE_KwotaL FROM HYK.PodElem WHERE POE_GIDNumer = PON_GIDNumer AND POE_GIDLp = 2) AS netto, (SELECT POE_KwotaL FROM HYK.PodElem WHERE POE_GIDNumer = PON_GIDNumer AND POE_GIDLp = 3) AS vat, (SELECT POE_KwotaL FROM HYK.PodElem WHERE POE_GIDNumer = PON_GIDNumer AND POE_GIDLp = 8) AS dokumenty FROM HYK.PodNag JOIN HYK.DefPodNag ON DPN_ID = PON_DPNID WHERE DPN_Symbol = 'DEMO-VAT'"
   EXPECT "> press ?PrzeliczButton"
          "?p2 spin = 27740.00"
          "?p3 spin = 5805.20"
@@ -14,7 +14,7 @@ hyk_script_test(hyk_script_demovat_rejestr
          "DEMO-VAT/1/11/2026 | 01.11.2026 | 30.11.2026 | "
          "> answer demovat_rejestr_script.xml"
          "Generacja pliku XML:   Deklaracja DEMO-VAT"
-         "obliczona dzisiaj	27740	5805.2	3"
+         "obliczona @TODAY@	27740	5805.2	3"
   UNEXPECTED "[E]"
              "30.11.2026 |  | Zaakceptowana")
 hyk_script_test(hyk_script_demovat_xml

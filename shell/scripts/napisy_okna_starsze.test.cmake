@@ -6,6 +6,8 @@
 hyk_script_test(hyk_script_napisy_okna_starsze
   EXPORT VAT7LISTA
   SCRIPT napisy_okna_starsze.txt
+  # after a session that switched the shared month filter off: the script switches it on
+  BEFORE --script ${CMAKE_CURRENT_LIST_DIR}/przelaczniki_przygotuj.txt VAT7LISTA
   EXPECT "== Deklaracja VAT-7 (8) [VAT_7_8] =="
          "?sWprowadzil entry = ADMIN (read-only)  \"Wprowadził\""
          "?sZmodyfikowal entry = ADMIN (read-only)  \"Zmodyfikował:\""

@@ -4,6 +4,8 @@
 hyk_script_test(hyk_script_pon_operatorzy
   EXPORT PONLISTA
   SCRIPT pon_operatorzy.txt
+  # after a session that switched the shared month filter off: the script switches it on
+  BEFORE --script ${CMAKE_CURRENT_LIST_DIR}/przelaczniki_przygotuj.txt VAT7LISTA
   ARGS 0
   EXPECT "> show"
          "?sWprowadzil string = ADMIN"

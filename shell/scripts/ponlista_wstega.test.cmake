@@ -5,6 +5,8 @@
 hyk_script_test(hyk_script_ponlista_wstega_jpk
   EXPORT PONLISTAJPK ARGS 0
   SCRIPT ponlista_wstega_jpk.txt
+  # after a session that switched the shared month filter off: the script switches it on
+  BEFORE --script ${CMAKE_CURRENT_LIST_DIR}/przelaczniki_przygotuj.txt VAT7LISTA
   EXPECT "JPK_V7M/1/11/2026 | "
          "ribbon Ogólne: \"Dekret wynikowy\" (disabled)\n"
          "ribbon Ogólne: \"Rejestry VAT\"\n"

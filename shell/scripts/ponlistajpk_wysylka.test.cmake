@@ -4,6 +4,7 @@
 hyk_script_test(hyk_script_ponlistajpk_wysylka
   EXPORT PONLISTAJPK ARGS 0
   SCRIPT ponlistajpk_wysylka.txt
+  DB hyk_script_ponlistajpk_wysylka.db
   GATEWAY
   BEFORE sql "${hyk_bramka_adres}"
   AFTER sql "SELECT 'odpowiedz ' || group_concat(POE_Opis, '|') FROM (SELECT POE_Opis FROM HYK.PodElem WHERE POE_GIDNumer = (SELECT PON_GIDNumer FROM HYK.PodNag WHERE PON_GIDTyp = 7691 AND PON_TypPodatku = 606) AND POE_GIDLp IN (801, 802, 803) ORDER BY POE_GIDLp)"

@@ -37,3 +37,14 @@ foreach(przypadek IN ITEMS "nie|nie||0" "tak|tak||1" "grudzien|nie|82532|0" "lis
     AFTER sql "SELECT 'declaration ' || G.PON_Status || ', notification ' || Z.PON_Status || ', payment lines ' || (SELECT COUNT(*) FROM HYK.TraPlat WHERE TRP_GIDTyp = G.PON_GIDTyp AND TRP_GIDNumer = G.PON_GIDNumer) FROM HYK.PodNag G JOIN HYK.PodNag Z ON Z.PON_Glowna = G.PON_GIDNumer AND Z.PON_GIDTyp = 7714 WHERE G.PON_GIDNumer = 9009"
     UNEXPECTED "[8090]" "[E]" ${bez_pytania})
 endforeach()
+# The same notification already accepted on its own form, and without a number of its own (as "Nowy
+# VAT-ZD" makes one): the question names it by its period, and says that what is still to be done
+# is its "Korekta VAT", not its acceptance.
+hyk_script_test(hyk_script_zawiadomienie_korekty_zaakceptowane
+  EXPORT VAT_7
+  ARGS --podnag 9009 --request 2
+  SCRIPT zawiadomienie_korekty_nie.txt
+  BEFORE sql "UPDATE HYK.PodNag SET PON_Status = 1, PON_Numer = 0 WHERE PON_GIDNumer = 9019"
+  EXPECT "> select ?sStatus Zaakceptowana"
+         "? [30468] Zawiadomienie VAT-ZD za okres 2026.11 ma 1 z 1 pozycji bez dokumentów korekt w rejestrze VAT za okres 2026.11: ich ulgi nie ma w polach deklaracji, choć plik zgłasza zawiadomienie. Zawiadomienie jest już zaakceptowane: jego przycisk \"Korekta VAT\""
+  UNEXPECTED "Najpierw zaakceptuj" "numer 0" "[8090]" "[E]")

@@ -9,6 +9,7 @@
 
 #include "engine/okna/urzad.h"
 #include "engine/vatcalc/ZapisanaDeklaracja.h"
+#include "forms/okna/okres_akceptacji.h"
 #include "forms/vat7/window/form.h"
 #include "forms/vat7/window/lifecycle_steps.h"
 #include "host/db/file_manager.h"
@@ -672,14 +673,21 @@ Wynik SummaryForm::ZmianaStatusu() {
         sStatus = w.from("?sStatus").at(std::size_t(wpis - 1));
         return Wynik::Cykl;
     };
+    // A period that has not ended is filed only when the user says so.
+    auto okresZakonczony = [&] {
+        return (poprzedniStatus != 0 && poprzedniStatus != 3) ||
+               okna::AkceptacjaOkresu(p.Rok, p.Miesiac, m.okresKwartalny(), wybrany);
+    };
     if (wybrany == tlumacz(StatusZaakceptowana)) {
         if (poprzedniStatus == 0 && (!SprawdzWymagane() || !m.sprawdzWymagane(*this))) return odmowa(1);
         if (!m.statusWOkresie()) return odmowa(indeksStatusu);
+        if (!okresZakonczony()) return odmowa(indeksStatusu);
         p.Status = 1;
         p.OpeZatTyp = 0, p.OpeZatFirma = 0, p.OpeZatNumer = 0, p.OpeZatLp = 0;
     } else if (wybrany == tlumacz(StatusZatwierdzona)) {
         if (poprzedniStatus == 0 && (!SprawdzWymagane() || !m.sprawdzWymagane(*this))) return odmowa(1);
         if (!m.statusWOkresie()) return odmowa(indeksStatusu);
+        if (!okresZakonczony()) return odmowa(indeksStatusu);
         p.Status = 2;
         if (poprzedniStatus <= 1) {
             const Gid g = host::Grupa_konfiguracji().Operator();

@@ -201,6 +201,8 @@ public:
     // Acceptance and approval from any status: false refuses them without a word (a period the
     // form does not serve).
     virtual bool statusWOkresie() const { return true; }
+    // The header's period number is a quarter (else a month).
+    virtual bool okresKwartalny() const { return false; }
     // "Anulowana" leaves the approver of the header to the save (which keeps it); false: cleared at once.
     virtual bool anulowanaZZatwierdzajacym() const { return false; }
     // Where the form keeps the tax office's code and name, and its record's rule of what they hold.

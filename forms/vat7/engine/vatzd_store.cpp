@@ -125,22 +125,32 @@ Step FormData::SprawdzKorektyZawiadomienia() const {
     const auto [od, doMiesiaca] = periodMonths(v_->period, p.Miesiac);
     const auto zawiadomienia = wiersze(
         std::string("SELECT Z.PON_Numer, COUNT(*), SUM(CASE WHEN EXISTS (SELECT 1 FROM ") + DokumentyWRejestrze +
-            " AND N.TRN_VATZDPeDLp IN (0, D.PED_Lp) AND N.TRN_TrNTyp = 35) THEN 0 ELSE 1 END) FROM HYK.PodNag Z JOIN "
+            " AND N.TRN_VATZDPeDLp IN (0, D.PED_Lp) AND N.TRN_TrNTyp = 35) THEN 0 ELSE 1 END), Z.PON_Status, Z.PON_Rok, "
+            "Z.PON_Miesiac FROM HYK.PodNag Z JOIN "
             "HYK.PodElemDok D ON D.PED_PONNumer = Z.PON_GIDNumer AND D.PED_StronaWD = 0 WHERE Z.PON_GIDTyp = 7714 AND "
-            "Z.PON_Wersja = 2 AND Z.PON_Glowna = ? GROUP BY Z.PON_GIDNumer, Z.PON_Numer ORDER BY Z.PON_GIDNumer",
+            "Z.PON_Wersja = 2 AND Z.PON_Glowna = ? GROUP BY Z.PON_GIDNumer, Z.PON_Numer, Z.PON_Status, Z.PON_Rok, "
+            "Z.PON_Miesiac ORDER BY Z.PON_GIDNumer",
         {std::int64_t{p.Rok}, std::int64_t{od}, std::int64_t{doMiesiaca}, std::int64_t{p.GIDNumer}}, "PodElemDok");
     if (!zawiadomienia) return Step::Refused;
     std::vector<std::string> pytania;
     for (const auto& z : *zawiadomienia) {
-        // numer, positions, positions without a document in the register
+        // numer, positions, positions without a document in the register, status, year, month
         if (z[2] <= 0) continue;
+        // A notification made on its own form has no number of its own (0): named by its period.
+        const std::string nazwa = z[0] > 0 ? fmt::format("numer {}", z[0]) : fmt::format("za okres {}.{:02}", z[4], z[5]);
+        // What is still to be done: an accepted notification only needs its documents made.
+        const std::string krok =
+            z[3] == 1 || z[3] == 2
+                ? "Zawiadomienie jest już zaakceptowane: jego przycisk \"Korekta VAT\" (na jego formularzu: zakładka "
+                  "VAT-7 starszej listy deklaracji, lista zawiadomień VAT-ZD) tworzy dokumenty z datą korekty w tym "
+                  "okresie, po nich trzeba przeliczyć deklarację."
+                : "Najpierw zaakceptuj zawiadomienie (status \"Zaakceptowana\" na jego formularzu: zakładka VAT-7 "
+                  "starszej listy deklaracji, lista zawiadomień VAT-ZD): dopiero wtedy jego przycisk \"Korekta VAT\" "
+                  "tworzy dokumenty z datą korekty w tym okresie, po nich trzeba przeliczyć deklarację.";
         pytania.push_back(fmt::format(
-            "Zawiadomienie VAT-ZD numer {} ma {} z {} pozycji bez dokumentów korekt w rejestrze VAT za okres {}: ich ulgi "
-            "nie ma w polach deklaracji, choć plik zgłasza zawiadomienie. Najpierw zaakceptuj zawiadomienie (status "
-            "\"Zaakceptowana\" na jego formularzu: zakładka VAT-7 starszej listy deklaracji, lista zawiadomień VAT-ZD): "
-            "dopiero wtedy jego przycisk \"Korekta VAT\" tworzy dokumenty z datą korekty w tym okresie, po nich trzeba "
-            "przeliczyć deklarację. Czy mimo to zaakceptować deklarację?",
-            z[0], z[2], z[1], periodText(v_->period, p.Rok, p.Miesiac)));
+            "Zawiadomienie VAT-ZD {} ma {} z {} pozycji bez dokumentów korekt w rejestrze VAT za okres {}: ich ulgi "
+            "nie ma w polach deklaracji, choć plik zgłasza zawiadomienie. {} Czy mimo to zaakceptować deklarację?",
+            nazwa, z[2], z[1], periodText(v_->period, p.Rok, p.Miesiac), krok));
     }
     return zaakceptowacMimo(pytania);
 }

@@ -106,8 +106,9 @@ TEST_P(Vat7DStarszeOkno, TransportTaxBoxRecalculatesWhenAccepted) {
 TEST_P(Vat7DStarszeOkno, PeriodAfter2016ComputesButNeverSaves) {
     const Long id = kwartal(2016, 4);
     host::db::execParams("UPDATE HYK.PodNag SET PON_Rok = 2017, PON_Miesiac = 1 WHERE PON_GIDNumer = ?", {std::int64_t{id}});
+    // After the quarter: the acceptance of a quarter still running would ask first.
+    host::setToday(host::dayNumber(2017, 5, 10));
     if (!GetParam().odmowaPo2016) {
-        host::setToday(host::dayNumber(2017, 5, 10));
         uruchomOkno(
             id,
             [&](host::test::UiScript& s) {
@@ -524,6 +525,8 @@ protected:
 // and the signing person's boxes are read-only once accepted, while the remarks of the advances tab
 // stay open. VAT-7D (2) takes the rule from VAT-7D (4) and (3), whose page 3 is the same.
 TEST_F(Vat7D1Okno, ThirdPageCheckedAndLockedWithTheBoxPages) {
+    // After both quarters: the acceptance of a quarter still running would ask first.
+    host::setToday(host::dayNumber(2011, 1, 12));
     for (const vat7::FormVersion* v : {&vat7::kVat7D_1, &vat7::kVat7D_2}) {
         SCOPED_TRACE(v->id.exportName);
         wersja = v;

@@ -76,6 +76,8 @@ protected:
 // after the period (its 25th; the 60th and the 180th day for those refund terms), and the tab lists
 // them at once; back in "Bufor" the lines and their rows are gone. Monthly and quarterly.
 TEST_F(PaymentsTabTest, TheStatusChangeMakesTheLinesOfTheTermsAndTheTabListsThem) {
+    // After the last period of the cases: the acceptance of a period still running would ask first.
+    host::setToday(host::dayNumber(2024, 2, 10));
     struct Przypadek {
         const vat7::FormVersion* v;
         Short rok, okres;

@@ -4,6 +4,7 @@
 
 #include "engine/okna/urzad.h"
 #include "engine/vatcalc/PlatnosciVat7.h"
+#include "forms/okna/okres_akceptacji.h"
 #include "forms/okna/pozniejsza_korekta.h"
 #include "forms/vat7/engine/correction.h"
 #include "forms/vat7/engine/kind.h"
@@ -677,6 +678,10 @@ Wynik Vat7Form::ZmianaStatusu() {
             w.display(w.id("?sStatus"));
             return Wynik::Cykl;
         }
+        // A period that has not ended is filed only when the user says so.
+        if ((statusKod == 0 || statusKod == 3) &&
+            !okna::AkceptacjaOkresu(p.Rok, p.Miesiac, v.period == PeriodKind::Quarterly, nowy))
+            return wycofaj();
         if (!trzymajOtwarte) {
             p.Status = zatwierdz ? 2 : 1;
             if (!zatwierdz) sZatwierdzil.clear();

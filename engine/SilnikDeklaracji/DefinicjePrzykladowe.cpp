@@ -132,13 +132,19 @@ std::string insert(const char* tabela, const T& r) {
 }
 
 std::string seed() {
-    // The company's structure node, which the engine's company data joins.
-    std::string sql = "INSERT INTO HYK.FrmStruktura (FRS_ID, FRS_Warstwa, FRS_GRONumer, FRS_Nazwa) VALUES (1, 1, 0, 'Firma');\n";
+    std::string sql;
     for (const auto& d : DefinicjePrzykladowe()) sql += SqlDefinicji(d);
     return sql;
 }
 
-const bool zarejestrowany = (host::db::registerSeed(50, "sample declaration definitions", seed()), true);
+// The company's structure node, which the engine's company data joins, is the company's; the
+// sample definitions are the sample's, not a new company's.
+const bool strukturaZarejestrowana =
+    (host::db::registerSeed(50, "company structure",
+                            "INSERT INTO HYK.FrmStruktura (FRS_ID, FRS_Warstwa, FRS_GRONumer, FRS_Nazwa) VALUES (1, 1, 0, 'Firma');\n"),
+     true);
+const bool zarejestrowany =
+    (host::db::registerSeed(50, "sample declaration definitions", seed(), host::db::SeedPart::Sample), true);
 
 }  // namespace
 

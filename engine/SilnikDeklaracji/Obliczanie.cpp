@@ -74,6 +74,17 @@ void SilnikDeklaracjiClass::Oblicz(Long tryb, Long indeksPola, Byte przeliczPocz
     expr::BindScope scope;
     BindujZmienne();
     if (!przebiegiOkresow(tryb, indeksPola, przeliczPoczatkowe, false)) return;
+    if (tryb == TrybStart && indeksPola == 0) {
+        // A drop-down list's choices are no computed value: a new declaration offers them from the
+        // start, also where the list's own computation comes later.
+        const std::size_t biezacy = qDefinicja->pointer();
+        for (std::size_t k = 1; k <= qDefinicja->records(); ++k) {
+            qDefinicja->get(k);
+            const auto& p = qDefinicja->buf;
+            if (p.Typ == TypListaDrop && !liczonyWTrybie(p, TrybStart) && !CLIP(p.Wyrazenie).empty()) WczytajDropListe(true);
+        }
+        if (biezacy) qDefinicja->get(biezacy);
+    }
     if (tryb == TrybOdswiez && indeksPola == 0) {
         Loguj(fmt::format("------> Oblicz z uwzglednieniem list: Typ={}; IndeksPola={} - Start", NazwaTrybuObliczania(tryb),
                           indeksPola));

@@ -168,7 +168,8 @@ Byte SilnikDeklaracjiClass::BlokujPozycje(Short blokuj) {
             const auto& p = qDefinicja->buf;
             if (!CzyWymagana()) continue;
             std::size_t i = std::size_t(p.IndeksPola);
-            bool pusta = p.Typ == TypLista ? false : TypTekstowy(p.Typ) ? sPole[i].empty() : nPole[i].isZero();
+            // A drop-down list's value is the text chosen (its number slot stays 0 whatever is chosen).
+            bool pusta = p.Typ == TypLista ? false : TypTekstowyZapisu(p.Typ) ? sPole[i].empty() : nPole[i].isZero();
             if (pusta) {
                 // The user is taken to the empty field (an option group's first option).
                 if (Okno && p.Kontrolka) {

@@ -410,6 +410,7 @@ bool EdytorDeklaracji::OtworzOknoEdycji() {
 
 void EdytorDeklaracji::WczytajDeklaracje() {
     ZamknijTeraz = 0;
+    StatusDoZapisu = 0;
     const PodNag& n = buf<PodNag>();
     if (Zadanie == request::Change && n.TypPodatku == 606) OdczytajStanKorekt();
     InicjujSilnik();

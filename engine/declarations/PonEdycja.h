@@ -253,6 +253,9 @@ public:
     Long ZapisyPrzedNowa = 0;  // LiczbaZapisow when the new row in the window was made (a pinned insert)
     Byte PozostanWOknie = 0, ZamknijTeraz = 0, ZapisBezZamykania = 0, BezZmian = 1, ZamknijPoZapisie = 1;
     Byte TylkoOdczyt = 0, NaglowekZmieniony = 0, StatusZapisany = 0, NaglowekBledny = 0;
+    // "Bufor" or "Anulowana" chosen and not yet saved: the save deletes the payment lines and gives
+    // the attachments the status with the header, so that a cancel leaves the stored declaration.
+    Byte StatusDoZapisu = 0;
     // The extensions' word on this thread's window: save even when nothing changed, and whether
     // it may be left without a save.
     Byte WymusZapis = 0, MoznaZamknac = 1;

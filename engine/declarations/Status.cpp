@@ -145,8 +145,8 @@ bool EdytorDeklaracji::ZmienStatus(const std::string& wybrany) {
         PrzywrocStatus();
         return false;
     };
-    // A status is stored at once (with its payments); under the save lock nothing is written, so the
-    // list goes back to the status in force.
+    // An accepted or approved status is stored at once (with its payments); under the save lock
+    // nothing is written, so the list goes back to the status in force.
     if (TylkoOdczyt != 0) return odmowa();
     if ((nowy == 1 || nowy == 2) && !SprawdzNaglowek()) return odmowa();
     if (nowy == 4 && stary != 2 && stary != 3) return odmowa();
@@ -162,6 +162,24 @@ bool EdytorDeklaracji::ZmienStatus(const std::string& wybrany) {
     } else if (nowy != 4) {
         n.OpeZatTyp = 0, n.OpeZatFirma = 0, n.OpeZatNumer = 0, n.OpeZatLp = 0;
     }
+    if (nowy == 0 || nowy == 3) {
+        // Back to "Bufor" or cancelled: the header, the payment lines and the attachments change
+        // with the next save. Whether the payments may go is known now: tried, and rolled back.
+        bool mozna = false;
+        {
+            db::Transaction t("PonEdycja.ZmianaStatusu");
+            mozna = t.begun() && KasujPlatnosci();
+            t.rollback();
+        }
+        if (!mozna) return odmowa();
+        StatusDoZapisu = 1;
+        Silnik.BlokujPozycje(nowy == 0 ? 0 : 1);
+        UstawListeStatusow();
+        WczytajOperatorow();
+        UstawDostepnoscKontrolek();
+        Okno.display();
+        return true;
+    }
     {
         db::Transaction t("PonEdycja.ZmianaStatusu");
         bool ok = t.begun();
@@ -174,8 +192,8 @@ bool EdytorDeklaracji::ZmienStatus(const std::string& wybrany) {
             return odmowa();
         }
     }
-    if (nowy == 0) Silnik.BlokujPozycje(0);
-    else Silnik.BlokujPozycje(1);
+    Silnik.BlokujPozycje(1);
+    StatusDoZapisu = 0;
     KopiaNaglowka = n;
     ++LiczbaZapisow;
     BezZmian = 0;

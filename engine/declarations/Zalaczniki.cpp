@@ -114,6 +114,10 @@ void EdytorDeklaracji::DodajZalacznik(Long definicja) {
         HYKERR(8525);
         return;
     }
+    // The nested editor reads what a new declaration is from these; the outer one reads them again
+    // for its next new declaration (a pinned editor), so they get back the outer one's values.
+    const Long definicjaOkna = DefinicjaNowejDeklaracji(), glownaOkna = KontekstGlownaDeklaracji();
+    const Byte okresOkna = OkresNadrzednejDeklaracji();
     DefinicjaNowejDeklaracji() = definicja;
     KontekstGlownaDeklaracji() = glowna.GIDNumer;
     OkresNadrzednejDeklaracji() = Silnik.SymbolDatyKonca;
@@ -123,7 +127,9 @@ void EdytorDeklaracji::DodajZalacznik(Long definicja) {
     n.Miesiac = glowna.Miesiac;
     n.USTyp = glowna.USTyp, n.USFirma = glowna.USFirma, n.USNumer = glowna.USNumer, n.USLp = glowna.USLp;
     wywolajZagniezdzony(request::Insert, glowna);
-    KontekstGlownaDeklaracji() = 0;
+    DefinicjaNowejDeklaracji() = definicjaOkna;
+    KontekstGlownaDeklaracji() = glownaOkna;
+    OkresNadrzednejDeklaracji() = okresOkna;
 }
 
 // The nested editor on the PodNag buffer; then the main declaration's row is read again, and

@@ -122,7 +122,8 @@ void EdytorDeklaracji::ZapiszDeklaracje() {
     bool ok = false;
     {
         db::Transaction t("PonEdycja.Zapis");
-        ok = t.begun() && ZapiszWTransakcji(true) && t.commit();
+        ok = t.begun() && ZapiszWTransakcji(true) && (!StatusDoZapisu || (KasujPlatnosci() && UstawStatusZalacznikow())) &&
+             t.commit();
     }
     CALLBACKAFTERSAVE(Zadanie, GidDeklaracji(), ProceduraEdycji, ok ? 1 : 0);
     if (!ok) {
@@ -138,6 +139,7 @@ void EdytorDeklaracji::ZapiszDeklaracje() {
         return;
     }
     BezZmian = 1;
+    StatusDoZapisu = 0;
     ++LiczbaZapisow;
     KopiaNaglowka = n;
     StatusZapisany = n.Status;

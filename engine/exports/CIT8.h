@@ -54,4 +54,9 @@ void DodajZalacznikCIT8O(StanCIT& s);
 std::string kwota(const Decimal& d);
 std::string data(const Decimal& dzien);
 
+// The shipped definitions a return and its attachment are declarations of (the editor reads a
+// declaration through its definition): CIT-8 (23), DPN_ID 608, and its CIT-8/O (10), 609. The SQL
+// that installs the one of the symbol given, or both ("").
+std::string SqlDefinicjiCIT(const std::string& symbol = {});
+
 }  // namespace cit8

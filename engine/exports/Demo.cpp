@@ -92,60 +92,18 @@ std::pair<std::string, Long> urzadFirmy() {
 
 // ---- CIT-8 -------------------------------------------------------------------------------------
 
-// The definitions the sample's return and its attachment are declarations of (the editor reads
-// a declaration through its definition): CIT-8 (23) and its CIT-8/O (10), one field per box the
-// sample stores, the box number as the field's id, as the file export reads them. Made once; the
-// DPN_ID of each.
-struct PoleCIT {
-    Long id;
-    Byte typ;
-    const char* nazwa;
-};
-Long definicjaCIT(const char* symbol, Short wersja, Short typPodatku, std::span<const PoleCIT> pola, bool zalacznik) {
-    const Long jest = Long(liczbaDemo(host::db::scalar(
-        "SELECT COALESCE(MAX(DPN_ID), 0) FROM HYK.DefPodNag WHERE DPN_Symbol = ? AND DPN_Wersja = ?",
-        {std::string(symbol), wersja})));
-    if (jest) return jest;
-    DefinicjaPrzykladowa d{NowyNaglowek(symbol, wersja, typPodatku), {}, {}};
-    d.naglowek.ID = Long(liczbaDemo(host::db::scalar("SELECT COALESCE(MAX(DPN_ID), 0) + 1 FROM HYK.DefPodNag")));
-    // A yearly return: the period is the tax year.
-    d.naglowek.PoczatekOkresu = d.naglowek.KoniecOkresu = d.naglowek.PoczatekPodOkresu = d.naglowek.KoniecPodOkresu = 1;
-    if (zalacznik) {
-        d.naglowek.Zalacznik = 1;
-        d.naglowek.Nadrzedna = "CIT-8";
-        d.naglowek.WersjaNadrzednej = cit8::WersjaCIT8;
-    }
-    Long lp = 0;
-    for (const auto& p : pola) {
-        DefPodElem e = NowePole(p.id, ++lp, p.id, p.typ, p.nazwa, "", 0);
-        e.DPNID = d.naglowek.ID;
-        d.pola.push_back(std::move(e));
-    }
-    d.naglowek.SumaKontrolna = PodpisDefinicji(d.naglowek, d.pola);
-    host::db::execRaw(SqlDefinicji(d));
-    return d.naglowek.ID;
+// The DPN_ID of a shipped definition (every new database has them; one made by an older build
+// gets them here).
+Long definicjaCIT(const char* symbol, Short wersja) {
+    auto jest = [&] {
+        return Long(liczbaDemo(host::db::scalar(
+            "SELECT COALESCE(MAX(DPN_ID), 0) FROM HYK.DefPodNag WHERE DPN_Symbol = ? AND DPN_Wersja = ?",
+            {std::string(symbol), wersja})));
+    };
+    if (const Long id = jest()) return id;
+    host::db::execRaw(cit8::SqlDefinicjiCIT(std::string(symbol)));
+    return jest();
 }
-
-constexpr PoleCIT PolaCIT8[] = {
-    {1, TypNIP, "Identyfikator podatkowy NIP"}, {4, TypData, "Rok podatkowy od"}, {5, TypData, "Rok podatkowy do"},
-    {7, TypLiczbaCalk, "Cel złożenia"}, {8, TypTekst, "Pełna nazwa"}, {9, TypTekst, "REGON"},
-    {10, TypTekst, "Kraj"}, {11, TypTekst, "Województwo"}, {12, TypTekst, "Powiat"}, {13, TypTekst, "Gmina"},
-    {14, TypTekst, "Ulica"}, {15, TypTekst, "Nr domu"}, {17, TypTekst, "Miejscowość"}, {18, TypTekst, "Kod pocztowy"},
-    {19, TypTekst, "Poczta"}, {20, TypLiczbaCalk, "Poz. 20"}, {21, TypLiczbaCalk, "Poz. 21"},
-    {23, TypLiczbaCalk, "Poz. 23"}, {27, TypLiczbaCalk, "Poz. 27"}, {34, TypLiczba, "Przychody"},
-    {40, TypLiczba, "Koszty uzyskania przychodów"}, {44, TypLiczba, "Dochód"}, {45, TypLiczba, "Poz. 45"},
-    {92, TypLiczba, "Poz. 92"},
-};
-constexpr PoleCIT PolaCIT8O[] = {
-    {4, TypData, "Rok podatkowy od"}, {5, TypData, "Rok podatkowy do"}, {8, TypLiczba, "Poz. 8"},
-    {40, TypTekst, "Rodzaj ulgi"},    {41, TypLiczba, "Kwota ulgi"},     {42, TypLiczba, "Poz. 42"},
-    {43, TypLiczba, "Poz. 43"},       {44, TypLiczba, "Poz. 44"},       {45, TypLiczba, "Poz. 45"},
-    {46, TypLiczba, "Poz. 46"},       {47, TypLiczba, "Poz. 47"},       {48, TypLiczba, "Poz. 48"},
-    {49, TypLiczba, "Poz. 49"},       {50, TypLiczba, "Poz. 50"},       {51, TypLiczba, "Poz. 51"},
-    {52, TypLiczba, "Poz. 52"},       {53, TypLiczba, "Poz. 53"},       {54, TypLiczba, "Poz. 54"},
-    {55, TypLiczba, "Poz. 55"},       {56, TypLiczba, "Poz. 56"},       {57, TypLiczba, "Poz. 57"},
-    {58, TypLiczba, "Poz. 58"},       {59, TypLiczba, "Poz. 59"},       {68, TypLiczba, "Poz. 68"},
-};
 
 // The company's return of the year before the demo month, with one attachment (its relief rows).
 Long zeznanieCIT(Short rokCIT) {
@@ -157,8 +115,8 @@ Long zeznanieCIT(Short rokCIT) {
     host::db::Transaction t(KrokDemo);
     if (!t.begun()) return 0;
     const Long numer = nowyNumer();
-    const Long dpnCIT8 = definicjaCIT("CIT-8", cit8::WersjaCIT8, cit8::TypPodatkuCIT, PolaCIT8, false);
-    const Long dpnCIT8O = definicjaCIT("CIT-8/O", 10, 302, PolaCIT8O, true);
+    const Long dpnCIT8 = definicjaCIT("CIT-8", cit8::WersjaCIT8);
+    const Long dpnCIT8O = definicjaCIT("CIT-8/O", 10);
     // Filed with the company's tax office, as the editor asks of an accepted declaration.
     const Long urzad = urzadFirmy().second;
     auto naglowek = [&](Long n, Short typPodatku, Short wersja, Long glowna, Long dpn) {

@@ -111,6 +111,8 @@ std::string zakoncz(KontekstKEDU& c, host::ProcedureManagerClass& pm) {
     if (k.BladEksportu) {
         k.Log->Dopisz(host::LogBlad, tl(k.Tryb == 0 ? "Podczas eksportu wystąpiły błędy, plik nie został zapisany. "
                                                      : "Plik xml nie został prawidłowo wygenerowany. "));
+        // No file (or no text): the session that ran the export ends with a failure status.
+        host::OznaczNieudanyPrzebieg();
     } else if (k.Tryb == 0) {
         k.Log->Dopisz(host::LogInformacja, tlzZus("Zapisano plik: %1", host::SSTRINGREPLACE(k.NazwaPliku, "\\\\", "\\")));
         wynik = "OK";

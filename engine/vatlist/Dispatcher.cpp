@@ -5,6 +5,8 @@
 #include <exception>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "host/db/record.h"
 #include "host/db/schema/schema.h"
 #include "host/db/sql.h"
@@ -277,6 +279,29 @@ bool dostepny(const FormularzDeklaracji& f, Short wersja) {
 
 bool vat27Grupowana() { return CZYVAT27GRUPOWANA() > 0; }
 
+// A declaration that another window opens: what the user is told instead of nothing happening.
+std::string oknoInnejDeklaracji(const PodNag& p) {
+    auto zakladka = [&](const char* nazwa) {
+        return fmt::format("{} {} jest załącznikiem deklaracji VAT-7 {}: otwiera się na zakładce {} jej okna "
+                           "(VAT_7 --podnag {}).",
+                           nazwa, p.GIDNumer, p.Glowna, nazwa, p.Glowna);
+    };
+    switch (p.GIDTyp) {
+    case 2769: return zakladka("ORD-ZU");
+    case 2770: return zakladka("VAT-ZZ");
+    case typ::VATZD:
+        if (p.Glowna != 0) return zakladka("VAT-ZD");
+        return fmt::format("Zawiadomienie VAT-ZD {} otwiera okno VATZD_2 (rok i miesiąc zawiadomienia).", p.GIDNumer);
+    case 6272:
+    case 6400:
+    case 6401:
+    case 6402:
+        return fmt::format("Deklarację od wynagrodzeń {} otwiera DEKLEDYCJA (lista DEKLLISTA).", p.GIDNumer);
+    case 7691: return fmt::format("Deklarację {} otwiera PONEDYCJA (lista PONLISTA).", p.GIDNumer);
+    default: return {};
+    }
+}
+
 void otworz(Lista lista) {
     auto& pon = host::db::buf<PodNag>();
     // A window that hands a declaration over across threads leaves its position in our record.
@@ -288,6 +313,11 @@ void otworz(Lista lista) {
     }
     const bool nowa = host::GLOBALREQUEST() == host::request::Insert;
     const Short gidTyp = pon.GIDTyp;
+    if (!nowa)
+        if (const std::string inne = oknoInnejDeklaracji(pon); !inne.empty()) {
+            host::HYKERR(2861, inne);
+            return;
+        }
     Short wersja = nowa ? NowaDeklaracjaWersja() : pon.Wersja;
     const std::string nazwa = NazwaDeklaracji(gidTyp);
 

@@ -393,7 +393,7 @@ TEST_F(DispatcherTest, GroupedVat27FollowsTheCompanySetting) {
 
 TEST_F(DispatcherTest, TypesWithoutFormOpenNothingAndSayNothing) {
     Formularze formularze;
-    for (Short t : {Short(7714), Short(7692), Short(7693), Short(1234)}) {
+    for (Short t : {Short(7692), Short(7693), Short(1234)}) {
         deklaracja(t, 1);
         host::GLOBALREQUEST() = host::request::Change;
         VAT_7();
@@ -401,6 +401,25 @@ TEST_F(DispatcherTest, TypesWithoutFormOpenNothingAndSayNothing) {
     }
     EXPECT_TRUE(formularze.wywolania.empty());
     EXPECT_TRUE(host::svc::shownMessages().empty());
+}
+
+// A declaration that another window opens opens nothing here either, but the user is told which
+// window opens it.
+TEST_F(DispatcherTest, DeclarationsOfOtherWindowsOpenNothingAndNameTheirWindow) {
+    Formularze formularze;
+    const std::pair<Short, const char*> przypadki[] = {
+        {7714, "VATZD_2"}, {2769, "ORD-ZU"}, {2770, "VAT-ZZ"}, {6272, "DEKLEDYCJA"}, {6402, "DEKLEDYCJA"}, {7691, "PONEDYCJA"}};
+    for (const auto& [t, okno] : przypadki) {
+        SCOPED_TRACE(t);
+        host::svc::clearShownMessages();
+        deklaracja(t, 1);
+        host::GLOBALREQUEST() = host::request::Change;
+        VAT_7();
+        EXPECT_EQ(host::GLOBALRESPONSE(), 2);
+        ASSERT_EQ(host::svc::shownMessages().size(), 1u);
+        EXPECT_NE(host::svc::shownMessages()[0].text.find(okno), std::string::npos) << host::svc::shownMessages()[0].text;
+    }
+    EXPECT_TRUE(formularze.wywolania.empty());
 }
 
 TEST_F(DispatcherTest, NewDeclarationsGetTheProposedPeriod) {

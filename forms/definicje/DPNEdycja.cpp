@@ -494,6 +494,12 @@ private:
             wynik += tekst[i];
         }
         host::SETCLIPBOARD(wynik);
+        // The user is told where the script is: on the clipboard, and in the file it goes to.
+        const std::string plik = host::ui::clipboardFile();
+        host::HYKERR(2861, std::string("Skrypt instalacji definicji (") + (postgres ? "PostgreSQL" : "SQL Server") +
+                               ") skopiowano do schowka.",
+                     plik.empty() ? "Zmienna HYK_CLIPBOARD nie wskazuje pliku schowka."
+                                  : "Po zakończeniu sesji schowek zostanie zapisany w pliku " + plik + ".");
         pokaz();
     }
 

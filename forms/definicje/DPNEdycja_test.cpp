@@ -68,12 +68,14 @@ TEST_F(DPNEdycjaTest, TheListShowsDefinitionsInOrderSignedOnesInBlue) {
     host::test::UiScript s;
     s.in("DPNLista").check([](Window& w) {
         const auto rows = host::test::shownRows(w, "?List", 2);
-        ASSERT_GE(rows.size(), 3u);
-        EXPECT_EQ(rows[0], "DEMO-VAT|1");
-        EXPECT_EQ(rows[1], "DEMO-ZAL|1");
-        EXPECT_EQ(w.cellColors("?List", 1, 1).normalFG, Niebieski);
-        EXPECT_EQ(w.cellColors("?List", 1, 1).selectedFG, Turkusowy);
-        EXPECT_EQ(w.cellColors("?List", 2, 1).normalFG, -1);
+        ASSERT_GE(rows.size(), 5u);
+        EXPECT_EQ(rows[0], "CIT-8|23");
+        EXPECT_EQ(rows[1], "CIT-8/O|10");
+        EXPECT_EQ(rows[2], "DEMO-VAT|1");
+        EXPECT_EQ(rows[3], "DEMO-ZAL|1");
+        EXPECT_EQ(w.cellColors("?List", 3, 1).normalFG, Niebieski);
+        EXPECT_EQ(w.cellColors("?List", 3, 1).selectedFG, Turkusowy);
+        EXPECT_EQ(w.cellColors("?List", 4, 1).normalFG, -1);
         EXPECT_TRUE(w.enabled("?Change"));
     });
     // A typed character jumps to the first symbol at or after it, else to the last row.
@@ -111,7 +113,8 @@ TEST_F(DPNEdycjaTest, TheOperatorsStripesColourEveryCellOfBothDesignerLists) {
         EXPECT_EQ(w.cellText("?List", 1, 1), "JPK_V7M");
         paski(w, 4, 15000000);
     });
-    s.command("header ?List 1").select("?List", 1).press("?Change");
+    // DEMO-VAT, after the shipped CIT-8 and CIT-8/O.
+    s.command("header ?List 1").select("?List", 3).press("?Change");
     s.in("DPNEdycja").select("?CurrentTab", 2).check([&](Window& w) {
         ASSERT_EQ(w.cellText("?List", 2, 4), "Sprzedaż netto");
         paski(w, 9, 14000000);
@@ -389,7 +392,7 @@ TEST_F(DPNEdycjaTest, AJpkDefinitionWithoutItsXmlTagIsRefused) {
 
 TEST_F(DPNEdycjaTest, ACopyGetsTheNextVersionWithFieldsAndColumns) {
     host::test::UiScript s;
-    s.in("DPNLista").select("?List", 1).key("?List", "Ctrl+Insert");
+    s.in("DPNLista").select("?List", 3).key("?List", "Ctrl+Insert");
     s.in("DPNEdycja").check([](Window&) {
         const auto& n = host::db::buf<DefPodNag>();
         EXPECT_EQ(n.Symbol, "DEMO-VAT");

@@ -205,9 +205,12 @@ private:
     }
 
     // Step 5: what the declaration's items owe each payee on each account, read in one statement in
-    // key order (a PPK: every PPK of the period up to this one).
+    // key order. A PPK, and a correction of a tax advance, owes only what it adds to the declaration
+    // before it: every declaration of its kind and period up to this one is read, and the one just
+    // before it subtracted (the corrected amount was paid, or is owed, by that declaration).
     bool zsumuj() {
         const bool ppk = nag_.TypPodatku == 500;
+        const bool roznica = ppk || ((nag_.TypPodatku == 3 || nag_.TypPodatku == 6) && nag_.Korekta == 1);
         Decimal poprzednia;
         std::vector<std::pair<const RegulaPlatnosci*, Decimal>> pozycje;
         auto wiersz = [&](const std::vector<host::Value>& r) {
@@ -217,7 +220,7 @@ private:
             const Decimal kwotaM = host::valueDecimal(r[3]).value_or(Decimal{}).round(0);
             if (!reg || kwotaM.isZero()) return;
             Decimal kwota = kwotaWiersza(kwotaL, kwotaM);
-            if (ppk) {
+            if (roznica) {
                 if (numer != nag_.GIDNumer) {
                     poprzednia = kwota;
                     return;
@@ -227,11 +230,12 @@ private:
             pozycje.emplace_back(reg, kwota);
         };
         const int rc =
-            ppk ? host::db::runSqlParams("SELECT POE_GIDNumer, POE_Pozycja, POE_KwotaL, POE_KwotaM FROM HYK.PodElem WHERE "
-                                         "PoE_Rok = ? AND PoE_Miesiac = ? AND POE_TypPodatku = 500 AND PoE_GidNumer <= ? "
-                                         "ORDER BY POE_GIDTyp, POE_GIDFirma, POE_GIDNumer, POE_GIDLp",
-                                         {std::int64_t{nag_.Rok}, std::int64_t{nag_.Miesiac}, std::int64_t{nag_.GIDNumer}},
-                                         wiersz)
+            roznica ? host::db::runSqlParams("SELECT POE_GIDNumer, POE_Pozycja, POE_KwotaL, POE_KwotaM FROM HYK.PodElem WHERE "
+                                             "POE_GIDTyp = ? AND PoE_Rok = ? AND PoE_Miesiac = ? AND POE_TypPodatku = ? AND "
+                                             "PoE_GidNumer <= ? ORDER BY POE_GIDTyp, POE_GIDFirma, POE_GIDNumer, POE_GIDLp",
+                                             {std::int64_t{dekl_.Typ}, std::int64_t{nag_.Rok}, std::int64_t{nag_.Miesiac},
+                                              std::int64_t{nag_.TypPodatku}, std::int64_t{nag_.GIDNumer}},
+                                             wiersz)
                 : host::db::runSqlParams("SELECT POE_GIDNumer, POE_Pozycja, POE_KwotaL, POE_KwotaM FROM HYK.PodElem WHERE "
                                          "POE_GIDTyp = ? AND POE_GIDFirma = ? AND POE_GIDNumer = ? ORDER BY POE_GIDLp",
                                          {std::int64_t{dekl_.Typ}, std::int64_t{dekl_.Firma}, std::int64_t{dekl_.Numer}},

@@ -806,9 +806,11 @@ private:
 
     // ---- actions --------------------------------------------------------------------------------
 
+    // A procedure of another module, bound by name: 8090 when it is missing, and for the posting
+    // (`wlasciwa`) also when only the host's recording stand-in answers, which posts nothing.
     template <class Sig>
-    bool dostepna(const char* nazwa, const std::string& opis) {
-        if (host::exportHas<Sig>(nazwa)) return true;
+    bool dostepna(const char* nazwa, const std::string& opis, bool wlasciwa = false) {
+        if (host::exportHas<Sig>(nazwa) && !(wlasciwa && host::exportIsStandIn(nazwa))) return true;
         host::HYKERR(BrakProcedury, opis, nazwa);
         return false;
     }
@@ -876,7 +878,7 @@ private:
         // The posted declarations' analytic descriptions are approved with the posting.
         std::vector<std::string> kopia;
         for (const auto& z : zaznaczone_) kopia.push_back(z.Identyfikator);
-        if (dostepna<host::erp::Ksiegowanie>(host::erp::KsiegowanieNazwa, "księgowanie deklaracji") &&
+        if (dostepna<host::erp::Ksiegowanie>(host::erp::KsiegowanieNazwa, "księgowanie deklaracji", true) &&
             host::bind<host::erp::Ksiegowanie>(host::erp::KsiegowanieNazwa)(zaznaczone_, TypObiektuDeklaracji, 0) == 0) {
             for (const auto& gid : kopia) (void)host::ZATWIERDZAUTOMATYCZNIEOPISANALITYCZNY(host::gidFromText(gid));
             w_.post(ZdarzenieWymuszoneOdswiezenie);

@@ -93,7 +93,9 @@ std::string stagedDeclarationsSeed() {
     }
     return sql;
 }
-const bool staged = (host::db::registerSeed(46, "staged payroll declarations", stagedDeclarationsSeed()), true);
+// The sample's, not a new company's: a company's payroll declarations come from its own transfer.
+const bool staged =
+    (host::db::registerSeed(46, "staged payroll declarations", stagedDeclarationsSeed(), host::db::SeedPart::Sample), true);
 
 // The stand-in payroll database: declarations (DkNid, kind, period, identifier, version), their
 // values and the user the transfer logs on as (salted digest of the password).

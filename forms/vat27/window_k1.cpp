@@ -65,6 +65,7 @@ void Vat27KModel::podlogaOkresu(Short& rok, Short& okres) const {
 
 Step Vat27KModel::przygotujNowa() {
     auto& p = buf<PodNag>();
+    tylkoWzorNaglowka();
     if (p.Rok == 0) d.ProponujOkres(p.Rok, p.Miesiac);
     podlogaOkresu(p.Rok, p.Miesiac);
     return SummaryModel::przygotujNowa();

@@ -184,10 +184,10 @@ TEST_F(NawigacjaVatUe, AfterAPinnedSaveTheNextRowStillAsksAboutNewEdits) {
     }
 }
 
-// A new declaration asked for by the list: it starts from the list's row (its period, so the
-// period search takes that declaration over) only when the list keeps the row; otherwise the
-// form proposes the current month.
-TEST_F(NawigacjaVatUe, AnInsertStartsFromTheListsRowOnlyWhenTheListKeepsIt) {
+// A new declaration asked for by the list is a new one of the current month, also when the list
+// keeps its row (the new declaration from the current one): the row's declaration is not taken
+// over, whatever its period.
+TEST_F(NawigacjaVatUe, AnInsertIsANewDeclarationAlsoWhenTheListKeepsItsRow) {
     const Long wrzesien = naglowek(7686, 17, 2026, 9, 0, 7, 2);
     const std::string pWrzesien = pozycja(wrzesien);
     const Long dzis = host::TODAY();
@@ -200,14 +200,9 @@ TEST_F(NawigacjaVatUe, AnInsertStartsFromTheListsRowOnlyWhenTheListKeepsIt) {
         s.in("VAT_UE_5")
             .check([&](Window& w) {
                 const auto& p = host::db::buf<PodNag>();
-                if (zostaw) {
-                    EXPECT_EQ(p.GIDNumer, wrzesien);
-                    EXPECT_EQ(w.text("?PON:Miesiac"), "9");
-                } else {
-                    EXPECT_NE(p.GIDNumer, wrzesien);
-                    EXPECT_EQ(p.Rok, std::max(host::YEAR(dzis), 2017));
-                    EXPECT_EQ(w.text("?PON:Miesiac"), std::to_string(host::MONTH(dzis)));
-                }
+                EXPECT_NE(p.GIDNumer, wrzesien);
+                EXPECT_EQ(p.Rok, std::max(host::YEAR(dzis), 2017));
+                EXPECT_EQ(w.text("?PON:Miesiac"), std::to_string(host::MONTH(dzis)));
             })
             .close();
         s.closeWhenDone(false);

@@ -267,8 +267,20 @@ void SummaryModel::zglosOstatniObiekt() const {
                              d.version().id.procedureName);
 }
 
+// A header handed over as a stored declaration (the list's new declaration from the current one)
+// is only a template: a new declaration is a new row of this window's version in the proposed
+// period, never that row, its period or its version.
+void SummaryModel::tylkoWzorNaglowka() {
+    auto& p = buf<PodNag>();
+    if (p.GIDNumer == 0) return;
+    p.GIDNumer = 0;
+    p.Wersja = 0;
+    p.Rok = p.Miesiac = 0;
+}
+
 Step SummaryModel::przygotujNowa() {
     auto& p = buf<PodNag>();
+    tylkoWzorNaglowka();
     // A new declaration is proposed for the current month or quarter (the period search then
     // takes over a declaration of it in "Bufor").
     if (p.Rok == 0) d.ProponujOkres(p.Rok, p.Miesiac);

@@ -143,6 +143,9 @@ public:
     std::array<vat7::MenuListy, 6> menuSekcji;
 
     void bind(host::ui::Window& w) override;
+    // The header buffer of a new declaration without the identity, period and version of the
+    // stored declaration it may name.
+    static void tylkoWzorNaglowka();
     summary::window::Step przygotujNowa() override;
     summary::window::Step przygotujNastepna() override;
     summary::window::Step wczytaj(Long zadanie) override;

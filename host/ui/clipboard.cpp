@@ -39,9 +39,14 @@ void WSPOLRZEDNEPOPUP(Long control, Long& x, Long& y) {
 }
 
 namespace ui {
-bool writeClipboardFile(std::string* blad) {
+std::string clipboardFile() {
     const char* plik = std::getenv("HYK_CLIPBOARD");
-    if (!plik || !*plik) return true;
+    return plik ? plik : "";
+}
+
+bool writeClipboardFile(std::string* blad) {
+    const std::string plik = clipboardFile();
+    if (plik.empty()) return true;
     std::string tekst;
     {
         std::lock_guard<std::mutex> l(zamek());
@@ -50,7 +55,7 @@ bool writeClipboardFile(std::string* blad) {
     }
     // By the host's file rule: a link, a pipe or a device under the name is refused, not written.
     const ZapisPliku zapis = ZapiszPlik(plik, tekst);
-    if (!zapis.zapisany && blad) *blad = std::string(plik) + ": " + zapis.blad;
+    if (!zapis.zapisany && blad) *blad = plik + ": " + zapis.blad;
     return zapis.zapisany;
 }
 }  // namespace ui

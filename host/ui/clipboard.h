@@ -18,6 +18,8 @@ std::string CLIPBOARD();
 void WSPOLRZEDNEPOPUP(Long control, Long& x, Long& y);
 
 namespace ui {
+// The file the clipboard is written to when the session ends (HYK_CLIPBOARD); "" when none.
+std::string clipboardFile();
 // Writes the clipboard to the file named by HYK_CLIPBOARD; nothing when the variable is unset or
 // the clipboard was never set. False when the file cannot be written (why in `blad`, when given).
 bool writeClipboardFile(std::string* blad = nullptr);

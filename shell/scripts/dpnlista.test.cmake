@@ -1,5 +1,5 @@
 # The definition designer on the sample: a field with its formula from the popup, a list column,
-# a move, both scripts to the clipboard and a copy as version 2; `hyk demo` then finds both
+# a move, both scripts to the clipboard (each says so and names the clipboard's file) and a copy as version 2; `hyk demo` then finds both
 # versions of DEMO-VAT signed.
 hyk_script_test(hyk_script_dpnlista
   RUNNER run_dpnlista.cmake
@@ -13,6 +13,11 @@ hyk_script_test(hyk_script_dpnlista
          "> press ?GoraButton"
          "> 8: 18 | 10 | 1 | Liczba załączników"
          "9: 17 | 9 | 2 | Dokumenty sprzedaży"
+         "> press Generuj skrypt"
+         "Skrypt instalacji definicji (SQL Server) skopiowano do schowka. Po zakończeniu sesji schowek zostanie zapisany w pliku"
+         ".clipboard."
+         "> press Generuj skrypt PG"
+         "Skrypt instalacji definicji (PostgreSQL) skopiowano do schowka."
          "> press ?Cli_Zapisz"
          "== Definicje deklaracji podatkowych [DPNLista] =="
          "> key ?List Ctrl+Insert"

@@ -211,8 +211,6 @@ public:
     // A closed period takes no new declaration and no accepted or approved one: message 2862 with
     // the record's text, true. The save asks it before anything else, an unchanged declaration too.
     bool OdmowaZapisuWOkresie() const;
-    // A period before the first year of the form version's file: refused with a message.
-    bool OdmowaOkresuSprzedWersji() const;
     Step ZapiszFormularz();
     Step WczytajElementy();
 

@@ -383,17 +383,10 @@ bool SummaryData::OdmowaZapisuWOkresie() const {
     return true;
 }
 
-bool SummaryData::OdmowaOkresuSprzedWersji() const {
-    const Short od = v_->period.fileFirstYear;
-    if (buf<PodNag>().Rok >= od) return false;
-    host::HYKERR(2862, fmt::format("Formularz {} obejmuje okresy od {} roku: deklaracji za {} rok nie można zapisać.",
-                                   v_->id.objectText, od, buf<PodNag>().Rok));
-    return true;
-}
-
 Step SummaryData::ZapiszFormularz() {
     // A view writes nothing; a quarterly-kind declaration of a monthly form is only shown.
-    if (Zadanie == 6 || !obslugiwanyRodzaj() || OdmowaZapisuWOkresie() || OdmowaOkresuSprzedWersji())
+    if (Zadanie == 6 || !obslugiwanyRodzaj() || OdmowaZapisuWOkresie() ||
+        odmowaOkresuSprzedPliku(*v_, buf<PodNag>()))
         return Step::Refused;
     if (correction()) {
         // Without a declaration to correct there is nothing to save; the window keeps the work.

@@ -53,7 +53,7 @@ hyk_script_test(hyk_script_ue5_przed_wersja
   SCRIPT ue5_przed_wersja.txt
   ARGS --request 1 17
   AFTER sql "SELECT 'w roku 2019: ' || count(*) FROM HYK.PodNag WHERE PON_GIDTyp = 7686 AND PON_Rok = 2019"
-  EXPECT "[2862] Formularz VAT-UE (5) obejmuje okresy od 2020 roku: deklaracji za 2019 rok nie można zapisać."
+  EXPECT "[2862] Informacja VAT-UE (5) obejmuje okresy od 2020 roku: deklaracji za 2019 rok nie można zapisać."
          "w roku 2019: 0")
 
 # The demo's VAT-UE (5) moved to June 2019 in the database: its export writes no file and ends with
@@ -72,3 +72,18 @@ hyk_script_test(hyk_script_ue5_eksport_przed_wersja
          "minInclusive"
          "[E] Podczas eksportu wystąpiły błędy, plik nie został zapisany."
   UNEXPECTED "plik vatue.xml" "Zapisano plik")
+
+# The same rule on the VAT-27 forms: a VAT-27 (2) in "Bufor" of May 2016, a year before its form's
+# file begins (2017), changed and saved: the save is refused and writes none of its rows.
+hyk_vat27_kopia(hyk_vat27_2016 77011 26 2016 5 3 0)
+hyk_write_script(${CMAKE_CURRENT_BINARY_DIR}/vat27_przed_wersja.txt
+                 "select ?CurrentTab 5\ntype ?TelefonKontaktowy 601202303\npress ?Cli_Zapisz\n")
+hyk_script_test(hyk_script_vat27_przed_wersja
+  EXPORT VAT_27_2
+  ARGS --podnag 77011 --request 2 26
+  SCRIPT ${CMAKE_CURRENT_BINARY_DIR}/vat27_przed_wersja.txt
+  BEFORE sql "${hyk_vat27_2016}"
+  AFTER sql "SELECT 'wierszy ' || count(*) FROM HYK.PodElem WHERE POE_GIDNumer = 77011"
+  EXPECT "> press ?Cli_Zapisz"
+         "[2862] Informacja VAT-27 (2) obejmuje okresy od 2017 roku: deklaracji za 2016 rok nie można zapisać."
+         "wierszy 0")

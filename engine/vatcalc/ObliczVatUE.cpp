@@ -91,6 +91,11 @@ std::string linesFrom(const VatUeQuery& q) {
     return from;
 }
 
+// A contractor's country and VAT number as the summary writes them (blanks and hyphens out, upper
+// case): cards typed "DE 811907980" and "DE811907980" are one contractor, one position.
+constexpr const char* krajKlucz = "UPPER(TRIM(ISNULL(KNA_NIPPrefiks, '')))";
+constexpr const char* nipKlucz = "UPPER(REPLACE(REPLACE(ISNULL(KNA_NIPE, ''), ' ', ''), '-', ''))";
+
 }  // namespace
 
 std::string vatUeQueryText(const VatUeQuery& q) {
@@ -110,17 +115,20 @@ std::string vatUeQueryText(const VatUeQuery& q) {
                                ") l GROUP BY Rodzaj, Trojstronne, KNATyp, KNANumer";
     const std::string address = "JOIN HYK.KntAdresy ON KNA_GIDTyp=g.KNATyp AND KNA_GIDNumer=g.KNANumer ";
     if (q.perAddress)
-        return "SELECT KNA_NIPPrefiks, KNA_NIPE, g.Wartosc, g.Trojstronne, KNA_KntNumer, g.Rodzaj, KNA_KnAPierwotny, "
-               "KNA_GIDNumer, ISNULL(Knt_Akronim, KNA_Akronim) FROM (" +
+        return fmt::format("SELECT {}, {}, g.Wartosc, g.Trojstronne, KNA_KntNumer, g.Rodzaj, KNA_KnAPierwotny, "
+                           "KNA_GIDNumer, ISNULL(Knt_Akronim, KNA_Akronim) FROM (",
+                           krajKlucz, nipKlucz) +
                groups + ") g " + address +
                "LEFT JOIN HYK.KntKarty ON Knt_GIDTyp=KNA_KntTyp AND Knt_GIDNumer=KNA_KntNumer WHERE g.Wartosc<>0 "
                "ORDER BY 6, 1, 2, 4, 5, 8";
     // Whole units as 64-bit integers: the host database's convert(int, ...) overflows above
     // 2^31-1, which a year of a large company's supplies can pass.
     const char* amount = q.truncate ? "convert(bigint, SUM(g.Wartosc))" : "ROUND(SUM(g.Wartosc),0)";
-    return fmt::format("SELECT KNA_NIPPrefiks, KNA_NIPE, {}, g.Trojstronne, MIN(KNA_KntNumer), g.Rodzaj FROM (", amount) +
+    return fmt::format("SELECT {0} Kraj, {1} Nip, {2}, g.Trojstronne, MIN(KNA_KntNumer), g.Rodzaj FROM (", krajKlucz,
+                       nipKlucz, amount) +
            groups + ") g " + address +
-           "GROUP BY g.Rodzaj, KNA_NIPPrefiks, KNA_NIPE, g.Trojstronne HAVING SUM(g.Wartosc)<>0 ORDER BY 6, 1, 2, 4";
+           fmt::format("GROUP BY g.Rodzaj, {}, {}, g.Trojstronne HAVING SUM(g.Wartosc)<>0 ORDER BY 6, 1, 2, 4", krajKlucz,
+                       nipKlucz);
 }
 
 std::vector<host::Value> vatUeQueryParams(const VatUeQuery& q) {
@@ -137,8 +145,9 @@ std::string vatUeDocumentsQueryText(const VatUeQuery& q) {
         linesFrom(q);
     return "SELECT DISTINCT ISNULL(Knt_Akronim, KNA_Akronim), l.Numer FROM (" + lines +
            ") l JOIN HYK.KntAdresy ON KNA_GIDTyp=l.KNATyp AND KNA_GIDNumer=l.KNANumer "
-           "LEFT JOIN HYK.KntKarty ON Knt_GIDTyp=KNA_KntTyp AND Knt_GIDNumer=KNA_KntNumer "
-           "WHERE ISNULL(TRIM(KNA_NIPPrefiks), '') = TRIM(?) AND ISNULL(TRIM(KNA_NIPE), '') = TRIM(?) ORDER BY 1, 2";
+           "LEFT JOIN HYK.KntKarty ON Knt_GIDTyp=KNA_KntTyp AND Knt_GIDNumer=KNA_KntNumer " +
+           fmt::format("WHERE {} = UPPER(TRIM(?)) AND {} = UPPER(REPLACE(REPLACE(?, ' ', ''), '-', '')) ORDER BY 1, 2",
+                       krajKlucz, nipKlucz);
 }
 
 namespace rules {

@@ -62,12 +62,6 @@ std::string znaki(const std::string& s, std::size_t od, std::size_t doZnaku) {
 }
 
 // The NIP as compared between a record and a card: no dashes or blanks, letters upper-case.
-std::string nipPorownawczy(std::string_view nip) {
-    std::string out;
-    for (char c : nip)
-        if (c != '-' && c != ' ') out += (c >= 'a' && c <= 'z') ? char(c - 32) : c;
-    return out;
-}
 
 // The output side of a purchase whose tax the buyer accounts for (its transaction kind): what it is,
 // the internal document that declares it (that document's transaction kind, the register kind of
@@ -490,8 +484,8 @@ private:
             return true;
         }
         if (zaladujKarte(akronim)) {
-            const std::string nipKarty = nipPorownawczy(buf<KntKarty>().NipE);
-            if (!nip.empty() && !nipKarty.empty() && nipKarty != nipPorownawczy(nip)) {
+            const std::string nipKarty = host::NumerVatKarty(buf<KntKarty>().NipE);
+            if (!nip.empty() && !nipKarty.empty() && nipKarty != host::NumerVatKarty(nip)) {
                 dopisz(host::LogBlad, blad(r, fmt::format("Kontrahent {} ma NIP {}, a rekord {}.", akronim,
                                                           bezKoncowychImportu(buf<KntKarty>().NipE), bezKoncowychImportu(b.SNIP)),
                                            "BRV:SNIP"));
@@ -577,17 +571,13 @@ private:
         return true;
     }
 
-    // An EU country prefix (a code of the EU group of the country table) split off the NIP.
+    // The NIP as the card keeps it (blanks and hyphens out, upper case), its EU VAT prefix split off.
     void UstawPrefiksNip(std::string& prefiks, std::string& nip) {
+        nip = host::NumerVatKarty(nip);
         if (nip.size() < 2) return;
         const std::string kod = nip.substr(0, 2);
         auto it = krajeUE_.find(kod);
-        if (it == krajeUE_.end()) {
-            host::Value v = host::db::scalar(
-                "select case when exists (select * from HYK.krajecelne where kpc_gkrID=1 and KPC_Kod=?) THEN 1 ELSE 0 END",
-                {kod});
-            it = krajeUE_.emplace(kod, host::valueInt(v) == 1).first;
-        }
+        if (it == krajeUE_.end()) it = krajeUE_.emplace(kod, host::PrefiksVatUE(kod)).first;
         if (it->second) {
             prefiks = kod;
             nip = nip.substr(2);

@@ -114,9 +114,12 @@ void SumujPozycje(const std::vector<Transakcja>& robocza, std::vector<SumaTransa
     sumy.reserve(robocza.size());
     std::string klucz;
     for (const Transakcja& t : robocza) {
-        klucz.assign(t.KRAJ).append(1, '\0').append(t.NIP).append(1, '\0').append(std::to_string(t.TROJSTRONNE));
+        // A contractor by the number the group carries (blanks and hyphens out): "811 907 980" and
+        // "811907980" are one group, not two of the same key.
+        const std::string nip = numerVat(t.NIP);
+        klucz.assign(t.KRAJ).append(1, '\0').append(nip).append(1, '\0').append(std::to_string(t.TROJSTRONNE));
         auto [it, nowy] = indeks.try_emplace(klucz, sumy.size());
-        if (nowy) sumy.push_back({Short(sumy.size() + 1), t.KRAJ, t.NIP, t.WARTOSC, t.TROJSTRONNE});
+        if (nowy) sumy.push_back({Short(sumy.size() + 1), t.KRAJ, nip, t.WARTOSC, t.TROJSTRONNE});
         else sumy[it->second].WARTOSC += t.WARTOSC;
     }
     // Ordered by the same key, first appearance first among equals; the rows move once.

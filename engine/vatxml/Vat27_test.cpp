@@ -81,8 +81,9 @@ TEST_F(EksportVat27Test, VersionsAndKindsCaseTable) {
         auto b = bledy(log);
         EXPECT_EQ(b, c.rok1 ? std::vector<std::string>{c.rok1} : std::vector<std::string>{}) << opis;
         EXPECT_TRUE(host::com::parseXml(t).ok) << opis;
-        // A year past the type library's (2030) is written with its line, and the schema refuses it.
-        schematFormularza(t, opis, c.rok <= 2030);
+        // A year outside the form version's (before its first, past 2030) is written with its line,
+        // and the schema refuses it.
+        schematFormularza(t, opis, c.rok1 == nullptr);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 
 #include "engine/vatxml/eksport_fixture.h"
@@ -59,7 +60,7 @@ TEST_F(ZestawieniaTest, CompleteFilesOfVatUe5AndVatUek5) {
     Folder f;
     struct { const char* sql; Long numer; const char* oczekiwany; const char* plik; const char* ns; } przypadki[] = {
         {"vatue_5.sql", 930, "VATUE_5.xml", "VATUE_2026_Miesiac_03.xml", "http://crd.gov.pl/wzor/2020/07/03/9690/"},
-        {"vatuek_5.sql", 940, "VATUEK_5.xml", "VATUEK_2026_Kwartal_1.xml", "http://crd.gov.pl/wzor/2020/07/03/9689/"},
+        {"vatuek_5.sql", 940, "VATUEK_5.xml", "VATUEK_2026_Miesiac_01.xml", "http://crd.gov.pl/wzor/2020/07/03/9689/"},
     };
     for (auto& c : przypadki) {
         zaladuj(c.sql);
@@ -221,9 +222,9 @@ TEST_F(ZestawieniaTest, VersionsCaseTable) {
         {typ::VATUEK, 4, 2014, 1, 14, nowy("2013/06/18/1214/", "2011/06/21"), "",
          "<KodFormularza kodSystemowy=\"VATUEK (3)\" wersjaSchemy=\"1-0E\">VAT-UEK</KodFormularza>", "<Pouczenie>Za podanie",
          "<etd:OsobaNiefizyczna>"},
-        {typ::VATUEK, 6, 2018, 1, 14, nowy("2017/01/11/3845/", "2016/01/25"), "", "<WariantFormularza>4</WariantFormularza>",
+        {typ::VATUEK, 6, 2018, 1, 18, nowy("2017/01/11/3845/", "2016/01/25"), "", "<WariantFormularza>4</WariantFormularza>",
          "<Pouczenie>1</Pouczenie>", "<etd:OsobaNiefizyczna>"},
-        {typ::VATUEK, 7, 2026, 1, 14, nowy("2020/07/03/9689/", "2020/03/11"), "",
+        {typ::VATUEK, 7, 2026, 1, 18, nowy("2020/07/03/9689/", "2020/03/11"), "",
          "<KodFormularza kodSystemowy=\"VATUEK (5)\" wersjaSchemy=\"1-0E\">VAT-UEK</KodFormularza>", "<Pouczenie>1</Pouczenie>",
          "<etd:OsobaNiefizyczna>"},
     };
@@ -258,6 +259,9 @@ TEST_F(ZestawieniaTest, VersionsCaseTable) {
 
 // Header rules: year floors, the no-rounding refusal, a blank or bad office, REGON, country.
 TEST_F(ZestawieniaTest, HeaderSubjectAndChecks) {
+    // The writer's own rules: a year below its version's floor is written with its line; the gate
+    // then refuses that file (GateRefusesMutationsOfEverySummarySchema).
+    const BramkaOtwarta otwarta;
     struct Przypadek {
         const char* opis;
         Short typ, wersja, rok;
@@ -476,6 +480,188 @@ TEST_F(ZestawieniaTest, InjectedComponentFailures) {
         }
         sprawdzAwarie(std::string(c.op) + " " + c.nazwa, t, log, "Plik xml nie został prawidłowo wygenerowany.", c.linia,
                       c.podmiot);
+    }
+}
+
+// Every summary schema the gate uses refuses what the office refuses. A valid file of each schema,
+// written by the export from a declaration with positions, passes; each mutation below breaks one
+// rule of the form's layout and gets its finding: the element and the rule the validator names.
+
+// A mutation of a valid file: `z` in the text becomes `na`; the rule it breaks; the finding the gate
+// gives: the element and a part of the validator's rule.
+struct Mutacja {
+    const char* regula;
+    std::string z, na;
+    std::string element, tekst;
+};
+
+// The first `<nazwa>...</nazwa>` block of a text ("" when there is none).
+std::string blok(const std::string& x, const std::string& nazwa) {
+    const auto a = x.find("<" + nazwa + ">"), b = x.find("</" + nazwa + ">", a);
+    return a == std::string::npos || b == std::string::npos ? std::string() : x.substr(a, b - a + nazwa.size() + 3);
+}
+
+// The valid file passes the gate of its kind and version; each mutation gets its finding.
+void sprawdzMutacje(const std::string& opis, Short typ, Short wersja, const std::string& x,
+                    const std::vector<Mutacja>& mutacje) {
+    const auto czysty = SprawdzDeklaracje(typ, wersja, x);
+    EXPECT_TRUE(czysty.ok()) << opis << ": the valid file is refused: "
+                             << (czysty.ok() ? std::string() : czysty.uwagi[0].tekst()) << "\n" << x;
+    for (const auto& m : mutacje) {
+        const auto gdzie = m.z.empty() ? std::string::npos : x.find(m.z);
+        ASSERT_NE(gdzie, std::string::npos) << opis << ", " << m.regula << ": no \"" << m.z << "\" in\n" << x;
+        std::string t = x;
+        t.replace(gdzie, m.z.size(), m.na);
+        const auto w = SprawdzDeklaracje(typ, wersja, t);
+        const bool jest = std::any_of(w.uwagi.begin(), w.uwagi.end(), [&](const UwagaBramki& u) {
+            return u.element == m.element && u.regula.find(m.tekst) != std::string::npos;
+        });
+        std::string uwagi;
+        for (const auto& u : w.uwagi) uwagi += "\n  " + u.tekst();
+        EXPECT_TRUE(jest) << opis << ", " << m.regula << ": expected " << m.element << " / " << m.tekst
+                          << ", the gate gives:" << (uwagi.empty() ? std::string(" nothing") : uwagi);
+    }
+}
+
+TEST_F(ZestawieniaTest, GateRefusesMutationsOfEverySummarySchema) {
+    struct Plik {
+        const char* opis;   // the schema: its form and namespace
+        Short typ, wersja, rok, okres, typPodatku;
+        Short pierwszyRok;        // the first year the schema takes
+        bool tylkoMiesiac;        // the form has Miesiac only
+        bool wlasnyKod;           // the form code is the form's alone (not a file of both forms)
+        bool bezRegonuIPeselu;    // the taxpayer has neither
+        Short dostawy, uslugi, zwroty;   // the first items of the sections (0: none)
+    };
+    const Plik pliki[] = {
+        {"VAT-UE (1), old repository", typ::VATUE, 1, 2010, 2, 11, 2007, false, false, false, 1000, 0, 0},
+        {"VAT-UEK (1), old repository", typ::VATUEK, 1, 2010, 2, 14, 2007, false, false, false, 1000, 0, 0},
+        {"VAT-UE (2), old repository", typ::VATUE, 2, 2011, 3, 11, 2007, false, false, false, 1000, 3000, 0},
+        {"VAT-UEK (2), old repository", typ::VATUEK, 2, 2011, 3, 14, 2007, false, false, false, 1000, 3000, 0},
+        {"VAT-UE (2) 690", typ::VATUE, 2, 2012, 3, 17, 2011, false, true, false, 1000, 3000, 0},
+        {"VAT-UEK (2) 687", typ::VATUEK, 2, 2012, 3, 18, 2011, false, true, false, 1000, 3000, 0},
+        {"VAT-UE (3) 1215", typ::VATUE, 4, 2014, 3, 17, 2013, false, true, false, 1000, 3000, 0},
+        {"VAT-UE (3B) 1215", typ::VATUE, 5, 2015, 3, 17, 2013, false, true, false, 1000, 11000, 0},
+        {"VAT-UEK (3) 1214", typ::VATUEK, 4, 2014, 3, 18, 2013, false, true, false, 1000, 3000, 0},
+        {"VAT-UEK (3B) 1214", typ::VATUEK, 5, 2015, 3, 18, 2013, false, true, false, 1000, 11000, 0},
+        {"VAT-UE (4) 3846", typ::VATUE, 6, 2017, 3, 17, 2017, true, true, false, 1000, 11000, 0},
+        {"VAT-UEK (4) 3845", typ::VATUEK, 6, 2018, 3, 18, 2017, true, true, false, 1000, 11000, 0},
+        {"VAT-UE (5) 9690", typ::VATUE, 7, 2026, 3, 17, 2020, true, true, true, 1001, 11001, 16001},
+        {"VAT-UEK (5) 9689", typ::VATUEK, 7, 2026, 3, 18, 2020, true, true, true, 1001, 11001, 16001},
+    };
+    Long numer = 2700;
+    for (const auto& p : pliki) {
+        const bool uek = p.typ == typ::VATUEK;
+        podstawa(++numer, p.typ, p.wersja, p.rok, p.okres, p.typPodatku);
+        adres(numer, p.typ);
+        // Two contractors' supplies (a correction: each before and after), a service, a call-off
+        // stock position of a main contractor with its replaced one.
+        // A correction's pair: the before row on an odd item, the after row on the next one.
+        auto pozycja = [&](Short lp, const char* kraj, const char* nip, const char* kwota) {
+            if (!uek) return wiersz(numer, lp, kraj, nip, kwota);
+            wiersz(numer, Short(lp | 1), kraj, nip, kwota);
+            wiersz(numer, Short((lp | 1) + 1), kraj, nip, "2000");
+        };
+        pozycja(p.dostawy, "DE", "811907980", "1000");
+        pozycja(Short(p.dostawy + 2), "CZ", "12345678", "500");
+        if (p.uslugi) pozycja(p.uslugi, "SK", "2020123456", "300");
+        if (p.zwroty) {
+            wiersz(numer, p.zwroty, "DE987654321", "DE111", "0");
+            if (uek) wiersz(numer, Short(p.zwroty + 1), "DE987654321", "DE222", "0");
+        }
+        host::SystemLogClass log;
+        const std::string x = tekst(numer, log);
+        ASSERT_NE(x, "") << p.opis << "\n" << host::svc::renderLog(log);
+        const std::string l = uek ? "DB" : "D";   // the supply's elements (a correction's before side)
+        // The old VAT-UEK's before side may be blank: its number is a union, refused as such.
+        const std::string nrVat = uek && p.wersja == 1 ? "union type 'TNrVatUEPrzed'" : "pattern";
+        const std::string rok = "<Rok>" + std::to_string(p.rok) + "</Rok>";
+        std::vector<Mutacja> mutacje = {
+            {"the first year of the form version", rok, "<Rok>" + std::to_string(p.pierwszyRok - 1) + "</Rok>", "Rok",
+             "minInclusive"},
+            {"a year such as 1999", rok, "<Rok>1999</Rok>", "Rok", "minInclusive"},
+            {"a VAT number without lower-case letters", "<P_" + l + "b>811907980<", "<P_" + l + "b>ab1907980<",
+             "P_" + l + "b", nrVat},
+            {"a VAT number without a leading blank", "<P_" + l + "b>811907980<", "<P_" + l + "b> 811907980<",
+             "P_" + l + "b", nrVat},
+            {"a position's amount of at most 12 digits", "<P_" + l + "c>1000<", "<P_" + l + "c>1234567890123<",
+             "P_" + l + "c", "maxExclusive"},
+            {"one supply per country, number and triangular flag", blok(x, "Grupa1"), blok(x, "Grupa1") + blok(x, "Grupa1"),
+             "Grupa1", "Duplicate key-sequence"},
+        };
+        if (p.wlasnyKod)
+            mutacje.push_back({"the fixed form code", uek ? ">VAT-UEK</KodFormularza>" : ">VAT-UE</KodFormularza>",
+                               uek ? ">VAT-UE</KodFormularza>" : ">VAT-UEK</KodFormularza>", "KodFormularza", "enumeration"});
+        if (p.tylkoMiesiac)
+            mutacje.push_back({"the month where the form has it", "<Miesiac>3</Miesiac>", "<Kwartal>1</Kwartal>", "Kwartal",
+                               "not expected"});
+        if (p.bezRegonuIPeselu) {
+            mutacje.push_back({"a taxpayer without REGON", "</etd:PelnaNazwa>",
+                               "</etd:PelnaNazwa><etd:REGON>146893016</etd:REGON>", "REGON", "not expected"});
+            const auto a = x.find("<etd:OsobaNiefizyczna>"), b = x.find("</etd:OsobaNiefizyczna>");
+            ASSERT_NE(b, std::string::npos) << p.opis;
+            mutacje.push_back({"a taxpayer without PESEL", x.substr(a, b - a) + "</etd:OsobaNiefizyczna>",
+                               "<etd:OsobaFizyczna><etd:NIP>5260001246</etd:NIP><etd:ImiePierwsze>Anna</etd:ImiePierwsze>"
+                               "<etd:Nazwisko>Nowak</etd:Nazwisko><etd:DataUrodzenia>1980-05-17</etd:DataUrodzenia>"
+                               "<etd:PESEL>80051712345</etd:PESEL></etd:OsobaFizyczna>",
+                               "PESEL", "not expected"});
+        }
+        if (p.uslugi)
+            mutacje.push_back({"one service per country and number", blok(x, "Grupa3"), blok(x, "Grupa3") + blok(x, "Grupa3"),
+                               "Grupa3", "Duplicate key-sequence"});
+        if (p.zwroty) {
+            const std::string c = uek ? "CB" : "C";
+            mutacje.push_back({"one call-off position per country, number and replaced contractor", blok(x, "Grupa4"),
+                               blok(x, "Grupa4") + blok(x, "Grupa4"), "Grupa4", "Duplicate key-sequence"});
+            mutacje.push_back({"a replaced contractor's number without lower-case letters", "<P_" + c + "c>111<",
+                               "<P_" + c + "c>x111<", "P_" + c + "c", "pattern"});
+        }
+        sprawdzMutacje(p.opis, p.typ, p.wersja, x, mutacje);
+    }
+}
+
+// The VAT-27 schemas alike: the plain VAT-27 (2) correction of the test data (3844), the same as
+// a VAT-27 (1) (2565) and as a quarterly VAT-27 (1) (2566, the namespace of every other kind).
+TEST_F(ZestawieniaTest, GateRefusesMutationsOfEveryVat27Schema) {
+    zaladuj("vat27_2.sql");
+    struct Plik {
+        const char* opis;
+        Long numer;
+        Short wersja, typPodatku, okres, pierwszyRok;
+        bool tylkoMiesiac;
+    };
+    const Plik pliki[] = {
+        {"VAT-27 (2) 3844", 960, 3, 26, 5, 2017, true},
+        {"VAT-27 (1) 2565", 961, 1, 26, 5, 2015, true},
+        {"VAT-27K (1) 2566", 962, 1, 24, 2, 2015, false},
+    };
+    for (const auto& p : pliki) {
+        if (p.numer != 960) {
+            host::db::execParams("INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_Rok, "
+                                 "PON_Miesiac, PON_Wersja, PON_Status, PON_Korekta) SELECT PON_GIDTyp, PON_GIDFirma, ?, ?, "
+                                 "PON_Rok, ?, ?, PON_Status, PON_Korekta FROM HYK.PodNag WHERE PON_GIDNumer = 960",
+                                 {p.numer, p.typPodatku, p.okres, p.wersja});
+            host::db::execParams("INSERT INTO HYK.PodElem (POE_GIDTyp, POE_GIDFirma, POE_GIDNumer, POE_GIDLp, POE_Nazwa, "
+                                 "POE_Opis, POE_KwotaL, POE_KwotaM) SELECT POE_GIDTyp, POE_GIDFirma, ?, POE_GIDLp, POE_Nazwa, "
+                                 "POE_Opis, POE_KwotaL, POE_KwotaM FROM HYK.PodElem WHERE POE_GIDNumer = 960",
+                                 {p.numer});
+        }
+        host::SystemLogClass log;
+        const std::string x = tekst(p.numer, log);
+        ASSERT_NE(x, "") << p.opis << "\n" << host::svc::renderLog(log);
+        std::vector<Mutacja> mutacje = {
+            {"the first year of the form version", "<Rok>2026</Rok>", "<Rok>" + std::to_string(p.pierwszyRok - 1) + "</Rok>",
+             "Rok", "minInclusive"},
+            {"a year such as 1999", "<Rok>2026</Rok>", "<Rok>1999</Rok>", "Rok", "minInclusive"},
+            {"no year after 2030", "<Rok>2026</Rok>", "<Rok>2031</Rok>", "Rok", "maxInclusive"},
+        };
+        if (p.tylkoMiesiac) {
+            mutacje.push_back({"the month where the form has it", "<Miesiac>5</Miesiac>", "<Kwartal>2</Kwartal>", "Kwartal",
+                               "not expected"});
+            mutacje.push_back({"the fixed form code", ">VAT-27</KodFormularza>", ">VAT-27K</KodFormularza>", "KodFormularza",
+                               "enumeration"});
+        }
+        sprawdzMutacje(p.opis, typ::VAT27, p.wersja, x, mutacje);
     }
 }
 

@@ -199,7 +199,8 @@ Short pozycjaZrodla(const summary::SummaryVersion& v, summary::Source zrodlo) {
 }
 
 // Every registered summary record with its window (VAT-UE/UEK, VAT-27 with its grouped forms,
-// VAT-27K), a stored declaration of March 2017 (its quarter on a form of quarters) addressed to
+// VAT-27K), a stored declaration of March 2017, or of the first year of its form's file (its
+// quarter on a form of quarters), addressed to
 // the company's office, opened for a change once per way.
 TEST_F(UrzadPodsumowanTest, EveryRecordNamesOneOfficeInItsHeaderItemsAndFile) {
     int okna = 0;
@@ -223,7 +224,7 @@ TEST_F(UrzadPodsumowanTest, EveryRecordNamesOneOfficeInItsHeaderItemsAndFile) {
             Long baza = 0;
             if (korekta) {
                 ASSERT_NE(typBazy, 0);
-                baza = naglowek(typBazy, rodzajBazy, 2017, kwartaly ? 1 : 3, 1, v->period.maxWersja);
+                baza = naglowek(typBazy, rodzajBazy, rokRekordu(*v), kwartaly ? 1 : 3, 1, v->period.maxWersja);
             }
             const PodNag p = zapisanaRekordu(*v);
             host::db::execParams("UPDATE HYK.PodNag SET PON_USTyp = 4304, PON_USFirma = 1, PON_USNumer = ? WHERE PON_GIDNumer = ?",

@@ -41,6 +41,14 @@ bool zapisWOkresieZamknietym(const SummaryVersion& v, Short typPodatku, const Po
     return nowa || p.Status == 1 || p.Status == 2 || okresZamkniety(v, typPodatku, p, ClosedChangeRefused);
 }
 
+bool odmowaOkresuSprzedPliku(const SummaryVersion& v, const PodNag& p) {
+    const Short od = v.period.fileFirstYear;
+    if (p.Rok >= od) return false;
+    host::HYKERR(2862, fmt::format("{} obejmuje okresy od {} roku: deklaracji za {} rok nie można zapisać.",
+                                   v.id.title, od, p.Rok));
+    return true;
+}
+
 bool SummaryData::okresZamkniety(Byte effect) const { return summary::okresZamkniety(*v_, TypPodatku, buf<PodNag>(), effect); }
 
 bool poOkresieWaznosci(bool kwartalna, Short rok, Short okres) {

@@ -28,6 +28,9 @@ bool okresZamkniety(const SummaryVersion& v, Short typPodatku, const PodNag& p, 
 // A closed period refuses this save of header `p`: of a new declaration (`nowa`), of an accepted
 // or approved one, and where the record says so of one in "Bufor" too.
 bool zapisWOkresieZamknietym(const SummaryVersion& v, Short typPodatku, const PodNag& p, bool nowa);
+// A period of header `p` before the first year of the record's file (`fileFirstYear`): message
+// 2862 naming the form's first year, true. The saves of every summary form ask it.
+bool odmowaOkresuSprzedPliku(const SummaryVersion& v, const PodNag& p);
 // The history of operations of the declaration in the PodNag buffer, when the record keeps one:
 // 11 added, 12 changed, 13 deleted. The entry is the host's record of the operation; its
 // failure leaves the declaration as it is.

@@ -160,7 +160,12 @@ TEST_F(SummaryHeader, NewDeclarationYearIsLiftedStoredOneKeepsItsYear) {
     const Long stara = naglowek(7686, 17, 2016, 6, 1);
     auto g = otworz(vatue::ue5, stara);
     EXPECT_EQ(host::db::buf<PodNag>().Rok, 2016);
-    EXPECT_EQ(g->ZapiszFormularz(), Step::GoOn);
+    // Kept, it is not saved again: the form's file begins with 2020.
+    host::svc::clearShownMessages();
+    EXPECT_EQ(g->ZapiszFormularz(), Step::Refused);
+    ASSERT_NE(pokazano(2862), nullptr);
+    EXPECT_EQ(pokazano(2862)->texts[0],
+              "Informacja VAT-UE (5) obejmuje okresy od 2020 roku: deklaracji za 2016 rok nie można zapisać.");
     EXPECT_EQ(ile("SELECT PON_Rok FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(stara)), 2016);
 }
 

@@ -46,6 +46,7 @@ SummaryVersion wierszeUslugi(const SummaryVersion& baza, std::span<const Section
     v.rounding = summary::Rounding::None;
     v.sections = sekcje;
     v.period.firstYear = 2008;
+    v.period.fileFirstYear = 2013;   // the file of the version-3 forms
     if (v.correction != summary::Correction::None) {
         v.period.minWersja = 3;
         v.period.maxWersja = 4;

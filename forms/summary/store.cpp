@@ -385,7 +385,9 @@ bool SummaryData::OdmowaZapisuWOkresie() const {
 
 Step SummaryData::ZapiszFormularz() {
     // A view writes nothing; a quarterly-kind declaration of a monthly form is only shown.
-    if (Zadanie == 6 || !obslugiwanyRodzaj() || OdmowaZapisuWOkresie()) return Step::Refused;
+    if (Zadanie == 6 || !obslugiwanyRodzaj() || OdmowaZapisuWOkresie() ||
+        odmowaOkresuSprzedPliku(*v_, buf<PodNag>()))
+        return Step::Refused;
     if (correction()) {
         // Without a declaration to correct there is nothing to save; the window keeps the work.
         if (Step s = szukajPoprzedniej(); stops(s)) return s;

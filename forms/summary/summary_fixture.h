@@ -3,6 +3,7 @@
 // and the reads the tests check.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -183,11 +184,13 @@ protected:
     static Short rodzajRekordu(const SummaryVersion& v) {
         return v.period.kind == PeriodKind::Quarterly ? v.id.quarterlyKind : v.id.monthlyKind;
     }
+    // The year of a record's stored declaration: 2017, or the first year of its form's file.
+    static Short rokRekordu(const SummaryVersion& v) { return std::max<Short>(2017, v.period.fileFirstYear); }
     static PodNag zapisanaRekordu(const SummaryVersion& v) {
         const bool kwartaly = v.period.kind == PeriodKind::Quarterly;
         PodNag p;
         p.GIDTyp = v.id.gidTyp;
-        p.GIDNumer = naglowek(v.id.gidTyp, rodzajRekordu(v), 2017, kwartaly ? 1 : 3, 0, v.id.ponWersja);
+        p.GIDNumer = naglowek(v.id.gidTyp, rodzajRekordu(v), rokRekordu(v), kwartaly ? 1 : 3, 0, v.id.ponWersja);
         host::db::buf<PodNag>() = p;
         EXPECT_EQ(host::db::GET<PodNag>(), 0);
         return host::db::buf<PodNag>();

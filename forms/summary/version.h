@@ -202,6 +202,9 @@ struct PeriodRule {
     Byte closedQuarterOnly = 0;         // those of the Closed* bits a closed month does not have
     // The 2862 text of a refused save: %1 the month, %2 the year.
     std::string_view closedSaveText = {};
+    // The first year the form version's file takes (its export writes no file for an earlier
+    // one): a save of an earlier period is refused. 0: none.
+    Short fileFirstYear = 0;
 };
 
 // The failed inserts of a new header that offer warning 25's Retry: every one but the driver's

@@ -196,6 +196,7 @@ Krok Formularz::ZapiszFormularz() {
         host::HYKERR(2862, tekst(summary::TekstZmienionegoOkresu));
         return Krok::Odmowa;
     }
+    if (summary::odmowaOkresuSprzedPliku(rec, p)) return Krok::Odmowa;
     // A refused correction keeps its header: the user may still change it or leave. (The rows of
     // the previous declaration are not read again here: the save writes the form's own queues,
     // whose "Było" side the computation or the load has already built.)

@@ -101,7 +101,7 @@ constexpr summary::SummaryVersion V2{
     // A new declaration is proposed in today's quarter or month by the kind, from July 2015 (the
     // third quarter) on, whatever the form's first year.
     .period = {.firstYear = 2017, .quarterlyCompute = false, .minWersja = 0, .proposalByKind = true,
-               .proposalFloor = {2015, 3, 7}},
+               .proposalFloor = {2015, 3, 7}, .fileFirstYear = 2017},
     .header = NaglowekV2,
     .sections = SekcjeV2,
     .callOffStock = {},
@@ -158,7 +158,7 @@ constexpr summary::SummaryVersion withVersion1(summary::SummaryVersion r) {
     r.id.generation = "VAT27_1";
     r.header = NaglowekV1.span();
     r.sections = SekcjeV1;
-    r.period.firstYear = 2015;
+    r.period.firstYear = r.period.fileFirstYear = 2015;
     r.period.validity = summary::Validity::ClosedAfter2016;
     r.period.floor = {2015, 3, 7};
     r.period.monthlyStoresQuarter = true;

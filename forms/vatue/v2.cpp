@@ -96,6 +96,7 @@ SummaryVersion wersja2(const SummaryVersion& v3, std::span<const HeaderItem> nag
     v.adapter = summary::Adapter::VatUe;
     auto& r = v.period;
     r.minWersja = r.maxWersja = 2;
+    r.fileFirstYear = 2007;
     r.validity = summary::Validity::FromFirstYear;
     r.closedEffects = r.closedQuarterOnly = 0;
     r.closedSaveText = {};

@@ -75,6 +75,7 @@ SummaryVersion wersja3b(const SummaryVersion& v4, std::span<const HeaderItem> na
     v.sections = sekcje;
     auto& r = v.period;
     r.firstYear = 2004;
+    r.fileFirstYear = 2013;   // the form (3) namespace, which (3B) shares
     r.kind = summary::PeriodKind::QuarterOrMonth;
     r.quarterlyCompute = true;
     r.minWersja = r.maxWersja = 5;

@@ -46,6 +46,7 @@ SummaryVersion wersja4(const SummaryVersion& v5, std::span<const SectionDef> sek
     v.id.window = v.id.family == summary::Family::VatUe ? "P113$WINDOW" : "P250$WINDOW";
     v.period.minWersja = v.period.maxWersja = 6;
     v.period.correctionWithoutQuarter = true;
+    v.period.fileFirstYear = 2017;
     v.sections = sekcje4;
     v.callOffStock = {};
     v.features.callOffStock = false;

@@ -79,7 +79,7 @@ constexpr summary::CallOffStockDef CallOffStock{16001, 21000, {2, 20, 20, 20}, {
 constexpr summary::SummaryVersion ue5v{
     {summary::Family::VatUe, "VAT_UE_5", "VAT_UE_5", 8685, "Informacja VAT-UE (5)", "P164$WINDOW", 7686, 7, 17, 11,
      "VAT_UE_4", "VAT_UE_4", "PONGIDNumer", "VAT-UE (5)", {}, "UE5"},
-    {2017, false, 6},
+    {.firstYear = 2017, .quarterlyCompute = false, .minWersja = 6, .fileFirstYear = 2020},
     UeHeader,
     UeSections,
     CallOffStock,

@@ -89,10 +89,9 @@ Long save(const KontrahentAPI& k, GIDKontrahentaAPI& gid) {
         c.Nazwa1 = k.NAZWA1;
         c.Nazwa2 = k.NAZWA2;
         c.Nazwa3 = k.NAZWA3;
-        c.NipPrefiks = k.NIPPREFIKS;
-        c.Nip = k.NIPE;
-        c.NipE = k.NIPE;
-        c.Kraj = CLIP(k.NIPPREFIKS).empty() ? (k.EXPOKRAJ <= 1 ? std::string("PL") : std::string()) : k.NIPPREFIKS;
+        c.NipPrefiks = NumerVatKarty(k.NIPPREFIKS);
+        c.Nip = c.NipE = NumerVatKarty(k.NIPE);
+        c.Kraj = c.NipPrefiks.empty() ? (k.EXPOKRAJ <= 1 ? std::string("PL") : std::string()) : c.NipPrefiks;
         c.Miasto = k.MIASTO;
         c.KodP = k.KODP;
         c.Ulica = k.ULICA;
@@ -181,6 +180,20 @@ Long ZAMKNIJKONTRAHENT(Long handle, GIDKontrahentaAPI& gid, Long mode, Byte /*op
         tc.open.erase(it);
     }
     return loggedApiCall(FnZamknijKontrahent, handle, rc);
+}
+
+std::string NumerVatKarty(std::string_view nip) {
+    std::string out;
+    for (char c : nip)
+        if (c != '-' && c != ' ') out += (c >= 'a' && c <= 'z') ? char(c - 32) : c;
+    return out;
+}
+
+bool PrefiksVatUE(std::string_view kod) {
+    if (kod == "EL") return true;
+    return valueInt(db::scalar(
+               "SELECT CASE WHEN EXISTS (SELECT * FROM HYK.KrajeCelne WHERE KPC_gkrID = 1 AND KPC_Kod = ?) THEN 1 ELSE 0 END",
+               {std::string(kod)})) == 1;
 }
 
 namespace erp {

@@ -7,6 +7,7 @@
 // and the armed failures are those of the document interface (`erp::failDocumentApiCall` with
 // function 12 or 13, `erp::documentApiCalls`).
 #include <string>
+#include <string_view>
 
 #include "host/rt/types.h"
 
@@ -45,6 +46,13 @@ enum : Long {
     ApiMissingAcronym = 1201,   // AKRONIM is empty
     ApiAcronymExists = 1202,    // a card (or an open contractor) has the acronym already
 };
+
+// A VAT number as a card keeps it and the summaries write it: blanks and hyphens out, letters upper
+// case ("de 811-907-980" is "DE811907980"). The card's save and the register import both use it.
+std::string NumerVatKarty(std::string_view nip);
+// Whether a number's first two characters are an EU VAT prefix: a code of the EU group of the
+// country table, or "EL", the prefix Greece's VAT numbers carry in place of its country code GR.
+bool PrefiksVatUE(std::string_view kod);
 
 // Opens a new contractor of the calling thread; `handle` is 0 when refused.
 Long NOWYKONTRAHENT(Long access, Long& handle, KontrahentAPI& record, Byte option = 0);

@@ -2,9 +2,10 @@
 # declaration with its code and its name (items 55 and 6, VAT-UEK 7), and the save writes it; a
 # cancelled list changes nothing: the save keeps the office, its code and its name.
 # "NAME|SELECTOR|ITEM OF THE NAME|ANSWER|RC|THE CODE SHOWN|THE SAVE|STORED".
-# The VAT-UEK (5) is a copy of the demo's VAT-UEK (4) with its rows made a version-5 correction.
+# The VAT-UEK (5) is a copy of the demo's VAT-UEK (4) with its rows made a version-5 correction
+# of July 2026, the month of the demo's accepted VAT-UE (5) (the form's file begins with 2020).
 set(hyk_uek5_kopia
-  "sql;INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_Rok, PON_Miesiac, PON_Kwartal, PON_Wersja, PON_Numer, PON_Status, PON_USTyp, PON_USFirma, PON_USNumer, PON_USLp) SELECT PON_GIDTyp, PON_GIDFirma, 77015, PON_TypPodatku, PON_Rok, PON_Miesiac, PON_Kwartal, 7, 1, 0, PON_USTyp, PON_USFirma, PON_USNumer, PON_USLp FROM HYK.PodNag WHERE PON_GIDTyp = 7689 AND PON_Wersja = 6"
+  "sql;INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_Rok, PON_Miesiac, PON_Kwartal, PON_Wersja, PON_Numer, PON_Status, PON_USTyp, PON_USFirma, PON_USNumer, PON_USLp) SELECT PON_GIDTyp, PON_GIDFirma, 77015, PON_TypPodatku, 2026, 7, 7, 7, 1, 0, PON_USTyp, PON_USFirma, PON_USNumer, PON_USLp FROM HYK.PodNag WHERE PON_GIDTyp = 7689 AND PON_Wersja = 6"
   "&&" "sql;INSERT INTO HYK.PodElem (POE_GIDTyp, POE_GIDFirma, POE_GIDNumer, POE_GIDLp, POE_Pozycja, POE_Nazwa, POE_Opis, POE_KwotaL, POE_KwotaM) SELECT POE_GIDTyp, POE_GIDFirma, 77015, POE_GIDLp, POE_Pozycja, POE_Nazwa, POE_Opis, POE_KwotaL, POE_KwotaM FROM HYK.PodElem JOIN HYK.PodNag ON PON_GIDTyp = POE_GIDTyp AND PON_GIDNumer = POE_GIDNumer WHERE PON_GIDTyp = 7689 AND PON_Wersja = 6")
 foreach(przypadek IN ITEMS
         "ue5_wybor|7686 AND PON_Wersja = 7 AND PON_Miesiac = 10|6|1 MAZ. US WARSZAWA|0|?sKodUrzedu entry = 1471|> press ?Cli_Zapisz|urzad 2 kod 1471 nazwa Pierwszy Mazowiecki Urząd Skarbowy w Warszawie"

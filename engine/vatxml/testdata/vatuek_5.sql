@@ -1,8 +1,8 @@
--- A VAT-UEK (5) for the first quarter of 2026 of a natural person: corrections that only change
+-- A VAT-UEK (5) for January 2026 of a natural person: corrections that only change
 -- an amount (one rounding to the same whole amount, two of one contractor summed), a replaced
 -- contractor, an added and a removed one, an acquisition, a service and a call-off stock pair.
 INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_Rok, PON_Miesiac, PON_Wersja, PON_Status)
-VALUES (7689, 1, 940, 14, 2026, 1, 7, 1);
+VALUES (7689, 1, 940, 18, 2026, 1, 7, 1);
 INSERT INTO HYK.PodElem (POE_GIDTyp, POE_GIDFirma, POE_GIDNumer, POE_GIDLp, POE_Nazwa, POE_Opis, POE_KwotaL, POE_KwotaM) VALUES
 (7689, 1, 940, 1, '', '123 456 78 90', 0, 0),
 (7689, 1, 940, 8, '', '2', 0, 0),

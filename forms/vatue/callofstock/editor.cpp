@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <optional>
 
+#include <fmt/format.h>
+
 #include "forms/summary/callofstock_text.h"
 #include "forms/vatue/callofstock/contractors.h"
 #include "forms/vatue/v5.h"
@@ -14,6 +16,7 @@
 #include "host/db/schema/schema.h"
 #include "host/db/sql.h"
 #include "host/db/transaction.h"
+#include "host/erp/contractor_api.h"
 #include "host/rt/errors.h"
 #include "host/rt/exports.h"
 #include "host/rt/gid.h"
@@ -125,6 +128,10 @@ private:
     [[nodiscard]] bool PobierzPonownie();
     void WczytajKontrahentow();
     void ZlozKontrahentow();
+    // Another call-off position of the declaration with the row's key (country and number of the
+    // main contractor, and the replaced contractor's number or the return flag): refused with a
+    // message, true. The office takes one position per key.
+    [[nodiscard]] bool PozycjaPowtorzona() const;
     void UstawDostepnosc();
     void ZapiszPozycje();
     // After a failed write: a row another user changed is shown fresh (the user decides again),
@@ -402,6 +409,40 @@ void Edytor::ZlozKontrahentow() {
     e.KwotaM = Decimal(powrotne ? 1 : 0);
 }
 
+bool Edytor::PozycjaPowtorzona() const {
+    const auto& e = buf<PodElem>();
+    const auto& def = ue5.callOffStock;
+    // The key as the file writes it: blanks and hyphens out (and case alike, as the card keeps it).
+    auto zastapiony = [&](std::string_view opis) {
+        summary::CallOffStockText t;
+        t.unpackReplaced(opis, def);
+        return host::NumerVatKarty(t.zNip);
+    };
+    auto klucz = [&](std::string_view nazwa, std::string_view opis, long long zwrot) {
+        summary::CallOffStockText t;
+        t.unpackMain(nazwa, def);
+        const std::string z = zastapiony(opis);
+        return host::NumerVatKarty(t.kraj) + "|" + host::NumerVatKarty(t.nip) + "|" +
+               (z.empty() ? "zwrot " + std::to_string(zwrot) : z);
+    };
+    const std::string wlasny = klucz(e.Nazwa, e.Opis, e.KwotaM.toInt64());
+    bool jest = false;
+    (void)host::db::runSqlParams(
+        "SELECT POE_Nazwa, POE_Opis, POE_KwotaM FROM HYK.PodElem WHERE POE_GIDTyp = ? AND POE_GIDNumer = ? AND "
+        "POE_GIDLp BETWEEN ? AND ? AND POE_GIDLp <> ?",
+        {Long(e.GIDTyp), e.GIDNumer, Long(def.firstItem), Long(def.lastItem), Long(e.GIDLp)},
+        [&](const std::vector<host::Value>& r) {
+            if (klucz(host::valueText(r[0]), host::valueText(r[1]), host::valueInt(r[2])) == wlasny) jest = true;
+        });
+    if (!jest) return false;
+    const std::string z = zastapiony(e.Opis);
+    host::HYKERR(30522, "Ta pozycja już jest w informacji:",
+                 fmt::format("kontrahent {} {}, {}.", CLIP(kntg.Kod), CLIP(kntg.Nip),
+                             z.empty() ? std::string(powrotne ? "zwrot towarów" : "bez zwrotu towarów")
+                                       : "zastąpiony " + z));
+    return true;
+}
+
 void Edytor::UstawDostepnosc() {
     const auto przelacz = [&](const char* c, bool on) { on ? w.enable(c) : w.disable(c); };
     if (powrotne) {
@@ -455,6 +496,7 @@ void Edytor::WybierzAdres(bool glowny) {
 
 void Edytor::ZapiszPozycje() {
     ZlozKontrahentow();
+    if ((zadanie == Insert || zadanie == Change) && !ReadOnlyMode && PozycjaPowtorzona()) return;
     auto& e = buf<PodElem>();
     if (zadanie == Insert) {
         w.disable("?Cli_Zapisz");

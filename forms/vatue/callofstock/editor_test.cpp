@@ -111,15 +111,31 @@ TEST_F(EdytorCoS, NumberAfterTheHighestAndAFullSection) {
 
 // Two positions of the same contractor and kind are two positions: the second is stored as the
 // first was (nothing compares a position with the declaration's others, and nothing is said).
-TEST_F(EdytorCoS, ASecondPositionOfTheSameContractorIsStored) {
-    for (int i = 0; i < 2; ++i) {
+// One position per key: a second one of the same main contractor and third field (here the
+// return flag, not set) is refused with the key named, the editor stays open and, cancelled, keeps
+// the first alone; with the return flag set it is another key, stored beside the first.
+TEST_F(EdytorCoS, ASecondPositionOfTheSameKeyIsRefused) {
+    {
         host::test::UiScript s;
         s.in(Okno).press("?BtnKnt").pick("MUELLER").press("?Cli_Zapisz");
-        EXPECT_EQ(edytuj(host::request::Insert), host::response::Completed) << i;
-        EXPECT_EQ(s.pending(), 0u) << i;
+        EXPECT_EQ(edytuj(host::request::Insert), host::response::Completed);
     }
+    {
+        host::svc::clearShownMessages();
+        host::svc::pushWarningAnswer(host::ButtonNo, 33);   // leaving the refused row: not saved
+        host::test::UiScript s;
+        s.in(Okno).press("?BtnKnt").pick("MUELLER").press("?Cli_Zapisz").press("?Cli_Anuluj");
+        EXPECT_EQ(edytuj(host::request::Insert), host::response::Cancelled);
+        EXPECT_EQ(s.pending(), 0u);
+        ASSERT_NE(pokazano(30522), nullptr);
+        EXPECT_EQ(pokazano(30522)->texts[0], "Ta pozycja już jest w informacji:");
+        EXPECT_EQ(pokazano(30522)->texts[1], "kontrahent DE 814562397, bez zwrotu towarów.");
+    }
+    EXPECT_EQ(pozycje(), "16001 ");
+    host::test::UiScript s;
+    s.in(Okno).press("?BtnKnt").pick("MUELLER").press("?POE:KwotaM").press("?Cli_Zapisz");
+    EXPECT_EQ(edytuj(host::request::Insert), host::response::Completed);
     EXPECT_EQ(pozycje(), "16001 16002 ");
-    EXPECT_EQ(pokazano(2861), nullptr);
 }
 
 TEST_F(EdytorCoS, CancelRemovesOnlyThePreparedRowAndPinnedSavesGoOn) {
@@ -347,7 +363,8 @@ TEST_F(EdytorCoS, AnInsertFromTheListStartsEmptyUnlessTheRecordKeepsTheRow) {
         SCOPED_TRACE(c.zostaw);
         host::db::execRaw("DELETE FROM HYK.PodElem WHERE POE_GIDLp >= 16001");
         wiersz(16001);
-        wiersz(16002, kovo);
+        // KOVO with a return: the copy kept below, saved without one, is a position of its own key.
+        wiersz(16002, kovo, 6, 1);
         auto& e = host::db::buf<PodElem>();
         e = PodElem{};
         e.GIDTyp = 7686, e.GIDNumer = id, e.GIDLp = 16002;

@@ -726,6 +726,17 @@ void Vat7Form::powiadomListe(Long kod) { (void)host::PowiadomStartera(v.id.proce
 // snapshot returns to what it was, so the window keeps the user's values as unsaved.
 bool Vat7Form::zapiszDeklaracje(Long akcja, Long& wynikZapisu) {
     wynikZapisu = 0;
+    // A period before the first the family's official file takes (VAT-7 (9) and later: 2008; VAT-7K and
+    // VAT-7D: 2010) is refused at the save: no file of it could ever be written or sent.
+    const auto& naglowek = buf<PodNag>();
+    const bool miesieczna = v.period != PeriodKind::Quarterly;
+    const Short rokOd = miesieczna ? 2008 : 2010;
+    if ((!miesieczna || naglowek.Wersja >= 10) && naglowek.Rok < rokOd) {
+        host::HYKERR(2861, fmt::format("Deklaracja za rok {}: plik tej deklaracji przyjmuje okresy od {} roku. "
+                                       "Deklaracja nie zostanie zapisana.", naglowek.Rok, rokOd));
+        wynikZapisu = -1;
+        return false;
+    }
     const auto zapisanePrzed = d.Zapisane;
     const auto watekPrzed = host::db::OPODNAG().SaveWatch();
     host::db::Transaction tx(v.id.transactions[0]);

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "engine/vatcalc/ZapisanaDeklaracja.h"
+#include "engine/vatxml/Bramka.h"
 #include "forms/vat7/engine/kind.h"
 #include "forms/vat7/window/handlers.h"
 #include "forms/vat7/window/period_range.h"
@@ -728,10 +729,10 @@ bool Vat7Form::zapiszDeklaracje(Long akcja, Long& wynikZapisu) {
     wynikZapisu = 0;
     // A period before the first the family's official file takes (VAT-7 (9) and later: 2008; VAT-7K and
     // VAT-7D: 2010) is refused at the save: no file of it could ever be written or sent.
+    // The older forms, whose declarations have no file, keep their own periods.
     const auto& naglowek = buf<PodNag>();
-    const bool miesieczna = v.period != PeriodKind::Quarterly;
-    const Short rokOd = miesieczna ? 2008 : 2010;
-    if ((!miesieczna || naglowek.Wersja >= 10) && naglowek.Rok < rokOd) {
+    const Short rokOd = v.period != PeriodKind::Quarterly ? 2008 : 2010;
+    if (vatxml::wBramce(naglowek.GIDTyp, naglowek.Wersja) && naglowek.Rok < rokOd) {
         host::HYKERR(2861, fmt::format("Deklaracja za rok {}: plik tej deklaracji przyjmuje okresy od {} roku. "
                                        "Deklaracja nie zostanie zapisana.", naglowek.Rok, rokOd));
         wynikZapisu = -1;

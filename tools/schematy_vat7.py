@@ -595,7 +595,16 @@ def wersja(w):
             prefiksy.append((SEKCJE[r][2], zal_ns[r]))
     opis = ("; the attachment sections in the files of their namespaces." if zal_ns else
             " with its attachment sections." if kolej else ". The form has no attachment sections.")
-    s = glowa(tns, prefiksy, uwagi + "\n     Layout of " + w["kod"] + opis)
+    rok_od = 2008 if w["form"] == "VAT-7" else 2010
+    zasady = ("\n     Rules the layout does not state: the amount boxes typed t:TKwotaCNieujemna are those the office's"
+              "\n     declaration part of JPK_V7M (1) types non-negative for the same box (the others take either sign);"
+              f"\n     Rok from {rok_od}, the family's first year the export takes; Zalaczniki may be left out, as the"
+              "\n     office's form takes the file without it.")
+    if w["poz"] is K11:
+        zasady += "\n     P_68 (a VAT-ZD attached) may be left out, as the office's form takes the file without it."
+    if any(t is None for _, t in w["pouczenia"]):
+        zasady += "\n     Pouczenia: the number 1 (\"1.0\" too), as in JPK_V7M (1)."
+    s = glowa(tns, prefiksy, uwagi + "\n     Layout of " + w["kod"] + opis + zasady)
     s += f'  <xsd:import namespace="{lib[0]}" schemaLocation="{lib[1]}"/>\n'
     if etd and etd[0] != lib[0]:
         s += f'  <xsd:import namespace="{etd[0]}" schemaLocation="{etd[1]}"/>\n'
@@ -697,7 +706,8 @@ def wersja(w):
             continue
         el, kod, p, _ = SEKCJE[r]
         t = glowa(zal_ns[r], [("t", lib_sekcji[0])], f"\n     The {kod} section as the VAT-7 family embeds it in "
-                  f"its declaration's Zalaczniki (set {z}).")
+                  f"its declaration's Zalaczniki (set {z}). Its header names one form (kodSystemowy) and"
+                  "\n     carries that form's variant (WariantFormularza), whatever version of the attachment the user keeps.")
         t += f'  <xsd:import namespace="{lib_sekcji[0]}" schemaLocation="{lib_sekcji[1]}"/>\n'
         t += typ_kodu(kod)
         sek = sekcja(r, naglowki[r], "  ").replace(' minOccurs="0">', ">", 1)

@@ -53,3 +53,20 @@ foreach(przypadek IN ITEMS
            "[E] Podczas eksportu wystąpiły błędy, plik nie został zapisany."
     UNEXPECTED "plik bramka.xml" "Zapisano plik" "Plik został prawidłowo wygenerowany.")
 endforeach()
+# The notification "Nowy VAT-ZD" makes (version 2: the demo's 9019, filed with 9009) filed with a
+# return of each family and namespace set: the embedded section names the form VAT-ZD (1) and carries
+# its variant 1, and the file passes its check (text export, mode 1). "NAME|ID|wersjaSchemy".
+foreach(przypadek IN ITEMS
+    "vat7_20|9009|3-0E" "vat7k_14|9011|3-0E" "vat7_17|9043|2-0E" "vat7k_11|9058|2-0E" "vat7d_8|9015|2-0E"
+    "vat7_16|9064|1-0E" "vat7d_7|9101|1-0E")
+  string(REPLACE "|" ";" przypadek "${przypadek}")
+  list(POP_FRONT przypadek nazwa id schemat)
+  hyk_script_test(hyk_bramka_nowy_vatzd_${nazwa}
+    EXPORT EKSPORTXMLVAT7
+    ARGS --podnag ${id} ${id} 1
+    BEFORE sql "UPDATE HYK.PodNag SET PON_Glowna = ${id} WHERE PON_GIDNumer = 9019 AND PON_Wersja = 2"
+    EXPECT "<vzd:KodFormularza kodSystemowy=\"VAT-ZD (1)\" wersjaSchemy=\"${schemat}\">VAT-ZD</vzd:KodFormularza>"
+           "<vzd:WariantFormularza>1</vzd:WariantFormularza>"
+           "Plik został prawidłowo wygenerowany"
+    UNEXPECTED "[E]")
+endforeach()

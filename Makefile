@@ -3,7 +3,7 @@
 BUILD ?= build
 PACKAGES = g++ cmake ninja-build lld pkg-config libsqlite3-dev sqlite3 libicu-dev libxml2-dev libxml2-utils \
            libxlsxwriter-dev libssl-dev libfmt-dev googletest libgtest-dev libgmock-dev libbenchmark-dev \
-           postgresql libcurl4-openssl-dev libxmlsec1-dev libcpp-httplib-dev libzip-dev nlohmann-json3-dev xmlsec1 openssl curl
+           postgresql libcurl4-openssl-dev libxmlsec1-dev libcpp-httplib-dev libzip-dev nlohmann-json3-dev xmlsec1 openssl curl python3
 JOBS ?= $(shell nproc)
 
 .PHONY: all deps configure build demo test bench sanitize fuzz clean

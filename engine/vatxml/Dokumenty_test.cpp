@@ -429,8 +429,20 @@ TEST_F(DokumentyTest, HeaderYearFloorsRoundingAndCodes) {
         std::vector<std::string> linie;
     };
     const Przypadek przypadki[] = {
-        {typ::VAT7, 21, 2007, {}, true, {"Nie można utworzyć pliku dla deklaracji sprzed 2008 roku."}},
-        {typ::VAT7K, 14, 2009, {}, true, {"Nie można utworzyć pliku dla deklaracji sprzed 2010 roku."}},
+        // A year before the family's first: the writer's line, then the file's check refuses the year (no
+        // file, no closing line of success).
+        {typ::VAT7, 21, 2007, {}, false,
+         {"Nie można utworzyć pliku dla deklaracji sprzed 2008 roku.",
+          "Dokument jest niezgodny ze schematem http://crd.gov.pl/wzor/2019/11/08/8836/schemat.xsd.",
+          "Niezgodność ze schematem: Element Rok (Deklaracja/Naglowek/Rok), wartość \"2007\": Element "
+          "'{http://crd.gov.pl/wzor/2019/11/08/8836/}Rok': [facet 'minInclusive'] The value '2007' is less than the "
+          "minimum value allowed ('2008')."}},
+        {typ::VAT7K, 14, 2009, {}, false,
+         {"Nie można utworzyć pliku dla deklaracji sprzed 2010 roku.",
+          "Dokument jest niezgodny ze schematem http://crd.gov.pl/wzor/2019/11/08/8838/schemat.xsd.",
+          "Niezgodność ze schematem: Element Rok (Deklaracja/Naglowek/Rok), wartość \"2009\": Element "
+          "'{http://crd.gov.pl/wzor/2019/11/08/8838/}Rok': [facet 'minInclusive'] The value '2009' is less than the "
+          "minimum value allowed ('2010')."}},
         {typ::VAT7K, 14, 2010, {}, true, {}},
         {typ::VAT7, 21, 2026, {{171, "1"}}, false,
          {"Eksport deklaracji nie jest możliwy. Kwoty na deklaracji nie są zaokrąglone.|0"}},
@@ -547,10 +559,11 @@ TEST_F(DokumentyTest, VAT7DVersionsCaseTable) {
     EXPECT_NE(t6.find("<P_38>0</P_38>\n    <P_39>0</P_39>\n    <P_54>0</P_54>"), std::string::npos) << t6;
     EXPECT_NE(t6.find("<Pouczenie1>W przypadku niewpłacenia w obowiązującym terminie kwoty z poz.54 "), std::string::npos);
 
-    // The year floor is a line only; a blank purpose fails; the country counts in (2) to (4) only.
+    // The year floor's line, then the file's check refuses the year; a blank purpose fails; the country
+    // counts in (2) to (4) only.
     struct Kontrola { Short wersja, rok; Short pozycja; const char* tekst; bool zapisany; const char* linia; };
     const Kontrola kontrole[] = {
-        {8, 2009, 0, "", true, "Nie można utworzyć pliku dla deklaracji sprzed 2010 roku."},
+        {8, 2009, 0, "", false, "Nie można utworzyć pliku dla deklaracji sprzed 2010 roku."},
         {8, 2026, 137, "", false, "Nie dodano znacznika CelZlozenia. |0"},
         {8, 2026, 137, "1", true, nullptr},
         {4, 2026, 15, "Atlantyda", false, "Błędny kod kraju. "},

@@ -1,12 +1,15 @@
-// The schemas of the quarterly returns (VAT-7K 5..14, VAT-7D 2..8): each version's document, with
-// the attachment sections its layout writes, validates against the schema saved for it under xsd/,
-// and one broken value of the document is refused by name.
+// The schemas of the VAT-7 family: each version's document, with the attachment sections its layout
+// writes, validates against the schema saved for it under xsd/, and the values its form refuses are
+// refused by name.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
+#include "engine/vatxml/Bramka.h"
 #include "engine/vatxml/Dokumenty.h"
+#include "engine/vatxml/pozycje/Pozycje.h"
+#include "engine/vatxml/wersje/Wersje.h"
 #include "engine/vatxml/eksport_fixture.h"
 #include "host/com/xsd.h"
 #include "host/db/connection.h"
@@ -133,6 +136,117 @@ TEST_F(SchematyKwartalneTest, EveryVersionValidatesAndABrokenValueIsRefusedByNam
                     nazwa.find(std::string("'") + c.element + "'") != std::string::npos)
             << opis << ": " << nazwa;
     }
+}
+
+// The gate on every VAT-7, VAT-7K and VAT-7D version it enforces: the program's own file of the version, with
+// the notification "Nowy VAT-ZD" makes (version 2) where the layout embeds one, passes; each mutation below
+// breaks one rule of the form's layout and is refused with the element named; what the office's form takes
+// and the program does not write (an instruction answer "1.0", no Zalaczniki) passes.
+TEST_F(SchematyKwartalneTest, TheGateRefusesWhatTheOfficeRefusesOnEveryFamilyVersion) {
+    struct Rodzina {
+        Short typ, od, doWersji;
+        const char* kod;      // the form code
+        const char* obcy;     // a sibling form's code
+        const char* zlyRok;   // a year before the family's first
+    };
+    const Rodzina rodziny[] = {
+        {typ::VAT7, 10, 21, "VAT-7", "VAT-7K", "2007"},
+        {typ::VAT7K, 5, 14, "VAT-7K", "VAT-7", "2009"},
+        {typ::VAT7D, 2, 8, "VAT-7D", "VAT-7K", "2009"},
+    };
+    // Boxes that cannot be negative, by their source item: the stock-taking, the cash-register repayment,
+    // the means of transport, the motor fuels, the correction under art. 89b(4), the waived tax, the tax
+    // payable. A generation without the item has no such box.
+    const Short nieujemne[] = {116, 122, 129, 130, 84, 118, 94};
+    Long numer = 7000;
+    int sprawdzone = 0;
+    for (const auto& f : rodziny) {
+        for (Short w = f.od; w <= f.doWersji; ++w) {
+            const auto* r = wersje::wersjaDokumentu(f.typ, w);
+            if (!r || !r->pozycje || !wBramce(f.typ, w)) continue;
+            const std::string opis = r->kodSystemowy;
+            const Long glowna = ++numer;
+            kompletna(glowna, f.typ, w);
+            kwoty(glowna, f.typ);
+            // (Item 122 also holds the address's district as its text.)
+            for (Short n : nieujemne) pozycja(glowna, n, n == 122 ? "Warszawa" : "", "100");
+            const bool zd = r->zestaw != nullptr;   // the namespaced versions embed a VAT-ZD
+            if (zd) {
+                vatZD(++numer, glowna);
+                host::db::execParams("UPDATE HYK.PodNag SET PON_Wersja = 2 WHERE PON_GIDNumer = ?", {numer});
+            }
+            host::SystemLogClass log;
+            const std::string t = tekst(glowna, log);
+            ASSERT_FALSE(t.empty()) << opis << "\n" << host::svc::renderLog(log);
+            ASSERT_TRUE(SprawdzDeklaracje(f.typ, w, t).ok()) << opis << "\n" << t;
+            if (zd) {
+                EXPECT_NE(t.find("kodSystemowy=\"VAT-ZD (1)\""), std::string::npos) << opis;
+                EXPECT_NE(t.find("<vzd:WariantFormularza>1</vzd:WariantFormularza>"), std::string::npos) << opis << "\n" << t;
+            }
+
+            struct Mutacja {
+                std::string regula, bylo, jest, element;
+            };
+            std::vector<Mutacja> mutacje;
+            const auto okres = std::string("<") + r->rodzaj->elementOkresu + ">";
+            const auto rok = t.substr(t.find("<Rok>"), 15);
+            mutacje.push_back({"the family's first year", rok, std::string("<Rok>") + f.zlyRok + "</Rok>", "Rok"});
+            mutacje.push_back({"the form code", std::string(">") + f.kod + "</KodFormularza>",
+                               std::string(">") + f.obcy + "</KodFormularza>", "KodFormularza"});
+            const std::string wariant = "<WariantFormularza>" + std::to_string(w - r->rodzaj->wariantOdWersji) + "<";
+            mutacje.push_back({"the form's variant", wariant, "<WariantFormularza>" + std::to_string(w + 30) + "<",
+                               "WariantFormularza"});
+            mutacje.push_back({"the period", okres, okres + "1", r->rodzaj->elementOkresu});
+            for (const auto& p : pozycje::wiersze(*r->pozycje)) {
+                if (p.wiersz.zrodlo != pozycje::Zrodlo::Pozycja) continue;
+                if (std::find(std::begin(nieujemne), std::end(nieujemne), p.wiersz.numer) == std::end(nieujemne)) continue;
+                const std::string el = "<" + p.element + ">100</" + p.element + ">";
+                if (t.find(el) == std::string::npos) continue;
+                mutacje.push_back({"a box that cannot be negative", el, "<" + p.element + ">-100</" + p.element + ">",
+                                   p.element});
+                mutacje.push_back({"the amount's 14 digits", el,
+                                   "<" + p.element + ">100000000000000</" + p.element + ">", p.element});
+            }
+            if (zd)
+                mutacje.push_back({"the embedded VAT-ZD (1)'s variant", "<vzd:WariantFormularza>1<",
+                                   "<vzd:WariantFormularza>2<", "WariantFormularza"});
+            for (const auto& m : mutacje) {
+                const std::string zly = host::SSTRINGREPLACE(t, m.bylo, m.jest);
+                ASSERT_NE(zly, t) << opis << ": no " << m.bylo << "\n" << t;
+                const auto wynik = SprawdzDeklaracje(f.typ, w, zly);
+                EXPECT_FALSE(wynik.ok()) << opis << ": " << m.regula << ": " << m.jest;
+                const bool nazwany = std::any_of(wynik.uwagi.begin(), wynik.uwagi.end(),
+                                                 [&](const UwagaBramki& u) { return u.element == m.element; });
+                EXPECT_TRUE(nazwany) << opis << ": " << m.regula << ": "
+                                       << (wynik.uwagi.empty() ? "" : wynik.uwagi.front().tekst());
+            }
+            // What the office's form takes.
+            std::vector<std::pair<std::string, std::string>> dozwolone = {
+                {"<Zalaczniki>", ""}};
+            if (t.find("<Pouczenia>1</Pouczenia>") != std::string::npos)
+                dozwolone.push_back({"<Pouczenia>1</Pouczenia>", "<Pouczenia>1.0</Pouczenia>"});
+            // The generation of VAT-7 (17) and VAT-7K (11): the VAT-ZD answer P_68 may be left out.
+            if (r->pozycje == &pozycje::VAT7_17)
+                for (const char* p68 : {"<P_68>1</P_68>", "<P_68>2</P_68>"})
+                    if (t.find(p68) != std::string::npos) dozwolone.push_back({p68, ""});
+            for (const auto& [bylo, jest] : dozwolone) {
+                std::string inny = t;
+                if (bylo == "<Zalaczniki>") {
+                    const auto a = inny.find("<Zalaczniki");
+                    const auto b = inny.find("</Zalaczniki>");
+                    if (a == std::string::npos) continue;
+                    inny.erase(a, b == std::string::npos ? inny.find("/>", a) + 2 - a : b + 13 - a);
+                } else {
+                    inny = host::SSTRINGREPLACE(inny, bylo, jest);
+                }
+                const auto wynik = SprawdzDeklaracje(f.typ, w, inny);
+                EXPECT_TRUE(wynik.ok()) << opis << ": " << bylo << " -> " << jest << ": "
+                                        << (wynik.uwagi.empty() ? "" : wynik.uwagi.front().tekst());
+            }
+            ++sprawdzone;
+        }
+    }
+    EXPECT_EQ(sprawdzone, 12 + 10 + 7);
 }
 
 // The sample declarations of the newest quarterly versions (a natural person's VAT-7K (14)

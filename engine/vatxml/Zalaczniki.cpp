@@ -198,7 +198,10 @@ void ZapiszWniosekVATZD(KontekstEksportu& k, const wersje::WersjaDokumentu& w) {
     const auto& z = k.Zalaczniki.VATZD;
     if (z.GIDNumer <= 0 || k.WIERZZD.empty()) return;
     const bool atrybuty = z.Wersja >= 1;
-    zapiszSekcje(k, SekcjaVATZD, atrybuty ? "VAT-ZD (1)" : nullptr, atrybuty ? w.schematy.vatzd : nullptr, z.Wersja);
+    // The section names the form VAT-ZD (1), so it carries that form's variant 1, whatever version of the
+    // notification the user keeps (a new one is version 2): the office knows no VAT-ZD (1) of variant 2.
+    zapiszSekcje(k, SekcjaVATZD, atrybuty ? "VAT-ZD (1)" : nullptr, atrybuty ? w.schematy.vatzd : nullptr,
+                 atrybuty ? Short(1) : z.Wersja);
 }
 
 void ZapiszZalacznikORDZU(KontekstEksportu& k, const wersje::WersjaDokumentu& w) {

@@ -91,10 +91,26 @@ TEST_F(ZalacznikiTest, VatZdInvoicesCaseTable) {
     const Long d2011 = 76705;
     const Przypadek przypadki[] = {
         {"no invoices: no section", [](ZalacznikiTest& t) { t.zalacznik(901, 7714, 1, ""); }, {"<Zalaczniki/>"}, {}},
-        {"variant 0: no attributes",
+        // Variant 0 names no form: the section is written without attributes, and the file's check refuses it.
+        {"variant 0: no attributes, refused by the file's check",
          [&](ZalacznikiTest& t) { t.zalacznik(901, 7714, 0, ""); t.adres(1); t.faktura(1, 1, d2011, "10", "2.3"); },
-         {"<vzd:KodFormularza>VAT-ZD</vzd:KodFormularza>", "<vzd:WariantFormularza>0</vzd:WariantFormularza>",
-          "<vzd:P_BD2>2011-01-01</vzd:P_BD2>", "<vzd:P_10>10</vzd:P_10>", "<vzd:P_11>2</vzd:P_11>"}, {}},
+         {},
+         {"Dokument jest niezgodny ze schematem http://crd.gov.pl/wzor/2019/11/08/8836/schemat.xsd.",
+          "Niezgodność ze schematem: Element KodFormularza (Deklaracja/Zalaczniki/Wniosek_VAT-ZD/Naglowek/KodFormularza), "
+          "wartość \"VAT-ZD\": Element '{http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2019/02/07/eD/VATZD/}KodFormularza': "
+          "The attribute 'kodSystemowy' is required but missing.",
+          "Niezgodność ze schematem: Element KodFormularza (Deklaracja/Zalaczniki/Wniosek_VAT-ZD/Naglowek/KodFormularza), "
+          "wartość \"VAT-ZD\": Element '{http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2019/02/07/eD/VATZD/}KodFormularza': "
+          "The attribute 'wersjaSchemy' is required but missing.",
+          "Niezgodność ze schematem: Element WariantFormularza (Deklaracja/Zalaczniki/Wniosek_VAT-ZD/Naglowek/"
+          "WariantFormularza), wartość \"0\": Element '{http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2019/02/07/eD/VATZD/}"
+          "WariantFormularza': [facet 'enumeration'] The value '0' is not an element of the set {'1'}."}},
+        // The notification "Nowy VAT-ZD" makes (version 2) is a VAT-ZD (1): its section carries that form's variant.
+        {"version 2: the form VAT-ZD (1) and its variant 1",
+         [&](ZalacznikiTest& t) { t.zalacznik(901, 7714, 2, ""); t.adres(1); t.faktura(1, 1, d2011, "10", "2.3"); },
+         {"<vzd:KodFormularza kodSystemowy=\"VAT-ZD (1)\" wersjaSchemy=\"3-0E\">VAT-ZD</vzd:KodFormularza>",
+          "<vzd:WariantFormularza>1</vzd:WariantFormularza>", "<vzd:P_BD2>2011-01-01</vzd:P_BD2>",
+          "<vzd:P_10>10</vzd:P_10>", "<vzd:P_11>2</vzd:P_11>"}, {}},
         {"totals rounded half up, invoice pennies kept",
          [&](ZalacznikiTest& t) {
              t.zalacznik(901, 7714, 1, ""); t.adres(1);

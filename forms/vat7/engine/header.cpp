@@ -149,6 +149,8 @@ Step FormData::ZnajdzPoprzedniaDeklaracje() {
     }
     (void)OdczytajNaglowek();
     const Long own = buf<PodNag>().GIDNumer;
+    // A surplus the user typed (the box open, no predecessor found before) that this lookup sets to 0.
+    const Decimal wpisana = Pole29Zablokowane ? Decimal{} : Liczba[29];
     dodatkowa(209) = 0;
     dodatkowa(210) = 0;
     Liczba[29] = 0;
@@ -170,6 +172,12 @@ Step FormData::ZnajdzPoprzedniaDeklaracje() {
             v.Close();
         }
     }
+    // Without a declaration of the previous period the surplus carried over is 0, also where it was
+    // typed: said, so that a typed amount is not lost without a word.
+    if (!Pole29Zablokowane && !wpisana.isZero())
+        host::HYKERR(2861, fmt::format("Nie znaleziono deklaracji za poprzedni okres: kwotę nadwyżki z poprzedniej "
+                                       "deklaracji ({}) ustawiono na 0. Wpisz ją ponownie, jeżeli ją przenosisz.",
+                                       wpisana.toPlainString()));
     (void)Reget();
     return Step::GoOn;
 }

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "engine/vatcalc/ZapisanaDeklaracja.h"
+#include "engine/vatxml/Bramka.h"
 #include "forms/vat7/engine/kind.h"
 #include "forms/vat7/window/handlers.h"
 #include "forms/vat7/window/period_range.h"
@@ -726,6 +727,17 @@ void Vat7Form::powiadomListe(Long kod) { (void)host::PowiadomStartera(v.id.proce
 // snapshot returns to what it was, so the window keeps the user's values as unsaved.
 bool Vat7Form::zapiszDeklaracje(Long akcja, Long& wynikZapisu) {
     wynikZapisu = 0;
+    // A period before the first the family's official file takes (VAT-7 (9) and later: 2008; VAT-7K and
+    // VAT-7D: 2010) is refused at the save: no file of it could ever be written or sent.
+    // The older forms, whose declarations have no file, keep their own periods.
+    const auto& naglowek = buf<PodNag>();
+    const Short rokOd = v.period != PeriodKind::Quarterly ? 2008 : 2010;
+    if (vatxml::wBramce(naglowek.GIDTyp, naglowek.Wersja) && naglowek.Rok < rokOd) {
+        host::HYKERR(2861, fmt::format("Deklaracja za rok {}: plik tej deklaracji przyjmuje okresy od {} roku. "
+                                       "Deklaracja nie zostanie zapisana.", naglowek.Rok, rokOd));
+        wynikZapisu = -1;
+        return false;
+    }
     const auto zapisanePrzed = d.Zapisane;
     const auto watekPrzed = host::db::OPODNAG().SaveWatch();
     host::db::Transaction tx(v.id.transactions[0]);

@@ -13,6 +13,7 @@
 #include "host/rt/threads.h"
 #include "host/svc/error_manager.h"
 #include "host/svc/global_threads.h"
+#include "host/svc/messages.h"
 #include "host/svc/procedure_manager.h"
 #include "host/svc/system_log.h"
 #include "host/svc/translator.h"
@@ -158,7 +159,17 @@ Byte WalidujWgSchemy(const std::string& plikNazwa, std::vector<std::string>* wyn
 
 Byte XMLWalidacjaWgSchemy(std::string PlikNazwa) { return eksport::WalidujWgSchemy(PlikNazwa, nullptr); }
 
-Long JPKGeneracjaXML(Long PonGIDNumer, Byte ZDialogiem, std::string PlikNazwa) {
+namespace {
+
+// A generation that wrote no file has failed: the terminal ends its command with status 1.
+Long wynikGeneracji(const char* procedura, Long PonGIDNumer, Long wynik) {
+    if (wynik != 0)
+        host::svc::noteFailedOperation(procedura, std::string(procedura) + " " + std::to_string(PonGIDNumer) +
+                                                      ": plik nie został zapisany (" + std::to_string(wynik) + ")");
+    return wynik;
+}
+
+Long generacjaXML(Long PonGIDNumer, Byte ZDialogiem, std::string PlikNazwa) {
     XMLEasyClass writer;
     JPKPonExportXMLClass eksport(writer);
     host::Procedura procedura("JPKGeneracjaXML");
@@ -176,7 +187,7 @@ Long JPKGeneracjaXML(Long PonGIDNumer, Byte ZDialogiem, std::string PlikNazwa) {
     return eksport.Generuj();
 }
 
-Long _JPKExportToExcel(Long PonGIDNumer, Byte ZDialogiem, std::string PlikNazwa) {
+Long eksportDoExcela(Long PonGIDNumer, Byte ZDialogiem, std::string PlikNazwa) {
     JPKPonExportExcelClass eksport;
     JPKExcelEasyClass writer(eksport);
     host::Procedura procedura("_JPKExportToExcel");
@@ -185,6 +196,17 @@ Long _JPKExportToExcel(Long PonGIDNumer, Byte ZDialogiem, std::string PlikNazwa)
     if (!ZDialogiem) plik = PlikNazwa;
     eksport.Init(&writer, PonGIDNumer, plik, std::string("Jednolity Plik Kontrolny %1"), std::nullopt, std::nullopt, Byte(1));
     return eksport.Generuj();
+}
+
+}  // namespace
+
+Long JPKGeneracjaXML(Long PonGIDNumer, Byte ZDialogiem, std::string PlikNazwa) {
+    return wynikGeneracji("JPKGeneracjaXML", PonGIDNumer, generacjaXML(PonGIDNumer, ZDialogiem, std::move(PlikNazwa)));
+}
+
+Long _JPKExportToExcel(Long PonGIDNumer, Byte ZDialogiem, std::string PlikNazwa) {
+    return wynikGeneracji("_JPKExportToExcel", PonGIDNumer,
+                          eksportDoExcela(PonGIDNumer, ZDialogiem, std::move(PlikNazwa)));
 }
 
 void JPKExportToExcel(std::string PonGIDNumer) {

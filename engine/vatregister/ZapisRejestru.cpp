@@ -325,6 +325,9 @@ void REJVAT2COMMA(Long firma, Short gidTyp, std::string rejestr, Short rok, Shor
     if (w.odrzucony) host::HYKERR(904, w.cel, w.blad);
     else if (!w.blad.empty()) host::HYKERR(2861, "Plik rejestru VAT nie został zapisany:", w.blad);
     else host::HYKERR(8094, w.plik, std::to_string(w.zapisane));
+    // A file that was not written fails the command, whatever the messages said.
+    if (w.odrzucony || !w.blad.empty())
+        host::svc::noteFailedOperation("REJVAT2COMMA", "REJVAT2COMMA: plik " + w.cel + " nie został zapisany");
 }
 
 }  // namespace vatregister

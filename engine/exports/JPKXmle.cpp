@@ -1,6 +1,7 @@
 #include "engine/exports/JPKXmle.h"
 
 #include "engine/exports/ExcelEasyClass.h"
+#include "engine/exports/PolaFirmy.h"
 #include "engine/exports/PonExportClass.h"
 #include "engine/exports/SesjaLogu.h"
 #include "engine/exports/XMLEasyClass.h"
@@ -75,19 +76,6 @@ private:
     const PonExportClass& eksport_;
 };
 
-// The company fields a natural person's subject (OsobaFizyczna) is computed from, by element.
-struct PoleFirmy {
-    const char* element;
-    const char* pole;
-};
-constexpr PoleFirmy PolaOsobyFizycznej[] = {
-    {"etd:NIP", "NIP firmy (FRM_Nip)"},
-    {"etd:ImiePierwsze", "imię w nazwie firmy (FRM_Nazwa, \"Nazwisko, Imię\")"},
-    {"etd:Nazwisko", "nazwisko w nazwie firmy (FRM_Nazwa, \"Nazwisko, Imię\")"},
-    {"etd:DataUrodzenia", "data urodzenia (FRM_DataUrodzenia, numer dnia)"},
-    {"Email", "e-mail (FRM_Email)"},
-};
-
 // The company fields missing from the stored subject of a natural person (kind 2 as computed),
 // for the file would leave the element empty and the tax office refuse it; empty for a company.
 std::vector<std::string> brakiOsobyFizycznej(Long ponGidNumer) {
@@ -108,8 +96,7 @@ std::vector<std::string> brakiOsobyFizycznej(Long ponGidNumer) {
             }
             const bool tekst = host::valueInt(r[3]) != 8;
             if (tekst ? !host::CLIP(host::valueText(r[4])).empty() : !kwota.isZero()) return;
-            for (const auto& p : PolaOsobyFizycznej)
-                if (tag == p.element) braki.push_back(p.pole);
+            if (const char* pole = eksport::poleFirmy(tag)) braki.push_back(pole);
         });
     if (!osoba) braki.clear();
     return braki;

@@ -100,6 +100,10 @@ std::string czytajPotwierdzenie(const PodNag& n, std::string_view upo, GRUPO& g)
 // The reference of the confirmed receipt (Przyjeto "tak") that the file holds; "" when it holds
 // none (no file, no receipt, a refusal).
 std::string potwierdzenieWPliku(const std::string& nazwa) {
+    // Only a regular file is read (a pipe under the name would never end); anything else is the
+    // writer's to refuse.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(nazwa, ec))) return {};
     std::ifstream f(nazwa, std::ios::binary);
     if (!f) return {};
     std::ostringstream tekst;
@@ -116,7 +120,9 @@ std::string nazwaObok(const std::string& sciezka, const std::string& upo) {
     for (int i = 2;; ++i) {
         const std::string nazwa = sciezka + "_UPO_" + std::to_string(i) + ".xml";
         std::error_code ec;
-        if (!std::filesystem::exists(std::filesystem::symlink_status(nazwa, ec))) return nazwa;
+        const auto stan = std::filesystem::symlink_status(nazwa, ec);
+        if (!std::filesystem::exists(stan)) return nazwa;
+        if (!std::filesystem::is_regular_file(stan)) continue;
         std::ifstream f(nazwa, std::ios::binary);
         std::ostringstream tekst;
         tekst << f.rdbuf();

@@ -76,9 +76,11 @@ private:
     const PonExportClass& eksport_;
 };
 
-// The company fields missing from the stored subject of a natural person (kind 2 as computed),
-// for the file would leave the element empty and the tax office refuse it; empty for a company.
-std::vector<std::string> brakiOsobyFizycznej(Long ponGidNumer) {
+}  // namespace
+
+namespace eksport {
+
+std::vector<std::string> BrakiOsobyFizycznej(Long ponGidNumer) {
     std::vector<std::string> braki;
     bool osoba = false;
     host::db::runSqlParams(
@@ -101,10 +103,6 @@ std::vector<std::string> brakiOsobyFizycznej(Long ponGidNumer) {
     if (!osoba) braki.clear();
     return braki;
 }
-
-}  // namespace
-
-namespace eksport {
 
 Byte WalidujWgSchemy(const std::string& plikNazwa, std::vector<std::string>* wyniki, const std::string& nazwa) {
     host::Procedura procedura("XMLWalidacjaWgSchemy");
@@ -161,7 +159,7 @@ Long generacjaXML(Long PonGIDNumer, Byte ZDialogiem, std::string PlikNazwa) {
     JPKPonExportXMLClass eksport(writer);
     host::Procedura procedura("JPKGeneracjaXML");
     if (!procedura.dziala()) return ErrExportJpk;
-    if (const auto braki = brakiOsobyFizycznej(PonGIDNumer); !braki.empty()) {
+    if (const auto braki = eksport::BrakiOsobyFizycznej(PonGIDNumer); !braki.empty()) {
         std::string lista;
         for (const auto& b : braki) lista += (lista.empty() ? "" : ", ") + b;
         bladEksportu("Podatnik jest osobą fizyczną, a w danych firmy brak: " + lista +

@@ -2,13 +2,16 @@
 
 #include <regex>
 
+#include "engine/exports/JPKXmle.h"
 #include "engine/exports/PolaFirmy.h"
 #include "engine/vatxml/Bramka.h"
 #include "engine/vatxml/Eksport.h"
+#include "engine/vatxml/PozycjeWysylki.h"
 #include "host/db/file_manager.h"
 #include "host/db/record.h"
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
+#include "host/svc/messages.h"
 #include "host/svc/system_log.h"
 
 namespace vatxml {
@@ -77,7 +80,11 @@ std::string UWAGIPLIKUDEKLARACJI(Long PonGIDNumer) {
         naglowek = p;
     }
     std::string wynik;
-    if (znaleziona && vatxml::wBramce(naglowek.GIDTyp, naglowek.Wersja)) {
+    if (znaleziona && naglowek.GIDTyp == vatxml::TypDeklaracjiDefiniowanej && naglowek.TypPodatku == 606) {
+        for (const auto& pole : eksport::BrakiOsobyFizycznej(PonGIDNumer))
+            wynik += (wynik.empty() ? "" : "\n") + std::string("dane firmy: ") + pole +
+                     ": brak w danych firmy podatnika będącego osobą fizyczną";
+    } else if (znaleziona && vatxml::wBramce(naglowek.GIDTyp, naglowek.Wersja)) {
         host::SystemLogClass log;
         Long rozmiar = 64L * 1024 * 1024;
         const std::string tekst = EKSPORTXMLVAT7(PonGIDNumer, 1, &rozmiar, &log);
@@ -99,4 +106,16 @@ std::string UWAGIPLIKUDEKLARACJI(Long PonGIDNumer) {
     return wynik;
 }
 
+Byte ODMOWAAKCEPTACJI(Long PonGIDNumer, Short Status, Short StatusPrzed) {
+    if (!((Status == 1 || Status == 2) && (StatusPrzed == 0 || StatusPrzed == 3))) return 0;
+    const std::string uwagi = UWAGIPLIKUDEKLARACJI(PonGIDNumer);
+    if (uwagi.empty()) return 0;
+    // One line: the findings one after another.
+    std::string lista = uwagi;
+    for (std::size_t p = lista.find('\n'); p != std::string::npos; p = lista.find('\n', p)) lista.replace(p, 1, "; ");
+    host::HYKERR(2861, "Deklaracja nie zostanie zaakceptowana: urząd skarbowy nie przyjąłby jej pliku. Popraw:", lista);
+    return 1;
+}
+
 HOST_EXPORT(UWAGIPLIKUDEKLARACJI, "PonGIDNumer")
+HOST_EXPORT(ODMOWAAKCEPTACJI, "PonGIDNumer", "Status", "StatusPrzed")

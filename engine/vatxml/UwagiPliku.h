@@ -6,13 +6,21 @@
 // asks it, so that a declaration is never accepted that its export would refuse.
 //
 //   UWAGIPLIKUDEKLARACJI  std::string(Long PonGIDNumer): the lines, separated by "\n"; "" when
-//     the file would be written or the declaration's kind and version have no file the gate checks.
+//     the file would be written or the declaration's kind and version have no file the gate checks
+//     (a JPK_V7: the company fields its natural person's subject lacks).
+//   ODMOWAAKCEPTACJI  Byte(Long PonGIDNumer, Short Status, Short StatusPrzed): for a save that
+//     moves the declaration from StatusPrzed (0 "Bufor", 3 "Anulowana") to Status 1 or 2, with its
+//     rows written in the caller's open transaction: 1 when the findings above are not empty (they
+//     are shown, 2861, and the caller refuses the save and rolls it back), else 0. Every window
+//     that accepts asks it: the VAT-7 family's, the summaries' (forms/okna/akceptacja.h) and the
+//     declaration editor's.
 #include <string>
 #include <vector>
 
 #include "host/rt/types.h"
 
 std::string UWAGIPLIKUDEKLARACJI(Long PonGIDNumer);
+Byte ODMOWAAKCEPTACJI(Long PonGIDNumer, Short Status, Short StatusPrzed);
 
 namespace vatxml {
 

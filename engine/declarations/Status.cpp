@@ -2,6 +2,7 @@
 // transitions (each in one transaction), the availability of the header controls and the
 // read-only lock.
 #include "engine/declarations/PonEdycja.h"
+#include "engine/vatxml/UwagiPliku.h"
 #include "host/db/record.h"
 #include "host/rt/text.h"
 #include "host/db/sql.h"
@@ -184,6 +185,8 @@ bool EdytorDeklaracji::ZmienStatus(const std::string& wybrany) {
         db::Transaction t("PonEdycja.ZmianaStatusu");
         bool ok = t.begun();
         ok = ok && ZapiszWTransakcji(nowy == 1 || nowy == 2 || nowy == 4);
+        // Accepted only when the office would take its file (the rows just written).
+        if (ok) ok = ODMOWAAKCEPTACJI(n.GIDNumer, Short(nowy), Short(stary)) == 0;
         if (ok && nowy != 4) ok = KasujPlatnosci();
         if (ok && (nowy == 1 || nowy == 2)) ok = GenerujPlatnosciDoUrzedu();
         if (ok) ok = UstawStatusZalacznikow();

@@ -1,6 +1,7 @@
 #include "engine/exports/JPKXmle.h"
 
 #include "engine/exports/ExcelEasyClass.h"
+#include "engine/exports/PolaFirmy.h"
 #include "engine/exports/PonExportClass.h"
 #include "engine/exports/SesjaLogu.h"
 #include "engine/exports/XMLEasyClass.h"
@@ -13,6 +14,7 @@
 #include "host/rt/threads.h"
 #include "host/svc/error_manager.h"
 #include "host/svc/global_threads.h"
+#include "host/svc/messages.h"
 #include "host/svc/procedure_manager.h"
 #include "host/svc/system_log.h"
 #include "host/svc/translator.h"
@@ -74,22 +76,11 @@ private:
     const PonExportClass& eksport_;
 };
 
-// The company fields a natural person's subject (OsobaFizyczna) is computed from, by element.
-struct PoleFirmy {
-    const char* element;
-    const char* pole;
-};
-constexpr PoleFirmy PolaOsobyFizycznej[] = {
-    {"etd:NIP", "NIP firmy (FRM_Nip)"},
-    {"etd:ImiePierwsze", "imię w nazwie firmy (FRM_Nazwa, \"Nazwisko, Imię\")"},
-    {"etd:Nazwisko", "nazwisko w nazwie firmy (FRM_Nazwa, \"Nazwisko, Imię\")"},
-    {"etd:DataUrodzenia", "data urodzenia (FRM_DataUrodzenia, numer dnia)"},
-    {"Email", "e-mail (FRM_Email)"},
-};
+}  // namespace
 
-// The company fields missing from the stored subject of a natural person (kind 2 as computed),
-// for the file would leave the element empty and the tax office refuse it; empty for a company.
-std::vector<std::string> brakiOsobyFizycznej(Long ponGidNumer) {
+namespace eksport {
+
+std::vector<std::string> BrakiOsobyFizycznej(Long ponGidNumer) {
     std::vector<std::string> braki;
     bool osoba = false;
     host::db::runSqlParams(
@@ -107,16 +98,11 @@ std::vector<std::string> brakiOsobyFizycznej(Long ponGidNumer) {
             }
             const bool tekst = host::valueInt(r[3]) != 8;
             if (tekst ? !host::CLIP(host::valueText(r[4])).empty() : !kwota.isZero()) return;
-            for (const auto& p : PolaOsobyFizycznej)
-                if (tag == p.element) braki.push_back(p.pole);
+            if (const char* pole = eksport::poleFirmy(tag)) braki.push_back(pole);
         });
     if (!osoba) braki.clear();
     return braki;
 }
-
-}  // namespace
-
-namespace eksport {
 
 Byte WalidujWgSchemy(const std::string& plikNazwa, std::vector<std::string>* wyniki, const std::string& nazwa) {
     host::Procedura procedura("XMLWalidacjaWgSchemy");
@@ -158,12 +144,22 @@ Byte WalidujWgSchemy(const std::string& plikNazwa, std::vector<std::string>* wyn
 
 Byte XMLWalidacjaWgSchemy(std::string PlikNazwa) { return eksport::WalidujWgSchemy(PlikNazwa, nullptr); }
 
-Long JPKGeneracjaXML(Long PonGIDNumer, Byte ZDialogiem, std::string PlikNazwa) {
+namespace {
+
+// A generation that wrote no file has failed: the terminal ends its command with status 1.
+Long wynikGeneracji(const char* procedura, Long PonGIDNumer, Long wynik) {
+    if (wynik != 0)
+        host::svc::noteFailedOperation(procedura, std::string(procedura) + " " + std::to_string(PonGIDNumer) +
+                                                      ": plik nie został zapisany (" + std::to_string(wynik) + ")");
+    return wynik;
+}
+
+Long generacjaXML(Long PonGIDNumer, Byte ZDialogiem, std::string PlikNazwa) {
     XMLEasyClass writer;
     JPKPonExportXMLClass eksport(writer);
     host::Procedura procedura("JPKGeneracjaXML");
     if (!procedura.dziala()) return ErrExportJpk;
-    if (const auto braki = brakiOsobyFizycznej(PonGIDNumer); !braki.empty()) {
+    if (const auto braki = eksport::BrakiOsobyFizycznej(PonGIDNumer); !braki.empty()) {
         std::string lista;
         for (const auto& b : braki) lista += (lista.empty() ? "" : ", ") + b;
         bladEksportu("Podatnik jest osobą fizyczną, a w danych firmy brak: " + lista +
@@ -176,7 +172,7 @@ Long JPKGeneracjaXML(Long PonGIDNumer, Byte ZDialogiem, std::string PlikNazwa) {
     return eksport.Generuj();
 }
 
-Long _JPKExportToExcel(Long PonGIDNumer, Byte ZDialogiem, std::string PlikNazwa) {
+Long eksportDoExcela(Long PonGIDNumer, Byte ZDialogiem, std::string PlikNazwa) {
     JPKPonExportExcelClass eksport;
     JPKExcelEasyClass writer(eksport);
     host::Procedura procedura("_JPKExportToExcel");
@@ -185,6 +181,17 @@ Long _JPKExportToExcel(Long PonGIDNumer, Byte ZDialogiem, std::string PlikNazwa)
     if (!ZDialogiem) plik = PlikNazwa;
     eksport.Init(&writer, PonGIDNumer, plik, std::string("Jednolity Plik Kontrolny %1"), std::nullopt, std::nullopt, Byte(1));
     return eksport.Generuj();
+}
+
+}  // namespace
+
+Long JPKGeneracjaXML(Long PonGIDNumer, Byte ZDialogiem, std::string PlikNazwa) {
+    return wynikGeneracji("JPKGeneracjaXML", PonGIDNumer, generacjaXML(PonGIDNumer, ZDialogiem, std::move(PlikNazwa)));
+}
+
+Long _JPKExportToExcel(Long PonGIDNumer, Byte ZDialogiem, std::string PlikNazwa) {
+    return wynikGeneracji("_JPKExportToExcel", PonGIDNumer,
+                          eksportDoExcela(PonGIDNumer, ZDialogiem, std::move(PlikNazwa)));
 }
 
 void JPKExportToExcel(std::string PonGIDNumer) {

@@ -21,6 +21,10 @@ void JPKExportToExcel(std::string PonGIDNumer);
 Long _JPKExportToExcel(Long PonGIDNumer, Byte ZDialogiem, std::string PlikNazwa);
 
 namespace eksport {
+// The company fields missing from the stored subject of a natural person (kind 2 as computed) of a
+// JPK declaration, as `PolaFirmy` names them: the file would leave the element empty and the tax
+// office refuse it. Empty for a company.
+std::vector<std::string> BrakiOsobyFizycznej(Long ponGidNumer);
 // XMLWalidacjaWgSchemy with a result queue: the entries go to `wyniki` and nothing is logged.
 // `nazwa` is the name the file is shown by (the one it will take, for a file checked before it is
 // put in place); empty: its own.

@@ -255,7 +255,9 @@ TEST_F(XmlWriterTest, FileGrowsInChunksWithOneBomAndReplacesTheTargetOnlyOnSucce
     const fs::path target = dir / "out.xml";
     {
         std::ofstream(target) << "earlier";
-        std::ofstream(dir / "mode.ref") << "";  // an ordinary new file, for its mode
+        // Another user's file that anyone may read and write.
+        fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                    fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
         XMLEasyClass w;
         ASSERT_EQ(w.Init(target.string(), 1, 0, 0, 0), 0);
         w.OpenElement("", "R", "", 0);
@@ -280,8 +282,8 @@ TEST_F(XmlWriterTest, FileGrowsInChunksWithOneBomAndReplacesTheTargetOnlyOnSucce
     }
     std::string text = readFile(target);
     ASSERT_GE(text.size(), 3u);
-    // The file put in place keeps the mode of the one it replaced, not the temporary file's 0600.
-    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, fs::status(dir / "mode.ref").permissions() & fs::perms::all);
+    // The file put in place is its owner's only, whatever the mode of the one it replaced.
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(text.substr(0, 6), "\xEF\xBB\xBF<R>");
     EXPECT_EQ(text.find("\xEF\xBB\xBF", 1), std::string::npos);
     EXPECT_EQ(text.substr(text.size() - 4), "</R>");
@@ -289,7 +291,6 @@ TEST_F(XmlWriterTest, FileGrowsInChunksWithOneBomAndReplacesTheTargetOnlyOnSucce
     for (std::size_t p = text.find("<A>ż</A>"); p != std::string::npos; p = text.find("<A>ż</A>", p + 1)) ++n;
     EXPECT_EQ(n, 30301u);
     // No temporary file is left beside it.
-    fs::remove(dir / "mode.ref");
     std::size_t files = 0;
     for (auto& e : fs::directory_iterator(dir)) files += e.is_regular_file();
     EXPECT_EQ(files, 1u);

@@ -3,6 +3,7 @@
 // header of its own, so that the version tables need not include the database layer.
 #include <cstddef>
 
+#include "engine/vatlist/Dispatcher.h"
 #include "host/rt/types.h"
 
 namespace okna {
@@ -22,5 +23,17 @@ struct ZasadyUrzedu {
     // alone (the VAT-27 forms).
     bool kartaZDrugaLinia = false;
 };
+
+// The item in which a declaration of type `gidTyp` stores the code of its office (0: none): box
+// 155 of the VAT-7 family, item 55 of the summaries. The code stands only beside its office: a
+// declaration addressed to no office files under no code.
+constexpr Short pozycjaKoduUrzedu(Short gidTyp) {
+    namespace typ = vatlist::typ;
+    switch (gidTyp) {
+    case typ::VAT7: case typ::VAT7K: case typ::VAT7D: return 155;
+    case typ::VATUE: case typ::VATUEA: case typ::VATUEB: case typ::VATUEK: case typ::VAT27: case typ::VAT27K: return 55;
+    default: return 0;
+    }
+}
 
 }  // namespace okna

@@ -20,6 +20,7 @@
 #include "host/rt/threads.h"
 #include "host/svc/config.h"
 #include "host/svc/diagnostics.h"
+#include "host/svc/messages.h"
 #include "host/svc/services.h"
 
 namespace vatlist {
@@ -302,7 +303,7 @@ std::string oknoInnejDeklaracji(const PodNag& p) {
     }
 }
 
-void otworz(Lista lista) {
+void otworz(Lista lista, const char* nazwaProcedury) {
     auto& pon = host::db::buf<PodNag>();
     // A window that hands a declaration over across threads leaves its position in our record.
     if (host::OGLOBALTHREADS().GetRecord("VAT_7", Long(host::THREAD())) == host::VTGlobalThreadsClass::Found) {
@@ -316,6 +317,7 @@ void otworz(Lista lista) {
     if (!nowa)
         if (const std::string inne = oknoInnejDeklaracji(pon); !inne.empty()) {
             host::HYKERR(2861, inne);
+            host::svc::noteFailedOperation(nazwaProcedury, inne);
             return;
         }
     Short wersja = nowa ? NowaDeklaracjaWersja() : pon.Wersja;
@@ -325,6 +327,15 @@ void otworz(Lista lista) {
     auto formularz = [&](Short w) -> const FormularzDeklaracji* {
         auto wybor = WybierzFormularz(gidTyp, w, lista, vat27Grupowana());
         if (wybor.rodzaj == WyborFormularza::Rodzaj::NieobslugiwanaWersja) host::HYKERR(8089, nazwa, std::to_string(w));
+        // A declaration of a kind these forms do not hold (an attachment, a payroll or a
+        // user-defined declaration) opens in its own list's window: the caller is told which.
+        if (wybor.rodzaj == WyborFormularza::Rodzaj::Nic && !wybor.wiersz && !rodzaj(gidTyp)) {
+            const std::string co = host::OTLUMACZ().TlumaczZmiennyTekst(
+                "Deklaracja o numerze %1 (typ %2) nie otwiera się w formularzach deklaracji VAT.",
+                std::to_string(pon.GIDNumer), std::to_string(gidTyp));
+            host::HYKERR(2861, co, host::OTLUMACZ().TlumaczTekst("Otwórz ją z listy jej rodzaju."));
+            host::svc::noteFailedOperation(nazwaProcedury, co);
+        }
         return wybor.rodzaj == WyborFormularza::Rodzaj::Formularz ? wybor.wiersz : nullptr;
     };
 
@@ -460,7 +471,7 @@ void Dyspozytor(Lista lista, const char* nazwaProcedury) {
         if (host::db::VTCHECKOPEN("", "PodElem", uzytkownicyPodElem()) != 0) return;
         if (host::db::VTCHECKOPEN("", "PodNag", uzytkownicyPodNag()) != 0) return;
         if (host::GLOBALREQUEST() == host::request::Delete) usun();
-        else otworz(lista);
+        else otworz(lista, nazwaProcedury);
     } catch (const std::exception& e) {
         // Nothing may leave an exported procedure; a form's failure is reported here.
         host::HYKERR(2861, std::string(nazwaProcedury) + ":", e.what());

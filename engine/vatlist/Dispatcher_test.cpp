@@ -391,16 +391,23 @@ TEST_F(DispatcherTest, GroupedVat27FollowsTheCompanySetting) {
     EXPECT_TRUE(host::svc::shownMessages().empty());
 }
 
-TEST_F(DispatcherTest, TypesWithoutFormOpenNothingAndSayNothing) {
+// The types the table lists without a form open nothing without a word; a type it does not list
+// (an attachment, a payroll or user-defined declaration) opens nothing and says so.
+TEST_F(DispatcherTest, TypesWithoutFormOpenNothing) {
     Formularze formularze;
     for (Short t : {Short(7692), Short(7693), Short(1234)}) {
+        host::svc::clearShownMessages();
         deklaracja(t, 1);
         host::GLOBALREQUEST() = host::request::Change;
         VAT_7();
         EXPECT_EQ(host::GLOBALRESPONSE(), 2) << t;
+        const bool nieznany = t == 1234;
+        ASSERT_EQ(host::svc::shownMessages().size(), nieznany ? 1u : 0u) << t;
+        if (nieznany) {
+            EXPECT_EQ(host::svc::shownMessages().front().number, 2861) << t;
+        }
     }
     EXPECT_TRUE(formularze.wywolania.empty());
-    EXPECT_TRUE(host::svc::shownMessages().empty());
 }
 
 // A declaration that another window opens opens nothing here either, but the user is told which

@@ -700,8 +700,12 @@ private:
         const Byte e = b.LEXPORT, o = b.LODLICZENIA;
         const bool p = host::CZYPRZYJECIE(h.TYP);
         const bool fs = h.TYP == 2033 || h.TYP == 2041;
-        const bool niezgodna = (e == 1 && (o & 0x10) && (p || fs)) || (e == 0 && (o & 0x90) && p) ||
-                               (e == 3 && (o & 0x10) && (h.TYP == 1521 || h.TYP == 1529 || fs));
+        // An export of goods outside the EU (a sale of territory 1 with the bit, its lines at 0 %) is
+        // stored as kind 2, the kind the bit means: no mismatch to warn of.
+        const bool eksportTowarow = fs && e == 1 && h.EXPONORM == 2;
+        const bool niezgodna = !eksportTowarow &&
+                               ((e == 1 && (o & 0x10) && (p || fs)) || (e == 0 && (o & 0x90) && p) ||
+                                (e == 3 && (o & 0x10) && (h.TYP == 1521 || h.TYP == 1529 || fs)));
         if (niezgodna)
             dopisz(host::LogBlad, "Uwaga! Niezgodnosć transakcji. Na dokumencie: " +
                                       bezKoncowychImportu(host::TYPDOKUMENTU(h.TYP)) +

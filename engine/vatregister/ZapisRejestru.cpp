@@ -355,6 +355,9 @@ void REJVAT2COMMA(Long firma, Short gidTyp, std::string rejestr, Short rok, Shor
     else if (!w.blad.empty()) host::HYKERR(2861, "Plik rejestru VAT nie został zapisany:", w.blad);
     else if (w.zapisane == 0) host::HYKERR(8097, OpisWyboru(gidTyp, rejestr, rok, miesiac, gidNumer, tekst), w.cel);
     else host::HYKERR(8094, w.plik, std::to_string(w.zapisane));
+    // A file that was not written fails the command, whatever the messages said.
+    if (w.odrzucony || !w.blad.empty())
+        host::svc::noteFailedOperation("REJVAT2COMMA", "REJVAT2COMMA: plik " + w.cel + " nie został zapisany");
 }
 
 }  // namespace vatregister

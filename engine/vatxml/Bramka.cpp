@@ -3,9 +3,12 @@
 
 #include <atomic>
 #include <filesystem>
+#include <regex>
 
 #include "engine/vatxml/wersje/Wersje.h"
 #include "engine/vatxml/wersje/WersjeUE.h"
+#include "engine/vatxml/wersje/WersjeVAT27.h"
+#include "engine/vatxml/Eksport.h"
 #include "host/com/edeklaracje/Component.h"
 #include "host/com/xsd.h"
 #include "host/rt/text.h"
@@ -141,6 +144,59 @@ WynikBramki SprawdzDeklaracje(Short typ, Short wersja, const std::string& tekst)
         if (const char* s = wersje::wersjaUE(wersja).starySchemat) stary = host::Grupa_konfiguracji().AdresRepozytorium + s;
     }
     return SprawdzDokument(tekst, stary);
+}
+
+namespace {
+
+// The root namespace of the declaration's own document, as its writer gives it; nullopt for a
+// kind the writers here do not namespace by record.
+std::optional<std::string> przestrzenDeklaracji(const PodNag& n) {
+    namespace typ = vatlist::typ;
+    const std::string wzory = host::Grupa_konfiguracji().AdresWzorow;
+    if (const auto* w = wersje::wersjaDokumentu(n.GIDTyp, n.Wersja)) return w->przestrzenNazw();
+    if (n.GIDTyp == typ::VATUE || n.GIDTyp == typ::VATUEK) {
+        const wersje::WersjaUE w = wersje::wersjaUE(n.Wersja);
+        const char* sciezka = n.GIDTyp == typ::VATUEK ? w.przestrzenUEK : w.przestrzenUE;
+        if (!sciezka || (w.tylkoNowyOkres && !wersje::nowyOkresUE(n))) return std::string();
+        return wzory + sciezka;
+    }
+    if (n.GIDTyp == typ::VAT27 || n.GIDTyp == typ::VAT27K) {
+        const wersje::WersjaVAT27& w = wersje::wersjaVAT27(n.Wersja);
+        return wzory + (n.TypPodatku == 26 ? w.przestrzen : w.przestrzenInna);
+    }
+    return std::nullopt;
+}
+
+// The first KodFormularza of a text: its system code (kodSystemowy) and its text, trimmed.
+std::pair<std::string, std::string> kodFormularzaTekstu(const std::string& tekst) {
+    static const std::regex kod(R"(<(?:[A-Za-z_][\w.-]*:)?KodFormularza\b([^>]*)>([^<]*)<)");
+    static const std::regex systemowy(R"(kodSystemowy\s*=\s*["']([^"']*)["'])");
+    std::smatch m, a;
+    if (!std::regex_search(tekst, m, kod)) return {};
+    const std::string atrybuty = m[1].str();
+    return {std::regex_search(atrybuty, a, systemowy) ? host::CLIP(host::LEFT(a[1].str())) : std::string(),
+            host::CLIP(host::LEFT(m[2].str()))};
+}
+
+}  // namespace
+
+std::string InnyFormularz(const PodNag& n, const std::string& tekst) {
+    if (!wBramce(n.GIDTyp, n.Wersja)) return {};
+    const auto oczekiwana = przestrzenDeklaracji(n);
+    if (!oczekiwana) return {};
+    const auto korzen = host::com::rootOfText(tekst);
+    if (!korzen) return {};   // not XML: the schema gate says so
+    const auto [systemowy, kodTekstu] = kodFormularzaTekstu(tekst);
+    const std::string kodDeklaracji = KodFormularza(n);
+    if (korzen->ns == *oczekiwana && (kodDeklaracji.empty() || kodTekstu == kodDeklaracji)) return {};
+    const std::string deklaracja = kodDeklaracji.empty() ? std::to_string(n.GIDTyp) : kodDeklaracji;
+    const std::string tekstu = !systemowy.empty() ? systemowy
+                               : !kodTekstu.empty() ? kodTekstu
+                               : korzen->ns.empty() ? std::string("bez przestrzeni nazw")
+                                                    : "przestrzeń nazw " + korzen->ns;
+    return "Tekst do wysłania jest dokumentem " + tekstu + ", a wysyłana deklaracja (" +
+           deklaracja + ", " + (oczekiwana->empty() ? std::string("bez przestrzeni nazw") : "przestrzeń nazw " + *oczekiwana) +
+           ") jest innego formularza lub wersji: tekst nie zostanie wysłany.";
 }
 
 }  // namespace vatxml

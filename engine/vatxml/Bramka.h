@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/vatlist/Dispatcher.h"
+#include "host/db/schema/declarations.h"
 #include "host/rt/types.h"
 
 namespace vatxml {
@@ -54,6 +55,12 @@ bool wBramce(Short typ, Short wersja);
 // table; otherwise SprawdzDokument, with its version's old-repository address for a text without
 // a namespace. The export and the sending window both ask it.
 WynikBramki SprawdzDeklaracje(Short typ, Short wersja, const std::string& tekst);
+
+// The text sent for the declaration `naglowek` must be a document of its own form and version:
+// its root namespace is the one the declaration's writer gives it (no namespace for a version of
+// the old repository), and its form code (KodFormularza) the declaration's. "" when it is, else
+// the refusal naming both forms; "" too for a kind outside the gate's table.
+std::string InnyFormularz(const PodNag& naglowek, const std::string& tekst);
 
 // Tests of the export frame's and the sending window's own steps (dialogs, logs, buffers, the
 // gateway's answers) feed stand-in documents that no schema takes: they hold the gate open for

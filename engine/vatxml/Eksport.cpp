@@ -6,6 +6,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "engine/okna/urzad_rekord.h"
 #include "engine/vatcalc/ZapisanaDeklaracja.h"
 #include "engine/vatxml/Bramka.h"
 #include "host/db/record.h"
@@ -168,6 +169,7 @@ void przegladajElementy(const std::function<void(const PodElem&)>& f) {
                            r.textInto(2, poe.Opis, pola[2]->width);
                            poe.KwotaL = r.decimal(3, pola[3]->scale);
                            poe.KwotaM = r.decimal(4, pola[4]->scale);
+                           if (pon.USNumer == 0 && poe.GIDLp == okna::pozycjaKoduUrzedu(pon.GIDTyp)) return;
                            f(poe);
                        });
 }

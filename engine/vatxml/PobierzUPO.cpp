@@ -6,7 +6,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 
 #include "engine/SilnikDeklaracji/SilnikDeklaracji.h"
 #include "engine/vatxml/EDeklaracje.h"
@@ -93,6 +95,39 @@ std::string czytajPotwierdzenie(const PodNag& n, std::string_view upo, GRUPO& g)
     if (kod.empty() || bezOdstepow(g.sKodFormularza) != kod)
         return tl("potwierdzenie UPO innego formularza (") + bezOdstepow(g.sKodFormularza) + ")";
     return {};
+}
+
+// The reference of the confirmed receipt (Przyjeto "tak") that the file holds; "" when it holds
+// none (no file, no receipt, a refusal).
+std::string potwierdzenieWPliku(const std::string& nazwa) {
+    // Only a regular file is read (a pipe under the name would never end); anything else is the
+    // writer's to refuse.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(nazwa, ec))) return {};
+    std::ifstream f(nazwa, std::ios::binary);
+    if (!f) return {};
+    std::ostringstream tekst;
+    tekst << f.rdbuf();
+    host::com::edekl::ReceiptValues pola;
+    if (!host::com::edekl::readReceiptDocument(tekst.str(), pola).empty()) return {};
+    if (bezOdstepow(pola["Przyjeto"]) != "tak") return {};
+    return bezOdstepow(pola["NumerReferencyjny"]);
+}
+
+// The file beside a confirmed receipt for an answer that must not replace it: NAME_UPO_2.xml, or
+// the next number, the first that holds nothing yet or this same answer.
+std::string nazwaObok(const std::string& sciezka, const std::string& upo) {
+    for (int i = 2;; ++i) {
+        const std::string nazwa = sciezka + "_UPO_" + std::to_string(i) + ".xml";
+        std::error_code ec;
+        const auto stan = std::filesystem::symlink_status(nazwa, ec);
+        if (!std::filesystem::exists(stan)) return nazwa;
+        if (!std::filesystem::is_regular_file(stan)) continue;
+        std::ifstream f(nazwa, std::ios::binary);
+        std::ostringstream tekst;
+        tekst << f.rdbuf();
+        if (tekst.str() == upo) return nazwa;
+    }
 }
 
 }  // namespace
@@ -186,7 +221,10 @@ void POBIERZUPO(std::string RefId, Long PonGIDNumer, GRUPO* Grupa) {
         opis = host::cut(tl("Deklaracja nie została przyjęta (Przyjeto:") + " " + bezOdstepow(odczytana.sPrzyjeto) + ")",
                          DlugoscOpisuStatusu);
     }
-    const bool zachowajUPO = !odpowiedzUPO && PotwierdzoneUPO(n);
+    // A confirmed receipt is the proof of filing and is never replaced: an answer that is no
+    // receipt is shown only; a receipt saying the declaration was not taken is kept beside it.
+    const bool potwierdzona = PotwierdzoneUPO(n);
+    const bool zachowajUPO = (!odpowiedzUPO || nieprzyjeta) && potwierdzona;
     const GRUPO przekazana = Grupa ? *Grupa : GRUPO{};
     log.Dopisz(host::LogInformacja, tl("Otrzymano dane") + ": ");
     log.OtworzPoziom(tl("Potwierdzenie UPO") + ":");
@@ -196,8 +234,17 @@ void POBIERZUPO(std::string RefId, Long PonGIDNumer, GRUPO* Grupa) {
     // It is written to a private temporary file beside it first and put in place only once the
     // receipt is stored: a store that fails (a lock held by another session, an ended run) leaves
     // the earlier file, so the file and the declaration never hold different receipts.
-    const std::string nazwaUPO = sciezka + "_UPO.xml";
+    // The name is the period's: a confirmed receipt of another sending in it (the first filing's,
+    // when this is its correction) or the one this declaration keeps stays, and this answer's
+    // file goes beside it.
+    std::string nazwaUPO = sciezka + "_UPO.xml";
     const bool zPlikiem = odpowiedzUPO && !sciezka.empty();
+    bool plikObok = false;
+    if (zPlikiem) {
+        const std::string wPliku = potwierdzenieWPliku(nazwaUPO);
+        plikObok = zachowajUPO || (!wPliku.empty() && wPliku != bezOdstepow(RefId));
+        if (plikObok) nazwaUPO = nazwaObok(sciezka, upo);
+    }
     host::PlikTekstowyClass plikUPO;
     auto bladPliku = [&] {
         if (plikUPO.CelOdrzucony()) host::HYKERR(904, nazwaUPO, plikUPO.OstatniBlad());
@@ -210,6 +257,7 @@ void POBIERZUPO(std::string RefId, Long PonGIDNumer, GRUPO* Grupa) {
         return;
     }
     bool zapisano = false, plikNaMiejscu = true;
+    if (zachowajUPO && zPlikiem) plikNaMiejscu = plikUPO.Zamknij() == 1;
     if (!zachowajUPO) {
         kursor(true);
         const PozycjeWysylki p = pozycjeWysylki(n.GIDTyp);
@@ -241,7 +289,13 @@ void POBIERZUPO(std::string RefId, Long PonGIDNumer, GRUPO* Grupa) {
     log.ZamknijPoziom();
     log.ZamknijProgres();
     log.Przeglad();
-    if (zachowajUPO) {
+    if (zachowajUPO && zPlikiem && plikNaMiejscu) {
+        host::HYKERR(2861, opis + ".",
+                     tl("Deklaracja ma potwierdzone UPO, które zostaje bez zmian. Tę odpowiedź zapisano obok:") + " " +
+                         nazwaUPO);
+    } else if (zachowajUPO && zPlikiem) {
+        bladPliku();
+    } else if (zachowajUPO) {
         host::HYKERR(1002, "", tl("Deklaracja ma potwierdzone UPO; odpowiedź bramki ze statusem") + " " + status + " " +
                                    tl("nie zastępuje go."));
     } else if (!zapisano) {
@@ -256,6 +310,9 @@ void POBIERZUPO(std::string RefId, Long PonGIDNumer, GRUPO* Grupa) {
     } else if (nieprzyjeta) {
         host::HYKERR(2861, opis + ".", tl("Zapisano odmowę; deklaracja nie jest zatwierdzona."));
     }
+    if (plikObok && !zachowajUPO && plikNaMiejscu)
+        host::HYKERR(2861, tl("Plik") + " " + sciezka + "_UPO.xml " + tl("zawiera potwierdzone UPO innej wysyłki i zostaje bez zmian."),
+                     tl("Potwierdzenie tej wysyłki zapisano obok:") + " " + nazwaUPO);
 }
 
 HOST_EXPORT(POBIERZUPO, "RefId", "PonGIDNumer", "Grupa")

@@ -44,6 +44,15 @@ std::string NipDeklaracji(const PodNag& naglowek);
 // The form code a user-defined declaration's file writes (its first position tagged
 // KodFormularza, e.g. "JPK_VAT" of a JPK_V7); "" when it holds none.
 std::string KodFormularzaDefiniowanej(const PodNag& naglowek);
+// Whether a sending's stored status (item 162) says the tax office refused it (400-499, "Odrzucono")
+// or the sending failed (100-199): the declaration was never filed, and its content may change.
+inline bool WysylkaOdrzucona(std::string_view status) {
+    std::size_t i = 0;
+    while (i < status.size() && status[i] == ' ') ++i;
+    int kod = 0;
+    for (; i < status.size() && status[i] >= '0' && status[i] <= '9' && kod < 1000; ++i) kod = kod * 10 + (status[i] - '0');
+    return (kod >= 100 && kod <= 199) || (kod >= 400 && kod <= 499);
+}
 
 // Whether the declaration holds a confirmed official receipt: its status item reads 200 and its
 // receipt item is not empty.

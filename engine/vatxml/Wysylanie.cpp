@@ -352,7 +352,12 @@ void OknoWysylania::wyslij() {
         host::HYKERR(30468, tl("Deklaracja została już wysłana (numer referencyjny") + " " + wyslana + ").",
                      tl("Czy wysłać ją ponownie?")) != host::ButtonYes)
         return;
-    // The text box can be edited after the generation: what is sent passes the schema gate again.
+    // The text box can be edited after the generation: what is sent is a document of the
+    // declaration's own form and version, and passes the schema gate again.
+    if (const std::string inny = InnyFormularz(naglowek_, xml_); !inny.empty()) {
+        host::HYKERR(1002, "", tl(inny));
+        return;
+    }
     if (const WynikBramki b = SprawdzDeklaracje(naglowek_.GIDTyp, naglowek_.Wersja, xml_); !b.ok()) {
         host::HYKERR(1002, "", tl("Dokument jest niezgodny ze schematem i nie zostanie wysłany: ") + b.uwagi.front().tekst());
         return;

@@ -44,10 +44,11 @@ protected:
         host::db::execRaw("ROLLBACK TO schemat; RELEASE schemat");
     }
     void deklaracja(Long numer, Short typ, Short wersja, Short rok = 2026, Short okres = 11, Short typPodatku = 1) {
+        // Addressed to an office (the company's first): a declaration of none files under no code.
         host::db::execRaw("INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_Rok, "
-                          "PON_Miesiac, PON_Wersja, PON_Status) VALUES (" + std::to_string(typ) + ", 1, " +
+                          "PON_Miesiac, PON_Wersja, PON_Status, PON_USNumer) VALUES (" + std::to_string(typ) + ", 1, " +
                           std::to_string(numer) + ", " + std::to_string(typPodatku) + ", " + std::to_string(rok) + ", " +
-                          std::to_string(okres) + ", " + std::to_string(wersja) + ", 1)");
+                          std::to_string(okres) + ", " + std::to_string(wersja) + ", 1, 1)");
     }
     // A row with every value column (position rows keep country or VAT number in POE_Nazwa).
     void wiersz(Long numer, Short lp, const std::string& nazwa, const std::string& opis, const std::string& kwotaL = "0",

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/vatcalc/ZapisanaDeklaracja.h"
+#include "forms/okna/akceptacja.h"
 #include "forms/summary/form_data.h"
 #include "forms/summary/header.h"
 #include "forms/summary/store.h"
@@ -110,6 +111,8 @@ bool zapiszDeklaracje(const ZapisDeklaracji& z, std::string& blad) {
     };
     if (z.wiersze && !z.wiersze(pisz)) return nieudany(odmowaKwoty ? 0 : 1011, "PodElem", bladWiersza);
     wstaw = {};
+    // Accepted from "Bufor" only when the office would take its file (the rows just written).
+    if (okna::OdmowaAkceptacji(p, z.statusPrzyWczytaniu)) return nieudany(0, {}, {});
     if (!tx.commit()) return nieudany(1012, "PodNag", {});
     return true;
 }

@@ -355,6 +355,9 @@ TEST_F(Vat27KOkno, CorrectionListHeadsASheetEveryThirtyRows) {
 // pairs on 1001-1006 and the sheet count in item 6.
 TEST_F(Vat27KOkno, QuarterlyCorrectionComputedAndSavedThroughTheWindow) {
     filing();
+    // The pairs and the count are what is tested here: the fixture's company files no office's
+    // file, so the acceptance's file check stands aside.
+    host::ExportOverride<Byte(Long, Short, Short)> bezPliku("ODMOWAAKCEPTACJI", [](Long, Short, Short) { return Byte(0); });
     summary::test::Wywolanie w;
     host::ExportOverride<Oblicz27K> o("OBLICZ_VAT27", usluga(w, {{"111", "Alfa", "120", 1}, {"222", "Beta", "50", 2},
                                                                {"444", "Delta", "40", 4}}));

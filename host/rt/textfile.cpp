@@ -109,10 +109,10 @@ Long PlikTekstowyClass::Init(Long mode, std::string_view fileName) {
         blad_ = std::strerror(errno);
         return 0;
     }
-    // Private while it is written, and in place when new (else the mode of the file it replaces).
+    // Private while it is written and in place, whatever stood at the name before (a file another
+    // user could read or write does not hand its mode on to tax data).
     std::error_code ec;
-    const auto stary = fs::status(cel, ec);
-    ::fchmod(fd, fs::exists(stary) ? static_cast<mode_t>(stary.permissions()) & 07777 : TrybPlikuDanych);
+    ::fchmod(fd, TrybPlikuDanych);
     tymczasowy_ = bufor.data();
     slot_ = holdScratch(tymczasowy_);  // removed too when a signal ends the process mid-run
     // Held locked until it is put in place or dropped: a later writer of the name takes only a
@@ -220,10 +220,8 @@ Long PlikWFolderzeRoboczym::Umiesc() {
         if (blad_.empty()) blad_ = "plik nie jest otwarty";
         return 0;
     }
-    std::error_code ec;
-    // Owner-only when new, or the mode of the file it replaces (as the text file gives it).
-    const auto stary = fs::status(nazwa_, ec);
-    ::chmod(plik_.c_str(), fs::exists(stary) ? static_cast<mode_t>(stary.permissions()) & 07777 : TrybPlikuDanych);
+    // Owner-only, whatever stood at the name (as the text file gives it).
+    ::chmod(plik_.c_str(), TrybPlikuDanych);
     const bool naMiejscu = umiesc(plik_, nazwa_, blad_, odrzucony_);
     Usun();
     return naMiejscu ? 1 : 0;

@@ -7,8 +7,8 @@
 // written, so a failed or abandoned run leaves the earlier file as it was. A temporary file of the
 // name that a killed run left behind (no live writer holds it) is removed by the next `Init`. Lines are written as
 // given, without a line ending of their own (the writers' lines end where their format allows).
-// The file put in place gets the mode `TrybPlikuDanych` (owner-only) when it is new, or the mode
-// of the file it replaces.
+// The file put in place gets the mode `TrybPlikuDanych` (owner-only), also where it replaces a file
+// of another mode.
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -69,7 +69,7 @@ private:
 // For a writer that must hand a library a file name to write (the workbook writer): the file is
 // written as `Plik()` in a folder of this process's own made beside the target (mode 0700, a
 // unique name: nothing can be planted in it), and `Umiesc` puts it in place by the rule above (a
-// name that holds no regular file refused, the mode of the file it replaces kept). The folder and
+// name that holds no regular file refused, owner-only whatever it replaces). The folder and
 // what is left in it go with the object.
 class PlikWFolderzeRoboczym {
 public:
@@ -96,8 +96,7 @@ private:
 
 // The whole text written as the file `fileName` by the rule above (a private temporary file beside
 // it, put in place when complete; a name that holds no regular file refused), for writers that
-// have their text at once. `mode` is the mode of the file put in place (0: as a new file would
-// get, or the mode of the file it replaces).
+// have their text at once. `mode` is the mode of the file put in place (0: `TrybPlikuDanych`).
 struct ZapisPliku {
     bool zapisany = false;
     bool odrzucony = false;   // the name holds something that is not a regular file

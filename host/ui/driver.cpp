@@ -418,7 +418,11 @@ Long HYKFILEDIALOG(Long, std::string_view title, std::string& name, const std::v
     if (!FILEDIALOG(title, chosen, filter, flags)) return 0;
     std::string ext(defaultExtension);
     if (ext.starts_with("*")) ext.erase(0, 1);
-    if (!ext.empty() && ext != "." && std::filesystem::path(chosen).extension().empty()) chosen += ext;
+    // A folder is no file name: it is handed on as it stands, for the writer to refuse, and never
+    // made a hidden file in it by the extension.
+    std::error_code ec;
+    const bool folder = chosen.ends_with('/') || std::filesystem::is_directory(chosen, ec);
+    if (!folder && !ext.empty() && ext != "." && std::filesystem::path(chosen).extension().empty()) chosen += ext;
     name = chosen;
     return 1;
 }

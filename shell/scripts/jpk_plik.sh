@@ -14,6 +14,8 @@
 #                                  it has a declaration part, and the file's element lines
 #   walidacja|SQL                  "Walidacja" in the editor of the file whose id SQL gives: its
 #                                  log's findings
+#   akceptacja|SQL                 "Zaakceptowana" chosen in the editor of the file whose id SQL
+#                                  gives: its messages, then "status N" as stored
 #   daty|NAME                      each purchase row of NAME.xml whose receipt date is missing or
 #                                  before its issue date, by its document
 #   kwartal|NAME1 NAME2 NAME3      the declaration part of NAME3.xml against the K_ columns of the
@@ -146,6 +148,14 @@ for krok in "$@"; do
             printf 'press ?Walidacja:Button\nclose\n' >"$dir/walidacja"
             timeout 60 "$hyk" --db "$db" --script "$dir/walidacja" PONEDYCJA --podnag "$id" --request 2 </dev/null 2>&1 |
                 sed -n '/^--- system log/,/^> close/p'
+            ;;
+        akceptacja)
+            echo "== akceptacja =="
+            id=$(timeout 60 "$hyk" --db "$db" sql "${a[1]}" </dev/null | tail -n 1)
+            printf 'select ?sStatus Zaakceptowana\nclose\n' >"$dir/akceptacja"
+            timeout 60 "$hyk" --db "$db" --script "$dir/akceptacja" PONEDYCJA --podnag "$id" --request 2 </dev/null 2>&1 |
+                grep -E '^! |^\? ' | cut -c1-400
+            timeout 60 "$hyk" --db "$db" sql "SELECT 'status ' || PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = $id" </dev/null | tail -n 1
             ;;
         daty)
             echo "== daty ${a[1]} =="

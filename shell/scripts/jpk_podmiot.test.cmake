@@ -3,7 +3,9 @@
 # as its day number) gets OsobaFizyczna with the NIP, the first name, the surname, the birth date
 # and the e-mail, valid by the schema; a birth date typed in another form is refused by the
 # field's name and the stored one stays; without a birth date the export names the missing field
-# and writes no file. A company keeps OsobaNiefizyczna.
+# and writes no file, and "Zaakceptowana" in its editor is refused naming the same field (the file
+# stays in "Bufor"), while the November file with its birth date is accepted. A company keeps
+# OsobaNiefizyczna.
 set(hyk_jpk_osoba "UPDATE HYK.Firma SET FRM_RodzajPodatnika = 2, FRM_Nazwa = 'Kowalski, Jan', FRM_DataUrodzenia = '1980-05-17' WHERE FRM_Pozycja = 1")
 set(hyk_jpk_ostatni "SELECT max(PON_GIDNumer) FROM HYK.PodNag WHERE PON_DPNID = 606")
 hyk_script_test(hyk_jpk_podmiot_osoba_fizyczna
@@ -17,6 +19,8 @@ hyk_script_test(hyk_jpk_podmiot_osoba_fizyczna
        "sql|UPDATE HYK.Firma SET FRM_DataUrodzenia = 0 WHERE FRM_Pozycja = 1"
        "jpk|2026|12|JPK_V7M wersja 1"
        "plik|m12|${hyk_jpk_ostatni}"
+       "akceptacja|${hyk_jpk_ostatni}"
+       "akceptacja|SELECT min(PON_GIDNumer) FROM HYK.PodNag WHERE PON_DPNID = 606"
   EXPECT "FRM_DataUrodzenia (data urodzenia podatnika): podaj numer dnia (dzień 0 = 28.12.1800) albo datę RRRR-MM-DD"
          "urodzony\t65519"
          "== plik m11 =="
@@ -35,6 +39,11 @@ hyk_script_test(hyk_jpk_podmiot_osoba_fizyczna
          "Podatnik jest osobą fizyczną, a w danych firmy brak: data urodzenia (FRM_DataUrodzenia, numer dnia)."
          "result: 30415"
          "brak pliku"
+         "== akceptacja =="
+         "! [2861] Deklaracja nie zostanie zaakceptowana: urząd skarbowy nie przyjąłby jej pliku. Popraw: dane firmy: data urodzenia (FRM_DataUrodzenia, numer dnia): brak w danych firmy podatnika będącego osobą fizyczną"
+         "status 0"
+         "== akceptacja =="
+         "status 1"
   UNEXPECTED "OsobaNiefizyczna" "PelnaNazwa" "zgodny ze schematem crd.gov.pl/wzor/2020/05/08/9393/: nie")
 hyk_script_test(hyk_jpk_podmiot_osoba_niefizyczna
   RUNNER jpk_plik.sh

@@ -5,9 +5,9 @@
 # the company's NIP stands only in a comment, a CDATA block, a nested element or a second NIP1, is
 # refused naming why: the items 162-164 and 220-233 and the file stay as they were (9020 stays
 # "Zaakceptowana"). A receipt of
-# this sending whose Przyjeto is "nie" is stored as a refusal (status 499, the description saying
-# why, its fields as it gives them, its file); the sending's own receipt replaces the confirmed one
-# and its file. Each case: KIND|what the command shows|stored items|items and file.
+# this sending whose Przyjeto is "nie" replaces neither the confirmed receipt nor its file: it is
+# shown and kept in a file beside it (NAME_UPO_2.xml); the sending's own receipt replaces the
+# confirmed one and its file. Each case: KIND|what the command shows|stored items|items and file.
 set(hyk_upo_obce "status 1|pozycje bez zmian|162=200|163=Dokument przyjęty|226=5252498634|228=tak|233=VAT-7|deklaracja 1|plik bez zmian")
 set(hyk_upo_blad "! [1002] Nieoczekiwana wartość: niepoprawna odpowiedź bramki: potwierdzenie UPO")
 foreach(przypadek IN ITEMS
@@ -17,7 +17,7 @@ foreach(przypadek IN ITEMS
         "nip-cdata|${hyk_upo_blad} innego podatnika (NIP 1111111111)|${hyk_upo_obce}"
         "nip-nested|${hyk_upo_blad} innego podatnika (NIP 1111111111)|${hyk_upo_obce}"
         "nip-twice|${hyk_upo_blad} z polem NIP1 więcej niż raz|${hyk_upo_obce}"
-        "not-taken|! [2861] Deklaracja nie została przyjęta (Przyjeto: nie). Zapisano odmowę|status 0|pozycje zmienione|162=499|163=Deklaracja nie została przyjęta (Przyjeto: nie)|226=5252498634|228=nie|233=VAT-7|deklaracja 1|plik zmieniony"
+        "not-taken|! [2861] Deklaracja nie została przyjęta (Przyjeto: nie). Deklaracja ma potwierdzone UPO, które zostaje bez zmian. Tę odpowiedź zapisano obok: |status 0|pozycje bez zmian|162=200|163=Dokument przyjęty|226=5252498634|228=tak|233=VAT-7|deklaracja 1|plik bez zmian|obok: VAT7_2026_5_UPO_2.xml Przyjeto=nie ref="
         "same-ref|status 0|pozycje zmienione|162=200|163=Dokument przyjęty|226=5252498634|228=tak|233=VAT-7|deklaracja 1|plik zmieniony")
   string(REPLACE "|" ";" przypadek "${przypadek}")
   list(POP_FRONT przypadek rodzaj)
@@ -49,6 +49,16 @@ foreach(przypadek IN ITEMS
     EXPECT "> press ?PobierzUPO" ${przypadek}
     UNEXPECTED "[E]" "hyk:")
 endforeach()
+# The receipt of a correction of that month (9920, sent under a reference of its own): it is stored
+# with the correction, and its file goes beside the first filing's confirmed receipt, which stays.
+hyk_script_test(hyk_upo_korekta_obok
+  GATEWAY --bad-answer same-ref --nip 5252498634
+  RUNNER upo_cudze.sh
+  ARGS @GATEWAY@ @EXPECT@ @UNEXPECTED@ korekta
+  EXPECT "zawiera potwierdzone UPO innej wysyłki i zostaje bez zmian. Potwierdzenie tej wysyłki zapisano obok: "
+         "status 0" "pozycje bez zmian" "deklaracja 1" "plik bez zmian" "korekta 162=200"
+         "obok: VAT7_2026_5_UPO_2.xml Przyjeto=tak ref=c0ffeec0ffeec0ffeec0ffeec0ffee01"
+  UNEXPECTED "[1002]" "[E]" "hyk:")
 # The sending's own receipt longer than 10,240 characters (a comment before its end) is read whole:
 # stored as the receipt it is, its file written whole (it ends with the receipt's end), no
 # temporary file left beside it.

@@ -139,7 +139,8 @@ foreach(grupa IN ITEMS "hyk_urzad_wszystkie|wpisany,anulowana,xml" "hyk_urzad_wy
 endforeach()
 
 # VAT-27K (1) and VAT-UEK (4): the office list cancelled and the declaration saved, its file is
-# addressed to the office it keeps.
+# addressed to the office it keeps; stored without an office (its code item left behind), as on
+# the VAT-7 (20) 9009 too, its text names no office code and the generation fails.
 foreach(id 9120 9105)
   hyk_script_test(hyk_script_urzad_anulowana_eksport_${id}
     EXPORT VAT_7
@@ -148,4 +149,13 @@ foreach(id 9120 9105)
     AFTER EKSPORTXMLVAT7 ${id} 1
     EXPECT "> answer cancel" "> press ?Cli_Zapisz" "<KodUrzedu>1438</KodUrzedu>"
     UNEXPECTED "hyk:" "[8090]")
+endforeach()
+foreach(id 9120 9105 9009)
+  hyk_script_test(hyk_script_urzad_brak_eksport_${id}
+    EXPORT EKSPORTXMLVAT7
+    ARGS ${id} 1
+    BEFORE sql "UPDATE HYK.PodNag SET PON_USTyp = 0, PON_USFirma = 0, PON_USNumer = 0, PON_USLp = 0 WHERE PON_GIDNumer = ${id}"
+    RC 1
+    EXPECT "KodUrzedu"
+    UNEXPECTED "<KodUrzedu>1438</KodUrzedu>")
 endforeach()

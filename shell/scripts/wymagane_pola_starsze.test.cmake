@@ -3,6 +3,8 @@
 # empty, opened, set to "Zaakceptowana" (and saved where that went through), its status read back.
 # VAT-7 (9) asks only for the entries of its two box pages and asks for the country also after an
 # empty entry; VAT-7 (10) asks for the general tab's office too and stops at the first empty entry.
+# A VAT-7 (9) without an office passes its own check, and the save is refused by the file's gate
+# (its file names no office), naming the office.
 # One row a case, "NAME|VERSION|WHAT IS EMPTIED|COMMANDS|STATUS STORED|EXPECTED|NOT EXPECTED" ("~"
 # separates the items of a field):
 #   kraj  - the purpose (box 7) holds no choice and the country is blank;
@@ -14,7 +16,7 @@ set(bez_urzedu
 foreach(wiersz IN ITEMS
         "7_9_kraj|10|${bez_celu_i_kraju}|select ?sStatus Zaakceptowana|0|! [8458] Nie wypełniono pola \"Kraj\".~  focus: ?VAT7:Tekst_15|focus: ?VAT7:Liczba_137"
         "7_10_kraj|11|${bez_celu_i_kraju}|select ?sStatus Zaakceptowana|0|  focus: ?VAT7:Liczba_137|[8458]"
-        "7_9_urzad|10|${bez_urzedu}|select ?sStatus Zaakceptowana~press ?Cli_Zapisz|1|> press ?Cli_Zapisz|focus: ?sUrzad"
+        "7_9_urzad|10|${bez_urzedu}|select ?sStatus Zaakceptowana|0|! [2861] Deklaracja nie zostanie zaakceptowana: urząd skarbowy nie przyjąłby jej pliku. Popraw: urząd skarbowy deklaracji (przycisk urzędu w nagłówku): Nie dodano znacznika KodUrzedu.|focus: ?sUrzad"
         "7_10_urzad|11|${bez_urzedu}|select ?sStatus Zaakceptowana|0|  focus: ?sUrzad|status 1")
   string(REPLACE "|" ";" pola "${wiersz}")
   list(GET pola 0 nazwa)

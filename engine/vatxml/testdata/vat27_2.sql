@@ -16,3 +16,5 @@ INSERT INTO HYK.PodElem (POE_GIDTyp, POE_GIDFirma, POE_GIDNumer, POE_GIDLp, POE_
 (7697, 1, 960, 1000, '123-456-32-18', 'Odbiorca & Spółka Jawna z bardzo długą nazwą', 1000.50, 1),
 (7697, 1, 960, 1001, '7792233445', 'Drugi', 500, 0),
 (7697, 1, 960, 16000, '7792233445', 'Usługobiorca', 300, 0);
+-- Addressed to an office: a declaration addressed to none files under no office code.
+UPDATE HYK.PodNag SET PON_USNumer = 1 WHERE PON_GIDNumer = 960;

@@ -21,3 +21,5 @@ INSERT INTO HYK.PodElem (POE_GIDTyp, POE_GIDFirma, POE_GIDNumer, POE_GIDLp, POE_
 (7697, 1, 970, 1004, '9999999999', 'Zero', -10, 0),
 (7697, 1, 970, 1005, '7792233445', 'Klient', 40, 0),
 (7697, 1, 970, 16000, '7792233445', 'Klient Usługowy', 60, 16);
+-- Addressed to an office: a declaration addressed to none files under no office code.
+UPDATE HYK.PodNag SET PON_USNumer = 1 WHERE PON_GIDNumer = 970;

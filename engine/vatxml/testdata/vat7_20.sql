@@ -28,3 +28,5 @@ INSERT INTO HYK.PodElem (POE_GIDTyp, POE_GIDFirma, POE_GIDNumer, POE_GIDLp, POE_
 (2768, 1, 900, 135, '22 123 45 67', 0, 0),
 (2768, 1, 900, 102, '10-12-2026', 82527, 0),
 (2768, 1, 900, 171, '', 0, 0);
+-- Addressed to an office: a declaration addressed to none files under no office code.
+UPDATE HYK.PodNag SET PON_USNumer = 1 WHERE PON_GIDNumer = 900;

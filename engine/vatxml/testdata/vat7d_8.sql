@@ -28,3 +28,5 @@ INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_Glowna, PON_
 VALUES (7713, 1, 921, 920, 2026, 2, 2, 1, 'Zaliczki wpłacone w wysokości wyższej niż zobowiązanie.');
 INSERT INTO HYK.PodElem (POE_GIDTyp, POE_GIDFirma, POE_GIDNumer, POE_GIDLp, POE_Opis, POE_KwotaL, POE_KwotaM) VALUES
 (7713, 1, 921, 11, '', 1400, 0);
+-- Addressed to an office: a declaration addressed to none files under no office code.
+UPDATE HYK.PodNag SET PON_USNumer = 1 WHERE PON_GIDNumer = 920;

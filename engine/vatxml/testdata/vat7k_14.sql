@@ -25,3 +25,5 @@ INSERT INTO HYK.PodElem (POE_GIDTyp, POE_GIDFirma, POE_GIDNumer, POE_GIDLp, POE_
 (7696, 1, 910, 151, '', 5600, 0),
 (7696, 1, 910, 153, '', 1, 0),
 (7696, 1, 910, 195, '0', 0, 0);
+-- Addressed to an office: a declaration addressed to none files under no office code.
+UPDATE HYK.PodNag SET PON_USNumer = 1 WHERE PON_GIDNumer = 910;

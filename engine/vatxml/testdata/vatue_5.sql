@@ -20,3 +20,5 @@ INSERT INTO HYK.PodElem (POE_GIDTyp, POE_GIDFirma, POE_GIDNumer, POE_GIDLp, POE_
 (7686, 1, 930, 16001, 'DE987654321', '', 0, 1),
 (7686, 1, 930, 16002, 'NL111222333B01', 'NL444555666B01', 0, 0),
 (7686, 1, 930, 21001, 'XX', 'poza zakresem', 5, 0);
+-- Addressed to an office: a declaration addressed to none files under no office code.
+UPDATE HYK.PodNag SET PON_USNumer = 1 WHERE PON_GIDNumer = 930;

@@ -29,3 +29,5 @@ INSERT INTO HYK.PodElem (POE_GIDTyp, POE_GIDFirma, POE_GIDNumer, POE_GIDLp, POE_
 (7689, 1, 940, 11002, 'SK', '9', 25, 0),
 (7689, 1, 940, 16001, 'DE987654321', '', 0, 0),
 (7689, 1, 940, 16002, 'DE987654321', 'DE111', 0, 0);
+-- Addressed to an office: a declaration addressed to none files under no office code.
+UPDATE HYK.PodNag SET PON_USNumer = 1 WHERE PON_GIDNumer = 940;

@@ -11,6 +11,7 @@
 
 #include "engine/vatcalc/ZapisanaDeklaracja.h"
 #include "engine/vatxml/Bramka.h"
+#include "forms/okna/akceptacja.h"
 #include "forms/vat7/engine/kind.h"
 #include "forms/vat7/window/handlers.h"
 #include "forms/vat7/window/period_range.h"
@@ -755,6 +756,9 @@ bool Vat7Form::zapiszDeklaracje(Long akcja, Long& wynikZapisu) {
     if (s == Step::GoOn) {
         wynikZapisu = host::db::OPODNAG().TryUpdate();
         zmienionyPrzezInnego = wynikZapisu != 1 && host::db::POBIERZBLAD() == host::db::BladZmienionyPrzezInnego;
+        // Accepted from "Bufor" only when the office would take its file: the rows just written
+        // are checked inside this save, and a refusal rolls it back.
+        if (wynikZapisu == 1 && okna::OdmowaAkceptacji(buf<PodNag>(), statusKod)) wynikZapisu = -1;
         if (wynikZapisu == 1) {
             const bool historia = !tylkoZapis;
             if (historia && zapiszHistorie(akcja == 1 ? 11 : 12, identyfikator()) != 0) wynikZapisu = -1;

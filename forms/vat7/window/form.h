@@ -212,7 +212,8 @@ public:
     // entry selected.
     Long UstawWpisyStatusu(Byte kod);
     [[nodiscard]] bool UstawDostepnoscKontrolek();
-    // The boxes may change: "Bufor" and never sent (a sent declaration keeps what it was sent with).
+    // The boxes may change: "Bufor" and never sent, or its sending refused (a declaration the office
+    // has or may still take keeps what it was sent with).
     bool BoksyEdytowalne() const;
     void UstawDostepnoscRodzajuPodatnika();
     void DostepnoscOkresu(bool otwarte);

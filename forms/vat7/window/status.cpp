@@ -5,6 +5,7 @@
 #include "engine/okna/urzad.h"
 #include "engine/vatcalc/PlatnosciVat7.h"
 #include "forms/okna/okres_akceptacji.h"
+#include "engine/vatxml/PozycjeWysylki.h"
 #include "forms/okna/pozniejsza_korekta.h"
 #include "forms/vat7/engine/correction.h"
 #include "forms/vat7/engine/kind.h"
@@ -225,7 +226,7 @@ void Vat7Form::PrzyciskKsiegowaniaWgBramki() {
 }
 
 bool Vat7Form::BoksyEdytowalne() const {
-    return buf<PodNag>().Status == 0 && host::CLIP(d.RefIdWysylki).empty();
+    return buf<PodNag>().Status == 0 && (host::CLIP(d.RefIdWysylki).empty() || vatxml::WysylkaOdrzucona(d.StatusWysylki));
 }
 
 bool Vat7Form::UstawDostepnoscKontrolek() {

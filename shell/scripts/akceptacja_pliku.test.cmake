@@ -1,0 +1,32 @@
+# Acceptance runs the file's gate: a declaration whose official file the export or its schema would
+# refuse is not accepted ("Zaakceptowana" chosen, the save refused and rolled back, the status
+# stays "Bufor"), and the refusal names the field the user changes: the company card's (a natural
+# person's name without the comma, a birth date 0) or the contractor card's (a lower-case country
+# prefix of a VAT-UE position). On the VAT-7 (20) 9009 (its VAT-ZD question answered "Tak"), the
+# VAT-7K (13) 9062 and the VAT-UE (5) 9022 (the summary shell). Rows
+# "NAME|ID|SET-UP|SCRIPT|the field named".
+set(hyk_osoba "UPDATE HYK.PodElem SET POE_KwotaL = 2, POE_Opis = '2' WHERE POE_GIDNumer IN (9009, 9062) AND POE_GIDLp = 6")
+foreach(wiersz IN ITEMS
+        "vat7_20_nazwa|9009|UPDATE HYK.Firma SET FRM_RodzajPodatnika = 2, FRM_Nazwa = 'Kowalski Jan'|select ?sStatus Zaakceptowana\\nanswer yes\\n|dane firmy: nazwisko w nazwie firmy (FRM_Nazwa, \"Nazwisko, Imię\"): Nie dodano znacznika Nazwisko."
+        "vat7k_13_urodzenie|9062|UPDATE HYK.Firma SET FRM_RodzajPodatnika = 2, FRM_Nazwa = 'Kowalski, Jan', FRM_DataUrodzenia = 0|select ?sStatus Zaakceptowana\\npress ?Cli_Zapisz\\n|dane firmy: data urodzenia (FRM_DataUrodzenia, numer dnia): Nie dodano znacznika DataUrodzenia."
+        "vatue_5_prefiks|9022|UPDATE HYK.PodElem SET POE_Nazwa = 'de' WHERE POE_GIDNumer = 9022 AND POE_GIDLp = 1001|select ?sStatus Zaakceptowana\\npress ?Cli_Zapisz\\n|karta kontrahenta: prefiks NIP (kod kraju UE) kontrahenta pozycji \"de\" (przelicz deklarację po zmianie karty): Niezgodność ze schematem: Element P_Da (Deklaracja/PozycjeSzczegolowe/Grupa1/P_Da)")
+  string(REPLACE "|" ";" wiersz "${wiersz}")
+  list(GET wiersz 0 nazwa)
+  list(GET wiersz 1 id)
+  list(GET wiersz 2 przygotowanie)
+  list(GET wiersz 3 skrypt)
+  list(GET wiersz 4 pole)
+  string(REPLACE "\\n" "\n" skrypt "${skrypt}")
+  hyk_write_script(${CMAKE_CURRENT_BINARY_DIR}/akceptacja_pliku_${nazwa}.txt "${skrypt}")
+  hyk_script_test(hyk_script_akceptacja_pliku_${nazwa}
+    EXPORT VAT_7
+    SCRIPT ${CMAKE_CURRENT_BINARY_DIR}/akceptacja_pliku_${nazwa}.txt
+    ARGS --podnag ${id} --request 2
+    BEFORE sql "${przygotowanie}" && sql "${hyk_osoba}"
+    AFTER sql "SELECT 'status ' || PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = ${id}"
+    EXPECT "> select ?sStatus Zaakceptowana"
+           "! [2861] Deklaracja nie zostanie zaakceptowana: urząd skarbowy nie przyjąłby jej pliku. Popraw: "
+           "${pole}"
+           "status 0"
+    UNEXPECTED "[8090]")
+endforeach()

@@ -638,8 +638,9 @@ TEST_F(ZestawieniaTest, GateRefusesMutationsOfEveryVat27Schema) {
     for (const auto& p : pliki) {
         if (p.numer != 960) {
             host::db::execParams("INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_Rok, "
-                                 "PON_Miesiac, PON_Wersja, PON_Status, PON_Korekta) SELECT PON_GIDTyp, PON_GIDFirma, ?, ?, "
-                                 "PON_Rok, ?, ?, PON_Status, PON_Korekta FROM HYK.PodNag WHERE PON_GIDNumer = 960",
+                                 "PON_Miesiac, PON_Wersja, PON_Status, PON_Korekta, PON_USTyp, PON_USFirma, PON_USNumer, PON_USLp) "
+                                 "SELECT PON_GIDTyp, PON_GIDFirma, ?, ?, PON_Rok, ?, ?, PON_Status, PON_Korekta, PON_USTyp, "
+                                 "PON_USFirma, PON_USNumer, PON_USLp FROM HYK.PodNag WHERE PON_GIDNumer = 960",
                                  {p.numer, p.typPodatku, p.okres, p.wersja});
             host::db::execParams("INSERT INTO HYK.PodElem (POE_GIDTyp, POE_GIDFirma, POE_GIDNumer, POE_GIDLp, POE_Nazwa, "
                                  "POE_Opis, POE_KwotaL, POE_KwotaM) SELECT POE_GIDTyp, POE_GIDFirma, ?, POE_GIDLp, POE_Nazwa, "

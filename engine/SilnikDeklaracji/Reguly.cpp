@@ -61,6 +61,9 @@ void SilnikDeklaracjiClass::Wyszarz() {
         if (p.Kontrolka) p.Disabled = 1;
         return;
     }
+    // The control keeps the range it was drawn with (a percentage 0 to 100, a short whole number
+    // -999 to 999, a date from 1801 to 2100): widening it here to every amount at each greying
+    // would undo those limits the moment the field is drawn, since the greying follows the drawing.
     if (CLIP(p.Nieaktywne).empty()) {
         if (kontrolki) p.Disabled = 0;
         return;

@@ -114,8 +114,11 @@ void EdytorDeklaracji::MenuPlikow() {
 void EdytorDeklaracji::SkanujPlik() {
     if (!PrzyciskPliku("?InsertImage")) return;
     const Gid o = GidDeklaracji();
+    // The file selected before stays selected (the default file only when none was).
+    const auto* p = BiezacyPlik();
+    const std::string wybrany = p ? p->IDENTYFIKATOR : std::string();
     if (mamy<Skanuj>("DANEBINARNESKANUJ", "skanowanie")) bind<Skanuj>("DANEBINARNESKANUJ")(o.Typ, o.Numer, o.Lp, 0, okno());
-    WczytajPliki();
+    WczytajPliki(wybrany);
 }
 
 void EdytorDeklaracji::EdytujPlik(Long tryb) {
@@ -160,6 +163,8 @@ void EdytorDeklaracji::KlikPliku() {
     }
     if (kolumna < PierwszaFlaga || kolumna >= PierwszaFlaga + Long(std::size(erp::KolumnyFlag))) return;
     if (p->DOMYSLNA == NiePowiazany || TylkoOdczyt) return;
+    // The list reloads on the clicked file. A list here has a current row, no current column, so
+    // there is no column to put back after the click.
     const std::string wybrany = p->IDENTYFIKATOR;
     if (erp::PrzelaczFlageZalacznika(p->ID, GidDeklaracji(), std::size_t(kolumna - PierwszaFlaga))) WczytajPliki(wybrany);
 }

@@ -604,6 +604,28 @@ TEST_F(PonEdycjaTest, AFileFlagIsSwitchedByItsCellAndTheAnalyticsFlagIsExclusive
     EXPECT_EQ(otwarte[0].target, "https://www.podatki.gov.pl");
 }
 
+// "Pobierz" (the scanner) from the popup of "Dodaj" and from the list's menu reloads the files on
+// the file selected before, not on the declaration's default one.
+TEST_F(PonEdycjaTest, AScanKeepsTheSelectedFile) {
+    const Long gid = deklaracjaZPlikami();
+    int skany = 0;
+    ExportOverride<Long(Short, Long, Short, Long, Long)> skaner("DANEBINARNESKANUJ", [&](Short, Long, Short, Long, Long) {
+        ++skany;
+        return Long(0);
+    });
+    test::UiScript s;
+    s.in("PonEdycja").select("?CurrentTab", 17).select("?ImageBrowseQueue", 2);
+    s.press("?CheckImage").menu("Pobierz").check([](Window& w) {
+        EXPECT_EQ(w.selection("?ImageBrowseQueue"), 2);  // not the default file 501
+    });
+    s.command("click ?ImageBrowseQueue 2 1 right").menu("Pobierz").check([](Window& w) {
+        EXPECT_EQ(w.selection("?ImageBrowseQueue"), 2);
+    });
+    s.press("?Cli_Anuluj");
+    otworz(gid, request::Change);
+    EXPECT_EQ(skany, 2);
+}
+
 // The keys of the file list, "Dodaj" with its default item and its popup, and the list's context
 // menu: each reaches the host's editor in its mode only while its button can be pressed.
 TEST_F(PonEdycjaTest, FileKeysThePopupAndTheContextMenuRunTheHostsEditorInTheirModes) {

@@ -267,8 +267,8 @@ protected:
         if (e.Typ == TypSeparator) e.Typ = TypTekst;
         if (e.Strona == 0) e.Strona = 1;
         // A new id and number every time, a pinned further field included (the saved one keeps its own).
-        e.ID = NastepneIdPola(e.DPNID);
-        e.Numer = NastepnyNumerPola(e.DPNID);
+        e.ID = NastepneIdPola(e.DPNID, e.ID);
+        e.Numer = NastepnyNumerPola(e.DPNID, e.Numer);
         e.Lp = NastepneLpPola(e.DPNID);
         return true;
     }

@@ -150,14 +150,17 @@ bool IdPolaZastrzezone(Long id) {
     return id == PozycjaKodUrzedu || (id >= PierwszaPozycjaSystemowa && id <= OstatniaPozycjaSystemowa);
 }
 
-Long NastepneIdPola(Long dpnId) {
-    Long id = liczba("SELECT ISNULL(MAX(DPE_ID),0)+1 FROM HYK.DefPodElem WHERE DPE_DPNID=?", {i64(dpnId)}, 1);
+// A failed query proposes nothing: a guessed 1 could be another field's id or number.
+Long NastepneIdPola(Long dpnId, Long obecne) {
+    Long id = liczba("SELECT ISNULL(MAX(DPE_ID),0)+1 FROM HYK.DefPodElem WHERE DPE_DPNID=?", {i64(dpnId)}, -1);
+    if (id < 0) return obecne;
     while (IdPolaZastrzezone(id)) ++id;
     return id;
 }
 
-Long NastepnyNumerPola(Long dpnId) {
-    return liczba("SELECT ISNULL(MAX(DPE_Numer),0)+1 FROM HYK.DefPodElem WHERE DPE_DPNID=?", {i64(dpnId)}, 1);
+Long NastepnyNumerPola(Long dpnId, Long obecne) {
+    const Long n = liczba("SELECT ISNULL(MAX(DPE_Numer),0)+1 FROM HYK.DefPodElem WHERE DPE_DPNID=?", {i64(dpnId)}, -1);
+    return n < 0 ? obecne : n;
 }
 
 Long NastepneLpPola(Long dpnId) {

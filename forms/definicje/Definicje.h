@@ -80,9 +80,10 @@ std::optional<Short> NadajNumeracje(const host::Queue<QTDEFINICJE>& definicje);
 // The field ids the declaration values keep for the system: 751 and 801..834.
 bool IdPolaZastrzezone(Long id);
 // The id, number and row key of a new field of a definition: the highest + 1 (ids past the
-// reserved ones).
-Long NastepneIdPola(Long dpnId);
-Long NastepnyNumerPola(Long dpnId);
+// reserved ones). The id and the number are proposals: `obecne`, the value the field has, when
+// the query fails.
+Long NastepneIdPola(Long dpnId, Long obecne = 0);
+Long NastepnyNumerPola(Long dpnId, Long obecne = 0);
 Long NastepneLpPola(Long dpnId);
 // Why a field may not be saved with this id ("" when it may): a reserved id, or one that another
 // field of the definition has.

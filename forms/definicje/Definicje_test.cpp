@@ -102,6 +102,17 @@ TEST_F(DefinicjeTest, NewFieldIdsSkipTheReservedOnesAndDuplicatesAreNamed) {
     EXPECT_EQ(BladIdPola(DemoVat, 99, 0), "");
 }
 
+// A number query that fails proposes nothing: the field keeps the id and number it had (those of a
+// copied field, which the id check then names), never a guessed 1.
+TEST_F(DefinicjeTest, AFailedNumberQueryLeavesTheFieldsValues) {
+    host::db::EXECSQL("ALTER TABLE HYK.DefPodElem RENAME TO DefPodElemX");
+    EXPECT_EQ(NastepneIdPola(DemoVat, 7), 7);
+    EXPECT_EQ(NastepnyNumerPola(DemoVat, 30), 30);
+    EXPECT_EQ(NastepneIdPola(DemoVat), 0);
+    host::db::EXECSQL("ALTER TABLE HYK.DefPodElemX RENAME TO DefPodElem");
+    EXPECT_EQ(NastepneIdPola(DemoVat, 7), 11);
+}
+
 TEST_F(DefinicjeTest, LinkChecksStayInsideTheDefinition) {
     // A column of another definition naming the same Lp as its parent blocks nothing here.
     host::db::EXECSQL("INSERT INTO HYK.DefPodElemKolumny (DPK_DPNId, DPK_DPELp, DPK_Id, DPK_ParentDPELp, "

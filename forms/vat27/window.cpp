@@ -78,14 +78,14 @@ const host::Layout<WierszPozycji>& WierszPozycji::layoutGrupy() {
     static const auto l = ukladPozycji(&WierszPozycji::ByloTekst, 40);
     return l;
 }
-// A detail row is no stored row and the user's columns are read by "1=0": the rows carry their
-// groups, no address number to name them by.
+// A detail row carries its groups and its contractor's address, by which the user's columns of
+// the supplies' list are read.
 const host::Layout<WierszSzczegolu27>& WierszSzczegolu27::layout() {
     using R = WierszSzczegolu27;
     using host::fld;
     static const host::Layout<R> l{{LISTA_POLE(R, ByloJest, 9), LISTA_POLE(R, Nip, 20), LISTA_POLE(R, Nazwa, 199),
                                     LISTA_POLE(R, Wartosc, 15, 2), fld("IdGrupa1", &R::IdGrupa1),
-                                    fld("IdGrupa2", &R::IdGrupa2)}};
+                                    fld("IdGrupa2", &R::IdGrupa2), fld("KnaNumer", &R::KnaNumer)}};
     return l;
 }
 
@@ -165,9 +165,8 @@ void Vat27Model::bind(host::ui::Window& w) {
     for (auto l : {"?BrowseDostawy", "?BrowseUslugi"})
         if (auto* c = w.find(l)) c->icons = {"~check020.ico", "~check120.ico"};
     if (f.grupowany()) {
-        // The detail lists take columns of the user's own, declared over the row as it stands; a
-        // detail row is no stored row, so the columns' values are read by a condition no row
-        // meets and stay empty.
+        // The detail lists take columns of the user's own, declared over the row as it stands and
+        // read over the contractors' addresses.
         const std::pair<const char*, Long> det[] = {{"?BrowseDostawyDet", sekcjaDostaw(f.rec).detailListId},
                                                     {"?BrowseQueue:UslugiRODet", sekcjaUslug(f.rec).detailListId}};
         for (std::size_t i = 0; i < 2; ++i) {
@@ -375,8 +374,12 @@ void Vat27Model::pokazSzczegoly(SummaryForm& s, bool usl) {
         w.Wartosc = r.Wartosc;
         w.IdGrupa1 = r.IdGrupa1;
         w.IdGrupa2 = r.IdGrupa2;
+        // A supplies row is named by its address; a services row names none (its identifier is
+        // the constant "1"), so the user's columns there stay empty.
+        if (!usl) w.KnaNumer = r.KnaNumer;
         const auto& k = kolumnyDet[usl ? 1 : 0];
-        if (k.IsCustomDefinition()) w.KolumnyUzytkownika = k.FillNewQueueFields("1=0");
+        if (k.IsCustomDefinition())
+            w.KolumnyUzytkownika = k.FillNewQueueFields(usl ? std::string("1=0") : "KNA_GIDNumer=" + std::to_string(r.KnaNumer));
         q.add(std::move(w));
     }
     const auto& o = sortowanieDet[usl ? 1 : 0];

@@ -50,6 +50,7 @@ struct WierszSzczegolu27 {
     LISTA_KOMORKA(std::string, Nazwa, {})
     LISTA_KOMORKA(Decimal, Wartosc, {})
     Short IdGrupa1 = 0, IdGrupa2 = 0;
+    Long KnaNumer = 0;                            // the contractor's address the row was computed for
     std::vector<std::string> KolumnyUzytkownika;  // the values of the user's own columns
     static const host::Layout<WierszSzczegolu27>& layout();
 };

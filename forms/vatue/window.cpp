@@ -191,6 +191,8 @@ void SummaryModel::bind(host::ui::Window& w) {
                        szczegoly[i], uek      ? (i == 2 ? WierszSzczegolu::layoutUslug() : WierszSzczegolu::layout())
                                      : i == 0 ? WierszSzczegolu::layoutUeDostaw()
                                               : WierszSzczegolu::layoutUe()));
+        // Icon names are not case-sensitive: the one spelling serves every list, also the services
+        // list of VAT-UEK (2), which names the first "~check020.ICO".
         for (const auto lista : {l.groups, l.details})
             if (auto* c = w.find(vat7::labelOf(uklad, lista))) c->icons = {"~check020.ico", "~check120.ico"};
     }
@@ -1011,13 +1013,14 @@ const summary::window::WindowDesc Ue5Desc{.title = "Informacja VAT-UE (5)", .pro
 const summary::window::WindowDesc Uek5Desc{.title = "Informacja VAT-UEK (5)", .procedureName = "VAT_UEK_5", .procedureId = 8686,
                                            .layout = &Uek5Window, .dispatch = UekRows, .anchors = KotwiceUE,
                                            .sectionLists = ListySekcji, .tables = TabeleUek5, .wgKontrahentow = MiejsceUek};
-// Version 4 opens in the period too, or where the window was left.
+// Version 4 opens in the period too, or where the window was left; it opens the tables of version
+// 3B's forms first.
 const summary::window::WindowDesc Ue4Desc{.title = "Informacja VAT-UE (4)", .procedureName = "VAT_UE_4", .procedureId = 8685,
                                           .layout = &Ue4Window, .dispatch = UeCommonRows, .anchors = KotwiceUE,
-                                          .sectionLists = ListySekcji, .wgKontrahentow = MiejsceUe};
+                                          .sectionLists = ListySekcji, .tables = TabeleUe3b, .wgKontrahentow = MiejsceUe};
 const summary::window::WindowDesc Uek4Desc{.title = "Informacja VAT-UEK (4)", .procedureName = "VAT_UEK_4", .procedureId = 8686,
                                            .layout = &Uek4Window, .dispatch = Uek4Rows, .anchors = KotwiceUE,
-                                           .sectionLists = ListySekcji, .wgKontrahentow = MiejsceUek};
+                                           .sectionLists = ListySekcji, .tables = TabeleUek5, .wgKontrahentow = MiejsceUek};
 
 // Version 3B starts in the period as version 5 does; its pinned window starts the next new
 // declaration from the saved one after a plain click on the save.

@@ -1298,13 +1298,15 @@ TEST_F(VatUeOkno, Version3BWindowsDeclareTheOlderFormsPictures) {
     }
 }
 
-// The forms of versions 3B and 3 open the frame's tables before their window (the corrections
+// The forms of versions 4, 3B and 3 open the frame's tables before their window (the corrections
 // without the customs countries, version 3 without the contractor addresses), so that a table the
 // host cannot open ends them as it ends version 5.
 TEST_F(VatUeOkno, Version3OpensTheFramesTablesBeforeItsWindow) {
     const std::pair<const summary::window::WindowDesc*, std::vector<std::string_view>> formy[] = {
         {&vatue::Ue3bDesc, {"Firma", "KntAdresy", "KrajeCelne", "OpeKarty", "PodElem", "PodNag", "Urzedy"}},
         {&vatue::Uek3bDesc, {"Firma", "KntAdresy", "OpeKarty", "PodElem", "PodNag", "Urzedy"}},
+        {&vatue::Ue4Desc, {"Firma", "KntAdresy", "KrajeCelne", "OpeKarty", "PodElem", "PodNag", "Urzedy"}},
+        {&vatue::Uek4Desc, {"Firma", "KntAdresy", "OpeKarty", "PodElem", "PodNag", "Urzedy"}},
         {&vatue::Ue3Desc, {"Firma", "KrajeCelne", "OpeKarty", "PodElem", "PodNag", "Urzedy"}},
         {&vatue::Ue2Desc, {"Firma", "KrajeCelne", "OpeKarty", "PodElem", "PodNag", "Urzedy"}},
         {&vatue::Uek3Desc, {"Firma", "OpeKarty", "PodElem", "PodNag", "Urzedy"}}};

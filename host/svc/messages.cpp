@@ -27,7 +27,7 @@ const std::vector<MessageDef>& seedMessages() {
         {0, K::Information, ButtonsOk, ButtonOk, "%1"},  // the plain message box (MS)
         {114, K::Information, ButtonsYesNo, ButtonNo, "Nie znaleziono: %1. Czy dodać nową pozycję?"},
         {115, K::Warning, ButtonsOk, ButtonOk, "Program pracuje w trybie tylko do odczytu."},
-        {120, K::Error, ButtonsOk, ButtonOk, "Nie udało się odczytać rekordu. Tabela: %1, identyfikator: %2, miejsce: %3 %4"},
+        {120, K::Error, ButtonsOk, ButtonOk, "Nie udało się odczytać lub zapisać rekordu. Tabela: %1, identyfikator: %2, miejsce: %3 %4"},
         {904, K::Error, ButtonsOk, ButtonOk, "Nieprawidłowa nazwa pliku: %1 %2"},
         {932, K::Information, ButtonsOkCancel, ButtonCancel, "Czy usunąć wybrany zapis?"},
         {1000, K::Error, ButtonsOk, ButtonOk, "Błąd operacji na danych (kod %1): %2 %3 %4"},
@@ -105,7 +105,7 @@ const std::vector<MessageDef>& seedWarnings() {
         {36, K::Error, ButtonsOk, ButtonOk, "Nie udało się otworzyć lub uporządkować widoku danych %1."},
         {101, K::Warning, ButtonsOk, ButtonOk, "Ten dokument jest już otwarty w innym oknie."},
         {102, K::Warning, ButtonsOk, ButtonOk,
-         "Nie można teraz zamknąć okna: zmiany czekają na zapis lub rozszerzenie wymaga zapisu."},
+         "Nie można teraz anulować zmian ani zablokować zapisu: zmiany czekają na zapis lub rozszerzenie wymaga zapisu."},
     };
     return seed;
 }

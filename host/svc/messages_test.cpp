@@ -38,7 +38,7 @@ TEST_F(Messages, TextsLeftOutLeaveNoGaps) {
     };
     const Case cases[] = {
         {120, {"PodElem", "2768:1:877:0", "DeleteAll", ""},
-         "Nie udało się odczytać rekordu. Tabela: PodElem, identyfikator: 2768:1:877:0, miejsce: DeleteAll"},
+         "Nie udało się odczytać lub zapisać rekordu. Tabela: PodElem, identyfikator: 2768:1:877:0, miejsce: DeleteAll"},
         {8450, {"", "", "", ""}, "Za ten okres istnieje deklaracja w innej wersji formularza."},
         {8450, {"kwartale 03 2020", "7", "", ""},
          "Za ten okres istnieje deklaracja w innej wersji formularza. kwartale 03 2020 7"},

@@ -9,7 +9,7 @@ hyk_script_test(hyk_dwie_sesje_karta
        @UNEXPECTED@
   EXPECT "== session A (ended with 0)"
          "VAT-7 | 2002.06"
-         "! [120] Nie udało się odczytać rekordu. Tabela: PodNag"
+         "! [120] Nie udało się odczytać lub zapisać rekordu. Tabela: PodNag"
          "miejsce: VAT7Lista - Get() Deklaracja już nie istnieje: została usunięta."
          "== Deklaracje [VAT7Lista] =="
          "?List list 0 rows"

@@ -14,7 +14,7 @@ foreach(przypadek IN ITEMS "ue3|VAT_UE_3|11|7686|9109" "uek3|VAT_UEK_3|14|7689|9
         && sql "CREATE TABLE HYK.ElementyPrzed AS SELECT * FROM HYK.PodElem WHERE POE_GIDNumer = ${id}"
     AFTER sql "${hyk_elementy}"
     EXPECT "> press ?Cli_Zapisz"
-           "! [120] Nie udało się odczytać rekordu. Tabela: PodElem, identyfikator: ${typ}:1:${id}:0, miejsce: DELETE FOREIGN KEY constraint failed"
+           "! [120] Nie udało się odczytać lub zapisać rekordu. Tabela: PodElem, identyfikator: ${typ}:1:${id}:0, miejsce: DELETE FOREIGN KEY constraint failed"
            "> answer no"
            "elementy bez zmian"
     UNEXPECTED "[E]" "hyk:" "identyfikator: DELETE")

@@ -12,7 +12,7 @@ hyk_script_test(hyk_script_platnosci_sumy
   SCRIPT platnosci_sumy.txt
   BEFORE sql "UPDATE HYK.TraPlat SET TRP_Pozostaje = 40, TRP_PozostajeSys = 40 WHERE TRP_GIDNumer = 9045"
       && sql "${hyk_platnosci_sumy_platnosci}" && sql "${hyk_platnosci_sumy_rozliczenia}"
-  EXPECT "! [120] Nie udało się odczytać rekordu. Tabela: Zapisy, identyfikator: 784:1:999:0, miejsce: VAT_7_8 - Get"
+  EXPECT "! [120] Nie udało się odczytać lub zapisać rekordu. Tabela: Zapisy, identyfikator: 784:1:999:0, miejsce: VAT_7_8 - Get"
          "> select ?CurrentTab 4"
          "1: [~gr_zam20.ico] Przelew | 25.12.2017 |  | 110.00 | 40.00"
          "2:   [~elem20.ico] "

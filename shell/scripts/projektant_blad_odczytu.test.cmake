@@ -20,7 +20,7 @@ foreach(przypadek "definicje|DefPodNag|BRW1:|36" "pola|DefPodElem|BRW2:|289" "ko
          @EXPECT@
          @UNEXPECTED@
          "${hyk_blad_odczytu_${nazwa}}"
-    EXPECT "! [120] Nie udało się odczytać rekordu. Tabela: ${tabela}, identyfikator: ${etykieta}, miejsce: Next/Previous"
+    EXPECT "! [120] Nie udało się odczytać lub zapisać rekordu. Tabela: ${tabela}, identyfikator: ${etykieta}, miejsce: Next/Previous"
            "== stored =="
            "zapisane ${wiersze}"
     TIMEOUT 300)

@@ -29,7 +29,7 @@ hyk_script_test(hyk_script_rozliczenia_kompensata_7k12
          "?Cli_Zapisz button \"Zapisz zmiany\" (disabled)"
          "> close"
          "== Deklaracja VAT-7K (12) [VAT_7K_12] =="
-         "! [120] Nie udało się odczytać rekordu. Tabela: SadNag, identyfikator: 3376:1:77:1, miejsce: VAT_7K_3 - LupaRoz"
+         "! [120] Nie udało się odczytać lub zapisać rekordu. Tabela: SadNag, identyfikator: 3376:1:77:1, miejsce: VAT_7K_3 - LupaRoz"
          "! [1002] Nieoczekiwana wartość: VAT_7K_3 GIDTyp=9999"
          "! [30419] Tego zapisu nie można otworzyć z tego miejsca."
          "> press ?Cli_Zapisz"

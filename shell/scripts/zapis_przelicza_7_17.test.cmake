@@ -28,8 +28,10 @@ foreach(wersja IN ITEMS ${hyk_przelicza_17} "16|VAT_7_16|2016,11|9064|27000.00|2
     UNEXPECTED "[E]")
 endforeach()
 
-# VAT-7K (12) recalculates in the save's pass the same way (its box 40 is on another page than
-# box 22): the sample's VAT-7K (12) in "Bufor" stores the total with the typed 123.00 counted.
+# VAT-7K (12) stores box 22 typed and saved at once beside a box 40 that counts it (box 40 is on
+# another page than box 22): the sample's VAT-7K (12) in "Bufor" stores the total with the typed
+# 123.00 counted. The typed amounts' own handlers in the save's pass (vat7k_12.cpp) show in no
+# result: every box recalculates the moment it is typed (window_data.h), so the pass repeats it.
 hyk_script_test(hyk_script_zapis_przelicza_7_k12
   EXPORT VAT_7K_12
   SCRIPT zapis_przelicza_7_17.txt

@@ -1066,6 +1066,8 @@ void SummaryForm::UstawChrom() {
         if (wstega.wUzyciu()) w.hide("?TOOLBAR1");
     } else if (host::G_USEVTDOCKEDTOOLBAR) {
         // Without the ribbon the buttons go to the host's docked tool bar: the window's own goes.
+        // This host draws no tool bars, so no button is handed over and no pop-up switch is made
+        // for a plain tool bar: the window's buttons are pressed where they stand.
         w.hide("?TOOLBAR1");
     }
 }

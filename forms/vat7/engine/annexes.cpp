@@ -135,8 +135,9 @@ Step FormData::WczytajKwotyElementow() {
         case TypVatZz:
             VATZZ.GIDNUMER = numer;
             VATZZ.TRESCUZASADNIENIA = tresc;
-            if (lp == 11) VATZZ.SPOWODZWROTU = opis + VATZZ.SPOWODZWROTU;
-            if (lp == 12) VATZZ.SPOWODZWROTU = VATZZ.SPOWODZWROTU + opis;
+            // The reason's two parts joined, no longer than its box holds (299 characters).
+            if (lp == 11) VATZZ.SPOWODZWROTU = host::cut(opis + VATZZ.SPOWODZWROTU, 299);
+            if (lp == 12) VATZZ.SPOWODZWROTU = host::cut(VATZZ.SPOWODZWROTU + opis, 299);
             if (lp == 11 || lp == 12) VATZZ.LPOWODZWROTU = Byte(kwota.toInt64());
             if (lp == 13) VATZZ.WNIOSKOWANAKWOTAZW = kwota;
             break;

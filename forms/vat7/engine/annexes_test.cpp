@@ -157,6 +157,12 @@ TEST_F(Vat7Annexes, ReadOnlyAnnexesLoadTheirGroups) {
     // The form never writes them.
     ASSERT_EQ(g->ZapiszFormularz(), Step::GoOn);
     EXPECT_EQ(elementy(60000).size(), 4u);
+    // A stored reason longer than its box is read cut to 299 characters.
+    std::string dlugi;
+    for (int i = 0; i < 280; ++i) dlugi += "ż";
+    host::db::execParams("UPDATE HYK.PodElem SET POE_Opis = ? WHERE POE_GIDNumer = 60000 AND POE_GIDLp = 11", {dlugi});
+    g = otworz(id);
+    EXPECT_EQ(g->VATZZ.SPOWODZWROTU, dlugi + " podatku, wynikając");
 }
 
 TEST_F(Vat7Annexes, CompanyCard) {

@@ -127,14 +127,57 @@ TEST(G13, CatalogueKeyMapAndTotalsAgainstG14) {
     for (Short pole : {112, 64, 66, 126, 128, 139})
         for (auto& k : pola[pole]->keys) EXPECT_GE(nalezny.count({k.id, k.flaga, k.stawka}), 1u) << pole << " " << int(k.id);
 
-    // Item 213, the working amounts, purchases, caps, totals and the items read from the text: G14's.
-    EXPECT_EQ(G13.inputTaxTerms.data(), G14.inputTaxTerms.data());
-    EXPECT_EQ(G13.working.data(), G14.working.data());
-    EXPECT_EQ(G13.purchases.data(), G14.purchases.data());
-    EXPECT_EQ(G13.refundCaps.data(), G14.refundCaps.data());
-    EXPECT_EQ(G13.totals.data(), G14.totals.data());
-    EXPECT_EQ(G13.itemsFromText.data(), G14.itemsFromText.data());
-    EXPECT_EQ(G13.annexItems.data(), G14.annexItems.data());
+    // The working amounts: the fixed-asset and other purchases' tax in full and by the ratio, the
+    // four corrections, the two corrections counted only with taxed sales.
+    using vat7::test::workingMap;
+    EXPECT_EQ(workingMap(G13.working), (std::map<Short, std::set<Klucz13>>{
+                                           {201, {{120, 0, 0}, {109, 0, 0}, {105, 0, 0}}},
+                                           {202, {{121, 0, 0}, {110, 0, 0}, {106, 0, 0}, {142, 0, 0}}},
+                                           {203, {{122, 0, 0}, {111, 0, 0}, {107, 0, 0}}},
+                                           {204, {{123, 0, 0}, {112, 0, 0}, {108, 0, 0}}},
+                                           {205, {{131, 0, 0}}}, {206, {{132, 0, 0}}}, {207, {{133, 0, 0}}},
+                                           {208, {{134, 0, 0}}}, {209, {{136, 0, 0}, {137, 0, 0}}},
+                                           {210, {{138, 0, 0}, {139, 0, 0}}}}));
+    // Item 213: each pair in full plus by the ratio, the last two only with taxed sales.
+    using vat7::test::itemTerms;
+    EXPECT_EQ(itemTerms(G13.inputTaxTerms),
+              (std::vector<std::tuple<TermKind, Short>>{
+                  {TermKind::Item, 201}, {TermKind::ItemRatio, 202}, {TermKind::Item, 203}, {TermKind::ItemRatio, 204},
+                  {TermKind::Item, 205}, {TermKind::ItemRatio, 206}, {TermKind::Item, 207}, {TermKind::ItemRatio, 208},
+                  {TermKind::ItemIfTaxedSales, 209}, {TermKind::ItemIfTaxedSales, 210}}));
+    // The recalculated purchase boxes 50, 52, 53, 54 (the nets 49 and 51 come from the computation).
+    EXPECT_EQ(vat7::test::purchaseMap(G13.purchases),
+              (std::map<Short, std::tuple<Short, Short, Short>>{
+                  {48, {201, 202, 0}}, {52, {203, 204, 0}}, {132, {205, 206, 209}}, {133, {207, 208, 210}}}));
+    // Boxes 45, 46 and 55 and the rounded control totals (46 - 43; 55 - 47 - 48).
+    EXPECT_EQ(vat7::test::totalMap(G13.totals),
+              (std::map<Short, std::multiset<int>>{
+                  {146, {58, 144, 61, 111, 63, 65, 123, 59, 125, 127, 138, 148}},
+                  {70, {112, 64, 66, 126, 128, 139, 116, -129, 149}},
+                  {73, {29, 117, 48, 52, 132, 133}},
+                  {212, {70, -116}},
+                  {214, {73, -29, -117}}}));
+    // The refund parts are capped 60 days, 180 days, 25 days.
+    EXPECT_EQ(std::vector<Short>(G13.refundCaps.begin(), G13.refundCaps.end()), (std::vector<Short>{147, 140, 150}));
+    // The options stored as their digits.
+    EXPECT_EQ(std::set<Short>(G13.itemsFromText.begin(), G13.itemsFromText.end()),
+              (std::set<Short>{6, 121, 134, 137, 194, 195}));
+    // The annex rows: the taxpayer's ten (positions on ORD-ZU and VAT-ZD), then the eight VAT-ZD
+    // settings of the two sides.
+    ASSERT_EQ(G13.annexItems.size(), 18u);
+    const std::tuple<Short, std::string_view, Long, Long> zalaczniki[] = {
+        {1, "Nip", 1, 1},           {2, "Rodzaj podatnika", 101, 101}, {3, "Nazwa pełna", 5, 4},
+        {4, "Nazwa skrócona", 6, 5}, {5, "Regon", 8, 7},                {6, "Nazwisko", 5, 4},
+        {7, "Pierwsze imię ", 6, 5}, {8, "Data urodzenia", 7, 6},       {9, "Pesel", 8, 7},
+        {10, "Data wypełnienia formularza", 77, 109}};
+    for (std::size_t i = 0; i < std::size(zalaczniki); ++i) {
+        const auto& a = G13.annexItems[i];
+        EXPECT_EQ(std::make_tuple(a.item, a.label, a.ordZuPosition, a.vatZdPosition), zalaczniki[i]) << i;
+    }
+    for (std::size_t i = std::size(zalaczniki); i < G13.annexItems.size(); ++i) {
+        EXPECT_EQ(G13.annexItems[i].item, Short(i + 1));
+        EXPECT_EQ(G13.annexItems[i].ordZuPosition, 0) << i;  // VAT-ZD only
+    }
 
     // The address comes from the company card into these rows; G14 has no address section.
     std::map<Short, CompanyField> karta;

@@ -133,6 +133,19 @@ void oknoG13(host::ui::Window& w, bool wlasne) {
               std::string("B. DANE IDENTYFIKACYJNE ") + (wlasne ? "DŁUŻNIKA" : "WIERZYCIELA") + dane + "NALICZONEGO");
 }
 
+// VAT-7 (13)'s VAT-ZD totals in pairs of columns: the rounded and unrounded net, the rounded and
+// unrounded VAT, each rate's net and VAT; the three nets without tax alone.
+void sumyZDWParach(host::ui::Window& w) {
+    const auto format = w.listFormat("?bqWierzycielSumy");
+    ASSERT_TRUE(format);
+    ASSERT_EQ(format->columns.size(), 15u);
+    for (std::size_t k = 0; k < format->columns.size(); ++k) {
+        const bool para = k < 12;
+        EXPECT_EQ(format->columns[k].groupOpen, para && k % 2 == 0 ? 1 : 0) << k;
+        EXPECT_EQ(format->columns[k].groupClose.empty(), !(para && k % 2 == 1)) << k;
+    }
+}
+
 }  // namespace
 
 // The windows "Deklaracja VAT-7 (13)" and "Deklaracja VAT-7K (7)": 377 controls from 2 to 378 (the
@@ -216,7 +229,10 @@ RejestrOkna rejestrVat7_13() {
     r.miejsca.insert({{"?PrintButton", 2}, {"?Przeslona:3", 378}});
     r.bez = {"?VatZDTabPrompt1a", "?VatZDTabPrompt1b", "?VatZDTabPrompt2b"};
     r.tytul = vat7::v13.id.title;
-    r.sprawdz = [](host::ui::Window& w) { oknoG13(w, false); };
+    r.sprawdz = [](host::ui::Window& w) {
+        oknoG13(w, false);
+        sumyZDWParach(w);
+    };
     return r;
 }
 

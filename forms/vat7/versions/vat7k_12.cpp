@@ -49,7 +49,10 @@ static_assert(engineSupports(V12), "VAT-7K (12) uses a variant the engine does n
 
 // Against the quarterly dispatch: the typed amounts run their handlers in the accept-all pass too,
 // box 70 runs the availability on every event, box 71 (the VAT-ZD notice) has the monthly handler
-// again; box 69 has none (its tab follows at the next availability).
+// again; box 69 has none (its tab follows at the next availability). It keeps the family's
+// handlers beyond its own table: box 54 (the tax to pay) sets the availability again, and the
+// payments list sets its buttons by the selected row and shows its menu on the context keys as
+// both VAT-ZD lists do (the reports and layouts kept under the lists' numbers).
 using zdarzenie::Akceptacja;
 using DOp = DispatchPatch::Op;
 constexpr DispatchPatch WlasneDyspozycji[] = {

@@ -90,6 +90,18 @@ constexpr DispatchPatch Dyspozycja13[] = {
     {DispatchPatch::Op::Replace, {"?VAT7:Liczba_117", zdarzenie::Akceptacja, false, nullptr}},
 };
 
+// The VAT-ZD totals in pairs of columns, as the positions list groups each rate's net and VAT: the
+// rounded and unrounded net, the rounded and unrounded VAT, each rate's net and VAT; the nets of
+// the rates without tax stand alone.
+constexpr ListFormat Formaty13[] = {
+    {"?bqWierzycielSumy",
+     "[77R(2)|M~Korekta podst. opodat. (zaokrąglone)~C@n-21.2@/*84R(2)|M~(niezaokrąglone)~C@n-21.2@/*]"
+     "[60R(2)|M~Korekta VAT (zaokrąglone)~C@n-21.2@/*84R(2)|M~(niezaokrąglone)~C@n-21.2@/*]"
+     "[60R(2)|M~Netto 23%~C@n-21.2@/*60R(2)|M~VAT 23%~C@n-21.2@/*][60R(2)|M~Netto 8%~C@n-21.2@/*60R(2)|M~VAT 8%~C@n-21.2@/*]"
+     "[60R(2)|M~Netto 7%~C@n-21.2@/*60R(2)|M~VAT 7%~C@n-21.2@/*][60R(2)|M~Netto 5%~C@n-21.2@/*60R(2)|M~VAT 5%~C@n-21.2@/*]"
+     "60R(2)|M~Netto 0%~C@n-21.2@/*60R(2)|M~Netto ZW~C@n-21.2@/*60R(2)|M~Netto NP~C@n-21.2@/*"},
+};
+
 }  // namespace
 
 const std::span<const LayoutPatch> ZamianaG13 = Zmiany13;
@@ -104,6 +116,7 @@ const WindowData G13Window{
     .base = &G14Window,
     .layout = Okno13,
     .dispatchPatches = Dyspozycja13,
+    .listFormats = Formaty13,
     .availability = obsluga::terminyZwrotuZNadwyzka,
     .attachmentArrows = AttachmentArrows::BeforeRegistry,
     .anchors = KotwiceG13,

@@ -97,7 +97,10 @@ struct DispatchPatch {
 
 // The typed amounts that round and recalculate in the save's accept-all pass too (the base window
 // skips them there), so that a box typed without a handler of its own is never stored beside
-// totals computed before it.
+// totals computed before it. On this host the pass repeats what was done already: a box is
+// accepted the moment it is typed or stepped, and then rounds and recalculates (by its own
+// handler, or by the recalculation every box of a total gets), so no saved value differs with or
+// without these rows.
 inline constexpr DispatchPatch KwotyWPrzebieguAkceptacji[] = {
     {DispatchPatch::Op::Replace, {"?VAT7:Liczba_144", zdarzenie::Akceptacja, false, nullptr}},
     {DispatchPatch::Op::Replace, {"?VAT7:Liczba_145", zdarzenie::Akceptacja, false, nullptr}},

@@ -19,9 +19,10 @@ inline double cpuMs() {
     return double(t.tv_sec) * 1000 + double(t.tv_nsec) / 1e6;
 }
 
-// The database made for `rozmiar` opened again (true); or a fresh empty one made and kept in
-// `bazy` under it (false), for the caller to fill.
-inline bool bazaRozmiaru(std::map<long, std::string>& bazy, long rozmiar) {
+// The database made for `rozmiar` opened again (true); or a fresh empty one (with `ziarno` the
+// seeded one: the company and the shipped definitions) made and kept in `bazy` under it (false),
+// for the caller to fill.
+inline bool bazaRozmiaru(std::map<long, std::string>& bazy, long rozmiar, bool ziarno = false) {
     host::enterHostThread();
     if (auto it = bazy.find(rozmiar); it != bazy.end()) {
         host::db::forgetThreadPlaces();
@@ -29,7 +30,7 @@ inline bool bazaRozmiaru(std::map<long, std::string>& bazy, long rozmiar) {
         host::db::useDatabase(it->second);
         return true;
     }
-    bazy[rozmiar] = host::db::useFreshDatabase(false);
+    bazy[rozmiar] = host::db::useFreshDatabase(ziarno);
     return false;
 }
 

@@ -43,45 +43,14 @@ namespace {
 
 using namespace rejestr_bench;
 
-// The baseline's statement. Each arm reads its headers in the list's order through KeyRejestr,
-// cut at a page; only their lines and names are joined; one row per document with what the list
-// shows of it (register, numbers, document number, counterparty, net, VAT, gross).
+// The baseline's statement (rejestr_vat_dane.h).
 const std::string& sqlBazowej() {
-    static const std::string sql = [] {
-        const std::string galaz =
-            "SELECT * FROM (SELECT {p}_VatRejestr r, {p}_VatRok y, {p}_VatMiesiac m, {p}_VatNumer v, {p}_GIDTyp t,"
-            " {p}_GIDNumer g, {s} s, {p}_{n}Typ tt, {p}_{n}Numer tn, {p}_{n}Rok tr, {p}_{n}Seria ts, {p}_{n}Miesiac tm,"
-            " {p}_KnANumer k FROM HYK.{t} WHERE {p}_VatTyp = 1 ORDER BY r, y, m, v, t, g LIMIT " +
-            std::to_string(NaStronie) + ")";
-        auto arm = [&](const char* p, const char* t, const char* spi, const char* n) {
-            std::string s = galaz;
-            for (std::size_t at; (at = s.find("{p}")) != std::string::npos;) s.replace(at, 3, p);
-            for (std::size_t at; (at = s.find("{n}")) != std::string::npos;) s.replace(at, 3, n);
-            s.replace(s.find("{s}"), 3, spi);
-            s.replace(s.find("{t}"), 3, t);
-            return s;
-        };
-        return "SELECT h.r, h.v, h.t, h.g, HYK.NumerDokumentu(h.t, h.s, h.tt, h.tn, h.tr, h.ts, h.tm), a.KnA_Akronim,"
-               " SUM(s.TSV_NettoP + s.TSV_NettoR), SUM(s.TSV_VatP + s.TSV_VatR),"
-               " SUM(s.TSV_NettoP + s.TSV_NettoR + s.TSV_VatP + s.TSV_VatR) FROM (" +
-               arm("TRN", "TraNag", "TRN_SpiTyp", "TrN") + " UNION ALL " + arm("SAN", "SadNag", "0", "SaN") +
-               ") h JOIN HYK.TraVat v ON v.TRV_GIDTyp = h.t AND v.TRV_GIDNumer = h.g JOIN HYK.TraSVat s ON"
-               " s.TSV_GIDTyp = v.TRV_GIDTyp AND s.TSV_GIDNumer = v.TRV_GIDNumer AND s.TSV_GIDLp = v.TRV_GIDLp"
-               " LEFT JOIN HYK.KntAdresy a ON a.KnA_GIDNumer = h.k"
-               " GROUP BY h.r, h.y, h.m, h.v, h.t, h.g ORDER BY h.r, h.y, h.m, h.v, h.t, h.g LIMIT " +
-               std::to_string(NaStronie);
-    }();
+    static const std::string sql = sqlStronyBazowej();
     return sql;
 }
 
 // The baseline's page: its documents, in its order.
-std::vector<std::pair<Long, Long>> stronaBazowa() {
-    std::vector<std::pair<Long, Long>> wiersze;
-    host::db::runSqlParams(sqlBazowej(), {}, [&](const std::vector<host::Value>& r) {
-        wiersze.emplace_back(Long(host::valueInt(r[2])), Long(host::valueInt(r[3])));
-    });
-    return wiersze;
-}
+std::vector<std::pair<Long, Long>> stronaBazowa() { return dokumentyStronyBazowej(sqlBazowej()); }
 
 // Every row below measures the baseline beside itself (Naprzemiennie).
 Naprzemiennie zBazowa() {

@@ -7,7 +7,8 @@
 // benchmark may have opened its own meanwhile). With HYK_BENCH_REJESTR_BAZA naming a file, the
 // database is kept there, and a later run with the same number of documents reads it instead of
 // generating it again (10^6 documents take minutes; an engine change that declares an index gets
-// it when the file is opened). And what the cases share: the window's browse over the purchase
+// it when the file is opened). The same documents also come in a register of one month (January
+// 2025), kept beside that file under its name and ".1m". And what the cases share: the window's browse over the purchase
 // registers, the timing of a call beside a baseline's, the plan print.
 #include <benchmark/benchmark.h>
 #include <time.h>
@@ -53,9 +54,9 @@ struct Dane {
     std::vector<std::pair<Long, Long>> kolejnosc;
 };
 
-// The registers built, by their number of documents, and the one the case reads now.
-inline std::map<long long, Dane>& bazy() {
-    static std::map<long long, Dane> b;
+// The registers built, by their number of documents and of months, and the one the case reads now.
+inline std::map<std::pair<long long, int>, Dane>& bazy() {
+    static std::map<std::pair<long long, int>, Dane> b;
     return b;
 }
 inline Dane*& biezaca() {
@@ -70,12 +71,13 @@ inline double cpuMs() {
     return double(t.tv_sec) * 1000 + double(t.tv_nsec) / 1e6;
 }
 
-// The register of `dokumenty` documents, built at its first call; every case reads it next. With
-// HYK_BENCH_REJESTR_BAZA, a register of another size than the run's is kept beside that file
-// (its name and ".N").
-inline void zbuduj(long long dokumenty = Dokumenty) {
+// The register of `dokumenty` documents over `miesiace` months (24 from January 2025, or 1),
+// built at its first call; every case reads it next. With HYK_BENCH_REJESTR_BAZA, a register of
+// another size than the run's is kept beside that file (its name and ".N"), one of one month
+// under its name and ".1m".
+inline void zbuduj(long long dokumenty = Dokumenty, int miesiace = 24) {
     host::enterHostThread();
-    auto& d = bazy()[dokumenty];
+    auto& d = bazy()[{dokumenty, miesiace}];
     biezaca() = &d;
     if (!d.plik.empty()) {
         host::db::forgetThreadPlaces();
@@ -93,7 +95,8 @@ inline void zbuduj(long long dokumenty = Dokumenty) {
     };
     const char* zachowana = std::getenv("HYK_BENCH_REJESTR_BAZA");
     if (zachowana && *zachowana) {
-        d.plik = dokumenty == Dokumenty ? std::string(zachowana) : std::string(zachowana) + "." + std::to_string(dokumenty);
+        d.plik = (dokumenty == Dokumenty ? std::string(zachowana) : std::string(zachowana) + "." + std::to_string(dokumenty)) +
+                 (miesiace == 24 ? "" : "." + std::to_string(miesiace) + "m");
         const bool jest = std::filesystem::exists(d.plik);
         host::db::useDatabase(d.plik, host::db::NewDatabase::Empty);
         if (jest) {
@@ -144,7 +147,7 @@ inline void zbuduj(long long dokumenty = Dokumenty) {
     std::map<std::string, Long> numery;  // per register and month
     Long numerTra = 0, numerSad = 0;
     for (long long i = 0; i < dokumenty; ++i) {
-        const int m = int(i * 24 / dokumenty);
+        const int m = int(i * miesiace / dokumenty);
         const int rok = 2025 + m / 12, mies = m % 12 + 1, dzien = 1 + los(28);
         const Long data = host::dayNumber(rok, mies, dzien);
         const int r = los(100);
@@ -245,6 +248,44 @@ inline bool wKolejnosci(const host::Queue<QTLISTAREJESTRUVAT>& q) {
     for (const auto& r : q)
         if (k[i++] != std::pair<Long, Long>(Long(r.GIDTyp), Long(r.GIDNumer))) return false;
     return true;
+}
+
+// The baseline's statement of the window's first page (`warunek`: more of its headers' conditions,
+// " AND ..." over the prefix {p}). Each arm reads its headers in the list's order through KeyRejestr,
+// cut at a page; only their lines and names are joined; one row per document with what the list
+// shows of it (register, numbers, document number, counterparty, net, VAT, gross).
+inline std::string sqlStronyBazowej(const std::string& warunek = {}) {
+    const std::string galaz =
+        "SELECT * FROM (SELECT {p}_VatRejestr r, {p}_VatRok y, {p}_VatMiesiac m, {p}_VatNumer v, {p}_GIDTyp t,"
+        " {p}_GIDNumer g, {s} s, {p}_{n}Typ tt, {p}_{n}Numer tn, {p}_{n}Rok tr, {p}_{n}Seria ts, {p}_{n}Miesiac tm,"
+        " {p}_KnANumer k FROM HYK.{t} WHERE {p}_VatTyp = 1" + warunek + " ORDER BY r, y, m, v, t, g LIMIT " +
+        std::to_string(NaStronie) + ")";
+    auto arm = [&](const char* p, const char* t, const char* spi, const char* n) {
+        std::string s = galaz;
+        for (std::size_t at; (at = s.find("{p}")) != std::string::npos;) s.replace(at, 3, p);
+        for (std::size_t at; (at = s.find("{n}")) != std::string::npos;) s.replace(at, 3, n);
+        s.replace(s.find("{s}"), 3, spi);
+        s.replace(s.find("{t}"), 3, t);
+        return s;
+    };
+    return "SELECT h.r, h.v, h.t, h.g, HYK.NumerDokumentu(h.t, h.s, h.tt, h.tn, h.tr, h.ts, h.tm), a.KnA_Akronim,"
+           " SUM(s.TSV_NettoP + s.TSV_NettoR), SUM(s.TSV_VatP + s.TSV_VatR),"
+           " SUM(s.TSV_NettoP + s.TSV_NettoR + s.TSV_VatP + s.TSV_VatR) FROM (" +
+           arm("TRN", "TraNag", "TRN_SpiTyp", "TrN") + " UNION ALL " + arm("SAN", "SadNag", "0", "SaN") +
+           ") h JOIN HYK.TraVat v ON v.TRV_GIDTyp = h.t AND v.TRV_GIDNumer = h.g JOIN HYK.TraSVat s ON"
+           " s.TSV_GIDTyp = v.TRV_GIDTyp AND s.TSV_GIDNumer = v.TRV_GIDNumer AND s.TSV_GIDLp = v.TRV_GIDLp"
+           " LEFT JOIN HYK.KntAdresy a ON a.KnA_GIDNumer = h.k"
+           " GROUP BY h.r, h.y, h.m, h.v, h.t, h.g ORDER BY h.r, h.y, h.m, h.v, h.t, h.g LIMIT " +
+           std::to_string(NaStronie);
+}
+
+// The documents of a page of that statement, in its order.
+inline std::vector<std::pair<Long, Long>> dokumentyStronyBazowej(const std::string& sql) {
+    std::vector<std::pair<Long, Long>> wiersze;
+    host::db::runSqlParams(sql, {}, [&](const std::vector<host::Value>& r) {
+        wiersze.emplace_back(Long(host::valueInt(r[2])), Long(host::valueInt(r[3])));
+    });
+    return wiersze;
 }
 
 // The targets the run checks at its end (bench/cele.h): each page within twice its baseline, and a

@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <stdexcept>
+#include <tuple>
 #include <optional>
 
 #include "engine/SilnikDeklaracji/SilnikDeklaracji.h"
@@ -266,6 +268,25 @@ bool SilnikDeklaracjiClass::UsunWierszeListy(const std::string& nazwa, Long ponN
     return false;
 }
 
+// The row as the list holds it: the first 80 fields, each cut to 511 characters.
+namespace {
+std::string poleListy(const std::vector<Value>& row, std::size_t n) {
+    return n >= 1 && n <= row.size() && n <= std::tuple_size_v<decltype(WierszListy::sPole)> ? cut(valueText(row[n - 1]), 511)
+                                                                                               : std::string();
+}
+}  // namespace
+
+void SilnikDeklaracjiClass::ZglosBladZapisuListy(const std::exception& e, bool naglowek, Short dpkId) {
+    const auto& p = qDefinicja->buf;
+    setError(ErrFileSystem, e.what());
+    HYKERR(1011,
+           fmt::format("{} {} : {} - POE:GID ({}) POE:Pozycja={}, POE:SubPozycja=0, POE:Nazwa={} PEL:DPKId={}",
+                       naglowek ? "Pozycja nagłówka listy" : "Pozycja listy",
+                       PodajNumerPozycji(NrPozIloscPodpoziomow, p.Numer), naglowek ? "PodElemNagListy" : "PodElemListy",
+                       GID2NORM(Gid{GidTypDeklaracji, 0, GIDNumer, Short(p.ID)}), p.Numer, p.Nazwa, dpkId),
+           e.what());
+}
+
 Byte SilnikDeklaracjiClass::ZapiszWierszeListy() {
     const auto p = qDefinicja->buf;
     auto q = WierszeListy(p.ID);
@@ -277,15 +298,7 @@ Byte SilnikDeklaracjiClass::ZapiszWierszeListy() {
         for (Long j = 1; std::size_t(j) <= q->records(); ++j)
             zapis->dodaj([&](std::size_t n) { return PodajWartoscKolumny(*q, j, Short(n)); });
     } catch (const std::exception& e) {
-        setError(ErrFileSystem, e.what());
-        const bool naglowek = !zapis || zapis->naglowek;
-        HYKERR(1011,
-               fmt::format("{} {} : {} - POE:GID ({}) POE:Pozycja={}, POE:SubPozycja=0, POE:Nazwa={} PEL:DPKId={}",
-                           naglowek ? "Pozycja nagłówka listy" : "Pozycja listy",
-                           PodajNumerPozycji(NrPozIloscPodpoziomow, p.Numer), naglowek ? "PodElemNagListy" : "PodElemListy",
-                           GID2NORM(Gid{GidTypDeklaracji, 0, GIDNumer, Short(p.ID)}), p.Numer, p.Nazwa,
-                           zapis ? zapis->dpkId : Short(0)),
-               e.what());
+        ZglosBladZapisuListy(e, !zapis || zapis->naglowek, zapis ? zapis->dpkId : Short(0));
         return 0;
     }
     return 1;
@@ -306,27 +319,55 @@ Byte SilnikDeklaracjiClass::PrzeliczZawartoscListy(Byte tryb) {
         std::string sql = cut(p.Wyrazenie, 5000);
         if (!PodstawPolaSQL(sql)) return 0;
         PodstawParametrySQL(sql);
+        if (p.Agreguj != 1) {
+            // Stored rows go from the query to the store as they come, none held: the window
+            // reads them back a page at a time. The old ones go first, in the same transaction,
+            // which a failed query or store rolls back.
+            if (UsunWierszeListy(p.Nazwa, GIDNumer, p.ID, n.GIDTyp ? n.GIDTyp : GidTypDeklaracji)) return 0;
+            if (!p.QListaKolumn) return 0;
+            const std::vector<QTKOLUMNYLISTY> kolumny(p.QListaKolumn->begin(), p.QListaKolumn->end());
+            std::optional<ZapisWierszy> zapis;
+            std::optional<std::runtime_error> bladZapisu;
+            std::string blad;
+            try {
+                zapis.emplace(GIDNumer, Short(p.ID), kolumny);
+            } catch (const std::exception& e) {
+                bladZapisu.emplace(e.what());
+            }
+            const int rc = WykonajZapytanieDefinicji(sql, [&](const std::vector<Value>& row) {
+                if (bladZapisu) return;
+                try {
+                    zapis->dodaj([&](std::size_t k) { return poleListy(row, k); });
+                } catch (const std::exception& e) {
+                    bladZapisu.emplace(e.what());
+                }
+            }, blad);
+            if (rc != 0) {
+                bladListy("przeliczania zawartości listy", blad);
+                return 0;
+            }
+            if (bladZapisu) {
+                ZglosBladZapisuListy(*bladZapisu, !zapis || zapis->naglowek, zapis ? zapis->dpkId : Short(0));
+                return 0;
+            }
+            if (!t.commit()) return 0;
+            PrzywrocStroneListy(0, p.Lp, 0);
+            return 1;
+        }
         db::ResultSet rs;
         std::string blad;
         if (WykonajZapytanieDefinicji(sql, rs, blad) != 0) {
             bladListy("przeliczania zawartości listy", blad);
             return 0;
         }
+        // A list summed in the window only: its rows are held, none stored.
         for (const auto& row : rs.rows) {
             WierszListy w;
             w.POELp = Short(p.ID);
             for (std::size_t c = 0; c < row.size() && c < w.sPole.size(); ++c) w.sPole[c] = cut(valueText(row[c]), 511);
             q->add(w);
         }
-        if (p.Agreguj == 1) return t.commit() ? 1 : 0;
-        // A failed delete stops here: nothing is stored over rows that are still there.
-        if (UsunWierszeListy(p.Nazwa, GIDNumer, p.ID, n.GIDTyp ? n.GIDTyp : GidTypDeklaracji)) return 0;
-        if (!ZapiszWierszeListy()) return 0;
-        q->free();
-        if (!t.commit()) return 0;
-        // The stored rows come back a page at a time, as they do on expanding the list.
-        PrzywrocStroneListy(0, p.Lp, 0);
-        return 1;
+        return t.commit() ? 1 : 0;
     }
     std::string sql =
         "exec HYK.DPEListaPrzestaw @PONGIDNumer, @POEGIDLp, @PONDataOd, @PONDataDo, @PONRok, @PONMiesiac, @PONKwartal "

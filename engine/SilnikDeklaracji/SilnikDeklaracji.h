@@ -9,6 +9,7 @@
 // position, SQL parameters), OdczytZapis (values), Reguly (field rules), Podpis (checksum),
 // Skrypty (definition scripts), Platnosci (payment lines), Listy (list positions).
 #include <array>
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -240,6 +241,9 @@ public:
     Byte ObliczListe(Byte poOdswiezeniu);
     Byte PrzeliczZawartoscListy(Byte tryb);
     Byte ZapiszWierszeListy();
+    // A failed store of a list's rows: the error slots and message 1011 naming the head row or the
+    // cell (`dpkId`) that was being added.
+    void ZglosBladZapisuListy(const std::exception& e, bool naglowek, Short dpkId);
     Long CzyListaZapisana();
     void PrzywrocStroneListy(Byte dopisz, Long lp, Long penIdMin);
     void NastepnaStronaListy(Long lp, Long penIdMin) { PrzywrocStroneListy(1, lp, penIdMin); }

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -362,8 +363,10 @@ db::ResultSet sumyKwartalu(bool sprzedaz, Short rok, Short miesiac, const Decima
     return rs;
 }
 
-// exec HYK.JPK_V7M_Ewidencja list, year, month, ratio
-db::ResultSet JPK_V7M_Ewidencja(const std::vector<db::ProcArg>& a) {
+// exec HYK.JPK_V7M_Ewidencja list, year, month, ratio. A month's list hands its rows over as it
+// makes them: a month of a million documents is not held twice.
+void JPK_V7M_Ewidencja(const std::vector<db::ProcArg>& a, std::vector<std::string>& kolumny,
+                       const std::function<void(std::vector<Value>&&)>& wiersz) {
     const Long lista = liczbaArgumentu(a, 0);
     if (lista != ListaSprzedazy && lista != ListaZakupow && lista != ListaSprzedazyKwartalu && lista != ListaZakupowKwartalu)
         throw db::DbError(1, "JPK_V7M_Ewidencja: nieznana lista " + std::to_string(lista));
@@ -373,22 +376,25 @@ db::ResultSet JPK_V7M_Ewidencja(const std::vector<db::ProcArg>& a) {
     if (!wskaznik) throw db::DbError(1, "JPK_V7M_Ewidencja: brak współczynnika struktury sprzedaży");
     const Decimal struktura = wskaznik->div(Decimal(100), 8);
     const vat7::Ustawienia u = vat7::ustawieniaZKonfiguracji(20);
-    if (lista == ListaSprzedazyKwartalu || lista == ListaZakupowKwartalu)
-        return sumyKwartalu(lista == ListaSprzedazyKwartalu, rok, miesiac, struktura, u);
+    if (lista == ListaSprzedazyKwartalu || lista == ListaZakupowKwartalu) {
+        db::ResultSet rs = sumyKwartalu(lista == ListaSprzedazyKwartalu, rok, miesiac, struktura, u);
+        kolumny = std::move(rs.columns);
+        for (auto& r : rs.rows) wiersz(std::move(r));
+        return;
+    }
     const bool sprzedaz = lista == ListaSprzedazy;
     const int od = sprzedaz ? 10 : 40, do_ = sprzedaz ? 36 : 47;
     const WierszeListy wiersze = wierszeMiesiaca(sprzedaz, rok, miesiac, struktura, u);
 
-    db::ResultSet rs;
-    rs.columns = {sprzedaz ? "LpSprzedazy" : "LpZakupu", "KodKrajuNadaniaTIN", sprzedaz ? "NrKontrahenta" : "NrDostawcy",
+    kolumny = {sprzedaz ? "LpSprzedazy" : "LpZakupu", "KodKrajuNadaniaTIN", sprzedaz ? "NrKontrahenta" : "NrDostawcy",
                   sprzedaz ? "NazwaKontrahenta" : "NazwaDostawcy", sprzedaz ? "DowodSprzedazy" : "DowodZakupu",
                   sprzedaz ? "DataWystawienia" : "DataZakupu", sprzedaz ? "DataSprzedazy" : "DataWplywu",
                   sprzedaz ? "TypDokumentu" : "DokumentZakupu"};
-    for (int k = od; k <= do_; ++k) rs.columns.push_back("K_" + std::to_string(k));
-    rs.columns.insert(rs.columns.end(), {sprzedaz ? "SprzedazVAT_Marza" : "ZakupVAT_Marza", "TypDokumentuZrodlowego",
+    for (int k = od; k <= do_; ++k) kolumny.push_back("K_" + std::to_string(k));
+    kolumny.insert(kolumny.end(), {sprzedaz ? "SprzedazVAT_Marza" : "ZakupVAT_Marza", "TypDokumentuZrodlowego",
                                          "NumerDokumentuZrodlowego"});
     // The mark of the creditor's bad-debt correction (art. 89a ust. 1 and 4), a sales row's only.
-    if (sprzedaz) rs.columns.push_back("KorektaPodstawyOpodt");
+    if (sprzedaz) kolumny.push_back("KorektaPodstawyOpodt");
     const std::size_t typZrodla = 8 + std::size_t(do_ - od) + 2;
     // The pairs of a net and its VAT: of a pair whose other half is not 0, a 0 is written "0.0".
     auto para = [&](int k) {
@@ -398,8 +404,8 @@ db::ResultSet JPK_V7M_Ewidencja(const std::vector<db::ProcArg>& a) {
     std::int64_t lp = 0;
     for (const auto& [id, w] : wiersze) {
         const Linia& n = *w.naglowek;
-        // Every cell empty (NULL) first; the columns are those of `rs.columns`.
-        std::vector<Value> r(rs.columns.size());
+        // Every cell empty (NULL) first; the columns are those of `kolumny`.
+        std::vector<Value> r(kolumny.size());
         r[0] = ++lp;
         r[1] = n.prefiks;
         // A document of no contractor (the module's summary correction of a VAT-ZD attachment) is
@@ -419,9 +425,9 @@ db::ResultSet JPK_V7M_Ewidencja(const std::vector<db::ProcArg>& a) {
             r[6] = dataTekst(n.dataWplywu);
         }
         if (n.typ == 2036 || n.typ == 2044) r[7] = std::string("WEW");
-        auto suma = [&kolumny = w.kolumny](int k) {
-            auto it = kolumny.find(k);
-            return it == kolumny.end() ? Decimal{} : it->second;
+        auto suma = [&sumy = w.kolumny](int k) {
+            auto it = sumy.find(k);
+            return it == sumy.end() ? Decimal{} : it->second;
         };
         for (int k = od; k <= do_; ++k) {
             const Decimal s = suma(k);
@@ -431,12 +437,12 @@ db::ResultSet JPK_V7M_Ewidencja(const std::vector<db::ProcArg>& a) {
         r[typZrodla] = std::int64_t{n.typ};
         r[typZrodla + 1] = std::int64_t{n.numer};
         if (sprzedaz && n.trnTyp == vatzd::TrnTypKorektyWierzyciela) r[typZrodla + 2] = std::string("1");
-        rs.rows.push_back(std::move(r));
+        wiersz(std::move(r));
     }
-    return rs;
 }
 
-const bool ewidencjaZarejestrowana = (db::registerProcedure("JPK_V7M_Ewidencja", JPK_V7M_Ewidencja, db::ProcedureAccess::ReadsOnly), true);
+const bool ewidencjaZarejestrowana =
+    (db::registerRowProcedure("JPK_V7M_Ewidencja", JPK_V7M_Ewidencja, db::ProcedureAccess::ReadsOnly), true);
 
 }  // namespace
 }  // namespace ewidencja_jpk_v7m

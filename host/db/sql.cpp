@@ -20,8 +20,8 @@ std::string lower(std::string_view s) {
 }
 
 std::mutex procMutex;
-std::map<std::string, Procedure>& procedures() {
-    static std::map<std::string, Procedure> m;
+std::map<std::string, RowProcedure>& procedures() {
+    static std::map<std::string, RowProcedure> m;
     return m;
 }
 std::set<std::string>& readingProcedures() {
@@ -82,17 +82,25 @@ void runOne(const AdaptedStatement& st, const std::vector<Value>& params, const 
             std::vector<std::string>* columns) {
     if (st.kind == AdaptedStatement::Kind::Ignored) return;
     if (st.kind == AdaptedStatement::Kind::Exec) {
-        Procedure p;
+        RowProcedure p;
         {
             std::lock_guard lock(procMutex);
             auto it = procedures().find(lower(st.procedure));
             if (it == procedures().end()) throw DbError(SQLITE_ERROR, "unknown procedure " + st.procedure);
             p = it->second;
         }
-        ResultSet rs = p(st.args);
-        if (columns && !rs.columns.empty()) *columns = rs.columns;
-        if (onRow)
-            for (auto& r : rs.rows) onRow(std::move(r));
+        // The columns are the caller's before the first row (a reader prints its header first).
+        std::vector<std::string> kolumny;
+        bool podane = false;
+        auto podajKolumny = [&] {
+            if (!podane && columns && !kolumny.empty()) *columns = kolumny;
+            podane = true;
+        };
+        p(st.args, kolumny, [&](std::vector<Value>&& r) {
+            podajKolumny();
+            if (onRow) onRow(std::move(r));
+        });
+        podajKolumny();
         return;
     }
     KeptStatement s(st.sql);
@@ -116,6 +124,18 @@ const TsqlContext& schemaTsqlContext() {
 }
 
 void registerProcedure(const std::string& name, Procedure p, ProcedureAccess access) {
+    registerRowProcedure(
+        name,
+        [p = std::move(p)](const std::vector<ProcArg>& args, std::vector<std::string>& columns,
+                           const std::function<void(std::vector<Value>&&)>& row) {
+            ResultSet rs = p(args);
+            columns = std::move(rs.columns);
+            for (auto& r : rs.rows) row(std::move(r));
+        },
+        access);
+}
+
+void registerRowProcedure(const std::string& name, RowProcedure p, ProcedureAccess access) {
     std::lock_guard lock(procMutex);
     procedures()[lower(name)] = std::move(p);
     if (access == ProcedureAccess::ReadsOnly) readingProcedures().insert(lower(name));

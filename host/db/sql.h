@@ -28,6 +28,11 @@ using Procedure = std::function<ResultSet(const std::vector<ProcArg>& args)>;
 enum class ProcedureAccess { Writes, ReadsOnly };
 void registerProcedure(const std::string& name, Procedure p,
                        ProcedureAccess access = ProcedureAccess::Writes);   // name without schema
+// A procedure whose result may be longer than is worth holding: it names its columns in `columns`
+// and hands each row to `row` as it makes it (the caller's reader may store it and keep none).
+using RowProcedure = std::function<void(const std::vector<ProcArg>& args, std::vector<std::string>& columns,
+                                        const std::function<void(std::vector<Value>&&)>& row)>;
+void registerRowProcedure(const std::string& name, RowProcedure p, ProcedureAccess access = ProcedureAccess::Writes);
 bool procedureExists(std::string_view name);
 bool procedureReadsOnly(std::string_view name);
 // A scalar function of the host database (`HYK.NumerDokumentu(...)` in SQL), nargs -1 = any.

@@ -628,10 +628,21 @@ bool Window::setFormat(Ctl c, std::string_view fmt) {
     return true;
 }
 
+namespace {
+// The control's list format, parsed once per text of it.
+const ListFormat* parsedListFormat(const Control* p) {
+    if (!p) return nullptr;
+    if (!p->parsedFormat || p->parsedFormat->text != p->picture)
+        p->parsedFormat = std::make_shared<const Control::ParsedFormat>(
+            Control::ParsedFormat{p->picture, ListFormat::parse(p->picture)});
+    return p->parsedFormat->format ? &*p->parsedFormat->format : nullptr;
+}
+}  // namespace
+
 std::optional<ListFormat> Window::listFormat(Ctl c) const {
-    auto p = find(c);
-    if (!p) return std::nullopt;
-    return ListFormat::parse(p->picture);
+    const ListFormat* f = parsedListFormat(find(c));
+    if (!f) return std::nullopt;
+    return *f;
 }
 
 void Window::setMarkField(Ctl c, std::string_view field, std::string_view iconField) {
@@ -674,7 +685,7 @@ std::vector<Long> Window::rowsToActOn(Ctl c, WhenNoneMarked none) const {
 
 std::string Window::cellText(Ctl c, Long row, int column) const {
     auto p = find(c);
-    auto f = listFormat(c);
+    const ListFormat* f = parsedListFormat(p);
     if (!p || !p->list || !f) return {};
     int field = f->valueField(column);
     if (field < 0 || size_t(field) >= p->list->fields()) return {};
@@ -682,7 +693,7 @@ std::string Window::cellText(Ctl c, Long row, int column) const {
 }
 
 std::string Window::columnText(Ctl c, int column, const Value& v) const {
-    auto f = listFormat(c);
+    const ListFormat* f = parsedListFormat(find(c));
     if (!f || column < 1 || size_t(column) > f->columns.size()) return {};
     auto& pic = f->columns[size_t(column - 1)].picture;
     return showValue(v, pic.empty() ? std::string() : "@" + pic);
@@ -691,7 +702,7 @@ std::string Window::columnText(Ctl c, int column, const Value& v) const {
 CellColors Window::cellColors(Ctl c, Long row, int column) const {
     CellColors out;
     auto p = find(c);
-    auto f = listFormat(c);
+    const ListFormat* f = parsedListFormat(p);
     if (!p || !p->list || !f) return out;
     int field = f->colorField(column);
     if (field < 0 || size_t(field + 3) >= p->list->fields()) return out;
@@ -701,7 +712,7 @@ CellColors Window::cellColors(Ctl c, Long row, int column) const {
 
 Long Window::cellIcon(Ctl c, Long row, int column) const {
     auto p = find(c);
-    auto f = listFormat(c);
+    const ListFormat* f = parsedListFormat(p);
     if (!p || !p->list || !f) return 0;
     int field = f->iconField(column);
     if (field < 0 || size_t(field) >= p->list->fields()) return 0;
@@ -710,7 +721,7 @@ Long Window::cellIcon(Ctl c, Long row, int column) const {
 
 Long Window::cellLevel(Ctl c, Long row, int column) const {
     auto p = find(c);
-    auto f = listFormat(c);
+    const ListFormat* f = parsedListFormat(p);
     if (!p || !p->list || !f) return 0;
     int field = f->treeField(column);
     if (field < 0 || size_t(field) >= p->list->fields()) return 0;
@@ -720,7 +731,7 @@ Long Window::cellLevel(Ctl c, Long row, int column) const {
 std::vector<std::string> Window::renderRow(Ctl c, Long row) const {
     std::vector<std::string> out;
     auto p = find(c);
-    auto f = listFormat(c);
+    const ListFormat* f = parsedListFormat(p);
     if (!p || !p->list || !f) return out;
     for (int col = 1; col <= int(f->columns.size()); ++col) {
         std::string cell;

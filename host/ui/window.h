@@ -29,6 +29,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -263,6 +264,13 @@ struct Control {
     Long mouseColumn = 0;             // column under the mouse at the last click
     bool onIcon = false;              // the last click hit the icon of its cell
     std::vector<std::string> totals;  // the list's totals line, one text per column (empty: none)
+    // The list format as parsed from `picture`, kept while that text stays the same: every cell
+    // the list shows reads it.
+    struct ParsedFormat {
+        std::string text;
+        std::optional<ListFormat> format;
+    };
+    mutable std::shared_ptr<const ParsedFormat> parsedFormat;
     Long keyEvent = 0;                // when set, keys for the control are posted as this event
     Long hotKey = 0;                  // a key that presses the control wherever it is pressed (0 none)
     // Properties the runtime keeps for others: by name (user properties) and by number.

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <iterator>
 
+#include "host/db/change_stamp.h"
 #include "host/db/sql.h"
 #include "host/rt/text.h"
 #include "host/svc/message_box.h"
@@ -493,6 +494,14 @@ Long QueryPagingBase::PrzeliczAgregaty() {
     if (wew.empty()) return 1;
     Warunek q = Komponuj(zew, "(" + wew.sql + ") u_WyliczeniaDane", {}, {}, bezWarunku(), bezWarunku(), bezWarunku());
     SQLAgregacja = q.sql;
+    // The totals cover the filter's rows whatever the page or the order: a page read or a new sort
+    // takes the ones summed before while the statement and the rows it reads are the same.
+    const std::optional<host::db::ChangeStamp> stan = host::db::changeStamp(q.sql);
+    if (stan && sumy_.stan == stan && sumy_.sql == q.sql && sumy_.params == q.params) {
+        std::copy(std::begin(sumy_.wyniki), std::end(sumy_.wyniki), std::begin(gAgregatyWyniki));
+        return sumy_.wiersz ? 0 : 1;
+    }
+    sumy_ = {};
     bool wiersz = false;
     ++iloscZapytan_;
     int rc = host::db::runSqlParams(q.sql, q.params, [&](const std::vector<host::Value>& r) {
@@ -501,6 +510,10 @@ Long QueryPagingBase::PrzeliczAgregaty() {
             gAgregatyWyniki[i] = host::valueDecimal(r[i]).value_or(Decimal{}).rescale(4);
     });
     if (rc) return rc;
+    if (stan) {
+        sumy_ = {q.sql, std::move(q.params), stan, {}, wiersz};
+        std::copy(std::begin(gAgregatyWyniki), std::end(gAgregatyWyniki), std::begin(sumy_.wyniki));
+    }
     return wiersz ? 0 : 1;
 }
 

@@ -19,11 +19,13 @@
 // the driver's code 90 with its text in FERROR: nothing changes and no direction is remembered.
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/vatregister/paging/QueryPagingInfo.h"
+#include "host/db/change_stamp.h"
 #include "host/rt/decimal.h"
 #include "host/rt/errors.h"
 #include "host/rt/layout.h"
@@ -180,6 +182,14 @@ protected:
 
     QueryPagingInfoBase* info_ = nullptr;
     long iloscZapytan_ = 0;
+    // The totals last summed: their statement and the stamp of the rows it read.
+    struct Sumy {
+        std::string sql;
+        std::vector<host::Value> params;
+        std::optional<host::db::ChangeStamp> stan;
+        Decimal wyniki[10];
+        bool wiersz = false;
+    } sumy_;
     std::size_t wierszeDanychStrony_ = 0;
 };
 

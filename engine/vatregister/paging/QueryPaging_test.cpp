@@ -373,6 +373,38 @@ TEST_F(PagingTest, FilterWithOrAndTotals) {
     EXPECT_EQ(e.gAgregatyWyniki[1].toString(0), std::to_string(want.size()));
 }
 
+// The totals are summed once for the filter: a page read or a new order takes them as they were
+// (one statement per page, none for the totals), a changed filter or a written row sums again.
+TEST_F(PagingTest, TotalsSummedOncePerFilterAndAgainAfterAWrite) {
+    wypelnij(7000);
+    definiuj();
+    e.DodajAgregat("n", 0);
+    long suma = 0;
+    for (auto& r : ref) suma += r.n;
+    ASSERT_EQ(e.NaPoczatek(), 0);
+    EXPECT_EQ(e.gAgregatyWyniki[0].toString(0), std::to_string(suma));
+    long n = e.IloscZapytan();
+    e.ListaPozycjaKursora = Long(lista.records());
+    ASSERT_EQ(e.StronaWDol(), 0);
+    EXPECT_EQ(e.IloscZapytan(), n + 1);
+    EXPECT_EQ(e.gAgregatyWyniki[0].toString(0), std::to_string(suma));
+    definiuj(true, true);
+    n = e.IloscZapytan();
+    ASSERT_EQ(e.NaPoczatek(), 0);
+    EXPECT_EQ(e.IloscZapytan(), n + 1);
+    EXPECT_EQ(lista[0].Id, oczekiwane(true, true).front());
+    EXPECT_EQ(e.gAgregatyWyniki[0].toString(0), std::to_string(suma));
+    host::db::execRaw("UPDATE HYK.TestStr SET n = n + 1000 WHERE id = 1");
+    ASSERT_EQ(e.NaPoczatek(), 0);
+    EXPECT_EQ(e.gAgregatyWyniki[0].toString(0), std::to_string(suma + 1000));
+    d.SQL_FiltrGlowny = "id <= 10";
+    ASSERT_EQ(e.NaPoczatek(), 0);
+    long dziesiec = 1000;
+    for (auto& r : ref)
+        if (r.id <= 10) dziesiec += r.n;
+    EXPECT_EQ(e.gAgregatyWyniki[0].toString(0), std::to_string(dziesiec));
+}
+
 // A computed sort column reads from the derived tables and compares the aliases.
 TEST_F(PagingTest, ComputedSortUsesTheDerivedTable) {
     wypelnij(50);

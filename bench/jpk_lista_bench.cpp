@@ -1,0 +1,188 @@
+// The JPK_V7M (1) sales list made in its window for a month (November 2031) of 10^4, 10^5 and 10^6 sales documents
+// of one domestic VAT line each: JPKLista_Przelicz/N, the engine's PrzeliczZawartoscListy of the
+// list (HYK.JPK_V7M_Ewidencja: the month's lines read and classified, a row per document), timed
+// in turns in every iteration with its floor, the same work of plain statements: the month's lines
+// read by one SELECT, the list's stored rows deleted and the same head rows and cells written
+// again by INSERT ... SELECT from a copy. Counters: "ratio" to the floor (target 1.5),
+// "peak_heap_mb" the heap's peak above where the call began (malloc's own count, sampled every
+// millisecond; target: under 64 MB at every size, so independent of the rows).
+#include <malloc.h>
+
+#include <atomic>
+#include <chrono>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "bench/baza_rozmiaru.h"
+#include "bench/rejestr_vat_dane.h"
+#include "engine/SilnikDeklaracji/SilnikDeklaracji.h"
+#include "host/db/record.h"
+#include "host/db/schema/declarations.h"
+
+namespace {
+
+constexpr Short Rok = 2031;
+constexpr Short Miesiac = 11;
+constexpr Long Definicja = 606;
+constexpr Long ListaSprzedazy = 1004;
+constexpr double CelStosunku = 1.5;
+constexpr double CelPamieci = 64;
+
+std::map<long, std::string> bazy;
+std::map<long, Long> deklaracje;
+
+// A seeded database (the shipped definitions) with the month's documents, made once per size.
+void zbuduj(long n) {
+    if (bench::bazaRozmiaru(bazy, n, true)) return;
+    host::db::execRaw("BEGIN");
+    for (int k = 0; k < 50; ++k)
+        host::db::execParams("INSERT INTO HYK.KntAdresy (KNA_GIDTyp, KNA_GIDNumer, KNA_Akronim, KNA_Nazwa1, KNA_NipE) VALUES "
+                             "(864, ?, ?, ?, ?)",
+                             {std::int64_t{9000 + k}, "ODB" + std::to_string(k), "Odbiorca " + std::to_string(k),
+                              std::to_string(5260000000LL + k)});
+    host::db::Statement nag("INSERT INTO HYK.TraNag (TRN_GIDTyp, TRN_GIDFirma, TRN_GIDNumer, TRN_TrNTyp, TRN_TrNNumer, "
+                            "TRN_TrNRok, TRN_TrNMiesiac, TRN_TrNSeria, TRN_VatTyp, TRN_VatRejestr, TRN_VatRok, TRN_VatMiesiac, "
+                            "TRN_VatDzien, TRN_Data2, TRN_KnANumer, TRN_Zaksiegowano, TRN_Stan) VALUES (2033, 1, ?, 1, ?, ?, ?, 'FS', "
+                            "2, 'SPRZ', ?, ?, ?, ?, ?, 1, 3)");
+    host::db::Statement vat("INSERT INTO HYK.TraVat (TRV_GIDTyp, TRV_GIDFirma, TRV_GIDNumer, TRV_GIDLp, TRV_StawkaPod, "
+                            "TRV_FlagaVat, TRV_NettoR, TRV_VatR, TRV_ExpoNorm, TRV_DeklRok, TRV_DeklMiesiac, TRV_Rozliczac) VALUES "
+                            "(2033, 1, ?, 1, 23, 1, ?, ?, 1, ?, ?, 1)");
+    host::db::Statement svat("INSERT INTO HYK.TraSVat (TSV_GIDTyp, TSV_GIDFirma, TSV_GIDNumer, TSV_GIDLp, TSV_Lp, "
+                             "TSV_NettoR, TSV_VatR, TSV_DeklRok, TSV_DeklMiesiac, TSV_Rozliczac, TSV_RozliczacP) VALUES "
+                             "(2033, 1, ?, 1, 1, ?, ?, ?, ?, 1, 1)");
+    for (long i = 1; i <= n; ++i) {
+        const std::int64_t numer = 5'000'000 + i;
+        const int dzien = 1 + int(i % 28);
+        nag.reset();
+        nag.bindAll({numer, std::int64_t(i), std::int64_t(Rok), std::int64_t(Miesiac), std::int64_t(Rok),
+                     std::int64_t(Miesiac), std::int64_t(dzien), std::int64_t(host::dayNumber(Rok, Miesiac, dzien)),
+                     std::int64_t(9000 + i % 50)});
+        nag.step();
+        const double netto = double(100 + i % 900) + 0.25, podatek = double(std::int64_t(netto * 23)) / 100.0;
+        vat.reset();
+        vat.bindAll({numer, netto, podatek, std::int64_t(Rok), std::int64_t(Miesiac)});
+        vat.step();
+        svat.reset();
+        svat.bindAll({numer, netto, podatek, std::int64_t(Rok), std::int64_t(Miesiac)});
+        svat.step();
+    }
+    host::db::execRaw("COMMIT");
+    auto& d = host::db::buf<PodNag>();
+    d = PodNag{};
+    d.GIDTyp = GidTypDeklaracji;
+    d.GIDFirma = 1;
+    d.DPNID = Definicja;
+    d.Rok = Rok;
+    d.Miesiac = Miesiac;
+    d.Numer = 1;
+    d.TypPodatku = 606;
+    host::db::ADD<PodNag>();
+    deklaracje[n] = d.GIDNumer;
+}
+
+struct Silnik {
+    host::Queue<QTDEFINICJADEKLARACJI> q;
+    std::unique_ptr<SilnikDeklaracjiClass> s = std::make_unique<SilnikDeklaracjiClass>();
+    bool init(Long deklaracja) {
+        if (!s->Init(Definicja, deklaracja, 0, q)) return false;
+        s->UstawOkres(Rok, Miesiac, 0);
+        return s->PobierzPozycje(ListaSprzedazy);
+    }
+};
+
+// The heap's peak above its level at the start, while it lives (malloc's count, every millisecond).
+class SzczytSterty {
+public:
+    SzczytSterty() : poczatek_(teraz()), szczyt_(poczatek_), watek_([this] {
+        while (!koniec_) {
+            const long long t = teraz();
+            if (t > szczyt_) szczyt_ = t;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }) {}
+    ~SzczytSterty() { zatrzymaj(); }
+    double mb() {
+        zatrzymaj();
+        return double(std::max(teraz(), szczyt_.load()) - poczatek_) / (1024.0 * 1024.0);
+    }
+
+private:
+    static long long teraz() {
+        const struct mallinfo2 m = mallinfo2();
+        return (long long)(m.uordblks + m.hblkhd);
+    }
+    void zatrzymaj() {
+        koniec_ = true;
+        if (watek_.joinable()) watek_.join();
+    }
+    long long poczatek_;
+    std::atomic<long long> szczyt_;
+    std::atomic<bool> koniec_{false};
+    std::thread watek_;
+};
+
+void przelicz(benchmark::State& state) {
+    const long n = long(state.range(0));
+    zbuduj(n);
+    const std::string pon = std::to_string(deklaracje[n]);
+    Silnik e;
+    if (!e.init(deklaracje[n])) return state.SkipWithError("the engine's start failed");
+    if (!e.s->PrzeliczZawartoscListy(1)) return state.SkipWithError("the list failed");
+    const auto ile = [&] {
+        return host::valueInt(host::db::scalar("SELECT count(*) FROM HYK.PodElemNagListy WHERE PEN_PONTyp=7691 AND "
+                                               "PEN_PONNumer=? AND PEN_POELp=?",
+                                               {std::int64_t(deklaracje[n]), std::int64_t(ListaSprzedazy)}));
+    };
+    if (ile() != n) return state.SkipWithError("the list holds another number of rows than the documents");
+    // The floor's source: a copy of the list's stored rows.
+    const std::string lista = " PEN_PONTyp=7691 AND PEN_PONNumer=" + pon + " AND PEN_POELp=" + std::to_string(ListaSprzedazy);
+    const std::string komorki = " PEL_PONTyp=7691 AND PEL_PONNumer=" + pon + " AND PEL_POELp=" + std::to_string(ListaSprzedazy);
+    host::db::execRaw("DROP TABLE IF EXISTS temp.kn; DROP TABLE IF EXISTS temp.kc; CREATE TEMP TABLE kn AS SELECT * FROM "
+                      "HYK.PodElemNagListy WHERE" + lista + "; CREATE TEMP TABLE kc AS SELECT * FROM HYK.PodElemListy WHERE" +
+                      komorki);
+    const std::string odczyt =
+        "SELECT count(*), sum(TSV_NettoR), sum(TSV_VatR), max(a.KnA_NipE), max(B.TRN_Data2) FROM HYK.TraSVat JOIN HYK.TraVat "
+        "ON TRV_GIDTyp = TSV_GIDTyp AND TRV_GIDNumer = TSV_GIDNumer AND TRV_GIDLp = TSV_GIDLp JOIN HYK.TraNag B ON "
+        "B.TRN_GIDTyp = TRV_GIDTyp AND B.TRN_GIDNumer = TRV_GIDNumer LEFT JOIN HYK.KntAdresy a ON a.KnA_GIDNumer = "
+        "B.TRN_KnANumer WHERE TSV_Rozliczac = 1 AND TSV_DeklRok = " + std::to_string(Rok) + " AND TSV_DeklMiesiac = " +
+        std::to_string(Miesiac);
+    rejestr_bench::Naprzemiennie m([&] {
+        host::db::execRaw("BEGIN");
+        host::db::Statement st(odczyt);
+        while (st.step()) {
+        }
+        host::db::execRaw("DELETE FROM HYK.PodElemListy WHERE" + komorki + "; DELETE FROM HYK.PodElemNagListy WHERE" + lista +
+                          "; INSERT INTO HYK.PodElemNagListy SELECT * FROM temp.kn; INSERT INTO HYK.PodElemListy SELECT * "
+                          "FROM temp.kc; COMMIT");
+    });
+    double szczyt = 0;
+    for (auto _ : state)
+        if (!m(state, [&](rejestr_bench::Pomiar& t) -> const char* {
+                SzczytSterty s;
+                const Byte ok = t([&] {
+                    e.s->PobierzPozycje(ListaSprzedazy);
+                    return e.s->PrzeliczZawartoscListy(1);
+                });
+                szczyt = std::max(szczyt, s.mb());
+                return ok ? nullptr : "the list failed";
+            }))
+            return;
+    if (ile() != n) return state.SkipWithError("the list holds another number of rows than the documents");
+    host::db::execRaw("DROP TABLE IF EXISTS temp.kn; DROP TABLE IF EXISTS temp.kc");
+    m.wynik(state, std::size_t(n), CelStosunku);
+    state.counters["peak_heap_mb"] = szczyt;
+    state.counters["max_peak_heap_mb"] = CelPamieci;
+}
+
+const bool zarejestrowane = [] {
+    rejestr_bench::naprzemienny(benchmark::RegisterBenchmark("JPKLista_Przelicz", przelicz))
+        ->Arg(10'000)
+        ->Arg(100'000)
+        ->Arg(1'000'000)
+        ->Iterations(3);
+    return true;
+}();
+
+}  // namespace

@@ -14,14 +14,9 @@ import os
 import sys
 import tempfile
 
-MF = "http://crd.gov.pl/xml/schematy/dziedzinowe/mf"
-L2011 = MF + "/2011/06/21/eD/DefinicjeTypy/"
-L2016 = MF + "/2016/01/25/eD/DefinicjeTypy/"
+from schematy_typy import ELEM2016, L2011, L2016, MF, STRU2016, US2011  # noqa: F401
 L2018 = MF + "/2018/08/24/eD/DefinicjeTypy/"
-ELEM2016 = L2016 + "ElementarneTypyDanych_v4-0E.xsd"
-STRU2016 = L2016 + "StrukturyDanych_v4-0E.xsd"
 STRU2018 = L2018 + "StrukturyDanych_v5-0E.xsd"
-US2011 = L2011 + "KodyUrzedowSkarbowych_v3-0E.xsd"
 
 NAGLOWEK_KOMENTARZ = ("Written by this project from the form's published XML layout, in place of the official "
                       "schema the project does not hold; element types come from the official type libraries "

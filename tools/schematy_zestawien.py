@@ -10,17 +10,12 @@ Run from the source tree: python3 tools/schematy_zestawien.py [--sprawdz] [tree]
 import os
 import sys
 
-MF = "http://crd.gov.pl/xml/schematy/dziedzinowe/mf"
-L2011 = MF + "/2011/06/21/eD/DefinicjeTypy/"
-L2016 = MF + "/2016/01/25/eD/DefinicjeTypy/"
+from schematy_typy import ELEM2016, L2011, L2016, MF, STRU2016, US2011  # noqa: F401
 L2020 = MF + "/2020/03/11/eD/DefinicjeTypy/"
 KCK = MF + "/2013/05/23/eD/KodyCECHKRAJOW/"
 WZOR = "http://crd.gov.pl/wzor/"
 PROJEKT = WZOR + "typy-projektu/"
-ELEM2016 = L2016 + "ElementarneTypyDanych_v4-0E.xsd"
-STRU2016 = L2016 + "StrukturyDanych_v4-0E.xsd"
 STRU2020 = L2020 + "StrukturyDanych_v6-0E.xsd"
-US2011 = L2011 + "KodyUrzedowSkarbowych_v3-0E.xsd"
 KCK_XSD = KCK + "KodyCechKrajow_v3-0E.xsd"
 STARE = "e-deklaracje.mf.gov.pl/Repozytorium/Deklaracje/VAT/"
 

@@ -1,0 +1,7 @@
+"""Addresses of the office's type libraries that the schema generators of this folder import."""
+MF = "http://crd.gov.pl/xml/schematy/dziedzinowe/mf"
+L2011 = MF + "/2011/06/21/eD/DefinicjeTypy/"
+L2016 = MF + "/2016/01/25/eD/DefinicjeTypy/"
+ELEM2016 = L2016 + "ElementarneTypyDanych_v4-0E.xsd"
+STRU2016 = L2016 + "StrukturyDanych_v4-0E.xsd"
+US2011 = L2011 + "KodyUrzedowSkarbowych_v3-0E.xsd"

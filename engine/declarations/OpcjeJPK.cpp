@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <future>
 #include <latch>
 #include <memory>
+#include <vector>
 
 #include "engine/declarations/PonEdycja.h"
 #include "host/db/record.h"
@@ -23,6 +25,7 @@
 #include "host/svc/config.h"
 #include "host/svc/global_threads.h"
 #include "host/svc/messages.h"
+#include "host/svc/system_log.h"
 #include "host/ui/driver.h"
 #include "engine/vatlist/UnikalnaNazwaPliku.h"
 #include "engine/vatregister/ListaRejestrVAT.h"
@@ -401,12 +404,18 @@ void EdytorDeklaracji::EksportujJPKDoArkusza() {
         return;
     }
     // The export finds its record in the registry and removes it when it ends, so the thread
-    // waits until the record is there.
+    // waits until the record is there. What its log says (the workbook's path, or why none was
+    // written) comes back here when it ends, and the editor shows it: a thread of its own has no
+    // one to show it to.
     auto brama = std::make_shared<std::latch>(1);
+    auto dziennik = std::make_shared<std::promise<std::vector<svc::ReviewedLog>>>();
+    auto wynik = dziennik->get_future();
     const std::string id = std::to_string(buf<PodNag>().GIDNumer);
-    const long watek = START([brama, id] {
+    const long watek = START([brama, dziennik, id] {
         brama->wait();
+        svc::clearReviewedLogs();
         bind<Eksport>(EksportJPKDoArkuszaNazwa)(id);
+        dziennik->set_value(svc::reviewedLogs());
     });
     if (watek > 0) {
         VTGTBufferType r;
@@ -418,6 +427,14 @@ void EdytorDeklaracji::EksportujJPKDoArkusza() {
         OGLOBALTHREADS().AddRecord(r);
     }
     brama->count_down();
+    if (watek <= 0) return;
+    std::vector<svc::ReviewedLog> logi;
+    try {
+        logi = wynik.get();
+    } catch (const std::future_error&) {
+        // The export ended without a word (it threw): there is nothing to show.
+    }
+    for (const auto& l : logi) svc::answerSource().logReviewed(l.title, l.rendered);
 }
 
 }  // namespace deklaracje

@@ -114,6 +114,15 @@ if(READONLY)
     endif()
   endif()
 endif()
+# A workbook that names itself is found after the run among the files its pattern matches: the
+# one that was not there before.
+set(sheets_before)
+foreach(f IN LISTS SHEETS)
+  if(f MATCHES "[*]")
+    file(GLOB found "${f}")
+    list(APPEND sheets_before ${found})
+  endif()
+endforeach()
 execute_process(COMMAND ${as_user} "${HYK}" --db "${DB}" ${script_args} "${EXPORT}" ${ARGS}
                 ${wd} INPUT_FILE /dev/null
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 60)
@@ -124,9 +133,23 @@ if(AFTER)
   string(APPEND err "${after_err}")
 endif()
 # SHEETS: each workbook (.xlsx, a zip of XML) read back, one line per row with its cells' texts
-# (inline strings and numbers, as the export writes them); a missing workbook says so.
+# (inline strings and numbers, as the export writes them); a missing workbook says so. A name
+# with "*" (a workbook that names itself) stands for the one new file it matches.
 foreach(f IN LISTS SHEETS)
   get_filename_component(name "${f}" NAME)
+  if(f MATCHES "[*]")
+    file(GLOB found "${f}")
+    if(sheets_before)
+      list(REMOVE_ITEM found ${sheets_before})
+    endif()
+    list(LENGTH found n)
+    if(n GREATER 1)
+      string(APPEND out "arkusz ${name}: plików ${n}\n")
+      continue()
+    elseif(n EQUAL 1)
+      set(f "${found}")
+    endif()
+  endif()
   if(NOT EXISTS "${f}")
     string(APPEND out "arkusz ${name}: brak pliku\n")
     continue()

@@ -14,6 +14,7 @@
 #     [ABSENT FILE...]                  files the run must not leave behind
 #     [SHEETS FILE...]                  workbooks the run writes, read back: the output ends with
 #                                       "arkusz FILE: c1 | c2 | ..." for each row of each one
+#                                       (a FILE with "*": the one new file it matches)
 #     [RC N] [READONLY] [MODE OCTAL] [TIMEOUT S] [DB FILE]
 #     [RUN_IN DIR]                      hyk runs in DIR, for a script whose paths are relative to it
 #     [GATEWAY [OPTION...]]             beside a stand-in gateway of its own, started with OPTIONs

@@ -412,6 +412,7 @@ private:
 
     // ---- controls ----------------------------------------------------------------------------
     void wypelnijListyRodzajow();
+    void okresWyboru();
     void ustawRodzajDeklaracji();
     void ustawKontrolkiZakladki();
     void ustawFiltrOkresu();
@@ -779,6 +780,7 @@ bool OknoListyVat::otworzOkno() {
         UlozListyVatZD(w_, zakladka() == Zakladka::VAT7);
         przeladujVatZD();
     }
+    if (doWyboru()) okresWyboru();
     host::CALLBACKSETQUEUEMARKED(idProcedury_, w_.id("?List"), Long(host::THREAD()), &zaznaczone_);
     istotneObiekty();
     const bool wybor = doWyboru();
@@ -1138,6 +1140,26 @@ void OknoListyVat::wypelnijListyRodzajow() {
     w_.setSelection("?sTypDeklaracjiUE", 1);
     w_.setSelection("?sVAT27OpcjeGrupowania", 1);
     w_.setSelection("?CurrentTab", 1);
+}
+
+// A pick opens on the kind and period of the row its caller left in the buffer: a VAT-ZD
+// notification's (the kind it is filed with, VAT-7K for a quarterly one) or a linked declaration's,
+// not on the first kind and today's month.
+void OknoListyVat::okresWyboru() {
+    const auto& p = host::db::buf<PodNag>();
+    if (p.Rok <= 0 || p.Miesiac < 1 || p.Miesiac > 12) return;
+    const Short kod = p.TypPodatku == podatek::VATZD ? (p.Kwartal ? podatek::VAT7K : podatek::VAT7) : p.TypPodatku;
+    for (std::size_t i = 0; i < rodzaje_.size(); ++i) {
+        if (rodzaje_[i].second != kod || kod == 0) continue;
+        w_.setSelection("?sTypDeklaracji", Long(i + 1));
+        sTypDeklaracji_ = rodzaje_[i].first;
+        lRok_ = p.Rok;
+        lMiesiac_ = Short(p.Miesiac);
+        lKwartal_ = Short((p.Miesiac - 1) / 3 + 1);
+        ustawKontrolkiZakladki();
+        ustawRodzajDeklaracji();
+        return;
+    }
 }
 
 void OknoListyVat::ustawRodzajDeklaracji() {

@@ -5,3 +5,13 @@ L2016 = MF + "/2016/01/25/eD/DefinicjeTypy/"
 ELEM2016 = L2016 + "ElementarneTypyDanych_v4-0E.xsd"
 STRU2016 = L2016 + "StrukturyDanych_v4-0E.xsd"
 US2011 = L2011 + "KodyUrzedowSkarbowych_v3-0E.xsd"
+
+
+def glowa_schematu(tns, prefiksy, komentarz, odstep=" ", koniec=" -->"):
+    """A schema file's opening: the comment, the schema element with its prefixes (each after
+    `odstep`) and, where given, its target namespace."""
+    ns = "".join(f'{odstep}xmlns:{p}="{u}"' for p, u in prefiksy)
+    tgt = f'\n            xmlns:tns="{tns}" targetNamespace="{tns}"' if tns else ""
+    return (f'<?xml version="1.0" encoding="UTF-8"?>\n<!-- {komentarz}{koniec}\n'
+            f'<xsd:schema xmlns:xsd="http://www.w3.org/2001/XMLSchema"{ns}{tgt}\n'
+            f'            elementFormDefault="qualified" attributeFormDefault="unqualified">\n')

@@ -14,7 +14,7 @@ import os
 import sys
 import tempfile
 
-from schematy_typy import ELEM2016, L2011, L2016, MF, STRU2016, US2011  # noqa: F401
+from schematy_typy import ELEM2016, L2011, L2016, MF, STRU2016, US2011, glowa_schematu  # noqa: F401
 L2018 = MF + "/2018/08/24/eD/DefinicjeTypy/"
 STRU2018 = L2018 + "StrukturyDanych_v5-0E.xsd"
 
@@ -489,11 +489,7 @@ def importy(lib, etd=None):
     return s
 
 def glowa(tns, prefiksy, uwaga=""):
-    ns = "".join(f'\n            xmlns:{p}="{u}"' for p, u in prefiksy)
-    tgt = f'\n            xmlns:tns="{tns}" targetNamespace="{tns}"' if tns else ""
-    return (f'<?xml version="1.0" encoding="UTF-8"?>\n<!-- {NAGLOWEK_KOMENTARZ}{uwaga} -->\n'
-            f'<xsd:schema xmlns:xsd="http://www.w3.org/2001/XMLSchema"{ns}{tgt}\n'
-            f'            elementFormDefault="qualified" attributeFormDefault="unqualified">\n')
+    return glowa_schematu(tns, prefiksy, NAGLOWEK_KOMENTARZ + uwaga, odstep="\n            ")
 
 KORZEN = "."        # the folder that holds xsd/ (the source tree, or the check's scratch folder)
 NAPISANE = {}       # path -> text of every file written by this run

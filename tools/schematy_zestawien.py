@@ -10,7 +10,7 @@ Run from the source tree: python3 tools/schematy_zestawien.py [--sprawdz] [tree]
 import os
 import sys
 
-from schematy_typy import ELEM2016, L2011, L2016, MF, STRU2016, US2011  # noqa: F401
+from schematy_typy import ELEM2016, L2011, L2016, MF, STRU2016, US2011, glowa_schematu  # noqa: F401
 L2020 = MF + "/2020/03/11/eD/DefinicjeTypy/"
 KCK = MF + "/2013/05/23/eD/KodyCECHKRAJOW/"
 WZOR = "http://crd.gov.pl/wzor/"
@@ -28,11 +28,7 @@ POUCZENIE = "Za podanie nieprawdy lub zatajenie prawdy grozi odpowiedzialność 
 
 def glowa(tns, prefiksy, uwaga=""):
     """The file's opening: the comment, the schema element with its prefixes and target namespace."""
-    ns = "".join(f' xmlns:{p}="{u}"' for p, u in prefiksy)
-    tgt = f'\n            xmlns:tns="{tns}" targetNamespace="{tns}"' if tns else ""
-    return (f'<?xml version="1.0" encoding="UTF-8"?>\n<!-- {KOMENTARZ}{uwaga}\n-->\n'
-            f'<xsd:schema xmlns:xsd="http://www.w3.org/2001/XMLSchema"{ns}{tgt}\n'
-            f'            elementFormDefault="qualified" attributeFormDefault="unqualified">\n')
+    return glowa_schematu(tns, prefiksy, KOMENTARZ + uwaga, koniec="\n-->")
 
 
 def importuj(ns, miejsce):

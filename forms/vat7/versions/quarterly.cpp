@@ -60,6 +60,8 @@ constexpr auto Okno = polacz(Wspolne, PodpowiedziNaglowka, PodpowiedzNieKsiegowa
 
 // The pre-posting list shows its amount columns under "Kwota DT"/"Kwota CT", zero amounts included;
 // the amounts and the description take the row colours (the stripes) as the account columns do.
+// Decision: the colour mark ("*") of these three columns stays, as the window's own opening sets
+// them; a format without it would leave the amounts unstriped beside striped accounts.
 constexpr ListFormat Formaty[] = {
     {"?List",
      "60L|M*~Konto debet~L(2)@s30@60L|M*~Konto credit~L(2)@s30@[60R(2)|M~Kwota DT~@n-21.2@*](59)|M~Kwota debet~R(2)"

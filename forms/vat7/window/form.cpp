@@ -550,6 +550,10 @@ bool Vat7Form::OtworzOkno() {
     zarejestrujObiekty();
     UstawChrom();
     kontrolkaPoZapisie = w.id(v.kindData.focusControl);
+    // Decision: every version opens in this one order. The quarterly form runs some of these set-up
+    // steps (fonts, this focus control, the registers, the sort bindings, the availability) earlier
+    // than the monthly one; the availability runs again once the declaration is read, and the
+    // others do not read what one another set, so the window opens the same.
     if (vatZd) {
         WypelnijRejestryVatZD();
         host::CALLBACKSETQUEUEMARKED(idProcedury, w.id("?bqWierzyciel"), Long(host::THREAD()), nullptr, 0);

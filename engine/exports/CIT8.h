@@ -9,6 +9,7 @@
 //     The text begins with the XML declaration: the host's document object writes it into every
 //     text (host/com/xmldom.h), as for every other declaration export.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/vatxml/Eksport.h"
@@ -21,6 +22,23 @@ inline constexpr Short TypPodatkuCIT = 301;
 inline constexpr Short WersjaCIT8 = 23;
 // The form's namespace (version 23); the attachment's lives under the domain schemas.
 inline constexpr const char* NamespaceCIT8 = "http://crd.gov.pl/wzor/2016/01/15/3111/";
+
+// The taxpayer's elements of the return's file (Podmiot1) and the items of the return they are
+// read from; pozycjaPodmiotu gives 0 for an element no item makes.
+struct PolePodmiotu {
+    const char* element;
+    Short pozycja;
+};
+inline constexpr PolePodmiotu PolaPodmiotu[] = {
+    {"NIP", 1},     {"PelnaNazwa", 8}, {"REGON", 9},  {"KodKraju", 10},    {"Wojewodztwo", 11},
+    {"Powiat", 12}, {"Gmina", 13},     {"Ulica", 14}, {"NrDomu", 15},      {"NrLokalu", 16},
+    {"Miejscowosc", 17}, {"KodPocztowy", 18}, {"Poczta", 19},
+};
+constexpr Short pozycjaPodmiotu(std::string_view element) {
+    for (const auto& p : PolaPodmiotu)
+        if (element == p.element) return p.pozycja;
+    return 0;
+}
 
 // One value row of an attachment declaration of the return.
 struct PozycjaZalacznika {

@@ -110,9 +110,10 @@ void DodajPodmiotCIT8(StanCIT& s) {
         return vatxml::dodajWezel(k, rodzic, P + nazwa, wartosc, wym, nazwa, ". ", poBledzie);
     };
     XmlElement org, adres, rodzaj;
+    auto p = [](std::string_view element) { return std::size_t(pozycjaPodmiotu(element)); };
     if (vatxml::dodajSekcje(k, k.WezelPodmiot1, P + "OsobaNiefizyczna", org) == Krok::Stop) return;
     const struct { const char* nazwa; std::string wartosc; } identyfikacja[] = {
-        {"NIP", vatxml::numerVat(t[1])}, {"PelnaNazwa", t[8]}, {"REGON", t[9]}};
+        {"NIP", vatxml::numerVat(t[p("NIP")])}, {"PelnaNazwa", t[p("PelnaNazwa")]}, {"REGON", t[p("REGON")]}};
     for (const auto& f : identyfikacja)
         if (el(org, f.nazwa, f.wartosc, Wymagany::Tak) == Krok::Stop) return;
     if (vatxml::dodajSekcje(k, k.WezelPodmiot1, P + "AdresSiedziby", adres) == Krok::Stop) return;
@@ -124,14 +125,17 @@ void DodajPodmiotCIT8(StanCIT& s) {
     }
     struct Pole { const char* nazwa; const std::string& wartosc; Wymagany wym; const char* poBledzie; };
     using W = Wymagany;
-    const Pole pol[] = {{"Wojewodztwo", t[11], W::Tak, " : "}, {"Powiat", t[12], W::Tak, " : "},
-                        {"Gmina", t[13], W::Tak, " : "},       {"Ulica", t[14], W::Nie, " : "},
-                        {"NrDomu", t[15], W::Tak, " : "},      {"NrLokalu", t[16], W::Nie, " : "},
-                        {"Miejscowosc", t[17], W::Tak, " : "}, {"KodPocztowy", t[18], W::Tak, " : "},
-                        {"Poczta", t[19], W::Tak, " : "}};
-    const Pole zagr[] = {{"KodKraju", kraj, W::Tak, ": "},      {"KodPocztowy", t[18], W::Nie, " : "},
-                         {"Miejscowosc", t[17], W::Tak, ": "},  {"Ulica", t[14], W::Nie, " : "},
-                         {"NrDomu", t[15], W::Nie, " : "},      {"NrLokalu", t[16], W::Nie, " : "}};
+    auto z = [&](const char* nazwa, Wymagany wym, const char* poBledzie) {
+        return Pole{nazwa, t[p(nazwa)], wym, poBledzie};
+    };
+    const Pole pol[] = {z("Wojewodztwo", W::Tak, " : "), z("Powiat", W::Tak, " : "),
+                        z("Gmina", W::Tak, " : "),       z("Ulica", W::Nie, " : "),
+                        z("NrDomu", W::Tak, " : "),      z("NrLokalu", W::Nie, " : "),
+                        z("Miejscowosc", W::Tak, " : "), z("KodPocztowy", W::Tak, " : "),
+                        z("Poczta", W::Tak, " : ")};
+    const Pole zagr[] = {{"KodKraju", kraj, W::Tak, ": "},    z("KodPocztowy", W::Nie, " : "),
+                         z("Miejscowosc", W::Tak, ": "),      z("Ulica", W::Nie, " : "),
+                         z("NrDomu", W::Nie, " : "),          z("NrLokalu", W::Nie, " : ")};
     const bool polski = kraj == "PL";
     if (vatxml::dodajSekcje(k, adres, P + (polski ? "AdresPol" : "AdresZagr"), rodzaj) == Krok::Stop) return;
     if (polski && !host::XMLDODAJWEZEL(*k.DokumentXML, rodzaj, P + "KodKraju", "PL")) {

@@ -147,7 +147,7 @@ void WczytajWartosciCIT(StanCIT& s) {
         });
     if (rc != 0) bladOdczytu(k, "Błąd odczytu załączników deklaracji: ");
     // The country's customs code by its name (bound, trimmed).
-    s.KodKraju = host::cut(vatxml::kodKraju(host::LEFT(host::CLIP(k.TekstyPozycji[10]))), 30);
+    s.KodKraju = host::cut(vatxml::kodKraju(host::LEFT(host::CLIP(k.TekstyPozycji[std::size_t(pozycjaPodmiotu("KodKraju"))]))), 30);
 }
 
 }  // namespace cit8

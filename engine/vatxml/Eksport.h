@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -31,6 +32,11 @@ namespace vatxml {
 
 // Type codes (PON_GIDTyp): those of the declaration dispatcher.
 namespace typ = vatlist::typ;
+
+// The tax kinds EKSPORTXMLDEKLDEF writes, and the item of such a declaration that a subject element
+// of its file (by name without prefix) is read from; 0 for an element no item makes.
+inline constexpr Short TypPodatkuPIT4R = 207, TypPodatkuPIT8AR = 209;
+Short pozycjaPodmiotuPIT(std::string_view element);
 
 // The export folder: the per-user value "Katalog" under this key.
 inline constexpr const char* KluczKatalogu = "Software\\HYK\\ZIDAR\\Intrastat";

@@ -19,7 +19,7 @@ namespace {
 
 using host::com::XmlElement;
 
-constexpr Short PIT4R = 207, PIT8AR = 209, ORDZU = 250;
+constexpr Short PIT4R = TypPodatkuPIT4R, PIT8AR = TypPodatkuPIT8AR, ORDZU = 250;
 constexpr std::size_t PozycjiPIT = 1000;
 
 constexpr const char* PouczeniePIT =
@@ -30,6 +30,24 @@ constexpr const char* PouczeniePIT =
 constexpr const char* OswiadczeniePIT =
     "Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności za uchybienie obowiązkom "
     "płatnika.";
+
+// The subject's elements and the items they are read from (the birth date is a day number).
+struct PolePodmiotuPIT {
+    Short pozycja;
+    const char* element;
+    std::string DanePodmiotu::*pole;
+    std::size_t szerokosc;
+};
+const PolePodmiotuPIT PolaPodmiotuPIT[] = {
+    {1, "NIP", &DanePodmiotu::NIP, 20},           {8, "PelnaNazwa", &DanePodmiotu::PelnaNazwa, 255},
+    {9, "KodKraju", &DanePodmiotu::KodKraju, 30}, {10, "Wojewodztwo", &DanePodmiotu::Wojewodztwo, 30},
+    {11, "Powiat", &DanePodmiotu::Powiat, 30},    {12, "Gmina", &DanePodmiotu::Gmina, 30},
+    {13, "Ulica", &DanePodmiotu::Ulica, 50},      {14, "NrDomu", &DanePodmiotu::NrDomu, 20},
+    {15, "NrLokalu", &DanePodmiotu::NrLokalu, 20}, {16, "Miejscowosc", &DanePodmiotu::Miejscowosc, 40},
+    {17, "KodPocztowy", &DanePodmiotu::KodPocztowy, 20}, {18, "Poczta", &DanePodmiotu::Poczta, 40},
+    {701, "REGON", &DanePodmiotu::REGON, 32},     {702, "Nazwisko", &DanePodmiotu::Nazwisko, 81},
+    {703, "ImiePierwsze", &DanePodmiotu::ImiePierwsze, 30}, {704, "DataUrodzenia", nullptr, 0},
+};
 
 std::string przycietyPIT(std::string_view t) { return host::LEFT(host::CLIP(t)); }
 
@@ -55,25 +73,13 @@ void WczytajPozycjePIT(KontekstEksportu& k) {
         const Short n = e.GIDLp;
         auto tekst = [&](std::size_t szer) { return host::cut(e.Opis, szer); };
         switch (n) {
-            case 1: d.NIP = tekst(20); break;
             case 6: k.CelZlozenia = Byte(e.KwotaL.toInt64()); break;
             case 7: d.RodzajPodmiotu = Byte(e.KwotaL.toInt64()); break;
-            case 8: d.PelnaNazwa = tekst(255); break;
-            case 9: d.KodKraju = tekst(30); break;
-            case 10: d.Wojewodztwo = tekst(30); break;
-            case 11: d.Powiat = tekst(30); break;
-            case 12: d.Gmina = tekst(30); break;
-            case 13: d.Ulica = tekst(50); break;
-            case 14: d.NrDomu = tekst(20); break;
-            case 15: d.NrLokalu = tekst(20); break;
-            case 16: d.Miejscowosc = tekst(40); break;
-            case 17: d.KodPocztowy = tekst(20); break;
-            case 18: d.Poczta = tekst(40); break;
-            case 701: d.REGON = tekst(32); break;
-            case 702: d.Nazwisko = tekst(81); break;
-            case 703: d.ImiePierwsze = tekst(30); break;
             case 704: d.DataUrodzenia = std::to_string(e.KwotaL.toInt64()); break;
-            default: break;
+            default:
+                for (const auto& p : PolaPodmiotuPIT)
+                    if (p.pozycja == n && p.pole) d.*p.pole = tekst(p.szerokosc);
+                break;
         }
         if (n >= 1 && std::size_t(n) <= PozycjiPIT) {
             k.TekstyPozycjiPIT[std::size_t(n)] = tekst(255);
@@ -262,6 +268,12 @@ const char* kodDeklaracjiDefiniowanej(const PodNag& n) {
 const bool zarejestrowanyKodPIT = (zarejestrujKodFormularza(TypDeklaracjiDefiniowanej, kodDeklaracjiDefiniowanej), true);
 
 }  // namespace
+
+Short pozycjaPodmiotuPIT(std::string_view element) {
+    for (const auto& p : PolaPodmiotuPIT)
+        if (element == p.element) return p.pozycja;
+    return 0;
+}
 
 }  // namespace vatxml
 

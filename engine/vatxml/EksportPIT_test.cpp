@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/vatxml/UwagiPliku.h"
 #include "engine/vatxml/eksport_fixture.h"
 
 namespace {
@@ -105,6 +106,25 @@ TEST_F(EksportPITTest, EdgeCases) {
         for (const auto& x : c.jest) EXPECT_NE(t.find(x), std::string::npos) << c.opis << ": " << x << "\n" << t;
         for (const auto& x : c.brak) EXPECT_EQ(t.find(x), std::string::npos) << c.opis << ": " << x;
     }
+}
+
+// Acceptance checks the file this export writes: a PIT-4R of the declaration editor whose person has
+// no birth date is refused naming the declaration's item the file's element is read from, by its
+// name in the definition; with the item filled in there is nothing to refuse.
+TEST_F(EksportPITTest, AcceptanceNamesTheItemTheFileLacks) {
+    podstawa(4300, 207, 3);
+    host::db::execRaw("UPDATE HYK.PodNag SET PON_GIDTyp = 7691, PON_DPNID = 4300, PON_Status = 0 WHERE PON_GIDNumer = 4300");
+    host::db::execRaw("UPDATE HYK.PodElem SET POE_GIDTyp = 7691 WHERE POE_GIDNumer = 4300");
+    host::db::execRaw("INSERT INTO HYK.DefPodElem (DPE_DPNID, DPE_ID, DPE_Lp, DPE_Numer, DPE_Typ, DPE_Nazwa) "
+                      "VALUES (4300, 1, 1, 704, 8, 'Data urodzenia')");
+    wiersz(4300, 7, "", "", "2");
+    wiersz(4300, 702, "", "Nowak");
+    wiersz(4300, 703, "", "Jan");
+    EXPECT_EQ(UWAGIPLIKUDEKLARACJI(4300), "pole 704 \"Data urodzenia\" deklaracji: Nie dodano znacznika DataUrodzenia. |0");
+    EXPECT_EQ(ODMOWAAKCEPTACJI(4300, 1, 0), 1);
+    wiersz(4300, 704, "", "", "65519");
+    EXPECT_EQ(UWAGIPLIKUDEKLARACJI(4300), "");
+    EXPECT_EQ(ODMOWAAKCEPTACJI(4300, 1, 0), 0);
 }
 
 // ORD-ZU: written with a blank justification too, which then fails on P_13.

@@ -1,12 +1,16 @@
 #include "engine/vatxml/UwagiPliku.h"
 
+#include <optional>
 #include <regex>
 
+#include "engine/exports/CIT8.h"
 #include "engine/exports/JPKXmle.h"
 #include "engine/exports/PolaFirmy.h"
 #include "engine/vatxml/Bramka.h"
 #include "engine/vatxml/Eksport.h"
 #include "engine/vatxml/PozycjeWysylki.h"
+#include "engine/vatxml/Wysylanie.h"
+#include "host/db/sql.h"
 #include "host/db/file_manager.h"
 #include "host/db/record.h"
 #include "host/rt/exports.h"
@@ -35,14 +39,22 @@ Element elementLinii(const std::string& linia) {
 
 }  // namespace
 
-std::string uwagaDlaUzytkownika(const std::string& linia) {
+std::string uwagaDlaUzytkownika(const std::string& linia, const PozycjeDeklaracji& pozycje) {
     const Element e = elementLinii(linia);
     std::string pole;
     const bool pozycja = e.sciezka.find("/Grupa") != std::string::npos || e.sciezka.find("PozycjeSzczegolowe/") != std::string::npos;
+    const Short numer = !e.nazwa.empty() && pozycje.pozycja ? pozycje.pozycja(e.nazwa) : Short(0);
     if (e.nazwa.empty()) {
         pole = "deklaracja";
     } else if (e.nazwa == "KodUrzedu") {
         pole = "urząd skarbowy deklaracji (przycisk urzędu w nagłówku)";
+    } else if (numer > 0) {
+        // A taxpayer made of the declaration's own items: the item, by its name on the form.
+        std::string nazwa;
+        host::db::runSqlParams("SELECT DPE_Nazwa FROM HYK.DefPodElem WHERE DPE_DPNID = ? AND DPE_Numer = ?",
+                               {std::int64_t{pozycje.definicja}, std::int64_t{numer}},
+                               [&](const std::vector<host::Value>& r) { nazwa = host::CLIP(host::valueText(r[0])); });
+        pole = "pole " + std::to_string(numer) + (nazwa.empty() ? std::string() : " \"" + nazwa + "\"") + " deklaracji";
     } else if (const char* firmy = eksport::poleFirmy(e.nazwa); firmy && !pozycja) {
         pole = std::string("dane firmy: ") + firmy;
     } else if (e.sciezka.find("/Grupa") != std::string::npos && (e.nazwa.ends_with('a') || e.nazwa.ends_with('b'))) {
@@ -64,9 +76,47 @@ void bledy(const host::LogEntry& e, std::vector<std::string>& out) {
     for (const auto& c : e.children) bledy(c, out);
 }
 
-}  // namespace
+// The file a declaration's acceptance makes to check it: the writer its export uses, the
+// declaration the file is made for, and where the file's taxpayer comes from. A VAT-ZD
+// notification is filed inside the file of the return it is attached to: that return's file, with
+// the notification in it.
+struct PlikDeklaracji {
+    vatxml::GeneratorBufora* generuj;
+    Long numer;
+    vatxml::PozycjeDeklaracji pozycje;
+    std::string tytul = "Deklaracja nie zostanie zaakceptowana: urząd skarbowy nie przyjąłby jej pliku. Popraw:";
+};
+std::optional<PlikDeklaracji> plikDeklaracji(const PodNag& n) {
+    namespace typ = vatlist::typ;
+    const bool definiowana = n.GIDTyp == vatxml::TypDeklaracjiDefiniowanej;
+    if (vatxml::wBramce(n.GIDTyp, n.Wersja)) return PlikDeklaracji{EKSPORTXMLVAT7, n.GIDNumer, {}};
+    if (definiowana && n.TypPodatku == cit8::TypPodatkuCIT && n.Wersja == cit8::WersjaCIT8)
+        return PlikDeklaracji{EKSPORTXMLCIT, n.GIDNumer, {cit8::pozycjaPodmiotu, n.DPNID}};
+    if (definiowana && (n.TypPodatku == vatxml::TypPodatkuPIT4R || n.TypPodatku == vatxml::TypPodatkuPIT8AR))
+        return PlikDeklaracji{EKSPORTXMLDEKLDEF, n.GIDNumer, {vatxml::pozycjaPodmiotuPIT, n.DPNID}};
+    if (n.GIDTyp == typ::VATZD && n.Glowna > 0) {
+        auto& p = host::db::buf<PodNag>();
+        p = PodNag{};
+        p.GIDNumer = n.Glowna;
+        if (host::db::GET<PodNag>("PrimaryNoType") == 0 && p.GIDTyp != typ::VATZD) {
+            const PodNag glowna = p;
+            auto plik = plikDeklaracji(glowna);
+            if (plik)
+                plik->tytul = "Zawiadomienie VAT-ZD nie zostanie zaakceptowane: urząd skarbowy nie przyjąłby pliku deklaracji numer " +
+                              std::to_string(glowna.Numer) + " z " + std::to_string(glowna.Rok) +
+                              " roku, w którym jest składane (jej dane podatnika pochodzą z karty firmy z chwili zapisu "
+                              "deklaracji). Popraw:";
+            return plik;
+        }
+    }
+    return std::nullopt;
+}
 
-std::string UWAGIPLIKUDEKLARACJI(Long PonGIDNumer) {
+// The findings, one a line, and the refusal's heading.
+struct Uwagi {
+    std::string linie, tytul;
+};
+Uwagi uwagiPliku(Long PonGIDNumer) {
     auto& fm = host::db::OPODNAG();
     const PodNag bufor = host::db::buf<PodNag>();
     const auto watek = fm.SaveWatch();
@@ -79,41 +129,48 @@ std::string UWAGIPLIKUDEKLARACJI(Long PonGIDNumer) {
         znaleziona = host::db::GET<PodNag>("PrimaryNoType") == 0;
         naglowek = p;
     }
-    std::string wynik;
+    std::string wynik, tytul = PlikDeklaracji{}.tytul;
     if (znaleziona && naglowek.GIDTyp == vatxml::TypDeklaracjiDefiniowanej && naglowek.TypPodatku == 606) {
         for (const auto& pole : eksport::BrakiOsobyFizycznej(PonGIDNumer))
             wynik += (wynik.empty() ? "" : "\n") + std::string("dane firmy: ") + pole +
                      ": brak w danych firmy podatnika będącego osobą fizyczną";
-    } else if (znaleziona && vatxml::wBramce(naglowek.GIDTyp, naglowek.Wersja)) {
+    } else if (const auto plik = znaleziona ? plikDeklaracji(naglowek) : std::nullopt) {
+        tytul = plik->tytul;
         host::SystemLogClass log;
         Long rozmiar = 64L * 1024 * 1024;
-        const std::string tekst = EKSPORTXMLVAT7(PonGIDNumer, 1, &rozmiar, &log);
+        const std::string tekst = plik->generuj(plik->numer, 1, &rozmiar, &log);
         if (tekst.empty()) {
             std::vector<std::string> linie;
             bledy(log.root(), linie);
-            // The closing line and the gate's heading say only that the file failed.
+            // The closing lines and the gate's heading say only that the file failed.
             std::erase_if(linie, [](const std::string& l) {
                 return l.starts_with("Plik xml nie został prawidłowo wygenerowany") ||
-                       l.starts_with("Dokument jest niezgodny ze schematem");
+                       l.starts_with("Dokument jest niezgodny ze schematem") ||
+                       l.starts_with("Podczas eksportu wystąpiły błędy");
             });
             if (linie.empty()) linie.push_back("plik deklaracji nie został wygenerowany");
-            for (const auto& l : linie) wynik += (wynik.empty() ? "" : "\n") + vatxml::uwagaDlaUzytkownika(l);
+            for (const auto& l : linie)
+                wynik += (wynik.empty() ? "" : "\n") + vatxml::uwagaDlaUzytkownika(l, plik->pozycje);
         }
     }
     // The caller's buffer and change watch as they were: the check read the row, it did not take it.
     fm.RestoreWatch(watek);
     host::db::buf<PodNag>() = bufor;
-    return wynik;
+    return {wynik, tytul};
 }
+
+}  // namespace
+
+std::string UWAGIPLIKUDEKLARACJI(Long PonGIDNumer) { return uwagiPliku(PonGIDNumer).linie; }
 
 Byte ODMOWAAKCEPTACJI(Long PonGIDNumer, Short Status, Short StatusPrzed) {
     if (!((Status == 1 || Status == 2) && (StatusPrzed == 0 || StatusPrzed == 3))) return 0;
-    const std::string uwagi = UWAGIPLIKUDEKLARACJI(PonGIDNumer);
-    if (uwagi.empty()) return 0;
+    const Uwagi uwagi = uwagiPliku(PonGIDNumer);
+    if (uwagi.linie.empty()) return 0;
     // One line: the findings one after another.
-    std::string lista = uwagi;
+    std::string lista = uwagi.linie;
     for (std::size_t p = lista.find('\n'); p != std::string::npos; p = lista.find('\n', p)) lista.replace(p, 1, "; ");
-    host::HYKERR(2861, "Deklaracja nie zostanie zaakceptowana: urząd skarbowy nie przyjąłby jej pliku. Popraw:", lista);
+    host::HYKERR(2861, uwagi.tytul, lista);
     return 1;
 }
 

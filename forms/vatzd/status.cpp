@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/vatcalc/afw_queue.h"
+#include "forms/okna/akceptacja.h"
 #include "forms/vatzd/zawiadomienie.h"
 #include "host/db/record.h"
 #include "host/db/sql.h"
@@ -73,6 +74,8 @@ bool ZmienStatusVatZD(PodNag& zd, Byte nowy, Long procedureId) {
     bool powiedziano = false;  // the failed step showed its own message
     // The declarations the stored link left and reached follow it.
     if (ok && !UzgodnijDeklaracjeGlowne(dotad, zapis.Glowna)) ok = false, powiedziano = true;
+    // Accepted only when the return's file it is filed in would be written, with the rows just saved.
+    if (ok && okna::OdmowaAkceptacji(zapis, byl)) ok = false, powiedziano = true;
     if (ok && afw) {
         WartosciDoAfwQueue wartosci;
         Long rezerwa = 0;

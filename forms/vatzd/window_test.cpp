@@ -457,6 +457,9 @@ TEST_F(VatZdOkno, PreviewsViewTheDocumentAndThePayment) {
 TEST_F(VatZdOkno, AcceptingANewNotificationKeepsItWithItsLink) {
     const Long vat7 = glowna(2021, 3);
     host::ExportOverride<Vat7GenerujAfwSig> afw("VAT7_GENERUJAFW", [](Long, Byte, Byte, WartosciDoAfwQueue&, Long&) -> Short { return 0; });
+    // The link and the status are what is tested here: the fixture's return is a bare header whose
+    // file the office would not take, so the acceptance's file check stands aside.
+    host::ExportOverride<Byte(Long, Short, Short)> bezPliku("ODMOWAAKCEPTACJI", [](Long, Short, Short) { return Byte(0); });
     host::test::UiScript s;
     s.in("VATZD_2").press("?PopupCheck").menu("Powiąż z deklaracją").command("select ?sStatus Zaakceptowana").close();
     otworz(1, 2021, 3);
@@ -520,6 +523,8 @@ TEST_F(VatZdOkno, ASaveOrStatusChangeOverAnotherStationsAcceptanceIsRefused) {
     host::db::execRaw("INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_Rok, PON_Miesiac, "
                       "PON_Numer, PON_Wersja) VALUES (7714, 1, 60005, 23, 2021, 3, 1, 2)");
     host::ExportOverride<Vat7GenerujAfwSig> afw("VAT7_GENERUJAFW", [](Long, Byte, Byte, WartosciDoAfwQueue&, Long&) -> Short { return 0; });
+    // As above: the fixture's return has no file the office would take; the stations are tested.
+    host::ExportOverride<Byte(Long, Short, Short)> bezPliku("ODMOWAAKCEPTACJI", [](Long, Short, Short) { return Byte(0); });
     auto status = [] { return ile("SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = 60005"); };
     host::test::Spotkanie otwarte;
     std::string poAkceptacji;

@@ -1,9 +1,15 @@
 // The contractor choice of the call-off stock editors (see contractors.h).
 #include "forms/vatue/callofstock/contractors.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "forms/vatue/callofstock/placeholders.h"
 #include "host/db/record.h"
 #include "host/db/schema/schema.h"
+#include "host/db/sql.h"
+#include "host/erp/contractor_api.h"
 #include "host/erp/pickers.h"
 #include "host/rt/errors.h"
 #include "host/rt/exports.h"
@@ -137,6 +143,39 @@ void stronaZTekstu(const summary::CallOffStockText& t, Long kntNumer, Long knaId
                    Kontrahent& z) {
     g = Kontrahent{t.knaAkronim, kntNumer, knaIdGrupy, knaId, t.kraj, t.nip, t.akronim, t.akronim};
     z = Kontrahent{t.zKnaAkronim, t.zKntNumer, t.zKnaIdGrupy, t.zKnaId, t.zKraj, t.zNip, t.zAkronim, t.zAkronim};
+}
+
+bool PozycjaCoSPowtorzona(const summary::CallOffStockDef& def, const summary::CallOffStockText& t, bool powrotne,
+                          Long gidTyp, Long gidNumer, StronaCoS strona, std::initializer_list<Short> wlasne,
+                          std::string_view gdzie) {
+    // The key as the file writes it: blanks and hyphens out (and case alike, as the card keeps it).
+    auto klucz = [](const summary::CallOffStockText& x, long long zwrot) {
+        const std::string z = host::NumerVatKarty(x.zNip);
+        return host::NumerVatKarty(x.kraj) + "|" + host::NumerVatKarty(x.nip) + "|" +
+               (z.empty() ? "zwrot " + std::to_string(zwrot) : z);
+    };
+    const std::string wlasny = klucz(t, powrotne ? 1 : 0);
+    bool jest = false;
+    (void)host::db::runSqlParams(
+        "SELECT POE_GIDLp, POE_Nazwa, POE_Opis, POE_KwotaM FROM HYK.PodElem WHERE POE_GIDTyp = ? AND POE_GIDNumer = ? "
+        "AND POE_GIDLp BETWEEN ? AND ?",
+        {gidTyp, gidNumer, Long(def.firstItem), Long(def.lastItem)}, [&](const std::vector<host::Value>& r) {
+            const auto lp = host::valueInt(r[0]);
+            if (std::find(wlasne.begin(), wlasne.end(), lp) != wlasne.end()) return;
+            if (strona != StronaCoS::Kazda && (lp % 2 == 1) != (strona == StronaCoS::Bylo)) return;
+            summary::CallOffStockText inny;
+            inny.unpackMain(host::valueText(r[1]), def);
+            inny.unpackReplaced(host::valueText(r[2]), def);
+            if (klucz(inny, host::valueInt(r[3])) == wlasny) jest = true;
+        });
+    if (!jest) return false;
+    const std::string z = host::NumerVatKarty(t.zNip);
+    host::HYKERR(30522, gdzie.empty() ? std::string("Ta pozycja już jest w informacji:")
+                                      : fmt::format("Ta pozycja ({}) już jest w informacji:", gdzie),
+                 fmt::format("kontrahent {} {}, {}.", CLIP(t.kraj), CLIP(t.nip),
+                             z.empty() ? std::string(powrotne ? "zwrot towarów" : "bez zwrotu towarów")
+                                       : "zastąpiony " + z));
+    return true;
 }
 
 }  // namespace vatue::cos

@@ -3,7 +3,9 @@
 // contractor of a position's side) is filled from the card picker, from a typed acronym or from
 // the card's address list, and checked against the other contractor of the same side (a foreign
 // VAT number, the same country). A refusal says why and puts the focus on the group's acronym.
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "forms/summary/callofstock_text.h"
 #include "host/db/schema/declarations.h"
@@ -47,5 +49,18 @@ void WybierzAdres(host::ui::Window& w, const GrupaKontrahenta& g);
 summary::CallOffStockText tekstStrony(const Kontrahent& glowny, const Kontrahent& zastapiony);
 void stronaZTekstu(const summary::CallOffStockText& t, Long kntNumer, Long knaIdGrupy, Long knaId, Kontrahent& glowny,
                    Kontrahent& zastapiony);
+
+// Which stored rows of the declaration's call-off range a position is keyed against: every row (a
+// VAT-UE position), or the rows of one side of the VAT-UEK pairs, before (odd items) or after (even).
+enum class StronaCoS { Kazda, Bylo, Jest };
+
+// Another row of the declaration's call-off range, of the same side, with the key of `t`: the key the
+// file's schema holds one position per (the main contractor's country and number, and the replaced
+// contractor's number or, without one, the return flag), each as the card keeps it. Said with 30522
+// naming the key (`gdzie` names the side in the message, "" for none), then true. `wlasne`: the
+// position's own rows, not compared.
+[[nodiscard]] bool PozycjaCoSPowtorzona(const summary::CallOffStockDef& def, const summary::CallOffStockText& t,
+                                        bool powrotne, Long gidTyp, Long gidNumer, StronaCoS strona,
+                                        std::initializer_list<Short> wlasne, std::string_view gdzie = {});
 
 }  // namespace vatue::cos

@@ -411,36 +411,10 @@ void Edytor::ZlozKontrahentow() {
 
 bool Edytor::PozycjaPowtorzona() const {
     const auto& e = buf<PodElem>();
-    const auto& def = ue5.callOffStock;
-    // The key as the file writes it: blanks and hyphens out (and case alike, as the card keeps it).
-    auto zastapiony = [&](std::string_view opis) {
-        summary::CallOffStockText t;
-        t.unpackReplaced(opis, def);
-        return host::NumerVatKarty(t.zNip);
-    };
-    auto klucz = [&](std::string_view nazwa, std::string_view opis, long long zwrot) {
-        summary::CallOffStockText t;
-        t.unpackMain(nazwa, def);
-        const std::string z = zastapiony(opis);
-        return host::NumerVatKarty(t.kraj) + "|" + host::NumerVatKarty(t.nip) + "|" +
-               (z.empty() ? "zwrot " + std::to_string(zwrot) : z);
-    };
-    const std::string wlasny = klucz(e.Nazwa, e.Opis, e.KwotaM.toInt64());
-    bool jest = false;
-    (void)host::db::runSqlParams(
-        "SELECT POE_Nazwa, POE_Opis, POE_KwotaM FROM HYK.PodElem WHERE POE_GIDTyp = ? AND POE_GIDNumer = ? AND "
-        "POE_GIDLp BETWEEN ? AND ? AND POE_GIDLp <> ?",
-        {Long(e.GIDTyp), e.GIDNumer, Long(def.firstItem), Long(def.lastItem), Long(e.GIDLp)},
-        [&](const std::vector<host::Value>& r) {
-            if (klucz(host::valueText(r[0]), host::valueText(r[1]), host::valueInt(r[2])) == wlasny) jest = true;
-        });
-    if (!jest) return false;
-    const std::string z = zastapiony(e.Opis);
-    host::HYKERR(30522, "Ta pozycja już jest w informacji:",
-                 fmt::format("kontrahent {} {}, {}.", CLIP(kntg.Kod), CLIP(kntg.Nip),
-                             z.empty() ? std::string(powrotne ? "zwrot towarów" : "bez zwrotu towarów")
-                                       : "zastąpiony " + z));
-    return true;
+    summary::CallOffStockText t;
+    t.unpackMain(e.Nazwa, ue5.callOffStock);
+    t.unpackReplaced(e.Opis, ue5.callOffStock);
+    return PozycjaCoSPowtorzona(ue5.callOffStock, t, powrotne != 0, e.GIDTyp, e.GIDNumer, StronaCoS::Kazda, {e.GIDLp});
 }
 
 void Edytor::UstawDostepnosc() {

@@ -2,6 +2,7 @@
 #include "forms/vatue/callofstock/pair_editor.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "forms/vatue/callofstock/contractors.h"
 #include "forms/vatue/callofstock/editor.h"
@@ -274,6 +275,18 @@ void EdytorPary::Zapisz() {
     if (!SprawdzPozycje()) return;
     b.zapisz(poz.para.B);
     j.zapisz(poz.para.J);
+    // Each side is keyed against the same side of the other pairs, as the file's schema keys them; a
+    // side without its main contractor is not written, so it has no key.
+    for (const auto& [s, strona, gdzie] : {std::tuple{&b, &poz.para.B, StronaCoS::Bylo},
+                                           std::tuple{&j, &poz.para.J, StronaCoS::Jest}}) {
+        const bool pelny = !CLIP(s->g.Kod).empty() && !CLIP(s->g.Nip).empty();
+        if (pelny && PozycjaCoSPowtorzona(uek5.callOffStock, strona->tekst, s->powrotne != 0, buf<PodNag>().GIDTyp,
+                                          poz.GidNumer, gdzie, {poz.para.B.GidLp, poz.para.J.GidLp},
+                                          gdzie == StronaCoS::Bylo ? "Było" : "Jest")) {
+            w.select(s->akronim);
+            return;
+        }
+    }
     odpowiedz = host::response::Completed;
     const bool zapisana = zadanie == host::request::Change ? ZmienParePozycji() : DodajParePozycji();
     if (zapisana) w.breakLoop();

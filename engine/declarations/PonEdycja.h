@@ -318,7 +318,7 @@ public:
     std::string sSchemat;
     bool OknoOtwarte = false, Zamknieta = false;
     // The editor's procedure calls every window hook of the host.
-    WindowHooks Haki{AllWindowHooks, ProceduraEdycji};
+    host::WindowHooks Haki{host::AllWindowHooks, ProceduraEdycji};
 
     // ---- frame ----
     bool OtworzOknoEdycji();

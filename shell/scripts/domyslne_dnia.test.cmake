@@ -44,3 +44,33 @@ foreach(przypadek IN LISTS hyk_domyslne_dnia)
     EXPECT ${oczekiwane}
     UNEXPECTED "the script stops" "[E]")
 endforeach()
+
+# The VAT-ZD tab of a new VAT-7 (20) takes its positions as of today (its positions date): a sales
+# invoice of the sample due on 26 November 2026, unpaid, reaches its 90th day on 24 February 2027,
+# across the year end. On 1 March 2027 the proposed February takes it; a February typed on
+# 24 February takes it, on 23 February (its 89th day) not yet.
+# name|day|commands after the form opens (separated by "~")|rows of the creditor's list
+set(hyk_dzien_90
+    "marzec|2027-03-01||1"
+    "dzien_90|2027-02-24|type ?PON:Miesiac 2~type ?PON:Rok 2027|1"
+    "dzien_89|2027-02-23|type ?PON:Miesiac 2~type ?PON:Rok 2027|0")
+foreach(przypadek IN LISTS hyk_dzien_90)
+  hyk_case("${przypadek}" nazwa dzien polecenia wiersze)
+  string(REPLACE "~" "\n" polecenia "${polecenia}")
+  set(skrypt ${CMAKE_BINARY_DIR}/tests/hyk_script_vatzd_dzien_90_${nazwa}.txt)
+  hyk_write_script(${skrypt} "select ?CurrentTab 1\nselect ?sTypDeklaracji VAT-7\nmenu VAT720\n${polecenia}\nselect ?CurrentTab 10\npress ?btnPrzelczVATZD\nshow\n")
+  string(REGEX REPLACE "^([0-9]+)-([0-9]+)-([0-9]+)$" "\\3.\\2.\\1" dzien_kropki "${dzien}")
+  set(oczekiwane "> show" "?bqWierzyciel list ${wiersze} rows")
+  set(nieoczekiwane "the script stops" "[E]")
+  if(wiersze)
+    list(APPEND oczekiwane "FS-19/11/2026 | 12.11.2026 | 26.11.2026 | 16480.00 | 3790.40")
+  else()
+    list(APPEND nieoczekiwane "FS-19/11/2026")
+  endif()
+  hyk_script_test(hyk_script_vatzd_dzien_90_${nazwa}
+    EXPORT VAT7LISTA
+    SCRIPT ${skrypt}
+    DAY ${dzien}
+    EXPECT ${oczekiwane} "?dZDNaDzien spin = ${dzien_kropki}"
+    UNEXPECTED ${nieoczekiwane})
+endforeach()

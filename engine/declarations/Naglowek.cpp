@@ -3,7 +3,10 @@
 // rules; the delete of a declaration.
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/SilnikDeklaracji/Symbole.h"
+#include "engine/okna/okres_akceptacji.h"
 #include "engine/okna/urzad.h"
 #include "engine/declarations/PonEdycja.h"
 #include "engine/vatcalc/StrukturaSprzedazy.h"
@@ -14,6 +17,7 @@
 #include "host/db/sql.h"
 #include "host/db/transaction.h"
 #include "host/erp/offices.h"
+#include "host/erp/okresy.h"
 #include "host/rt/date.h"
 #include "host/rt/exports.h"
 #include "host/svc/callbacks.h"
@@ -66,6 +70,47 @@ std::string NumerDeklaracji(const PodNag& n, std::string_view symbol, bool gus) 
     if (!gus && n.Kwartal == 1) return fmt::format("{}/{}/K{}/{}", symbol, n.Numer, n.Miesiac, n.Rok);
     if (gus || n.Miesiac == 0) return fmt::format("{}/{}/{}", symbol, n.Numer, n.Rok);
     return fmt::format("{}/{}/{:02}/{}", symbol, n.Numer, n.Miesiac, n.Rok);
+}
+
+void OkresWgDefinicji(const PodNag& n, Byte poczatek, Byte koniec, Long& od, Long& doDnia) {
+    if (n.Miesiac < 1 || n.Miesiac > 12) {
+        od = dayNumber(n.Rok, 1, 1), doDnia = dayNumber(n.Rok, 12, 31);
+        return;
+    }
+    const int kwartal = std::clamp<int>(n.Miesiac, 1, 4);
+    const Long pierwszy = firstDayOfMonth(n.Rok, n.Miesiac);
+    Long okresOd = 0, okresDo = 0;
+    (void)POBIERZOO_NC(pierwszy, okresOd, okresDo);
+    od = poczatek == 1 || poczatek == 3 ? pierwszy : poczatek == 4 ? firstDayOfQuarter(n.Rok, kwartal) : okresOd;
+    doDnia = koniec == 1   ? dayNumber(n.Rok, 12, 31)
+             : koniec == 2 ? okresDo
+             : koniec == 4 ? lastDayOfQuarter(n.Rok, kwartal)
+                           : lastDayOfMonth(n.Rok, n.Miesiac);
+}
+
+// The period is the one the list shows ("od", "do"): a JPK file of dates of its own ends on its
+// last date, a statistical report with its year, any other declaration as its definition ends it.
+bool AkceptacjaOkresuDeklaracji(const PodNag& n, const std::string& status) {
+    Long od = 0, doDnia = 0;
+    const QTDEFINICJE* d = definicja(n.DPNID);
+    const Byte poczatek = d ? d->PoczatekOkresu : 3, koniec = d ? d->KoniecOkresu : 3;
+    if (n.TypPodatku >= 601 && n.TypPodatku <= 605 && n.TypPodatku != 602)
+        od = n.DataOd, doDnia = n.DataDo;
+    else if (n.TypPodatku >= 501 && n.TypPodatku <= 503)
+        SilnikDeklaracjiClass::PodajDatyOkresu(1, n.Rok, n.Miesiac, doDnia, od, koniec, poczatek);
+    else
+        OkresWgDefinicji(n, poczatek, koniec, od, doDnia);
+    auto dzien = [](Long x) {
+        const auto c = calendarDate(x);
+        return fmt::format("{:02}.{:02}.{}", c.day, c.month, c.year);
+    };
+    const bool miesiac = n.Kwartal != 1 && n.Miesiac >= 1 && n.Miesiac <= 12 && od == firstDayOfMonth(n.Rok, n.Miesiac) &&
+                         doDnia == lastDayOfMonth(n.Rok, n.Miesiac);
+    const std::string tekst = miesiac          ? fmt::format("{:02}/{}", n.Miesiac, n.Rok)
+                              : n.Kwartal == 1 ? fmt::format("kwartał {}/{}", n.Miesiac, n.Rok)
+                              : od != 0        ? dzien(od) + " - " + dzien(doDnia)
+                                               : dzien(doDnia);
+    return okna::AkceptacjaDoDnia(doDnia, tekst, status);
 }
 
 // The number under the definition's symbol, not the host's number text of the declaration, which

@@ -110,6 +110,37 @@ TEST_F(OpcjeJPKTest, ANewJpkFaTakesItsDefaultsAndAChangedCriterionNeedsARecomput
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_TypPodatku=603"), 0);
 }
 
+// A JPK file of dates of its own is accepted before its last date only when the user says so: on
+// 2021-03-15 a new JPK_FA (1 January to 31 March) asks, named by its dates, and "Nie" keeps it in
+// "Bufor"; one that ends on 28 February asks nothing.
+TEST_F(OpcjeJPKTest, AJpkFileEndingAfterTodayIsAcceptedOnlyWhenTheUserSaysSo) {
+    const Long dpn = definicja("JPK_FA", 603);
+    struct Przypadek {
+        const char* doDnia;
+        Long odpowiedz;  // 0: nothing is asked
+        Byte status;
+    };
+    for (const Przypadek& c : {Przypadek{nullptr, ButtonNo, 0}, Przypadek{nullptr, ButtonYes, 1},
+                               Przypadek{"28.02.2021", 0, 1}}) {
+        SCOPED_TRACE(c.doDnia ? c.doDnia : "31.03.2021");
+        db::execParams("DELETE FROM HYK.PodNag WHERE PON_TypPodatku=603", {});
+        svc::clearShownMessages();
+        test::UiScript s;
+        s.in("PonEdycja");
+        if (c.doDnia) s.type("?PON:DataDo", c.doDnia);
+        svc::pushAnswer(ButtonYes, 30468);  // the computation may take long: go on
+        if (c.odpowiedz) svc::pushAnswer(Short(c.odpowiedz), 8098);
+        s.press("?PrzeliczButton").select("?sStatus", 2).press("?Cli_Zapisz");
+        nowa(dpn, 2021, 3);
+        EXPECT_EQ(pokazano(8098), c.odpowiedz != 0);
+        if (c.odpowiedz) {
+            EXPECT_TRUE(pokazano(8098, "Okres deklaracji (01.01.2021 - 31.03.2021) jeszcze się nie zakończył: kończy się "
+                                       "31.03.2021. Czy mimo to zmienić status na \"Zaakceptowana\"?"));
+        }
+        EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_TypPodatku=603 AND PON_Status=" + std::to_string(c.status)), 1);
+    }
+}
+
 // The option panel by kind: the date criterion's prompt ("Kryterium daty:" for JPK_MAG, the sale's
 // for JPK_FA), and the tax office's controls, hidden for a JPK_VAT of version 3 only.
 TEST_F(OpcjeJPKTest, ThePanelNamesTheCriterionAndTheOfficeByKind) {

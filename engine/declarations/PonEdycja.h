@@ -84,6 +84,17 @@ std::string TytulDeklaracji(const PodNag& n);
 // quarterly header, else "symbol/number/year" for month 0.
 std::string NumerDeklaracji(const PodNag& n, std::string_view symbol, bool gus);
 
+// The period of a declaration by its definition's codes (1 year, 2 accounting period, 3 month,
+// 4 quarter): it starts on the first day of its month (codes 1 and 3 alike), or of the
+// accounting period that holds that day, and ends on 31 December, on the accounting period's
+// last day, or on its month's. A quarterly header holds the quarter's number in its month, so
+// code 4 gives the quarter's first and last day (read as a month it would show another
+// period); a header of month 0 shows its whole year.
+void OkresWgDefinicji(const PodNag& n, Byte poczatek, Byte koniec, Long& od, Long& doDnia);
+// True when the declaration's period has ended (its last day counts), or the user answered yes to
+// the question whether to give it the status `status` all the same (message 8098).
+bool AkceptacjaOkresuDeklaracji(const PodNag& n, const std::string& status);
+
 // A row of the payments tab, a two-level tree: a payment line of the declaration (level 1) and
 // under it each of its settlements (level 2) with the settling cash entry or payment line. The
 // six cells from DOKUMENT to ROZGID carry their colours.

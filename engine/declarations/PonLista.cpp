@@ -1076,28 +1076,6 @@ private:
         return true;
     }
 
-    // The period of a declaration by its definition's codes (1 year, 2 accounting period, 3 month,
-    // 4 quarter): it starts on the first day of its month (codes 1 and 3 alike), or of the
-    // accounting period that holds that day, and ends on 31 December, on the accounting period's
-    // last day, or on its month's. A quarterly header holds the quarter's number in its month, so
-    // code 4 gives the quarter's first and last day (read as a month it would show another
-    // period); a header of month 0 shows its whole year.
-    static void OkresWgDefinicji(const PodNag& n, Byte poczatek, Byte koniec, Long& od, Long& doDnia) {
-        if (n.Miesiac < 1 || n.Miesiac > 12) {
-            od = dayNumber(n.Rok, 1, 1), doDnia = dayNumber(n.Rok, 12, 31);
-            return;
-        }
-        const int kwartal = std::clamp<int>(n.Miesiac, 1, 4);
-        const Long pierwszy = firstDayOfMonth(n.Rok, n.Miesiac);
-        Long okresOd = 0, okresDo = 0;
-        (void)POBIERZOO_NC(pierwszy, okresOd, okresDo);
-        od = poczatek == 1 || poczatek == 3 ? pierwszy : poczatek == 4 ? firstDayOfQuarter(n.Rok, kwartal) : okresOd;
-        doDnia = koniec == 1   ? dayNumber(n.Rok, 12, 31)
-                 : koniec == 2 ? okresDo
-                 : koniec == 4 ? lastDayOfQuarter(n.Rok, kwartal)
-                               : lastDayOfMonth(n.Rok, n.Miesiac);
-    }
-
     // The status column: the JPK list knows 4, a file withdrawn after its export, and shows its
     // texts as they stand; the general list translates its three. Any other value reads "Bufor".
     std::string tekstStatusu(Byte status) const {

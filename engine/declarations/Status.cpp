@@ -150,6 +150,9 @@ bool EdytorDeklaracji::ZmienStatus(const std::string& wybrany) {
     // nothing is written, so the list goes back to the status in force.
     if (TylkoOdczyt != 0) return odmowa();
     if ((nowy == 1 || nowy == 2) && !SprawdzNaglowek()) return odmowa();
+    // A period that has not ended is filed only when the user says so.
+    if ((nowy == 1 || nowy == 2) && (stary == 0 || stary == 3) && !AkceptacjaOkresuDeklaracji(n, trim(wybrany)))
+        return odmowa();
     if (nowy == 4 && stary != 2 && stary != 3) return odmowa();
     n.Status = Byte(nowy);
     if (nowy == 4 && !SprawdzNaglowek()) return odmowa();

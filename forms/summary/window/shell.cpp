@@ -9,7 +9,7 @@
 
 #include "engine/okna/urzad.h"
 #include "engine/vatcalc/ZapisanaDeklaracja.h"
-#include "forms/okna/okres_akceptacji.h"
+#include "engine/okna/okres_akceptacji.h"
 #include "forms/vat7/window/form.h"
 #include "forms/vat7/window/lifecycle_steps.h"
 #include "host/db/file_manager.h"

@@ -4,7 +4,7 @@
 
 #include "engine/okna/urzad.h"
 #include "engine/vatcalc/PlatnosciVat7.h"
-#include "forms/okna/okres_akceptacji.h"
+#include "engine/okna/okres_akceptacji.h"
 #include "engine/vatxml/PozycjeWysylki.h"
 #include "forms/okna/pozniejsza_korekta.h"
 #include "forms/vat7/engine/correction.h"

@@ -6,10 +6,17 @@
 // again by INSERT ... SELECT from a copy. Counters: "ratio" to the floor (target 1.5),
 // "peak_heap_mb" the heap's peak above where the call began (malloc's own count, sampled every
 // millisecond; target: under 64 MB at every size, so independent of the rows).
+// JPKPlik_Generuj/N: the JPK_V7M file of that declaration written as "Generuj" writes it
+// (PonExportClass and XMLEasyClass), timed in turns with its floor, the plain read of the file's
+// stored cells (the lists' head rows and cells in their order, by one SELECT each) written as
+// <tag>value</tag> lines. Targets: ratio 2; peak heap under 16 MB at every size.
 #include <malloc.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,8 +25,11 @@
 #include "bench/baza_rozmiaru.h"
 #include "bench/rejestr_vat_dane.h"
 #include "engine/SilnikDeklaracji/SilnikDeklaracji.h"
+#include "engine/exports/PonExportClass.h"
+#include "engine/exports/XMLEasyClass.h"
 #include "host/db/record.h"
 #include "host/db/schema/declarations.h"
+#include "host/svc/system_log.h"
 
 namespace {
 
@@ -29,6 +39,8 @@ constexpr Long Definicja = 606;
 constexpr Long ListaSprzedazy = 1004;
 constexpr double CelStosunku = 1.5;
 constexpr double CelPamieci = 64;
+constexpr double CelStosunkuPliku = 2;
+constexpr double CelPamieciPliku = 16;
 
 std::map<long, std::string> bazy;
 std::map<long, Long> deklaracje;
@@ -176,8 +188,86 @@ void przelicz(benchmark::State& state) {
     state.counters["max_peak_heap_mb"] = CelPamieci;
 }
 
+std::string plikBench(const char* nazwa, long n) {
+    return (std::filesystem::temp_directory_path() / (std::string(nazwa) + std::to_string(n) + "_" +
+                                                      std::to_string(::getpid()) + ".xml")).string();
+}
+
+void plik(benchmark::State& state) {
+    const long n = long(state.range(0));
+    zbuduj(n);
+    const Long pon = deklaracje[n];
+    const auto ile = [&] {
+        return host::valueInt(host::db::scalar("SELECT count(*) FROM HYK.PodElemNagListy WHERE PEN_PONTyp=7691 AND "
+                                               "PEN_PONNumer=? AND PEN_POELp=?",
+                                               {std::int64_t(pon), std::int64_t(ListaSprzedazy)}));
+    };
+    if (ile() != n) {
+        Silnik e;
+        if (!e.init(pon) || !e.s->PrzeliczZawartoscListy(1)) return state.SkipWithError("the list failed");
+    }
+    const std::string doPliku = plikBench("jpk_plik_", n), doPodlogi = plikBench("jpk_plik_podloga_", n);
+    // The floor: each list's stored rows and cells read in their order, each filled cell written
+    // with its column's tag.
+    std::map<std::pair<Long, Long>, std::string> tagi;
+    host::db::runSqlParams("SELECT DPE_ID, DPK_Id, DPK_XMLTagNazwa FROM HYK.DefPodElem JOIN HYK.DefPodElemKolumny ON "
+                           "DPK_DPNId=DPE_DPNID AND DPK_DPELp=DPE_Lp WHERE DPE_DPNID=?",
+                           {std::int64_t(Definicja)}, [&](const std::vector<host::Value>& r) {
+                               tagi[{Long(host::valueInt(r[0])), Long(host::valueInt(r[1]))}] = host::valueText(r[2]);
+                           });
+    rejestr_bench::Naprzemiennie m([&] {
+        std::FILE* f = std::fopen(doPodlogi.c_str(), "wb");
+        host::db::Statement st(
+            "SELECT PEN_ID, PEL_DPKId, PEL_WartoscString FROM HYK.PodElemNagListy LEFT JOIN HYK.PodElemListy ON "
+            "PEL_PONTyp=PEN_PONTyp AND PEL_PONNumer=PEN_PONNumer AND PEL_POELp=PEN_POELp AND PEL_PENId=PEN_ID WHERE "
+            "PEN_PONTyp=7691 AND PEN_PONNumer=? AND PEN_POELp=? ORDER BY PEN_ID");
+        for (Long lista : {ListaSprzedazy, Long(1009)}) {
+            st.reset();
+            st.bindAll({std::int64_t(pon), std::int64_t(lista)});
+            std::int64_t poprzedni = 0;
+            while (st.step()) {
+                const std::int64_t pen = sqlite3_column_int64(st.handle(), 0);
+                if (pen != poprzedni) std::fputs(poprzedni ? "</Wiersz>\n<Wiersz>\n" : "<Wiersz>\n", f);
+                poprzedni = pen;
+                const auto it = tagi.find({lista, Long(sqlite3_column_int64(st.handle(), 1))});
+                const char* v = reinterpret_cast<const char*>(sqlite3_column_text(st.handle(), 2));
+                if (it != tagi.end() && v && *v) std::fprintf(f, "<%s>%s</%s>\n", it->second.c_str(), v, it->second.c_str());
+            }
+            if (poprzedni) std::fputs("</Wiersz>\n", f);
+        }
+        std::fclose(f);
+    });
+    double szczyt = 0;
+    for (auto _ : state)
+        if (!m(state, [&](rejestr_bench::Pomiar& t) -> const char* {
+                SzczytSterty s;
+                const Long rc = t([&] {
+                    PonExportClass e;
+                    XMLEasyClass w;
+                    e.Init(&w, pon, doPliku, std::string("Jednolity Plik Kontrolny %1"), Byte(1), Long(0), Byte(0), Byte(1));
+                    return e.Generuj();
+                });
+                host::svc::clearReviewedLogs();
+                szczyt = std::max(szczyt, s.mb());
+                return rc == 0 ? nullptr : "the file failed";
+            }))
+            return;
+    std::error_code ec;
+    state.counters["file_mib"] = double(std::filesystem::file_size(doPliku, ec)) / 1048576.0;
+    std::filesystem::remove(doPliku, ec);
+    std::filesystem::remove(doPodlogi, ec);
+    m.wynik(state, std::size_t(n), CelStosunkuPliku);
+    state.counters["peak_heap_mb"] = szczyt;
+    state.counters["max_peak_heap_mb"] = CelPamieciPliku;
+}
+
 const bool zarejestrowane = [] {
     rejestr_bench::naprzemienny(benchmark::RegisterBenchmark("JPKLista_Przelicz", przelicz))
+        ->Arg(10'000)
+        ->Arg(100'000)
+        ->Arg(1'000'000)
+        ->Iterations(3);
+    rejestr_bench::naprzemienny(benchmark::RegisterBenchmark("JPKPlik_Generuj", plik))
         ->Arg(10'000)
         ->Arg(100'000)
         ->Arg(1'000'000)

@@ -3,6 +3,7 @@
 // HYK.DPEListaPrzestaw and HYK.DPEListaPrzywroc.
 #include <fmt/format.h>
 
+#include <array>
 #include <map>
 #include <stdexcept>
 #include <tuple>
@@ -79,15 +80,17 @@ bool wczytajDefinicjeListy(Long ponGidNumer, Long poeId, DefinicjaListy& d) {
 }
 
 // Stores rows read from a query (cells by result position) as head rows and cells: the common
-// body of the engine's ZapiszWierszeListy and of DPEListaPrzestaw. Throws on a failed insert.
+// body of the engine's ZapiszWierszeListy and of DPEListaPrzestaw. The rows go in batches of
+// many rows to one INSERT each (the statements prepared once), so a list of a million rows is not
+// a statement per cell; `zakoncz` stores what is left. Throws on a failed insert, with `naglowek`
+// and `dpkId` naming the record that failed, as a row-by-row store would.
 struct ZapisWierszy {
+    static constexpr std::size_t GlowWPartii = 100;
+    static constexpr std::size_t KomorekWPartii = 500;
+
     Long ponNumer;
     Short poeLp;
     const std::vector<QTKOLUMNYLISTY>& kolumny;
-    db::Statement glowa{"INSERT INTO HYK.PodElemNagListy (PEN_ID, PEN_PONTyp, PEN_PONNumer, PEN_POELp, PEN_ObiTyp, "
-                        "PEN_ObiNumer, PEN_ObiLp, PEN_ObiLp1) VALUES (?,?,?,?,?,?,?,?)"};
-    db::Statement komorka{"INSERT INTO HYK.PodElemListy (PEL_PONTyp, PEL_PONNumer, PEL_POELp, PEL_PENId, PEL_DPKId, "
-                          "PEL_LpKolumny, PEL_WartoscString) VALUES (?,?,?,?,?,?,?)"};
     std::array<Short, 4> kluczNrKol{};
     Long id = 0;
     // What was being added when an insert failed: the head row, or the cell of column `dpkId`.
@@ -97,26 +100,23 @@ struct ZapisWierszy {
     ZapisWierszy(Long pon, Short lp, const std::vector<QTKOLUMNYLISTY>& k) : ponNumer(pon), poeLp(lp), kolumny(k) {
         for (const auto& c : kolumny)
             if (c.KluczGlowny >= 1 && c.KluczGlowny <= 4) kluczNrKol[c.KluczGlowny - 1] = c.ID;
+        glowy_.reserve(GlowWPartii);
+        komorki_.reserve(KomorekWPartii);
     }
     // `pole(n)` gives the row's field n (1-based).
     template <class Pole>
     void dodaj(Pole pole) {
         ++id;
-        std::array<std::int64_t, 4> klucz{};
+        Glowa g{id, {}};
         for (std::size_t r = 0; r < 4 && kluczNrKol[r] != 0; ++r) {
             Decimal d;
             try {
                 d = expr::parseNumberText(pole(std::size_t(kluczNrKol[r]))).value_or(Decimal{});
             } catch (const expr::RangeError&) {
             }
-            klucz[r] = d.truncateWhole().toInt64();
+            g.klucz[r] = d.truncateWhole().toInt64();
         }
-        naglowek = true;
-        dpkId = 0;
-        glowa.reset();
-        glowa.bindAll({std::int64_t(id), std::int64_t(GidTypDeklaracji), std::int64_t(ponNumer), std::int64_t(poeLp),
-                       klucz[0], klucz[1], klucz[2], klucz[3]});
-        glowa.step();
+        glowy_.push_back(g);
         for (std::size_t k = 0; k < kolumny.size(); ++k) {
             const auto& c = kolumny[k];
             if ((c.KluczGlowny >= 1 && c.KluczGlowny <= 4) || c.PominKolumne) continue;
@@ -125,12 +125,122 @@ struct ZapisWierszy {
                 std::string wynik;
                 if (OBLICZWYRAZENIE(c.PrezentujWart, wynik, 511) == 0) tekst = wynik;
             }
-            naglowek = false;
-            dpkId = c.ID;
-            komorka.reset();
-            komorka.bindAll({std::int64_t(GidTypDeklaracji), std::int64_t(ponNumer), std::int64_t(poeLp),
-                             std::int64_t(id), std::int64_t(c.ID), std::int64_t(c.ID), cut(tekst, 511)});
-            komorka.step();
+            komorki_.push_back({id, c.ID, cut(tekst, 511)});
+            if (komorki_.size() == KomorekWPartii) zapiszPartie(false);
+        }
+        if (glowy_.size() == GlowWPartii) zapiszPartie(false);
+    }
+    // Stores the rows still waiting.
+    void zakoncz() { zapiszPartie(true); }
+
+private:
+    struct Glowa {
+        Long id;
+        std::array<std::int64_t, 4> klucz;
+    };
+    struct Komorka {
+        Long pen;
+        Short dpk;
+        std::string tekst;
+    };
+    std::vector<Glowa> glowy_;
+    std::vector<Komorka> komorki_;
+    // The statements of a full batch, prepared at its first use; those of the last batch per call.
+    std::optional<db::Statement> pelneGlowy_, pelneKomorki_;
+
+    // INSERT of n head rows or cells: the list's own key bound once (?1..?3), then each record's values.
+    db::Statement wstaw(bool glowy, std::size_t n) const {
+        std::string sql = glowy ? "INSERT INTO HYK.PodElemNagListy (PEN_ID, PEN_PONTyp, PEN_PONNumer, PEN_POELp, PEN_ObiTyp, "
+                                  "PEN_ObiNumer, PEN_ObiLp, PEN_ObiLp1) VALUES "
+                                : "INSERT INTO HYK.PodElemListy (PEL_PONTyp, PEL_PONNumer, PEL_POELp, PEL_PENId, PEL_DPKId, "
+                                  "PEL_LpKolumny, PEL_WartoscString) VALUES ";
+        int p = 4;
+        for (std::size_t i = 0; i < n; ++i, p += glowy ? 5 : 3) {
+            if (i) sql += ',';
+            sql += glowy ? fmt::format("(?{},?1,?2,?3,?{},?{},?{},?{})", p, p + 1, p + 2, p + 3, p + 4)
+                         : fmt::format("(?1,?2,?3,?{},?{},?{},?{})", p, p + 1, p + 1, p + 2);
+        }
+        db::Statement st(sql);
+        sqlite3_bind_int64(st.handle(), 1, GidTypDeklaracji);
+        sqlite3_bind_int64(st.handle(), 2, ponNumer);
+        sqlite3_bind_int64(st.handle(), 3, poeLp);
+        return st;
+    }
+    // One run of an insert; its bindings stay (the list's key is bound once).
+    static void krok(db::Statement& st) {
+        try {
+            st.step();
+        } catch (...) {
+            sqlite3_reset(st.handle());
+            throw;
+        }
+        sqlite3_reset(st.handle());
+    }
+    void wstawGlowy(db::Statement& st, std::size_t od, std::size_t ile) {
+        sqlite3_stmt* h = st.handle();
+        int p = 4;
+        for (std::size_t i = od; i < od + ile; ++i) {
+            sqlite3_bind_int64(h, p++, glowy_[i].id);
+            for (std::int64_t k : glowy_[i].klucz) sqlite3_bind_int64(h, p++, k);
+        }
+        krok(st);
+    }
+    void wstawKomorki(db::Statement& st, std::size_t od, std::size_t ile) {
+        sqlite3_stmt* h = st.handle();
+        int p = 4;
+        for (std::size_t i = od; i < od + ile; ++i) {
+            const Komorka& c = komorki_[i];
+            sqlite3_bind_int64(h, p++, c.pen);
+            sqlite3_bind_int64(h, p++, c.dpk);
+            sqlite3_bind_text(h, p++, c.tekst.data(), int(c.tekst.size()), SQLITE_STATIC);
+        }
+        krok(st);
+    }
+    // Full batches only, or (at the end) everything. A failed batch stored none of its records:
+    // those still waiting are added again one by one, in the order they came, to name the first
+    // that fails.
+    void zapiszPartie(bool wszystko) {
+        try {
+            if (glowy_.size() == GlowWPartii || (wszystko && !glowy_.empty())) {
+                if (glowy_.size() == GlowWPartii) {
+                    if (!pelneGlowy_) pelneGlowy_.emplace(wstaw(true, GlowWPartii));
+                    wstawGlowy(*pelneGlowy_, 0, glowy_.size());
+                } else {
+                    db::Statement st = wstaw(true, glowy_.size());
+                    wstawGlowy(st, 0, glowy_.size());
+                }
+                glowy_.clear();
+            }
+            if (komorki_.size() == KomorekWPartii || (wszystko && !komorki_.empty())) {
+                if (komorki_.size() == KomorekWPartii) {
+                    if (!pelneKomorki_) pelneKomorki_.emplace(wstaw(false, KomorekWPartii));
+                    wstawKomorki(*pelneKomorki_, 0, komorki_.size());
+                } else {
+                    db::Statement st = wstaw(false, komorki_.size());
+                    wstawKomorki(st, 0, komorki_.size());
+                }
+                komorki_.clear();
+            }
+        } catch (const std::exception&) {
+            pojedynczo();   // throws at the record that fails
+            glowy_.clear();
+            komorki_.clear();
+        }
+    }
+    void pojedynczo() {
+        db::Statement glowa = wstaw(true, 1), komorka = wstaw(false, 1);
+        std::size_t g = 0, k = 0;
+        while (g < glowy_.size() || k < komorki_.size()) {
+            // A row's head goes before its cells.
+            if (g < glowy_.size() && (k == komorki_.size() || glowy_[g].id <= komorki_[k].pen)) {
+                naglowek = true;
+                dpkId = 0;
+                wstawGlowy(glowa, g++, 1);
+            } else {
+                naglowek = false;
+                dpkId = komorki_[k].dpk;
+                wstawKomorki(komorka, k++, 1);
+            }
         }
     }
 };
@@ -186,6 +296,7 @@ db::ResultSet DPEListaPrzestaw(const std::vector<db::ProcArg>& args) {
     }, blad);
     if (rc != 0) throw std::runtime_error(fmt::format("zapytanie pola ID={}: {}", poe, blad));
     if (!bladZapisu.empty()) throw std::runtime_error(bladZapisu);
+    zapis.zakoncz();
     if (!t.commit()) throw std::runtime_error("zatwierdzenie transakcji nie powiodło się");
     return {};
 }
@@ -297,6 +408,7 @@ Byte SilnikDeklaracjiClass::ZapiszWierszeListy() {
         zapis.emplace(GIDNumer, Short(p.ID), kolumny);
         for (Long j = 1; std::size_t(j) <= q->records(); ++j)
             zapis->dodaj([&](std::size_t n) { return PodajWartoscKolumny(*q, j, Short(n)); });
+        zapis->zakoncz();
     } catch (const std::exception& e) {
         ZglosBladZapisuListy(e, !zapis || zapis->naglowek, zapis ? zapis->dpkId : Short(0));
         return 0;
@@ -345,6 +457,13 @@ Byte SilnikDeklaracjiClass::PrzeliczZawartoscListy(Byte tryb) {
             if (rc != 0) {
                 bladListy("przeliczania zawartości listy", blad);
                 return 0;
+            }
+            if (!bladZapisu) {
+                try {
+                    zapis->zakoncz();
+                } catch (const std::exception& e) {
+                    bladZapisu.emplace(e.what());
+                }
             }
             if (bladZapisu) {
                 ZglosBladZapisuListy(*bladZapisu, !zapis || zapis->naglowek, zapis ? zapis->dpkId : Short(0));

@@ -22,7 +22,6 @@
 #include "engine/vatcalc/ObliczVat7.h"
 #include "engine/vatcalc/VatZDDokumenty.h"
 #include "engine/vatcalc/PolaVat7.h"
-#include "host/db/change_stamp.h"
 #include "host/db/connection.h"
 #include "host/db/sql.h"
 #include "host/rt/date.h"
@@ -175,17 +174,6 @@ private:
 
 Decimal kwotaWartosci(const Value& v) { return host::valueDecimal(v).value_or(Decimal{}).round(2); }
 
-// The month's lines as the last read gave them: the definition asks for the sales list and then
-// the purchase list of one month, and both come from the same lines, so the second list takes them
-// while no write may have changed a line of the month, its split or its header since.
-struct LinieOdczytane {
-    std::string sql;
-    std::vector<Value> parametry;
-    std::optional<host::db::ChangeStamp> stan;
-    std::vector<Linia> linie;
-};
-thread_local std::optional<LinieOdczytane> odczytane;
-
 // The lines of the month that the computation's passes read: the period's splits to settle of the
 // documents in a register, purchases of flag 1 (rate 0 too under ZakupyStawkaZero), customs
 // documents of both sides, with the net and VAT the computation takes. Both sides in one read.
@@ -193,7 +181,11 @@ thread_local std::optional<LinieOdczytane> odczytane;
 // number; a sale's the system's, but for an invoice that came in with another program's register
 // (its number is kept as the external one, which no sale made here carries): transaction kinds
 // other than 1, the module's own corrections, keep the numbers of the documents they correct there.
-const std::vector<Linia>& linieMiesiaca(Short rok, Short miesiac, const vat7::Ustawienia& u) {
+// The lines are handed over one at a time as they are read, in the order asked for: a document's
+// lines come together, so its row is summed as they come and none of the month is held.
+enum class Porzadek : Byte { Dowolny, NumerTyp, TypNumer };
+void linieMiesiaca(Short rok, Short miesiac, const vat7::Ustawienia& u, Porzadek porzadek,
+                   const std::function<void(const Linia&)>& linia) {
     const std::string kwoty =
         "CASE WHEN (TSV_NettoP+TSV_VatP)<>0 THEN TSV_NettoP ELSE TSV_NettoR END, "
         "CASE WHEN (TSV_NettoP+TSV_VatP)<>0 THEN TSV_VatP ELSE TSV_VatR END";
@@ -223,17 +215,14 @@ const std::vector<Linia>& linieMiesiaca(Short rok, Short miesiac, const vat7::Us
         "JOIN HYK.SadNag ON SAN_GIDTyp = TRV_GIDTyp AND SAN_GIDFirma = TRV_GIDFirma AND SAN_GIDNumer = TRV_GIDNumer "
         "LEFT JOIN HYK.KntAdresy a ON a.KnA_GIDNumer = SAN_KNANumer" + okres +
         "AND SAN_VatRejestr <> ''" + (u.tylkoZaksiegowane ? " AND SAN_Zaksiegowano = 1" : "") +
-        " AND ((SAN_VatTyp = 1" + zakup + ") OR (SAN_VatTyp = 2 AND SAN_GIDTyp IN (3379, 3387)))";
+        " AND ((SAN_VatTyp = 1" + zakup + ") OR (SAN_VatTyp = 2 AND SAN_GIDTyp IN (3379, 3387)))" +
+        // By the document's number and type (the 23rd and 22nd columns), or its type and number.
+        (porzadek == Porzadek::NumerTyp ? " ORDER BY 23, 22" : porzadek == Porzadek::TypNumer ? " ORDER BY 22, 23" : "");
     const std::vector<Value> parametry = {std::int64_t{rok}, std::int64_t{miesiac}, std::int64_t{rok}, std::int64_t{miesiac}};
-    const host::db::MonthRange miesiace{rok, miesiac, rok, miesiac};
-    const std::optional<host::db::ChangeStamp> stan = host::db::changeStamp(sql, miesiace);
-    if (stan && odczytane && odczytane->stan == stan && odczytane->sql == sql && odczytane->parametry == parametry)
-        return odczytane->linie;
-    odczytane.reset();
-    std::vector<Linia> wynik;
+    Linia l;
     const int rc = db::runSqlParams(sql, parametry, [&](const std::vector<Value>& r) {
         auto n = [&](int i) { return host::valueInt(r[size_t(i)]); };
-        Linia l;
+        l = Linia{};
         const bool celny = n(0) == 2;
         const bool zakupu = n(1) == 1;
         l.przebieg = celny ? (zakupu ? ZakupySAD : SprzedazSAD) : (zakupu ? Zakupy : Sprzedaz);
@@ -280,13 +269,9 @@ const std::vector<Linia>& linieMiesiaca(Short rok, Short miesiac, const vat7::Us
         l.dataWystawienia = Long(n(32));
         l.dataWplywu = Long(n(33));
         if (l.dataWplywu <= 0) l.dataWplywu = l.dataWystawienia;
-        wynik.push_back(std::move(l));
+        linia(l);
     });
     if (rc != 0) throw db::DbError(rc, "JPK_V7M_Ewidencja: odczyt rejestru VAT nie powiódł się: " + host::FERROR());
-    // Kept only when nothing moved during the read.
-    odczytane = LinieOdczytane{sql, parametry, stan && host::db::changeStamp(sql, miesiace) == stan ? stan : std::nullopt,
-                               std::move(wynik)};
-    return odczytane->linie;
 }
 
 std::string dataTekst(Long dzien) {
@@ -298,7 +283,7 @@ std::string kwotaTekst(const Decimal& d) { return d.normalized().toString(); }
 
 // One row of a list: a document, its columns' sums.
 struct Wiersz {
-    const Linia* naglowek = nullptr;
+    Linia naglowek;
     std::map<int, Decimal> kolumny;
 };
 
@@ -311,17 +296,26 @@ Long liczbaArgumentu(const std::vector<db::ProcArg>& a, std::size_t i) {
     return Long(v);
 }
 
-using WierszeListy = std::map<std::pair<Long, Long>, Wiersz>;
-
-// The rows of one side of one month: each line classified by the computation's rules, its amounts
-// summed into its document's row. Sales by number, then type; purchases by type, then number.
-WierszeListy wierszeMiesiaca(bool sprzedaz, Short rok, Short miesiac, const Decimal& struktura, const vat7::Ustawienia& u) {
+// The rows of one side of one month, handed to `wiersz` in the list's order: each line classified
+// by the computation's rules, its amounts summed into its document's row. Sales by number, then
+// type; purchases by type, then number. A row is handed over when its document's last line is
+// read. Without `wgDokumentow` (for totals only) the lines come in any order, a row per line.
+void wierszeMiesiaca(bool sprzedaz, Short rok, Short miesiac, const Decimal& struktura, const vat7::Ustawienia& u,
+                     const std::function<void(const Wiersz&)>& wiersz, bool wgDokumentow = true) {
     const bool nettoWgStruktury = host::Grupa_konfiguracji().WyliczNettoWgStruktury == 1;
     const int od = sprzedaz ? 10 : 40, do_ = sprzedaz ? 36 : 47;
-    const std::vector<Linia>& linie = linieMiesiaca(rok, miesiac, u);
     Klasyfikacja klasyfikacja(u);
-    WierszeListy wiersze;
-    for (const Linia& l : linie) {
+    Wiersz biezacy;
+    std::pair<Long, Long> biezacyId{};
+    bool jest = false;   // `biezacy` holds a document's row
+    auto oddaj = [&] {
+        if (jest) wiersz(biezacy);
+        jest = false;
+    };
+    const Porzadek porzadek = !wgDokumentow ? Porzadek::Dowolny : sprzedaz ? Porzadek::NumerTyp : Porzadek::TypNumer;
+    linieMiesiaca(rok, miesiac, u, porzadek, [&](const Linia& l) {
+        const auto id = sprzedaz ? std::make_pair(l.numer, Long(l.typ)) : std::make_pair(Long(l.typ), l.numer);
+        if (jest && (id != biezacyId || !wgDokumentow)) oddaj();
         for (const Wklad& k : klasyfikacja.wklady(l)) {
             if (k.droga.kolumna == BezKolumny) {
                 // Only the sales side has such boxes; the purchase list leaves the line to it.
@@ -332,13 +326,16 @@ WierszeListy wierszeMiesiaca(bool sprzedaz, Short rok, Short miesiac, const Deci
             Decimal kwota = k.czynnik * (k.droga.vat ? l.w.VAT : l.w.NETTO);
             if (k.droga.udzial == Udzial::Struktura || (k.droga.udzial == Udzial::StrukturaNetto && nettoWgStruktury))
                 kwota = (kwota * struktura).round(2);
-            const auto id = sprzedaz ? std::make_pair(l.numer, Long(l.typ)) : std::make_pair(Long(l.typ), l.numer);
-            Wiersz& w = wiersze[id];
-            if (!w.naglowek) w.naglowek = &l;
-            w.kolumny[k.droga.kolumna] += kwota;
+            if (!jest) {
+                biezacy.naglowek = l;
+                biezacy.kolumny.clear();
+                biezacyId = id;
+                jest = true;
+            }
+            biezacy.kolumny[k.droga.kolumna] += kwota;
         }
-    }
-    return wiersze;
+    });
+    oddaj();
 }
 
 // Lists 1014 (sales) and 1015 (purchases): one row of the side's K_ column totals (K_10..K_36,
@@ -352,8 +349,9 @@ db::ResultSet sumyKwartalu(bool sprzedaz, Short rok, Short miesiac, const Decima
     if (miesiac % 3 != 0) return rs;
     std::map<int, Decimal> sumy;
     for (Short m = Short(miesiac - 2); m <= miesiac; ++m)
-        for (const auto& [id, w] : wierszeMiesiaca(sprzedaz, rok, m, struktura, u))
+        wierszeMiesiaca(sprzedaz, rok, m, struktura, u, [&](const Wiersz& w) {
             for (const auto& [kolumna, kwota] : w.kolumny) sumy[kolumna] += kwota;
+        }, false);
     std::vector<Value> r;
     for (int k = od; k <= do_; ++k) {
         const Decimal s = sumy[k];
@@ -384,7 +382,6 @@ void JPK_V7M_Ewidencja(const std::vector<db::ProcArg>& a, std::vector<std::strin
     }
     const bool sprzedaz = lista == ListaSprzedazy;
     const int od = sprzedaz ? 10 : 40, do_ = sprzedaz ? 36 : 47;
-    const WierszeListy wiersze = wierszeMiesiaca(sprzedaz, rok, miesiac, struktura, u);
 
     kolumny = {sprzedaz ? "LpSprzedazy" : "LpZakupu", "KodKrajuNadaniaTIN", sprzedaz ? "NrKontrahenta" : "NrDostawcy",
                   sprzedaz ? "NazwaKontrahenta" : "NazwaDostawcy", sprzedaz ? "DowodSprzedazy" : "DowodZakupu",
@@ -402,8 +399,8 @@ void JPK_V7M_Ewidencja(const std::vector<db::ProcArg>& a, std::vector<std::strin
         return k <= 43 ? (k % 2 ? k - 1 : k + 1) : 0;
     };
     std::int64_t lp = 0;
-    for (const auto& [id, w] : wiersze) {
-        const Linia& n = *w.naglowek;
+    wierszeMiesiaca(sprzedaz, rok, miesiac, struktura, u, [&](const Wiersz& w) {
+        const Linia& n = w.naglowek;
         // Every cell empty (NULL) first; the columns are those of `kolumny`.
         std::vector<Value> r(kolumny.size());
         r[0] = ++lp;
@@ -438,7 +435,7 @@ void JPK_V7M_Ewidencja(const std::vector<db::ProcArg>& a, std::vector<std::strin
         r[typZrodla + 1] = std::int64_t{n.numer};
         if (sprzedaz && n.trnTyp == vatzd::TrnTypKorektyWierzyciela) r[typZrodla + 2] = std::string("1");
         wiersz(std::move(r));
-    }
+    });
 }
 
 const bool ewidencjaZarejestrowana =

@@ -551,6 +551,31 @@ TEST_F(ZapytanieRejestruDbTest, PagesReadOnlyTheirDocumentsWithTheRowsOfTheFullQ
     std::vector<Long> got;
     for (const auto& r : rows) got.push_back(r.GidNumer);
     EXPECT_EQ(got, (std::vector<Long>{119, 120, 121, 122, 123, 124, 125, 126, 127}));
+    // ... and with the window's month over the registers not archived (one archived), which the
+    // walk in the register order checks on each row, in pages of both directions.
+    for (const char* rej : {"ZAK", "IMP", "O'K"})
+        host::db::execParams("INSERT INTO HYK.Nazwy (NAZ_GIDTyp, NAZ_GIDNumer, NAZ_Nazwa, NAZ_Nazwa1) VALUES (576, ?, ?, ?)",
+                             {std::int64_t(rej[0]), std::string(rej), std::string(rej[0] == 'I' ? "          1" : "          0")});
+    s.WarunekTraNag = "TrN_VatTyp =1 AND" + vatregister::WarunekRejestruNiearchiwalnego("TrN_VatRejestr") +
+                      " AND TrN_VatRok =2020 AND TrN_VatMiesiac =3";
+    s.WarunekSadNag = "San_VatTyp =1 AND" + vatregister::WarunekRejestruNiearchiwalnego("San_VatRejestr") +
+                      " AND San_VatRok =2020 AND San_VatMiesiac =3";
+    filtrGlowny.clear();
+    bezKsztaltuStrony = true;
+    const auto wzor = lista(s);
+    ASSERT_EQ(kod, 0) << host::FERROR();
+    ASSERT_EQ(wzor.size(), 18u);  // the two registers not archived
+    bezKsztaltuStrony = false;
+    for (bool wstecz : {false, true})
+        for (Short naStronie : {1, 4, 7}) {
+            odKonca = wstecz;
+            const auto strony = lista(s, naStronie);
+            ASSERT_EQ(kod, 0) << host::FERROR();
+            ASSERT_EQ(strony.size(), wzor.size()) << naStronie << (wstecz ? " wstecz" : "");
+            for (std::size_t i = 0; i < strony.size(); ++i) EXPECT_EQ(strony[i].Identyfikator, wzor[i].Identyfikator) << i;
+            EXPECT_NE(ostatnieZapytanie.find("+TrN_VatRok =2020"), std::string::npos);
+        }
+    odKonca = false;
 }
 
 

@@ -46,8 +46,10 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "bench/rejestr_vat_dane.h"
 #include "engine/vatcalc/ObliczVatUE.h"
 #include "forms/summary/form_data.h"
 #include "forms/summary/registry.h"
@@ -283,8 +285,9 @@ void usluga(benchmark::State& state, Wywolanie w, std::optional<long long> mniej
 // apart by a CASE, summed by integer keys, the addresses and cards joined to the groups, read into
 // a vector. The computations: OBLICZ_VATUE_201601 (HYK.KsiObliczVatUE_2, the per-address rows of
 // VAT-UE/UEK (5)), OBLICZ_VATUE_201520 in version 4 (HYK.KsiObliczVatUE) and in version 3 (the
-// register statement of the older versions). "ratio": the mean time over the baseline's of the
-// same shape and period. Target: within 1.2.
+// register statement of the older versions). Each computation's iterations time it and the
+// baseline of the same shape and period in turns; "ratio" is their times' ratio. Target: within
+// 1.2 (the run fails past it).
 constexpr const char* Wzorzec =
     "SELECT a.KNA_NIPPrefiks, a.KNA_NIPE, g.s, g.t, a.KNA_KntNumer, g.r, a.KNA_KnAPierwotny, a.KNA_GIDNumer, "
     "COALESCE(k.KNT_Akronim, a.KNA_Akronim) FROM (SELECT CASE WHEN v.TRV_ExpoNorm IN (10,11,12,13) THEN 2 WHEN "
@@ -300,6 +303,8 @@ constexpr const char* Wzorzec =
     "v.TRV_RodzajZakupu IN (1,5,8))) AND (n.TRN_GIDNumer IS NOT NULL OR d.SAN_GIDNumer IS NOT NULL) GROUP BY 1, 2, "
     "3, 4) g JOIN HYK.KntAdresy a ON a.KNA_GIDTyp = g.at AND a.KNA_GIDNumer = g.an LEFT JOIN HYK.KntKarty k ON "
     "k.KNT_GIDTyp = a.KNA_KntTyp AND k.KNT_GIDNumer = a.KNA_KntNumer WHERE g.s <> 0";
+
+constexpr double CelJednegoOdczytu = 1.2;
 
 enum class Droga : Byte { Wzorzec, Procedura2, Procedura, Rejestr };
 struct JedenOdczyt {
@@ -337,16 +342,34 @@ bool odczytaj(const JedenOdczyt& o, std::size_t& wierszy) {
     return o.droga == Droga::Procedura2 ? policz(&OBLICZ_VATUE_201601, w, wierszy) : policz(&OBLICZ_VATUE_201520, w, wierszy);
 }
 
+// A baseline alone; a computation beside its baseline, the two timed in turns in every iteration
+// (rejestr_bench::Naprzemiennie), so that their ratio does not follow the machine's load between
+// two rows.
 void jedenOdczyt(benchmark::State& state, JedenOdczyt o) {
     zbuduj(2700, rozmiar(1'000'000), 10, 0, !bezStatystyk(), o.miesiecy);
-    Pomiar pomiar;
     std::size_t wierszy = 0;
     // One untimed call first: the first reader of a fresh register pays for bringing it into memory.
     if (!odczytaj(o, wierszy)) return state.SkipWithError("the computation failed");
+    if (std::string_view(o.nazwa) == o.wzor) {
+        Pomiar pomiar;
+        for (auto _ : state)
+            if (!pomiar.runda(state, [&] { return odczytaj(o, wierszy); }))
+                return state.SkipWithError("the computation failed");
+        state.counters["rows"] = double(wierszy);
+        pomiar.liczniki(state, o.nazwa, o.wzor, o.miesiecy, std::nullopt);
+        return;
+    }
+    const JedenOdczyt wzor{o.wzor, o.wzor, o.miesiecy, o.kwartalnie, Droga::Wzorzec};
+    rejestr_bench::Naprzemiennie m([&] {
+        std::size_t n = 0;
+        (void)odczytaj(wzor, n);
+    });
     for (auto _ : state)
-        if (!pomiar.runda(state, [&] { return odczytaj(o, wierszy); })) return state.SkipWithError("the computation failed");
-    state.counters["rows"] = double(wierszy);
-    pomiar.liczniki(state, o.nazwa, o.wzor, o.miesiecy, std::nullopt);
+        if (!m(state, [&](rejestr_bench::Pomiar& t) {
+                return t([&] { return odczytaj(o, wierszy); }) ? nullptr : "the computation failed";
+            }))
+            return;
+    m.wynik(state, wierszy, CelJednegoOdczytu);
 }
 
 // ---- stored declarations -----------------------------------------------------------------------
@@ -572,11 +595,11 @@ const bool zarejestrowane = [] {
                 ->UseManualTime()
                 ->Iterations(i ? 1 : 3)
                 ->Unit(benchmark::kMillisecond);
-    for (const auto& o : JedneOdczyty)
-        benchmark::RegisterBenchmark((std::string("Summary_") + o.nazwa).c_str(), jedenOdczyt, o)
-            ->UseManualTime()
-            ->Iterations(3)
-            ->Unit(benchmark::kMillisecond);
+    for (const auto& o : JedneOdczyty) {
+        auto* b = benchmark::RegisterBenchmark((std::string("Summary_") + o.nazwa).c_str(), jedenOdczyt, o)->Iterations(3);
+        if (std::string_view(o.nazwa) == o.wzor) b->UseManualTime()->Unit(benchmark::kMillisecond);
+        else rejestr_bench::naprzemienny(b);
+    }
     for (const auto& z : Zapisane)
         benchmark::RegisterBenchmark((std::string("Summary_Stored_") + z.nazwa).c_str(), zapisana, z)
             ->Arg(LiniiRejestru)

@@ -4,7 +4,8 @@
 // beside the plain page statement in turns (Naprzemiennie): the page of 3,000 documents of the
 // month with their line sums in the register's order (RejestrMiesiaca_Bazowa alone).
 //   RejestrMiesiaca_Pokaz        the month shown in a list just opened: its first page and its
-//                                totals, summed over the month (target 1.5x);
+//                                totals, summed over the month (target 1.5x; the totals must be
+//                                the plain sum of the month's lines);
 //   RejestrMiesiaca_Strona       the first page again in the open list (a move back to the top):
 //                                the totals stand, the filter being the same (target 1.5x);
 //   RejestrMiesiaca_Sortowanie   the open list sorted by the column "Data VAT" (from its own
@@ -28,6 +29,21 @@ const std::string& sqlMiesiaca() {
 }
 
 std::vector<std::pair<Long, Long>> stronaBazowa() { return dokumentyStronyBazowej(sqlMiesiaca()); }
+
+// The month's purchase lines summed by a plain statement: net (0) or VAT (1), as the totals show it.
+Decimal sumaMiesiaca(int vat) {
+    const char* kwota = vat ? "s.TSV_VatP + s.TSV_VatR" : "s.TSV_NettoP + s.TSV_NettoR";
+    const std::string naglowki =
+        "SELECT TRN_GIDTyp t, TRN_GIDNumer g FROM HYK.TraNag WHERE TRN_VatTyp = 1 AND TRN_VatRok = 2025 AND TRN_VatMiesiac = 1"
+        " UNION ALL SELECT SAN_GIDTyp, SAN_GIDNumer FROM HYK.SadNag WHERE SAN_VatTyp = 1 AND SAN_VatRok = 2025 AND"
+        " SAN_VatMiesiac = 1";
+    Decimal suma;
+    host::db::runSqlParams("SELECT SUM(" + std::string(kwota) + ") FROM (" + naglowki + ") h JOIN HYK.TraVat v ON"
+                           " v.TRV_GIDTyp = h.t AND v.TRV_GIDNumer = h.g JOIN HYK.TraSVat s ON s.TSV_GIDTyp = v.TRV_GIDTyp AND"
+                           " s.TSV_GIDNumer = v.TRV_GIDNumer AND s.TSV_GIDLp = v.TRV_GIDLp",
+                           {}, [&](const std::vector<host::Value>& r) { suma = host::valueDecimal(r[0]).value_or(Decimal{}); });
+    return suma.rescale(2);
+}
 
 // The window's browse over the month, totals on.
 struct ListaMiesiaca {
@@ -83,7 +99,10 @@ void pokaz(benchmark::State& state) {
     if (wiersze != oczekiwane) return state.SkipWithError("the page's documents differ from the baseline's");
     {
         ListaMiesiaca l;
-        if (l.pokaz() == 0) pokazPlan(l.p.Silnik().SQLAgregacja);
+        if (l.pokaz() != 0) return state.SkipWithError("the month failed");
+        pokazPlan(l.p.Silnik().SQLAgregacja);
+        if (l.p.SumaNetto() != sumaMiesiaca(0) || l.p.SumaVat() != sumaMiesiaca(1))
+            return state.SkipWithError("the totals differ from the sums of the month's lines");
     }
     m.wynik(state, wiersze.size(), CelPokazu);
 }

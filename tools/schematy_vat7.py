@@ -705,6 +705,50 @@ def wersja(w):
         t += sek + "</xsd:schema>\n"
         pisz(sciezka_sekcji(zal_ns[r]), t)
 
+# The table of the boxes each version types as not negative, for the form that refuses a negative typed into
+# one (C++, beside the writer's version records): the same layouts as the schemas, so the two never differ.
+TABELA_NIEUJEMNYCH = "engine/vatxml/wersje/PolaNieujemne.h"
+
+def nieujemne(it, out):
+    """The numbers of the "N" boxes of a layout item (a box, a pair, a group or a choice)."""
+    if isinstance(it, str):
+        n, t = it.split(":")
+        if t.rstrip("?") == "N":
+            out.append(int(n[2:]))
+    elif it[0] == "para":
+        for x in it[1:]:
+            nieujemne(x, out)
+    elif it[0] == "grupa":
+        for x in it[1]:
+            nieujemne(x, out)
+    elif it[0] == "wybor":
+        for alt in it[1]:
+            for x in alt if isinstance(alt, list) else [alt]:
+                nieujemne(x, out)
+    return out
+
+def tabela_nieujemnych():
+    wiersze = []
+    for w in WERSJE:
+        pola = sorted(set(nieujemne(("grupa", w["poz"]), [])))
+        wiersze.append((w["kod"], pola))
+    szer = max(len(p) for _, p in wiersze) + 1
+    t = ("#pragma once\n"
+         "// Written by tools/schematy_vat7.py from the layouts it writes the family's schemas of; the test\n"
+         "// schematy_vat7_aktualne fails when this file is not its output. Per form version (its system code), the\n"
+         "// boxes of PozycjeSzczegolowe (P_n) that the schema types as not negative (t:TKwotaCNieujemna), ascending,\n"
+         "// 0 after the last.\n"
+         '#include "host/rt/types.h"\n\n'
+         "namespace vatxml::wersje {\n\n"
+         "struct PolaNieujemne {\n"
+         "    const char* kodSystemowy;\n"
+         f"    Short pola[{szer}];\n"
+         "};\n"
+         "inline constexpr PolaNieujemne PolaNieujemneWersji[] = {\n")
+    for kod, pola in wiersze:
+        t += f'    {{"{kod}", {{{", ".join(str(n) for n in pola)}}}}},\n'
+    return t + "};\n\n}  // namespace vatxml::wersje\n"
+
 def sciezka_sekcji(ns):
     return "xsd/" + ns.split("://", 1)[1] + "schemat.xsd"
 
@@ -719,6 +763,7 @@ def main(argv):
         KORZEN = tmp.name
     for w in WERSJE:
         wersja(w)
+    pisz(TABELA_NIEUJEMNYCH, tabela_nieujemnych())
     if not sprawdz:
         return 0
     # The check: every file this generator writes equals the one kept in the tree.

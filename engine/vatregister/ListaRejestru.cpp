@@ -412,6 +412,10 @@ bool PrzegladRejestru::Przygotuj() {
     silnik_.UstawKonfiguracje(3000, 1000, 100, 5);
     silnik_.PrzygotujZapytanie();
     DefiniujAgregaty(silnik_, sumowanie_, Filtr.Platnosc, Filtr.NrZakladki, m);
+    // The totals of a list of whole documents read the documents' stored sums.
+    if (sumowanie_ && !Filtr.Platnosc && FiltrUzytkownika.empty())
+        if (std::string from = zapytanie_.PodajFromSum(w.WarunekGlowny); !from.empty())
+            silnik_.UstawZrodloSum(std::move(from), {"RVS_Netto", "RVS_Vat"});
     return true;
 }
 

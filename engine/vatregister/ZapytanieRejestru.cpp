@@ -194,6 +194,26 @@ std::string zbioremRejestrow(std::string w) {
     return w;
 }
 
+// A header condition under the register's own order with the registers a set (the registers not
+// archived): the register period's equalities become checks of each row. The order's index
+// cannot seek by them, the register standing before them, and as equalities they keep the database
+// from taking that index's order for the rest of the sort: it would sort each register's documents
+// of the period for one page, every document of the first register checked for its lines first.
+std::string okresSprawdzanyWierszami(std::string w) {
+    bool zbior = false;
+    for (const char* k : {"TrN_VatRejestr", "San_VatRejestr"})
+        zbior = zbior || w.find(WarunekRejestruNiearchiwalnego(k)) != std::string::npos ||
+                w.find(ZbiorRejestrowNiearchiwalnych(k)) != std::string::npos;
+    if (!zbior) return w;
+    for (const std::string k : {"TrN_VatRok =", "TrN_VatMiesiac =", "San_VatRok =", "San_VatMiesiac ="})
+        for (std::size_t at = 0; (at = w.find(k, at)) != std::string::npos; at += k.size() + 1) {
+            const char przed = at ? w[at - 1] : ' ';
+            if (przed == ' ' || przed == '(') w.insert(at, "+");
+            else if (przed != '+') at -= 1;  // part of another name: step past it
+        }
+    return w;
+}
+
 // The header condition `warunek` said over the document's key row, or nullopt: only when it is
 // the register side and the register (or the set of registers not archived) the key row holds as
 // the header does (the header's triggers keep them), so that a walk of the keys passes the same
@@ -636,6 +656,10 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
             const std::string linie = "select 1 from HYK.TraVat join HYK.TraSVat on trv_Gidtyp = tsv_gidtyp and trv_gidnumer ="
                                       " tsv_gidnumer and trv_gidLp = tsv_gidLp" + zlaczeniaFiltru +
                                       " where b.ttv_Gidtyp = trv_gidtyp and b.ttv_gidnumer = trv_gidnumer" + warunkiLinii;
+            const bool wgRejestru = !kolumny.empty() && wielkie(kolumny.front().Nazwa) == "B.TTV_VATREJESTR";
+            const std::string zrodlo =
+                wgRejestru ? naglowkiTabeli(select, tabela, okresSprawdzanyWierszami(warunekNaglowka)) + zKluczami(uTyp)
+                           : naglowki + zKluczami(uTyp);
             return "select * from (select " + ograniczenie + klucz + wybor + " from " + zrodlo + " where " +
                    (granicy.empty() ? "" : granicy + " and ") + "exists (" + linie + ") order by " + order + ") " + nazwa;
         }
@@ -887,6 +911,31 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
               " then null else w.ttv_gidnumer end left join HYK.TraSVat on tsv_gidtyp = trv_gidtyp and tsv_gidnumer ="
               " trv_gidnumer and tsv_gidLp = trv_gidLp where (" + zapisane + ") or tsv_gidnumer is not null) u1 " + zlaczeniaStrony;
     return strona;
+}
+
+std::string ZapytanieRejestru::PodajFromSum(const std::string& filtr) const {
+    if (trybPlatnosci() || s_.DokBezVAT) return {};
+    const std::string dokumenty =
+        "(select trn_gidtyp ttv_gidtyp, trn_gidnumer ttv_gidnumer from HYK.TraNag TRN" + gdzie(zbioremRejestrow(s_.WarunekTraNag)) +
+        " union all select san_gidtyp, san_gidnumer from HYK.SadNag" + gdzie(zbioremRejestrow(s_.WarunekSadNag)) + ") w";
+    if (WarunekKazdejLinii(filtr)) {
+        // A document's key row holds its sums, all or none (a data correction, a damaged amount:
+        // none, and its lines are read).
+        const std::string zapisane = "k.KRV_SumNetto is not null and k.KRV_SumVat is not null";
+        return "(select case when " + zapisane + " then k.KRV_SumNetto else TSV_NETTOP+TSV_NETTOR end RVS_Netto, case when " +
+               zapisane + " then k.KRV_SumVat else TSV_VatP+TSV_VatR end RVS_Vat from " + dokumenty +
+               " left join HYK.KluczeRejestruVat k on k.KRV_GIDTyp = w.ttv_gidtyp and k.KRV_GIDNumer = w.ttv_gidnumer and"
+               " k.KRV_Lp = 0 left join HYK.TraVat on trv_gidtyp = w.ttv_gidtyp and trv_gidnumer = case when " + zapisane +
+               " then null else w.ttv_gidnumer end left join HYK.TraSVat on tsv_gidtyp = trv_gidtyp and tsv_gidnumer ="
+               " trv_gidnumer and tsv_gidLp = trv_gidLp where (" + zapisane + ") or tsv_gidnumer is not null) u_Sumy";
+    }
+    // Conditions over the lines alone: the lines that pass them, with nothing else joined.
+    const std::string f = wielkie(filtr);
+    for (const char* nazwa : {"TTV_", "KNA", "KNT", "URZ", "TRN_", "SAN_", "KNV", "SELECT"})
+        if (f.find(nazwa) != std::string::npos) return {};
+    return "(select TSV_NETTOP+TSV_NETTOR RVS_Netto, TSV_VatP+TSV_VatR RVS_Vat from " + dokumenty +
+           " join HYK.TraVat on trv_gidtyp = w.ttv_gidtyp and trv_gidnumer = w.ttv_gidnumer join HYK.TraSVat on tsv_gidtyp ="
+           " trv_gidtyp and tsv_gidnumer = trv_gidnumer and tsv_gidLp = trv_gidLp where (" + filtr + ")) u_Sumy";
 }
 
 std::string ZapytanieRejestru::PodajFromPelny() const {

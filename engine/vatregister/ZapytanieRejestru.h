@@ -86,6 +86,13 @@ public:
         return 1;
     }
     std::string PodajFromZakresow() const;
+    // The rows of the list's totals (net and VAT, as RVS_Netto and RVS_Vat) when the list's
+    // conditions are the headers' ones and `filtr` (the main filter): with `filtr` passing every
+    // line, a document's stored sums (KluczeRejestruVat, exactly as its lines sum), its lines only
+    // where it has none; with `filtr` over the lines alone, the lines that pass it. Empty
+    // otherwise (the payment mode, documents without VAT lines, a condition naming more), the full
+    // FROM then giving them.
+    std::string PodajFromSum(const std::string& filtr) const;
     std::string FromDlaPriorytetu(Byte priorytet) {
         PodniesPriorytet(priorytet);
         return PodajFromZakresow();

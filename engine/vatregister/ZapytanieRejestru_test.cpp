@@ -274,6 +274,51 @@ TEST_F(ZapytanieRejestruDbTest, OneRowPerDocumentWithSummedLines) {
     EXPECT_EQ(sumy[1].toString(2), "73.00");
 }
 
+// The window's totals are the sums of every line of the filter's documents the list's conditions
+// pass, a data correction's (which has no stored sums) and a customs document's among them, and
+// follow a line written after the list was shown; with the conditions over the lines (foreign
+// lines only) just the lines that pass.
+TEST_F(ZapytanieRejestruDbTest, WindowTotalsSumTheLinesOfTheFilter) {
+    naglowek(10, "ZAK", 1);
+    linia(1521, 10, 1, "100.00", "23.00");
+    linia(1521, 10, 2, "50.00", "4.00");
+    naglowek(11, "ZAK", 2);
+    linia(1521, 11, 1, "30.00", "6.90");
+    host::db::execRaw("UPDATE HYK.TraNag SET TRN_KorektaDanych = 1 WHERE TRN_GIDNumer = 11");
+    sad(20, "ZAK", 3);
+    linia(3376, 20, 1, "200.00", "46.00");
+    naglowek(12, "ZAK", 4);  // April's
+    linia(1521, 12, 1, "1000.00", "230.00");
+    host::db::execRaw("UPDATE HYK.TraNag SET TRN_VatMiesiac = 4 WHERE TRN_GIDNumer = 12");
+    host::db::execRaw("UPDATE HYK.TraVat SET TRV_ExpoNorm = 10 WHERE TRV_GIDTyp = 1521 AND (TRV_GIDNumer = 10 AND"
+                      " TRV_GIDLp = 2 OR TRV_GIDNumer = 11)");
+    struct Przypadek {
+        const char* opis;
+        Byte krajoweZagraniczne;
+        const char *netto, *vat, *nettoPoZapisie;
+    };
+    for (const Przypadek& c : {Przypadek{"every line", 0, "380.00", "79.90", "385.50"},
+                               Przypadek{"foreign lines", 2, "80.00", "10.90", "85.50"}}) {
+        SCOPED_TRACE(c.opis);
+        host::db::execRaw("UPDATE HYK.TraSVat SET TSV_NettoR = 50 WHERE TSV_GIDNumer = 10 AND TSV_GIDLp = 2");
+        vatregister::PrzegladRejestru p;
+        p.Filtr.Rejestr = "ZAK";
+        p.Filtr.lZakupSprzedaz = 1;
+        p.Filtr.FirmaNumer = 1;
+        p.Filtr.MiesiacCzyKwartal = 0;
+        p.Filtr.VATRok = 2020;
+        p.Filtr.VATMiesiac = 3;
+        p.Filtr.lKrajoweZagraniczne = c.krajoweZagraniczne;
+        p.UstawSumowanie(true);
+        ASSERT_EQ(p.PrzeladujOdPoczatku(), 0) << host::FERROR();
+        EXPECT_EQ(p.SumaNetto().toString(2), c.netto);
+        EXPECT_EQ(p.SumaVat().toString(2), c.vat);
+        host::db::execRaw("UPDATE HYK.TraSVat SET TSV_NettoR = 55.50 WHERE TSV_GIDNumer = 10 AND TSV_GIDLp = 2");
+        ASSERT_EQ(p.PrzeladujOdPoczatku(), 0) << host::FERROR();
+        EXPECT_EQ(p.SumaNetto().toString(2), c.nettoPoZapisie);
+    }
+}
+
 TEST_F(ZapytanieRejestruDbTest, DocumentsWithoutVatLinesOnlyWhenAsked) {
     naglowek(10, "ZAK", 1);
     naglowek(11, "ZAK", 2);
@@ -506,6 +551,31 @@ TEST_F(ZapytanieRejestruDbTest, PagesReadOnlyTheirDocumentsWithTheRowsOfTheFullQ
     std::vector<Long> got;
     for (const auto& r : rows) got.push_back(r.GidNumer);
     EXPECT_EQ(got, (std::vector<Long>{119, 120, 121, 122, 123, 124, 125, 126, 127}));
+    // ... and with the window's month over the registers not archived (one archived), which the
+    // walk in the register order checks on each row, in pages of both directions.
+    for (const char* rej : {"ZAK", "IMP", "O'K"})
+        host::db::execParams("INSERT INTO HYK.Nazwy (NAZ_GIDTyp, NAZ_GIDNumer, NAZ_Nazwa, NAZ_Nazwa1) VALUES (576, ?, ?, ?)",
+                             {std::int64_t(rej[0]), std::string(rej), std::string(rej[0] == 'I' ? "          1" : "          0")});
+    s.WarunekTraNag = "TrN_VatTyp =1 AND" + vatregister::WarunekRejestruNiearchiwalnego("TrN_VatRejestr") +
+                      " AND TrN_VatRok =2020 AND TrN_VatMiesiac =3";
+    s.WarunekSadNag = "San_VatTyp =1 AND" + vatregister::WarunekRejestruNiearchiwalnego("San_VatRejestr") +
+                      " AND San_VatRok =2020 AND San_VatMiesiac =3";
+    filtrGlowny.clear();
+    bezKsztaltuStrony = true;
+    const auto wzor = lista(s);
+    ASSERT_EQ(kod, 0) << host::FERROR();
+    ASSERT_EQ(wzor.size(), 18u);  // the two registers not archived
+    bezKsztaltuStrony = false;
+    for (bool wstecz : {false, true})
+        for (Short naStronie : {1, 4, 7}) {
+            odKonca = wstecz;
+            const auto strony = lista(s, naStronie);
+            ASSERT_EQ(kod, 0) << host::FERROR();
+            ASSERT_EQ(strony.size(), wzor.size()) << naStronie << (wstecz ? " wstecz" : "");
+            for (std::size_t i = 0; i < strony.size(); ++i) EXPECT_EQ(strony[i].Identyfikator, wzor[i].Identyfikator) << i;
+            EXPECT_NE(ostatnieZapytanie.find("+TrN_VatRok =2020"), std::string::npos);
+        }
+    odKonca = false;
 }
 
 

@@ -473,6 +473,7 @@ void QueryPagingBase::DodajAgregat(std::string_view nazwaPola, Byte rodzaj) {
 void QueryPagingBase::WyczyscAgregaty() {
     for (auto& d : gAgregatyWyniki) d = Decimal{};
     qAgregatyPola.clear();
+    zrodloSum_ = {};
 }
 
 Long QueryPagingBase::PrzeliczAgregaty() {
@@ -481,16 +482,18 @@ Long QueryPagingBase::PrzeliczAgregaty() {
         SQLAgregacja.clear();
         return 0;
     }
+    const bool zrodlo = !zrodloSum_.from.empty() && zrodloSum_.pola.size() == qAgregatyPola.size();
     std::string wyl, zew;
     for (std::size_t i = 0; i < qAgregatyPola.size() && i < 10; ++i) {
         const auto& a = qAgregatyPola[i];
         const std::string ai = fmt::format("AGR{}", i + 1);
         const char* f = a.RodzajAgregacji == 1 ? "COUNT" : a.RodzajAgregacji == 2 ? "AVG" : "SUM";
-        wyl += (i ? ", " : "") + a.NazwaPola + " as " + ai;
+        wyl += (i ? ", " : "") + (zrodlo ? zrodloSum_.pola[i] : a.NazwaPola) + " as " + ai;
         zew += (i ? ", " : "") + std::string(f) + "(" + ai + ")";
     }
     const Warunek glowny{info_->SQL_FiltrGlowny, {}}, user{info_->SQL_FiltrUsera, {}};
-    Warunek wew = Komponuj(wyl, SQLDaneKoncowy_From, {}, {}, glowny, user, bezWarunku());
+    Warunek wew = zrodlo ? Komponuj(wyl, zrodloSum_.from, {}, {}, bezWarunku(), bezWarunku(), bezWarunku())
+                         : Komponuj(wyl, SQLDaneKoncowy_From, {}, {}, glowny, user, bezWarunku());
     if (wew.empty()) return 1;
     Warunek q = Komponuj(zew, "(" + wew.sql + ") u_WyliczeniaDane", {}, {}, bezWarunku(), bezWarunku(), bezWarunku());
     SQLAgregacja = q.sql;

@@ -114,6 +114,12 @@ public:
     // ("Kon" + the name) and is named by that.
     std::string KolumnaWZnajdz(std::string_view kolumna);
     void DodajAgregat(std::string_view nazwaPola, Byte rodzaj);
+    // A FROM whose rows give the same totals in fewer reads, the list's conditions already in it
+    // (the definition's, when it knows one), its columns `pola` standing for the aggregates'
+    // fields in their order. Cleared with the aggregates.
+    void UstawZrodloSum(std::string from, std::vector<std::string> pola) {
+        zrodloSum_ = {std::move(from), std::move(pola)};
+    }
     void WyczyscAgregaty();
     // 0 done or nothing to do, 1 no row, 90 a failing statement.
     Long PrzeliczAgregaty();
@@ -182,6 +188,10 @@ protected:
 
     QueryPagingInfoBase* info_ = nullptr;
     long iloscZapytan_ = 0;
+    struct ZrodloSum {
+        std::string from;
+        std::vector<std::string> pola;
+    } zrodloSum_;
     // The totals last summed: their statement and the stamp of the rows it read.
     struct Sumy {
         std::string sql;

@@ -1,6 +1,13 @@
 // The version records of VAT-7 (PON_Wersja 10..21) and VAT-7K (5..14).
 #include "engine/vatxml/wersje/Wersje.h"
 
+#include <algorithm>
+#include <map>
+#include <mutex>
+#include <string_view>
+
+#include "engine/vatxml/Bramka.h"
+#include "engine/vatxml/wersje/PolaNieujemne.h"
 #include "host/svc/config.h"
 
 namespace vatxml::wersje {
@@ -230,6 +237,36 @@ const WersjaDokumentu* wersjaDokumentu(Short typ, Short wersja) {
     if (typ == typ::VAT7K) return wersja >= 5 && wersja <= 14 ? &VAT7K[wersja - 5] : nullptr;
     if (typ == typ::VAT7D) return wersja >= 2 && wersja <= 8 ? &VAT7D[wersja - 2] : nullptr;
     return nullptr;
+}
+
+const std::vector<Short>& pozycjeNieujemne(Short typ, Short wersja) {
+    static std::mutex m;
+    static std::map<std::pair<Short, Short>, std::vector<Short>> gotowe;
+    const std::lock_guard<std::mutex> l(m);
+    const auto [it, nowa] = gotowe.try_emplace({typ, wersja});
+    if (!nowa) return it->second;
+    const WersjaDokumentu* w = wersjaDokumentu(typ, wersja);
+    if (!w || !w->pozycje || !w->kodSystemowy) return it->second;
+    // The gate's table, not the writer's, says which versions have a checked file (VAT-7 below 10
+    // is written as VAT-7 (9) without being checked).
+    bool wBramce = false;
+    for (const auto& z : ZakresyBramki) wBramce = wBramce || (z.typ == typ && wersja >= z.odWersji && wersja <= z.doWersji);
+    if (!wBramce) return it->second;
+    const auto* pola = std::find_if(std::begin(PolaNieujemneWersji), std::end(PolaNieujemneWersji),
+                                    [&](const PolaNieujemne& p) { return std::string_view(p.kodSystemowy) == w->kodSystemowy; });
+    if (pola == std::end(PolaNieujemneWersji)) return it->second;
+    for (const auto& r : pozycje::wiersze(*w->pozycje)) {
+        if (r.wiersz.zrodlo != pozycje::Zrodlo::Pozycja || r.wiersz.forma != pozycje::Forma::Kwota ||
+            r.element.size() < 3 || !r.element.starts_with("P_") ||
+            !std::all_of(r.element.begin() + 2, r.element.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            continue;
+        const Short n = Short(std::stoi(r.element.substr(2)));
+        for (Short p : pola->pola)
+            if (p == n) it->second.push_back(r.wiersz.numer);
+    }
+    std::sort(it->second.begin(), it->second.end());
+    it->second.erase(std::unique(it->second.begin(), it->second.end()), it->second.end());
+    return it->second;
 }
 
 }  // namespace vatxml::wersje

@@ -2,6 +2,7 @@
 // What the VAT-7 family's official documents vary by version, as constexpr records. Each record
 // is written as the previous version plus its changes; the document writer reads nothing else.
 #include <string>
+#include <vector>
 
 #include "engine/vatxml/pozycje/Pozycje.h"
 
@@ -117,5 +118,11 @@ struct WersjaDokumentu {
 // The record of a type code and PON_Wersja (VAT-7 below 10 as 10); null when there is none
 // (VAT-7 above 21, VAT-7K outside 5..14, other kinds).
 const WersjaDokumentu* wersjaDokumentu(Short typ, Short wersja);
+
+// The items of a declaration of this type code and PON_Wersja that the form takes only as 0 or
+// more: those the boxes its file's schema types as not negative are written from (the table
+// PolaNieujemne.h, which the schemas' generator writes beside them). Empty for a version whose file
+// the gate does not check.
+const std::vector<Short>& pozycjeNieujemne(Short typ, Short wersja);
 
 }  // namespace vatxml::wersje

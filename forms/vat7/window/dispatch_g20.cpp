@@ -70,16 +70,8 @@ Wynik nic(Vat7Form&) { return Wynik::Dalej; }
 // A typed amount that the generation rounds when typed is brought to whole units first.
 template <Short Pole>
 Wynik zaokraglij(Vat7Form& f) {
-    // These boxes (the stock-taking, the cash-register repayment and relief, the means of transport, the
-    // motor fuels, the surplus carried, the waived tax) cannot be negative on the office's form: a negative
-    // typed is refused here, where the user sees it, rather than by the file's check at the export.
-    if (f.d.Liczba[Pole] < Decimal(0)) {
-        host::HYKERR(2861, fmt::format("Kwota {} w polu ?VAT7:Liczba_{} nie może być ujemna: pole przyjmuje 0 lub "
-                                       "kwotę dodatnią. Kwota nie została przyjęta.",
-                                       f.d.Liczba[Pole].toPlainString(), Pole));
-        f.d.Liczba[Pole] = Decimal{}.rescale(2);
-        f.w.select(f.w.id("?VAT7:Liczba_" + std::to_string(Pole)));
-    }
+    // A negative typed into a box the version's file takes only as 0 or more was refused before
+    // this handler (Vat7Form::odmowUjemnej).
     const auto& zaokraglane = f.d.generation().roundedOnTyping;
     if (std::find(zaokraglane.begin(), zaokraglane.end(), Pole) != zaokraglane.end()) f.ZaokraglijPole(Pole);
     f.w.display(f.w.id("?VAT7:Liczba_" + std::to_string(Pole)));

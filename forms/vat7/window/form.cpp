@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <latch>
 #include <map>
@@ -11,6 +12,7 @@
 
 #include "engine/vatcalc/ZapisanaDeklaracja.h"
 #include "engine/vatxml/Bramka.h"
+#include "engine/vatxml/wersje/Wersje.h"
 #include "forms/okna/akceptacja.h"
 #include "forms/vat7/engine/kind.h"
 #include "forms/vat7/window/handlers.h"
@@ -497,6 +499,7 @@ Wynik Vat7Form::dyspozytor() {
     }
     const auto* c = w.find(w.field());
     if (!c) return Wynik::Dalej;
+    if (maska == zdarzenie::Akceptacja && !wPrzebiegu()) odmowUjemnej(c->label);
     for (size_t i = 0; i < dyspozycja.size(); ++i) {
         const auto& r = dyspozycja[i];
         if (!(r.events & maska) || !host::iequals(etykietyDyspozycji[i], c->label)) continue;
@@ -505,6 +508,27 @@ Wynik Vat7Form::dyspozytor() {
         return r.handler(*this);
     }
     return Wynik::Dalej;
+}
+
+// A box the version's file takes only as 0 or more (the stock-taking, the cash-register relief and
+// repayment, the means of transport, the motor fuels, the surplus carried, the correction under art.
+// 89b(4), the waived tax...): a negative typed into it is refused where the user sees it, rather
+// than by the file's check at the export, and the box keeps 0; the box's own handler, if any, then
+// rounds and recalculates as for any amount. The accept-all pass of a save leaves stored values as
+// they are: the acceptance's file check names such a box.
+void Vat7Form::odmowUjemnej(std::string_view etykieta) {
+    const Short n = poleBox(etykieta, "?VAT7:Liczba_");
+    if (n == 0 || std::size_t(n) >= d.Liczba.size() || !(d.Liczba[std::size_t(n)] < Decimal(0))) return;
+    const auto& p = buf<PodNag>();
+    const auto& nieujemne = vatxml::wersje::pozycjeNieujemne(p.GIDTyp, p.Wersja);
+    if (!std::binary_search(nieujemne.begin(), nieujemne.end(), n)) return;
+    host::HYKERR(2861, fmt::format("Kwota {} w polu ?VAT7:Liczba_{} nie może być ujemna: pole przyjmuje 0 lub kwotę "
+                                   "dodatnią. Kwota nie została przyjęta.",
+                                   d.Liczba[std::size_t(n)].toPlainString(), n));
+    d.Liczba[std::size_t(n)] = Decimal{}.rescale(2);
+    const Long id = w.id(etykieta);
+    w.display(id);
+    w.select(id);
 }
 
 // ---- opening ------------------------------------------------------------------------------------------

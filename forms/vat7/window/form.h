@@ -367,6 +367,7 @@ private:
     [[nodiscard]] bool zdarzenieOkna(bool& koniecPetli);
     bool vetoStillStanding();
     Wynik dyspozytor();
+    void odmowUjemnej(std::string_view etykieta);
     [[nodiscard]] bool zapiszDeklaracje(Long akcja, Long& wynikZapisu);
     void przygotujNastepna();
     void istotneObiekty();

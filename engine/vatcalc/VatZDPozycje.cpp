@@ -456,8 +456,10 @@ Short aktualizujKwoty(Long id, Short lp, const std::string& stawkaTekst, Byte fl
         v.RodzajZakupu = 0;
         v.OdliczeniaVat = 1;
         v.ExpoNorm = 0;
-        v.Netto = *nowa;  // a new rate row takes the total as its net amount, whichever column was edited
-        v.Vat = Decimal{};
+        // The new rate row holds the amount in the column it was typed into, the other one 0: a VAT
+        // typed is a VAT, as the window's totals count it, never a net amount.
+        v.Netto = kolumna == 0 ? *nowa : Decimal{};
+        v.Vat = kolumna == 1 ? *nowa : Decimal{};
         if (host::db::ADD<PodElemDokVat>() != 0) return bladZapisuStawek();
     }
     if (host::db::markAnnexChanged(id) != 0) return bladZapisuStawek("PodNag");

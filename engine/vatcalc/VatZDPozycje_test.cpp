@@ -430,8 +430,8 @@ TEST_F(VatZDKwotyTest, SingleRowTakesTheNewTotal) {
 }
 
 // A rate the position does not have yet gets a new row numbered after the position's last one; the
-// new total is its net amount and its VAT is 0, whichever column was edited.
-TEST_F(VatZDKwotyTest, MissingRowIsAddedWithTheNewTotalAsNet) {
+// new total is the amount of the column edited, the other amount 0.
+TEST_F(VatZDKwotyTest, MissingRowIsAddedWithTheNewTotalInTheEditedColumn) {
     for (Byte edytowana : {Byte(0), Byte(1)}) {
         SCOPED_TRACE(int(edytowana));
         host::db::execRaw("DELETE FROM HYK.PodElemDokVat WHERE PEV_StawkaPod = 8");
@@ -441,8 +441,8 @@ TEST_F(VatZDKwotyTest, MissingRowIsAddedWithTheNewTotalAsNet) {
         EXPECT_EQ(s.back().lp, 6);
         EXPECT_EQ(s.back().stawka, Decimal::of("8.00"));
         EXPECT_EQ(s.back().flaga, 1);
-        EXPECT_EQ(s.back().netto.toString(2), "12.34");
-        EXPECT_EQ(s.back().vat.toString(2), "0.00");
+        EXPECT_EQ(s.back().netto.toString(2), edytowana == 0 ? "12.34" : "0.00");
+        EXPECT_EQ(s.back().vat.toString(2), edytowana == 1 ? "12.34" : "0.00");
         EXPECT_EQ(s.back().odliczenia, 1);
         EXPECT_EQ(s.back().rodzaj, 0);
     }

@@ -4,8 +4,8 @@
 # The database is made first by `hyk --db DB NEWDB` (default demo, the sample; init, the company
 # only; none, no file: then hyk must not leave one behind unless EXPORT is demo or init), and
 # BEFORE (a list of hyk arguments, e.g. "sql;drop table HYK.PodNag", or several such lists separated
-# by "&&") runs on it before EXPORT, and AFTER (one such list) after it: its output is checked with
-# EXPORT's.
+# by "&&") runs on it before EXPORT, and AFTER (one such list, or several) after it: its output is
+# checked with EXPORT's.
 #   cmake -DHYK=... -DDB=... -DSCRIPT=... -DEXPORT=... [-DARGS="1;2"] -DEXPECT="a;b;c"
 # With READONLY the file is made read-only before EXPORT runs; as root, whom file modes do not
 # stop, EXPORT runs as the user nobody, and the test is skipped ("SKIP:") where nobody cannot run
@@ -126,12 +126,19 @@ endforeach()
 execute_process(COMMAND ${as_user} "${HYK}" --db "${DB}" ${script_args} "${EXPORT}" ${ARGS}
                 ${wd} INPUT_FILE /dev/null
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 60)
-if(AFTER)
-  execute_process(COMMAND ${as_user} "${HYK}" --db "${DB}" ${AFTER} ${wd} INPUT_FILE /dev/null
-                  OUTPUT_VARIABLE after_out ERROR_VARIABLE after_err TIMEOUT 60)
-  string(APPEND out "${after_out}")
-  string(APPEND err "${after_err}")
-endif()
+# AFTER, like BEFORE, may hold several commands separated by "&&": their outputs follow in order.
+set(after_command)
+foreach(arg IN LISTS AFTER ITEMS "&&")
+  if(NOT arg STREQUAL "&&")
+    list(APPEND after_command "${arg}")
+  elseif(NOT "${after_command}" STREQUAL "")
+    execute_process(COMMAND ${as_user} "${HYK}" --db "${DB}" ${after_command} ${wd} INPUT_FILE /dev/null
+                    OUTPUT_VARIABLE after_out ERROR_VARIABLE after_err TIMEOUT 60)
+    string(APPEND out "${after_out}")
+    string(APPEND err "${after_err}")
+    set(after_command)
+  endif()
+endforeach()
 # SHEETS: each workbook (.xlsx, a zip of XML) read back, one line per row with its cells' texts
 # (inline strings and numbers, as the export writes them); a missing workbook says so. A name
 # with "*" (a workbook that names itself) stands for the one new file it matches.

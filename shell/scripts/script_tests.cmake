@@ -7,7 +7,7 @@
 #     [NEWDB demo|init|none]            the database it starts from (default demo, the sample)
 #     [BEFORE A... [&& A...]]           hyk commands run on it first, e.g. BEFORE sql "UPDATE ..."
 #     [ID_SQL QUERY]                    its last row's value replaces @ID@ in ARGS and AFTER
-#     [AFTER A...]                      the read-back, e.g. AFTER sql "SELECT ..."
+#     [AFTER A... [&& A...]]            the read-back, e.g. AFTER sql "SELECT ..."
 #     [EXPECT TEXT...]                  texts the output holds, in that order (@TODAY@: the day
 #                                       the test runs, dd.mm.yyyy, the date a new declaration gets)
 #     [UNEXPECTED TEXT...]              texts it must not hold

@@ -154,6 +154,9 @@ Step FormData::oblicz() {
     OkresZablokowany = true;
     SprzedazOpodatkowana = vatKeyNetto(KolejkaVat, 119).isZero() ? 0 : 1;
 
+    // The apportioned boxes take the ratio this computation has just worked out, as the unrounded
+    // totals do, not the one an earlier recalculation left: a changed estimate or indicator counts
+    // in the same computation, and the recalculation that ends it does not touch these boxes again.
     const Decimal r = Wspolczynnik * Procent;
     const bool flaga2 = k.FlagaVat2 != 0;
     const YearMonth brama = generation().gateOpen;

@@ -118,6 +118,13 @@ std::optional<std::vector<std::vector<Long>>> wierszeRejestru(PeriodKind okres, 
     return wiersze(std::string(przed) + DokumentyWRejestrze + std::string(po), parametry, tabela);
 }
 
+// A notification named in a question: by its number, or by its period (a month or a quarter) when it
+// has none (one stored before notifications were numbered).
+std::string nazwaZawiadomienia(Long numer, Long rok, Long miesiac, Long kwartal) {
+    if (numer > 0) return fmt::format("numer {}", numer);
+    return "za okres " + periodText(kwartal == 1 ? PeriodKind::Quarterly : PeriodKind::Monthly, Short(rok), Short(miesiac));
+}
+
 // Each question asked in turn (30468, default no): the acceptance goes on only when every one is
 // answered yes.
 Step zaakceptowacMimo(const std::vector<std::string>& pytania) {
@@ -137,18 +144,17 @@ Step FormData::SprawdzKorektyZawiadomienia() const {
     const auto zawiadomienia = wiersze(
         std::string("SELECT Z.PON_Numer, COUNT(*), SUM(CASE WHEN EXISTS (SELECT 1 FROM ") + DokumentyWRejestrze +
             " AND N.TRN_VATZDPeDLp IN (0, D.PED_Lp) AND N.TRN_TrNTyp = 35) THEN 0 ELSE 1 END), Z.PON_Status, Z.PON_Rok, "
-            "Z.PON_Miesiac FROM HYK.PodNag Z JOIN "
+            "Z.PON_Miesiac, Z.PON_Kwartal FROM HYK.PodNag Z JOIN "
             "HYK.PodElemDok D ON D.PED_PONNumer = Z.PON_GIDNumer AND D.PED_StronaWD = 0 WHERE Z.PON_GIDTyp = 7714 AND "
             "Z.PON_Wersja = 2 AND Z.PON_Glowna = ? GROUP BY Z.PON_GIDNumer, Z.PON_Numer, Z.PON_Status, Z.PON_Rok, "
-            "Z.PON_Miesiac ORDER BY Z.PON_GIDNumer",
+            "Z.PON_Miesiac, Z.PON_Kwartal ORDER BY Z.PON_GIDNumer",
         {std::int64_t{p.Rok}, std::int64_t{od}, std::int64_t{doMiesiaca}, std::int64_t{p.GIDNumer}}, "PodElemDok");
     if (!zawiadomienia) return Step::Refused;
     std::vector<std::string> pytania;
     for (const auto& z : *zawiadomienia) {
-        // numer, positions, positions without a document in the register, status, year, month
+        // numer, positions, positions without a document in the register, status, year, month, quarter flag
         if (z[2] <= 0) continue;
-        // A notification made on its own form has no number of its own (0): named by its period.
-        const std::string nazwa = z[0] > 0 ? fmt::format("numer {}", z[0]) : fmt::format("za okres {}.{:02}", z[4], z[5]);
+        const std::string nazwa = nazwaZawiadomienia(z[0], z[4], z[5], z[6]);
         // What is still to be done: an accepted notification only needs its documents made.
         const std::string krok =
             z[3] == 1 || z[3] == 2
@@ -214,9 +220,7 @@ Step FormData::SprawdzUlgeBezZawiadomienia() const {
     if (!zawiadomienia) return Step::Refused;
     std::vector<std::string> pytania;
     for (const auto& z : *zawiadomienia) {  // numer, documents, year, month, quarter flag
-        const PeriodKind okres = z[4] == 1 ? PeriodKind::Quarterly : PeriodKind::Monthly;
-        const std::string nazwa = z[0] > 0 ? fmt::format("numer {}", z[0])
-                                           : "za okres " + periodText(okres, Short(z[2]), Short(z[3]));
+        const std::string nazwa = nazwaZawiadomienia(z[0], z[2], z[3], z[4]);
         pytania.push_back(fmt::format(
             "Rejestr VAT za okres {} ma {} dokument(y) korekt wierzyciela zawiadomienia VAT-ZD {}: ich ulga wchodzi do pól "
             "deklaracji, a plik deklaracji tego zawiadomienia nie zgłasza, a ulga przysługuje tylko razem z nim. Powiąż "

@@ -87,9 +87,16 @@ std::string WarunekListyVatZD(const FiltrVatZD& f) {
         c = "PON_Rok=" + nZD(f.rok);
         if (f.filtrMiesiac == 1) {
             c += " AND ";
-            // Every kind (0) and VAT-7 (1) stand on the month; the quarterly kinds on the quarter.
-            if (f.kodTypu == 0 || f.kodTypu == 1) c += " PON_Miesiac= " + nZD(f.miesiac);
-            else c += " PON_Miesiac BETWEEN " + nZD(3 * f.kwartal - 2) + " AND " + nZD(3 * f.kwartal);
+            // Every kind (0) and VAT-7 (1) stand on the month; the quarterly kinds on the quarter. A
+            // quarterly notification (PON_Kwartal 1, the quarter in its month) stands in its quarter:
+            // under the quarterly kinds and, with every kind, under each month of it.
+            const Short kwartal = f.kodTypu == 1 || f.kodTypu == 0 ? Short((f.miesiac + 2) / 3) : f.kwartal;
+            const std::string kwartalny = "PON_Kwartal=1 AND PON_Miesiac= " + nZD(kwartal);
+            if (f.kodTypu == 1) c += " PON_Kwartal<>1 AND PON_Miesiac= " + nZD(f.miesiac);
+            else if (f.kodTypu == 0) c += " (PON_Kwartal<>1 AND PON_Miesiac= " + nZD(f.miesiac) + " OR " + kwartalny + ")";
+            else
+                c += " (PON_Kwartal<>1 AND PON_Miesiac BETWEEN " + nZD(3 * f.kwartal - 2) + " AND " + nZD(3 * f.kwartal) +
+                     " OR " + kwartalny + ")";
         }
     }
     auto dolacz = [&c](const std::string& warunek) { c += (c.empty() ? "" : " and ") + warunek; };
@@ -277,8 +284,17 @@ bool formularzVatZD(Short& rok, Short& miesiac) {
 }
 }  // namespace
 
-bool ListaVatZD::Dodaj(Short& rok, Short& miesiac) {
+bool ListaVatZD::Dodaj(Short& rok, Short& miesiac, bool kwartal) {
     host::GLOBALREQUEST() = host::request::Insert;
+    // The form takes a year and a month; a quarter is told by the header it finds in the buffer.
+    if (kwartal) {
+        auto& p = host::db::buf<PodNag>();
+        p = PodNag{};
+        p.GIDTyp = typ::VATZD;
+        p.Rok = rok;
+        p.Miesiac = miesiac;
+        p.Kwartal = 1;
+    }
     return formularzVatZD(rok, miesiac) && poFormularzu();
 }
 

@@ -14,7 +14,8 @@
 // The forms are called by name; one that is not registered is reported as not available (message
 // 8090) and the list goes on:
 //   VATZD_2          void(Short& rok, Short& miesiac)           request in GLOBALREQUEST: 1 new, 2 (3) open
-//                                                               (delete) the VAT-ZD in the PodNag buffer
+//                                                               (delete) the VAT-ZD in the PodNag buffer;
+//                                                               a new one of a quarter: see Dodaj
 //   VAT_7_17_2018    Short(Short& rok, Short& miesiac, Long gidNumer)   result not used
 // and the correction documents of a VAT-ZD through
 //   VAT7_ZD_LISTAKOREKT   void(Long vatZdId, Short strona)
@@ -130,7 +131,9 @@ public:
     // buffer gets that declaration, and when it cannot be read the host's diagnostic box says so
     // and nothing opens. Either reloads the sub-list when the form answers global response 1 and
     // returns whether it did.
-    bool Dodaj(Short& rok, Short& miesiac);
+    // With `kwartal` the new VAT-ZD is of the quarter `miesiac`: the PodNag buffer holds its period
+    // (type 7714, no id, the quarter in PON_Miesiac, PON_Kwartal 1), which the form takes.
+    bool Dodaj(Short& rok, Short& miesiac, bool kwartal = false);
     bool Zmien(Short& rok, Short& miesiac);
     // ?btnZDDel: the VAT-ZD of the selected row in the form with the delete request (global
     // request 3), as a browse hands its update form a delete; reloads as Zmien does.

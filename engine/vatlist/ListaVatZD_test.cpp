@@ -116,13 +116,17 @@ protected:
 
 TEST_F(ListaVatZDTest, ConditionFollowsPeriodKindAndLinkChoice) {
     EXPECT_EQ(vatlist::WarunekListyVatZD(filtr(1, 1, 15, 5, 2, vatlist::VatZDWgDeklaracji, vatlist::VatZDPowiazane)),
-              "PON_Rok=2020 AND  PON_Miesiac BETWEEN 4 AND 6 and  PON_Glowna>0  and  PON_GIDTyp= 7714 and  "
-              "(PON_Wersja= 2 OR PON_Glowna=0) ");
-    // Every kind stands on the month, as VAT-7 does; only the quarterly kinds take the quarter.
+              "PON_Rok=2020 AND  (PON_Kwartal<>1 AND PON_Miesiac BETWEEN 4 AND 6 OR PON_Kwartal=1 AND PON_Miesiac= 2) "
+              "and  PON_Glowna>0  and  PON_GIDTyp= 7714 and  (PON_Wersja= 2 OR PON_Glowna=0) ");
+    // Every kind stands on the month, as VAT-7 does; only the quarterly kinds take the quarter. A
+    // quarterly notification stands in its quarter: with every kind under each of its months, never
+    // under VAT-7's month of its quarter's number.
     EXPECT_EQ(vatlist::WarunekListyVatZD(filtr(1, 1, 0, 5, 2, vatlist::VatZDWszystkie, vatlist::VatZDWszystkie)),
-              "PON_Rok=2020 AND  PON_Miesiac= 5 and  PON_GIDTyp= 7714 and  (PON_Wersja= 2 OR PON_Glowna=0) ");
+              "PON_Rok=2020 AND  (PON_Kwartal<>1 AND PON_Miesiac= 5 OR PON_Kwartal=1 AND PON_Miesiac= 2) and  "
+              "PON_GIDTyp= 7714 and  (PON_Wersja= 2 OR PON_Glowna=0) ");
     EXPECT_EQ(vatlist::WarunekListyVatZD(filtr(1, 1, 1, 5, 2, vatlist::VatZDWszystkie, vatlist::VatZDWszystkie)),
-              "PON_Rok=2020 AND  PON_Miesiac= 5 and  PON_GIDTyp= 7714 and  (PON_Wersja= 2 OR PON_Glowna=0) ");
+              "PON_Rok=2020 AND  PON_Kwartal<>1 AND PON_Miesiac= 5 and  PON_GIDTyp= 7714 and  "
+              "(PON_Wersja= 2 OR PON_Glowna=0) ");
     EXPECT_EQ(vatlist::WarunekListyVatZD(filtr(0, 1, 1, 5, 2, vatlist::VatZDWszystkie, vatlist::VatZDNiepowiazane)),
               " PON_GIDTyp= 7714 and  (PON_Wersja= 2 OR PON_Glowna=0) ");
     EXPECT_EQ(vatlist::ZapytanieListyVatZD(filtr(1, 0, 1, 5, 2, vatlist::VatZDWgDeklaracji, vatlist::VatZDNiepowiazane)),

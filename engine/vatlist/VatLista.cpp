@@ -1031,10 +1031,11 @@ bool OknoListyVat::obsluzKontrolkeStarszej(bool& obsluzona) {
     if (ev == EVENT::Accepted && (jest("?btnZDAdd") || jest("?btnZDChange"))) {
         pobierzBiezacyWiersz();
         if (jest("?btnZDAdd")) {
-            // A quarterly kind's list hides its month: the new notification takes the quarter's last
-            // month, so that it stands in the quarter the list shows (and is found under it).
-            Short rok = lRok_, miesiac = kodTypu_ == 0 || kodTypu_ == 1 ? lMiesiac_ : Short(3 * lKwartal_);
-            (void)listaZD_.Dodaj(rok, miesiac);
+            // A quarterly kind's list hides its month: the new notification is of the quarter the
+            // list shows (and is found under it), as the return it is filed with.
+            const bool kwartal = kodTypu_ != 0 && kodTypu_ != 1;
+            Short rok = lRok_, okres = kwartal ? lKwartal_ : lMiesiac_;
+            (void)listaZD_.Dodaj(rok, okres, kwartal);
         } else {
             (void)listaZD_.Zmien(lRok_, lMiesiac_);
         }
@@ -1147,15 +1148,17 @@ void OknoListyVat::wypelnijListyRodzajow() {
 // not on the first kind and today's month.
 void OknoListyVat::okresWyboru() {
     const auto& p = host::db::buf<PodNag>();
-    if (p.Rok <= 0 || p.Miesiac < 1 || p.Miesiac > 12) return;
-    const Short kod = p.TypPodatku == podatek::VATZD ? (p.Kwartal ? podatek::VAT7K : podatek::VAT7) : p.TypPodatku;
+    const Short kod = p.TypPodatku == podatek::VATZD ? (p.Kwartal == 1 ? podatek::VAT7K : podatek::VAT7) : p.TypPodatku;
+    // A quarterly row holds its quarter in its month.
+    const bool kwartal = kod == podatek::VAT7K || kod == podatek::VAT7D;
+    if (p.Rok <= 0 || p.Miesiac < 1 || p.Miesiac > (kwartal ? 4 : 12)) return;
     for (std::size_t i = 0; i < rodzaje_.size(); ++i) {
         if (rodzaje_[i].second != kod || kod == 0) continue;
         w_.setSelection("?sTypDeklaracji", Long(i + 1));
         sTypDeklaracji_ = rodzaje_[i].first;
         lRok_ = p.Rok;
-        lMiesiac_ = Short(p.Miesiac);
-        lKwartal_ = Short((p.Miesiac - 1) / 3 + 1);
+        lMiesiac_ = Short(kwartal ? 3 * p.Miesiac : p.Miesiac);
+        lKwartal_ = Short(kwartal ? p.Miesiac : (p.Miesiac - 1) / 3 + 1);
         ustawKontrolkiZakladki();
         ustawRodzajDeklaracji();
         return;

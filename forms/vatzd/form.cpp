@@ -139,13 +139,13 @@ Step ZdModel::przygotujNowa() {
     p.Wersja = WersjaZD;
     p.Rok = rok_;
     p.Miesiac = miesiac_;
-    p.Kwartal = 0;
+    p.Kwartal = kwartal_;
     p.TStamp = host::TIMESTAMP();
     const Gid op = k.Operator();
     std::tie(p.OpeWprTyp, p.OpeWprFirma, p.OpeWprNumer, p.OpeWprLp) = std::tie(op.Typ, op.Firma, op.Numer, op.Lp);
     p.DataNaDzien = host::TODAY();
     host::db::Transaction t("VATZD_2");
-    const bool dodany = t.begun() && host::db::ADD<PodNag>() == 0;
+    const bool dodany = t.begun() && NumerujVatZD(p) && host::db::ADD<PodNag>() == 0;
     if (dodany) (void)blokadaNowego.zaloz(p.GIDTyp, p.GIDNumer);  // locked before others can see it
     if (!dodany || !t.commit()) {
         t.rollback();
@@ -191,7 +191,7 @@ Step ZdModel::zapisz() {
     const auto watekPrzed = fm.SaveWatch();
     const Long dotad = zapisanaGlowna(p.GIDNumer);
     host::db::Transaction t("VATZD_2");
-    const bool ok = t.begun() && host::db::PUT<PodNag>() == 0;
+    const bool ok = t.begun() && NumerujVatZD(p) && host::db::PUT<PodNag>() == 0;
     // The declarations the link left and reached follow it in the same unit (a failure says why).
     const bool powiedziano = ok && !UzgodnijDeklaracjeGlowne(dotad, p.Glowna);
     if (!ok || powiedziano || !t.commit()) {
@@ -728,12 +728,16 @@ const summary::window::WindowDesc ZdDesc{.title = "Zawiadomienie VAT-ZD", .proce
 // in the global request, the outcome in the global response.
 void VATZD_2(Short& rok, Short& miesiac) {
     // A new notification is made for the caller's period: one that is none is refused before
-    // anything is made.
+    // anything is made. It is of a quarter when the caller left a VAT-ZD header of that period
+    // without an id, marked quarterly, in the buffer.
+    Byte kwartal = 0;
     if (host::GLOBALREQUEST() == host::request::Insert) {
+        const auto& p = host::db::buf<PodNag>();
+        kwartal = p.GIDTyp == vatzd::GidTypZD && p.GIDNumer == 0 && p.Kwartal == 1 && p.Rok == rok && p.Miesiac == miesiac;
         vatcalc::okres::rok(1, "rok", rok);
-        vatcalc::okres::miesiacLubKwartal(2, "miesiac", miesiac, false);
+        vatcalc::okres::miesiacLubKwartal(2, "miesiac", miesiac, kwartal != 0);
     }
-    vatzd::ZdModel m{rok, miesiac};
+    vatzd::ZdModel m{rok, miesiac, kwartal};
     (void)summary::window::SummaryForm{vatzd::ZdDesc, m}.run();
 }
 HOST_EXPORT(VATZD_2, "rok", "miesiac")

@@ -20,9 +20,11 @@ Long VATZD_PRZYLACZ(Long id, Short rok, Byte miesiac, Byte kwartal) {
     // Of several open declarations the latest filed one (highest number, then id) is proposed. The
     // VAT-ZD annex the declaration's form writes at every save holds options only while it has no
     // positions: it is no other VAT-ZD, and the declaration drops it once the notification is linked.
+    // A VAT-7K is quarterly by its kind: its form keeps the quarter in its month and stores no
+    // quarter flag, so the flag is asked of the monthly kind only.
     host::db::runSqlParams(
         "select g.PON_GIDNumer from hyk.PodNag g where g.PON_TypPodatku = ? and g.PON_Rok = ? and g.PON_Miesiac = ? and "
-        "g.PON_Kwartal = ? and g.PON_Status = 0 and NOT EXISTS (select 1 from hyk.PodNag z where g.PON_GIDNumer = z.PON_Glowna "
+        "(g.PON_Kwartal = ? or g.PON_TypPodatku = 15) and g.PON_Status = 0 and NOT EXISTS (select 1 from hyk.PodNag z where g.PON_GIDNumer = z.PON_Glowna "
         "and z.PON_GIDTyp = 7714 and z.PON_GIDNumer <> ? and (z.PON_Wersja = 2 or exists (select 1 from hyk.PodElemDok "
         "where PED_PONNumer = z.PON_GIDNumer))) order by g.PON_Numer desc, g.PON_GIDNumer desc",
         {std::int64_t{rodzaj}, std::int64_t{rok}, std::int64_t{miesiac}, std::int64_t{kwartal}, std::int64_t{id}},
@@ -127,6 +129,24 @@ bool UzgodnijDeklaracjeGlowna(Long glowna) {
                                {zalacznikow, std::int64_t{g->GIDTyp}, std::int64_t{glowna},
                                 std::int64_t{PoleLiczbyZalacznikow}}) != 0)
         return niezapisane("PodElem");
+    return true;
+}
+
+bool NumerujVatZD(PodNag& zd) {
+    bool zapisany = false;
+    if (zd.GIDNumer > 0 &&
+        host::db::runSqlParams("SELECT PON_Rok, PON_Miesiac, PON_Kwartal, PON_Numer FROM HYK.PodNag WHERE PON_GIDTyp = ? AND "
+                               "PON_GIDNumer = ?",
+                               {std::int64_t{GidTypZD}, std::int64_t{zd.GIDNumer}}, [&](const std::vector<host::Value>& r) {
+                                   zapisany = host::valueInt(r[0]) == zd.Rok && host::valueInt(r[1]) == zd.Miesiac &&
+                                              (host::valueInt(r[2]) != 0) == (zd.Kwartal != 0) &&
+                                              host::valueInt(r[3]) == zd.Numer && zd.Numer > 0;
+                               }) != 0)
+        return false;
+    if (zapisany) return true;
+    const auto max = vat7::najwyzszyNumer(TypPodatkuZD, zd.Rok, zd.Miesiac);
+    if (!max) return false;
+    zd.Numer = *max + 1;
     return true;
 }
 

@@ -70,7 +70,7 @@ bool ZmienStatusVatZD(PodNag& zd, Byte nowy, Long procedureId) {
     // record, so that a header another station changed since it was read is refused (1012).
     PodNag zapis = zd;
     zapis.Status = nowy;
-    bool ok = t.begun() && naglowek.zapisz(zapis);
+    bool ok = t.begun() && NumerujVatZD(zapis) && naglowek.zapisz(zapis);
     bool powiedziano = false;  // the failed step showed its own message
     // The declarations the stored link left and reached follow it.
     if (ok && !UzgodnijDeklaracjeGlowne(dotad, zapis.Glowna)) ok = false, powiedziano = true;
@@ -96,6 +96,7 @@ bool ZmienStatusVatZD(PodNag& zd, Byte nowy, Long procedureId) {
         return false;
     }
     zd.Status = nowy;
+    zd.Numer = zapis.Numer;
     host::CALLBACKAFTERSAVE(2, gid, procedureId, 0);
     return true;
 }

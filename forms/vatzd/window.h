@@ -43,7 +43,8 @@ public:
 
 class ZdModel : public summary::window::Model {
 public:
-    ZdModel(Short& rok, Short& miesiac) : rok_(rok), miesiac_(miesiac) {}
+    // A new notification's period: a month, or with `kwartal` the quarter `miesiac`.
+    ZdModel(Short& rok, Short& miesiac, Byte kwartal = 0) : rok_(rok), miesiac_(miesiac), kwartal_(kwartal) {}
 
     // The sides to generate: neither until the user ticks one (then one always stays ticked).
     Byte bWierzyciel = 0, bDluznik = 0, bKorekta = 0, bWZDSuma = 0, bPrezentujZD = 0;
@@ -100,6 +101,7 @@ public:
 private:
     Short& rok_;
     Short& miesiac_;
+    Byte kwartal_ = 0;
 };
 
 }  // namespace vatzd

@@ -51,6 +51,11 @@ Long zapisanaGlowna(Long id);
 bool UzgodnijDeklaracjeGlowna(Long glowna);
 // Both declarations a link moved between (the one before and the one now; either may be 0).
 bool UzgodnijDeklaracjeGlowne(Long dotad, Long teraz);
+// The notification's number, as a declaration's (of tax kind 23 and its year and month or
+// quarter): the stored number while the stored row has it in the same period, else the highest of
+// the period plus 1. Read inside the caller's transaction; false when the number cannot be read
+// (the caller's write is then refused).
+bool NumerujVatZD(PodNag& zd);
 
 // --- positions of one side ---
 // One row of the positions query: a position with its amounts summed by rate.

@@ -39,6 +39,8 @@ TEST_F(VatZD, LookupOfTheMainDeclaration) {
     const Long vat7 = naglowek(2768, 1, 2020, 5, 0, 0, 1);
     const Long vat7b = naglowek(2768, 1, 2020, 5, 0, 0, 2);          // a later filing: proposed first
     const Long vat7k = naglowek(7696, 15, 2020, 2, 1, 0, 1, 0, 14);  // quarterly Q2
+    // Q3 as the VAT-7K form stores it: the quarter in the month, no quarter flag.
+    const Long vat7kFormy = naglowek(7696, 15, 2020, 3, 0, 0, 1, 0, 14);
     naglowek(2768, 1, 2020, 6, 0, 1);                                // accepted: never proposed
     const Long zd = naglowek(7714, 23, 2020, 5, 0, 0, 1, vat7b, 2);  // this notification, attached to vat7b
     const Long inny = naglowek(7714, 23, 2020, 5, 0, 0, 2, vat7, 2); // another one, attached to vat7
@@ -59,6 +61,7 @@ TEST_F(VatZD, LookupOfTheMainDeclaration) {
         {inny, 2020, 5, 0, vat7},
         {0, 2020, 2, 1, vat7k},   // quarter flag: VAT-7K of the quarter
         {0, 2020, 2, 0, 0},
+        {0, 2020, 3, 1, vat7kFormy},
         {0, 2020, 6, 0, 0},       // the accepted one is never proposed
         {0, 2020, 7, 0, zAneksem},  // its empty annex is no other VAT-ZD
         {0, 2020, 8, 0, 0},         // an annex with positions is

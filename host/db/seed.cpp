@@ -523,6 +523,7 @@ std::string declarations() {
     std::map<std::string, Long> numery;  // PON_Numer: running per kind and period
     for (auto& d : deklaracje) {
         const Long numer = ++numery[std::to_string(d.typPodatku) + "/" + std::to_string(d.miesiac)];
+        // A VAT-ZD's PON_Kwartal is its period's kind (0 a month), the others' the quarter.
         const bool kwartalna = d.typPodatku == 15;
         const Long od = kwartalna ? day(3 * d.miesiac - 2, 1) : day(d.miesiac, 1);
         const auto koniec = host::calendarDate(kwartalna ? day(3 * d.miesiac, 1) : day(d.miesiac, 1));
@@ -530,7 +531,7 @@ std::string declarations() {
         sql += Insert("PodNag")("PON_GIDTyp", n(d.gidTyp))("PON_GIDFirma", n(NrFirmy))("PON_GIDNumer", n(d.numer))(
                    "PON_GIDLp", "0")("PON_USTyp", n(UrzTyp))("PON_USFirma", n(NrFirmy))("PON_USNumer", n(NaszUrzad))(
                    "PON_TypPodatku", n(d.typPodatku))("PON_Rok", n(Rok))("PON_Miesiac", n(d.miesiac))(
-                   "PON_Kwartal", n(kwartalna ? d.miesiac : (d.miesiac + 2) / 3))("PON_Numer", n(numer))(
+                   "PON_Kwartal", n(d.typPodatku == 23 ? 0 : kwartalna ? d.miesiac : (d.miesiac + 2) / 3))("PON_Numer", n(numer))(
                    "PON_Status", n(d.status))("PON_Wersja", n(d.wersja))("PON_Korekta", n(d.korekta))(
                    "PON_Glowna", n(d.glowna))("PON_DataOd", n(od))("PON_DataDo", n(doDnia))(
                    "PON_DataObliczenia", n(d.obliczona))("PON_TStamp", n(host::TIMESTAMP(d.obliczona, host::timeOfDay(10, 0, 0))))(

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "forms/vat7/engine/form_data.h"
+#include "forms/vat7/engine/kind.h"
 #include "forms/vat7/engine/vatzd_query.h"
 #include "host/db/connection.h"
 #include "host/db/record.h"
@@ -275,6 +276,9 @@ Step FormData::PrzygotujZalacznik() {
     p.ZnakNrDecyzjiPok.clear();
     p.GIDTyp = rodzajZalacznika_;
     p.TypPodatku = typPodatkuZalacznika(rodzajZalacznika_, p.TypPodatku);
+    // The main row keeps a quarter in its month alone; a VAT-ZD annex, read without its
+    // declaration (the notification form, the lists, the correction documents), says so itself.
+    if (rodzajZalacznika_ == TypVatZd) p.Kwartal = quarterlyFlag(v_->period);
     return Step::GoOn;
 }
 

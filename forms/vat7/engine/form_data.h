@@ -300,6 +300,10 @@ public:
     // documents in its register of a notification filed with the declaration it replaces are
     // accepted without their notification only when the user says so (default no).
     Step SprawdzZawiadomienieKorekty() const;
+    // At acceptance: creditor correction documents in the declaration's register of a VAT-ZD
+    // notification its file does not report (not linked, or box 195 "nie") bring relief without
+    // the notification; accepted only when the user says so (default no).
+    Step SprawdzUlgeBezZawiadomienia() const;
     // The payment lines an acceptance writes: by the version's rule; for a correction, when the
     // period's accepted declarations made lines already, the one line of the difference; nothing
     // when those could not be read (told).

@@ -107,6 +107,24 @@ std::optional<std::vector<std::vector<Long>>> wiersze(std::string_view sql, cons
     return std::nullopt;
 }
 
+// The rows of `przed` + the register's documents `N` + `po`, for the declaration `p` of kind
+// `okres`: the register's three parameters (its year and months) come before `dalsze`.
+std::optional<std::vector<std::vector<Long>>> wierszeRejestru(PeriodKind okres, const PodNag& p, std::string_view przed,
+                                                              std::string_view po, std::vector<host::Value> dalsze,
+                                                              std::string_view tabela) {
+    const auto [od, doMiesiaca] = periodMonths(okres, p.Miesiac);
+    std::vector<host::Value> parametry{std::int64_t{p.Rok}, std::int64_t{od}, std::int64_t{doMiesiaca}};
+    parametry.insert(parametry.end(), dalsze.begin(), dalsze.end());
+    return wiersze(std::string(przed) + DokumentyWRejestrze + std::string(po), parametry, tabela);
+}
+
+// A notification named in a question: by its number, or by its period (a month or a quarter) when it
+// has none (one stored before notifications were numbered).
+std::string nazwaZawiadomienia(Long numer, Long rok, Long miesiac, Long kwartal) {
+    if (numer > 0) return fmt::format("numer {}", numer);
+    return "za okres " + periodText(kwartal == 1 ? PeriodKind::Quarterly : PeriodKind::Monthly, Short(rok), Short(miesiac));
+}
+
 // Each question asked in turn (30468, default no): the acceptance goes on only when every one is
 // answered yes.
 Step zaakceptowacMimo(const std::vector<std::string>& pytania) {
@@ -126,18 +144,17 @@ Step FormData::SprawdzKorektyZawiadomienia() const {
     const auto zawiadomienia = wiersze(
         std::string("SELECT Z.PON_Numer, COUNT(*), SUM(CASE WHEN EXISTS (SELECT 1 FROM ") + DokumentyWRejestrze +
             " AND N.TRN_VATZDPeDLp IN (0, D.PED_Lp) AND N.TRN_TrNTyp = 35) THEN 0 ELSE 1 END), Z.PON_Status, Z.PON_Rok, "
-            "Z.PON_Miesiac FROM HYK.PodNag Z JOIN "
+            "Z.PON_Miesiac, Z.PON_Kwartal FROM HYK.PodNag Z JOIN "
             "HYK.PodElemDok D ON D.PED_PONNumer = Z.PON_GIDNumer AND D.PED_StronaWD = 0 WHERE Z.PON_GIDTyp = 7714 AND "
             "Z.PON_Wersja = 2 AND Z.PON_Glowna = ? GROUP BY Z.PON_GIDNumer, Z.PON_Numer, Z.PON_Status, Z.PON_Rok, "
-            "Z.PON_Miesiac ORDER BY Z.PON_GIDNumer",
+            "Z.PON_Miesiac, Z.PON_Kwartal ORDER BY Z.PON_GIDNumer",
         {std::int64_t{p.Rok}, std::int64_t{od}, std::int64_t{doMiesiaca}, std::int64_t{p.GIDNumer}}, "PodElemDok");
     if (!zawiadomienia) return Step::Refused;
     std::vector<std::string> pytania;
     for (const auto& z : *zawiadomienia) {
-        // numer, positions, positions without a document in the register, status, year, month
+        // numer, positions, positions without a document in the register, status, year, month, quarter flag
         if (z[2] <= 0) continue;
-        // A notification made on its own form has no number of its own (0): named by its period.
-        const std::string nazwa = z[0] > 0 ? fmt::format("numer {}", z[0]) : fmt::format("za okres {}.{:02}", z[4], z[5]);
+        const std::string nazwa = nazwaZawiadomienia(z[0], z[4], z[5], z[6]);
         // What is still to be done: an accepted notification only needs its documents made.
         const std::string krok =
             z[3] == 1 || z[3] == 2
@@ -161,17 +178,14 @@ Step FormData::SprawdzZawiadomienieKorekty() const {
     // A notification filed with the declaration this correction replaces, whose correction documents
     // are in the correction's register: their relief is in its boxes, its file would carry none (a
     // notification linked to the correction itself marks box 195).
-    const auto [od, doMiesiaca] = periodMonths(v_->period, p.Miesiac);
-    const auto zawiadomienia = wiersze(
-        std::string("SELECT Z.PON_Numer, G.PON_Numer, COUNT(DISTINCT N.TRN_GIDNumer) FROM HYK.PodNag G JOIN HYK.PodNag Z "
-                    "ON Z.PON_Glowna = G.PON_GIDNumer AND Z.PON_GIDTyp = 7714 JOIN ") +
-            DokumentyWRejestrze +
-            " AND N.TRN_TrNTyp IN (34, 35) WHERE G.PON_GIDTyp = ? AND G.PON_Rok = ? AND G.PON_Miesiac = ? AND "
-            "G.PON_Status IN (1, 2) AND G.PON_GIDNumer <> ? GROUP BY Z.PON_GIDNumer, Z.PON_Numer, G.PON_Numer ORDER BY "
-            "Z.PON_GIDNumer",
-        {std::int64_t{p.Rok}, std::int64_t{od}, std::int64_t{doMiesiaca}, std::int64_t{p.GIDTyp}, std::int64_t{p.Rok},
-         std::int64_t{p.Miesiac}, std::int64_t{p.GIDNumer}},
-        "PodNag");
+    const auto zawiadomienia = wierszeRejestru(
+        v_->period, p,
+        "SELECT Z.PON_Numer, G.PON_Numer, COUNT(DISTINCT N.TRN_GIDNumer) FROM HYK.PodNag G JOIN HYK.PodNag Z ON "
+        "Z.PON_Glowna = G.PON_GIDNumer AND Z.PON_GIDTyp = 7714 JOIN ",
+        " AND N.TRN_TrNTyp IN (34, 35) WHERE G.PON_GIDTyp = ? AND G.PON_Rok = ? AND G.PON_Miesiac = ? AND "
+        "G.PON_Status IN (1, 2) AND G.PON_GIDNumer <> ? GROUP BY Z.PON_GIDNumer, Z.PON_Numer, G.PON_Numer ORDER BY "
+        "Z.PON_GIDNumer",
+        {std::int64_t{p.GIDTyp}, std::int64_t{p.Rok}, std::int64_t{p.Miesiac}, std::int64_t{p.GIDNumer}}, "PodNag");
     if (!zawiadomienia) return Step::Refused;
     std::vector<std::string> pytania;
     for (const auto& z : *zawiadomienia)  // notification, declaration, documents
@@ -182,6 +196,38 @@ Step FormData::SprawdzZawiadomienieKorekty() const {
             "Zawiadomienie zgłasza się w korekcie: poz. 70 \"1. tak\" na stronie 3 i \"Generuj pozycje\" na zakładce "
             "VAT-ZD. Czy mimo to zaakceptować deklarację?",
             z[1], z[0], periodText(v_->period, p.Rok, p.Miesiac), z[2]));
+    return zaakceptowacMimo(pytania);
+}
+
+Step FormData::SprawdzUlgeBezZawiadomienia() const {
+    const auto& p = buf<PodNag>();
+    if (p.GIDNumer <= 0) return Step::GoOn;
+    // The creditor's correction documents in the declaration's register (its relief, boxes of the
+    // output tax) of a notification its file does not report: the one the file reports is the
+    // form's VAT-ZD while box 195 says yes. A notification filed with another declaration of the
+    // period is the replaced filing's (its own question, above).
+    const Long zgloszone = Liczba[195] == Decimal(1) ? VATZD.GIDNUMER : 0;
+    const auto zawiadomienia = wierszeRejestru(
+        v_->period, p, "SELECT Z.PON_Numer, COUNT(DISTINCT N.TRN_GIDNumer), Z.PON_Rok, Z.PON_Miesiac, Z.PON_Kwartal FROM "
+                       "HYK.PodNag Z JOIN ",
+        " AND N.TRN_TrNTyp = 35 WHERE Z.PON_GIDTyp = 7714 AND Z.PON_GIDNumer <> ? AND NOT EXISTS (SELECT 1 FROM HYK.PodNag "
+        "G WHERE G.PON_GIDNumer = Z.PON_Glowna AND G.PON_GIDNumer <> ? AND G.PON_GIDTyp = ? AND G.PON_Rok = ? AND "
+        "G.PON_Miesiac = ?) GROUP BY Z.PON_GIDNumer, Z.PON_Numer, Z.PON_Rok, Z.PON_Miesiac, Z.PON_Kwartal ORDER BY "
+        "Z.PON_GIDNumer",
+        {std::int64_t{zgloszone}, std::int64_t{p.GIDNumer}, std::int64_t{p.GIDTyp}, std::int64_t{p.Rok},
+         std::int64_t{p.Miesiac}},
+        "TraNag");
+    if (!zawiadomienia) return Step::Refused;
+    std::vector<std::string> pytania;
+    for (const auto& z : *zawiadomienia) {  // numer, documents, year, month, quarter flag
+        const std::string nazwa = nazwaZawiadomienia(z[0], z[2], z[3], z[4]);
+        pytania.push_back(fmt::format(
+            "Rejestr VAT za okres {} ma {} dokument(y) korekt wierzyciela zawiadomienia VAT-ZD {}: ich ulga wchodzi do pól "
+            "deklaracji, a plik deklaracji tego zawiadomienia nie zgłasza, a ulga przysługuje tylko razem z nim. Powiąż "
+            "zawiadomienie z deklaracją (\"Powiąż z deklaracją\" na jego formularzu: zakładka VAT-7 starszej listy "
+            "deklaracji, lista zawiadomień VAT-ZD) i przelicz deklarację. Czy mimo to zaakceptować deklarację?",
+            periodText(v_->period, p.Rok, p.Miesiac), z[1], nazwa));
+    }
     return zaakceptowacMimo(pytania);
 }
 

@@ -856,7 +856,8 @@ private:
                 bindNames(n.kids);
                 continue;
             }
-            if (n.kind == K::Param && ctx_.script) refuse("parameters (" + n.text + ") in a script");
+            // A MERGE is several statements: one list of placeholders would not bind them all.
+            if (n.kind == K::Param && n.text[0] != '@') refuse("parameters (" + n.text + ") in a script or a MERGE");
             if (n.kind == K::Var && n.text.rfind("@@", 0) != 0) {
                 if (scalars_.count(n.value)) {
                     n.kind = K::Param;

@@ -730,6 +730,7 @@ TEST(TsqlAdapter, RefusesWhatItCannotExpress) {
          "OUTPUT ... INTO outside a script"},
         {"merge t using (values(1)) s on t.a = 1 when matched then delete;", "without column names"},
         {"select $action", "$action outside a MERGE"},
+        {"merge t using (values(?)) as s(a) on t.a = s.a when matched then delete;", "parameters (?)"},
         {"select * into ##DefPodElem from hyk.DefPodElem where DPE_DPNID = 1", "temporary table ##DefPodElem"},
         {"select * into kopia from hyk.DefPodElem", "SELECT ... INTO"},
         {"delete from hyk.DefPodElem where DPE_DPNID = 1\r\nGO\r\n", "GO"},

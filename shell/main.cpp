@@ -36,6 +36,7 @@ int usage(bool asked = false) {
         << "usage: hyk [--db FILE] [--script FILE] demo\n"
            "       hyk --db FILE init [miesiecznie|kwartalnie]   (the company's filing frequency, default monthly)\n"
            "       hyk [--db FILE] sql \"STATEMENT\"\n"
+           "       hyk [--db FILE] sql --file SCRIPT   (a T-SQL script, batches between GO lines, whole or not at all)\n"
            "       hyk [--db FILE] [--script FILE] [--podnag ID] [--request N] EXPORT [ARGS...]\n"
            "         --podnag: the declaration ID is the current one, as a list hands it to a form\n"
            "         --request: the request the export finds (1 insert, 2 change, 6 view; default 0)\n"
@@ -71,13 +72,14 @@ int main(int argc, char** argv) {
     // A file-size limit makes the write that passes it fail (EFBIG), so that the save reports why
     // and rolls back instead of the signal ending the program with nothing said.
     (void)std::signal(SIGXFSZ, SIG_IGN);
-    std::string dbPath = "demo.db", script;
+    std::string dbPath = "demo.db", script, sqlFile;
     std::optional<long> podnag, zadanie;
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--db" && i + 1 < argc) dbPath = argv[++i];
         else if (a == "--script" && i + 1 < argc) script = argv[++i];
+        else if (a == "--file" && i + 1 < argc) sqlFile = argv[++i];
         else if (a == "--podnag" && i + 1 < argc) {
             if (!(podnag = liczba(argv[++i]))) return usage();
         } else if (a == "--request" && i + 1 < argc) {
@@ -102,6 +104,7 @@ int main(int argc, char** argv) {
     // a mistyped name cannot show believable sample figures.
     using host::db::NewDatabase;
     const std::string& command = args[0];
+    if (!sqlFile.empty() && command != "sql") return usage();
     std::error_code ec;
     const bool existed = std::filesystem::exists(dbPath, ec);
     // The filing frequency of the new company: whether it makes its JPK_V7 monthly or quarterly.
@@ -163,11 +166,12 @@ int main(int argc, char** argv) {
             // Opening the company: the windows that offer VAT registers read them from the host.
             if (!host::WczytajRejestryVat()) std::cerr << "hyk: the VAT registers cannot be read\n";
             if (args[0] == "sql") {
-                if (args.size() != 2) {
+                if (args.size() != (sqlFile.empty() ? 2u : 1u)) {
                     rc = usage();
                     return;
                 }
-                rc = hyk::shell::runSqlCommand(args[1], std::cout);
+                rc = sqlFile.empty() ? hyk::shell::runSqlCommand(args[1], std::cout)
+                                     : hyk::shell::runSqlFileCommand(sqlFile, std::cout);
             } else if (args[0] == "demo") {
                 rc = hyk::shell::runDemo(std::cout);
             } else {

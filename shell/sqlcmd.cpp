@@ -4,7 +4,10 @@
 #include <cctype>
 #include <charconv>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 
 #include "engine/vatxml/PozycjeWysylki.h"
 #include "host/db/record.h"
@@ -68,7 +71,7 @@ int runSqlCommand(const std::string& statement, std::ostream& out, std::ostream&
     size_t statements = 0;
     try {
         for (const auto& st : host::db::adaptTsql(statement, host::db::schemaTsqlContext()))
-            if (st.kind != host::db::AdaptedStatement::Kind::Ignored) ++statements;
+            if (st.kind != host::db::AdaptedStatement::Kind::Ignored && !st.continues) ++statements;
     } catch (const std::exception&) {
         statements = 1;  // the adapter refuses it: running it reports why
     }
@@ -97,6 +100,33 @@ int runSqlCommand(const std::string& statement, std::ostream& out, std::ostream&
         return 1;
     }
     printHeader();  // a query without rows still names its columns
+    return 0;
+}
+
+int runSqlFileCommand(const std::string& path, std::ostream& out, std::ostream& err) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        err << "hyk: sql --file: no file " << path << "\n";
+        return 1;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof()) {
+        err << "hyk: sql --file: " << path << " cannot be read\n";
+        return 1;
+    }
+    if (script.rfind("\xEF\xBB\xBF", 0) == 0) script.erase(0, 3);  // a UTF-8 byte order mark
+    int rc = host::db::runSqlScript(
+        script, [&](const std::vector<std::string>& columns) { printRow(columns, out); },
+        [&](const std::vector<host::Value>& row) {
+            std::vector<std::string> cells;
+            for (const auto& v : row) cells.push_back(cell(v));
+            printRow(cells, out);
+        });
+    if (rc) {
+        err << "hyk: error " << rc << ": " << host::FERROR() << " (the script changed nothing)\n";
+        return 1;
+    }
     return 0;
 }
 

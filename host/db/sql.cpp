@@ -1,5 +1,6 @@
 #include "host/db/sql.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -9,6 +10,7 @@
 #include "host/db/connection.h"
 #include "host/db/kept_statement.h"
 #include "host/db/table.h"
+#include "host/db/tsql_script.h"
 
 namespace host::db {
 namespace {
@@ -81,6 +83,14 @@ template <class OnRow>
 void runOne(const AdaptedStatement& st, const std::vector<Value>& params, const OnRow& onRow,
             std::vector<std::string>* columns) {
     if (st.kind == AdaptedStatement::Kind::Ignored) return;
+    if (st.kind == AdaptedStatement::Kind::Check) {  // a MERGE's refusal of a row matched twice
+        KeptStatement s(st.sql);
+        s->bindAll(params);
+        if (s->step()) throw DbError(SQLITE_ABORT, st.message);
+        return;
+    }
+    if (st.kind != AdaptedStatement::Kind::Sql && st.kind != AdaptedStatement::Kind::Exec)
+        throw DbError(SQLITE_MISUSE, "a statement of a script's batch outside a script: " + st.sql);
     if (st.kind == AdaptedStatement::Kind::Exec) {
         RowProcedure p;
         {
@@ -117,9 +127,17 @@ void runOne(const AdaptedStatement& st, const std::vector<Value>& params, const 
 }  // namespace
 
 const TsqlContext& schemaTsqlContext() {
-    static const TsqlContext ctx{[](std::string_view c) { return isTextColumn(c); },
-                                 [](std::string_view c) { return decimalScale(c); },
-                                 [](std::string_view c) { return decimalPrecision(c); }};
+    static const TsqlContext ctx = [] {
+        TsqlContext c;
+        c.isTextColumn = [](std::string_view col) { return isTextColumn(col); };
+        c.decimalScale = [](std::string_view col) { return decimalScale(col); };
+        c.decimalPrecision = [](std::string_view col) { return decimalPrecision(col); };
+        c.identityColumn = [](std::string_view table) {
+            const TableInfo* t = findTable(table);
+            return t && !t->identity.empty() ? t->column(t->identity) : std::string();
+        };
+        return c;
+    }();
     return ctx;
 }
 
@@ -197,12 +215,36 @@ int reportingErrors(Body&& body) {
     }
 }
 
+// A T-SQL statement adapted into several (a MERGE) runs whole or not at all, also outside a
+// transaction.
+template <class Body>
+void allOrNothing(const std::vector<AdaptedStatement>& statements, Body&& body) {
+    const bool several = std::any_of(statements.begin(), statements.end(),
+                                     [](const AdaptedStatement& st) { return st.continues; });
+    if (!several) return body();
+    execRaw(connection(), "SAVEPOINT hyk_polecenie");
+    try {
+        body();
+        execRaw(connection(), "RELEASE hyk_polecenie");
+    } catch (...) {
+        try {
+            execRaw(connection(), "ROLLBACK TO hyk_polecenie");
+            execRaw(connection(), "RELEASE hyk_polecenie");
+        } catch (const DbError&) {
+            // The failure that brought us here is the one to report.
+        }
+        throw;
+    }
+}
+
 template <class OnRow>
 int runAdapted(std::string_view tsql, const std::vector<Value>& params, const OnRow& onRow,
                std::vector<std::string>* columns) {
     return reportingErrors([&] {
         const auto statements = adapted(tsql);
-        for (auto& st : *statements) runOne(st, params, onRow, columns);
+        allOrNothing(*statements, [&] {
+            for (auto& st : *statements) runOne(st, params, onRow, columns);
+        });
     });
 }
 }  // namespace
@@ -213,8 +255,13 @@ int runSqlSets(std::string_view tsql, const std::vector<Value>& params, std::vec
     return reportingErrors([&] {
         const auto statements = adapted(tsql);
         std::size_t used = 0;  // placeholders taken by the statements before
+        allOrNothing(*statements, [&] {
         for (auto& st : *statements) {
             if (st.kind == AdaptedStatement::Kind::Ignored) continue;
+            if (st.kind == AdaptedStatement::Kind::Check) {
+                runOne(st, {}, [](std::vector<Value>&&) {}, nullptr);
+                continue;
+            }
             if (st.kind == AdaptedStatement::Kind::Exec) {
                 ResultSet rs;
                 const std::function<void(std::vector<Value>&&)> keep = [&](std::vector<Value>&& row) {
@@ -238,9 +285,32 @@ int runSqlSets(std::string_view tsql, const std::vector<Value>& params, std::vec
                 if (query) rs.rows.push_back(s->row());
             if (query) out.push_back(std::move(rs));
         }
+        });
         if (used != params.size())
             throw DbError(SQLITE_RANGE, "too many parameters for the batch: " + std::to_string(params.size()));
         sets = std::move(out);
+    });
+}
+
+int runSqlScript(std::string_view script, const std::function<void(const std::vector<std::string>&)>& onColumns,
+                 const std::function<void(const std::vector<Value>&)>& onRow) {
+    return reportingErrors([&] {
+        ScriptSink sink;
+        sink.columns = onColumns;
+        sink.row = [&](std::vector<Value>&& r) {
+            if (onRow) onRow(r);
+        };
+        sink.exec = [&](const AdaptedStatement& st) {
+            std::vector<std::string> columns;
+            bool named = false;
+            const std::function<void(std::vector<Value>&&)> rows = [&](std::vector<Value>&& r) {
+                if (!named && onColumns) onColumns(columns);
+                named = true;
+                if (onRow) onRow(r);
+            };
+            runOne(st, {}, rows, &columns);
+        };
+        runTsqlScript(connection(), script, schemaTsqlContext(), sink);
     });
 }
 

@@ -49,6 +49,11 @@ const TsqlContext& schemaTsqlContext();
 // driver's text for SQL failures). Never throws.
 int runSql(std::string_view tsql, const std::function<void(const std::vector<Value>&)>& onRow = {},
            std::vector<std::string>* columns = nullptr);
+// Runs a T-SQL script (batches between GO lines; see tsql_script.h) whole or not at all: each
+// statement that returns rows names its columns to onColumns, then hands its rows to onRow.
+// Returns 0, or the error code as runSql reports it (the script changed nothing then).
+int runSqlScript(std::string_view script, const std::function<void(const std::vector<std::string>&)>& onColumns,
+                 const std::function<void(const std::vector<Value>&)>& onRow);
 // Same with bound parameters (`?` placeholders) for the system's own statements.
 int runSqlParams(std::string_view tsql, const std::vector<Value>& params,
                  const std::function<void(const std::vector<Value>&)>& onRow = {});

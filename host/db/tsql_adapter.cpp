@@ -234,7 +234,8 @@ Nodes tokenize(std::string_view s) {
             out.push_back(std::move(t));
             continue;
         }
-        if (identStart(c)) {
+        // A name, or $action of a MERGE's OUTPUT.
+        if (identStart(c) || (c == '$' && identStart((unsigned char)at(i + 1)) && at(i + 1) != '#')) {
             size_t b = i;
             while (i < n && identChar((unsigned char)s[i])) ++i;
             t.kind = K::Word;
@@ -572,6 +573,7 @@ public:
     explicit Adapter(const TsqlContext& ctx) : ctx_(ctx) {}
 
     std::vector<AdaptedStatement> run(std::string_view tsql) {
+        if (ctx_.script) return script(tsql);
         Nodes flat = tokenize(tsql);
         std::vector<AdaptedStatement> out;
         // Statements end at top-level ';'.
@@ -593,6 +595,10 @@ public:
             for (auto& piece : splitNoCount(std::move(tree))) {
                 if (piece.empty()) continue;
                 snippet_ = render(piece).substr(0, 160);
+                if (isWord(piece.front(), "MERGE")) {
+                    merge(piece, out);
+                    continue;
+                }
                 if (auto a = statement(std::move(piece))) out.push_back(std::move(*a));
             }
         }
@@ -603,6 +609,12 @@ private:
     const TsqlContext& ctx_;
     std::string snippet_;
     std::map<std::string, std::vector<std::string>> tableVars_;  // upper-case name -> rows
+
+    static AdaptedStatement only(AdaptedStatement::Kind k) {
+        AdaptedStatement a;
+        a.kind = k;
+        return a;
+    }
 
     [[noreturn]] void refuse(const std::string& what) const {
         throw TsqlError("T-SQL construct not supported: " + what + " (in: " + snippet_ + ")");
@@ -629,6 +641,7 @@ private:
             if (n.kind == K::Word) {
                 if (auto it = refusedWords().find(n.value); it != refusedWords().end()) refuse(it->second);
                 if (n.text[0] == '#') refuse("temporary table " + n.text);
+                if (n.text[0] == '$') refuse(n.text + " outside a MERGE's OUTPUT");
             }
             if (n.kind == K::Var && n.text.rfind("@@", 0) == 0) refuse("system variable " + n.text);
             if (n.kind == K::Group || n.kind == K::Case) prescan(n.kids);
@@ -641,7 +654,7 @@ private:
         if (auto it = refusedStarts().find(kw); it != refusedStarts().end()) refuse(it->second);
         if (kw == "SET") {
             if (st.size() == 3 && isWord(st[1], "NOCOUNT"))
-                return AdaptedStatement{AdaptedStatement::Kind::Ignored, {}, {}, {}};
+                return only(AdaptedStatement::Kind::Ignored);
             refuse("SET " + (st.size() > 1 ? st[1].text : std::string()));
         }
         if (kw == "EXEC" || kw == "EXECUTE") return exec(st);
@@ -656,6 +669,7 @@ private:
                 return std::nullopt;
             }
             if (t == 1 && nameEnd(st, 1) > 1) st.insert(st.begin() + 1, word("INTO"));
+            numberIdentity(st);
         }
         if (kw == "IF") st = ifToSelect(st);
         if (kw == "TRUNCATE") {
@@ -672,6 +686,631 @@ private:
         a.sql = render(st);
         if (a.sql.empty()) return std::nullopt;  // nothing left (a lone table hint)
         return a;
+    }
+
+    // ---- scripts: statements without ';', blocks, variables, temporary tables -------------
+
+    std::map<std::string, int> scalars_;  // declared scalar variables (upper case, with '@')
+    std::set<std::string> tables_;        // declared TABLE variables (upper case, with '@')
+
+    // A word that always begins a statement of a script (ELSE and END end the one before).
+    static bool alwaysStarts(const Node& n) {
+        static const std::set<std::string> w = {"DECLARE", "IF",   "ELSE",   "BEGIN", "END",      "RETURN",
+                                                "RAISERROR", "DROP", "MERGE", "EXEC", "EXECUTE", "TRUNCATE",
+                                                "PRINT",   "INSERT", "DELETE", "WHILE", "GOTO",    "THROW",
+                                                "COMMIT",  "ROLLBACK", "USE", "UPDATE"};
+        return n.kind == K::Word && w.count(n.value);
+    }
+
+    // Whether the statement's text (the top level from b) ends before e: at a ';' or where the
+    // next statement starts. T-SQL needs no ';' between statements; a MERGE ends only at its ';'.
+    static size_t statementEnd(const Nodes& lv, size_t b) {
+        std::string kind = lv[b].kind == K::Word ? lv[b].value : "";
+        if (kind == "MERGE") {
+            size_t e = b;
+            while (e < lv.size() && lv[e].kind != K::Semi) ++e;
+            return e;
+        }
+        bool cte = kind == "WITH", set = false, values = false, selected = kind == "SELECT";
+        for (size_t j = b + 1; j < lv.size(); ++j) {
+            const Node& n = lv[j];
+            if (n.kind == K::Semi) return j;
+            if (n.kind != K::Word) continue;
+            const Node& prev = lv[j - 1];
+            const bool compound = isWord(prev, "UNION") || isWord(prev, "ALL") || isWord(prev, "EXCEPT") ||
+                                  isWord(prev, "INTERSECT");
+            if (cte && (n.value == "SELECT" || n.value == "INSERT" || n.value == "UPDATE" || n.value == "DELETE")) {
+                cte = false;  // the statement the common table expressions belong to
+                kind = n.value;
+                selected = kind == "SELECT";
+                continue;
+            }
+            if (n.value == "VALUES") values = true;
+            if (n.value == "SELECT") {
+                if (compound) continue;
+                if (kind == "INSERT" && !values && !selected) {
+                    selected = true;
+                    continue;
+                }
+                return j;
+            }
+            if (n.value == "SET") {
+                if (kind == "UPDATE" && !set) {
+                    set = true;
+                    continue;
+                }
+                return j;
+            }
+            if (n.value == "WITH" && j + 1 < lv.size() && isName(lv[j + 1])) return j;
+            if (alwaysStarts(n)) return j;
+        }
+        return lv.size();
+    }
+
+    // Where the condition of an IF ends: the first word that begins its statement.
+    static bool startsStatement(const Nodes& lv, size_t j) {
+        const Node& n = lv[j];
+        if (alwaysStarts(n) || isWord(n, "SELECT") || isWord(n, "SET")) return true;
+        return isWord(n, "WITH") && j + 1 < lv.size() && isName(lv[j + 1]);
+    }
+
+    std::vector<AdaptedStatement> script(std::string_view tsql) {
+        Nodes flat = tokenize(tsql);
+        size_t i = 0;
+        Nodes tree = buildTree(flat, i, 0);
+        std::vector<AdaptedStatement> out;
+        size_t p = 0;
+        while (p < tree.size()) scriptStatement(tree, p, out);
+        return out;
+    }
+
+    void scriptStatement(const Nodes& lv, size_t& p, std::vector<AdaptedStatement>& out) {
+        const Node& n = lv[p];
+        if (n.kind == K::Semi) {
+            ++p;
+            return;
+        }
+        snippet_ = render(slice(lv, p, std::min(lv.size(), p + 40))).substr(0, 160);
+        if (isWord(n, "BEGIN")) {
+            if (p + 1 < lv.size() && lv[p + 1].kind == K::Word &&
+                std::set<std::string>{"TRAN", "TRANSACTION", "TRY", "CATCH", "DISTRIBUTED"}.count(lv[p + 1].value))
+                refuse("BEGIN " + lv[p + 1].text);
+            ++p;
+            while (p < lv.size() && !isWord(lv[p], "END")) scriptStatement(lv, p, out);
+            if (p == lv.size()) refuse("BEGIN without END");
+            ++p;
+            return;
+        }
+        if (isWord(n, "END")) refuse("END without BEGIN");
+        if (isWord(n, "ELSE")) refuse("ELSE without IF");
+        if (isWord(n, "IF")) {
+            size_t e = p + 1;
+            while (e < lv.size() && !startsStatement(lv, e)) ++e;
+            if (e == p + 1) refuse("IF without a condition");
+            if (e == lv.size() || isWord(lv[e], "ELSE") || isWord(lv[e], "END")) refuse("IF without a statement");
+            AdaptedStatement a;
+            a.kind = AdaptedStatement::Kind::If;
+            a.sql = finish(fragment("SELECT CASE WHEN ? THEN 1 ELSE 0 END", {slice(lv, p + 1, e)}));
+            const size_t at = out.size();
+            out.push_back(std::move(a));
+            p = e;
+            scriptStatement(lv, p, out);
+            if (p < lv.size() && isWord(lv[p], "ELSE")) {
+                const size_t skok = out.size();
+                out.push_back(only(AdaptedStatement::Kind::Jump));
+                out[at].jump = out.size();
+                if (++p == lv.size() || isWord(lv[p], "END") || isWord(lv[p], "ELSE")) refuse("ELSE without a statement");
+                scriptStatement(lv, p, out);
+                out[skok].jump = out.size();
+            } else {
+                out[at].jump = out.size();
+            }
+            return;
+        }
+        const size_t e = statementEnd(lv, p);
+        Nodes st = slice(lv, p, e);
+        p = e;
+        snippet_ = render(st).substr(0, 160);
+        simpleScriptStatement(std::move(st), out);
+    }
+
+    // A statement's text for SQLite: its names bound, then every rewrite of a statement.
+    std::string finish(Nodes st) {
+        bindNames(st);
+        prescan(st);
+        rewriteLevel(st);
+        return render(st);
+    }
+
+    static Node tempName(const std::string& name, bool sp) {
+        Node w = word("temp", sp);
+        w.value = upper(name);
+        std::string q = "\"";
+        for (char c : name) q += c == '"' ? std::string("\"\"") : std::string(1, c);
+        w.text = "temp." + q + "\"";
+        return w;
+    }
+
+    static Node quotedName(const std::string& name) {
+        Node q;
+        q.kind = K::QIdent;
+        q.value = name;
+        q.text = "\"";
+        for (char c : name) q.text += c == '"' ? std::string("\"\"") : std::string(1, c);
+        q.text += "\"";
+        q.sp = true;
+        return q;
+    }
+
+    static bool plainVariable(const std::string& name) {
+        if (name.size() < 2 || name[0] != '@') return false;
+        return std::all_of(name.begin() + 1, name.end(), [](char c) { return std::isalnum((unsigned char)c) || c == '_'; });
+    }
+
+    // Variables become bound parameters (@NAME) or their table variable's table, temporary tables
+    // temp."#t", OBJECT_ID of a temporary table a query of the temporary schema.
+    void bindNames(Nodes& lv) {
+        for (size_t i = 0; i < lv.size(); ++i) {
+            Node& n = lv[i];
+            if (n.kind == K::Group || n.kind == K::Case) {
+                bindNames(n.kids);
+                continue;
+            }
+            // A MERGE is several statements: one list of placeholders would not bind them all.
+            if (n.kind == K::Param && n.text[0] != '@') refuse("parameters (" + n.text + ") in a script or a MERGE");
+            if (n.kind == K::Var && n.text.rfind("@@", 0) != 0) {
+                if (scalars_.count(n.value)) {
+                    n.kind = K::Param;
+                    n.text = n.value;
+                } else if (tables_.count(n.value)) {
+                    n = tempName(n.value, n.sp);
+                } else if (!tableVars_.count(n.value)) {
+                    refuse("variable " + n.text + ", not declared in the batch");
+                }
+                continue;
+            }
+            if (!ctx_.script) continue;
+            if (n.kind == K::Word && n.text[0] == '#' && n.value != "#") {
+                n = tempName(n.text, n.sp);
+                continue;
+            }
+            if (isWord(n, "OBJECT_ID") && i + 1 < lv.size() && lv[i + 1].kind == K::Group) {
+                const Nodes& arg = lv[i + 1].kids;
+                const std::string name = arg.size() == 1 && arg[0].kind == K::Str ? arg[0].value : std::string();
+                static const std::string temp = "TEMPDB..#";
+                if (upper(name).rfind(temp, 0) != 0) refuse("OBJECT_ID of anything but a temporary table (tempdb..#t)");
+                Nodes q = fragment("(SELECT 1 FROM temp.sqlite_master WHERE type = 'table' AND lower(name) = lower(?))",
+                                   {{str(name.substr(temp.size() - 1))}});
+                q.front().sp = n.sp;
+                lv[i] = std::move(q.front());
+                lv.erase(lv.begin() + (long)i + 1);
+            }
+        }
+    }
+
+    void simpleScriptStatement(Nodes st, std::vector<AdaptedStatement>& out) {
+        using Kind = AdaptedStatement::Kind;
+        const std::string kw = st.front().kind == K::Word ? st.front().value : std::string();
+        if (kw == "DECLARE") return scriptDeclare(st, out);
+        if (kw == "RETURN") {
+            if (st.size() > 1) refuse("RETURN with a value");
+            out.push_back(only(Kind::Return));
+            return;
+        }
+        if (kw == "RAISERROR") return raiserror(st, out);
+        if (kw == "MERGE") return merge(st, out);
+        if (kw == "DROP") return dropTable(st, out);
+        if (kw == "SET" && st.size() > 1 && st[1].kind == K::Var) {
+            if (st.size() < 4 || !isOp(st[2], "=")) refuse("SET " + st[1].text + " other than SET @v = value");
+            AdaptedStatement a;
+            a.kind = Kind::Assign;
+            a.variables = {scalar(st[1])};
+            Nodes q = {word("SELECT", false)};
+            q.insert(q.end(), st.begin() + 3, st.end());
+            a.sql = finish(std::move(q));
+            out.push_back(std::move(a));
+            return;
+        }
+        if (kw == "SELECT") {
+            size_t t = 1;
+            if (t < st.size() && isWord(st[t], "TOP")) t += 2;
+            if (t + 1 < st.size() && st[t].kind == K::Var && isOp(st[t + 1], "=")) return selectAssign(st, t, out);
+            const size_t into = findWord(st, "INTO");
+            if (into != st.size()) return selectInto(st, into, out);
+        }
+        if (kw == "EXEC" || kw == "EXECUTE") {
+            // A procedure's named arguments (@p = x) are not variables.
+            if (auto a = statement(std::move(st))) out.push_back(std::move(*a));
+            return;
+        }
+        bindNames(st);
+        if (auto a = statement(std::move(st))) out.push_back(std::move(*a));
+    }
+
+    std::string scalar(const Node& v) {
+        if (!scalars_.count(v.value)) refuse("variable " + v.text + ", not declared in the batch");
+        return v.value;
+    }
+
+    // DECLARE @a INT [= x], @t TABLE (...): a typed table variable handed to a procedure (one name
+    // of a database type) goes the way it does outside a script.
+    void scriptDeclare(const Nodes& st, std::vector<AdaptedStatement>& out) {
+        static const std::set<std::string> scalarTypes = {
+            "INT",      "INTEGER", "BIGINT", "SMALLINT", "TINYINT", "BIT",      "DECIMAL",  "NUMERIC",
+            "MONEY",    "FLOAT",   "REAL",   "VARCHAR",  "NVARCHAR", "CHAR",    "NCHAR",    "DATE",
+            "DATETIME", "DATETIME2", "SYSNAME", "SMALLDATETIME", "TIME"};
+        auto items = splitCommas(slice(st, 1, st.size()));
+        if (items.size() == 1 && items[0].size() >= 2 && items[0][0].kind == K::Var && !isWord(items[0][1], "TABLE") &&
+            !(items[0][1].kind == K::Word && scalarTypes.count(items[0][1].value)))
+            return declare(st);
+        for (auto& it : items) {
+            if (it.size() < 2 || it[0].kind != K::Var || !plainVariable(it[0].text)) refuse("DECLARE");
+            const std::string name = it[0].value;
+            if (scalars_.count(name) || tables_.count(name) || tableVars_.count(name))
+                refuse("variable " + it[0].text + " declared twice");
+            size_t t = isWord(it[1], "AS") ? 2 : 1;
+            if (t < it.size() && isWord(it[t], "TABLE")) {
+                if (t + 2 != it.size() || it[t + 1].kind != K::Group) refuse("DECLARE " + it[0].text + " TABLE");
+                tables_.insert(name);
+                AdaptedStatement a;
+                a.sql = "CREATE TABLE " + tempName(name, false).text + " (" + tableColumns(it[t + 1].kids) + ")";
+                a.batchTable = tempName(name, false).text;
+                out.push_back(std::move(a));
+                continue;
+            }
+            if (t >= it.size() || it[t].kind != K::Word || !scalarTypes.count(it[t].value))
+                refuse("DECLARE " + it[0].text + " of another type");
+            ++t;
+            if (t < it.size() && it[t].kind == K::Group) ++t;  // VARCHAR(20), DECIMAL(15,2)
+            scalars_[name] = 1;
+            if (t == it.size()) continue;
+            if (!isOp(it[t], "=") || t + 1 == it.size()) refuse("DECLARE " + it[0].text);
+            AdaptedStatement a;
+            a.kind = AdaptedStatement::Kind::Assign;
+            a.variables = {name};
+            Nodes q = {word("SELECT", false)};
+            q.insert(q.end(), it.begin() + (long)t + 1, it.end());
+            a.sql = finish(std::move(q));
+            out.push_back(std::move(a));
+        }
+    }
+
+    // A table variable's columns: a name and a type (with its size) each, NULL or NOT NULL.
+    std::string tableColumns(const Nodes& kids) {
+        std::vector<std::string> cols;
+        for (auto& c : splitCommas(kids)) {
+            if (c.size() < 2 || !isName(c[0]) || c[1].kind != K::Word) refuse("a table variable's column");
+            size_t k = 2;
+            if (k < c.size() && c[k].kind == K::Group) {
+                for (auto& x : c[k].kids)
+                    if (x.kind != K::Num && x.kind != K::Comma) refuse("a table variable's column");
+                ++k;
+            }
+            if (k < c.size() && isWord(c[k], "NOT")) ++k;
+            if (k < c.size() && isWord(c[k], "NULL")) ++k;
+            if (k != c.size()) refuse("a table variable's column with " + c[k].text);
+            Nodes rest = slice(c, 1, c.size());
+            cols.push_back(quotedName(nameOf(c[0])).text + " " + render(rest));
+        }
+        if (cols.empty()) refuse("a table variable without columns");
+        std::string r;
+        for (auto& c : cols) r += (r.empty() ? "" : ", ") + c;
+        return r;
+    }
+
+    // SELECT [TOP n] @a = x, @b = y [FROM ...]: every item assigns.
+    void selectAssign(const Nodes& st, size_t t, std::vector<AdaptedStatement>& out) {
+        static const std::set<std::string> clauses = {"FROM", "WHERE", "GROUP", "HAVING", "ORDER", "UNION", "EXCEPT", "INTERSECT"};
+        size_t e = t;
+        while (e < st.size() && !(st[e].kind == K::Word && clauses.count(st[e].value))) ++e;
+        AdaptedStatement a;
+        a.kind = AdaptedStatement::Kind::Assign;
+        std::vector<Nodes> values;
+        for (auto& item : splitCommas(slice(st, t, e))) {
+            if (item.size() < 3 || item[0].kind != K::Var || !isOp(item[1], "="))
+                refuse("SELECT that both assigns variables and returns values");
+            a.variables.push_back(scalar(item[0]));
+            values.push_back(slice(item, 2, item.size()));
+            values.back().front().sp = true;
+        }
+        Nodes q = slice(st, 0, t);
+        Nodes v = joinCommas(values);
+        q.insert(q.end(), v.begin(), v.end());
+        q.insert(q.end(), st.begin() + (long)e, st.end());
+        a.sql = finish(std::move(q));
+        out.push_back(std::move(a));
+    }
+
+    // SELECT ... INTO #t FROM ... -> CREATE TABLE temp."#t" AS SELECT ... FROM ...
+    void selectInto(const Nodes& st, size_t into, std::vector<AdaptedStatement>& out) {
+        if (into + 1 >= st.size() || st[into + 1].kind != K::Word || st[into + 1].text[0] != '#' ||
+            (into + 2 < st.size() && st[into + 2].kind == K::Dot))
+            refuse("SELECT ... INTO a table of the database");
+        const std::string table = tempName(st[into + 1].text, false).text;
+        Nodes q = slice(st, 0, into);
+        q.insert(q.end(), st.begin() + (long)into + 2, st.end());
+        AdaptedStatement a;
+        a.sql = "CREATE TABLE " + table + " AS " + finish(std::move(q));
+        out.push_back(std::move(a));
+    }
+
+    // DROP TABLE [IF EXISTS] #t | @t: only the script's own tables.
+    void dropTable(const Nodes& st, std::vector<AdaptedStatement>& out) {
+        size_t i = 1;
+        if (i >= st.size() || !isWord(st[i], "TABLE")) refuse("DROP of anything but a temporary table");
+        ++i;
+        const bool ifExists = i + 1 < st.size() && isWord(st[i], "IF") && isWord(st[i + 1], "EXISTS");
+        if (ifExists) i += 2;
+        auto names = splitCommas(slice(st, i, st.size()));
+        if (names.empty()) refuse("DROP TABLE without a table");
+        for (auto& n : names) {
+            if (n.size() != 1 || n[0].kind != K::Word || n[0].text[0] != '#')
+                refuse("DROP TABLE of a table of the database");
+            AdaptedStatement a;
+            a.sql = std::string("DROP TABLE ") + (ifExists ? "IF EXISTS " : "") + tempName(n[0].text, false).text;
+            out.push_back(std::move(a));
+        }
+    }
+
+    // RAISERROR('text', severity, state): an error (severity 11 or more) fails the run with its text.
+    void raiserror(const Nodes& st, std::vector<AdaptedStatement>& out) {
+        if (st.size() != 2 || st[1].kind != K::Group) refuse("RAISERROR with options");
+        auto args = splitCommas(st[1].kids);
+        if (args.size() != 3) refuse("RAISERROR with arguments to substitute");
+        if (args[0].size() != 1 || args[0][0].kind != K::Str) refuse("RAISERROR of anything but a text");
+        if (args[1].size() != 1 || args[1][0].kind != K::Num || args[2].size() != 1 || args[2][0].kind != K::Num)
+            refuse("RAISERROR with a severity or state that is not a number");
+        const int severity = std::atoi(args[1][0].text.c_str());
+        if (severity < 11) refuse("RAISERROR of severity " + args[1][0].text + " (a message, not an error)");
+        AdaptedStatement a;
+        a.kind = AdaptedStatement::Kind::Check;
+        a.sql = "SELECT 1";
+        a.message = args[0][0].value;
+        out.push_back(std::move(a));
+    }
+
+    // INSERT INTO t (columns) VALUES ... | SELECT ...: where the columns leave out t's identity,
+    // each row takes the next number.
+    void numberIdentity(Nodes& st) const {
+        if (!ctx_.identityColumn || st.size() < 4 || !isWord(st[1], "INTO")) return;
+        const size_t e = nameEnd(st, 2);
+        if (e == 2 || e + 1 >= st.size() || st[e].kind != K::Group) return;
+        if (!(isWord(st[e + 1], "VALUES") || isWord(st[e + 1], "SELECT") || isWord(st[e + 1], "WITH"))) return;
+        const std::string identity = ctx_.identityColumn(nameOf(st[e - 1]));
+        if (identity.empty()) return;
+        for (const auto& c : splitCommas(st[e].kids))
+            if (c.size() == 1 && isName(c[0]) && upper(nameOf(c[0])) == upper(identity)) return;
+        const Nodes table = slice(st, 2, e);
+        Nodes cols = st[e].kids;
+        cols.push_back(comma());
+        cols.push_back(quotedName(identity));
+        Nodes out = slice(st, 0, 2);
+        out.insert(out.end(), table.begin(), table.end());
+        Nodes rest = fragment("? SELECT *, (SELECT ifnull(max(?), 0) FROM ?) + row_number() OVER () FROM ?",
+                              {{group(cols)}, {quotedName(identity)}, table, {group(slice(st, e + 1, st.size()))}});
+        out.insert(out.end(), rest.begin(), rest.end());
+        st = std::move(out);
+    }
+
+    // ---- MERGE ------------------------------------------------------------------------------
+
+    struct MergeClause {
+        bool matched = false;
+        Nodes condition;          // after AND, empty when none
+        std::string action;       // UPDATE, DELETE, INSERT
+        Nodes body;               // UPDATE: the assignments; INSERT: the column list group (or empty)
+        Nodes values;             // INSERT: the values' group
+    };
+
+    void merge(const Nodes& st, std::vector<AdaptedStatement>& out) {
+        size_t i = 1;
+        if (i < st.size() && isWord(st[i], "TOP")) refuse("MERGE TOP");
+        if (i < st.size() && isWord(st[i], "INTO")) ++i;
+        const size_t te = nameEnd(st, i);
+        if (te == i) refuse("MERGE without a target table");
+        Nodes target = slice(st, i, te);
+        i = te;
+        if (i < st.size() && isWord(st[i], "AS")) ++i;
+        std::string talias = nameOf(target.back());
+        if (i < st.size() && isName(st[i]) && !isWord(st[i], "USING")) talias = nameOf(st[i++]);
+        if (i >= st.size() || !isWord(st[i], "USING")) refuse("MERGE without USING");
+        ++i;
+        Nodes source;  // the source as a query
+        std::string salias;
+        if (i < st.size() && st[i].kind == K::Group) {
+            source = st[i].kids;
+            if (source.empty() || !(isWord(source[0], "VALUES") || isWord(source[0], "SELECT")))
+                refuse("MERGE USING a derived table that is not VALUES or SELECT");
+            ++i;
+        } else {
+            const size_t se = nameEnd(st, i);
+            if (se == i) refuse("MERGE USING without a source");
+            source = fragment("SELECT * FROM ?", {slice(st, i, se)});
+            salias = nameOf(st[se - 1]);
+            i = se;
+        }
+        if (i < st.size() && isWord(st[i], "AS")) ++i;
+        if (i < st.size() && isName(st[i]) && !isWord(st[i], "ON")) salias = nameOf(st[i++]);
+        if (salias.empty()) refuse("MERGE USING a derived table without its name");
+        Nodes columns;
+        if (i < st.size() && st[i].kind == K::Group) columns = {st[i++]};
+        if (isWord(source[0], "VALUES") && columns.empty()) refuse("MERGE USING (VALUES ...) without column names");
+        if (i >= st.size() || !isWord(st[i], "ON")) refuse("MERGE without ON");
+        const size_t ob = ++i;
+        while (i < st.size() && !isWord(st[i], "WHEN") && !isWord(st[i], "OUTPUT")) ++i;
+        if (i == ob) refuse("MERGE without a join condition");
+        const Nodes on = slice(st, ob, i);
+        std::vector<MergeClause> clauses;
+        while (i < st.size() && isWord(st[i], "WHEN")) {
+            MergeClause c;
+            size_t k = i + 1;
+            if (k < st.size() && isWord(st[k], "NOT")) ++k;
+            else c.matched = true;
+            if (k >= st.size() || !isWord(st[k], "MATCHED")) refuse("MERGE ... WHEN without MATCHED");
+            ++k;
+            if (!c.matched && k + 1 < st.size() && isWord(st[k], "BY")) {
+                if (isWord(st[k + 1], "SOURCE")) refuse("MERGE ... WHEN NOT MATCHED BY SOURCE");
+                if (!isWord(st[k + 1], "TARGET")) refuse("MERGE ... WHEN NOT MATCHED BY " + st[k + 1].text);
+                k += 2;
+            }
+            const size_t then = findWord(st, "THEN", k);
+            if (then == st.size()) refuse("MERGE ... WHEN without THEN");
+            if (then != k) {
+                if (!isWord(st[k], "AND") || then == k + 1) refuse("MERGE ... WHEN with " + st[k].text);
+                c.condition = slice(st, k + 1, then);
+            }
+            size_t e = then + 1;
+            while (e < st.size() && !isWord(st[e], "WHEN") && !isWord(st[e], "OUTPUT")) ++e;
+            Nodes body = slice(st, then + 1, e);
+            if (body.empty()) refuse("MERGE ... THEN without an action");
+            c.action = body[0].kind == K::Word ? body[0].value : "";
+            if (c.matched && c.action == "UPDATE") {
+                if (body.size() < 3 || !isWord(body[1], "SET")) refuse("MERGE ... THEN UPDATE without SET");
+                c.body = slice(body, 2, body.size());
+            } else if (c.matched && c.action == "DELETE") {
+                if (body.size() != 1) refuse("MERGE ... THEN DELETE with " + body[1].text);
+            } else if (!c.matched && c.action == "INSERT") {
+                size_t v = 1;
+                if (v < body.size() && body[v].kind == K::Group) c.body = {body[v++]};
+                if (v + 2 != body.size() || !isWord(body[v], "VALUES") || body[v + 1].kind != K::Group)
+                    refuse("MERGE ... THEN INSERT other than INSERT [(columns)] VALUES (...)");
+                c.values = {body[v + 1]};
+            } else {
+                refuse("MERGE ... THEN " + body[0].text);
+            }
+            clauses.push_back(std::move(c));
+            i = e;
+        }
+        if (clauses.empty()) refuse("MERGE without WHEN");
+        const auto count = [&](bool m) {
+            return std::count_if(clauses.begin(), clauses.end(), [&](const MergeClause& c) { return c.matched == m; });
+        };
+        if (count(true) > 1) refuse("MERGE with two WHEN MATCHED clauses");
+        if (count(false) > 1) refuse("MERGE with two WHEN NOT MATCHED clauses");
+        // OUTPUT items ... [INTO target [(columns)]]
+        std::vector<Nodes> output;
+        std::string outputInsert;
+        if (i < st.size() && isWord(st[i], "OUTPUT")) {
+            const size_t into = findWord(st, "INTO", i + 1);
+            output = splitCommas(slice(st, i + 1, into));
+            if (output.empty()) refuse("MERGE ... OUTPUT without columns");
+            if (into != st.size()) {
+                // The rows go into the table by the script's runner.
+                if (!ctx_.script) refuse("MERGE ... OUTPUT ... INTO outside a script");
+                Nodes t = slice(st, into + 1, st.size());
+                if (t.empty()) refuse("MERGE ... OUTPUT ... INTO without a table");
+                std::string cols;
+                if (t.back().kind == K::Group) {
+                    cols = " " + render({t.back()});
+                    t.pop_back();
+                }
+                if (nameEnd(t, 0) != t.size() && !(t.size() == 1 && t[0].kind == K::Var))
+                    refuse("MERGE ... OUTPUT ... INTO " + render(t));
+                bindNames(t);
+                std::string marks;
+                for (size_t k = 0; k < output.size(); ++k) marks += k ? ", ?" : "?";
+                outputInsert = "INSERT INTO " + render(t) + cols + " VALUES (" + marks + ")";
+            }
+            i = st.size();
+        }
+        if (i != st.size()) refuse("MERGE with " + st[i].text);
+
+        // The source with whether each row matches the target as it was.
+        const Node copy = tempName("hyk$merge", true);
+        const Nodes ta = {quotedName(talias)}, sa = {quotedName(salias)};
+        Nodes cte = sa;
+        if (!columns.empty()) cte.push_back(columns[0]);
+        std::vector<AdaptedStatement> parts;
+        auto add = [&](std::string sql) {
+            AdaptedStatement a;
+            a.sql = std::move(sql);
+            parts.push_back(std::move(a));
+        };
+        add("DROP TABLE IF EXISTS " + copy.text);
+        add("CREATE TABLE " + copy.text + " AS " +
+            finish(fragment("WITH ? AS ? SELECT ?.*, EXISTS (SELECT 1 FROM ? AS ? WHERE ?) AS \"hyk$matched\" FROM ?",
+                            {cte, {group(source)}, sa, target, ta, on, sa})));
+        const MergeClause* matched = nullptr;
+        const MergeClause* inserting = nullptr;
+        for (const auto& c : clauses) (c.matched ? matched : inserting) = &c;
+        auto when = [&](const MergeClause& c, Nodes cond) {
+            if (!c.condition.empty()) {
+                Nodes w = fragment("? AND ?", {{group(cond)}, {group(c.condition)}});
+                return w;
+            }
+            return cond;
+        };
+        auto returning = [&](const std::string& action) -> std::string {
+            if (output.empty()) return "";
+            std::vector<Nodes> items;
+            for (const auto& o : output) {
+                // $action or inserted.x / deleted.x, then [AS] name
+                const size_t xl = isWord(o[0], "$ACTION") ? 1 : o.size() >= 3 && o[1].kind == K::Dot ? 3 : 0;
+                const bool named = xl && ((o.size() == xl + 1 && isName(o[xl])) ||
+                                          (o.size() == xl + 2 && isWord(o[xl], "AS") && isName(o[xl + 1])));
+                if (!xl || (o.size() != xl && !named))
+                    refuse("MERGE ... OUTPUT of " + render(o) + " (only $action, inserted.x and deleted.x)");
+                Nodes alias;
+                if (named) alias = {word("AS"), o.back()};
+                Nodes v;
+                if (xl == 1) {
+                    v = {str(action)};
+                } else if ((isWord(o[0], "INSERTED") || isWord(o[0], "DELETED")) && isName(o[2])) {
+                    const bool inserted = isWord(o[0], "INSERTED");
+                    if (!inserted && action == "UPDATE") refuse("MERGE ... OUTPUT deleted." + o[2].text + " of an update");
+                    if (inserted == (action != "DELETE")) v = {o[2]};
+                    else v = {word("NULL")};
+                } else {
+                    refuse("MERGE ... OUTPUT of " + render(o) + " (only $action, inserted.x and deleted.x)");
+                }
+                v.insert(v.end(), alias.begin(), alias.end());
+                items.push_back(std::move(v));
+            }
+            return " RETURNING " + render(joinCommas(items));
+        };
+        auto withOutput = [&](std::string sql, const std::string& action) {
+            add(sql + returning(action));
+            parts.back().outputInsert = outputInsert;
+        };
+        if (matched) {
+            Nodes cond = when(*matched, on);
+            // T-SQL refuses to change a target row that two source rows match.
+            AdaptedStatement check;
+            check.kind = AdaptedStatement::Kind::Check;
+            check.sql = finish(fragment("SELECT 1 FROM ? AS ? JOIN ? AS ? ON ? GROUP BY ?.rowid HAVING count(*) > 1",
+                                        {target, ta, {copy}, sa, cond, ta}));
+            check.message = "MERGE: a row of " + render(target) +
+                            " matches more than one row of the source, and a row is updated or deleted only once.";
+            parts.push_back(std::move(check));
+            if (matched->action == "UPDATE") {
+                auto assignments = splitCommas(matched->body);
+                for (auto& a : assignments) {
+                    size_t ne = nameEnd(a, 0);
+                    if (ne < 1 || ne >= a.size() || !isOp(a[ne], "=")) refuse("MERGE ... UPDATE SET " + render(a));
+                    if (ne == 3 && upper(nameOf(a[0])) != upper(talias)) refuse("MERGE ... UPDATE SET of another table's column");
+                    if (ne > 3) refuse("MERGE ... UPDATE SET " + render(a));
+                    a.erase(a.begin(), a.begin() + (long)(ne - 1));
+                    a.front().sp = true;
+                }
+                withOutput(finish(fragment("UPDATE ? AS ? SET ? FROM ? AS ? WHERE ?",
+                                           {target, ta, joinCommas(assignments), {copy}, sa, cond})),
+                           "UPDATE");
+            } else {
+                withOutput(finish(fragment("DELETE FROM ? AS ? WHERE EXISTS (SELECT 1 FROM ? AS ? WHERE ?)",
+                                           {target, ta, {copy}, sa, cond})),
+                           "DELETE");
+            }
+        }
+        if (inserting) {
+            Nodes cond = when(*inserting, fragment("NOT ?.\"hyk$matched\"", {sa}));
+            Nodes ins = fragment("INSERT INTO ? ? SELECT ? FROM ? AS ? WHERE ?",
+                                 {target, inserting->body, inserting->values[0].kids, {copy}, sa, cond});
+            numberIdentity(ins);
+            withOutput(finish(std::move(ins)), "INSERT");
+        }
+        add("DROP TABLE " + copy.text);
+        for (size_t k = 1; k < parts.size(); ++k) parts[k].continues = true;
+        for (auto& a : parts) out.push_back(std::move(a));
     }
 
     // ---- EXEC ----------------------------------------------------------------------------
@@ -1961,6 +2600,60 @@ private:
 std::vector<AdaptedStatement> adaptTsql(std::string_view tsql, const TsqlContext& ctx) {
     Adapter a(ctx);
     return a.run(tsql);
+}
+
+std::vector<std::string_view> splitBatches(std::string_view s) {
+    enum class In { Text, Literal, Bracket, Quoted, Comment } in = In::Text;
+    int depth = 0;  // of nested /* */
+    std::vector<std::string_view> out;
+    std::size_t batch = 0, i = 0;
+    const std::size_t n = s.size();
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    while (i < n) {
+        std::size_t eol = s.find('\n', i);
+        if (eol == std::string_view::npos) eol = n;
+        const std::size_t next = eol < n ? eol + 1 : n;
+        if (in == In::Text) {
+            std::size_t a = i;
+            while (a < eol && blank(s[a])) ++a;
+            if (a + 2 <= eol && std::toupper((unsigned char)s[a]) == 'G' && std::toupper((unsigned char)s[a + 1]) == 'O' &&
+                (a + 2 == eol || !identChar((unsigned char)s[a + 2]))) {
+                std::size_t b = a + 2;
+                while (b < eol && blank(s[b])) ++b;
+                if (b == eol || (b + 1 < eol && s[b] == '-' && s[b + 1] == '-')) {
+                    out.push_back(s.substr(batch, i - batch));
+                    batch = i = next;
+                    continue;
+                }
+                if (std::isdigit((unsigned char)s[b])) throw TsqlError("T-SQL construct not supported: GO with a count");
+            }
+        }
+        for (std::size_t k = i; k < eol; ++k) {
+            const char c = s[k], d = k + 1 < n ? s[k + 1] : '\0';
+            if (in == In::Text) {
+                if (c == '-' && d == '-') break;
+                if (c == '/' && d == '*') in = In::Comment, depth = 1, ++k;
+                else if (c == '\'') in = In::Literal;
+                else if (c == '[') in = In::Bracket;
+                else if (c == '"') in = In::Quoted;
+            } else if (in == In::Comment) {
+                if (c == '/' && d == '*') ++depth, ++k;
+                else if (c == '*' && d == '/' && (++k, --depth == 0)) in = In::Text;
+            } else {
+                const char close = in == In::Literal ? '\'' : in == In::Bracket ? ']' : '"';
+                if (c == close) {
+                    if (d == close) ++k;
+                    else in = In::Text;
+                }
+            }
+        }
+        i = next;
+    }
+    if (in == In::Literal) throw TsqlError("T-SQL: unterminated string literal");
+    if (in == In::Comment) throw TsqlError("T-SQL: unterminated /* comment");
+    if (in != In::Text) throw TsqlError("T-SQL: unterminated quoted name");
+    out.push_back(s.substr(batch));
+    return out;
 }
 
 }  // namespace host::db

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/db/sql_functions.h"
+#include "host/db/tsql_script.h"
 
 namespace {
 
@@ -52,6 +53,8 @@ INSERT INTO HYK.DefPodElem VALUES (5, 1, 0, 0, 0, 1, 'A'), (5, 2, 4, 2, 0, 2, 'B
   (5, 4, 0, 0, 0, 4, 'D'), (6, 1, 0, 0, 9, 1, 'X');
 CREATE TABLE HYK.Nazwy(Naz_GIDTyp INTEGER, Naz_Nazwa TEXT COLLATE PL, Naz_Nazwa1 TEXT COLLATE PL);
 INSERT INTO HYK.Nazwy VALUES (576, 'REJ', '01234567890X'), (576, 'OLD', '01234567891');
+CREATE TABLE HYK.Cel(C_ID INTEGER NOT NULL DEFAULT 0, C_Klucz TEXT COLLATE PL, C_Wartosc INTEGER, C_Opis TEXT);
+INSERT INTO HYK.Cel VALUES (1, 'x', 10, ''), (2, 'y', 20, '');
 CREATE TABLE HYK.Konfig(Kon_Numer INTEGER, Kon_Lp INTEGER, Kon_Wartosc TEXT COLLATE PL);
 INSERT INTO HYK.Konfig VALUES (20110, 100, 'a'), (20110, 200, 'b');
 )SQL";
@@ -69,6 +72,7 @@ std::string upperAscii(std::string_view s) {
 TsqlContext schemaContext() {
     TsqlContext ctx;
     ctx.isTextColumn = [](std::string_view c) { return TextColumns.count(upperAscii(c)) != 0; };
+    ctx.identityColumn = [](std::string_view t) { return upperAscii(t) == "CEL" ? std::string("C_ID") : std::string(); };
     ctx.decimalScale = [](std::string_view c) {
         std::string u = upperAscii(c);
         return u == "POE_KWOTAL" || u == "TRV_NETTOP" || u == "TRV_NETTOR" || u == "TRV_STAWKAPOD" ? 2 : -1;
@@ -149,6 +153,19 @@ public:
             Rows r = query(st.sql);
             if (returnsRows) last = r;
         }
+        return last;
+    }
+
+    // Runs a T-SQL script; the rows of its last statement that returns columns.
+    Rows script(std::string_view tsql) {
+        Rows last;
+        host::db::ScriptSink sink;
+        sink.columns = [&](const std::vector<std::string>&) { last.clear(); };
+        sink.row = [&](std::vector<host::Value>&& r) {
+            last.emplace_back();
+            for (const auto& v : r) last.back().push_back(host::valueIsNull(v) ? "NULL" : host::valueText(v));
+        };
+        host::db::runTsqlScript(db_, tsql, schemaContext(), sink);
         return last;
     }
 
@@ -702,8 +719,18 @@ TEST(TsqlAdapter, RefusesWhatItCannotExpress) {
         {"FETCH RELATIVE 5 FROM cursIdx INTO @a", "cursors"},
         {"WHILE (@@fetch_status <> -1) BEGIN select 1 END", "WHILE"},
         {"if exists(select 1 from t) begin select 1 end", "BEGIN"},
-        {"Merge hyk.DefPodNag as trg using (values(1)) as src(a) on 1=1 when matched then update set DPN_ID = 1;",
-         "MERGE"},
+        {"Merge hyk.DefPodNag as trg using (values(1)) as src(a) on 1=1 when not matched by source then delete;",
+         "WHEN NOT MATCHED BY SOURCE"},
+        {"merge t using (values(1)) as s(a) on t.a = s.a when matched then update set a = 1 when matched and 1 = 1 then "
+         "delete;",
+         "two WHEN MATCHED"},
+        {"merge t using (values(1)) as s(a) on t.a = s.a when matched then update set a = 1 output deleted.a;",
+         "OUTPUT deleted.a of an update"},
+        {"merge t using (values(1)) as s(a) on t.a = s.a when matched then delete output inserted.a into x;",
+         "OUTPUT ... INTO outside a script"},
+        {"merge t using (values(1)) s on t.a = 1 when matched then delete;", "without column names"},
+        {"select $action", "$action outside a MERGE"},
+        {"merge t using (values(?)) as s(a) on t.a = s.a when matched then delete;", "parameters (?)"},
         {"select * into ##DefPodElem from hyk.DefPodElem where DPE_DPNID = 1", "temporary table ##DefPodElem"},
         {"select * into kopia from hyk.DefPodElem", "SELECT ... INTO"},
         {"delete from hyk.DefPodElem where DPE_DPNID = 1\r\nGO\r\n", "GO"},
@@ -772,3 +799,123 @@ TEST(TsqlAdapter, DeepNestingIsRefusedNotACrash) {
 }
 
 }  // namespace
+
+// A MERGE where the user meets it: run as a script on the fixture, then the target read back. The
+// target HYK.Cel holds (1, x, 10) and (2, y, 20); C_ID is its identity.
+TEST(TsqlAdapter, MergeRunsAsTsqlDoes) {
+    struct MergeRow {
+        const char* name;
+        std::string tsql;
+        Rows expected;  // of `check`, or of the script's last result when check is empty
+        const char* check = "SELECT C_ID, C_Klucz, C_Wartosc, C_Opis FROM HYK.Cel ORDER BY C_ID";
+    };
+    const char* const upsert =
+        " AS s (k, w, o) ON t.C_Klucz = s.k WHEN MATCHED THEN UPDATE SET t.C_Wartosc = s.w, t.C_Opis = s.o "
+        "WHEN NOT MATCHED BY TARGET THEN INSERT (C_Klucz, C_Wartosc, C_Opis) VALUES (s.k, s.w, s.o);";
+    const std::string m = "MERGE INTO HYK.Cel AS t USING (VALUES ";
+    const std::vector<MergeRow> rows = {
+        {"not matched: inserted with the next identity", (m + "('a', 1, 'n'))" + upsert),
+         {{"1", "x", "10", ""}, {"2", "y", "20", ""}, {"3", "a", "1", "n"}}},
+        {"matched: updated, nothing inserted", (m + "('x', 11, 'u'))" + upsert),
+         {{"1", "x", "11", "u"}, {"2", "y", "20", ""}}},
+        {"both, a source of several rows", (m + "('y', 21, ''), ('b', 2, ''), ('c', 3, '')" + ")" + upsert),
+         {{"1", "x", "10", ""}, {"2", "y", "21", ""}, {"3", "b", "2", ""}, {"4", "c", "3", ""}}},
+        {"quoting: a value holds what the script's syntax holds",
+         (m + "('x', 5, 'it''s; WHEN MATCHED THEN DELETE --'), ('q', 6, '\r\nGO\r\n$action /* ')" + ")" + upsert),
+         {{"1", "x", "5", "it's; WHEN MATCHED THEN DELETE --"}, {"2", "y", "20", ""}, {"3", "q", "6", "\r\nGO\r\n$action /* "}}},
+        {"matching is decided on the target as it was: a key the update changes is not inserted again",
+         "merge HYK.Cel t using (values ('x')) s (k) on t.C_Klucz = s.k when matched then update set C_Klucz = 'x2' "
+         "when not matched then insert (C_Klucz, C_Wartosc) values (s.k, 0);",
+         {{"1", "x2", "10", ""}, {"2", "y", "20", ""}}},
+        {"a condition on the match; OUTPUT into a table variable of the rows changed",
+         "DECLARE @ID INT\r\ndeclare @zmiany table( Action varchar(10), ID int)\r\n"
+         "merge HYK.Cel as trg using (values('x', 10), ('y', 22), ('d', 4)) as src (k, w) on (trg.C_Klucz = src.k)\r\n"
+         "when matched and (trg.C_Wartosc <> src.w) then update set trg.C_Wartosc = src.w\r\n"
+         "when not matched by target then insert (C_Klucz, C_Wartosc) values (src.k, src.w)\r\n"
+         "output $action action, inserted.C_ID ID into @zmiany;\r\n"
+         "select Action, ID from @zmiany order by ID",
+         {{"UPDATE", "2"}, {"INSERT", "3"}},
+         nullptr},
+        {"a source query, the rows deleted; OUTPUT to the caller",
+         "merge into HYK.Cel using (select 'y' as k union all select 'z') as s on Cel.C_Klucz = s.k "
+         "when matched then delete output $action, deleted.C_Klucz, inserted.C_ID;",
+         {{"DELETE", "y", "NULL"}},
+         nullptr},
+    };
+    for (const auto& r : rows) {
+        TsqlFixture f;
+        Rows got = f.script(r.tsql);
+        if (r.check) got = f.query(r.check);
+        EXPECT_EQ(got, r.expected) << r.name;
+    }
+}
+
+// A target row that two source rows match is refused, as T-SQL refuses it, and the script changes
+// nothing: not the rows the MERGE would have inserted, nor what ran before it.
+TEST(TsqlAdapter, MergeOfATargetRowMatchedTwiceChangesNothing) {
+    TsqlFixture f;
+    const char* const tsql =
+        "update HYK.Cel set C_Opis = 'przed' where C_ID = 2\r\nGO\r\n"
+        "merge HYK.Cel t using (values ('x', 1), ('x', 2), ('n', 3)) s (k, w) on t.C_Klucz = s.k "
+        "when matched then update set C_Wartosc = s.w when not matched then insert (C_Klucz, C_Wartosc) values (s.k, s.w);";
+    try {
+        f.script(tsql);
+        ADD_FAILURE() << "accepted";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("more than one row of the source"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(f.query("SELECT C_ID, C_Klucz, C_Wartosc, C_Opis FROM HYK.Cel ORDER BY C_ID"),
+              (Rows{{"1", "x", "10", ""}, {"2", "y", "20", ""}}));
+}
+
+// The rest of what a definition's script holds: batches between GO lines (not one inside a literal
+// or a comment), variables of a batch, IF ... RETURN and BEGIN ... END, RAISERROR, a global
+// temporary table that outlives its batch, UPDATE ... FROM it, and statements without ';'.
+TEST(TsqlAdapter, ScriptBatchesVariablesAndBlocks) {
+    struct ScriptRow {
+        const char* name;
+        const char* tsql;
+        Rows expected;  // the last result
+        const char* error = nullptr;
+    };
+    const ScriptRow rows[] = {
+        {"variables and statements without ';'",
+         "DECLARE @n INT, @k VARCHAR(10) = 'y'\r\nSELECT @n = C_Wartosc FROM HYK.Cel WHERE C_Klucz = @k\r\n"
+         "SET @n = @n + 1\r\nINSERT INTO HYK.Cel (C_Klucz, C_Wartosc) VALUES ('n', @n)\r\n"
+         "INSERT INTO HYK.Cel (C_Klucz, C_Wartosc) VALUES ('m', @n + 1)\r\nselect C_ID, C_Wartosc from HYK.Cel where C_ID > 2",
+         {{"3", "21"}, {"4", "22"}}},
+        {"IF ... RETURN ends the batch, not the script",
+         "declare @id int\r\nselect top 1 @id = C_ID from HYK.Cel where C_Klucz = 'none'\r\n"
+         "if isnull(@id,0)=0 return;\r\nselect 'po return'\r\nGO\r\nselect 'druga partia'",
+         {{"druga partia"}}},
+        {"IF ... BEGIN ... END ELSE",
+         "IF EXISTS (SELECT 1 FROM HYK.Cel WHERE C_Klucz = 'x')\r\nBEGIN\r\nupdate HYK.Cel set C_Opis = 'tak' where C_ID = 1\r\n"
+         "select 'then'\r\nEND\r\nELSE select 'else'",
+         {{"then"}}},
+        {"a global temporary table over batches, UPDATE ... FROM it, OBJECT_ID",
+         "select * into ##Kopia from HYK.Cel;\r\nupdate HYK.Cel set C_Opis = 'z'\r\nGO\r\n"
+         "if object_id('tempdb..##Kopia') is null\r\n return\r\n"
+         "update trg set trg.C_Opis = src.C_Klucz from HYK.Cel trg join ##Kopia src on trg.C_ID = src.C_ID where trg.C_ID = 2\r\n"
+         "drop table ##Kopia\r\nGO\r\nselect C_Opis, (select count(*) from temp.sqlite_master) from HYK.Cel order by C_ID",
+         {{"z", "0"}, {"y", "0"}}},
+        {"GO inside a literal and a comment is text",
+         "select 'a\r\nGO\r\nb' /*\r\nGO\r\n*/ -- GO\r\n",
+         {{"a\r\nGO\r\nb"}}},
+        {"RAISERROR fails the script and it changes nothing",
+         "update HYK.Cel set C_Opis = 'x'\r\nGO\r\nIF 1 = 1\r\nBEGIN\r\nRAISERROR('Nie znaleziono dodawanej definicji',16,1)\r\nRETURN\r\nEND",
+         {}, "Nie znaleziono dodawanej definicji"},
+        {"a variable of another batch is refused before anything runs",
+         "update HYK.Cel set C_Opis = 'x'\r\nDECLARE @ID INT\r\nGO\r\nselect @ID", {}, "not declared in the batch"},
+    };
+    for (const auto& r : rows) {
+        TsqlFixture f;
+        try {
+            EXPECT_EQ(f.script(r.tsql), r.expected) << r.name;
+            EXPECT_EQ(r.error, nullptr) << r.name << ": ran";
+        } catch (const std::exception& e) {
+            ASSERT_NE(r.error, nullptr) << r.name << ": " << e.what();
+            EXPECT_NE(std::string(e.what()).find(r.error), std::string::npos) << r.name << ": " << e.what();
+            EXPECT_EQ(f.query("SELECT count(*) FROM HYK.Cel WHERE C_Opis <> ''"), (Rows{{"0"}})) << r.name;
+        }
+    }
+}

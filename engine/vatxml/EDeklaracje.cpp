@@ -30,6 +30,8 @@ host::Byte BramkaTestowaJPK() {
     return vatlist::g_ksi_lJPK_BramkaTestowa;
 }
 
+// Only within the first eight characters, for every method: a signed document or an answer whose
+// data hold the word (a name, a description) is no failure.
 bool czyBlad(std::string_view wynik) { return wynik.substr(0, 8).find("Error") != std::string_view::npos; }
 
 std::string trescBledu(std::string_view wynik) {

@@ -189,6 +189,8 @@ Krok WczytajPozycje(KontekstEksportu& k) {
             k.NieZaokraglajKwot = Byte(poe.KwotaL.toInt64());
         } else if (n >= 1 && n <= 200) {
             k.TekstyPozycji[n] = host::cut(poe.Opis, 255);
+            // Item 136 of a VAT-7D (the application to credit the overpayment) holds its answer in
+            // the text as 121 and 134 do: its positions compare that number.
             const bool liczbaWTekscie = n == 6 || n == 121 || n == 134 || n == 137 || n == 194 || n == 195 ||
                                         (vat7d && (n == 136 || n == 151 || n == 179));
             if (liczbaWTekscie) {

@@ -1,4 +1,5 @@
-// The tax-office and country code checks of the official files: whole entries of fixed lists.
+// The tax-office and country code checks of the official files: whole entries of fixed lists (the
+// first digits of a code are no code: "14" is not office 1402).
 #include <string>
 #include <string_view>
 #include <unordered_set>

@@ -118,7 +118,8 @@ std::string pelnaNazwa(KontekstEksportu& k, std::string_view tekst) {
 std::string dataUrodzenia(const DanePodmiotu& d) {
     const std::string t = host::LEFT(host::CLIP(d.DataUrodzenia));
     if (t.empty()) return {};
-    // A day number, or a date as the forms keep it in the text: DD-MM-YYYY or YYYY-MM-DD.
+    // A day number, or a date as the forms keep it in the text: DD-MM-YYYY or YYYY-MM-DD. Every kind
+    // writes the schemas' date, VAT-27 too: the system's short date format is no date the office reads.
     int dd = 0, mm = 0, rr = 0;
     if (t.size() == 10 && std::sscanf(t.c_str(), "%2d-%2d-%4d", &dd, &mm, &rr) == 3 && host::isValidDate(rr, mm, dd))
         return host::formatIsoDate(host::dayNumber(rr, mm, dd));

@@ -257,6 +257,7 @@ void OknoWysylania::wypelnijCertyfikaty() {
         if (g2 != std::string::npos) c.sCertExpDate = host::cut(wpis.substr(g2 + 1), 10);
         certyfikaty_.add();
     }
+    // An empty list says why: without a certificate nothing can be signed or sent.
     if (certyfikaty_.empty()) host::HYKERR(1002, "", tl("Brak zainstalowanych certyfikatów") + ".");
 }
 

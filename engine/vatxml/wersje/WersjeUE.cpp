@@ -38,6 +38,8 @@ constexpr WersjaUE V3 = V2.v(3)
                             .podmiot(true, true, false);
 constexpr WersjaUE V4 = V3.v(4).war(3);
 // (3B): positions summed (VAT-UE) or paired (VAT-UEK), amounts rounded, unrounded declarations refused.
+// A VAT-UEK (3B) saved unrounded is refused as well, as from (4) on: its file would carry rounded
+// amounts the declaration does not hold, on either side of the correction.
 constexpr WersjaUE V5 = V4.v(5)
                             .war(3)
                             .gr(G::G3B, 1000, 5999, 6000, 10999, 11000, 15999)

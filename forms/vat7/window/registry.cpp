@@ -28,6 +28,7 @@ Byte Vat7Form::ZarejestrujKontrolki() {
     host::POPUPWYPELNIJKOLEJKEKONTROLEK(idProcedury, q);
     w.setProp(Long(0), "Nazwa", "");
     w.setProp(Long(0), "NazwaProcedury", std::string(v.id.procedureName));
+    // Kept rather than freed: the required-entries check writes its trace lines from it.
     ostatniaKolejkaKontrolek = std::move(q);
     return 0;
 }

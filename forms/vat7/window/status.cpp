@@ -580,7 +580,8 @@ bool Vat7Form::GenerujPlatnosciDoUrzedu() {
         return true;
     };
     odmowa = !linie();
-    // The tab shows the lines written, also those written before a failure.
+    // The tab shows the lines written, also those written before a failure; it is read once, after
+    // the last line, since nothing shows the list between two lines of one status change.
     listaRozliczen.KolejkaZaladuj();
     return false;
 }

@@ -193,8 +193,10 @@ Step FormData::oblicz() {
             host::DV(" q1   nStrukturaObl= " + Wspolczynnik.toString());
             sladStruktury = true;
         }
-        // A share r% x V enters its two-decimal box rounded to cents.
-        for (const auto& key : b.ratioKeys) suma += (r * wartoscKlucza(key, Part::Vat)).round(2);
+        // A share r% x V joins the sum unrounded: the box's rounding takes the whole expression
+        // (cents of the share rounded first could carry a whole-unit box past the half); a box
+        // that keeps its cents is rounded to them once, when it is stored.
+        for (const auto& key : b.ratioKeys) suma += r * wartoscKlucza(key, Part::Vat);
         switch (b.rounding) {
         case Rounding::Once: suma = R(suma); break;
         case Rounding::EachKey: break;

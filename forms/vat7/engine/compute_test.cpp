@@ -69,7 +69,7 @@ struct WierszTabeli {
     std::vector<Klucz> klucze;
     Zaokr zaokr = Zaokr::RazemR;
     std::vector<Klucz> flagaVat2 = {};   // with FlagaVat2 on, added before the rounding
-    std::vector<Klucz> udzial = {};      // r% x V, each share rounded to cents
+    std::vector<Klucz> udzial = {};      // r% x V, rounded with the box's sum
     bool bramka = false;                 // 0 unless the month has taxed sales (kind 119)
 };
 const std::vector<Klucz> S151 = {{151, 2, 0}, {151, 0, 0}, {151, 1, 0}, {151, 1, 5},
@@ -307,7 +307,7 @@ TEST_P(Vat7ComputeWersje, BoxTable) {
                 for (const auto& k : w.klucze) suma += w.zaokr == Zaokr::KazdyR ? R(kwota(k, w.czesc)) : kwota(k, w.czesc);
                 if (flaga2)
                     for (const auto& k : w.flagaVat2) suma += kwota(k, w.czesc);
-                for (const auto& k : w.udzial) suma += (Decimal::of("0.6") * kwota(k, Czesc::V)).round(2);
+                for (const auto& k : w.udzial) suma += Decimal::of("0.6") * kwota(k, Czesc::V);
                 switch (w.zaokr) {
                 case Zaokr::RazemR: suma = R(suma); break;
                 case Zaokr::CaleTylkoWCalych: suma = cale ? suma.roundWhole() : suma; break;
@@ -364,6 +364,30 @@ TEST_F(Vat7Compute, RoundingModes) {
         if (!c.bezZaokraglen && c.rok > 2005) {
             EXPECT_EQ(L(129), Decimal(22)) << "each key rounded";
         }
+    }
+}
+
+// Boxes 49 and 50 round the whole expression V + r% x V once: the share is not rounded to cents
+// first. With a ratio of 4 a share of 12.38 is 0.4952, and of 24.88 is 0.9952.
+TEST_F(Vat7Compute, SharesOfBoxes49And50RoundedOnceWithTheirBox) {
+    // Description, period (year * 100 + month), cents kept, VAT of keys 166 and 164, boxes 49 and 50.
+    const std::tuple<const char*, int, bool, const char*, const char*> przypadki[] = {
+        {"całe złote: 0.4952 daje 0", 202103, false, "12.38", "0"},
+        {"całe złote: 0.5004 daje 1", 202103, false, "12.51", "1"},
+        {"obcinanie: 0.9952 daje 0", 200511, false, "24.88", "0"},
+        {"grosze: 0.4952 daje 0.50", 202103, true, "12.38", "0.50"},
+    };
+    for (const auto& [opis, okres, bezZaokraglen, vat, pole] : przypadki) {
+        ustaw("KwotyBezZaokraglen", bezZaokraglen ? 1 : 0);
+        rok = Short(okres / 100);
+        miesiac = Short(okres % 100);
+        linie = {{166, 0, 0, "100", vat}, {164, 0, 0, "100", vat}};
+        nowa();
+        buf<PodNag>().Szacunkowy = 1;
+        buf<PodNag>().StrukturaSprzedazy = Decimal(4);
+        ASSERT_EQ(f->ObliczFormularz(), Step::GoOn) << opis;
+        EXPECT_EQ(L(83), Decimal::of(pole)) << "pole 49, " << opis;
+        EXPECT_EQ(L(84), Decimal::of(pole)) << "pole 50, " << opis;
     }
 }
 

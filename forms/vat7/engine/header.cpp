@@ -126,6 +126,10 @@ Step FormData::PrzygotujNowaDeklaracje() {
     for (auto krok : {poprzednia, elementy, &FormData::WczytajOddzialyFirmy, &FormData::PrzygotujNaglowek})
         if (Step s = (this->*krok)(); stops(s)) return s;
     if (buf<PodNag>().Numer == 0 && stops(NastepnyNumer())) return Step::Refused;
+    // A surplus carried from the previous declaration counts in the totals from the start: saved as
+    // prepared, the declaration stores box 51, the surplus and the amount it carries forward with it
+    // (not box 42 beside totals of 0, which would carry nothing into the next period).
+    if (Pole29Zablokowane && !Liczba[29].isZero() && stops(PrzeliczFormularz())) return Step::Refused;
     StatusPrzyWczytaniu = buf<PodNag>().Status;
     // The company's data filled after the items were read is part of what was loaded.
     zapamietajStan();

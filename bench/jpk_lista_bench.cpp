@@ -206,6 +206,13 @@ void plik(benchmark::State& state) {
         Silnik e;
         if (!e.init(pon) || !e.s->PrzeliczZawartoscListy(1)) return state.SkipWithError("the list failed");
     }
+    // The declaration saved as its window saves it: its positions' values stored beside the list.
+    if (host::valueInt(host::db::scalar("SELECT count(*) FROM HYK.PodElem WHERE POE_GIDNumer=?", {std::int64_t(pon)})) == 0) {
+        Silnik e;
+        if (!e.init(pon)) return state.SkipWithError("the engine's start failed");
+        e.s->ObliczStart(0);
+        if (!e.s->Zapis()) return state.SkipWithError("the declaration's save failed");
+    }
     const std::string doPliku = plikBench("jpk_plik_", n), doPodlogi = plikBench("jpk_plik_podloga_", n);
     // The floor: each list's stored rows and cells read in their order, each filled cell written
     // with its column's tag.

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/SilnikDeklaracji/KontekstFormul.h"
+#include "engine/SilnikDeklaracji/ZapytaniaDefinicji.h"
 #include "host/db/sql.h"
 #include "host/rt/date.h"
 #include "host/rt/expr/expr.h"
@@ -202,10 +203,20 @@ std::string PoleZmiennej(const std::string& zmienna, const std::string& kolumna,
         HYKERR(2861, blad + ") - brak przeliczonej zmiennej");
         return {};
     }
-    const auto& z = (*q)[pos - 1];
+    auto& z = (*q)[pos - 1];
     if (!z.oADO) {
         HYKERR(2861, blad + ") - błędnie zainicjalizowany obiekt");
         return {};
+    }
+    if (!z.odlozone.empty()) {
+        const std::string sql = std::move(z.odlozone);
+        z.odlozone.clear();
+        std::string przyczyna;
+        if (WykonajZapytanieDefinicji(sql, *z.oADO, przyczyna) != 0) {
+            HYKERR(2861, "Błąd przeliczania pola typu zmienna wielowartościowa o ID=(" + std::to_string(z.ID) +
+                             ") - Błąd wykonania wyrażenia", przyczyna);
+            *z.oADO = {};
+        }
     }
     std::string wartosc;
     if (!z.oADO->rows.empty())

@@ -148,7 +148,7 @@ TEST_F(Poprzednie, ParentAttachmentsAndVariables) {
     auto rs = std::make_shared<db::ResultSet>();
     rs->columns = {"ILE", "NETTO"};
     rs->rows = {{std::int64_t(3), std::string("")}};
-    q->add(ZmiennaWielowartosciowa{99, rs});
+    q->add(ZmiennaWielowartosciowa{99, rs, {}});
     EXPECT_EQ(oblicz("PoleZmiennej(99,'ile','d')"), "3");
     EXPECT_EQ(oblicz("PoleZmiennej(99,'NETTO','0')"), "0");
     k.KontekstZmienne.reset();

@@ -98,8 +98,10 @@ struct ZapisWierszy {
     Short dpkId = 0;
 
     ZapisWierszy(Long pon, Short lp, const std::vector<QTKOLUMNYLISTY>& k) : ponNumer(pon), poeLp(lp), kolumny(k) {
-        for (const auto& c : kolumny)
+        for (const auto& c : kolumny) {
             if (c.KluczGlowny >= 1 && c.KluczGlowny <= 4) kluczNrKol[c.KluczGlowny - 1] = c.ID;
+            zWyrazeniem_.push_back(!CLIP(LEFT(c.PrezentujWart)).empty());
+        }
         glowy_.reserve(GlowWPartii);
         komorki_.reserve(KomorekWPartii);
     }
@@ -121,11 +123,12 @@ struct ZapisWierszy {
             const auto& c = kolumny[k];
             if ((c.KluczGlowny >= 1 && c.KluczGlowny <= 4) || c.PominKolumne) continue;
             std::string tekst = pole(k + 1);
-            if (!CLIP(LEFT(c.PrezentujWart)).empty()) {
+            if (zWyrazeniem_[k]) {
                 std::string wynik;
                 if (OBLICZWYRAZENIE(c.PrezentujWart, wynik, 511) == 0) tekst = wynik;
             }
-            komorki_.push_back({id, c.ID, cut(tekst, 511)});
+            // No text of up to 511 bytes has more characters.
+            komorki_.push_back({id, c.ID, tekst.size() <= 511 ? std::move(tekst) : cut(tekst, 511)});
             if (komorki_.size() == KomorekWPartii) zapiszPartie(false);
         }
         if (glowy_.size() == GlowWPartii) zapiszPartie(false);
@@ -145,6 +148,7 @@ private:
     };
     std::vector<Glowa> glowy_;
     std::vector<Komorka> komorki_;
+    std::vector<bool> zWyrazeniem_;   // by column: its stored text is its presentation expression's
     // The statements of a full batch, prepared at its first use; those of the last batch per call.
     std::optional<db::Statement> pelneGlowy_, pelneKomorki_;
 
@@ -382,8 +386,9 @@ bool SilnikDeklaracjiClass::UsunWierszeListy(const std::string& nazwa, Long ponN
 // The row as the list holds it: the first 80 fields, each cut to 511 characters.
 namespace {
 std::string poleListy(const std::vector<Value>& row, std::size_t n) {
-    return n >= 1 && n <= row.size() && n <= std::tuple_size_v<decltype(WierszListy::sPole)> ? cut(valueText(row[n - 1]), 511)
-                                                                                               : std::string();
+    if (n < 1 || n > row.size() || n > std::tuple_size_v<decltype(WierszListy::sPole)>) return {};
+    std::string t = valueText(row[n - 1]);
+    return t.size() <= 511 ? t : cut(t, 511);
 }
 }  // namespace
 

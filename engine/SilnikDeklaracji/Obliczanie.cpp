@@ -2,6 +2,8 @@
 // happens around it (company data, bindings, sub-period, lists pass, attachments, rules).
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/SilnikDeklaracji/KontekstFormul.h"
 #include "engine/SilnikDeklaracji/SilnikDeklaracji.h"
 #include "host/db/record.h"
@@ -11,6 +13,7 @@
 #include "host/rt/expr/accounting.h"
 #include "host/rt/expr/bindings.h"
 #include "host/rt/text.h"
+#include "host/svc/config.h"
 
 using namespace host;
 
@@ -62,10 +65,16 @@ void SilnikDeklaracjiClass::Oblicz(Long tryb, Long indeksPola, Byte przeliczPocz
             if (!zewnetrzne) return;
             s.wObliczeniu_ = false;
             s.przerwaneWObliczeniu_.clear();
+            s.zapisanePozycje_.clear();
         }
     } koniec{*this, zewnetrzne};
     if (indeksPola == 0) {
         if (tryb == TrybStart && wyczyscNajpierw) CzyscWartosci();
+        if (tryb == TrybStart && !ObliczajZapisane && zewnetrzne)
+            db::runSqlParams("SELECT POE_GIDLp FROM HYK.PodElem WHERE POE_GIDTyp=? AND POE_GIDFirma=? AND POE_GIDNumer=? "
+                             "ORDER BY POE_GIDLp",
+                             {std::int64_t(GidTypDeklaracji), std::int64_t(Grupa_konfiguracji().Firma), std::int64_t(GIDNumer)},
+                             [&](const std::vector<Value>& r) { zapisanePozycje_.push_back(Long(valueInt(r[0]))); });
         WczytajDaneFirmy();
         RESETUJZESTAWIENIE(1);
     }
@@ -137,6 +146,7 @@ bool SilnikDeklaracjiClass::petlaPozycji(Long tryb, Long indeks, Byte przeliczPo
     auto licz = [&](Long i) -> bool {
         const auto& p = qDefinicja->buf;
         if (listy && pominWPrzebieguList(p)) return true;
+        if (std::binary_search(zapisanePozycje_.begin(), zapisanePozycje_.end(), p.ID)) return true;
         if (tryb == TrybAccept && (i == indeks || (p.Kontrolka != 0 && p.Kontrolka == biezacaKontrolkaZdarzenia_)))
             return true;
         if (!liczonyWTrybie(p, tryb)) return true;

@@ -117,6 +117,9 @@ struct RelacjaParent {
 struct ZmiennaWielowartosciowa {
     Long ID = 0;
     std::shared_ptr<host::db::ResultSet> oADO;
+    // The query (its fields and parameters put in) still to run, of an engine that runs it when
+    // a formula first reads the variable; empty once run.
+    std::string odlozone;
 };
 using QZmienneWielowart = host::Queue<ZmiennaWielowartosciowa>;
 
@@ -223,6 +226,10 @@ public:
     // 0 for an engine that only reads a stored declaration (the exporter's): its computation then
     // leaves the attachments, which would otherwise be recomputed and stored.
     Byte PrzeliczajZalaczniki = 1;
+    // 0 for such an engine too: the start computation leaves the positions whose values the
+    // declaration stores (Odczyt reads them in), and a multi-value variable's query runs only when
+    // a formula reads the variable, so a variable no formula left to compute reads is not run.
+    Byte ObliczajZapisane = 1;
     // The result of the last Oblicz: 1 when it reached its end.
     Byte OstatnieObliczenieUdane() const { return ostatnieUdane_; }
 
@@ -334,6 +341,7 @@ public:
     host::Queue<RelacjaListy> qListyRelacje;
     host::Queue<RelacjaParent> qRelPozostalePolaParent;
     std::shared_ptr<QZmienneWielowart> qZmienneWielowart;
+    std::vector<Long> zapisanePozycje_;   // of ObliczajZapisane 0: the positions stored, by ID, sorted
 
     // State flags.
     Long Blokada = 0, ZmienionoWartosc = 0, Nieautoryzowana = 0, Bledna = 0, PieczatkaWczytana = 0;

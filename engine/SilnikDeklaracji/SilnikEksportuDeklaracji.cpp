@@ -17,7 +17,10 @@ namespace {
 
 class SilnikEksportuDeklaracji final : public SilnikEksportu {
 public:
-    SilnikEksportuDeklaracji() { silnik_->PrzeliczajZalaczniki = 0; }
+    SilnikEksportuDeklaracji() {
+        silnik_->PrzeliczajZalaczniki = 0;
+        silnik_->ObliczajZapisane = 0;
+    }
     ~SilnikEksportuDeklaracji() override { Kill(); }
 
     Byte Init(Long dpnId, Long ponGidNumer, Long ponGlowna) override {
@@ -32,7 +35,11 @@ public:
         return silnik_->Init(dpnId, ponGidNumer, ponGlowna, kolejka_);
     }
     void UstawOkres(Short rok, Short miesiac, Byte kwartal) override { silnik_->UstawOkres(rok, miesiac, kwartal); }
-    void ObliczStart(Byte wyczyscNajpierw) override { silnik_->ObliczStart(wyczyscNajpierw); }
+    // The stored values first: the positions left to compute read them.
+    void ObliczStart(Byte wyczyscNajpierw) override {
+        silnik_->Odczyt();
+        silnik_->ObliczStart(wyczyscNajpierw);
+    }
     Byte Odczyt() override { return silnik_->Odczyt(); }
     void BindujZmienne() override {
         if (!silnik_->CzyZainicjalizowany()) return;

@@ -91,3 +91,30 @@ TEST_F(SilnikTest, TheExportersEngineSplitsNumbersAndReportsAFormulaThatFails) {
     EXPECT_TRUE(pokazano(2861, "p999"));
     s->Kill();
 }
+
+// The export computes only what the declaration does not store, from what it stores: a
+// multi-value variable's query runs only when a position left to compute reads it (a failing
+// query shows where it runs).
+TEST_F(SilnikTest, TheExporterRunsAVariablesQueryOnlyForAPositionNotStored) {
+    const struct {
+        const char* nazwa;
+        bool zapisana;
+        bool blad;
+    } przypadki[] = {{"the reading position stored", true, false}, {"the reading position not stored", false, true}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        DefPodNag n = naglowek(std::string("EKS-ZM-") + (p.zapisana ? "1" : "2"));
+        n.XMLTagNazwa = "Deklaracja";
+        Long dpn = dodajDefinicje(
+            n, {element(1, TypZmiennaWielowart, "Sumy", "SELECT x FROM HYK.BrakTakiejTabeli", 3, "", ""),
+                element(2, TypLiczba, "Suma", "PoleZmiennej(1,'x','0')", 3, "Suma", "Deklaracja")});
+        Long pon = dodajDeklaracje(dpn, 2026, 11);
+        if (p.zapisana) dodajWartosc(pon, 2, "", "42");
+        svc::clearShownMessages();
+        std::string t = PONGeneracjaXML(pon, 0, 1, 0);
+        if (p.zapisana) {
+            EXPECT_NE(t.find("<Suma>42</Suma>"), std::string::npos) << t;
+        }
+        EXPECT_EQ(pokazano(2861, "zmienna wielowartościowa o ID=(1)"), p.blad);
+    }
+}

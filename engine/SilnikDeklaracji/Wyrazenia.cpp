@@ -303,13 +303,18 @@ Byte SilnikDeklaracjiClass::ObliczZmiennaWielowartosciowa() {
     }
     std::size_t pos = qZmienneWielowart->find([&](const ZmiennaWielowartosciowa& z) { return z.ID == p.ID; });
     if (pos == 0) {
-        qZmienneWielowart->add(ZmiennaWielowartosciowa{p.ID, std::make_shared<db::ResultSet>()});
+        qZmienneWielowart->add(ZmiennaWielowartosciowa{p.ID, std::make_shared<db::ResultSet>(), {}});
         pos = qZmienneWielowart->records();
     }
     auto wynik = (*qZmienneWielowart)[pos - 1].oADO;
     std::string sql = p.Wyrazenie;
     if (!PodstawPolaSQL(sql)) return 0;
     PodstawParametrySQL(sql);
+    if (!ObliczajZapisane) {
+        *wynik = {};
+        (*qZmienneWielowart)[pos - 1].odlozone = sql;
+        return 1;
+    }
     std::string przyczyna;
     if (WykonajZapytanieDefinicji(sql, *wynik, przyczyna) != 0) {
         HYKERR(2861, blad + ") - Błąd wykonania wyrażenia", przyczyna);

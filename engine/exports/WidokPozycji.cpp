@@ -106,6 +106,12 @@ bool WidokPozycji::otworzListe() {
     kursor_ = std::make_unique<db::Statement>(sql);
     kursor_->bind(1, std::int64_t(ponTyp_)).bind(2, std::int64_t(ponGidNumer_)).bind(3, std::int64_t(p.ID));
     if (filtr_) kursor_->bind(4, std::int64_t(filtr_->obiTyp)).bind(5, std::int64_t(filtr_->obiNumer));
+    miejsceKolumny_.clear();
+    for (std::size_t k = 0; k < p.kolumny.size(); ++k) {
+        const auto id = std::size_t(std::max<Short>(p.kolumny[k].Id, 0));
+        if (id >= miejsceKolumny_.size()) miejsceKolumny_.resize(id + 1, -1);
+        if (miejsceKolumny_[id] < 0) miejsceKolumny_[id] = int(k);   // the first of an ID, as a search finds it
+    }
     wierszCzeka_ = kursor_->step();
     return wierszCzeka_;
 }
@@ -146,32 +152,33 @@ bool WidokPozycji::next(WierszWidoku& w) {
             }
             if (wierszCzeka_) {
                 // Gather the cells of the next stored row and put them in column order.
+                // Read straight from the cursor: a million rows of some forty cells each.
+                sqlite3_stmt* h = kursor_->handle();
                 rekord_ = {};
                 rekord_.pozycja = &p;
-                rekord_.PENID = Long(valueInt(kursor_->column(0)));
-                rekord_.ObiTyp = Short(valueInt(kursor_->column(1)));
-                rekord_.ObiNumer = Long(valueInt(kursor_->column(2)));
-                rekord_.ObiLp = Short(valueInt(kursor_->column(3)));
-                rekord_.ObiLp1 = Short(valueInt(kursor_->column(4)));
+                rekord_.PENID = Long(sqlite3_column_int64(h, 0));
+                rekord_.ObiTyp = Short(sqlite3_column_int64(h, 1));
+                rekord_.ObiNumer = Long(sqlite3_column_int64(h, 2));
+                rekord_.ObiLp = Short(sqlite3_column_int64(h, 3));
+                rekord_.ObiLp1 = Short(sqlite3_column_int64(h, 4));
                 komorki_.clear();
                 nrKomorki_ = 0;
-                std::vector<std::pair<std::size_t, std::string>> poKolumnie;
+                poKolumnie_.clear();
                 do {
-                    if (Long(valueInt(kursor_->column(0))) != rekord_.PENID) break;
-                    Value dpk = kursor_->column(5);
-                    if (!std::holds_alternative<std::monostate>(dpk)) {
-                        Short id = Short(valueInt(dpk));
-                        for (std::size_t k = 0; k < p.kolumny.size(); ++k)
-                            if (p.kolumny[k].Id == id) {
-                                poKolumnie.emplace_back(k, valueText(kursor_->column(6)));
-                                break;
-                            }
+                    if (Long(sqlite3_column_int64(h, 0)) != rekord_.PENID) break;
+                    if (sqlite3_column_type(h, 5) != SQLITE_NULL) {
+                        const Short id = Short(sqlite3_column_int64(h, 5));
+                        if (id >= 0 && std::size_t(id) < miejsceKolumny_.size() && miejsceKolumny_[std::size_t(id)] >= 0) {
+                            const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(h, 6));
+                            poKolumnie_.emplace_back(std::size_t(miejsceKolumny_[std::size_t(id)]),
+                                                     std::string(t ? t : "", std::size_t(sqlite3_column_bytes(h, 6))));
+                        }
                     }
                     wierszCzeka_ = kursor_->step();
                 } while (wierszCzeka_);
-                std::sort(poKolumnie.begin(), poKolumnie.end(),
-                          [](const auto& a, const auto& b) { return a.first < b.first; });
-                for (auto& [k, v] : poKolumnie) komorki_.push_back({&p.kolumny[k], std::move(v)});
+                std::stable_sort(poKolumnie_.begin(), poKolumnie_.end(),
+                                 [](const auto& a, const auto& b) { return a.first < b.first; });
+                for (auto& [k, v] : poKolumnie_) komorki_.push_back({&p.kolumny[k], std::move(v)});
                 continue;
             }
         }

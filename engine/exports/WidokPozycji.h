@@ -108,5 +108,9 @@ private:
     };
     std::vector<Komorka> komorki_;
     std::size_t nrKomorki_ = 0;
+    // Of the current list: a column's place in its position's columns by its ID (-1: none), and
+    // the cells of a row as they are gathered, by that place.
+    std::vector<int> miejsceKolumny_;
+    std::vector<std::pair<std::size_t, std::string>> poKolumnie_;
     WierszWidoku rekord_;
 };

@@ -201,6 +201,12 @@ std::shared_ptr<const std::vector<AdaptedStatement>> adapted(std::string_view ts
     return a;
 }
 
+}  // namespace
+
+std::shared_ptr<const std::vector<AdaptedStatement>> adaptedOnce(std::string_view tsql) { return adapted(tsql); }
+
+namespace {
+
 // Runs a batch's work and turns what it throws into the thread's last error, as every runner reports.
 template <class Body>
 int reportingErrors(Body&& body) {

@@ -43,6 +43,9 @@ void applyScalarFunctions(sqlite3* db);
 
 // The adapter's knowledge of the declared schema (text columns, decimal scales).
 const TsqlContext& schemaTsqlContext();
+// A T-SQL text adapted to the schema, adapted once per thread for the texts that run again and
+// again (a view's row reads).
+std::shared_ptr<const std::vector<AdaptedStatement>> adaptedOnce(std::string_view tsql);
 
 // Runs a T-SQL text (one statement or a batch); every row of every statement that returns rows
 // is passed to onRow (may be empty). Returns 0, or the error code with the slots set (90 and the

@@ -21,9 +21,9 @@ std::string columnName(std::string_view s) {
 }
 
 std::string adapt(const std::string& sql) {
-    auto st = adaptTsql(sql, schemaTsqlContext());
-    if (st.size() != 1 || st[0].kind != AdaptedStatement::Kind::Sql) throw DbError(SQLITE_ERROR, "bad view: " + sql);
-    return st[0].sql;
+    const auto st = adaptedOnce(sql);
+    if (st->size() != 1 || (*st)[0].kind != AdaptedStatement::Kind::Sql) throw DbError(SQLITE_ERROR, "bad view: " + sql);
+    return (*st)[0].sql;
 }
 
 int failView(const std::exception& e) {

@@ -6,17 +6,13 @@
 // again by INSERT ... SELECT from a copy. Counters: "ratio" to the floor (target 1.5),
 // "peak_heap_mb" the heap's peak above where the call began (malloc's own count, sampled every
 // millisecond; target: under 64 MB at every size, so independent of the rows).
-#include <malloc.h>
-
-#include <atomic>
-#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "bench/baza_rozmiaru.h"
 #include "bench/rejestr_vat_dane.h"
+#include "bench/szczyt_pamieci.h"
 #include "engine/SilnikDeklaracji/SilnikDeklaracji.h"
 #include "host/db/record.h"
 #include "host/db/schema/declarations.h"
@@ -92,37 +88,6 @@ struct Silnik {
     }
 };
 
-// The heap's peak above its level at the start, while it lives (malloc's count, every millisecond).
-class SzczytSterty {
-public:
-    SzczytSterty() : poczatek_(teraz()), szczyt_(poczatek_), watek_([this] {
-        while (!koniec_) {
-            const long long t = teraz();
-            if (t > szczyt_) szczyt_ = t;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }) {}
-    ~SzczytSterty() { zatrzymaj(); }
-    double mb() {
-        zatrzymaj();
-        return double(std::max(teraz(), szczyt_.load()) - poczatek_) / (1024.0 * 1024.0);
-    }
-
-private:
-    static long long teraz() {
-        const struct mallinfo2 m = mallinfo2();
-        return (long long)(m.uordblks + m.hblkhd);
-    }
-    void zatrzymaj() {
-        koniec_ = true;
-        if (watek_.joinable()) watek_.join();
-    }
-    long long poczatek_;
-    std::atomic<long long> szczyt_;
-    std::atomic<bool> koniec_{false};
-    std::thread watek_;
-};
-
 void przelicz(benchmark::State& state) {
     const long n = long(state.range(0));
     zbuduj(n);
@@ -160,7 +125,7 @@ void przelicz(benchmark::State& state) {
     double szczyt = 0;
     for (auto _ : state)
         if (!m(state, [&](rejestr_bench::Pomiar& t) -> const char* {
-                SzczytSterty s;
+                bench::SzczytSterty s;
                 const Byte ok = t([&] {
                     e.s->PobierzPozycje(ListaSprzedazy);
                     return e.s->PrzeliczZawartoscListy(1);

@@ -834,17 +834,20 @@ private:
     }
 };
 
-// The connection's page cache, enlarged for the import's run, and its temporary store kept in
-// memory; both put back after it. Each record writes into six tables and about twenty indexes,
-// several of them in random places (contractor, due date); with SQLite's default 2 MB the dirty
-// pages of a batch no longer fit, and the cache keeps writing them to the log mid-transaction and
-// reading them back. Each record's unit (a savepoint) and each statement copy the pages they are
-// first to change into a journal of their own; in a temporary file that journal costs a write
-// per page beyond its first 64 KiB, in memory a copy (it lives no longer than its record).
-// Changing the temporary store drops the connection's temporary tables: the import has none.
+// The connection's page cache, set to the import's work for its run, and its temporary store kept
+// in memory; both put back after it. Each record writes into six tables and about twenty indexes
+// (the register list's keys some thirty more), several of them in random places (contractor, due
+// date, name): what a batch touches grows with the database, far past any cache worth holding,
+// so the cache holds what one record touches and the hot pages of the batch (a larger one only
+// holds more dirty pages for the write-ahead log to take: at 10^5 records 64 MB took a quarter
+// longer than this, 256 MB twice as long). Each record's unit (a savepoint) and each statement
+// copy the pages they are first to change into a journal of their own; in a temporary file that
+// journal costs a write per page beyond its first 64 KiB, in memory a copy (it lives no longer
+// than its record). Changing the temporary store drops the connection's temporary tables: the
+// import has none.
 class PamiecStronImportu {
 public:
-    static constexpr long long KiB = 64 * 1024;
+    static constexpr long long KiB = 8 * 1024;
     PamiecStronImportu() {
         try {
             poprzednia_ = pragma("HYK.cache_size");

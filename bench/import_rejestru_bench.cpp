@@ -7,9 +7,9 @@
 // them (an attached database file), the triggers that keep the keys held off as the copy brings
 // their rows. The rows written are removed, untimed, before each. Counters: "ratio" the import's
 // time over the floor's (target at most 3 at 10^5 and 10^6), "peak_heap_mb" the heap's peak above
-// its level where the import began (target: under 64 MB at every size, so independent of the
-// records), "peak_rss_mb" the process's resident peak during the import (the database's mapped
-// pages with it).
+// its level where the import began (sampled every 50 ms; target: under 64 MB at every size, so
+// independent of the records), "peak_rss_mb" the process's resident peak during the import (the
+// database's mapped pages with it).
 //   ImportRejestru_JedenKontrahent/100000
 //                           the same records all of one contractor on one day (the worst case of
 //                           the check for a document already in the register), with "ratio" its
@@ -231,7 +231,7 @@ void import(benchmark::State& state) {
                 host::svc::clearReviewedLogs();
                 bench::odNowaSzczytRss();
                 state.ResumeTiming();
-                bench::SzczytSterty s;
+                bench::SzczytSterty s(std::chrono::milliseconds(50));
                 const WynikImportu w = t([&] { return ImportujPlikRejestru(r.plik.string()); });
                 state.PauseTiming();
                 sterta = std::max(sterta, s.mb());

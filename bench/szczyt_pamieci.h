@@ -1,6 +1,6 @@
 #pragma once
 // The memory a timed call takes: the heap's peak above its level where the call began (malloc's
-// own count, sampled every millisecond while a SzczytSterty lives), and the process's resident
+// own count, sampled every millisecond, or as given, while a SzczytSterty lives), and the process's resident
 // peak (the kernel's high-water mark, set back to the present size where the call begins).
 #include <malloc.h>
 
@@ -14,15 +14,18 @@
 
 namespace bench {
 
+// malloc's count walks the heap under its lock, which a call that allocates then waits for: a
+// call whose heap is large and changes slowly is sampled less often (`co`).
 class SzczytSterty {
 public:
-    SzczytSterty() : poczatek_(teraz()), szczyt_(poczatek_), watek_([this] {
-        while (!koniec_) {
-            const long long t = teraz();
-            if (t > szczyt_) szczyt_ = t;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }) {}
+    explicit SzczytSterty(std::chrono::milliseconds co = std::chrono::milliseconds(1))
+        : poczatek_(teraz()), szczyt_(poczatek_), watek_([this, co] {
+              while (!koniec_) {
+                  const long long t = teraz();
+                  if (t > szczyt_) szczyt_ = t;
+                  std::this_thread::sleep_for(co);
+              }
+          }) {}
     ~SzczytSterty() { zatrzymaj(); }
     double mb() {
         zatrzymaj();

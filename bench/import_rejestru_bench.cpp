@@ -1,38 +1,39 @@
-// The register import from a text file on a generated file of 10^5 records (purchases and sales,
-// one to three line groups, the fixed layout in a tenth of them, 2,000 contractors of which half
-// exist before the import), next to the plain baseline in the same run:
-//   ImportRejestru_Bazowa   a prepared INSERT loop writing, in one transaction, exactly the
-//                           TraNag, TraVat, TraSVat, TraPlat, KntKarty and KntAdresy rows the
-//                           import wrote (read back after the first import);
-//   ImportRejestru          the whole import of the file (reading, Mazovia, contractors found or
-//                           made, documents through the interfaces, a unit per record, the log);
-//   ImportRejestru_JedenKontrahent
+// The register import from a text file, ImportRejestru/N, on generated files of N = 10^4, 10^5 and
+// 10^6 records (purchases and sales, one to three line groups, the fixed layout in a tenth of
+// them, 2,000 contractors of which half exist before the import), each size in a database of its
+// own, timed in turns in every iteration with its floor: the plain copy, in one transaction, of
+// the rows the import writes - the TraNag, TraVat, TraSVat, TraPlat, KntKarty and KntAdresy rows
+// and the documents' rows of KluczeRejestruVat - by one INSERT ... SELECT a table from a copy of
+// them (an attached database file), the triggers that keep the keys held off as the copy brings
+// their rows. The rows written are removed, untimed, before each. Counters: "ratio" the import's
+// time over the floor's (target at most 3 at 10^5 and 10^6), "peak_heap_mb" the heap's peak above
+// its level where the import began (sampled every 50 ms; target: under 64 MB at every size, so
+// independent of the records), "peak_rss_mb" the process's resident peak during the import (the
+// database's mapped pages with it).
+//   ImportRejestru_JedenKontrahent/100000
 //                           the same records all of one contractor on one day (the worst case of
 //                           the check for a document already in the register), with "ratio" its
 //                           time over that of the spread file (target: at most 1.5).
-// The rows written are removed between runs, so every run starts from the same database. The
-// counter "ratio" is the import's time over the baseline's (target: at most 1.5); "ratio_cpu" the
-// same of the process's CPU time, which a loaded machine disturbs less than the wall clock.
 #include <benchmark/benchmark.h>
-
-#include <time.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "bench/baza_rozmiaru.h"
+#include "bench/rejestr_vat_dane.h"
+#include "bench/szczyt_pamieci.h"
 #include "engine/vatregister/ImportRejestruVat.h"
 #include "engine/vatregister/RekordImportu.h"
 #include "host/db/connection.h"
+#include "host/db/schema/vatregister.h"
 #include "host/db/sql.h"
 #include "host/rt/decimal.h"
-#include "host/rt/layout.h"
-#include "host/rt/threads.h"
 #include "host/svc/config.h"
 #include "host/svc/system_log.h"
 
@@ -41,34 +42,10 @@ namespace {
 using namespace vatregister;
 using host::Decimal;
 
-constexpr int Rekordy = 100'000;
 constexpr int Kontrahenci = 2000;
+constexpr double CelStosunku = 3.0;
+constexpr double CelPamieci = 64;
 const char* const Tabele[] = {"TraNag", "TraVat", "TraSVat", "TraPlat", "KntKarty", "KntAdresy"};
-
-bool zbudowany = false;
-std::filesystem::path plik, plikJeden;
-// The generated files are tens of megabytes: they go when the bench ends, not with the next reboot.
-struct UsuwaniePliku {
-    ~UsuwaniePliku() {
-        std::error_code ec;
-        for (const auto& p : {plik, plikJeden})
-            if (!p.empty()) std::filesystem::remove(p, ec);
-    }
-} usuwaniePliku;
-// Per table: the last row before the import, and the rows the import wrote (for the baseline).
-struct Tabela {
-    long long ostatni = 0;
-    std::vector<std::vector<host::Value>> wiersze;
-    int kolumny = 0;
-};
-std::vector<Tabela> tabele(std::size(Tabele));
-double importMs = 0, bazowaMs = 0, importCpuMs = 0, bazowaCpuMs = 0;
-
-double cpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1000 + double(t.tv_nsec) / 1e6;
-}
 
 std::string akronim(int k) {
     char b[16];
@@ -117,165 +94,198 @@ RekordBRV rekord(int i, std::mt19937& rng) {
     return r;
 }
 
+// A size's database, its files and what the first import wrote.
+struct Rozmiar {
+    std::filesystem::path plik, plikJeden, kopia;
+    std::vector<long long> ostatni = std::vector<long long>(std::size(Tabele));  // per table the last row before
+    double importMs = 0;  // the mean of the import's runs, for the file of one contractor
+};
+std::map<long, std::string> bazy;
+std::map<long, Rozmiar> rozmiary;
+
+// The generated files are hundreds of megabytes, the copies of the rows as much: they go when the
+// bench ends, with the databases.
+struct Sprzatanie {
+    ~Sprzatanie() {
+        std::error_code ec;
+        for (auto& [n, r] : rozmiary)
+            for (const auto& p : {r.plik, r.plikJeden, r.kopia})
+                if (!p.empty()) std::filesystem::remove(p, ec);
+        for (auto& [n, b] : bazy)
+            for (const char* k : {"", "-wal", "-shm"}) std::filesystem::remove(b + k, ec);
+    }
+} sprzatanie;
+
 long long ostatniWiersz(const char* t) {
     return host::valueInt(host::db::scalar(std::string("SELECT coalesce(max(rowid), 0) FROM HYK.") + t));
 }
 
-void usunZaimportowane() {
+// The rows the import wrote removed (their keys first, the keys' triggers held off).
+void usunZaimportowane(const Rozmiar& r) {
+    KluczeRejestruWPartii klucze;
     host::db::execRaw("BEGIN");
+    host::db::execParams("DELETE FROM HYK.KluczeRejestruVat WHERE (KRV_GIDTyp, KRV_GIDNumer) IN (SELECT TRN_GIDTyp, "
+                         "TRN_GIDNumer FROM HYK.TraNag WHERE rowid > ?)",
+                         {std::int64_t(r.ostatni[0])});
     for (std::size_t t = 0; t < std::size(Tabele); ++t)
-        host::db::execParams(std::string("DELETE FROM HYK.") + Tabele[t] + " WHERE rowid > ?",
-                             {std::int64_t(tabele[t].ostatni)});
+        host::db::execParams(std::string("DELETE FROM HYK.") + Tabele[t] + " WHERE rowid > ?", {std::int64_t(r.ostatni[t])});
     host::db::execRaw("COMMIT");
 }
 
-WynikImportu importuj(const std::vector<RekordBRV>& rekordy) {
-    {
-        std::ofstream out(plik, std::ios::binary);
-        for (auto& r : rekordy) out << ZapiszWiersz(r) << "\r\n";
-    }
+WynikImportu importuj(const std::filesystem::path& plik) {
     host::svc::clearReviewedLogs();
-    return ImportujPlikRejestru(plik.string());
+    WynikImportu w = ImportujPlikRejestru(plik.string());
+    host::svc::clearReviewedLogs();
+    return w;
 }
 
 // A fresh database with the company, the first 1,000 contractors made by importing one record
-// each (their documents removed), and the file of the timed import.
-void zbuduj() {
-    if (zbudowany) return;
-    zbudowany = true;
-    host::enterHostThread();
-    host::db::useFreshDatabase(false);
+// each (their documents removed), the file of the timed import (and at 10^5 that of one
+// contractor), and the copy of the rows the import writes for the floor.
+bool zbuduj(long n, benchmark::State& state) {
+    const bool byla = bench::bazaRozmiaru(bazy, n);
+    Rozmiar& r = rozmiary[n];
+    if (byla) {
+        host::db::execRaw("ATTACH DATABASE '" + r.kopia.string() + "' AS zrodlo");
+        return true;
+    }
     host::reloadConfiguration();
-    plik = std::filesystem::temp_directory_path() / ("vat_r_bench_" + std::to_string(::getpid()) + ".txt");
+    const std::string baza = bazy[n];
+    r.plik = baza + ".txt";
+    r.kopia = baza + ".kopia";
     std::mt19937 rng(20261017);
-    std::vector<RekordBRV> znani;
-    for (int k = 0; k < Kontrahenci / 2; ++k) {
-        RekordBRV r = rekord(k, rng);
-        r.SKON = akronim(k);
-        r.SNIP = std::to_string(1000000000LL + k * 7919LL);
-        r.SK_NAZWA1 = "Przedsiębiorstwo Usług Żeglugowych " + std::to_string(k);
-        r.SDOKUMENT = "ZNANY " + std::to_string(k);
-        r.LTYP = 1;
-        r.SGRUPA = "ZAKUP";
-        znani.push_back(r);
+    {
+        std::ofstream znani(r.plik, std::ios::binary);
+        for (int k = 0; k < Kontrahenci / 2; ++k) {
+            RekordBRV z = rekord(k, rng);
+            z.SKON = akronim(k);
+            z.SNIP = std::to_string(1000000000LL + k * 7919LL);
+            z.SK_NAZWA1 = "Przedsiębiorstwo Usług Żeglugowych " + std::to_string(k);
+            z.SDOKUMENT = "ZNANY " + std::to_string(k);
+            z.LTYP = 1;
+            z.SGRUPA = "ZAKUP";
+            znani << ZapiszWiersz(z) << "\r\n";
+        }
     }
-    const WynikImportu w = importuj(znani);
-    if (w.zaimportowane != Kontrahenci / 2) std::fprintf(stderr, "contractors: %ld imported\n", long(w.zaimportowane));
-    for (const char* t : {"TraNag", "TraVat", "TraSVat", "TraPlat"}) host::db::execRaw(std::string("DELETE FROM HYK.") + t);
-    for (std::size_t t = 0; t < std::size(Tabele); ++t) tabele[t].ostatni = ostatniWiersz(Tabele[t]);
-    std::vector<RekordBRV> rekordy;
-    rekordy.reserve(Rekordy);
-    for (int i = 0; i < Rekordy; ++i) rekordy.push_back(rekord(i, rng));
-    std::ofstream out(plik, std::ios::binary);
-    for (auto& r : rekordy) out << ZapiszWiersz(r) << "\r\n";
-    // The same records, every one of the first known contractor and dated one day.
-    plikJeden = plik;
-    plikJeden += ".jeden";
-    std::ofstream jeden(plikJeden, std::ios::binary);
-    for (RekordBRV& r : rekordy) {
-        r.SKON = znani[0].SKON;
-        r.SNIP = znani[0].SNIP;
-        r.SK_NAZWA1 = znani[0].SK_NAZWA1;
-        r.SDATA_TR = r.SDATA_WYST = r.STERMIN = "26/10/15";
-        jeden << ZapiszWiersz(r) << "\r\n";
+    if (importuj(r.plik).zaimportowane != Kontrahenci / 2) {
+        state.SkipWithError("the known contractors were not imported");
+        return false;
     }
+    for (const char* t : {"KluczeRejestruVat", "TraNag", "TraVat", "TraSVat", "TraPlat"})
+        host::db::execRaw(std::string("DELETE FROM HYK.") + t);
+    for (std::size_t t = 0; t < std::size(Tabele); ++t) r.ostatni[t] = ostatniWiersz(Tabele[t]);
+    {
+        std::ofstream out(r.plik, std::ios::binary);
+        std::ofstream jeden;
+        RekordBRV pierwszy;
+        if (n == 100'000) {
+            r.plikJeden = baza + ".jeden.txt";
+            jeden.open(r.plikJeden, std::ios::binary);
+        }
+        for (long i = 0; i < n; ++i) {
+            RekordBRV z = rekord(int(i), rng);
+            out << ZapiszWiersz(z) << "\r\n";
+            if (!jeden.is_open()) continue;
+            // The same records, every one of the first known contractor and dated one day.
+            z.SKON = akronim(0);
+            z.SNIP = std::to_string(1000000000LL);
+            z.SK_NAZWA1 = "Przedsiębiorstwo Usług Żeglugowych 0";
+            z.SDATA_TR = z.SDATA_WYST = z.STERMIN = "26/10/15";
+            jeden << ZapiszWiersz(z) << "\r\n";
+        }
+    }
+    if (importuj(r.plik).zaimportowane != n) {
+        state.SkipWithError("not every record was imported");
+        return false;
+    }
+    std::filesystem::remove(r.kopia);
+    host::db::execRaw("ATTACH DATABASE '" + r.kopia.string() + "' AS zrodlo");
+    for (std::size_t t = 0; t < std::size(Tabele); ++t)
+        host::db::execParams(std::string("CREATE TABLE zrodlo.") + Tabele[t] + " AS SELECT * FROM HYK." + Tabele[t] +
+                                 " WHERE rowid > ?",
+                             {std::int64_t(r.ostatni[t])});
+    host::db::execParams("CREATE TABLE zrodlo.KluczeRejestruVat AS SELECT * FROM HYK.KluczeRejestruVat WHERE (KRV_GIDTyp, "
+                         "KRV_GIDNumer) IN (SELECT TRN_GIDTyp, TRN_GIDNumer FROM HYK.TraNag WHERE rowid > ?)",
+                         {std::int64_t(r.ostatni[0])});
+    return true;
+}
+
+// The floor: the same rows copied into the same tables in one transaction.
+void podloga() {
+    KluczeRejestruWPartii klucze;
+    host::db::execRaw("BEGIN");
+    for (const char* t : Tabele) host::db::execRaw(std::string("INSERT INTO HYK.") + t + " SELECT * FROM zrodlo." + t);
+    host::db::execRaw("INSERT INTO HYK.KluczeRejestruVat SELECT * FROM zrodlo.KluczeRejestruVat; COMMIT");
 }
 
 void import(benchmark::State& state) {
-    zbuduj();
-    for (auto _ : state) {
-        host::svc::clearReviewedLogs();
-        const auto t0 = std::chrono::steady_clock::now();
-        const double c0 = cpuMs();
-        const WynikImportu w = ImportujPlikRejestru(plik.string());
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-        importCpuMs = cpuMs() - c0;
-        state.SetIterationTime(ms / 1000);
-        if (w.zaimportowane != Rekordy) {
-            state.SkipWithError("not every record was imported");
-            break;
-        }
-        importMs = ms;
-        state.PauseTiming();
-        if (tabele[0].wiersze.empty())
-            for (std::size_t t = 0; t < std::size(Tabele); ++t) {
-                host::db::Statement st(std::string("SELECT * FROM HYK.") + Tabele[t] + " WHERE rowid > ?");
-                st.bind(1, std::int64_t(tabele[t].ostatni));
-                tabele[t].kolumny = st.columnCount();
-                while (st.step()) tabele[t].wiersze.push_back(st.row());
-            }
-        usunZaimportowane();
-        state.ResumeTiming();
-    }
-    long long wiersze = 0;
-    for (auto& t : tabele) wiersze += (long long)t.wiersze.size();
-    state.counters["records"] = Rekordy;
-    state.counters["rows"] = double(wiersze);
+    const long n = long(state.range(0));
+    if (!zbuduj(n, state)) return;
+    Rozmiar& r = rozmiary[n];
+    rejestr_bench::Naprzemiennie m(podloga, [&] { usunZaimportowane(r); });
+    double sterta = 0, rss = 0;
+    for (auto _ : state)
+        if (!m(state, [&](rejestr_bench::Pomiar& t) -> const char* {
+                state.PauseTiming();
+                usunZaimportowane(r);
+                host::svc::clearReviewedLogs();
+                bench::odNowaSzczytRss();
+                state.ResumeTiming();
+                bench::SzczytSterty s(std::chrono::milliseconds(50));
+                const WynikImportu w = t([&] { return ImportujPlikRejestru(r.plik.string()); });
+                state.PauseTiming();
+                sterta = std::max(sterta, s.mb());
+                rss = std::max(rss, bench::szczytRssMb());
+                host::svc::clearReviewedLogs();
+                state.ResumeTiming();
+                return w.zaimportowane == n ? nullptr : "not every record was imported";
+            }))
+            return;
+    usunZaimportowane(r);
+    r.importMs = m.wiersz().ms();
+    m.wynik(state, std::size_t(n), n >= 100'000 ? CelStosunku : 0);
+    state.counters["peak_heap_mb"] = sterta;
+    state.counters["max_peak_heap_mb"] = CelPamieci;
+    state.counters["peak_rss_mb"] = rss;
+    host::db::execRaw("DETACH DATABASE zrodlo");
 }
 
 // The file of one contractor and one day, timed as the spread file is; its rows removed after it.
 void jedenKontrahent(benchmark::State& state) {
-    zbuduj();
-    double ms = 0, cpu = 0;
+    const long n = long(state.range(0));
+    if (!zbuduj(n, state)) return;
+    Rozmiar& r = rozmiary[n];
+    rejestr_bench::Pomiar t;
     for (auto _ : state) {
-        host::svc::clearReviewedLogs();
-        const auto t0 = std::chrono::steady_clock::now();
-        const double c0 = cpuMs();
-        const WynikImportu w = ImportujPlikRejestru(plikJeden.string());
-        ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-        cpu = cpuMs() - c0;
-        state.SetIterationTime(ms / 1000);
-        if (w.zaimportowane != Rekordy) {
-            state.SkipWithError("not every record was imported");
-            break;
-        }
+        const double przed = t.suma;
+        const WynikImportu w = t([&] { return importuj(r.plikJeden); });
+        state.SetIterationTime((t.suma - przed) / 1000);
         state.PauseTiming();
-        usunZaimportowane();
+        usunZaimportowane(r);
         state.ResumeTiming();
+        if (w.zaimportowane != n) return state.SkipWithError("not every record was imported");
     }
-    state.counters["records"] = Rekordy;
-    if (importMs > 0) state.counters["ratio"] = ms / importMs;
-    if (importCpuMs > 0) state.counters["ratio_cpu"] = cpu / importCpuMs;
-}
-
-void bazowa(benchmark::State& state) {
-    zbuduj();
-    if (tabele[0].wiersze.empty()) return state.SkipWithError("run after ImportRejestru");
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        const double c0 = cpuMs();
-        host::db::execRaw("BEGIN");
-        for (std::size_t t = 0; t < std::size(Tabele); ++t) {
-            std::string sql = std::string("INSERT INTO HYK.") + Tabele[t] + " VALUES (";
-            for (int c = 0; c < tabele[t].kolumny; ++c) sql += c ? ", ?" : "?";
-            host::db::Statement st(sql + ")");
-            for (auto& w : tabele[t].wiersze) {
-                st.reset();
-                st.bindAll(w);
-                st.step();
-            }
-        }
-        host::db::execRaw("COMMIT");
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-        bazowaCpuMs = cpuMs() - c0;
-        state.SetIterationTime(ms / 1000);
-        bazowaMs = ms;
-        state.PauseTiming();
-        usunZaimportowane();
-        state.ResumeTiming();
-    }
-    if (importMs > 0) state.counters["ratio"] = importMs / bazowaMs;
-    if (importCpuMs > 0 && bazowaCpuMs > 0) state.counters["ratio_cpu"] = importCpuMs / bazowaCpuMs;
+    state.counters["records"] = double(n);
+    if (r.importMs > 0) state.counters["ratio"] = t.ms() / r.importMs;
+    state.counters["max_ratio"] = 1.5;
+    host::db::execRaw("DETACH DATABASE zrodlo");
 }
 
 const bool zarejestrowane = [] {
-    using benchmark::RegisterBenchmark;
-    RegisterBenchmark("ImportRejestru", import)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-    RegisterBenchmark("ImportRejestru_JedenKontrahent", jedenKontrahent)
+    rejestr_bench::naprzemienny(benchmark::RegisterBenchmark("ImportRejestru", import))
+        ->Arg(10'000)
+        ->Iterations(3);
+    rejestr_bench::naprzemienny(benchmark::RegisterBenchmark("ImportRejestru", import))
+        ->Arg(100'000)
+        ->Iterations(2);
+    rejestr_bench::naprzemienny(benchmark::RegisterBenchmark("ImportRejestru", import))
+        ->Arg(1'000'000)
+        ->Iterations(1);
+    benchmark::RegisterBenchmark("ImportRejestru_JedenKontrahent", jedenKontrahent)
+        ->Arg(100'000)
         ->UseManualTime()
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
-    RegisterBenchmark("ImportRejestru_Bazowa", bazowa)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
     return true;
 }();
 

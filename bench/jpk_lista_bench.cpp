@@ -20,10 +20,10 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "bench/baza_rozmiaru.h"
 #include "bench/rejestr_vat_dane.h"
+#include "bench/szczyt_pamieci.h"
 #include "engine/SilnikDeklaracji/SilnikDeklaracji.h"
 #include "engine/exports/PonExportClass.h"
 #include "engine/exports/XMLEasyClass.h"
@@ -104,37 +104,6 @@ struct Silnik {
     }
 };
 
-// The heap's peak above its level at the start, while it lives (malloc's count, every millisecond).
-class SzczytSterty {
-public:
-    SzczytSterty() : poczatek_(teraz()), szczyt_(poczatek_), watek_([this] {
-        while (!koniec_) {
-            const long long t = teraz();
-            if (t > szczyt_) szczyt_ = t;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }) {}
-    ~SzczytSterty() { zatrzymaj(); }
-    double mb() {
-        zatrzymaj();
-        return double(std::max(teraz(), szczyt_.load()) - poczatek_) / (1024.0 * 1024.0);
-    }
-
-private:
-    static long long teraz() {
-        const struct mallinfo2 m = mallinfo2();
-        return (long long)(m.uordblks + m.hblkhd);
-    }
-    void zatrzymaj() {
-        koniec_ = true;
-        if (watek_.joinable()) watek_.join();
-    }
-    long long poczatek_;
-    std::atomic<long long> szczyt_;
-    std::atomic<bool> koniec_{false};
-    std::thread watek_;
-};
-
 void przelicz(benchmark::State& state) {
     const long n = long(state.range(0));
     zbuduj(n);
@@ -172,7 +141,7 @@ void przelicz(benchmark::State& state) {
     double szczyt = 0;
     for (auto _ : state)
         if (!m(state, [&](rejestr_bench::Pomiar& t) -> const char* {
-                SzczytSterty s;
+                bench::SzczytSterty s;
                 const Byte ok = t([&] {
                     e.s->PobierzPozycje(ListaSprzedazy);
                     return e.s->PrzeliczZawartoscListy(1);
@@ -247,7 +216,7 @@ void plik(benchmark::State& state) {
     double szczyt = 0;
     for (auto _ : state)
         if (!m(state, [&](rejestr_bench::Pomiar& t) -> const char* {
-                SzczytSterty s;
+                bench::SzczytSterty s;
                 const Long rc = t([&] {
                     PonExportClass e;
                     XMLEasyClass w;

@@ -321,7 +321,13 @@ struct Pomiar {
 // the baseline's mean time ("base_ms"), whose spread over the repetitions the run prints.
 class Naprzemiennie {
 public:
-    explicit Naprzemiennie(std::function<void()> bazowa) : bazowa_(std::move(bazowa)) { bazowa_(); }
+    // `przygotuj` (when given) runs untimed before every call of the baseline: what the calls
+    // before it left that the baseline must not find.
+    explicit Naprzemiennie(std::function<void()> bazowa, std::function<void()> przygotuj = {})
+        : bazowa_(std::move(bazowa)), przygotuj_(std::move(przygotuj)) {
+        if (przygotuj_) przygotuj_();
+        bazowa_();
+    }
 
     // One iteration. `wiersz(pomiar)` prepares the row's call (untimed) and times it with
     // `pomiar`, giving nullptr, or the error that stops the case (false).
@@ -349,10 +355,11 @@ public:
 private:
     void zmierzBazowa(benchmark::State& state) {
         state.PauseTiming();
+        if (przygotuj_) przygotuj_();
         czasBazowej_([&] { return bazowa_(), 0; });
         state.ResumeTiming();
     }
-    std::function<void()> bazowa_;
+    std::function<void()> bazowa_, przygotuj_;
     Pomiar wiersz_, czasBazowej_;
     long long iteracja_ = 0;
 };

@@ -178,8 +178,14 @@ void Terminal::shown(const host::svc::ShownMessage& m) {
 }
 
 void Terminal::logReviewed(std::string_view title, std::string_view rendered) {
+    logReviewedInPieces(title, [&](const std::function<void(std::string_view)>& piece) { piece(rendered); });
+}
+
+void Terminal::logReviewedInPieces(std::string_view title, const LogPieces& text) {
     std::lock_guard lock(m_);
-    std::cout << "--- system log" << (title.empty() ? "" : ": ") << title << "\n" << rendered << "---\n";
+    std::cout << "--- system log" << (title.empty() ? "" : ": ") << title << "\n";
+    text([](std::string_view piece) { std::cout << piece; });
+    std::cout << "---\n";
 }
 
 host::ui::IdleAction Terminal::idle(host::ui::Window& w) {

@@ -49,6 +49,7 @@ public:
     std::optional<host::Short> answer(const host::svc::ShownMessage& question) override;
     void shown(const host::svc::ShownMessage& m) override;
     void logReviewed(std::string_view title, std::string_view rendered) override;
+    void logReviewedInPieces(std::string_view title, const LogPieces& text) override;
     // Windows.
     host::ui::IdleAction idle(host::ui::Window& w) override;
     host::Long popup(const host::ui::Menu& menu) override;

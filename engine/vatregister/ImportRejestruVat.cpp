@@ -19,6 +19,7 @@
 #include "host/db/record.h"
 #include "host/db/sql.h"
 #include "host/db/schema/schema.h"
+#include "host/db/schema/vatregister.h"
 #include "host/db/transaction.h"
 #include "host/erp/contractor_api.h"
 #include "host/erp/document_api.h"
@@ -40,6 +41,7 @@ using host::Decimal;
 using host::db::buf;
 
 constexpr Long FirmaWyszukujacaPoNip = 1293569;
+constexpr std::size_t PamiecLoguImportu = 4u << 20;
 constexpr Long KntTypKarty = 32;  // a document's contractor that is a card, as the interface links it
 
 std::string bezKoncowychImportu(std::string_view s) { return host::CLIP(s); }
@@ -179,6 +181,7 @@ private:
     bool cicho_ = false;                  // records written again: their lines are logged already
     bool zaDlugiNumer_ = false;           // the line read was refused for its document number's length
     WynikImportu zapisane_;               // the counts as of the last stored batch
+    long long poWierszu_ = 0;             // TraNag's last row before the record
 
     bool dopisz(Short rodzaj, const std::string& tekst) {
         if (cicho_) return !stop_;
@@ -324,6 +327,11 @@ private:
     // Contractor, header, payment, lines and close of one record; false at the first failure, and
     // when the document is in the register already.
     bool zapisz(const Rekord& r) {
+        if (!wBazie(r, [&] {
+                host::db::KeptStatement st("SELECT coalesce(max(rowid), 0) FROM HYK.TraNag");
+                poWierszu_ = st->step() ? host::valueInt(st->column(0)) : 0;
+            }))
+            return false;
         std::string akronim;
         if (!ImportujKontrahenta(r, akronim)) return false;
         if (!nowyKontrahent_ && dokumentWRejestrze(r, akronim)) {
@@ -350,8 +358,25 @@ private:
         if (strona_ && !host::CLIP(host::Grupa_konfiguracji().RejestrWewnetrznychImportu).empty() &&
             !DodajDokumentWewnetrzny(r, linieVat, *strona_))
             return false;
+        // The key rows of the register list of the documents the record wrote, in its unit.
+        if (!wBazie(r, [&] { KluczeRejestruWPartii::dopiszHandlowe(poWierszu_); })) return false;
         krokRekordu(4);
         return true;
+    }
+
+    // A statement of the record's own; one the database refuses fails the record with its words,
+    // and a full database is noted as the interfaces' refusals are.
+    template <class Krok>
+    bool wBazie(const Rekord& r, Krok&& krok) {
+        try {
+            krok();
+            return true;
+        } catch (const host::db::DbError& e) {
+            host::setFileError(host::ErrFileSystem, e.what(), std::to_string(e.code), e.what());
+            if ((e.code & 0xff) == SQLITE_FULL) slowaBazy_ = e.what();
+            else dopisz(host::LogBlad, blad(r, std::string("Błąd bazy danych: ") + e.what(), "BRV:SDOKUMENT"));
+            return false;
+        }
     }
 
     // The internal document that declares a purchase's output VAT: of the purchase's contractor,
@@ -809,17 +834,20 @@ private:
     }
 };
 
-// The connection's page cache, enlarged for the import's run, and its temporary store kept in
-// memory; both put back after it. Each record writes into six tables and about twenty indexes,
-// several of them in random places (contractor, due date); with SQLite's default 2 MB the dirty
-// pages of a batch no longer fit, and the cache keeps writing them to the log mid-transaction and
-// reading them back. Each record's unit (a savepoint) and each statement copy the pages they are
-// first to change into a journal of their own; in a temporary file that journal costs a write
-// per page beyond its first 64 KiB, in memory a copy (it lives no longer than its record).
-// Changing the temporary store drops the connection's temporary tables: the import has none.
+// The connection's page cache, set to the import's work for its run, and its temporary store kept
+// in memory; both put back after it. Each record writes into six tables and about twenty indexes
+// (the register list's keys some thirty more), several of them in random places (contractor, due
+// date, name): what a batch touches grows with the database, far past any cache worth holding,
+// so the cache holds what one record touches and the hot pages of the batch (a larger one only
+// holds more dirty pages for the write-ahead log to take: at 10^5 records 64 MB took a quarter
+// longer than this, 256 MB twice as long). Each record's unit (a savepoint) and each statement
+// copy the pages they are first to change into a journal of their own; in a temporary file that
+// journal costs a write per page beyond its first 64 KiB, in memory a copy (it lives no longer
+// than its record). Changing the temporary store drops the connection's temporary tables: the
+// import has none.
 class PamiecStronImportu {
 public:
-    static constexpr long long KiB = 64 * 1024;
+    static constexpr long long KiB = 8 * 1024;
     PamiecStronImportu() {
         try {
             poprzednia_ = pragma("HYK.cache_size");
@@ -865,6 +893,8 @@ WynikImportu ImportujPlikRejestru(const std::string& plik, Long rekordowNaPartie
     if (!procedura.dziala()) return wynik;
     host::SystemLogClass& log = host::OGE().SystemLog();
     const bool zaczal = log.Start(0, 0, "Import rejestru VAT.") != 0;
+    // A line or two per record: the log of a long file goes to its file as it grows.
+    if (zaczal) log.PiszNaBiezaco(PamiecLoguImportu);
     log.setProgressSteps(3);
     log.setRecordSteps(4);
     log.OtworzProgres();
@@ -921,6 +951,9 @@ WynikImportu ImportujPlikRejestru(const std::string& plik, Long rekordowNaPartie
     long niezapisaneOd = 0;
     {
         PamiecStronImportu pamiec;
+        // A record's document and its lines would make its key row of the register list again at
+        // every line: the record makes it once, its documents whole.
+        KluczeRejestruWPartii klucze;
         std::unique_ptr<host::db::Transaction> transakcja;
         std::string wiersz;
         long nr = 0, poczatekPartii = 1;

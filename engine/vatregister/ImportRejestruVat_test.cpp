@@ -64,6 +64,30 @@ RekordBRV sprzedazBRV(const std::string& numer) {
     return r;
 }
 
+// An internal sale without a contractor.
+RekordBRV wewnetrznaBRV() {
+    RekordBRV r = sprzedazBRV("7/FW/X");
+    r.LFIN = 0x02;
+    r.SKON = "";
+    return r;
+}
+
+// An intra-EU acquisition with a rate from a German contractor.
+RekordBRV unijnyBRV() {
+    RekordBRV r = zakupBRV("DEKNT");
+    r.SNIP = "DE123456789";
+    r.LEXPORT = 3;
+    r.NBRUTTO = Decimal::of("123.00");
+    return r;
+}
+
+void krajDE() {
+    if (host::valueInt(host::db::scalar("SELECT count(*) FROM HYK.KrajeCelne WHERE KPC_Kod = 'DE'")) == 0) {
+        ASSERT_EQ(host::db::EXECSQL("INSERT INTO HYK.KrajeCelne (KPC_Kod, KPC_NazwaPL, KPC_gkrID) VALUES ('DE', 'Niemcy', 1)"),
+                  0);
+    }
+}
+
 class ImportRejestruTest : public host::test::DbTest {
 protected:
     void SetUp() override {
@@ -246,18 +270,8 @@ TEST_F(ImportRejestruTest, FixedLayoutLines) {
 // Internal sales get no payment; an EU prefix is split off the NIP; a known acronym is used as it
 // is (nothing created, nothing logged for it).
 TEST_F(ImportRejestruTest, InternalSaleEuPrefixAndKnownContractor) {
-    if (liczba("SELECT count(*) FROM HYK.KrajeCelne WHERE KPC_Kod = 'DE'") == 0) {
-        ASSERT_EQ(host::db::EXECSQL("INSERT INTO HYK.KrajeCelne (KPC_Kod, KPC_NazwaPL, KPC_gkrID) VALUES ('DE', 'Niemcy', 1)"),
-                  0);
-    }
-    RekordBRV wewn = sprzedazBRV("7/FW/X");
-    wewn.LFIN = 0x02;
-    wewn.SKON = "";
-    RekordBRV unijny = zakupBRV("DEKNT");
-    unijny.SNIP = "DE123456789";
-    unijny.LEXPORT = 3;
-    unijny.NBRUTTO = Decimal::of("123.00");
-    importuj(std::vector<RekordBRV>{wewn, unijny});
+    krajDE();
+    importuj(std::vector<RekordBRV>{wewnetrznaBRV(), unijnyBRV()});
     EXPECT_EQ(tekst("SELECT TRN_GIDTyp FROM HYK.TraNag WHERE TRN_DokumentObcy = '7/FW/X'"), "2036");
     EXPECT_EQ(liczba("SELECT count(*) FROM HYK.TraPlat p JOIN HYK.TraNag n ON n.TRN_GIDNumer = p.TRP_GIDNumer "
                      "WHERE n.TRN_GIDTyp = 2036"),
@@ -572,6 +586,73 @@ TEST_F(ImportRejestruTest, ARepeatedImportSkipsTheDocumentsAlreadyInTheRegister)
                         "TRN_GIDTyp=? AND TRN_DokumentObcy=?)"),
               std::string::npos)
         << plan;
+}
+
+// The register list's keys (KluczeRejestruVat) of the documents the import writes are made by the
+// import a batch at a time, not by the triggers at every line: they are the rows the triggers
+// make for any other writer. The imported documents written again with the triggers on (the
+// headers, then the lines, then the splits) give the same table. The file holds each kind of
+// document the import makes (a purchase with a rounding line, the fixed layout, a sale of a
+// series, a correction, an internal sale, an EU purchase with its internal document of output
+// VAT), a record whose close fails after its header and lines are written and one already in the
+// register, in batches of three.
+TEST_F(ImportRejestruTest, TheKeysOfTheImportedDocumentsAreThoseTheTriggersMake) {
+    krajDE();
+    const std::string rejestr = host::Grupa_konfiguracji().RejestrWewnetrznychImportu;
+    host::Grupa_konfiguracji().RejestrWewnetrznychImportu = "WEWN";
+    RekordBRV staly = zakupBRV("INNY");
+    staly.SNIP = "";
+    staly.SDOKUMENT = "FV 2/10/2026";
+    ustawGrupeBRV(staly, 1, {});
+    staly.NNETTO1 = Decimal::of("10.00");
+    staly.NNETTO4 = Decimal::of("100.00");
+    staly.NVAT4 = Decimal::of("22.00");
+    staly.NBRUTTO = Decimal::of("132.00");
+    RekordBRV korekta = zakupBRV();
+    korekta.LKOREKTA = 1;
+    korekta.SKOREKTA_DO = "FV 1/10/2026";
+    korekta.SDOKUMENT = "KOR 1/10/2026";
+    ustawGrupeBRV(korekta, 1, {1, Decimal::of("23"), Decimal::of("-10"), Decimal::of("-2.30")});
+    korekta.NBRUTTO = Decimal::of("-12.30");
+    RekordBRV unijny = unijnyBRV();
+    unijny.SDOKUMENT = "WNT 3/10/2026";
+    RekordBRV zamkniecie = zakupBRV("INNY");
+    zamkniecie.SNIP = "";
+    zamkniecie.SDOKUMENT = "FV 4/10/2026";
+    RekordBRV druga = sprzedazBRV("16/FS/ABC");
+    ustawGrupeBRV(druga, 2, {1, Decimal::of("8"), Decimal::of("50"), Decimal::of("4")});
+    druga.NBRUTTO = Decimal::of("177.00");
+    const std::vector<RekordBRV> rekordy = {zakupBRV(), staly,      sprzedazBRV("15/FS/ABC"), korekta, wewnetrznaBRV(),
+                                            unijny,     zakupBRV(), zamkniecie,               druga};
+    {
+        std::ofstream out(plik_, std::ios::binary);
+        for (auto& r : rekordy) out << ZapiszWiersz(r) << "\r\n";
+    }
+    host::erp::failDocumentApiCall(host::FnZamknijDokument, 8, 702);  // the close of record 8
+    const WynikImportu w = ImportujPlikRejestru(plik_.string(), 3);
+    host::Grupa_konfiguracji().RejestrWewnetrznychImportu = rejestr;
+    EXPECT_EQ(w.zaimportowane, 7);
+    EXPECT_EQ(w.odrzucone, 1);
+    EXPECT_EQ(w.wRejestrze, 1);
+    ASSERT_EQ(liczba("SELECT count(*) FROM HYK.TraNag WHERE TRN_GIDTyp = 2036"), 2);  // the internal sale and the WNT's
+    auto klucze = [] {
+        std::string z;
+        host::db::Statement st("SELECT * FROM HYK.KluczeRejestruVat ORDER BY KRV_GIDTyp, KRV_GIDNumer, KRV_Lp");
+        while (st.step()) {
+            for (int c = 0; c < st.columnCount(); ++c) z += "|" + host::valueText(st.column(c));
+            z += "\n";
+        }
+        return z;
+    };
+    const std::string poImporcie = klucze();
+    EXPECT_EQ(liczba("SELECT count(*) FROM HYK.KluczeRejestruVat"), 8);
+    host::db::execRaw("CREATE TEMP TABLE n AS SELECT * FROM HYK.TraNag; CREATE TEMP TABLE v AS SELECT * FROM HYK.TraVat; "
+                      "CREATE TEMP TABLE s AS SELECT * FROM HYK.TraSVat; DELETE FROM HYK.TraSVat; DELETE FROM HYK.TraVat; "
+                      "DELETE FROM HYK.TraNag");
+    EXPECT_EQ(liczba("SELECT count(*) FROM HYK.KluczeRejestruVat"), 0);
+    host::db::execRaw("INSERT INTO HYK.TraNag SELECT * FROM temp.n; INSERT INTO HYK.TraVat SELECT * FROM temp.v; INSERT "
+                      "INTO HYK.TraSVat SELECT * FROM temp.s; DROP TABLE temp.n; DROP TABLE temp.v; DROP TABLE temp.s");
+    EXPECT_EQ(klucze(), poImporcie);
 }
 
 // Malformed lines are refused with the line and the field; nothing of them is written.

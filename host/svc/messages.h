@@ -133,6 +133,14 @@ public:
     virtual void shown(const ShownMessage&) {}
     // A system log put up for review (`Przeglad`), rendered.
     virtual void logReviewed(std::string_view /*title*/, std::string_view /*rendered*/) {}
+    // The same of a log written to a file as it went (SystemLogClass::PiszNaBiezaco): `text(piece)`
+    // gives its rendered text in pieces, in order. By default they are joined and put up as above.
+    using LogPieces = std::function<void(const std::function<void(std::string_view)>& piece)>;
+    virtual void logReviewedInPieces(std::string_view title, const LogPieces& text) {
+        std::string all;
+        text([&](std::string_view p) { all += p; });
+        logReviewed(title, all);
+    }
 };
 
 // Answers pushed in order. An answer may name the message number it is meant for; a question of

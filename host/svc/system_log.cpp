@@ -28,6 +28,7 @@ void setBar(Long& steps, Long& done, Long newSteps, Long newDone) {
 }  // namespace
 
 SystemLogClass::~SystemLogClass() {
+    closeFile();
     if (shown_) svc::progressHidden(*this);
     // A procedure's log that is still attached to the thread's error manager must not outlive
     // the attachment.
@@ -50,6 +51,7 @@ Short SystemLogClass::Start(Short option1, Short option2, std::string_view title
     root_ = LogEntry{true, 0, {}, {}, true};
     open_.clear();
     counts_.clear();
+    closeFile();
     title_ = std::string(title);
     operatorId_ = std::string(operatorId);
     interruptRequested_ = false;
@@ -69,6 +71,7 @@ void SystemLogClass::Czysc() {
     root_ = LogEntry{true, 0, {}, {}, true};
     open_.clear();
     counts_.clear();
+    closeFile();
     title_.clear();
     operatorId_.clear();
     running_ = false;
@@ -147,6 +150,7 @@ Long SystemLogClass::OtworzPoziom(std::string_view text) {
     LogEntry& parent = current();
     parent.children.push_back(LogEntry{true, 0, std::string(text), {}, true});
     open_.push_back(parent.children.size() - 1);
+    kept(text.size());
     progressChanged();
     return PodajPoziom();
 }
@@ -167,7 +171,40 @@ Long SystemLogClass::PodajPoziom() const { return running_ ? Long(1 + open_.size
 void SystemLogClass::Dopisz(Short kind, std::string_view text) {
     current().children.push_back(LogEntry{false, kind, std::string(text), {}, false});
     ++counts_[kind];
+    kept(text.size());
     progressChanged();
+}
+
+void SystemLogClass::PiszNaBiezaco(std::size_t bytes) { limit_ = bytes; }
+
+void SystemLogClass::closeFile() {
+    if (file_) std::fclose(file_);
+    file_ = nullptr;
+    limit_ = kept_ = 0;
+}
+
+// Past the limit the text so far goes to the file (its lines are final: a log only grows at its
+// end, in its innermost open level) and the tree keeps its open levels alone, each of them
+// written. Where the file cannot be made or written the log keeps everything.
+void SystemLogClass::kept(std::size_t bytes) {
+    kept_ += bytes + sizeof(LogEntry);
+    if (limit_ == 0 || kept_ <= limit_) return;
+    if (!file_) file_ = std::tmpfile();
+    if (!file_) return;
+    std::string out;
+    svc::renderInto(root_, title_.empty() ? 0 : 1, out);
+    if (std::fwrite(out.data(), 1, out.size(), file_) != out.size()) return;
+    LogEntry* e = &root_;
+    for (std::size_t& i : open_) {
+        LogEntry next = std::move(e->children[i]);
+        e->children.clear();
+        e->children.push_back(std::move(next));
+        i = 0;
+        e = &e->children[0];
+        e->written = true;
+    }
+    e->children.clear();
+    kept_ = 0;
 }
 
 Long SystemLogClass::IloscZdarzen(Short kind) const {
@@ -177,13 +214,33 @@ Long SystemLogClass::IloscZdarzen(Short kind) const {
 
 void SystemLogClass::Przeglad() {
     try {
-        svc::ReviewedLog r{title_, svc::renderLog(*this), root_};
         auto& logs = svc::reviewed();
-        logs.push_back(std::move(r));
+        if (file_) {
+            logs.push_back(svc::ReviewedLog{title_, svc::renderLog(root_, title_), root_});
+            svc::answerSource().logReviewedInPieces(title_, [this](const std::function<void(std::string_view)>& piece) {
+                textInPieces(piece);
+            });
+            return;
+        }
+        logs.push_back(svc::ReviewedLog{title_, svc::renderLog(*this), root_});
         svc::answerSource().logReviewed(logs.back().title, logs.back().rendered);
     } catch (...) {
         // Showing the log is best effort; the operation that asked goes on.
     }
+}
+
+void SystemLogClass::textInPieces(const std::function<void(std::string_view)>& piece) const {
+    if (!title_.empty()) piece(title_ + "\n");
+    if (file_) {
+        std::fflush(file_);
+        std::rewind(file_);
+        char b[1 << 16];
+        for (std::size_t n; (n = std::fread(b, 1, sizeof b, file_)) > 0;) piece(std::string_view(b, n));
+        std::fseek(file_, 0, SEEK_END);
+    }
+    std::string rest;
+    svc::renderInto(root_, title_.empty() ? 0 : 1, rest);
+    piece(rest);
 }
 
 namespace {
@@ -209,6 +266,10 @@ const char* kindTag(Short kind) {
 
 void renderChildren(const LogEntry& e, int depth, std::string& out) {
     for (const LogEntry& c : e.children) {
+        if (c.written) {
+            renderChildren(c, depth + 1, out);
+            continue;
+        }
         out.append(std::size_t(depth) * 2, ' ');
         if (c.level) {
             out += "+ ";
@@ -246,7 +307,9 @@ std::string renderLog(const LogEntry& root, std::string_view title) {
     return out;
 }
 
-std::string renderLog(const SystemLogClass& log) { return renderLog(log.root(), log.title()); }
+std::string renderLog(const SystemLogClass& log) { return log.text(); }
+
+void renderInto(const LogEntry& root, int depth, std::string& out) { renderChildren(root, depth, out); }
 
 const std::vector<ReviewedLog>& reviewedLogs() { return reviewed(); }
 void clearReviewedLogs() { reviewed().clear(); }
@@ -259,4 +322,8 @@ std::vector<std::string> linesOfKind(const LogEntry& root, Short kind) {
 
 }  // namespace host::svc
 
-std::string host::SystemLogClass::text() const { return host::svc::renderLog(*this); }
+std::string host::SystemLogClass::text() const {
+    std::string out;
+    textInPieces([&](std::string_view p) { out += p; });
+    return out;
+}

@@ -10,6 +10,8 @@
 // A log belongs to one thread. The thread's error manager holds the log that the thread's
 // procedures share (see error_manager.h); a procedure may also build a log of its own.
 #include <cstddef>
+#include <cstdio>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -31,6 +33,7 @@ struct LogEntry {
     std::string text;
     std::vector<LogEntry> children;
     bool open = false;  // level still open
+    bool written = false;  // its own line is in its log's file already (SystemLogClass::PiszNaBiezaco)
 };
 
 class SystemLogClass {
@@ -59,6 +62,12 @@ public:
 
     // Adds a line of the kind to the innermost open level.
     void Dopisz(Short kind, std::string_view text);
+    // Until the log is started again: once what it holds passes about `bytes`, the log writes its
+    // text so far to a file of its own and keeps only its open levels, and so on as it grows, so
+    // that a log of a line per record of a long run takes no more memory than that. Its text is
+    // the same (`Przeglad` gives it in pieces, `text()` whole); `root()` then holds only the part
+    // after the last write. 0: all kept (as a log starts).
+    void PiszNaBiezaco(std::size_t bytes);
     // Lines of the kind written since the log was started (or cleared).
     Long IloscZdarzen(Short kind) const;
 
@@ -96,8 +105,11 @@ public:
     // The top of the tree: its children are the top-level levels and lines.
     const LogEntry& root() const { return root_; }
     std::size_t openLevels() const { return open_.size(); }
-    // The log as indented text (what the host program prints of a log an export filled).
+    // The log as indented text (what the host program prints of a log an export filled), as
+    // renderLog gives it.
     std::string text() const;
+    // The same text in pieces, in order (a log written as it went reads its file back).
+    void textInPieces(const std::function<void(std::string_view)>& piece) const;
 
 private:
     LogEntry& current();
@@ -115,6 +127,11 @@ private:
     bool shown_ = false;  // the progress display shows this log
     Long steps_ = 0, done_ = 0, recordSteps_ = 0, recordDone_ = 0;
     std::map<Short, Long> counts_;
+    // Written as it goes: the limit (0 none), what the tree holds, and the file of the text written.
+    void kept(std::size_t bytes);
+    void closeFile();
+    std::size_t limit_ = 0, kept_ = 0;
+    std::FILE* file_ = nullptr;
 };
 
 // A run that could not start its work (its input file cannot be opened) marks the session failed
@@ -131,6 +148,8 @@ namespace host::svc {
 // "[W]" warning, "[E]" error ("[k]" for another kind k).
 std::string renderLog(const SystemLogClass& log);
 std::string renderLog(const LogEntry& root, std::string_view title = {});
+// The children of `root` rendered at `depth` onto `out` (renderLog without its title).
+void renderInto(const LogEntry& root, int depth, std::string& out);
 
 // Logs shown for review on the calling thread, oldest first.
 struct ReviewedLog {

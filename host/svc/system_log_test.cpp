@@ -120,5 +120,60 @@ TEST_F(SystemLog, LinesWithoutStartAreKeptAtTheTop) {
     EXPECT_EQ(renderLog(log), "+ poziom\n  [I] linia\n");
 }
 
+// A log written as it goes gives the user the same text as one kept whole, whatever the limit
+// (a write mid-level, at every line, never), and keeps no more than its open levels past it.
+class ZapisLogu : public AnswerSource {
+public:
+    std::optional<Short> answer(const ShownMessage&) override { return std::nullopt; }
+    void logReviewed(std::string_view title, std::string_view rendered) override {
+        shown += std::string(title) + "|" + std::string(rendered);
+    }
+    std::string shown;
+};
+
+TEST_F(SystemLog, WrittenAsItGoesTheLogShowsTheSameText) {
+    auto fill = [](SystemLogClass& log, std::size_t limit, const std::string& title) {
+        log.Start(0, 0, title);
+        if (limit) log.PiszNaBiezaco(limit);
+        log.OtworzPoziom("Przygotowanie importu.");
+        log.ZamknijPoziom();
+        log.OtworzPoziom("Importowanie.");
+        for (int i = 0; i < 300; ++i) {
+            log.OtworzPoziom("Dokument: FV " + std::to_string(i));
+            if (i % 3 == 0) log.Dopisz(LogInformacja, "Dodano kontrahenta: K" + std::to_string(i));
+            if (i % 7 == 0) {
+                log.OtworzPoziom("Linie");
+                log.Dopisz(LogOstrzezenie, "Brak stawki");
+                log.ZamknijPoziom();
+            }
+            log.Dopisz(i % 11 ? LogInformacja : LogBlad, "Zaimportowano: FZ-" + std::to_string(i));
+            log.ZamknijPoziom();
+        }
+        log.ZamknijPoziom();
+        log.Dopisz(LogInformacja, "Zaimportowano dokumentów: 300.");
+    };
+    for (const std::string title : {"Import rejestru VAT.", ""}) {
+        SystemLogClass whole;
+        fill(whole, 0, title);
+        const std::string expected = whole.text();
+        for (std::size_t limit : {std::size_t(1), std::size_t(200), std::size_t(5000), std::size_t(1) << 30}) {
+            SCOPED_TRACE(testing::Message() << "title \"" << title << "\", limit " << limit);
+            SystemLogClass log;
+            fill(log, limit, title);
+            EXPECT_EQ(log.text(), expected);
+            EXPECT_EQ(log.IloscZdarzen(LogBlad), whole.IloscZdarzen(LogBlad));
+            if (limit < 5000) EXPECT_LT(log.root().children.size(), 3u);
+            ZapisLogu driver;
+            setAnswerSource(&driver);
+            log.Stop();
+            log.Przeglad();
+            setAnswerSource(nullptr);
+            EXPECT_EQ(driver.shown, title + "|" + expected);
+            log.Czysc();
+            EXPECT_EQ(log.text(), "");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace host::svc

@@ -21,7 +21,25 @@
 
 #include <string>
 
+#include "host/db/connection.h"
+#include "host/db/kept_statement.h"
+#include "host/db/sql.h"
+
 namespace {
+
+// Writes of this thread whose keys its writer makes itself (KluczeRejestruWPartii): the triggers
+// of the documents and their lines skip them.
+thread_local int wstrzymane = 0;
+const bool funkcja = (host::db::registerScalarFunction("KluczeRejestruWPartii", 0,
+                                                       [](const std::vector<host::Value>&) -> host::Value {
+                                                           return std::int64_t(wstrzymane != 0);
+                                                       }),
+                      true);
+// The condition of those triggers.
+const char* const ZWyzwalaczy = "NOT KluczeRejestruWPartii()";
+std::string zWyzwalaczy(const std::string& warunek = {}) {
+    return warunek.empty() ? ZWyzwalaczy : std::string(ZWyzwalaczy) + " AND (" + warunek + ")";
+}
 
 const char* const Tabela =
     R"sql(CREATE TABLE IF NOT EXISTS HYK."KluczeRejestruVat" ("KRV_GIDTyp" INTEGER NOT NULL, "KRV_GIDNumer" INTEGER NOT NULL,
@@ -218,10 +236,12 @@ void naglowekKlucza(std::vector<std::string>& d, const std::string& t, const std
     d.push_back(klucze("EXISTS (SELECT 1 FROM HYK.KluczeRejestruVat k WHERE k.KRV_GIDTyp = " + typ + " AND k.KRV_GIDNumer = " +
                            numer + " AND k.KRV_Lp = 0 AND k.KRV_VatNumer IS NULL)",
                        "HYK."));
-    d.push_back(wyzwalacz("KRV_" + t + "Dodaj", "AFTER INSERT", t, klucze(tenSam, {}) + ";"));
+    d.push_back(wyzwalacz("KRV_" + t + "Dodaj", "AFTER INSERT", t, klucze(tenSam, {}) + ";", zWyzwalaczy()));
     d.push_back(wyzwalacz("KRV_" + t + "Zmien", std::string("AFTER UPDATE OF ") + kolumny, t,
-                          usun("old." + p + "_GIDTyp", "old." + p + "_GIDNumer") + "\n  " + klucze(tenSam, {}) + ";"));
-    d.push_back(wyzwalacz("KRV_" + t + "Usun", "AFTER DELETE", t, usun("old." + p + "_GIDTyp", "old." + p + "_GIDNumer")));
+                          usun("old." + p + "_GIDTyp", "old." + p + "_GIDNumer") + "\n  " + klucze(tenSam, {}) + ";",
+                          zWyzwalaczy()));
+    d.push_back(wyzwalacz("KRV_" + t + "Usun", "AFTER DELETE", t, usun("old." + p + "_GIDTyp", "old." + p + "_GIDNumer"),
+                          zWyzwalaczy()));
 }
 
 // The triggers that keep the flag of the keys of the document of a line (split) of `tabela`
@@ -234,10 +254,10 @@ void flagaLinii(std::vector<std::string>& d, const std::string& t, const std::st
         return "UPDATE KluczeRejestruVat SET KRV_Linie = " + flaga + " WHERE KRV_GIDTyp = " + typ + " AND KRV_GIDNumer = " +
                numer + " AND KRV_Linie IS NOT (" + flaga + ");";
     };
-    d.push_back(wyzwalacz("KRV_" + t + "LinieDodaj", "AFTER INSERT", t, odnow("new")));
+    d.push_back(wyzwalacz("KRV_" + t + "LinieDodaj", "AFTER INSERT", t, odnow("new"), zWyzwalaczy()));
     d.push_back(wyzwalacz("KRV_" + t + "LinieZmien", "AFTER UPDATE OF " + p + "_GIDTyp, " + p + "_GIDNumer, " + p + "_GIDLp", t,
-                          odnow("old") + "\n  " + odnow("new")));
-    d.push_back(wyzwalacz("KRV_" + t + "LinieUsun", "AFTER DELETE", t, odnow("old")));
+                          odnow("old") + "\n  " + odnow("new"), zWyzwalaczy()));
+    d.push_back(wyzwalacz("KRV_" + t + "LinieUsun", "AFTER DELETE", t, odnow("old"), zWyzwalaczy()));
 }
 
 // The triggers that keep the sums of the document of a line (split) of `tabela` current when the
@@ -252,13 +272,24 @@ void sumyLinii(std::vector<std::string>& d, const std::string& t, const std::str
                " TraNag WHERE TRN_GIDNumer = " + numer + " AND TRN_GIDTyp = " + typ + " AND TRN_GIDTyp <> 3376 AND"
                " TRN_KorektaDanych <> 0)) AND (KRV_SumNetto, KRV_SumVat, KRV_SumBrutto, KRV_KatDatyOP, KRV_ExpoNorm) IS NOT " + nowe + ";";
     };
-    d.push_back(wyzwalacz("KRV_" + t + "SumyDodaj", "AFTER INSERT", t, odnow("new")));
+    d.push_back(wyzwalacz("KRV_" + t + "SumyDodaj", "AFTER INSERT", t, odnow("new"), zWyzwalaczy()));
     d.push_back(wyzwalacz("KRV_" + t + "SumyZmien", "AFTER UPDATE OF " + p + "_GIDTyp, " + p + "_GIDNumer, " + p + "_GIDLp" + kwoty, t,
-                          odnow("old") + "\n  " + odnow("new")));
-    d.push_back(wyzwalacz("KRV_" + t + "SumyUsun", "AFTER DELETE", t, odnow("old")));
+                          odnow("old") + "\n  " + odnow("new"), zWyzwalaczy()));
+    d.push_back(wyzwalacz("KRV_" + t + "SumyUsun", "AFTER DELETE", t, odnow("old"), zWyzwalaczy()));
 }
 
 }  // namespace
+
+KluczeRejestruWPartii::KluczeRejestruWPartii() { ++wstrzymane; }
+KluczeRejestruWPartii::~KluczeRejestruWPartii() { --wstrzymane; }
+
+void KluczeRejestruWPartii::dopiszHandlowe(long long poWierszu) {
+    static const std::string sql = kluczeHandlowych("t.rowid > ?1", "HYK.");
+    host::db::KeptStatement st(sql);
+    st->bind(1, std::int64_t(poWierszu));
+    while (st->step()) {
+    }
+}
 
 std::vector<std::string> kluczeRejestruVatDdl(std::string_view tabela) {
     std::vector<std::string> d{Tabela};
@@ -312,10 +343,10 @@ std::vector<std::string> kluczeRejestruVatDdl(std::string_view tabela) {
             for (std::size_t at; (at = k.find('%')) != std::string::npos;) k.replace(at, 1, wiersz);
             return k;
         };
-        d.push_back(wyzwalacz("KRV_TraVatDodaj", "AFTER INSERT", t, cialo("new"), dla("new")));
+        d.push_back(wyzwalacz("KRV_TraVatDodaj", "AFTER INSERT", t, cialo("new"), zWyzwalaczy(dla("new"))));
         d.push_back(wyzwalacz("KRV_TraVatZmien", "AFTER UPDATE OF TRV_GIDTyp, TRV_GIDNumer, TRV_GIDLp, TRV_KnANumer", t,
-                              cialo("old") + "\n  " + cialo("new"), dla("old") + " OR " + dla("new")));
-        d.push_back(wyzwalacz("KRV_TraVatUsun", "AFTER DELETE", t, cialo("old"), dla("old")));
+                              cialo("old") + "\n  " + cialo("new"), zWyzwalaczy(dla("old") + " OR " + dla("new"))));
+        d.push_back(wyzwalacz("KRV_TraVatUsun", "AFTER DELETE", t, cialo("old"), zWyzwalaczy(dla("old"))));
     } else if (t == "KntAdresy") {
         const std::string nowe = "new.KnA_Akronim, new.KnA_Nazwa1 || ' ' || new.KnA_Nazwa2 || ' ' || new.KnA_Nazwa3, new.KnA_Miasto";
         d.push_back(wyzwalacz("KRV_AdresDodaj", "AFTER INSERT", t, adresy("new.KnA_GIDNumer", nowe)));

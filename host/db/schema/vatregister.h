@@ -76,6 +76,21 @@ struct Nazwy {
 // `tabela` that keep the keys: "TraNag", "SadNag", "TraVat", "TraSVat", "KntAdresy", "Urzedy",
 // "DokDefinicje"; the two header tables also fill the keys of the documents already there).
 std::vector<std::string> kluczeRejestruVatDdl(std::string_view tabela);
+// While one lives, the keys of the documents this thread writes (trade and customs headers, their
+// VAT lines and splits) are left to it: the triggers that keep them for every other writer skip
+// its writes, so that a writer of many documents makes each key row once, not again at every
+// line. A writer that only adds trade documents makes their keys once they are whole, in the same
+// transaction (dopiszHandlowe): the same rows the triggers would have made.
+class KluczeRejestruWPartii {
+public:
+    KluczeRejestruWPartii();
+    ~KluczeRejestruWPartii();
+    KluczeRejestruWPartii(const KluczeRejestruWPartii&) = delete;
+    KluczeRejestruWPartii& operator=(const KluczeRejestruWPartii&) = delete;
+    // The keys of the trade documents after row `poWierszu` of TraNag (its rowid). Throws DbError.
+    static void dopiszHandlowe(long long poWierszu);
+};
+
 template <class T>
 host::db::TableDef<T> zKluczamiRejestru(host::db::TableDef<T> d) {
     for (auto& s : kluczeRejestruVatDdl(d.name)) d.extraDdl.push_back(std::move(s));

@@ -162,7 +162,9 @@ TEST_F(SystemLog, WrittenAsItGoesTheLogShowsTheSameText) {
             fill(log, limit, title);
             EXPECT_EQ(log.text(), expected);
             EXPECT_EQ(log.IloscZdarzen(LogBlad), whole.IloscZdarzen(LogBlad));
-            if (limit < 5000) EXPECT_LT(log.root().children.size(), 3u);
+            if (limit < 5000) {
+                EXPECT_LT(log.root().children.size(), 3u);
+            }
             ZapisLogu driver;
             setAnswerSource(&driver);
             log.Stop();

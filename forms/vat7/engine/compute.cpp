@@ -83,8 +83,8 @@ Step FormData::SumujKwotyVat() {
             Decimal v;
             switch (t.kind) {
             case TermKind::Vat: v = wartoscKlucza(t.key, Part::Vat); break;
-            // Each share enters the two-decimal total rounded to cents, as it does in a box, so the
-            // total is the sum of its terms as stored and does not move with their order.
+            // Each share enters the two-decimal control total rounded to cents, so the total is the
+            // sum of its terms at cents and does not move with their order.
             case TermKind::VatRatio: v = (r * wartoscKlucza(t.key, Part::Vat)).round(2); break;
             case TermKind::Item: v = dodatkowa(t.item); break;
             case TermKind::ItemRatio: v = (r * dodatkowa(t.item)).round(2); break;

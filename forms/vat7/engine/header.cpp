@@ -125,6 +125,8 @@ Step FormData::PrzygotujNowaDeklaracje() {
     if (legacy::przyOtwarciu(v_->policies.predecessor)) std::swap(poprzednia, elementy);
     for (auto krok : {poprzednia, elementy, &FormData::WczytajOddzialyFirmy, &FormData::PrzygotujNaglowek})
         if (Step s = (this->*krok)(); stops(s)) return s;
+    // A new declaration its caller primed without a number takes the period's next one, as a period
+    // change gives it: stored as 0 it would share no sequence with the period's other returns.
     if (buf<PodNag>().Numer == 0 && stops(NastepnyNumer())) return Step::Refused;
     // A surplus carried from the previous declaration counts in the totals from the start: saved as
     // prepared, the declaration stores box 51, the surplus and the amount it carries forward with it

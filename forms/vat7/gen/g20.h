@@ -21,6 +21,8 @@ inline constexpr CatalogRow Catalogue[] = {
     {7, 9, "Nazwa pełna / Nazwisko, pierwsze imię, data urodzenia", Source::Text, Only::Company},
     {9, 170, "Regon", Source::Text, Only::Company},
     {157, 157, "Nazwisko", Source::Text, Only::Person},
+    // Stored as "Pierwsze imię": the host's storage drops the trailing blanks of every text it
+    // writes (host/db/record.h), labels included; the family reads no label back.
     {158, 158, "Pierwsze imię ", Source::Text, Only::Person},
     {7, 9, "Nazwa pełna / Nazwisko, pierwsze imię", Source::ComposedName, Only::Person},
     {160, 160, "Pesel", Source::Text, Only::Person},

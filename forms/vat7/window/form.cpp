@@ -474,7 +474,9 @@ bool Vat7Form::zdarzenieOkna(bool& koniecPetli) {
         w.select(kontrolkaPoZapisie ? kontrolkaPoZapisie : w.id("?PobierzUPO"));
         return false;
     }
-    case EVENT::Rejected: return false;  // the window keeps the focus on the refused control
+    // A refused value: the window selects the control again and shows it as it stands
+    // (host/ui/window.cpp); no beep, the terminal host has no sound.
+    case EVENT::Rejected: return false;
     case EVENT::Sized:
         if (auto* r = wm.resizer()) r->Resize(wm.WIDTH, wm.HEIGHT);
         return false;

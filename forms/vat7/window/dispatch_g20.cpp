@@ -334,6 +334,8 @@ Wynik bezZaznaczania(Vat7Form&) {
     return znaczenie ? Wynik::Cykl : Wynik::Dalej;
 }
 Wynik schemat(Vat7Form& f) { return w(f, f.WybierzSchemat()); }
+// A journal chosen or cleared opens or closes the posting controls at once where the version's
+// posting gate waits for a journal: the button never offers a posting the journal does not allow.
 Wynik dziennik(Vat7Form& f) {
     f.UstawDostepnoscKsiegowosci();
     return Wynik::Dalej;
@@ -434,6 +436,10 @@ Wynik akronim(Vat7Form& f) {
     return Wynik::Dalej;
 }
 
+// Decision: the selected pre-posting is read into its record where the record is used (a new
+// selection or a scroll of the list, every refresh of the window, before its change and delete,
+// and so before a copy), not again before each button of the window: no other button, nor the
+// print, reads that record.
 const DispatchRow Dyspozycja[] = {
     {"?PrintButton", Akceptacja, false, drukuj},
     {"?MailButton", Akceptacja, false, nic},

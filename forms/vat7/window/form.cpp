@@ -700,6 +700,9 @@ bool Vat7Form::WypelnijFormularz() {
     ChkVAT7Liczba154 = d.Liczba[154] > Decimal(0) ? 1 : 0;
     d.RodzajZwrotu = ChkVAT7Liczba154 != 0;
     RefId = d.RefIdWysylki;
+    // Decision: the VAT-ZD corrections are counted, and the totals switch and the VAT-ZD status
+    // text set, before the status rather than between its steps: the status's entries and the
+    // availability it runs read those counts.
     if (v.features.vatZd != VatZdMode::None) {
         if (krok(d.PoliczKorektyVatZD())) return true;
         bWZDSuma = host::C_BROWSETOTALWORKING();

@@ -147,6 +147,11 @@ void ListaPredekretow::Odswiez() {
     zakresTyp_ = d.Typ;
     zakresNumer_ = d.Numer;
     if (!otworz()) return;
+    // Decision: another declaration's range starts at its top, and a reload of the same range is
+    // read around the selected row, so that a refresh keeps the user's row (read the other way
+    // round, a new range's page would be looked for around a row of the old one). A row the page
+    // cannot show (the database's "22008") asks for no reload here: that reload would read the same
+    // rows and leave out the same row; only a scroll's fill posts it (Przewin).
     if (!odczyt([&] { return pierwsze || zmiana ? lista_.top() : lista_.reload(); })) return;
     OdswiezStrone("\x01");
     Sumuj();
@@ -167,6 +172,9 @@ void ListaPredekretow::OdswiezStrone(const std::string& pozycja) {
     f_.UstawDostepnoscKsiegowosci();
     koloruj();
     w.setSelection("?List", Long(lista_.selected()));
+    // Decision: a fill that ran out of rows puts the thumb at the end it reached, 0 going up (a row
+    // or a page) and 100 going down; only a one-row scroll up giving 0 would show a page up to the
+    // first rows with its thumb at the bottom.
     if (auto* c = w.find("?List")) c->thumb = lista_.thumb();
     if (maWiersze()) {
         WybierzBiezacy();

@@ -1,11 +1,13 @@
 // The register import from a text file, ImportRejestru/N, on generated files of N = 10^4, 10^5 and
 // 10^6 records (purchases and sales, one to three line groups, the fixed layout in a tenth of
 // them, 2,000 contractors of which half exist before the import), each size in a database of its
-// own, timed in turns in every iteration with its floor: the plain copy, in one transaction, of
-// the rows the import writes - the TraNag, TraVat, TraSVat, TraPlat, KntKarty and KntAdresy rows
-// and the documents' rows of KluczeRejestruVat - by one INSERT ... SELECT a table from a copy of
-// them (an attached database file), the triggers that keep the keys held off as the copy brings
-// their rows. The rows written are removed, untimed, before each. Counters: "ratio" the import's
+// own, timed in turns in every iteration with its floor: the plain copy of the rows the import
+// writes - the TraNag, TraVat, TraSVat, TraPlat, KntKarty and KntAdresy rows and the documents'
+// rows of KluczeRejestruVat - from a copy of them (an attached database file), committed every
+// RekordowNaPartie documents as the import commits its batches: per batch one INSERT ... SELECT a
+// table of the rows of its documents (the cards and addresses, a thousand rows, with the first),
+// the triggers that keep the keys held off as the copy brings their rows. The rows written are
+// removed, untimed, before each. Counters: "ratio" the import's
 // time over the floor's (target at most 3 at 10^5 and 10^6), "peak_heap_mb" the heap's peak above
 // its level where the import began (sampled every 50 ms; target: under 64 MB at every size, so
 // independent of the records), "peak_rss_mb" the process's resident peak during the import (the
@@ -46,6 +48,11 @@ constexpr int Kontrahenci = 2000;
 constexpr double CelStosunku = 3.0;
 constexpr double CelPamieci = 64;
 const char* const Tabele[] = {"TraNag", "TraVat", "TraSVat", "TraPlat", "KntKarty", "KntAdresy"};
+// The tables of the documents' rows, with the prefix of their columns (TraNag's first), and the
+// cards' tables, which the floor copies with its first batch.
+const char* const Dokumentowe[][2] = {
+    {"TraNag", "TRN"}, {"TraVat", "TRV"}, {"TraSVat", "TSV"}, {"TraPlat", "TRP"}, {"KluczeRejestruVat", "KRV"}};
+const char* const Karty[] = {"KntKarty", "KntAdresy"};
 
 std::string akronim(int k) {
     char b[16];
@@ -98,6 +105,8 @@ RekordBRV rekord(int i, std::mt19937& rng) {
 struct Rozmiar {
     std::filesystem::path plik, plikJeden, kopia;
     std::vector<long long> ostatni = std::vector<long long>(std::size(Tabele));  // per table the last row before
+    // Per table of the documents' rows (Dokumentowe), the copy's last row of each batch.
+    std::vector<std::vector<long long>> granice;
     double importMs = 0;  // the mean of the import's runs, for the file of one contractor
 };
 std::map<long, std::string> bazy;
@@ -200,29 +209,58 @@ bool zbuduj(long n, benchmark::State& state) {
     }
     std::filesystem::remove(r.kopia);
     host::db::execRaw("ATTACH DATABASE '" + r.kopia.string() + "' AS zrodlo");
-    for (std::size_t t = 0; t < std::size(Tabele); ++t)
-        host::db::execParams(std::string("CREATE TABLE zrodlo.") + Tabele[t] + " AS SELECT * FROM HYK." + Tabele[t] +
-                                 " WHERE rowid > ?",
-                             {std::int64_t(r.ostatni[t])});
-    host::db::execParams("CREATE TABLE zrodlo.KluczeRejestruVat AS SELECT * FROM HYK.KluczeRejestruVat WHERE (KRV_GIDTyp, "
-                         "KRV_GIDNumer) IN (SELECT TRN_GIDTyp, TRN_GIDNumer FROM HYK.TraNag WHERE rowid > ?)",
+    // The documents' rows in the order of their documents, so that a batch's rows are a range of
+    // each copy.
+    host::db::execParams("CREATE TABLE zrodlo.TraNag AS SELECT * FROM HYK.TraNag WHERE rowid > ? ORDER BY rowid",
                          {std::int64_t(r.ostatni[0])});
+    for (std::size_t t = 1; t < std::size(Dokumentowe); ++t) {
+        const std::string p = Dokumentowe[t][1];
+        host::db::execRaw(std::string("CREATE TABLE zrodlo.") + Dokumentowe[t][0] + " AS SELECT x.* FROM zrodlo.TraNag n JOIN HYK." +
+                          Dokumentowe[t][0] + " x ON x." + p + "_GIDTyp = n.TRN_GIDTyp AND x." + p +
+                          "_GIDNumer = n.TRN_GIDNumer ORDER BY n.rowid, " + (p == "KRV" ? "x.KRV_Lp" : "x.rowid"));
+    }
+    for (std::size_t t = 0; t < std::size(Karty); ++t)
+        host::db::execParams(std::string("CREATE TABLE zrodlo.") + Karty[t] + " AS SELECT * FROM HYK." + Karty[t] +
+                                 " WHERE rowid > ?",
+                             {std::int64_t(r.ostatni[4 + t])});
+    const long partie = (n + RekordowNaPartie - 1) / RekordowNaPartie;
+    r.granice.assign(std::size(Dokumentowe), std::vector<long long>(std::size_t(partie), 0));
+    for (std::size_t t = 0; t < std::size(Dokumentowe); ++t) {
+        const std::string p = Dokumentowe[t][1];
+        const std::string sql =
+            t == 0 ? "SELECT (rowid - 1) / ?1, max(rowid) FROM zrodlo.TraNag GROUP BY 1"
+                   : std::string("SELECT (n.rowid - 1) / ?1, max(x.rowid) FROM zrodlo.TraNag n JOIN zrodlo.") +
+                         Dokumentowe[t][0] + " x ON x." + p + "_GIDTyp = n.TRN_GIDTyp AND x." + p +
+                         "_GIDNumer = n.TRN_GIDNumer GROUP BY 1";
+        host::db::Statement st(sql);
+        st.bind(1, std::int64_t(RekordowNaPartie));
+        while (st.step()) r.granice[t][std::size_t(host::valueInt(st.column(0)))] = host::valueInt(st.column(1));
+        for (std::size_t c = 1; c < r.granice[t].size(); ++c)  // a batch without rows of the table
+            r.granice[t][c] = std::max(r.granice[t][c], r.granice[t][c - 1]);
+    }
     return true;
 }
 
-// The floor: the same rows copied into the same tables in one transaction.
-void podloga() {
+// The floor: the same rows copied into the same tables, a batch of documents a transaction.
+void podloga(const Rozmiar& r) {
     KluczeRejestruWPartii klucze;
-    host::db::execRaw("BEGIN");
-    for (const char* t : Tabele) host::db::execRaw(std::string("INSERT INTO HYK.") + t + " SELECT * FROM zrodlo." + t);
-    host::db::execRaw("INSERT INTO HYK.KluczeRejestruVat SELECT * FROM zrodlo.KluczeRejestruVat; COMMIT");
+    for (std::size_t c = 0; c < r.granice[0].size(); ++c) {
+        host::db::execRaw("BEGIN");
+        if (c == 0)
+            for (const char* t : Karty) host::db::execRaw(std::string("INSERT INTO HYK.") + t + " SELECT * FROM zrodlo." + t);
+        for (std::size_t t = 0; t < std::size(Dokumentowe); ++t)
+            host::db::execParams(std::string("INSERT INTO HYK.") + Dokumentowe[t][0] + " SELECT * FROM zrodlo." +
+                                     Dokumentowe[t][0] + " WHERE rowid > ? AND rowid <= ?",
+                                 {std::int64_t(c == 0 ? 0 : r.granice[t][c - 1]), std::int64_t(r.granice[t][c])});
+        host::db::execRaw("COMMIT");
+    }
 }
 
 void import(benchmark::State& state) {
     const long n = long(state.range(0));
     if (!zbuduj(n, state)) return;
     Rozmiar& r = rozmiary[n];
-    rejestr_bench::Naprzemiennie m(podloga, [&] { usunZaimportowane(r); });
+    rejestr_bench::Naprzemiennie m([&] { podloga(r); }, [&] { usunZaimportowane(r); });
     double sterta = 0, rss = 0;
     for (auto _ : state)
         if (!m(state, [&](rejestr_bench::Pomiar& t) -> const char* {

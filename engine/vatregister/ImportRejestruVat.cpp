@@ -141,25 +141,63 @@ public:
     // The database refused a record's write as a whole (full): no later record can be stored.
     bool bladBazy() const { return wierszBledu_ != 0; }
     long wierszBledu() const { return wierszBledu_; }
-    // The batch was stored: its counts stand.
-    void partiaZapisana() { zapisane_ = wynik; }
-    // The batch was lost: the counts go back to what was stored, and the cards it made are gone.
+    // Each record of the batch makes its own keys (the batch is written again record by record).
+    bool kluczeRekordami() const { return !kluczeNaKoniec_; }
+    // The batch was stored: its counts stand, and its lines go to the log.
+    void partiaZapisana() {
+        zapisane_ = wynik;
+        for (const Zdarzenie& z : wstrzymane_) {
+            if (z.co == Zdarzenie::Poziom) log_.OtworzPoziom(z.tekst);
+            else if (z.co == Zdarzenie::Linia) log_.Dopisz(z.rodzaj, z.tekst);
+            else log_.ZamknijPoziom();
+        }
+        wstrzymane_.clear();
+        kluczeNaKoniec_ = true;
+    }
+    // The batch was lost: the counts go back to what was stored, the cards it made are gone, and
+    // none of its lines is said.
     void partiaUtracona() {
         wynik = zapisane_;
         zapomnijKarty();
+        wstrzymane_.clear();
+    }
+    // The batch is written again from its start, each record with its own keys (where the
+    // database refused the batch's keys or one of its records, so that the record it cannot hold
+    // is the one named).
+    void partiaPoRekordzie() {
+        partiaUtracona();
+        wierszBledu_ = 0;
+        odmowa_.clear();
+        kluczeNaKoniec_ = false;
+    }
+    // The keys of the batch's documents, when the batch makes them at its end; false when the
+    // database refuses them.
+    bool kluczePartii() {
+        if (!kluczeNaKoniec_) return true;
+        try {
+            KluczeRejestruWPartii::dopiszHandlowe(wierszPartii_);
+            return true;
+        } catch (const host::db::DbError& e) {
+            host::setFileError(host::ErrFileSystem, e.what(), std::to_string(e.code), e.what());
+            return false;
+        }
     }
     // The batch's records `wiersze` written again, after the database undid the whole batch where
-    // it refused one record (a statement it could not undo alone): their lines are in the log
-    // already, so only a record the database refuses again is logged. False when it refused one.
+    // it refused one record (a statement it could not undo alone): their lines are said as this
+    // pass writes them, and the refused record's after them. False when it refused one of them.
     bool zapiszPonownie(const std::vector<std::pair<long, std::string>>& wiersze) {
         const long odrzucony = std::exchange(wierszBledu_, 0);
+        std::vector<Zdarzenie> odmowa = std::move(odmowa_);
         wynik = zapisane_;
         zapomnijKarty();
-        cicho_ = true;
+        wstrzymane_.clear();
+        powtorka_ = true;
         for (const auto& [nr, tekst] : wiersze)
             if (!rekord(tekst, nr) && bladBazy()) break;
-        cicho_ = false;
+        powtorka_ = false;
         if (bladBazy()) return false;
+        wstrzymane_.insert(wstrzymane_.end(), std::make_move_iterator(odmowa.begin()),
+                           std::make_move_iterator(odmowa.end()));
         wierszBledu_ = odrzucony;
         return true;
     }
@@ -178,14 +216,24 @@ private:
     bool wRejestrze_ = false;             // the record's document is in the register already
     std::string slowaBazy_;               // the database's words when it refused a write as a whole
     long wierszBledu_ = 0;                // the line whose write the database refused so
-    bool cicho_ = false;                  // records written again: their lines are logged already
+    bool powtorka_ = false;               // records written again: no progress of their own
     bool zaDlugiNumer_ = false;           // the line read was refused for its document number's length
     WynikImportu zapisane_;               // the counts as of the last stored batch
     long long poWierszu_ = 0;             // TraNag's last row before the record
+    long long wierszPartii_ = 0;          // ... and before the batch
+    bool kluczeNaKoniec_ = true;          // the batch's keys made at its end, else by each record
+    // The log's lines of the batch in work, held until it is stored: no record of a batch that
+    // is lost or written again is said to be imported.
+    struct Zdarzenie {
+        enum Co : Byte { Poziom, Linia, KoniecPoziomu } co;
+        Short rodzaj;
+        std::string tekst;
+    };
+    std::vector<Zdarzenie> wstrzymane_;
+    std::vector<Zdarzenie> odmowa_;       // the lines of the record the database refused
 
     bool dopisz(Short rodzaj, const std::string& tekst) {
-        if (cicho_) return !stop_;
-        log_.Dopisz(rodzaj, tekst);
+        wstrzymane_.push_back({Zdarzenie::Linia, rodzaj, tekst});
         if (!log_.Dalej()) stop_ = true;
         return !stop_;
     }
@@ -272,8 +320,8 @@ private:
 
     bool ImportujDokument(const Rekord& r) {
         const RekordBRV& b = r.brv;
-        const bool poziom = !cicho_;  // the record's level, closed as it was opened
-        if (poziom) log_.OtworzPoziom("Dokument: " + bezKoncowychImportu(b.SDOKUMENT) + " " + b.SDATA_WYST);
+        const std::size_t odRekordu = wstrzymane_.size();
+        wstrzymane_.push_back({Zdarzenie::Poziom, 0, "Dokument: " + bezKoncowychImportu(b.SDOKUMENT) + " " + b.SDATA_WYST});
         krokRekordu(0);
         poZapisie_.clear();
         ostrzezenieWnt_.clear();
@@ -312,7 +360,6 @@ private:
                                                     r.nrWiersza, bezKoncowychImportu(b.SDOKUMENT)));
         } else if (!slowaBazy_.empty()) {
             wierszBledu_ = r.nrWiersza;
-            cicho_ = false;  // a record refused again when written again is news
             dopisz(host::LogBlad, fmt::format("Wiersz {}: baza danych nie przyjmuje zapisu ({}); import przerwany.",
                                               r.nrWiersza, slowaBazy_));
         } else {
@@ -320,18 +367,16 @@ private:
             dopisz(host::LogBlad, fmt::format("Wiersz {}: dokument nie został zaimportowany; nic z rekordu nie "
                                               "zapisano.", r.nrWiersza));
         }
-        if (poziom) log_.ZamknijPoziom();
+        wstrzymane_.push_back({Zdarzenie::KoniecPoziomu, 0, {}});
+        if (wierszBledu_ == r.nrWiersza)
+            odmowa_.assign(wstrzymane_.begin() + std::ptrdiff_t(odRekordu), wstrzymane_.end());
         return !stop_ && !bladBazy();
     }
 
     // Contractor, header, payment, lines and close of one record; false at the first failure, and
     // when the document is in the register already.
     bool zapisz(const Rekord& r) {
-        if (!wBazie(r, [&] {
-                host::db::KeptStatement st("SELECT coalesce(max(rowid), 0) FROM HYK.TraNag");
-                poWierszu_ = st->step() ? host::valueInt(st->column(0)) : 0;
-            }))
-            return false;
+        if (!kluczeNaKoniec_ && !wBazie(r, [&] { poWierszu_ = ostatniDokument(); })) return false;
         std::string akronim;
         if (!ImportujKontrahenta(r, akronim)) return false;
         if (!nowyKontrahent_ && dokumentWRejestrze(r, akronim)) {
@@ -358,8 +403,9 @@ private:
         if (strona_ && !host::CLIP(host::Grupa_konfiguracji().RejestrWewnetrznychImportu).empty() &&
             !DodajDokumentWewnetrzny(r, linieVat, *strona_))
             return false;
-        // The key rows of the register list of the documents the record wrote, in its unit.
-        if (!wBazie(r, [&] { KluczeRejestruWPartii::dopiszHandlowe(poWierszu_); })) return false;
+        // The key rows of the register list of the documents the record wrote, in its unit, when
+        // the batch does not make them at its end.
+        if (!kluczeNaKoniec_ && !wBazie(r, [&] { KluczeRejestruWPartii::dopiszHandlowe(poWierszu_); })) return false;
         krokRekordu(4);
         return true;
     }
@@ -447,7 +493,13 @@ private:
 
     // The record's bar; records written again after an undone batch show no progress of their own.
     void krokRekordu(Long krok) {
-        if (!cicho_) log_.setRecordStep(krok);
+        if (!powtorka_) log_.setRecordStep(krok);
+    }
+
+    // TraNag's last row (its rowid).
+    static long long ostatniDokument() {
+        host::db::KeptStatement st("SELECT coalesce(max(rowid), 0) FROM HYK.TraNag");
+        return st->step() ? host::valueInt(st->column(0)) : 0;
     }
 
     // Whether the record's document is in the register already: one of the same type, contractor,
@@ -621,6 +673,11 @@ public:
         }
         if (wersja < 0 || wersja != wersjaBazy_) zapomnijKarty();
         wersjaBazy_ = wersja;
+        try {
+            wierszPartii_ = ostatniDokument();
+        } catch (const host::db::DbError&) {
+            kluczeNaKoniec_ = false;  // each record reads it, and fails with the database's words
+        }
     }
     // A batch was lost: the cards it made are gone.
     void zapomnijKarty() {
@@ -976,16 +1033,6 @@ WynikImportu ImportujPlikRejestru(const std::string& plik, Long rekordowNaPartie
             return true;
         };
         bool dalej = nowaPartia();
-        // A failed commit has lost the whole batch (the transaction is rolled back): the import
-        // stops there, as every later batch would fail the same way.
-        auto zatwierdz = [&] {
-            if (transakcja->commit()) {
-                imp.partiaZapisana();
-                poczatekPartii = nr + 1;
-                return true;
-            }
-            return utracona();
-        };
         // The batch's lines, to write again when the database undoes the whole batch.
         std::vector<std::pair<long, std::string>> partia;
         // A refused write may end the batch's transaction as a whole (SQLite undoes only a statement
@@ -1002,12 +1049,33 @@ WynikImportu ImportujPlikRejestru(const std::string& plik, Long rekordowNaPartie
             }
             return true;
         };
+        // The batch makes its documents' keys at its end, in one statement: when the database
+        // refuses those keys or a record, it cannot say which record it cannot hold, so the batch
+        // is undone and written again record by record, each with its keys. False when the
+        // transaction is lost.
+        auto poRekordzie = [&] {
+            if (!nowaPartia()) return false;
+            imp.partiaPoRekordzie();
+            for (const auto& [n, tekst] : partia)
+                if (!imp.rekord(tekst, n)) return zachowajPrzedBledem();
+            return true;
+        };
+        // A failed commit has lost the whole batch (the transaction is rolled back): the import
+        // stops there, as every later batch would fail the same way. True when the import goes on.
+        auto zatwierdz = [&] {
+            if (!imp.kluczePartii() && !poRekordzie()) return false;
+            if (!transakcja->commit()) return utracona();
+            imp.partiaZapisana();
+            poczatekPartii = nr + 1;
+            if (imp.bladBazy()) niezapisaneOd = imp.wierszBledu();
+            return !imp.bladBazy() && !imp.stop();
+        };
         while (dalej && std::getline(in, wiersz)) {
             ++nr;
             partia.emplace_back(nr, wiersz);
             if (!imp.rekord(wiersz, nr)) {
-                dalej = zachowajPrzedBledem();
-                break;
+                dalej = imp.bladBazy() ? (imp.kluczeRekordami() ? zachowajPrzedBledem() : poRekordzie()) : true;
+                if (imp.bladBazy() || imp.stop()) break;
             }
             if (++wPartii >= rekordowNaPartie) {
                 if (!(dalej = zatwierdz() && nowaPartia())) break;
@@ -1015,8 +1083,9 @@ WynikImportu ImportujPlikRejestru(const std::string& plik, Long rekordowNaPartie
                 partia.clear();
             }
         }
-        // What the batch holds before a refused write is stored when the database still takes it.
-        if (dalej && zatwierdz() && imp.bladBazy()) niezapisaneOd = imp.wierszBledu();
+        // What the batch holds before a refused write (or the user's stop) is stored when the
+        // database still takes it.
+        if (dalej) (void)zatwierdz();
     }
     wynik = imp.wynik;
     wynik.otwarty = true;

@@ -5,7 +5,8 @@
 // records and at the end; each record is a unit of its own: a record that fails anywhere (contractor, header,
 // payment, a VAT line, the close) leaves nothing behind, is logged with its line number and the
 // import goes on. A write the database refuses as a whole (a failed commit, a full disk) ends the
-// import there: the batch being written is lost whole and the counts are of what was stored.
+// import there: the batch being written is lost whole and the counts are of what was stored; a
+// batch's lines go to the log once it is stored, so the log too names only what was stored.
 // A document already in the register by its key (type, contractor, date and number) is skipped,
 // so importing a file again after a crash or a cut adds only what is missing.
 #include <string>

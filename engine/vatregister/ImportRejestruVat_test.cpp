@@ -19,6 +19,7 @@
 #include "host/rt/codepage.h"
 #include "host/rt/date.h"
 #include "host/svc/config.h"
+#include "host/svc/error_manager.h"
 #include "host/svc/system_log.h"
 #include "host/test/harness.h"
 
@@ -480,6 +481,48 @@ TEST_F(ImportRejestruTest, AFailedCommitStopsTheImportAndCountsOnlyWhatWasStored
     EXPECT_EQ(b[0].rfind("Zapis partii importu nie powiódł się: ", 0), 0u) << b[0];
     EXPECT_EQ(b[1], "Zaimportowano dokumentów: 2. Pominięto rekordów: 0. Pominięto dokumentów już zapisanych w "
                     "rejestrze: 0. Import przerwany: od wiersza 3 nic nie zapisano.");
+    // The log names only the records stored: those of the lost batch are not said to be imported.
+    std::vector<std::string> karty;
+    long zaimportowane = 0;
+    for (const std::string& l : linie(host::LogInformacja)) {
+        if (l.rfind("Dodano kontrahenta: ", 0) == 0) karty.push_back(l);
+        if (l.rfind("Zaimportowano: ", 0) == 0) ++zaimportowane;
+    }
+    EXPECT_EQ(karty, (std::vector<std::string>{"Dodano kontrahenta: KNT1", "Dodano kontrahenta: KNT2"}));
+    EXPECT_EQ(zaimportowane, 2);
+}
+
+// The user stops the import in the middle of a batch: what the batch stored stays, each document
+// with its row of the register list's keys (the batch makes its keys at its end), so that the
+// register window lists it.
+TEST_F(ImportRejestruTest, AStoppedImportKeepsTheKeysOfWhatItStored) {
+    std::vector<RekordBRV> rekordy;
+    for (int i = 1; i <= 5; ++i) {
+        RekordBRV r = zakupBRV("KNT" + std::to_string(i));
+        r.SDOKUMENT = "FV " + std::to_string(i);
+        rekordy.push_back(r);
+    }
+    // Esc while the third record's header is written.
+    int naglowki = 0;
+    sqlite3_update_hook(
+        host::db::connection(),
+        [](void* n, int op, const char*, const char* tabela, sqlite3_int64) {
+            if (op == SQLITE_INSERT && std::string_view(tabela) == "TraNag" && ++*static_cast<int*>(n) == 3)
+                host::OGE().SystemLog().requestInterrupt();
+        },
+        &naglowki);
+    const WynikImportu w = importuj(rekordy);
+    sqlite3_update_hook(host::db::connection(), nullptr, nullptr);
+    EXPECT_TRUE(w.przerwany);
+    EXPECT_EQ(w.zaimportowane, 3);
+    EXPECT_EQ(tekst("SELECT group_concat(TRN_DokumentObcy, ',') FROM (SELECT TRN_DokumentObcy FROM HYK.TraNag ORDER BY "
+                    "TRN_GIDNumer)"),
+              "FV 1,FV 2,FV 3");
+    EXPECT_EQ(tekst("SELECT group_concat(TRN_DokumentObcy || ':' || ifnull(k.KRV_VatNumer, '-') || ':' || ifnull(k.KRV_Akronim, "
+                    "'-') || ':' || ifnull(k.KRV_SumBrutto, '-'), ',') FROM (SELECT * FROM HYK.TraNag ORDER BY TRN_GIDNumer) t "
+                    "LEFT JOIN HYK.KluczeRejestruVat k ON k.KRV_GIDTyp = t.TRN_GIDTyp AND k.KRV_GIDNumer = t.TRN_GIDNumer AND "
+                    "k.KRV_Lp = 0"),
+              "FV 1:1:KNT1:123.01,FV 2:2:KNT2:123.01,FV 3:3:KNT3:123.01");
 }
 
 // A database that fills up while a record is written: the record is lost alone, what the batch

@@ -19,6 +19,7 @@
 // contractor of its lines, each with values of its own).
 #include "host/db/schema/vatregister.h"
 
+#include <algorithm>
 #include <string>
 
 #include "host/db/connection.h"
@@ -284,10 +285,23 @@ KluczeRejestruWPartii::KluczeRejestruWPartii() { ++wstrzymane; }
 KluczeRejestruWPartii::~KluczeRejestruWPartii() { --wstrzymane; }
 
 void KluczeRejestruWPartii::dopiszHandlowe(long long poWierszu) {
-    static const std::string sql = kluczeHandlowych("t.rowid > ?1", "HYK.");
+    // In slices of documents: the statement keeps in memory (the import's temporary store) a copy
+    // of each page it is first to change, a page of each of some twenty indexes a document in a
+    // large register (at 10^5 documents, 500 a slice took 40 MB).
+    constexpr long long Plaster = 100;
+    static const std::string sql = kluczeHandlowych("t.rowid > ?1 AND t.rowid <= ?2", "HYK.");
+    long long ostatni = 0;
+    {
+        host::db::KeptStatement st("SELECT coalesce(max(rowid), 0) FROM HYK.TraNag");
+        if (st->step()) ostatni = host::valueInt(st->column(0));
+    }
     host::db::KeptStatement st(sql);
-    st->bind(1, std::int64_t(poWierszu));
-    while (st->step()) {
+    for (long long od = poWierszu; od < ostatni; od += Plaster) {
+        st->bind(1, std::int64_t(od));
+        st->bind(2, std::int64_t(std::min(od + Plaster, ostatni)));
+        while (st->step()) {
+        }
+        st->reset();
     }
 }
 

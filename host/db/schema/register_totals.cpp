@@ -56,6 +56,9 @@ std::vector<std::string> sumyRejestruVatDdl() {
         R"sql(CREATE UNIQUE INDEX IF NOT EXISTS HYK."SRV_Okres" ON "SumyRejestruVat" ("SRV_VatTyp", "SRV_VatRejestr", "SRV_VatRok", "SRV_VatMiesiac"))sql",
         // The documents whose lines the totals read: only those whose key row keeps no sums.
         R"sql(CREATE INDEX IF NOT EXISTS HYK."KRV_BezSumOkresu" ON "KluczeRejestruVat" ("KRV_VatTyp", "KRV_VatRok", "KRV_VatMiesiac") WHERE "KRV_Lp" = 0 AND "KRV_Linie" = 1 AND ("KRV_SumNetto" IS NULL OR "KRV_SumVat" IS NULL))sql",
+        // The lines of a purchase kind other than the eight the list names, which a total of "all
+        // kinds" leaves out.
+        R"sql(CREATE INDEX IF NOT EXISTS HYK."TSV_InnyRodzaj" ON "TraSVat" ("TSV_GIDTyp", "TSV_GIDNumer", "TSV_GIDLp") WHERE "TSV_RodzajZakupu" NOT IN (1,2,3,4,5,6,7,8))sql",
         wyzwalacz("SRV_KluczDodaj", "AFTER INSERT", dodaj("new")),
         wyzwalacz("SRV_KluczUsun", "AFTER DELETE", odejmij("old")),
         wyzwalacz("SRV_KluczZmien",

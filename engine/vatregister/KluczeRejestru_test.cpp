@@ -329,6 +329,46 @@ TEST_F(KluczeRejestruTest, EveryTabAndSortPagesAsTheFullQuery) {
     }
 }
 
+// Writes of every table the keys are made of: a contractor's new name, an office's, a document's
+// new number, a document type's symbol, a correction line's contractor, a document that becomes a
+// data correction, a sale moved to a purchase register, a deleted document, lines and splits that
+// come, move and go.
+const char* const ZapisyKluczy[] = {
+    "UPDATE HYK.KntAdresy SET KNA_Akronim = 'zzz', KNA_Miasto = 'Aaa' WHERE KNA_GIDNumer = 102",
+    "DELETE FROM HYK.KntAdresy WHERE KNA_GIDNumer = 103",
+    "INSERT INTO HYK.KntAdresy (KNA_GIDTyp, KNA_GIDNumer, KNA_Akronim, KNA_Miasto) VALUES (864, 108, 'Nowy', 'Nowe')",
+    "UPDATE HYK.Urzedy SET URZ_Akronim = 'A-US', URZ_Miasto = 'Zgierz' WHERE URZ_GIDNumer = 1",
+    "UPDATE HYK.TraNag SET TRN_TrNNumer = 999, TRN_KnANumer = 104 WHERE TRN_GIDNumer = 1002",
+    "INSERT INTO HYK.DokDefinicje (DOK_GIDTyp, DOK_FrsID, DOK_Symbol) VALUES (1521, 1, 'AZ')",
+    "UPDATE HYK.TraVat SET TRV_KnANumer = 107 WHERE TRV_GIDNumer = 1036 AND TRV_GIDLp = 1",
+    "UPDATE HYK.TraNag SET TRN_KorektaDanych = 1 WHERE TRN_GIDNumer = 1006",
+    "UPDATE HYK.SadNag SET SAN_PdmNumer = 1 WHERE SAN_GIDNumer = 1021",
+    "UPDATE HYK.TraNag SET TRN_VatTyp = 1, TRN_VatRejestr = 'ZAK' WHERE TRN_GIDNumer = 1010",
+    "DELETE FROM HYK.TraNag WHERE TRN_GIDNumer = 1001",
+    // The header's own columns the list sorts by: a purchase's and a sale's dates, own number,
+    // OCR, register number; a customs document's dates and number.
+    "UPDATE HYK.TraNag SET TRN_Data2 = 1, TRN_DokumentObcy = 'Ąa', TRN_OCR = 1, TRN_VatNumer = 99 WHERE TRN_GIDNumer = 1004",
+    "UPDATE HYK.TraNag SET TRN_Data3 = 2, TRN_ExpoNorm = 3, TRN_DataOdprawyPotwierdzenia = 3 WHERE TRN_GIDNumer = 1005",
+    "UPDATE HYK.TraNag SET TRN_VatDzien = 2 WHERE TRN_GIDNumer = 1008",
+    // A split's amounts and date category.
+    "UPDATE HYK.TraSVat SET TSV_NettoP = 7, TSV_VatP = 0.5 WHERE TSV_GIDNumer IN (1004, 1021)",
+    "UPDATE HYK.TraSVat SET TSV_KatDatyOP = 9 WHERE TSV_GIDNumer = 1009 AND TSV_GIDLp = 2",
+    // A line's trade kind.
+    "UPDATE HYK.TraVat SET TRV_ExpoNorm = 4 WHERE TRV_GIDNumer = 1009 AND TRV_GIDLp = 2",
+    "UPDATE HYK.SadNag SET SAN_DataWplywu = 5, SAN_DataZgloszenia = 4, SAN_NumerSAD = 'a' WHERE SAN_GIDNumer IN (1007, 1014)",
+    // A correction's line without its split, then the split moved to the other line.
+    "DELETE FROM HYK.TraSVat WHERE TSV_GIDNumer = 1003 AND TSV_GIDLp = 2",
+    "UPDATE HYK.TraSVat SET TSV_GIDLp = 2 WHERE TSV_GIDNumer = 1003 AND TSV_GIDLp = 1",
+    // A document without splits; a split without its line; the line; the line moved to another
+    // document; a customs document without lines.
+    "DELETE FROM HYK.TraSVat WHERE TSV_GIDNumer = 1002",
+    "INSERT INTO HYK.TraSVat (TSV_GIDTyp, TSV_GIDFirma, TSV_GIDNumer, TSV_GIDLp, TSV_Lp, TSV_NettoP, TSV_DeklRok,"
+    " TSV_DeklMiesiac) VALUES (1521, 1, 1002, 2, 1, 5, 2026, 3)",
+    "INSERT INTO HYK.TraVat (TRV_GIDTyp, TRV_GIDFirma, TRV_GIDNumer, TRV_GIDLp, TRV_NettoP) VALUES (1521, 1, 1002, 2, 5)",
+    "UPDATE HYK.TraVat SET TRV_GIDNumer = 1006 WHERE TRV_GIDNumer = 1002 AND TRV_GIDLp = 2",
+    "DELETE FROM HYK.TraVat WHERE TRV_GIDNumer = 1007",
+};
+
 // The stored keys follow the writes of every table they are made of: a contractor's new name,
 // an office's, a document's new number, a document type's symbol, a correction line's contractor,
 // a document that becomes a data correction, a sale moved to a purchase register, a deleted
@@ -340,42 +380,7 @@ TEST_F(KluczeRejestruTest, KeysFollowTheWritesTheyAreMadeOf) {
     filtr.Rejestr = "ZAK";
     filtr.FirmaNumer = 1;
     filtr.MiesiacCzyKwartal = 2;
-    const char* zapisy[] = {
-        "UPDATE HYK.KntAdresy SET KNA_Akronim = 'zzz', KNA_Miasto = 'Aaa' WHERE KNA_GIDNumer = 102",
-        "DELETE FROM HYK.KntAdresy WHERE KNA_GIDNumer = 103",
-        "INSERT INTO HYK.KntAdresy (KNA_GIDTyp, KNA_GIDNumer, KNA_Akronim, KNA_Miasto) VALUES (864, 108, 'Nowy', 'Nowe')",
-        "UPDATE HYK.Urzedy SET URZ_Akronim = 'A-US', URZ_Miasto = 'Zgierz' WHERE URZ_GIDNumer = 1",
-        "UPDATE HYK.TraNag SET TRN_TrNNumer = 999, TRN_KnANumer = 104 WHERE TRN_GIDNumer = 1002",
-        "INSERT INTO HYK.DokDefinicje (DOK_GIDTyp, DOK_FrsID, DOK_Symbol) VALUES (1521, 1, 'AZ')",
-        "UPDATE HYK.TraVat SET TRV_KnANumer = 107 WHERE TRV_GIDNumer = 1036 AND TRV_GIDLp = 1",
-        "UPDATE HYK.TraNag SET TRN_KorektaDanych = 1 WHERE TRN_GIDNumer = 1006",
-        "UPDATE HYK.SadNag SET SAN_PdmNumer = 1 WHERE SAN_GIDNumer = 1021",
-        "UPDATE HYK.TraNag SET TRN_VatTyp = 1, TRN_VatRejestr = 'ZAK' WHERE TRN_GIDNumer = 1010",
-        "DELETE FROM HYK.TraNag WHERE TRN_GIDNumer = 1001",
-        // The header's own columns the list sorts by: a purchase's and a sale's dates, own number,
-        // OCR, register number; a customs document's dates and number.
-        "UPDATE HYK.TraNag SET TRN_Data2 = 1, TRN_DokumentObcy = 'Ąa', TRN_OCR = 1, TRN_VatNumer = 99 WHERE TRN_GIDNumer = 1004",
-        "UPDATE HYK.TraNag SET TRN_Data3 = 2, TRN_ExpoNorm = 3, TRN_DataOdprawyPotwierdzenia = 3 WHERE TRN_GIDNumer = 1005",
-        "UPDATE HYK.TraNag SET TRN_VatDzien = 2 WHERE TRN_GIDNumer = 1008",
-        // A split's amounts and date category.
-        "UPDATE HYK.TraSVat SET TSV_NettoP = 7, TSV_VatP = 0.5 WHERE TSV_GIDNumer IN (1004, 1021)",
-        "UPDATE HYK.TraSVat SET TSV_KatDatyOP = 9 WHERE TSV_GIDNumer = 1009 AND TSV_GIDLp = 2",
-        // A line's trade kind.
-        "UPDATE HYK.TraVat SET TRV_ExpoNorm = 4 WHERE TRV_GIDNumer = 1009 AND TRV_GIDLp = 2",
-        "UPDATE HYK.SadNag SET SAN_DataWplywu = 5, SAN_DataZgloszenia = 4, SAN_NumerSAD = 'a' WHERE SAN_GIDNumer IN (1007, 1014)",
-        // A correction's line without its split, then the split moved to the other line.
-        "DELETE FROM HYK.TraSVat WHERE TSV_GIDNumer = 1003 AND TSV_GIDLp = 2",
-        "UPDATE HYK.TraSVat SET TSV_GIDLp = 2 WHERE TSV_GIDNumer = 1003 AND TSV_GIDLp = 1",
-        // A document without splits; a split without its line; the line; the line moved to another
-        // document; a customs document without lines.
-        "DELETE FROM HYK.TraSVat WHERE TSV_GIDNumer = 1002",
-        "INSERT INTO HYK.TraSVat (TSV_GIDTyp, TSV_GIDFirma, TSV_GIDNumer, TSV_GIDLp, TSV_Lp, TSV_NettoP, TSV_DeklRok,"
-        " TSV_DeklMiesiac) VALUES (1521, 1, 1002, 2, 1, 5, 2026, 3)",
-        "INSERT INTO HYK.TraVat (TRV_GIDTyp, TRV_GIDFirma, TRV_GIDNumer, TRV_GIDLp, TRV_NettoP) VALUES (1521, 1, 1002, 2, 5)",
-        "UPDATE HYK.TraVat SET TRV_GIDNumer = 1006 WHERE TRV_GIDNumer = 1002 AND TRV_GIDLp = 2",
-        "DELETE FROM HYK.TraVat WHERE TRV_GIDNumer = 1007",
-    };
-    for (const char* zapis : zapisy) {
+    for (const char* zapis : ZapisyKluczy) {
         host::db::execRaw(zapis);
         const auto zTriggerow = klucze();
         EXPECT_EQ(zTriggerow, kluczeOdNowa()) << zapis;
@@ -797,6 +802,47 @@ TEST_F(KluczeRejestruTest, KeysOfExistingDocumentsAreFilledWhenTheTableIsMade) {
     for (const auto& s : kluczeRejestruVatDdl("TraSVat"))
         if (s.rfind("UPDATE", 0) == 0) host::db::execRaw(s);
     EXPECT_EQ(klucze(), zTriggerow);
+}
+
+// The totals per register side, register and month are the sums of the lines of the documents
+// that keep their sums (not a data correction), after every write, and are made again from the
+// key rows when the schema is brought up to date: after keys made before the period was kept, and
+// over totals gone astray.
+TEST_F(KluczeRejestruTest, TheTotalsPerRegisterAndMonthAreTheLinesSums) {
+    auto wiersze = [](const std::string& sql) {
+        std::vector<std::string> out;
+        EXPECT_EQ(host::db::runSqlParams(sql, {}, [&](const std::vector<host::Value>& r) { out.push_back(host::valueText(r[0])); }), 0);
+        return out;
+    };
+    auto zapisane = [&] {
+        return wiersze("SELECT printf('%d/%s/%d/%d/%.2f/%.2f', SRV_VatTyp, SRV_VatRejestr, SRV_VatRok, SRV_VatMiesiac, SRV_Netto,"
+                       " SRV_Vat) FROM HYK.SumyRejestruVat WHERE SRV_Netto <> 0 OR SRV_Vat <> 0 ORDER BY 1");
+    };
+    auto zLinii = [&] {
+        return wiersze(
+            "SELECT printf('%d/%s/%d/%d/%.2f/%.2f', y, r, m1, m2, n, v) FROM (SELECT h.y, h.r, h.m1, h.m2, sum(s.TSV_NettoP +"
+            " s.TSV_NettoR) n, sum(s.TSV_VatP + s.TSV_VatR) v FROM (SELECT TRN_GIDTyp t, TRN_GIDNumer g, TRN_VatTyp y,"
+            " TRN_VatRejestr r, TRN_VatRok m1, TRN_VatMiesiac m2 FROM HYK.TraNag WHERE TRN_GIDTyp = 3376 OR TRN_KorektaDanych = 0"
+            " UNION ALL SELECT SAN_GIDTyp, SAN_GIDNumer, SAN_VatTyp, SAN_VatRejestr, SAN_VatRok, SAN_VatMiesiac FROM HYK.SadNag) h"
+            " JOIN HYK.TraVat l ON l.TRV_GIDTyp = h.t AND l.TRV_GIDNumer = h.g JOIN HYK.TraSVat s ON s.TSV_GIDTyp = l.TRV_GIDTyp"
+            " AND s.TSV_GIDNumer = l.TRV_GIDNumer AND s.TSV_GIDLp = l.TRV_GIDLp GROUP BY h.y, h.r, h.m1, h.m2) WHERE n <> 0 OR"
+            " v <> 0 ORDER BY 1");
+    };
+    ASSERT_GE(zapisane().size(), 2u);
+    EXPECT_EQ(zapisane(), zLinii());
+    for (const char* zapis : ZapisyKluczy) {
+        host::db::execRaw(zapis);
+        EXPECT_EQ(zapisane(), zLinii()) << zapis;
+    }
+    host::db::execRaw("UPDATE HYK.TraNag SET TRN_VatMiesiac = 4 WHERE TRN_GIDNumer IN (1004, 1006, 1008)");
+    const auto poZapisach = zLinii();
+    EXPECT_EQ(zapisane(), poZapisach);
+    host::db::execRaw("UPDATE HYK.KluczeRejestruVat SET KRV_VatRok = NULL, KRV_VatMiesiac = NULL WHERE KRV_GIDNumer % 2 = 0");
+    host::db::execRaw("UPDATE HYK.SumyRejestruVat SET SRV_Netto = 1, SRV_Vat = 2");
+    for (const char* t : {"TraNag", "SadNag"})
+        for (const auto& s : kluczeRejestruVatDdl(t))
+            if (s.rfind("INSERT", 0) == 0 || s.rfind("DELETE", 0) == 0) host::db::execRaw(s);
+    EXPECT_EQ(zapisane(), poZapisach);
 }
 
 }  // namespace

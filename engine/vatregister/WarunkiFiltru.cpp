@@ -26,6 +26,7 @@ std::string lista(std::initializer_list<int> v) {
 // The document kinds' terms over the lines, each closed by "))" after the conditions of its own.
 const std::string TerminOdliczen = "(TRV_GIDTyp in (" + lista({2033, 2041, 2037, 2045, 2039, 2047}) + ") or (1=1";
 const std::string TerminRodzajow = "(TRV_GIDTyp in (2039,2047) or (1=1";
+const char* const WszystkieRodzaje = "TSV_RodzajZakupu in (1,2,3,4,5,6,7,8)";
 
 // The day range R over the register entry's year, month and day.
 std::string zakresDni(Long od, Long do_) {
@@ -216,6 +217,15 @@ bool WarunekKazdejLinii(const std::string& warunek) {
     for (const char* i : {"AND", "and"})
         for (std::size_t at; (at = r.find(i)) != std::string::npos;) r.erase(at, 3);
     return r.find_first_not_of(" ()") == std::string::npos;
+}
+
+const char* const LinieInnychRodzajow =
+    "TRV_GIDTyp not in (2039,2047) and TSV_RodzajZakupu not in (1,2,3,4,5,6,7,8)";
+
+bool WarunekWszystkichRodzajow(const std::string& warunek) {
+    const std::string termin = TerminRodzajow + " AND " + WszystkieRodzaje + "))";
+    const std::size_t at = warunek.find(termin);
+    return at != std::string::npos && WarunekKazdejLinii(std::string(warunek).erase(at, termin.size()));
 }
 
 WarunkiFiltru ZbudujWarunkiFiltru(const StanFiltru& f) {
@@ -421,7 +431,7 @@ WarunkiFiltru ZbudujWarunkiFiltru(const StanFiltru& f) {
         {
             std::string r = TerminRodzajow;
             static const char* rodzaje[] = {nullptr,
-                                            "TSV_RodzajZakupu in (1,2,3,4,5,6,7,8)",
+                                            WszystkieRodzaje,
                                             "TSV_RodzajZakupu=1",
                                             "TSV_RodzajZakupu=2",
                                             "TSV_RodzajZakupu=5",

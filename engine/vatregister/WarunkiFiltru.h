@@ -82,5 +82,10 @@ std::string ZbiorRejestrowNiearchiwalnych(const std::string& kolumna);
 // parentheses) holds for every line: made only of the document kinds' terms that carry no
 // condition of their own.
 bool WarunekKazdejLinii(const std::string& warunek);
+// Whether it holds for every line but those of a purchase kind other than the eight the list names
+// (the kinds filter's "all kinds", whose term it is, besides terms of the kind above), and the
+// condition of the lines it leaves out.
+bool WarunekWszystkichRodzajow(const std::string& warunek);
+extern const char* const LinieInnychRodzajow;
 
 }  // namespace vatregister

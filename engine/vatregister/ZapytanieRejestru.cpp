@@ -913,8 +913,67 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
     return strona;
 }
 
+namespace {
+
+// A header condition (`przedrostek` "TrN" or "San") made only of the register side, the register
+// (one, or those not archived) and the register period (year, month or months): its terms over
+// columns named without the prefix, in its order (empty: the registers not archived). Nothing when
+// it names anything else, so that such a list keeps the statement over its documents.
+std::optional<std::vector<std::string>> warunekOkresuRejestru(const std::string& warunek, const std::string& przedrostek) {
+    std::vector<std::string> out;
+    std::string w = warunek;
+    while (!w.empty() && w.back() == ' ') w.pop_back();
+    if (w.empty()) return out;
+    const std::string niearchiwalne = WarunekRejestruNiearchiwalnego(przedrostek + "_VatRejestr");
+    const std::regex termin("^" + przedrostek +
+                            R"(_(VatTyp =\d+|VatRejestr ='(?:[^']|'')*'|VatRok =\d+|VatMiesiac =\d+|VatMiesiac between \d+ and \d+)$)");
+    for (std::size_t od = 0;;) {
+        const std::size_t at = w.find(" AND ", od);
+        std::string t = w.substr(od, at == std::string::npos ? std::string::npos : at - od);
+        std::smatch m;
+        if (t == niearchiwalne) out.emplace_back();
+        else if (std::regex_match(t, m, termin)) out.push_back(m[1].str());
+        else return std::nullopt;
+        if (at == std::string::npos) break;
+        od = at + 5;
+    }
+    return out;
+}
+
+std::string zPrzedrostkiem(const std::vector<std::string>& terminy, const std::string& przedrostek) {
+    std::string out;
+    for (const auto& t : terminy)
+        out += " and " + (t.empty() ? ZbiorRejestrowNiearchiwalnych(przedrostek + "VatRejestr") : przedrostek + t);
+    return out;
+}
+
+}  // namespace
+
 std::string ZapytanieRejestru::PodajFromSum(const std::string& filtr) const {
     if (trybPlatnosci() || s_.DokBezVAT) return {};
+    // Conditions of the register, its side and its period alone: the totals kept per register and
+    // month, and the lines of the documents of that period whose sums are not kept. Under "all
+    // kinds" of purchase (the window's default) the kept totals less the lines of another kind of
+    // the documents they hold, which an index of their own finds (as a rule none).
+    const bool kazda = WarunekKazdejLinii(filtr), rodzaje = !kazda && WarunekWszystkichRodzajow(filtr);
+    if (kazda || rodzaje)
+        if (const auto trn = warunekOkresuRejestru(s_.WarunekTraNag, "TrN"); trn && trn == warunekOkresuRejestru(s_.WarunekSadNag, "San")) {
+            const std::string linie = " join HYK.TraVat on trv_gidtyp = k.KRV_GIDTyp and trv_gidnumer = k.KRV_GIDNumer join"
+                                      " HYK.TraSVat on tsv_gidtyp = trv_gidtyp and tsv_gidnumer = trv_gidnumer and tsv_gidLp ="
+                                      " trv_gidLp where k.KRV_Lp = 0 and k.KRV_Linie = 1 and ";
+            const std::string zapisane = "(k.KRV_SumNetto is null or k.KRV_SumVat is null)";
+            std::string out = "(select SRV_Netto RVS_Netto, SRV_Vat RVS_Vat from HYK.SumyRejestruVat where 1=1" +
+                              zPrzedrostkiem(*trn, "SRV_") + " union all select TSV_NETTOP+TSV_NETTOR, TSV_VatP+TSV_VatR from"
+                              " HYK.KluczeRejestruVat k" + linie + zapisane + zPrzedrostkiem(*trn, "k.KRV_") +
+                              (kazda ? std::string() : " and (" + filtr + ")");
+            if (rodzaje)
+                out += " union all select 0-(TSV_NETTOP+TSV_NETTOR), 0-(TSV_VatP+TSV_VatR) from HYK.TraSVat join HYK.TraVat on"
+                       " trv_gidtyp = tsv_gidtyp and trv_gidnumer = tsv_gidnumer and trv_gidLp = tsv_gidLp join"
+                       " HYK.KluczeRejestruVat k on k.KRV_GIDTyp = trv_gidtyp and k.KRV_GIDNumer = trv_gidnumer and k.KRV_Lp = 0"
+                       " where " + std::string(LinieInnychRodzajow) + " and k.KRV_Linie = 1 and not " + zapisane +
+                       zPrzedrostkiem(*trn, "k.KRV_");
+            return out + ") u_Sumy";
+        }
     const std::string dokumenty =
         "(select trn_gidtyp ttv_gidtyp, trn_gidnumer ttv_gidnumer from HYK.TraNag TRN" + gdzie(zbioremRejestrow(s_.WarunekTraNag)) +
         " union all select san_gidtyp, san_gidnumer from HYK.SadNag" + gdzie(zbioremRejestrow(s_.WarunekSadNag)) + ") w";

@@ -16,7 +16,9 @@
 // a document's lines (net, VAT, gross), exactly as the list sums them, and the highest date
 // category of its lines, as the list shows it, and the highest trade kind of its lines (the list's
 // column), kept by the lines' triggers; a data-correction document has none (its rows are per
-// contractor of its lines, each with values of its own).
+// contractor of its lines, each with values of its own). The document's row keeps the header's
+// register period (year and month) too: the register's totals per register and month are kept from
+// the document rows of this table (register_totals.cpp), whoever writes them.
 #include "host/db/schema/vatregister.h"
 
 #include <algorithm>
@@ -49,7 +51,7 @@ const char* const Tabela =
   "KRV_UrzTyp" INTEGER NOT NULL, "KRV_UrzNumer" INTEGER NOT NULL, "KRV_Linie" INTEGER,
   "KRV_DataWyst" INTEGER, "KRV_DataWplyw" INTEGER, "KRV_DokumentObcy" TEXT COLLATE PL, "KRV_OCR" INTEGER,
   "KRV_VatRejestr" TEXT COLLATE PL, "KRV_VatNumer" INTEGER, "KRV_SumNetto", "KRV_SumVat", "KRV_SumBrutto",
-  "KRV_KatDatyOP", "KRV_ExpoNorm" INTEGER, PRIMARY KEY ("KRV_GIDTyp", "KRV_GIDNumer", "KRV_Lp")) WITHOUT ROWID)sql";
+  "KRV_KatDatyOP", "KRV_ExpoNorm" INTEGER, "KRV_VatRok" INTEGER, "KRV_VatMiesiac" INTEGER, PRIMARY KEY ("KRV_GIDTyp", "KRV_GIDNumer", "KRV_Lp")) WITHOUT ROWID)sql";
 
 // A table made before the flag (the header's columns) gets it (the fills below compute them for
 // the rows already there). Texts compare as the headers' own columns do.
@@ -66,6 +68,8 @@ const char* const NoweKolumny[] = {
     R"sql(ALTER TABLE HYK."KluczeRejestruVat" ADD COLUMN "KRV_SumBrutto")sql",
     R"sql(ALTER TABLE HYK."KluczeRejestruVat" ADD COLUMN "KRV_KatDatyOP" INTEGER)sql",
     R"sql(ALTER TABLE HYK."KluczeRejestruVat" ADD COLUMN "KRV_ExpoNorm" INTEGER)sql",
+    R"sql(ALTER TABLE HYK."KluczeRejestruVat" ADD COLUMN "KRV_VatRok" INTEGER)sql",
+    R"sql(ALTER TABLE HYK."KluczeRejestruVat" ADD COLUMN "KRV_VatMiesiac" INTEGER)sql",
 };
 
 // The orders of the header's own columns: each an index of its own, ascending and descending, as
@@ -109,7 +113,7 @@ const char* const Indeksy[] = {
 const char* const Kolumny =
     "(KRV_GIDTyp, KRV_GIDNumer, KRV_Lp, KRV_Tabela, KRV_VatTyp, KRV_NumerDokumentu, KRV_DataPO, KRV_DataVat, KRV_Akronim, KRV_Nazwa, "
     "KRV_Miasto, KRV_KnANumer, KRV_UrzTyp, KRV_UrzNumer, KRV_Linie, KRV_DataWyst, KRV_DataWplyw, KRV_DokumentObcy, KRV_OCR, "
-    "KRV_VatRejestr, KRV_VatNumer, KRV_SumNetto, KRV_SumVat, KRV_SumBrutto, KRV_KatDatyOP, KRV_ExpoNorm)";
+    "KRV_VatRejestr, KRV_VatNumer, KRV_SumNetto, KRV_SumVat, KRV_SumBrutto, KRV_KatDatyOP, KRV_ExpoNorm, KRV_VatRok, KRV_VatMiesiac)";
 
 // The index of the order of key column `k` (KRV_`k`), ascending or, for the documents the list
 // shows, descending.
@@ -174,11 +178,11 @@ std::string kluczeHandlowych(const std::string& warunek, const std::string& h) {
            ", CASE WHEN t.TRN_VatTyp = 2 AND t.TRN_ExpoNorm IN (2,3,4,5,14,15,23) AND t.TRN_GIDTyp = 2037 THEN"
            " t.TRN_DataOdprawyPotwierdzenia ELSE t.TRN_Data2 END, CASE WHEN t.TRN_VatTyp = 2 THEN t.TRN_Data3 ELSE"
            " datediff('d', '18001228', ymd(t.TRN_VatRok, t.TRN_VatMiesiac, t.TRN_VatDzien)) END, t.TRN_DokumentObcy, t.TRN_OCR,"
-           " t.TRN_VatRejestr, t.TRN_VatNumer" + sumyKlucza("t.TRN_GIDTyp", "t.TRN_GIDNumer", h, korekta) + " FROM " + h + "TraNag t LEFT JOIN " + h + "KntAdresy a ON a.KnA_GIDNumer = t.TRN_KnANumer LEFT JOIN " + h + "Urzedy u ON"
+           " t.TRN_VatRejestr, t.TRN_VatNumer" + sumyKlucza("t.TRN_GIDTyp", "t.TRN_GIDNumer", h, korekta) + ", t.TRN_VatRok, t.TRN_VatMiesiac FROM " + h + "TraNag t LEFT JOIN " + h + "KntAdresy a ON a.KnA_GIDNumer = t.TRN_KnANumer LEFT JOIN " + h + "Urzedy u ON"
            " u.URZ_GIDTyp = t.TRN_KnPTyp AND u.URZ_GIDNumer = t.TRN_KnPNumer WHERE " + warunek +
            " UNION ALL SELECT v.TRV_GIDTyp, v.TRV_GIDNumer, v.TRV_GIDLp, 1, t.TRN_VatTyp, NULL, NULL, NULL, " + kontrahent("a") +
            ", v.TRV_KnANumer, 0, 0, " + linie("v.TRV_GIDTyp", "v.TRV_GIDNumer", "v.TRV_GIDLp", h) +
-           ", NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL FROM " + h + "TraNag t JOIN " + h + "TraVat v ON v.TRV_GIDTyp = t.TRN_GIDTyp AND"
+           ", NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL FROM " + h + "TraNag t JOIN " + h + "TraVat v ON v.TRV_GIDTyp = t.TRN_GIDTyp AND"
            " v.TRV_GIDNumer = t.TRN_GIDNumer LEFT JOIN " + h + "KntAdresy a ON a.KnA_GIDNumer = v.TRV_KnANumer WHERE " + korekta + " AND (" + warunek + ")";
 }
 
@@ -196,7 +200,7 @@ std::string kluczeCelnych(const std::string& warunek, const std::string& h) {
            linie("s.SAN_GIDTyp", "s.SAN_GIDNumer", "0", h) +
            ", CASE WHEN s.SAN_VatTyp <> 2 AND s.SAN_GIDTyp = 3376 THEN s.SAN_DataZgloszenia ELSE s.SAN_DataWplywu END,"
            " CASE WHEN s.SAN_VatTyp = 2 THEN s.SAN_DataZgloszenia ELSE s.SAN_DataWplywu END, s.SAN_NumerSAD, 0,"
-           " s.SAN_VatRejestr, s.SAN_VatNumer" + sumyKlucza("s.SAN_GIDTyp", "s.SAN_GIDNumer", h) + " FROM " + h + "SadNag s LEFT JOIN " + h +
+           " s.SAN_VatRejestr, s.SAN_VatNumer" + sumyKlucza("s.SAN_GIDTyp", "s.SAN_GIDNumer", h) + ", s.SAN_VatRok, s.SAN_VatMiesiac FROM " + h + "SadNag s LEFT JOIN " + h +
            "KntAdresy a ON a.KnA_GIDNumer = s.SAN_KNANumer LEFT JOIN " + h + "Urzedy u ON u.URZ_GIDTyp = s.SAN_PdmTyp AND u.URZ_GIDNumer = s.SAN_PdmNumer"
            " WHERE " + warunek;
 }
@@ -232,10 +236,10 @@ void naglowekKlucza(std::vector<std::string>& d, const std::string& t, const std
     d.push_back(klucze("NOT EXISTS (SELECT 1 FROM HYK.KluczeRejestruVat k WHERE k.KRV_GIDTyp = " + typ +
                            " AND k.KRV_GIDNumer = " + numer + ")",
                        "HYK."));
-    // Keys made before the header's columns were kept: made again (the register number is never
-    // empty on a document's row made since).
+    // Keys made before the header's columns were kept: made again (the register number and period
+    // are never empty on a document's row made since).
     d.push_back(klucze("EXISTS (SELECT 1 FROM HYK.KluczeRejestruVat k WHERE k.KRV_GIDTyp = " + typ + " AND k.KRV_GIDNumer = " +
-                           numer + " AND k.KRV_Lp = 0 AND k.KRV_VatNumer IS NULL)",
+                           numer + " AND k.KRV_Lp = 0 AND (k.KRV_VatNumer IS NULL OR k.KRV_VatRok IS NULL))",
                        "HYK."));
     d.push_back(wyzwalacz("KRV_" + t + "Dodaj", "AFTER INSERT", t, klucze(tenSam, {}) + ";", zWyzwalaczy()));
     d.push_back(wyzwalacz("KRV_" + t + "Zmien", std::string("AFTER UPDATE OF ") + kolumny, t,
@@ -335,6 +339,7 @@ std::vector<std::string> kluczeRejestruVatDdl(std::string_view tabela) {
                  " TRN_DataPO, TRN_DataOdb, TRN_VatRok, TRN_VatMiesiac, TRN_VatDzien, TRN_KnANumer, TRN_KnPTyp, TRN_KnPNumer,"
                  " TRN_KorektaDanych, TRN_VatTyp, TRN_Data2, TRN_Data3, TRN_ExpoNorm, TRN_DataOdprawyPotwierdzenia,"
                  " TRN_DokumentObcy, TRN_OCR, TRN_VatRejestr, TRN_VatNumer");
+        for (auto& s : sumyRejestruVatDdl()) d.push_back(std::move(s));
     } else if (t == "SadNag") {
         naglowekKlucza(d, t, "SAN", "s", kluczeCelnych,
                  "SAN_GIDTyp, SAN_GIDNumer, SAN_SaNTyp, SAN_SaNNumer, SAN_SaNRok, SAN_SaNSeria, SAN_SaNMiesiac, SAN_DataPO,"

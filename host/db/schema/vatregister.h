@@ -76,6 +76,9 @@ struct Nazwy {
 // `tabela` that keep the keys: "TraNag", "SadNag", "TraVat", "TraSVat", "KntAdresy", "Urzedy",
 // "DokDefinicje"; the two header tables also fill the keys of the documents already there).
 std::vector<std::string> kluczeRejestruVatDdl(std::string_view tabela);
+// The register's totals per side, register and month (table SumyRejestruVat, register_totals.cpp),
+// kept from the key table's document rows: its DDL, which the trade headers' key DDL adds.
+std::vector<std::string> sumyRejestruVatDdl();
 // While one lives, the keys of the documents this thread writes (trade and customs headers, their
 // VAT lines and splits) are left to it: the triggers that keep them for every other writer skip
 // its writes, so that a writer of many documents makes each key row once, not again at every

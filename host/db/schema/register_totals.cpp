@@ -1,0 +1,71 @@
+// The register's totals per register side, register and month (table SumyRejestruVat): the net and
+// VAT sums of the documents whose key row (KluczeRejestruVat, document row) keeps its lines' sums,
+// grouped by the header's side, register and register period as that row keeps them. The register
+// window's totals of a filter on those alone read a few of these rows instead of every document of
+// the month, and the lines only of the documents whose sums are not kept (a data correction, a
+// damaged amount), which an index of their own finds by period.
+//
+// Kept by triggers on the key table itself, so that every writer of the keys keeps them - the
+// triggers of the documents and their lines, and a writer that makes its keys itself (an import
+// holding those triggers off with KluczeRejestruWPartii): whatever writes a document's key row
+// moves its totals in the same statement. A key row replaced (INSERT OR REPLACE) is taken out by
+// the delete trigger: the connection runs with recursive triggers on, under which a REPLACE fires
+// it. Sums are exact decimals (tsql_add, tsql_sub), as the list's own sums. Made again from the
+// key table whenever the schema is brought up to date.
+#include "host/db/schema/vatregister.h"
+
+#include <string>
+
+namespace {
+
+// Whether key row `w` ("new", "old") counts in the totals: a document's row with its sums kept.
+std::string liczy(const std::string& w) {
+    return w + ".KRV_Lp = 0 AND " + w + ".KRV_SumNetto IS NOT NULL AND " + w + ".KRV_SumVat IS NOT NULL AND " + w +
+           ".KRV_VatRejestr IS NOT NULL AND " + w + ".KRV_VatRok IS NOT NULL AND " + w + ".KRV_VatMiesiac IS NOT NULL";
+}
+
+std::string dodaj(const std::string& w) {
+    return "INSERT INTO SumyRejestruVat (SRV_VatTyp, SRV_VatRejestr, SRV_VatRok, SRV_VatMiesiac, SRV_Netto, SRV_Vat) SELECT " +
+           w + ".KRV_VatTyp, " + w + ".KRV_VatRejestr, " + w + ".KRV_VatRok, " + w + ".KRV_VatMiesiac, " + w +
+           ".KRV_SumNetto, " + w + ".KRV_SumVat WHERE " + liczy(w) +
+           " ON CONFLICT (SRV_VatTyp, SRV_VatRejestr, SRV_VatRok, SRV_VatMiesiac) DO UPDATE SET SRV_Netto ="
+           " tsql_add(SRV_Netto, excluded.SRV_Netto), SRV_Vat = tsql_add(SRV_Vat, excluded.SRV_Vat);";
+}
+
+std::string odejmij(const std::string& w) {
+    return "UPDATE SumyRejestruVat SET SRV_Netto = tsql_sub(SRV_Netto, " + w + ".KRV_SumNetto), SRV_Vat = tsql_sub(SRV_Vat, " +
+           w + ".KRV_SumVat) WHERE " + liczy(w) + " AND SRV_VatTyp = " + w + ".KRV_VatTyp AND SRV_VatRejestr = " + w +
+           ".KRV_VatRejestr AND SRV_VatRok = " + w + ".KRV_VatRok AND SRV_VatMiesiac = " + w + ".KRV_VatMiesiac;";
+}
+
+std::string wyzwalacz(const std::string& nazwa, const std::string& kiedy, const std::string& cialo) {
+    return "DROP TRIGGER IF EXISTS HYK.\"" + nazwa + "\";\nCREATE TRIGGER HYK.\"" + nazwa + "\" " + kiedy +
+           " ON \"KluczeRejestruVat\"\nBEGIN\n  " + cialo + "\nEND";
+}
+
+}  // namespace
+
+std::vector<std::string> sumyRejestruVatDdl() {
+    const std::string okres = "KRV_VatTyp, KRV_VatRejestr, KRV_VatRok, KRV_VatMiesiac";
+    return {
+        // The register compares as the headers' column does (case and trailing blanks aside). A
+        // table of its own rows, the key an index: a reader without the collation (the sqlite3
+        // program) can still read it.
+        R"sql(CREATE TABLE IF NOT EXISTS HYK."SumyRejestruVat" ("SRV_VatTyp" INTEGER NOT NULL, "SRV_VatRejestr" TEXT COLLATE PL NOT NULL,
+  "SRV_VatRok" INTEGER NOT NULL, "SRV_VatMiesiac" INTEGER NOT NULL, "SRV_Netto" NOT NULL, "SRV_Vat" NOT NULL))sql",
+        R"sql(CREATE UNIQUE INDEX IF NOT EXISTS HYK."SRV_Okres" ON "SumyRejestruVat" ("SRV_VatTyp", "SRV_VatRejestr", "SRV_VatRok", "SRV_VatMiesiac"))sql",
+        // The documents whose lines the totals read: only those whose key row keeps no sums.
+        R"sql(CREATE INDEX IF NOT EXISTS HYK."KRV_BezSumOkresu" ON "KluczeRejestruVat" ("KRV_VatTyp", "KRV_VatRok", "KRV_VatMiesiac") WHERE "KRV_Lp" = 0 AND "KRV_Linie" = 1 AND ("KRV_SumNetto" IS NULL OR "KRV_SumVat" IS NULL))sql",
+        // The lines of a purchase kind other than the eight the list names, which a total of "all
+        // kinds" leaves out.
+        R"sql(CREATE INDEX IF NOT EXISTS HYK."TSV_InnyRodzaj" ON "TraSVat" ("TSV_GIDTyp", "TSV_GIDNumer", "TSV_GIDLp") WHERE "TSV_RodzajZakupu" NOT IN (1,2,3,4,5,6,7,8))sql",
+        wyzwalacz("SRV_KluczDodaj", "AFTER INSERT", dodaj("new")),
+        wyzwalacz("SRV_KluczUsun", "AFTER DELETE", odejmij("old")),
+        wyzwalacz("SRV_KluczZmien",
+                  "AFTER UPDATE OF KRV_Lp, KRV_VatTyp, KRV_VatRejestr, KRV_VatRok, KRV_VatMiesiac, KRV_SumNetto, KRV_SumVat",
+                  odejmij("old") + "\n  " + dodaj("new")),
+        "DELETE FROM HYK.SumyRejestruVat",
+        "INSERT OR REPLACE INTO HYK.SumyRejestruVat (SRV_VatTyp, SRV_VatRejestr, SRV_VatRok, SRV_VatMiesiac, SRV_Netto, SRV_Vat) SELECT " +
+            okres + ", sum(KRV_SumNetto), sum(KRV_SumVat) FROM HYK.KluczeRejestruVat k WHERE " + liczy("k") + " GROUP BY " + okres,
+    };
+}

@@ -723,6 +723,23 @@ TEST_F(KluczeRejestruTest, AStoredKeysWalkReadsOnlyThePagesHeaders) {
     });
 }
 
+// The two arms of a stored key's walk (the trade and the customs headers) are merged as each
+// walks its index, both ways, the first page and the next: no arm is sorted, and neither is the
+// merge, so the merge stops at the page and an arm reads only its share of it.
+TEST_F(KluczeRejestruTest, AStoredKeysWalkMergesItsArmsInTheirIndexsOrder) {
+    wieleDokumentow();
+    const std::pair<const char*, const char*> przypadki[] = {
+        {"DATAVAT", "KRV_WgDatyPO"}, {"-DATAVAT", "KRV_WgDatyPOMalejaco"}, {"NUMERFAKTURY", "KRV_WgNumeruDokumentu"},
+        {"-KNAMIASTO", "KRV_WgMiastaMalejaco"}, {"NETTO", "KRV_WgSumNetto"}};
+    planyStron(przypadki, [](const std::string& plan, const std::string&, bool nastepna) {
+        const auto scal = plan.find("MERGE (UNION ALL)");
+        ASSERT_NE(scal, std::string::npos) << nastepna << "\n" << plan;
+        const auto strona = plan.find("SCAN a\n", scal);
+        ASSERT_NE(strona, std::string::npos) << nastepna << "\n" << plan;
+        EXPECT_EQ(plan.substr(0, strona).find("TEMP B-TREE"), std::string::npos) << nastepna << "\n" << plan;
+    });
+}
+
 // An order of two columns (a second column chosen after the first): each page walks the first
 // column's order from its bound and sorts the documents that tie on it by the second, so the
 // pages give the full query's rows both ways, pages of 1 to 7 rows whose bounds fall inside the

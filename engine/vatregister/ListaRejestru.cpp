@@ -283,7 +283,8 @@ Long DefinicjaZapytaniaRejestru::WypelnijWiersz(const std::vector<host::Value>& 
 
 Long DefinicjaZapytaniaRejestru::PoWypelnieniuWiersza() {
     auto& r = gRekordListy;
-    const bool z = Zaznaczenia && Zaznaczenia->jest(PodajGID(r.Identyfikator));
+    // With nothing marked (the usual list) no row's identifier is read again.
+    const bool z = Zaznaczenia && !Zaznaczenia->puste() && Zaznaczenia->jest(PodajGID(r.Identyfikator));
     r.Zaznaczony = z ? 1 : 0;
     r.Zaznaczony_Icon = z ? 100 : 101;
     return 0;

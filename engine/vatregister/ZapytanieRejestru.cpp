@@ -645,11 +645,14 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
                        ") kk cross join " + naglowki + " where b.ttv_gidtyp = kk.RVWT and b.ttv_gidnumer = kk.RVWG";
             }
             // The document at a strict bound is found by its own key (no walk of its first value).
-            return "select * from (select " + ograniczenie + klucz + wybor + " from HYK.KluczeRejestruVat k" +
-                   (brzeg ? std::string() : indeksKlucza) +
-                   " cross join " +
-                   naglowki + " where " + warunkiKluczy(uTyp) + " and " + (granicy.empty() ? "" : granicy + " and ") +
-                   "likelihood(k.KRV_Linie = 1, 0.0001) order by " + order + ") " + nazwa;
+            const std::string wiersze = "select " + klucz + wybor + " from HYK.KluczeRejestruVat k" +
+                                        (brzeg ? std::string() : indeksKlucza) + " cross join " + naglowki + " where " +
+                                        warunkiKluczy(uTyp) + " and " + (granicy.empty() ? "" : granicy + " and ") +
+                                        "likelihood(k.KRV_Linie = 1, 0.0001)";
+            // The walk is an arm of the merge as it stands: the merge reads each arm in the order of
+            // its index, as far as the page needs (the other table's arm only up to its share).
+            if (!brzeg) return wiersze;
+            return "select * from (select " + ograniczenie + wiersze.substr(7) + " order by " + order + ") " + nazwa;
         }
         if (!poLiniach) {
             // A document stays when one of its lines passes the list's conditions.
@@ -726,12 +729,14 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
             kolumnyWalku += (kolumnyWalku.empty() ? "" : ", ") + wartosc + " " + k;
         }
         const std::string granicy = w.empty() ? std::string("1=1") : "(" + w.sql + ")";
-        return "select * from (select " + limit + kolumnyWalku + wybor + sumyWalku + " from HYK.TraSVat cross join HYK.TraVat left join " +
+        // The settlement line's own VAT line is read after its document is found: a line of a
+        // document the list leaves out (the other side's, a register not listed) reads none.
+        return "select * from (select " + limit + kolumnyWalku + wybor + sumyWalku + " from HYK.TraSVat left join " +
                naglowkiTabeli(trn, "HYK.TraNag TRN", s_.WarunekTraNag, "b1") +
                " on b1.ttv_gidtyp = tsv_gidtyp and b1.ttv_gidnumer = tsv_gidnumer left join " +
                naglowkiTabeli(sanZNazwami, "HYK.SadNag", s_.WarunekSadNag, "b2") +
                " on b2.ttv_gidtyp = tsv_gidtyp and b2.ttv_gidnumer = case when b1.ttv_gidnumer is null then tsv_gidnumer end"
-               " where trv_Gidtyp = tsv_gidtyp and trv_gidnumer = tsv_gidnumer and trv_gidLp = tsv_gidLp and"
+               " cross join HYK.TraVat where trv_Gidtyp = tsv_gidtyp and trv_gidnumer = tsv_gidnumer and trv_gidLp = tsv_gidLp and"
                " (b1.ttv_gidnumer is not null or b2.ttv_gidnumer is not null) and " + granicy + warunkiLinii +
                " group by " + grupa + " order by " + order + ") a1";
     };
@@ -744,7 +749,12 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
     };
     const std::string unia = galezie(warunekGranicy, ograniczenie);
     // A document walked more than once (its dates, its lines' contractors) is one document of u1.
-    std::string scal = "select " + ograniczenie + "* from (" + unia + ") a order by " + order;
+    // The one walk over the lines is already the page, in its order (the page's step orders its
+    // rows again); the two arms are merged in their order and cut: each arm is sorted (the
+    // database does not see an arm's order through its subquery) and the merge stops at the page.
+    std::string scal = jednaSciezka ? "select * from (" + unia + ") a"
+                                    : "select * from (" + unia + " order by " + order +
+                                          (top > 0 ? fmt::format(" limit {}", top) : std::string()) + ") a";
     for (const auto& b : brzegi) scal = "select * from (" + scal + ") union all " + galezie(b, {}, true);
     if (!bezWartosci.empty()) {
         // The documents without a stored value the order reads (a data correction: a row per

@@ -871,8 +871,12 @@ Value Statement::column(int i) const {
         case SQLITE_FLOAT: return sqlite3_column_double(st_, i);
         case SQLITE_NULL: return std::monostate{};
         default: {
-            auto p = reinterpret_cast<const char*>(sqlite3_column_text(st_, i));
-            return std::string(p ? p : "", sqlite3_column_bytes(st_, i));
+            // A text's bytes as they are (UTF-8: the connection's main database is, and an attached
+            // file must match it). Asked for as text, a value read from a row would first be copied
+            // to end it with a NUL: a page of a list reads tens of thousands of texts.
+            auto p = static_cast<const char*>(sqlite3_column_blob(st_, i));
+            const int n = sqlite3_column_bytes(st_, i);
+            return p ? std::string(p, std::size_t(n)) : std::string();
         }
     }
 }

@@ -352,6 +352,8 @@ bool Vat7Form::GenerujPozycjeVatZD(const Gid* platnosc) {
     bezZmianOdZapisu = false;
     if (krok(d.OdczytajNaglowek())) return true;
     {
+        // A transaction that cannot start or commit is named among the generation's failures: the
+        // positions would otherwise hang on a declaration whose save nobody saw fail.
         host::db::Transaction tx(v.id.transactions[2]);
         if (!tx.begun()) bledyZD.push_back(tlumacz("Nie można rozpocząć transakcji ") + std::string(v.id.transactions[2]));
         const auto przed = v.features.zdSavedBeforeGenerating;

@@ -552,11 +552,14 @@ bool Vat7Form::OtworzPlikiFormularza() {
 // runtime of a graphical desktop, none of which this host has: the fonts and character sets of the
 // tabs, the enlarged tool bar buttons and the hidden popup arrow beside them, the tool bar, list
 // and sheet display properties, the window procedures given to the window, its entries, spins,
-// buttons, ?List and the controls the ribbon mirrors (and given back at closing), the docked tool bar's controls and notices, the busy cursor (here and wherever the form waits),
-// handing the activity back to the calling window, the whole window's and the list headers'
-// translation (the window's texts stand as the translator would leave them), the release of the
-// list-format managers (they hold nothing to release), and the record and variable names bound for
-// expressions (this host evaluates none). What the user reads and does is the same without them.
+// buttons, ?List and the controls the ribbon mirrors (and given back at closing), the docked tool
+// bar's controls and notices, the busy cursor (here and wherever the form waits), handing the
+// activity back to the calling window, the whole window's and the list headers' translation (the
+// window's texts stand as the translator would leave them), the column auto-sizer of the lists (it
+// sizes the columns of a drawn list; it and the list formats take no event here), the release of
+// the list-format managers (they hold nothing to release), and the record and variable names bound
+// for expressions (this host evaluates none). What the user reads and does is the same without
+// them.
 bool Vat7Form::OtworzOkno() {
     auto& fm = host::db::OPODNAG();
     wm.BeforeWindowOpening();

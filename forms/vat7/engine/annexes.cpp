@@ -544,7 +544,9 @@ Step FormData::UsunZalaczniki() {
     p.GIDNumer = id;
     const int rc = host::db::GET<PodNag>();
     if (rc == host::ErrNotFound) return Step::GoOn;
-    // The child's items and VAT-ZD positions go with it (the schema's cascade).
+    // The child's items and VAT-ZD positions go with it (the schema's cascade). A delete that
+    // fails fails the save as a failed read does: the child would stay beside a declaration saved
+    // as without it.
     if (rc != 0 || host::db::DELETE<PodNag>() != 0) {
         const std::string blad = bladOperacji();
         (void)niepowodzenieZapisu();

@@ -43,7 +43,8 @@ Step FormData::UsunPozycjeVatZD() {
     } else {
         return Step::GoOn;
     }
-    // Rate rows go with their positions (the schema's cascade).
+    // Rate rows go with their positions (the schema's cascade). A delete that fails inside the
+    // save fails the save: the positions would stay beside a declaration stored as without them.
     if (host::db::EXECSQL(sql) != 0 && host::db::OTRANS().Aktywna()) {
         const std::string blad = bladOperacji();
         (void)niepowodzenieZapisu();
@@ -60,7 +61,7 @@ Step FormData::PoliczPozycjeVatZD() {
     }
     const std::string sql = "select count(*) from " + pozycjeVatZDSql(VATZD.GIDNUMER, 0);
     Long n = 0;
-    // A count that cannot be read leaves the box as it was.
+    // A count that cannot be read leaves the box as it was (not 0: the attachments are still there).
     if (host::db::EXECSQL_LONG(sql, n) != 0) return Step::GoOn;
     Liczba[196] = (Decimal(long(n - 1)).div(Decimal(8), 6) + Decimal(1)).truncateWhole().rescale(2);
     return Step::GoOn;

@@ -550,6 +550,18 @@ bool Vat7Form::OtworzPlikiFormularza() {
     return false;
 }
 
+// Decision: the opening and closing make none of the steps that only style the window or hook the
+// runtime of a graphical desktop, none of which this host has: the fonts and character sets of the
+// tabs, the enlarged tool bar buttons and the hidden popup arrow beside them, the tool bar, list
+// and sheet display properties, the window procedures given to the window, its entries, spins,
+// buttons, ?List and the controls the ribbon mirrors (and given back at closing), the docked tool
+// bar's controls and notices, the busy cursor (here and wherever the form waits), handing the
+// activity back to the calling window, the whole window's and the list headers' translation (the
+// window's texts stand as the translator would leave them), the column auto-sizer of the lists (it
+// sizes the columns of a drawn list; it and the list formats take no event here), the release of
+// the list-format managers (they hold nothing to release), and the record and variable names bound
+// for expressions (this host evaluates none). What the user reads and does is the same without
+// them.
 bool Vat7Form::OtworzOkno() {
     auto& fm = host::db::OPODNAG();
     wm.BeforeWindowOpening();
@@ -1054,6 +1066,8 @@ void Vat7Form::przygotujNastepna() {
     }
     bezZmianOdZapisu = true;
     if (zZapisanych) {
+        // Decision: the copy is not read into the form as a new declaration: that would read the new
+        // row's items (none) over the boxes just saved, and the copy is meant to keep them.
         // The copy's own number is part of what the form prepared, not an edit.
         (void)d.NastepnyNumer();
         fm.FreeBuffer(kopiaZapisu);
@@ -1072,8 +1086,9 @@ void Vat7Form::przygotujNastepna() {
 // ---- header field check and refresh -----------------------------------------------------------------
 
 bool Vat7Form::SprawdzPoleNaglowka() {
-    // The table's field rules: the period must be a real one; the other header fields take any value
-    // their controls take.
+    // The table's field rules, held here (the host's table manager validates no single field and has
+    // no second field operation to run after it): the period must be a real one; the other header
+    // fields take any value their controls take.
     const auto* c = w.find(w.field());
     if (!c) return false;
     const auto& p = buf<PodNag>();

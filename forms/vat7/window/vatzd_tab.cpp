@@ -287,6 +287,8 @@ void EdycjaPozycjiVatZD::WylaczEdycjeKolumny(Long column) {
     auto przywroc = [&] {
         if (lista && pole >= 0 && wiersz >= 1) lista->setCell(size_t(wiersz), size_t(pole), przed);
     };
+    // A column whose header could not be read stores nothing: the rate, flag and kind left from the
+    // cell edited before would put the amount on another rate's line.
     Decimal* suma = czytelna_ ? f_.listaPozycjiZD.sumy.pole(stawka_, flaga_, rodzaj_) : nullptr;
     if (!suma) {
         host::HYKERR(2862, tekstKwot(f_, "Błąd przy zapisie kwoty: błąd odczytu stawki"));
@@ -352,6 +354,8 @@ bool Vat7Form::GenerujPozycjeVatZD(const Gid* platnosc) {
     bezZmianOdZapisu = false;
     if (krok(d.OdczytajNaglowek())) return true;
     {
+        // A transaction that cannot start or commit is named among the generation's failures: the
+        // positions would otherwise hang on a declaration whose save nobody saw fail.
         host::db::Transaction tx(v.id.transactions[2]);
         if (!tx.begun()) bledyZD.push_back(tlumacz("Nie można rozpocząć transakcji ") + std::string(v.id.transactions[2]));
         const auto przed = v.features.zdSavedBeforeGenerating;

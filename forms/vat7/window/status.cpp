@@ -390,6 +390,8 @@ void Vat7Form::UstawListeStatusow() {
     }
     if (d.sStatus == tlumaczStatus(StatusBufor)) {
         w.enable("?sZDStatus");
+        // A linked VAT-ZD notification locks box 69 as an accepted attachment does: the box says yes
+        // for as long as the notification, kept in its own window, is attached.
         const bool zablokuj = d.VATZD.STATUS == 1 || d.ZawiadomienieVatZD;
         for (auto c : {"?Option71:Radio1", "?Option71:Radio2"}) ustaw(labelOf(*v.window, c), !zablokuj);
         ustaw("?VAT7:Liczba_195", !zablokuj || !v.kindData.zdLockDisablesBox195);

@@ -698,6 +698,8 @@ bool Vat7Form::WypelnijFormularz() {
     ChkVAT7Liczba154 = d.Liczba[154] > Decimal(0) ? 1 : 0;
     d.RodzajZwrotu = ChkVAT7Liczba154 != 0;
     RefId = d.RefIdWysylki;
+    // Decision: the VAT-ZD correction counts and status before the declaration's status, not after
+    // it: the entries the status list offers an approved declaration depend on those counts.
     if (v.features.vatZd != VatZdMode::None) {
         if (krok(d.PoliczKorektyVatZD())) return true;
         bWZDSuma = host::C_BROWSETOTALWORKING();

@@ -288,6 +288,8 @@ Step FormData::AutoNumZalacznik() {
         p.Numer = *max + 1;
         return Step::GoOn;
     }
+    // One text of the line for the whole family, with its blank after "PON:GID=" as the other
+    // versions write it.
     if (v_->kindData.annexNumberingTrace)
         host::ODL().Dopisz(fmt::format("    2 AutoNumZalacznik PON:GID= {}  PON:Numer= {}  PON:Glowna= {}",
                                        host::GID2NORM(Gid{p.GIDTyp, p.GIDFirma, p.GIDNumer, p.GIDLp}), p.Numer, p.Glowna));

@@ -1,5 +1,6 @@
 // VAT-7 (19): the monthly return of form version 19, PON_Wersja 20, written as VAT-7 (20) plus its
-// changes: its identity, generation G19, the spin step of a typed ratio, and three policies (the
+// changes: its identity, generation G19, the spin step of a typed ratio, a VAT-ZD status read as
+// accepted for any code but 0, and three policies (the
 // status list offers approval only to a posted declaration, box 55 always adds to the surplus of
 // box 56, posting waits for a posting scheme rather than a journal). Features, rounding, ratio, predecessor and transaction
 // names are those of VAT-7 (20).
@@ -33,6 +34,9 @@ constexpr FormVersion V19 = [] {
     v.policies.statusList = StatusList::T19;
     v.policies.postingGate = PostingGate::Scheme;
     v.policies.ratioSpinStep = true;
+    // Its VAT-ZD status reads "Bufor" only for the code 0: a linked notification approved (2) in its
+    // own window shows as accepted, with the positions closed, as VAT-7 (18)'s does.
+    v.kindData.zdStatusAnyNonZeroAccepted = true;
     v.listFormats = {.payments = 33, .zdPositions = 142, .zdSums = 76, .prePostings = 13, .value = 32867};
     return v;
 }();

@@ -313,6 +313,8 @@ void PanelZalacznikow::UstawKolejnoscZalacznikow(int kierunek) {
                                    std::int64_t{o.Lp}});
         if (!tx.commit()) return;
     } catch (const host::db::DbError& e) {
+        // Rolled back whole and said; the list already shows the stored order, so it is not read
+        // again.
         tx.rollback();
         host::HYKERR(2862, e.what());
         return;

@@ -264,8 +264,10 @@ bool Vat7Form::UstawDostepnoscKontrolek() {
     // The recalculation drops the refund kind with the refund: its check box is cleared with it.
     if (!d.RodzajZwrotu) ChkVAT7Liczba154 = 0;
     ustaw("?ChkVAT7Liczba154", bufor && zwrot);
-    // The refund terms wait for the refund amount (item 98) as their check box does: a term ticked
-    // without one would be stored as the term of no refund.
+    // Decision: the refund terms open only while the check box is ticked and, beyond that, only with
+    // a refund amount in box 57 (item 98), as the check box itself does. The two differ only on a
+    // declaration stored with a term and no refund (ticked on opening, box 57 at 0): there a term
+    // chosen would be stored as the term of no refund, so the terms stay closed with their check box.
     for (auto c : {"?OPTION1:RADIO3", "?OPTION1:RADIO4", "?OPTION1:RADIO5", "?OPTION1:RADIO6"})
         ustaw(c, bufor && zwrot && ChkVAT7Liczba154 != 0);
     // Out of "Bufor" the count of VAT-ZD attachments closes with the notice (nothing opens it again).
@@ -388,6 +390,8 @@ void Vat7Form::UstawListeStatusow() {
     }
     if (d.sStatus == tlumaczStatus(StatusBufor)) {
         w.enable("?sZDStatus");
+        // A linked VAT-ZD notification locks box 69 as an accepted attachment does: the box says yes
+        // for as long as the notification, kept in its own window, is attached.
         const bool zablokuj = d.VATZD.STATUS == 1 || d.ZawiadomienieVatZD;
         for (auto c : {"?Option71:Radio1", "?Option71:Radio2"}) ustaw(labelOf(*v.window, c), !zablokuj);
         ustaw("?VAT7:Liczba_195", !zablokuj || !v.kindData.zdLockDisablesBox195);

@@ -175,6 +175,9 @@ constexpr LayoutPatch WierszeStrony3[] = {
 };
 // The contact entries of section H name what they hold: the family's three and the e-mail address.
 constexpr LayoutPatch PodpowiedzEmaila[] = {{LOp::Tip, "?VAT7:Tekst_104", "tekst pozycji"}};
+// The VAT-ZZ page's reason list keeps the base window's entries rather than the statutory reasons:
+// this version reads its refund annexes and never writes them, so that page is never shown and its
+// list is offered to no one.
 // The annexes' pages carry the headings and numbered rows of their forms, as on VAT-7 (14); the
 // header's fields their tool-tips, as the quarterly windows have them, and the boxes theirs.
 constexpr auto Uklad19 = polacz(ZamianaG19, WierszeStrony1, WierszeStrony2, WierszeStrony3, PodpisyZakladekZalacznikow,

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "host/rt/picture.h"
+#include "host/rt/text.h"
 #include "host/rt/threads.h"
 #include "host/svc/messages.h"
 #include "host/ui/driver.h"
@@ -87,6 +88,17 @@ std::string showValue(const Value& v, const std::string& picture) {
         out = FORMAT(Decimal::fromDouble(*r), picture);
     }
     return trimText(out);
+}
+
+// The characters an entry with a text picture ("@s4") takes; 0 for any other picture.
+std::size_t szerokoscTekstu(std::string_view picture) {
+    if (picture.size() < 3 || picture[0] != '@' || (picture[1] != 's' && picture[1] != 'S')) return 0;
+    std::size_t n = 0;
+    for (char z : picture.substr(2)) {
+        if (z < '0' || z > '9') return 0;
+        n = n * 10 + std::size_t(z - '0');
+    }
+    return n;
 }
 
 // Typed input as a value of the use variable; nullopt when it is none.
@@ -1065,6 +1077,14 @@ bool Window::userType(Ctl c, std::string_view text, bool* taken) {
         return false;
     }
     if (!isValueControl(*p) || p->type == ControlType::String) return false;
+    // An entry takes no more characters than its text picture shows: what is typed beyond them is
+    // not kept (an office code of four digits stays four digits).
+    std::string przyciety;
+    if (const std::size_t szerokosc = p->type == ControlType::Entry ? szerokoscTekstu(p->picture) : 0;
+        szerokosc > 0 && charLength(text) > szerokosc) {
+        przyciety = cut(text, szerokosc);
+        text = przyciety;
+    }
     // An amount its variable's type cannot hold is refused, and said: it could be neither stored nor
     // computed with.
     if (p->use.bound() && p->use.spec().type == FieldType::Decimal) {

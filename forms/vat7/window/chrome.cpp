@@ -446,6 +446,24 @@ std::optional<std::string> promptPrzedPolem(const host::ui::Window& w, Long pole
     if (!tekst.starts_with(nr + " ")) return std::nullopt;
     return tekst;
 }
+
+// A prompt that holds a printed box number alone ("45", "45."), or -1.
+Long numerPozycji(std::string_view tekst) {
+    if (!tekst.empty() && tekst.back() == '.') tekst.remove_suffix(1);
+    if (tekst.empty() || tekst.size() > 3 || !std::all_of(tekst.begin(), tekst.end(), [](char z) { return z >= '0' && z <= '9'; }))
+        return -1;
+    return Long(std::stol(std::string(tekst)));
+}
+
+// The prompt right after a box, in its container, or nullptr.
+const host::ui::Control* promptZaPolem(const host::ui::Window& w, Long pole) {
+    const auto numery = w.numbers();
+    const auto it = std::find(numery.begin(), numery.end(), pole);
+    if (it == numery.end() || std::next(it) == numery.end()) return nullptr;
+    const auto* p = w.find(*std::next(it));
+    const auto* c = w.find(pole);
+    return p && c && p->type == host::ui::ControlType::Prompt && p->parent == c->parent ? p : nullptr;
+}
 }  // namespace
 
 // Each box shows the number it has on the printed form, where the window sets no prompt of its own
@@ -468,8 +486,18 @@ void Vat7Form::numberBoxes() {
                 const std::string_view t = e->second;
                 w.setPrompt(c, t.starts_with(nr + " ") ? std::string(t) : nr + " " + std::string(t));
                 etykiety.erase(e);
-            } else if (w.promptOf(c, false).empty()) {
-                w.setPrompt(c, promptPrzedPolem(w, c, nr).value_or(nr));
+            } else {
+                // Where a row's two boxes stand between their numbers in the window's order, the
+                // host pairs the first box with the row's text and the second with the first's
+                // number: the number standing right after a box is its own, and another box's
+                // number is never a box's prompt.
+                const std::string sparowany = w.promptOf(c, false);
+                const auto* za = promptZaPolem(w, c);
+                const Long numerSparowanego = numerPozycji(host::CLIP(sparowany));
+                if (za && numerPozycji(host::CLIP(za->text)) == numer && numerSparowanego != numer)
+                    w.setPrompt(c, nr);
+                else if (sparowany.empty() || (numerSparowanego >= 0 && numerSparowanego != numer))
+                    w.setPrompt(c, promptPrzedPolem(w, c, nr).value_or(nr));
             }
         }
     }

@@ -248,9 +248,13 @@ constexpr DispatchPatch Dyspozycja2018B[] = {
     {DOp::Add, {"?bVZDPrezentujPozycjeZD", Akceptacja, false, opcjePrezentacji}},
 };
 // Edition 2018 reacts to the boxes as VAT-7 (17) does, and besides to box 32 and to the difference
-// of box 55 (then the refund split is checked). A choice of the VAT-ZD annex's status keeps the
-// family's handler: without it the annex's flag, box 69 and the tab's availability would disagree
-// with the status the drop list shows and the save stores.
+// of box 55 (then the refund split is checked). Decision: the boxes the older window leaves without
+// a reaction of its own (11, 14, 36, 53, 55, 57 to 60) keep VAT-7 (17)'s rounding, recalculation
+// and refund check, so the totals beside a typed amount count it at once, as in the other
+// windows of the family, and a refund split that does not add up is shown where it is typed. A
+// choice of the VAT-ZD annex's status keeps the family's handler: without it the annex's flag,
+// box 69 and the tab's availability would disagree with the status the drop list shows and the
+// save stores.
 constexpr DispatchPatch Dyspozycja2018[] = {
     {DOp::Drop, {"?PON:NieKsiegowac", Akceptacja}},
     {DOp::Drop, {"?bVZDPrezentujPozycjeZD", Akceptacja}},

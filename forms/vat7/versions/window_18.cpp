@@ -24,6 +24,17 @@ constexpr DispatchPatch WlasneDyspozycji18[] = {
 // totals that count it.
 constexpr auto Dyspozycja18 = polacz(KwotyWPrzebieguAkceptacji, WlasneDyspozycji18);
 
+// The requests 69 and 70 move section H two boxes on: the texts of the VAT-7 (19) window it is
+// built on would number the contact fields as that form does.
+constexpr LayoutPatch SekcjaH18[] = {
+    {LayoutPatch::Op::Text, "?Prompt89", "72. Imię"},
+    {LayoutPatch::Op::Text, "?Prompt90", "73. Nazwisko"},
+    {LayoutPatch::Op::Text, "?Prompt95", "74. Adres e-mail"},
+    {LayoutPatch::Op::Text, "?Prompt90:2", "75. Telefon kontaktowy"},
+    {LayoutPatch::Op::Text, "?Prompt91", "76. Data wypełnienia formularza"},
+};
+constexpr auto Uklad18 = polacz(ZamianaG18, SekcjaH18);
+
 }  // namespace
 
 void dostepnoscWnioskowG18(Vat7Form& f) {
@@ -39,7 +50,7 @@ extern const WindowData G19Window;  // window_19.cpp
 extern const WindowData G18Window;
 const WindowData G18Window{
     .base = &G19Window,
-    .layout = ZamianaG18,
+    .layout = Uklad18,
     .dispatchPatches = Dyspozycja18,
     .availability = dostepnoscWnioskowG18,
     // Its pre-posting list sorts by the column header.

@@ -5,11 +5,12 @@
 #   boxes: box 45 (item 51) and box 46 (item 52) are stored under those positions.
 # - dlugosci_tekstow: the texts of the official form are typed into entries that take as many
 #   characters as the form's fields hold: the office code (box 155) four, the contact e-mail (box
-#   104) eighty; what is typed beyond them is not stored.
-foreach(przypadek "vat7_19|VAT_7_19|--request^1^2026^12|PON_Wersja = 20 AND PON_Rok = 2026 AND PON_Miesiac = 12"
-                  "vat7_18|VAT_7_18|--podnag^9049^--request^2^2018^3|PON_GIDNumer = 9049")
+#   104) eighty; what is typed beyond them is not stored. The e-mail's printed number is the
+#   version's own (section H of VAT-7 (18) starts with the first name at 72).
+foreach(przypadek "vat7_19|VAT_7_19|--request^1^2026^12|PON_Wersja = 20 AND PON_Rok = 2026 AND PON_Miesiac = 12|72"
+                  "vat7_18|VAT_7_18|--podnag^9049^--request^2^2018^3|PON_GIDNumer = 9049|74")
   string(REPLACE "|" ";" przypadek "${przypadek}")
-  list(POP_FRONT przypadek nazwa eksport argumenty deklaracja)
+  list(POP_FRONT przypadek nazwa eksport argumenty deklaracja pole_email)
   string(REPLACE "^" ";" argumenty "${argumenty}")
   set(pozycje "FROM HYK.PodElem JOIN HYK.PodNag ON PON_GIDTyp = POE_GIDTyp AND PON_GIDNumer = POE_GIDNumer WHERE PON_GIDTyp = 2768 AND ${deklaracja}")
   hyk_script_test(hyk_script_numery_pozycji_wiersza_${nazwa}
@@ -30,10 +31,10 @@ foreach(przypadek "vat7_19|VAT_7_19|--request^1^2026^12|PON_Wersja = 20 AND PON_
     ARGS ${argumenty}
     AFTER sql "SELECT 'zapisane ' || group_concat(POE_GIDLp || '=' || POE_Opis || ' (' || length(POE_Opis) || ')', ' ') FROM (SELECT POE_GIDLp, POE_Opis ${pozycje} AND POE_GIDLp IN (104, 155) ORDER BY POE_GIDLp)"
     EXPECT "?VAT7:Tekst_155 entry = 1439  \"Kod Urzędu:\""
-           "?VAT7:Tekst_104 entry = a.nowak@hykor.pl.bardzo.dlugi.adres.ktory.nie.miesci.sie.w.polu.osiemdziesieciu.  \"72. Adres e-mail\""
+           "?VAT7:Tekst_104 entry = a.nowak@hykor.pl.bardzo.dlugi.adres.ktory.nie.miesci.sie.w.polu.osiemdziesieciu.  \"${pole_email}. Adres e-mail\""
            "> press ?Cli_Zapisz"
            "zapisane 104=a.nowak@hykor.pl.bardzo.dlugi.adres.ktory.nie.miesci.sie.w.polu.osiemdziesieciu. (80) 155=1439 (4)"
     UNEXPECTED "[E]"
                "entry = 1439999"
-               "znakow.xyz  \"72.")
+               "znakow.xyz  \"${pole_email}.")
 endforeach()

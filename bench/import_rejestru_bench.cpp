@@ -210,14 +210,16 @@ bool zbuduj(long n, benchmark::State& state) {
     std::filesystem::remove(r.kopia);
     host::db::execRaw("ATTACH DATABASE '" + r.kopia.string() + "' AS zrodlo");
     // The documents' rows in the order of their documents, so that a batch's rows are a range of
-    // each copy.
+    // each copy: each table read once, its documents found in the copy's headers (no index of a
+    // table need lead with the document's key: TraPlat's has the company between).
     host::db::execParams("CREATE TABLE zrodlo.TraNag AS SELECT * FROM HYK.TraNag WHERE rowid > ? ORDER BY rowid",
                          {std::int64_t(r.ostatni[0])});
     for (std::size_t t = 1; t < std::size(Dokumentowe); ++t) {
         const std::string p = Dokumentowe[t][1];
-        host::db::execRaw(std::string("CREATE TABLE zrodlo.") + Dokumentowe[t][0] + " AS SELECT x.* FROM zrodlo.TraNag n JOIN HYK." +
-                          Dokumentowe[t][0] + " x ON x." + p + "_GIDTyp = n.TRN_GIDTyp AND x." + p +
-                          "_GIDNumer = n.TRN_GIDNumer ORDER BY n.rowid, " + (p == "KRV" ? "x.KRV_Lp" : "x.rowid"));
+        host::db::execRaw(std::string("CREATE TABLE zrodlo.") + Dokumentowe[t][0] + " AS SELECT x.* FROM HYK." +
+                          Dokumentowe[t][0] + " x NOT INDEXED CROSS JOIN zrodlo.TraNag n ON x." + p +
+                          "_GIDTyp = n.TRN_GIDTyp AND x." + p + "_GIDNumer = n.TRN_GIDNumer ORDER BY n.rowid, " +
+                          (p == "KRV" ? "x.KRV_Lp" : "x.rowid"));
     }
     for (std::size_t t = 0; t < std::size(Karty); ++t)
         host::db::execParams(std::string("CREATE TABLE zrodlo.") + Karty[t] + " AS SELECT * FROM HYK." + Karty[t] +

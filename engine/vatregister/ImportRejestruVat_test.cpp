@@ -587,6 +587,55 @@ TEST_F(ImportRejestruTest, AFullDatabaseStopsTheImportAtTheRecordItRefused) {
     }
 }
 
+// The same where the records of a batch fit and the keys of the register list its end makes for
+// them do not (the last rooms below; the smaller ones run into a record): the batch is written
+// again record by record, and the import stops at the record whose keys the database cannot hold,
+// naming it, with every record before it stored whole and listed by the register window (its key
+// row), and nothing after it said to be imported.
+TEST_F(ImportRejestruTest, AFullDatabaseAtTheBatchsKeysStopsAtTheRecordItCannotHold) {
+    for (int zapas = 1; zapas <= 16; ++zapas) {
+        SCOPED_TRACE(::testing::Message() << "room of " << zapas << " pages");
+        std::vector<RekordBRV> rekordy;
+        for (int i = 1; i <= 40; ++i) {
+            RekordBRV r = zakupBRV("K" + std::to_string(zapas) + "_" + std::to_string(i));
+            r.SDOKUMENT = "FV " + std::to_string(zapas) + "/" + std::to_string(i);
+            r.SK_NAZWA2 = std::string(150, 'x');
+            rekordy.push_back(r);
+        }
+        const std::string wzor = "FV " + std::to_string(zapas) + "/%";
+        const long long strony = liczba("PRAGMA HYK.page_count");
+        host::db::execRaw("PRAGMA HYK.max_page_count = " + std::to_string(strony + zapas));
+        const WynikImportu w = importuj(rekordy);
+        host::db::execRaw("PRAGMA HYK.max_page_count = 1073741823");
+        const long long zapisane = liczba("SELECT count(*) FROM HYK.TraNag WHERE TRN_DokumentObcy LIKE ?", {wzor});
+        EXPECT_EQ(w.zaimportowane, zapisane);
+        EXPECT_EQ(liczba("SELECT count(*) FROM HYK.TraNag t JOIN HYK.KluczeRejestruVat k ON k.KRV_GIDTyp = t.TRN_GIDTyp "
+                         "AND k.KRV_GIDNumer = t.TRN_GIDNumer AND k.KRV_Lp = 0 WHERE t.TRN_DokumentObcy LIKE ?",
+                         {wzor}),
+                  zapisane);
+        if (zapisane > 0) {
+            EXPECT_EQ(liczba("SELECT count(*) FROM HYK.TraNag WHERE TRN_DokumentObcy = ?",
+                             {"FV " + std::to_string(zapas) + "/" + std::to_string(zapisane)}),
+                      1);
+        }
+        const auto info = linie(host::LogInformacja);
+        EXPECT_EQ(std::count_if(info.begin(), info.end(),
+                                [](const std::string& l) { return l.rfind("Zaimportowano: ", 0) == 0; }),
+                  zapisane);
+        if (zapisane == 40) continue;  // the room held the whole file
+        EXPECT_EQ(w.niezapisaneOd, zapisane + 1);
+        const auto b = linie(host::LogBlad);
+        EXPECT_NE(std::find_if(b.begin(), b.end(),
+                               [&](const std::string& l) {
+                                   return l.rfind("Wiersz " + std::to_string(zapisane + 1) +
+                                                      ": baza danych nie przyjmuje zapisu (",
+                                                  0) == 0;
+                               }),
+                  b.end())
+            << bledy();
+    }
+}
+
 // A file imported again (after a crash stored only its first part, or once more by mistake) adds
 // only what is missing: a document of the same type, contractor, date and number is skipped and
 // counted so; the same number of another contractor or day is another document.

@@ -140,6 +140,7 @@ Byte PrzyciskWydruku::PrzygotujWydruk() {
     } else if (f_.d.sStatus == f_.tlumaczStatus(StatusBufor)) {
         zapisanoPrzedWydrukiem = true;
         const Step s = f_.ZapiszDoWydruku();
+        // A save that ended the form closes its window, and nothing is printed of a form that is gone.
         if (s == Step::Leave) (void)f_.ZamknijOkno();
         if (s != Step::GoOn) return 0;
     }

@@ -969,7 +969,9 @@ bool Vat7Form::ZakonczFormularz() {
             Long r = 0;
             if (zapiszDeklaracje(2, r)) return true;
             if (r == 0 && host::db::POBIERZBLAD() == 0) {
-                // Nothing was written and nobody says why: back to the status as loaded, once.
+                // Nothing was written and nobody says why: back to the status as loaded, once. A
+                // second such answer is a failure and said so (1012): trying again without end
+                // would hold the window in the save.
                 if (proba == 0) {
                     przywrocStatus();
                     continue;

@@ -302,7 +302,9 @@ void EdycjaPozycjiVatZD::WylaczEdycjeKolumny(Long column) {
                                                                              po.toString(2), rodzaj_);
         if (wynik != 0) {
             // A refused update left the stored amounts as they were: the cell and the totals stay
-            // with them, so that the list never shows sums the positions do not hold.
+            // with them, so that the list never shows sums the positions do not hold. The editor
+            // closes on the stored amount rather than staying open on the refused one: an edit in
+            // place is one step here, and a second try is a new edit of the cell.
             host::HYKERR(2862, tekstKwot(f_, "Wystąpił błąd podczas aktualizacji kwot: ") + std::to_string(wynik));
             przywroc();
         } else {

@@ -723,20 +723,24 @@ TEST_F(KluczeRejestruTest, AStoredKeysWalkReadsOnlyThePagesHeaders) {
     });
 }
 
-// The two arms of a stored key's walk (the trade and the customs headers) are merged as each
-// walks its index, both ways, the first page and the next: no arm is sorted, and neither is the
-// merge, so the merge stops at the page and an arm reads only its share of it.
+// The two arms of a walk (the trade and the customs headers) by a stored key or in the register's
+// own order are merged as each walks its index, both ways, the first page and the next: no arm's
+// rows are sorted, and neither is the merge, so the merge stops at the page and an arm reads only
+// its share of it.
 TEST_F(KluczeRejestruTest, AStoredKeysWalkMergesItsArmsInTheirIndexsOrder) {
     wieleDokumentow();
     const std::pair<const char*, const char*> przypadki[] = {
         {"DATAVAT", "KRV_WgDatyPO"}, {"-DATAVAT", "KRV_WgDatyPOMalejaco"}, {"NUMERFAKTURY", "KRV_WgNumeruDokumentu"},
-        {"-KNAMIASTO", "KRV_WgMiastaMalejaco"}, {"NETTO", "KRV_WgSumNetto"}};
+        {"-KNAMIASTO", "KRV_WgMiastaMalejaco"}, {"NETTO", "KRV_WgSumNetto"},
+        // The register's own order: its headers' index.
+        {"", "TRN_KeyRejestr"}, {"-VATNUMER", "KRV_WgVatNumerMalejaco"}};
     planyStron(przypadki, [](const std::string& plan, const std::string&, bool nastepna) {
         const auto scal = plan.find("MERGE (UNION ALL)");
         ASSERT_NE(scal, std::string::npos) << nastepna << "\n" << plan;
         const auto strona = plan.find("SCAN a\n", scal);
         ASSERT_NE(strona, std::string::npos) << nastepna << "\n" << plan;
-        EXPECT_EQ(plan.substr(0, strona).find("TEMP B-TREE"), std::string::npos) << nastepna << "\n" << plan;
+        // (The ties of a bound's leading columns may be ordered as they come: "RIGHT PART OF ORDER BY".)
+        EXPECT_EQ(plan.substr(0, strona).find("TEMP B-TREE FOR ORDER BY"), std::string::npos) << nastepna << "\n" << plan;
     });
 }
 

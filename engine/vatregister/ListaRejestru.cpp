@@ -195,10 +195,17 @@ enum KolumnaRejestru : std::size_t {
     kTrpGidNumer = 40, kTrpGidLp = 41, kDataOPPO = 42, kDataVat = 43, kDataWyst = 44, kDataWplyw = 45
 };
 
-Long liczba(const std::vector<host::Value>& w, std::size_t k) { return k < w.size() ? Long(host::valueInt(w[k])) : 0; }
+// A page builds thousands of rows of some thirty values each: a value of its own type is read
+// where it lies, without a call or a copy.
+Long liczba(const std::vector<host::Value>& w, std::size_t k) {
+    if (k >= w.size()) return 0;
+    if (const auto* i = std::get_if<std::int64_t>(&w[k])) return Long(*i);
+    return Long(host::valueInt(w[k]));
+}
 std::string tekst(const std::vector<host::Value>& w, std::size_t k, std::size_t szer) {
-    std::string s = k < w.size() ? host::valueText(w[k]) : std::string();
-    return host::cut(s, szer);
+    if (k >= w.size()) return {};
+    if (const auto* s = std::get_if<std::string>(&w[k])) return host::cut(*s, szer);
+    return host::cut(host::valueText(w[k]), szer);
 }
 Decimal kwota(const std::vector<host::Value>& w, std::size_t k) {
     return (k < w.size() ? host::valueDecimal(w[k]).value_or(Decimal{}) : Decimal{}).rescale(2);

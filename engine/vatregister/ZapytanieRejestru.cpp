@@ -663,8 +663,12 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
             const std::string zrodlo =
                 wgRejestru ? naglowkiTabeli(select, tabela, okresSprawdzanyWierszami(warunekNaglowka)) + zKluczami(uTyp)
                            : naglowki + zKluczami(uTyp);
-            return "select * from (select " + ograniczenie + klucz + wybor + " from " + zrodlo + " where " +
-                   (granicy.empty() ? "" : granicy + " and ") + "exists (" + linie + ") order by " + order + ") " + nazwa;
+            const std::string wiersze = "select " + klucz + wybor + " from " + zrodlo + " where " +
+                                        (granicy.empty() ? "" : granicy + " and ") + "exists (" + linie + ")";
+            // In the register's own order the headers' index of the register gives the arm's
+            // order: the arm joins the merge as it stands (see the walk of the keys above).
+            if (wgRejestru && !zKluczem && !brzeg) return wiersze;
+            return "select * from (select " + ograniczenie + wiersze.substr(7) + " order by " + order + ") " + nazwa;
         }
         // The lines that pass the conditions, each document (and date) once; a bound over a value
         // of the group compares the groups.

@@ -100,10 +100,13 @@ struct T_BIN_QDaneBinarne {
 inline constexpr const char* KolumnyFlag[] = {"DAO_Analizy", "DAO_Mobile", "DAO_Wms",    "DAO_Pulpit",  "DAO_ESklep",
                                               "DAO_Serwis",  "DAO_Portal", "DAO_Obieg", "DAO_Archiwum"};
 
-// The attachment list's format, one for every form's attachment tab: the name with the
-// attachment icon, the address underlined in blue (a link), the type, the nine flags (check icons)
-// under one group header, and the description. The flags stand side by side: the empty spacer
-// columns some windows put around each flag show nothing, and a click is told by the flag
+// The attachment list's format, one for every form's attachment tab: the name with the attachment
+// icon, the address underlined in blue (a link), the type, the nine flags (check icons) under one
+// group header, and the description. Decision: the windows whose own description names fewer of
+// these columns (the monthly VAT-7 (19) and (20) tabs give no description, the (20) tab no type
+// either) show them all too: the host's queue holds both for every form, and a file's type and
+// description are what tell two files of one name apart. The flags stand side by side: the empty
+// spacer columns some windows put around each flag show nothing, and a click is told by the flag
 // column's number.
 inline constexpr std::string_view FormatListyZalacznikow =
     "92L(2)|MI~Nazwa~@s80@*100L(2)|M_E(00CD0000H,,,)~Adres URL~@s255@*70L(2)|M~Typ~@s80@*"

@@ -16,6 +16,7 @@
 #include "host/db/sql.h"
 #include "host/db/transaction.h"
 #include "host/rt/date.h"
+#include "host/rt/text.h"
 #include "host/svc/error_manager.h"
 #include "host/svc/messages.h"
 

@@ -563,13 +563,24 @@ int runDemo(std::ostream& out) {
     dobrze = sumyVatUE(out, rok, m) && dobrze;
     dobrze = ulgaNaZleDlugi(out, rok, m) && dobrze;
     dobrze = platnoscVat7(out, rok, m) && dobrze;
+    // The sample's ids stay the ones the example scripts and tests name: the steps below (and the
+    // family's declarations inside them) give their first new rows the ids they have always had, so
+    // that a row no longer made (a VAT-ZD annex without positions) leaves a gap rather than moving
+    // every later one.
+    using PierwszyNumer = host::db::FirstId<PodNag>;
     dobrze = deklaracjaVat7(out, rok, m) && dobrze;
-    dobrze = deklaracjaVat7(out, rok, m, "VAT7K_14_DEMO", "VAT-7K (14)") && dobrze;
+    {
+        const PierwszyNumer od(9011);
+        dobrze = deklaracjaVat7(out, rok, m, "VAT7K_14_DEMO", "VAT-7K (14)") && dobrze;
+    }
     dobrze = deklaracjaVat7(out, rok, m, "VAT7D_8_DEMO", "VAT-7D (8) of 2016") && dobrze;
     dobrze = krokModulu<Short>(out, "VAT7_20_OKNO_DEMO", Short(rok), Short(m)) && dobrze;
     dobrze = deklaracjaDemoVat(out, rok, m) && dobrze;
     // VAT-27 and VAT-ZD (2) through their engines.
-    for (const char* modul : {"VAT27_DEMO", "VATZD_2_DEMO"}) dobrze = krokModulu<Short>(out, modul, Short(rok), Short(m)) && dobrze;
+    {
+        const PierwszyNumer od(9017);
+        for (const char* modul : {"VAT27_DEMO", "VATZD_2_DEMO"}) dobrze = krokModulu<Short>(out, modul, Short(rok), Short(m)) && dobrze;
+    }
     dobrze = deklaracjaDemoVat(out, rok, m, "EKSPORTXMLVAT7_DEMO") && dobrze;
     // E-sending of the month's VAT-7 (20) through the local stand-in gateway.
     dobrze = krokModulu<Long>(out, "EWYSYLKA_DEMO", Short(rok), Short(m)) && dobrze;
@@ -577,7 +588,10 @@ int runDemo(std::ostream& out) {
     dobrze = krokModulu<Short>(out, "REJESTRVAT_DEMO", Short(rok), Short(m)) && dobrze;
     dobrze = rejestrWeWy(out, rok, m) && dobrze;
     out << "\n";
-    dobrze = krokModulu<Short>(out, "VATUE_5_DEMO") && dobrze;
+    {
+        const PierwszyNumer od(9022);
+        dobrze = krokModulu<Short>(out, "VATUE_5_DEMO") && dobrze;
+    }
     // The definitions of user-defined declarations as their list shows them.
     dobrze = krokModulu<Short>(out, "DEFINICJE_DEMO") && dobrze;
     dobrze = eksportyPlikow(out, rok, m) && dobrze;
@@ -594,7 +608,10 @@ int runDemo(std::ostream& out) {
     dobrze = deklaracjaVat7(out, rok, m, "VAT7D_STARSZE_DEMO", "the older VAT-7D versions of 2016 to 2009") && dobrze;
     // The older summary forms on a register of their own, after the steps whose ids the scripts name.
     out << "\n";
-    dobrze = krokModulu<Short>(out, "VATUE_STARSZE_DEMO") && dobrze;
+    {
+        const PierwszyNumer od(9103);
+        dobrze = krokModulu<Short>(out, "VATUE_STARSZE_DEMO") && dobrze;
+    }
     dobrze = krokModulu<Short>(out, "VAT27_1_DEMO") && dobrze;
     return dobrze ? 0 : 1;
 }

@@ -103,8 +103,10 @@ bool otworzLubNowa(vat7::FormData& f, const vat7::FormVersion& v, Short rok, Sho
     return f.PrzygotujNowaDeklaracje() == Step::GoOn;
 }
 
-// v: the version; rok, miesiac: its period (the quarter on a quarterly form). 0 when saved.
-Short demo(const vat7::FormVersion& v, Short rok, Short miesiac, std::string& raport) {
+// v: the version; rok, miesiac: its period (the quarter on a quarterly form); id: the id the sample
+// gives a new one (0: the next). 0 when saved.
+Short demo(const vat7::FormVersion& v, Short rok, Short miesiac, std::string& raport, Long id = 0) {
+    const host::db::FirstId<PodNag> pierwszy(id);
     vat7::FormData f(v, rok, miesiac);
     host::db::BufferGuard<PodNag> zachowany;
     auto& p = buf<PodNag>();
@@ -209,8 +211,8 @@ void pola(std::string& raport, const vat7::FormData& f, std::initializer_list<Sh
 // The period's declaration made, computed, saved and accepted once, as its form accepts it: the
 // payment lines `linie` gives written, the AFW documents made and the status saved, in one
 // transaction. Nothing is done when the period has an accepted or approved declaration of the
-// version. False when a step failed.
-bool zaakceptowana(const vat7::FormVersion& v, Short rok, Short okres, std::string& raport,
+// version. `id`: the id the sample gives it. False when a step failed.
+bool zaakceptowana(const vat7::FormVersion& v, Short rok, Short okres, Long id, std::string& raport,
                    const std::function<std::optional<std::vector<vat7::LiniaPlatnosci>>(const vat7::FormData&)>& linie) {
     if (host::valueInt(host::db::scalar("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDTyp = ? AND PON_Wersja = ? AND "
                                         "PON_Rok = ? AND PON_Miesiac = ? AND PON_Status IN (1, 2)",
@@ -218,6 +220,7 @@ bool zaakceptowana(const vat7::FormVersion& v, Short rok, Short okres, std::stri
                                          std::int64_t{okres}})) > 0)
         return true;
     auto& p = buf<PodNag>();
+    const host::db::FirstId<PodNag> pierwszy(id);
     host::db::Transaction t(v.id.transactions[0]);
     if (!t.begun()) return false;
     vat7::FormData f(v, rok, okres);
@@ -263,10 +266,11 @@ Short VAT7D_8_DEMO(Short, Short, std::string& raport) {
     }
     Short rok = 2016;
     Short kwartal = 3;
-    if (!zaakceptowana(v, rok, kwartal, raport,
+    if (!zaakceptowana(v, rok, kwartal, 9013, raport,
                        [&](const vat7::FormData& f) { return std::optional(vat7::vat7d::liniePlatnosci(f, rok, kwartal)); }))
         return 1;
     kwartal = 4;
+    const host::db::FirstId<PodNag> pierwszy(9015);
     vat7::FormData f(v, rok, kwartal);
     std::string jak;
     if (!otworzLubNowa(f, v, rok, kwartal, jak) || f.ObliczFormularz() != Step::GoOn || f.ZapiszFormularz() != Step::GoOn)
@@ -346,10 +350,11 @@ const Rejestr17_18& rejestr17_18() {
 // The period's declaration of `v` in "Bufor" made (or recomputed when an earlier run made it):
 // `korekta` marks it "2. korekta deklaracji" before the computation, `poObliczeniu` takes the
 // user's choices on the computed boxes; then it is recalculated and saved, and described (with
-// what `opis` adds after the line of its number and items).
-bool wBuforze(const vat7::FormVersion& v, Short rok, Short miesiac, std::string& raport, bool korekta = false,
+// what `opis` adds after the line of its number and items). `id`: the id the sample gives it.
+bool wBuforze(const vat7::FormVersion& v, Short rok, Short miesiac, Long id, std::string& raport, bool korekta = false,
               const std::function<void(vat7::FormData&)>& poObliczeniu = {},
               const std::function<void(const vat7::FormData&)>& opis = {}) {
+    const host::db::FirstId<PodNag> pierwszy(id);
     const auto& p = buf<PodNag>();
     vat7::FormData f(v, rok, miesiac);
     std::string jak;
@@ -408,16 +413,16 @@ Short VAT7_17_18_DEMO(Short, Short, std::string& raport) {
         raport += "  the register of 2017 and 2018 could not be added\n";
         return 1;
     }
-    if (!wBuforze(vat7::v17, 2017, 10, raport)) return 1;
-    for (Short miesiac : {Short(11), Short(12)})
-        if (!zaakceptowana(vat7::v17, 2017, miesiac, raport,
+    if (!wBuforze(vat7::v17, 2017, 10, 9043, raport)) return 1;
+    for (auto [miesiac, id] : {std::pair{Short(11), Long(9045)}, std::pair{Short(12), Long(9047)}})
+        if (!zaakceptowana(vat7::v17, 2017, miesiac, id, raport,
                            [](const vat7::FormData& f) { return f.LiniePlatnosci(); }))
             return 1;
     if (!dopiszRejestrRaz(rejestr17_18().spoznione2017, 2017, OdSpoznionych, transakcja)) {
         raport += "  the late invoices of 2017 could not be added\n";
         return 1;
     }
-    if (!wBuforze(vat7::v18, 2018, 3, raport, false, zwrotZVatZZ)) return 1;
+    if (!wBuforze(vat7::v18, 2018, 3, 9049, raport, false, zwrotZVatZZ)) return 1;
     const auto& p = buf<PodNag>();
     const auto kwota57 = host::valueDecimal(host::db::scalar(
         "SELECT POE_KwotaL FROM HYK.PodElem WHERE POE_GIDTyp = ? AND POE_GIDNumer = ? AND POE_GIDLp = 98",
@@ -426,14 +431,14 @@ Short VAT7_17_18_DEMO(Short, Short, std::string& raport) {
                           host::valueInt(host::db::scalar(
                               "SELECT COUNT(*) FROM HYK.PodNag WHERE PON_Glowna = ? AND PON_GIDTyp = 2770",
                               {std::int64_t{p.GIDNumer}})));
-    const std::pair<std::string_view, Short> korekty[] = {{"VAT_7_17_2018b", 11}, {"VAT_7_17_2018", 12}};
-    for (auto [procedura, miesiac] : korekty) {
+    const std::tuple<std::string_view, Short, Long> korekty[] = {{"VAT_7_17_2018b", 11, 9052}, {"VAT_7_17_2018", 12, 9055}};
+    for (auto [procedura, miesiac, id] : korekty) {
         const vat7::FormVersion* v = wersjaProcedury(procedura);
         if (!v) {
             raport += fmt::format("  {} is not in this forms library: 2017.{} is not corrected\n", procedura, miesiac);
             continue;
         }
-        if (!wBuforze(*v, 2017, miesiac, raport, true)) return 1;
+        if (!wBuforze(*v, 2017, miesiac, id, raport, true)) return 1;
     }
     return 0;
 }
@@ -478,8 +483,10 @@ Short VAT7K_13_12_11_DEMO(Short, Short, std::string& raport) {
     struct Kwartalna {
         std::string_view procedura;
         Short rok, kwartal;
+        Long id;  // the id the sample gives it
     };
-    static constexpr Kwartalna kwartalne[] = {{"VAT_7K_11", 2017, 4}, {"VAT_7K_12", 2018, 1}, {"VAT_7K_13", 2019, 2}};
+    static constexpr Kwartalna kwartalne[] = {
+        {"VAT_7K_11", 2017, 4, 9058}, {"VAT_7K_12", 2018, 1, 9060}, {"VAT_7K_13", 2019, 2, 9062}};
     host::db::BufferGuard<PodNag> zachowany;
     if (!dopiszRejestrRaz(rejestr17_18().rok2017, 2017, Od2017, "VAT7K_13_12_11_DEMO") ||
         !dopiszRejestrRaz(rejestr17_18().rok2018, 2018, Od2018, "VAT7K_13_12_11_DEMO") ||
@@ -495,7 +502,7 @@ Short VAT7K_13_12_11_DEMO(Short, Short, std::string& raport) {
                                   vat7::periodText(vat7::PeriodKind::Quarterly, k.rok, k.kwartal));
             continue;
         }
-        if (demo(*v, k.rok, k.kwartal, raport) != 0) return 1;
+        if (demo(*v, k.rok, k.kwartal, raport, k.id) != 0) return 1;
     }
     return 0;
 }
@@ -537,14 +544,15 @@ const std::vector<host::db::seed::Dokument>& dokumenty2015() {
 struct WersjaWBuforze {
     std::string_view procedura;
     Short rok, okres;
+    Long id;  // the id the sample gives it
 };
 
 // The versions of the generation after 2016's and of 2015's: adding a version is a row here.
 constexpr WersjaWBuforze WersjeG16G15[] = {
-    {"VAT_7_16", 2016, 11},
-    {"VAT_7K_10", 2016, 3},
-    {"VAT_7K_9", 2015, 4},
-    {"VAT_7_15", 2015, 11},
+    {"VAT_7_16", 2016, 11, 9064},
+    {"VAT_7K_10", 2016, 3, 9066},
+    {"VAT_7K_9", 2015, 4, 9068},
+    {"VAT_7_15", 2015, 11, 9070},
 };
 
 // Each row's declaration made (or recomputed when an earlier run made it), computed and saved in
@@ -562,7 +570,7 @@ bool wBuforzeWiersze(std::span<const WersjaWBuforze> wiersze, std::string& rapor
             pola(raport, f, {146, 70, 73});
             doZaplatyLubNadwyzka(raport, f);
         };
-        if (!wBuforze(*v, w.rok, w.okres, raport, false, {}, opis)) return false;
+        if (!wBuforze(*v, w.rok, w.okres, w.id, raport, false, {}, opis)) return false;
     }
     return true;
 }
@@ -678,12 +686,12 @@ const Rejestr12_14& rejestr12_14() {
 // The versions of 2014 to 2012, in the order that lets each quarter find the one before it: adding
 // a version is a row here.
 constexpr WersjaWBuforze WersjeG14G12[] = {
-    {"VAT_7_12", 2012, 12},
-    {"VAT_7K_6", 2012, 4},
-    {"VAT_7_13", 2013, 3},
-    {"VAT_7K_7", 2013, 1},
-    {"VAT_7_14", 2014, 9},
-    {"VAT_7K_8", 2014, 3},
+    {"VAT_7_12", 2012, 12, 9072},
+    {"VAT_7K_6", 2012, 4, 9073},
+    {"VAT_7_13", 2013, 3, 9074},
+    {"VAT_7K_7", 2013, 1, 9076},
+    {"VAT_7_14", 2014, 9, 9078},
+    {"VAT_7K_8", 2014, 3, 9080},
 };
 
 }  // namespace
@@ -767,16 +775,16 @@ const std::map<int, std::vector<host::db::seed::Dokument>>& rejestrNajstarszych(
 // The oldest versions, one declaration each in "Bufor" for its period on the register above:
 // adding a version is a row here.
 constexpr WersjaWBuforze WersjeNajstarsze[] = {
-    {"VAT_7_4", 2002, 6},
-    {"VAT_7_6", 2003, 6},
-    {"VAT_7_6a", 2003, 11},
-    {"VAT_7_7", 2004, 3},
-    {"VAT_7_8", 2005, 11},
-    {"VAT_7_9", 2008, 11},
-    {"VAT_7_10", 2009, 11},
-    {"VAT_7_11", 2010, 11},
-    {"VAT_7K_3", 2009, 3},
-    {"VAT_7K_5", 2010, 3},
+    {"VAT_7_4", 2002, 6, 9082},
+    {"VAT_7_6", 2003, 6, 9083},
+    {"VAT_7_6a", 2003, 11, 9084},
+    {"VAT_7_7", 2004, 3, 9085},
+    {"VAT_7_8", 2005, 11, 9086},
+    {"VAT_7_9", 2008, 11, 9087},
+    {"VAT_7_10", 2009, 11, 9088},
+    {"VAT_7_11", 2010, 11, 9089},
+    {"VAT_7K_3", 2009, 3, 9090},
+    {"VAT_7K_5", 2010, 3, 9091},
 };
 
 }  // namespace
@@ -813,6 +821,7 @@ constexpr Long OdVat7DStarszych = 500000;
 
 struct KwartalVat7D {
     Short wersja, rok, kwartal;
+    Long id;  // the id the sample gives its declaration
     std::vector<host::db::seed::Dokument> dokumenty;
 };
 
@@ -820,49 +829,49 @@ const std::vector<KwartalVat7D>& kwartalyVat7D() {
     using namespace host::db::seed;
     using P = Platnosc;
     static const std::vector<KwartalVat7D> k = {
-        {1, 2009, 4, {
+        {1, 2009, 4, 9092, {
             {"S1", FS, 2, 10, 5, 0, 1, "", nullptr, P::Zaplacona, {{"21000.00", "22", 1, 0}, {"4000.00", "7", 1, 0}}},
             {"P1", FZ, 4, 10, 12, 2, 1, "FV/2009/10/0512/D1", nullptr, P::Zaplacona, {{"7000.00", "22", 1, 1}}},
             {"S2", FS, 3, 10, 20, 0, 1, "", nullptr, P::Zaplacona, {{"3000.00", "3", 1, 0}, {"1500.00", "zw", 5, 0}}},
             {"S3", FS, 10, 12, 2, 0, 2, "", nullptr, P::Zaplacona, {{"9000.00", "0", 1, 0}}, 0},
             {"P2", FZ, 3, 12, 7, 2, 1, "ELT/12/2009/144/D1", nullptr, P::Zaplacona, {{"15000.00", "22", 3, 1}}},
         }},
-        {2, 2010, 4, {
+        {2, 2010, 4, 9093, {
             {"S1", FS, 3, 10, 6, 0, 1, "", nullptr, P::Zaplacona, {{"26000.00", "22", 1, 0}}},
             {"S2", FS, 2, 10, 14, 0, 1, "", nullptr, P::Zaplacona, {{"5000.00", "7", 1, 0}, {"2500.00", "3", 1, 0}}},
             {"P1", FZ, 4, 12, 1, 2, 1, "FV/2010/12/0633/D2", nullptr, P::Zaplacona, {{"8000.00", "22", 1, 1}}},
             {"S3", FS, 10, 12, 6, 0, 2, "", nullptr, P::Zaplacona, {{"11000.00", "0", 1, 0}}, 0},
             {"P2", FZ, 2, 12, 9, 2, 1, "ELT/12/2010/158/D2", nullptr, P::Zaplacona, {{"12000.00", "22", 3, 1}}},
         }},
-        {3, 2012, 4, {
+        {3, 2012, 4, 9094, {
             {"S1", FS, 2, 10, 11, 0, 1, "", nullptr, P::Zaplacona, {{"19000.00", "23", 1, 0}, {"3000.00", "8", 1, 0}}},
             {"P2", FZ, 3, 10, 24, 2, 1, "ELT/10/2012/121/D3", nullptr, P::Zaplacona, {{"20000.00", "23", 3, 1}}},
             {"S2", FS, 6, 11, 7, 0, 6, "", nullptr, P::Zaplacona, {{"8000.00", "0", 1, 0}}},
             {"P1", FZ, 4, 11, 13, 2, 1, "FV/2012/11/0377/D3", nullptr, P::Zaplacona, {{"6000.00", "23", 1, 1}}},
             {"S3", FS, 5, 11, 20, 0, 1, "", nullptr, P::Zaplacona, {{"1000.00", "zw", 5, 0}}},
         }},
-        {4, 2013, 1, {
+        {4, 2013, 1, 9095, {
             {"S1", FS, 3, 1, 14, 0, 1, "", nullptr, P::Zaplacona, {{"23000.00", "23", 1, 0}, {"1500.00", "5", 1, 0}}},
             {"P1", FZ, 4, 1, 22, 2, 1, "FV/2013/01/0145/D4", nullptr, P::Zaplacona, {{"9000.00", "23", 1, 1}}},
             {"S2", FS, 2, 2, 6, 0, 1, "", nullptr, P::Zaplacona, {{"4000.00", "8", 1, 0}, {"1500.00", "zw", 5, 0}}},
             {"P2", FZ, 3, 2, 12, 2, 1, "ELT/02/2013/042/D4", nullptr, P::Zaplacona, {{"10000.00", "23", 3, 1}}},
             {"S3", FS, 10, 2, 21, 0, 2, "", nullptr, P::Zaplacona, {{"7500.00", "0", 1, 0}}, 0},
         }},
-        {5, 2013, 2, {
+        {5, 2013, 2, 9097, {
             {"S1", FS, 2, 4, 8, 0, 1, "", nullptr, P::Zaplacona, {{"27000.00", "23", 1, 0}, {"2000.00", "5", 1, 0}}},
             {"S2", FS, 7, 5, 13, 0, 6, "", nullptr, P::Zaplacona, {{"10000.00", "0", 1, 0}}},
             {"P1", FZ, 4, 5, 15, 2, 1, "FV/2013/05/0218/D5", nullptr, P::Zaplacona, {{"5000.00", "23", 1, 1}}},
             {"P2", FZ, 3, 6, 4, 2, 1, "ELT/06/2013/067/D5", nullptr, P::Zaplacona, {{"14000.00", "23", 3, 1}}},
             {"S3", FS, 5, 6, 12, 0, 1, "", nullptr, P::Zaplacona, {{"1000.00", "zw", 5, 0}}},
         }},
-        {6, 2015, 4, {
+        {6, 2015, 4, 9099, {
             {"S1", FS, 3, 10, 7, 0, 1, "", nullptr, P::Zaplacona, {{"17000.00", "23", 1, 0}}},
             {"P1", FZ, 4, 10, 12, 2, 1, "FV/2015/10/0561/D6", nullptr, P::Zaplacona, {{"4000.00", "23", 1, 1}}},
             {"S2", FS, 2, 10, 20, 0, 1, "", nullptr, P::Zaplacona, {{"6000.00", "8", 1, 0}}},
             {"P2", FZ, 3, 12, 3, 2, 1, "ELT/12/2015/133/D6", nullptr, P::Zaplacona, {{"25000.00", "23", 3, 1}}},
             {"S3", FS, 10, 12, 9, 0, 2, "", nullptr, P::Zaplacona, {{"9500.00", "0", 1, 0}}, 0},
         }},
-        {7, 2016, 2, {
+        {7, 2016, 2, 9101, {
             {"S1", FS, 2, 4, 6, 0, 1, "", nullptr, P::Zaplacona, {{"24000.00", "23", 1, 0}, {"3500.00", "8", 1, 0}}},
             {"S2", FS, 6, 5, 10, 0, 6, "", nullptr, P::Zaplacona, {{"12000.00", "0", 1, 0}}},
             {"P1", FZ, 4, 5, 17, 2, 1, "FV/2016/05/0244/D7", nullptr, P::Zaplacona, {{"7500.00", "23", 1, 1}}},
@@ -909,7 +918,7 @@ Short VAT7D_STARSZE_DEMO(Short rok, Short miesiac, std::string& raport) {
             continue;
         }
         const auto opis = [&](const vat7::FormData& f) { pola(raport, f, {70, 73, 94, 171, 173, 174}); };
-        if (!wBuforze(*v, k.rok, k.kwartal, raport, false, {}, opis)) return 1;
+        if (!wBuforze(*v, k.rok, k.kwartal, k.id, raport, false, {}, opis)) return 1;
     }
     return 0;
 }

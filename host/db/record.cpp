@@ -32,6 +32,7 @@ struct TableState {
     bool versionResolved = false;
     std::int64_t lastVersion = 0;
     std::int64_t watchedVersion = 0;
+    Long firstId = 0;  // the least id a row added without one takes (FirstId)
 };
 
 std::map<const TableInfo*, TableState>& states() {
@@ -275,6 +276,16 @@ int insertRow(const TableInfo& t, std::vector<Value>& row, bool& reread) {
         int numbered = -1;
         for (size_t i = 0; i < t.columns.size() && !t.identity.empty(); ++i)
             if (iequals(t.columns[i].spec.name, t.identity) && valueInt(row[i]) == 0) numbered = int(i);
+        if (numbered >= 0 && s.firstId > 0) {
+            // The id is worked out here and written as given, then the row is read back as numbered.
+            KeptStatement next("SELECT max(ifnull(max(" + q(t.columns[size_t(numbered)].column) + "), 0) + 1, ?) FROM HYK." +
+                               q(t.name));
+            next->bind(1, std::int64_t{s.firstId});
+            next->step();
+            row[size_t(numbered)] = next->column(0);
+            numbered = -1;
+            reread = true;
+        }
         const std::string& sql = insertText(t, numbered);
         auto db = connection();
         KeptStatement st(sql);
@@ -309,6 +320,9 @@ int insertRow(const TableInfo& t, std::vector<Value>& row, bool& reread) {
 }
 
 }  // namespace
+
+Long firstId(const TableInfo& t) { return state(t).firstId; }
+void setFirstId(const TableInfo& t, Long first) { state(t).firstId = first; }
 
 int addRow(const TableInfo& t, std::vector<Value>& row) {
     bool reread = true;

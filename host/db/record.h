@@ -135,6 +135,30 @@ int ADD() {
     return rc;
 }
 
+namespace detail {
+// The least id the rows this thread adds to `t` without one take (0: none).
+Long firstId(const TableInfo& t);
+void setFirstId(const TableInfo& t, Long first);
+}
+
+// While it lives, a row this thread adds to T without an id takes at least `first` (the highest
+// stored id plus one where that is more): a set of rows made in a fixed order (the sample) keeps
+// its ids when a row before them is no longer made.
+template <class T>
+class FirstId {
+public:
+    // 0 keeps the one in force.
+    explicit FirstId(Long first) : previous_(detail::firstId(T::table())) {
+        if (first > 0) detail::setFirstId(T::table(), first);
+    }
+    ~FirstId() { detail::setFirstId(T::table(), previous_); }
+    FirstId(const FirstId&) = delete;
+    FirstId& operator=(const FirstId&) = delete;
+
+private:
+    Long previous_;
+};
+
 // Rewrites the row last read or added on this thread (by primary key when none).
 template <class T>
 int PUT() { return detail::putRow(T::table(), detail::values(buf<T>())); }

@@ -71,6 +71,38 @@ TEST_F(Records, AddAssignsTheIdentityAndGetReadsByKey) {
     EXPECT_EQ(buf<TestRec>().Nazwa, "ŁÓDŹ");
 }
 
+// Rows added while a first id is in force take at least that id, the highest stored one plus one
+// where that is more; an id given in the row stays; a nested 0 keeps the one in force, and each
+// scope puts back the one before it.
+TEST_F(Records, AFirstIdLeavesAGapAndAHigherStoredIdWins) {
+    add(1, "a", "1");
+    EXPECT_EQ(buf<TestRec>().Id, 1);
+    {
+        const FirstId<TestRec> od(10);
+        add(1, "b", "1");
+        EXPECT_EQ(buf<TestRec>().Id, 10);
+        EXPECT_EQ(buf<TestRec>().Nazwa, "b");
+        add(1, "c", "1");
+        EXPECT_EQ(buf<TestRec>().Id, 11);
+        {
+            const FirstId<TestRec> wczesniej(5);
+            add(1, "d", "1");
+            EXPECT_EQ(buf<TestRec>().Id, 12);
+            const FirstId<TestRec> zaden(0);
+            add(1, "e", "1");
+            EXPECT_EQ(buf<TestRec>().Id, 13);
+        }
+        CLEAR<TestRec>();
+        buf<TestRec>().Id = 3;
+        buf<TestRec>().Nazwa = "f";
+        ASSERT_EQ(ADD<TestRec>(), 0);
+        EXPECT_EQ(buf<TestRec>().Id, 3);
+    }
+    host::db::execRaw("DELETE FROM HYK.TestRec WHERE TRC_Id >= 10");
+    add(1, "g", "1");
+    EXPECT_EQ(buf<TestRec>().Id, 4);
+}
+
 TEST_F(Records, TextsAreStoredClippedAndCutToWidth) {
     add(1, "abcdefghijkl   ", "0");
     EXPECT_EQ(buf<TestRec>().Nazwa, "abcdefghij");

@@ -32,7 +32,7 @@ hyk_script_test(hyk_script_vat7k_10_osoba_korekta
          "wiersze 105, regon 0"
          "zalacznik 2769 podatek 19 wersja 2 nr 1 [Korekta omyłki] 1/1 2/101 6/5 7/6 8/7 9/8 10/77"
          "zalacznik 2770 podatek 20 wersja 5 nr 1 [Zwrot nadwyżki] 1/1 2/101 6/4 7/5 8/6 9/7 10/109 11/8=4.00 12/18=4.00 13/9=150.00"
-         "zalacznik 7714 podatek 23 wersja 1 nr 2 [] 1/1 2/101 6/4 7/5 8/6 9/7 10/109"
+         "zalacznik 7714 podatek 23 wersja 1 nr 1 [] 1/1 2/101 6/4 7/5 8/6 9/7 10/109"
   UNEXPECTED "[E]" "? [" "hyk:")
 
 # The settlement of VAT-7K (10) as the user types it, read back from the saved rows. Input above

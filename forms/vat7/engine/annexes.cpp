@@ -235,8 +235,14 @@ Step FormData::ZapiszZalaczniki() {
                 (void)niepowodzenieZapisu();
                 host::HYKERR(1012, "PodNag", blad);
             }
-        } else if (sStatus != tekstStatusu(StatusAnulowana)) (void)ZapiszZalacznikVatZD();
-        else (void)UsunZalaczniki();
+        } else if (sStatus != tekstStatusu(StatusAnulowana)) {
+            // Filed without a position, the annex reports nothing: it goes with the acceptance (while
+            // the declaration is in work it keeps the tab's generation options).
+            if (!stops(ZapiszZalacznikVatZD()) && vatZdPrzyjmowany(*this) && !ZalacznikVatZDDoGeneracji)
+                (void)UsunPustyZalacznikVatZD();
+        } else {
+            (void)UsunZalaczniki();
+        }
     }
     while (trans.depth() > poziom) {
         if (zapisNieudany_ || !trans.Aktywna()) {
@@ -534,6 +540,28 @@ Step FormData::UsunPustePozostaleVatZD() {
         host::HYKERR(1010, tekstPodNag(*v_, "Usuwanie załączników "), blad);
         return Step::Refused;
     }
+    return Step::GoOn;
+}
+
+Step FormData::UsunPustyZalacznikVatZD() {
+    if (VATZD.GIDNUMER <= 0 || ZawiadomienieVatZD || !OTRANS().Aktywna()) return Step::GoOn;
+    if (UsunZalacznikVatZDGdyPusty(VATZD.GIDNUMER) != 0) {
+        const std::string blad = bladOperacji();
+        (void)niepowodzenieZapisu();
+        host::HYKERR(1010, tekstPodNag(*v_, "Usuwanie załączników "), blad);
+        return Step::Refused;
+    }
+    Long zostal = 0;
+    if (host::db::EXECSQL_LONG("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDTyp = 7714 AND PON_GIDNumer = " +
+                                   std::to_string(VATZD.GIDNUMER),
+                               zostal) != 0) {
+        const std::string blad = bladOperacji();
+        (void)niepowodzenieZapisu();
+        host::HYKERR(120, "PodNag", blad);
+        return Step::Refused;
+    }
+    // The window must not write into an id the next new row may take.
+    if (zostal == 0) VATZD = GrupaVatZd{};
     return Step::GoOn;
 }
 

@@ -1,6 +1,7 @@
 // Attachment declarations written by the save, the groups read back, the company card and the
 // VAT-ZD store operations of the form.
 #include "forms/vat7/engine/vat7_fixture.h"
+#include "forms/vat7/engine/kind_vat7d.h"
 
 #include <sqlite3.h>
 
@@ -110,6 +111,37 @@ TEST_F(Vat7Annexes, VatZdChildAtEverySaveOfANonCancelledDeclaration) {
     EXPECT_GT(nowy, 0);
     // Numbered afresh: MAX + 1 of its kind and period (the removed child no longer counts).
     EXPECT_EQ(ile("SELECT PON_Numer FROM HYK.PodNag WHERE PON_GIDNumer = " + w(nowy)), numer);
+}
+
+// Every version of the family with a VAT-ZD annex, as the registry holds them (VAT-7D too): the
+// annex a save in "Bufor" writes goes with the accepting save while it holds no position, and the
+// form no longer names it; one with a position stays, accepted with its return.
+TEST_F(Vat7Annexes, AcceptedWithoutPositionsKeepsNoVatZdAnnexInEveryVersion) {
+    int wersje = 0;
+    for (const vat7::FormVersion* v : vat7::registeredVersions()) {
+        if (v->features.vatZd == vat7::VatZdMode::None) continue;
+        ++wersje;
+        for (const bool zPozycja : {false, true}) {
+            SCOPED_TRACE(std::string(v->id.exportName) + (zPozycja ? " with a position" : " without positions"));
+            // VAT-7D is filed for the years before 2017 only.
+            nowaNaOkres(*v, v->id.gidTyp == vat7::vat7d::TypVat7D ? 2016 : 2021, 3);
+            const Long id = zapisz();
+            const Long zd = dziecko(id, 7714);
+            ASSERT_GT(zd, 0);
+            if (zPozycja)
+                host::db::execRaw("INSERT INTO HYK.PodElemDok (PED_PONNumer, PED_Lp, PED_StronaWD) VALUES (" + w(zd) + ", 1, 1)");
+            f->sStatus = vat7::StatusZaakceptowana;
+            buf<PodNag>().Status = 1;
+            ASSERT_EQ(f->ZapiszFormularz(), Step::GoOn);
+            EXPECT_EQ(dziecko(id, 7714), zPozycja ? zd : 0);
+            EXPECT_EQ(f->VATZD.GIDNUMER, zPozycja ? zd : 0);
+            if (zPozycja) {
+                EXPECT_EQ(ile("SELECT PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = " + w(zd)), 1);
+            }
+            host::db::execRaw("DELETE FROM HYK.PodNag WHERE PON_GIDNumer = " + w(id) + " OR PON_Glowna = " + w(id));
+        }
+    }
+    EXPECT_GT(wersje, 0);
 }
 
 TEST_F(Vat7Annexes, PeriodChangeRenumbersTheChild) {

@@ -179,6 +179,9 @@ public:
     // The VAT-ZD is a stand-alone notification linked to the declaration: its own form keeps it,
     // the declaration shows it and never writes, replaces or empties it.
     bool ZawiadomienieVatZD = false;
+    // The save is made for the positions' generation that follows: the annex stays, empty or not,
+    // so that its id exists for them.
+    bool ZalacznikVatZDDoGeneracji = false;
     StronaVatZd StronaW, StronaD;
     bool StronaDluznika = false;          // the VAT-ZD tab shows the debtor side
     Long dZDNaDzien = 0, dZDNaDzien_Kor = 0;
@@ -281,6 +284,9 @@ public:
     Step AutoNumZalacznik();
     Step UsunZalaczniki();
     Step UsunPustePozostaleVatZD();
+    // The form's own VAT-ZD annex deleted when it holds no position and no correction document (its
+    // generation options go with it).
+    Step UsunPustyZalacznikVatZD();
     Step WczytajOddzialyFirmy();
     // The same as a stored declaration is loaded: the taxpayer boxes only, its header as stored.
     Step WczytajOddzialyFirmyZapisanej();

@@ -49,5 +49,7 @@ inline std::string pozycjeVatZDListaSql(Long idZalacznika, Byte strona) {
 // positions, no correction documents): beside a linked notification they are no VAT-ZD of their
 // own. The SQL result (0 when done). The form's save and the notification's link call it.
 int UsunPusteZalacznikiVatZD(Long glowna);
+// Deletes the annex `id` when it is such an annex. The SQL result.
+int UsunZalacznikVatZDGdyPusty(Long id);
 
 }  // namespace vat7

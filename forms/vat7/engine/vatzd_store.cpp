@@ -16,6 +16,7 @@
 #include "host/db/sql.h"
 #include "host/db/transaction.h"
 #include "host/rt/date.h"
+#include "host/rt/text.h"
 #include "host/svc/error_manager.h"
 #include "host/svc/messages.h"
 
@@ -23,13 +24,22 @@ namespace vat7 {
 
 using host::db::buf;
 
+namespace {
+// An annex of the form's own (not a notification) without positions and correction documents: it
+// holds only generation options.
+constexpr const char* PustyZalacznikVatZD =
+    " AND PON_GIDTyp = 7714 AND PON_Wersja <> 2 AND NOT EXISTS (SELECT 1 FROM HYK.PodElemDok WHERE PED_PONNumer = "
+    "PON_GIDNumer) AND NOT EXISTS (SELECT 1 FROM HYK.TraNag WHERE TRN_VATZDPeDNumer = PON_GIDNumer)";
+}  // namespace
+
 int UsunPusteZalacznikiVatZD(Long glowna) {
-    // Annexes without positions and correction documents hold only generation options.
-    return host::db::runSqlParams(
-        "DELETE FROM HYK.PodNag WHERE PON_Glowna = ? AND PON_GIDTyp = 7714 AND PON_Wersja <> 2 AND NOT EXISTS "
-        "(SELECT 1 FROM HYK.PodElemDok WHERE PED_PONNumer = PON_GIDNumer) AND NOT EXISTS "
-        "(SELECT 1 FROM HYK.TraNag WHERE TRN_VATZDPeDNumer = PON_GIDNumer)",
-        {std::int64_t{glowna}});
+    return host::db::runSqlParams(std::string("DELETE FROM HYK.PodNag WHERE PON_Glowna = ?") + PustyZalacznikVatZD,
+                                  {std::int64_t{glowna}});
+}
+
+int UsunZalacznikVatZDGdyPusty(Long id) {
+    return host::db::runSqlParams(std::string("DELETE FROM HYK.PodNag WHERE PON_GIDNumer = ?") + PustyZalacznikVatZD,
+                                  {std::int64_t{id}});
 }
 
 Step FormData::UsunPozycjeVatZD() {
@@ -87,12 +97,14 @@ Step FormData::PoliczKorektyVatZD() {
 
 namespace {
 
-// The correction documents `N` of the notification `Z` that the declaration's register holds: the
-// lines it settles in its year and months (the three parameters). Conditions follow with AND.
-constexpr const char* DokumentyWRejestrze =
-    "HYK.TraNag N JOIN HYK.TraSVat S ON S.TSV_GIDTyp = N.TRN_GIDTyp AND S.TSV_GIDNumer = N.TRN_GIDNumer AND "
-    "S.TSV_Rozliczac = 1 AND S.TSV_DeklRok = ? AND S.TSV_DeklMiesiac BETWEEN ? AND ? AND N.TRN_VATZDPeDNumer = "
-    "Z.PON_GIDNumer AND N.TRN_VatRejestr <> ''";
+// The correction documents `N` of the VAT-ZD whose id is `zd` (an SQL expression) that the
+// declaration's register holds: the lines it settles in its year and months (the three
+// parameters). Conditions follow with AND.
+std::string dokumentyWRejestrze(std::string_view zd = "Z.PON_GIDNumer") {
+    return "HYK.TraNag N JOIN HYK.TraSVat S ON S.TSV_GIDTyp = N.TRN_GIDTyp AND S.TSV_GIDNumer = N.TRN_GIDNumer AND "
+           "S.TSV_Rozliczac = 1 AND S.TSV_DeklRok = ? AND S.TSV_DeklMiesiac BETWEEN ? AND ? AND N.TRN_VATZDPeDNumer = " +
+           std::string(zd) + " AND N.TRN_VatRejestr <> ''";
+}
 
 // The rows of a query of whole numbers; nullopt when it could not be read (told with the table).
 std::optional<std::vector<std::vector<Long>>> wiersze(std::string_view sql, const std::vector<host::Value>& parametry,
@@ -116,7 +128,7 @@ std::optional<std::vector<std::vector<Long>>> wierszeRejestru(PeriodKind okres, 
     const auto [od, doMiesiaca] = periodMonths(okres, p.Miesiac);
     std::vector<host::Value> parametry{std::int64_t{p.Rok}, std::int64_t{od}, std::int64_t{doMiesiaca}};
     parametry.insert(parametry.end(), dalsze.begin(), dalsze.end());
-    return wiersze(std::string(przed) + DokumentyWRejestrze + std::string(po), parametry, tabela);
+    return wiersze(std::string(przed) + dokumentyWRejestrze() + std::string(po), parametry, tabela);
 }
 
 // A notification named in a question: by its number, or by its period (a month or a quarter) when it
@@ -139,22 +151,48 @@ Step zaakceptowacMimo(const std::vector<std::string>& pytania) {
 Step FormData::SprawdzKorektyZawiadomienia() const {
     const auto& p = buf<PodNag>();
     if (p.GIDNumer <= 0) return Step::GoOn;
-    // The declaration's register: the lines it settles in its months. A creditor position is in it
-    // through its own correction document or the notification's collective one.
+    // The VAT-ZD the file reports: the linked notifications, or the form's own annex while box 195
+    // says yes. A creditor position's relief is in the declaration's register (the lines it settles
+    // in its months) through a creditor correction document of its payment: its own, its VAT-ZD's
+    // collective one, or one another VAT-ZD of the same payment made (a correction reporting again
+    // the invoices of the notification its filing was made with).
+    const Long wlasny = !ZawiadomienieVatZD && Liczba[195] == Decimal(1) ? VATZD.GIDNUMER : 0;
     const auto [od, doMiesiaca] = periodMonths(v_->period, p.Miesiac);
     const auto zawiadomienia = wiersze(
-        std::string("SELECT Z.PON_Numer, COUNT(*), SUM(CASE WHEN EXISTS (SELECT 1 FROM ") + DokumentyWRejestrze +
-            " AND N.TRN_VATZDPeDLp IN (0, D.PED_Lp) AND N.TRN_TrNTyp = 35) THEN 0 ELSE 1 END), Z.PON_Status, Z.PON_Rok, "
-            "Z.PON_Miesiac, Z.PON_Kwartal FROM HYK.PodNag Z JOIN "
+        "SELECT Z.PON_Numer, COUNT(*), SUM(CASE WHEN EXISTS (SELECT 1 FROM HYK.PodElemDok D2 JOIN " +
+            dokumentyWRejestrze("D2.PED_PONNumer") +
+            " AND N.TRN_VATZDPeDLp IN (0, D2.PED_Lp) AND N.TRN_TrNTyp = 35 WHERE D2.PED_StronaWD = 0 AND D2.PED_TRPTyp = "
+            "D.PED_TRPTyp AND D2.PED_TRPNumer = D.PED_TRPNumer AND D2.PED_TRPLp = D.PED_TRPLp) THEN 0 ELSE 1 END), "
+            "Z.PON_Status, Z.PON_Rok, Z.PON_Miesiac, Z.PON_Kwartal, Z.PON_Wersja FROM HYK.PodNag Z JOIN "
             "HYK.PodElemDok D ON D.PED_PONNumer = Z.PON_GIDNumer AND D.PED_StronaWD = 0 WHERE Z.PON_GIDTyp = 7714 AND "
-            "Z.PON_Wersja = 2 AND Z.PON_Glowna = ? GROUP BY Z.PON_GIDNumer, Z.PON_Numer, Z.PON_Status, Z.PON_Rok, "
-            "Z.PON_Miesiac, Z.PON_Kwartal ORDER BY Z.PON_GIDNumer",
-        {std::int64_t{p.Rok}, std::int64_t{od}, std::int64_t{doMiesiaca}, std::int64_t{p.GIDNumer}}, "PodElemDok");
+            "((Z.PON_Wersja = 2 AND Z.PON_Glowna = ?) OR Z.PON_GIDNumer = ?) GROUP BY Z.PON_GIDNumer, Z.PON_Numer, "
+            "Z.PON_Status, Z.PON_Rok, Z.PON_Miesiac, Z.PON_Kwartal, Z.PON_Wersja ORDER BY Z.PON_GIDNumer",
+        {std::int64_t{p.Rok}, std::int64_t{od}, std::int64_t{doMiesiaca}, std::int64_t{p.GIDNumer}, std::int64_t{wlasny}},
+        "PodElemDok");
     if (!zawiadomienia) return Step::Refused;
     std::vector<std::string> pytania;
+    const std::string okres = periodText(v_->period, p.Rok, p.Miesiac);
     for (const auto& z : *zawiadomienia) {
-        // numer, positions, positions without a document in the register, status, year, month, quarter flag
+        // numer, positions, positions without a document in the register, status, year, month,
+        // quarter flag, version (2: a notification)
         if (z[2] <= 0) continue;
+        if (z[7] != 2) {
+            // The form's own annex: its documents are made on the declaration's own VAT-ZD tab, once
+            // its stored VAT-ZD status is "Zaakceptowana".
+            const std::string krok =
+                z[3] == 1
+                    ? "Przycisk \"Generuj korektę VAT\" na zakładce VAT-ZD tworzy dokumenty z datą korekty w tym "
+                      "okresie, po nich trzeba przeliczyć deklarację."
+                    : "Najpierw ustaw status VAT-ZD \"Zaakceptowana\" na zakładce VAT-ZD i zapisz deklarację: dopiero "
+                      "wtedy przycisk \"Generuj korektę VAT\" tworzy dokumenty z datą korekty w tym okresie, po nich "
+                      "trzeba przeliczyć deklarację.";
+            pytania.push_back(fmt::format(
+                "Załącznik VAT-ZD deklaracji ma {} z {} pozycji wierzyciela bez dokumentów korekt w rejestrze VAT za okres "
+                "{}: ich ulgi nie ma w polach deklaracji, choć plik zgłasza zawiadomienie. {} Czy mimo "
+                "to zaakceptować deklarację?",
+                z[2], z[1], okres, krok));
+            continue;
+        }
         const std::string nazwa = nazwaZawiadomienia(z[0], z[4], z[5], z[6]);
         // What is still to be done: an accepted notification only needs its documents made.
         const std::string krok =
@@ -168,7 +206,7 @@ Step FormData::SprawdzKorektyZawiadomienia() const {
         pytania.push_back(fmt::format(
             "Zawiadomienie VAT-ZD {} ma {} z {} pozycji bez dokumentów korekt w rejestrze VAT za okres {}: ich ulgi "
             "nie ma w polach deklaracji, choć plik zgłasza zawiadomienie. {} Czy mimo to zaakceptować deklarację?",
-            nazwa, z[2], z[1], periodText(v_->period, p.Rok, p.Miesiac), krok));
+            nazwa, z[2], z[1], okres, krok));
     }
     return zaakceptowacMimo(pytania);
 }

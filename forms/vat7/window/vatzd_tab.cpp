@@ -363,7 +363,10 @@ bool Vat7Form::GenerujPozycjeVatZD(const Gid* platnosc) {
         const auto przed = v.features.zdSavedBeforeGenerating;
         const bool samZalacznik =
             przed == ZdSaveBeforeGenerating::AnnexOnly || przed == ZdSaveBeforeGenerating::DeclarationThenAnnex;
-        if (krok(samZalacznik ? d.ZapiszSamZalacznikVatZD() : d.ZapiszFormularz())) return true;
+        d.ZalacznikVatZDDoGeneracji = true;
+        const Step zapis = samZalacznik ? d.ZapiszSamZalacznikVatZD() : d.ZapiszFormularz();
+        d.ZalacznikVatZDDoGeneracji = false;
+        if (krok(zapis)) return true;
         if (tx.begun() && !tx.commit()) bledyZD.push_back(tlumacz("Nie zapisano deklaracji przed generacją pozycji"));
     }
     if (krok(d.Reget())) return true;

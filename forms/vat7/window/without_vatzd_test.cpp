@@ -52,15 +52,16 @@ TEST_F(WithoutVatZdTest, TheRecordNamesNoVatZdChildListsNorTransaction) {
     EXPECT_FALSE(vat7::engineSupports(v));
 }
 
-// Box 195 "tak" and acceptance: VAT-7 (20) writes its child and shows its VAT-ZD status accepted;
-// the form without VAT-ZD writes no child and leaves the status as it is.
+// Box 195 "tak" and acceptance: VAT-7 (20) writes its child at the save in "Bufor" and shows its
+// VAT-ZD status accepted, and the accepting save takes the child that has no position; the form
+// without VAT-ZD writes no child and leaves the status as it is.
 TEST_F(WithoutVatZdTest, SaveAndAcceptanceWriteNoVatZdChild) {
     struct Przypadek {
         const vat7::FormVersion* v;
-        long dzieci;
+        long dzieci, poAkceptacji;
         const char* statusZD;
     };
-    const Przypadek przypadki[] = {{&vat7::v20, 1, "Zaakceptowana"}, {&bez, 0, "Bufor"}};
+    const Przypadek przypadki[] = {{&vat7::v20, 1, 0, "Zaakceptowana"}, {&bez, 0, 0, "Bufor"}};
     Short m = 10;
     for (const auto& c : przypadki) {
         const bool zZalacznikiem = c.v == &vat7::v20;
@@ -77,7 +78,7 @@ TEST_F(WithoutVatZdTest, SaveAndAcceptanceWriteNoVatZdChild) {
             });
             s.press("?Cli_Zapisz");
         });
-        EXPECT_EQ(dzieci(id), c.dzieci) << zZalacznikiem;
+        EXPECT_EQ(dzieci(id), c.poAkceptacji) << zZalacznikiem;
     }
 }
 

@@ -322,6 +322,7 @@ private:
         const RekordBRV& b = r.brv;
         const std::size_t odRekordu = wstrzymane_.size();
         wstrzymane_.push_back({Zdarzenie::Poziom, 0, "Dokument: " + bezKoncowychImportu(b.SDOKUMENT) + " " + b.SDATA_WYST});
+        if (!powtorka_) log_.UstawWToku(wstrzymane_.back().tekst);  // the record in work, as its level would show it
         krokRekordu(0);
         poZapisie_.clear();
         ostrzezenieWnt_.clear();
@@ -368,6 +369,7 @@ private:
                                               "zapisano.", r.nrWiersza));
         }
         wstrzymane_.push_back({Zdarzenie::KoniecPoziomu, 0, {}});
+        log_.UstawWToku({});
         if (wierszBledu_ == r.nrWiersza)
             odmowa_.assign(wstrzymane_.begin() + std::ptrdiff_t(odRekordu), wstrzymane_.end());
         return !stop_ && !bladBazy();

@@ -525,6 +525,19 @@ TEST_F(ImportRejestruTest, AStoppedImportKeepsTheKeysOfWhatItStored) {
               "FV 1:1:KNT1:123.01,FV 2:2:KNT2:123.01,FV 3:3:KNT3:123.01");
 }
 
+// `ile` purchases of new contractors with long names, numbered "FV zapas/i", each record writing
+// a good share of a page.
+std::vector<RekordBRV> zakupyPelnejBazy(int zapas, int ile) {
+    std::vector<RekordBRV> rekordy;
+    for (int i = 1; i <= ile; ++i) {
+        RekordBRV r = zakupBRV("K" + std::to_string(zapas) + "_" + std::to_string(i));
+        r.SDOKUMENT = "FV " + std::to_string(zapas) + "/" + std::to_string(i);
+        r.SK_NAZWA2 = std::string(150, 'x');
+        rekordy.push_back(r);
+    }
+    return rekordy;
+}
+
 // A database that fills up while a record is written: the record is lost alone, what the batch
 // wrote before it is stored, and the import stops at that line instead of failing every later one.
 // Where the database is full decides which statement it refuses: some it undoes alone, others
@@ -533,13 +546,7 @@ TEST_F(ImportRejestruTest, AStoppedImportKeepsTheKeysOfWhatItStored) {
 TEST_F(ImportRejestruTest, AFullDatabaseStopsTheImportAtTheRecordItRefused) {
     for (int zapas : {3, 7, 12, 20, 40, 65}) {
         SCOPED_TRACE(::testing::Message() << "room of " << zapas << " pages");
-        std::vector<RekordBRV> rekordy;
-        for (int i = 1; i <= 400; ++i) {
-            RekordBRV r = zakupBRV("K" + std::to_string(zapas) + "_" + std::to_string(i));
-            r.SDOKUMENT = "FV " + std::to_string(zapas) + "/" + std::to_string(i);
-            r.SK_NAZWA2 = std::string(150, 'x');
-            rekordy.push_back(r);
-        }
+        const std::vector<RekordBRV> rekordy = zakupyPelnejBazy(zapas, 400);
         const long long przed = liczba("SELECT count(*) FROM HYK.TraNag");
         const long long kartPrzed = liczba("SELECT count(*) FROM HYK.KntKarty");
         const long long strony = liczba("PRAGMA HYK.page_count");
@@ -595,13 +602,7 @@ TEST_F(ImportRejestruTest, AFullDatabaseStopsTheImportAtTheRecordItRefused) {
 TEST_F(ImportRejestruTest, AFullDatabaseAtTheBatchsKeysStopsAtTheRecordItCannotHold) {
     for (int zapas = 1; zapas <= 16; ++zapas) {
         SCOPED_TRACE(::testing::Message() << "room of " << zapas << " pages");
-        std::vector<RekordBRV> rekordy;
-        for (int i = 1; i <= 40; ++i) {
-            RekordBRV r = zakupBRV("K" + std::to_string(zapas) + "_" + std::to_string(i));
-            r.SDOKUMENT = "FV " + std::to_string(zapas) + "/" + std::to_string(i);
-            r.SK_NAZWA2 = std::string(150, 'x');
-            rekordy.push_back(r);
-        }
+        const std::vector<RekordBRV> rekordy = zakupyPelnejBazy(zapas, 40);
         const std::string wzor = "FV " + std::to_string(zapas) + "/%";
         const long long strony = liczba("PRAGMA HYK.page_count");
         host::db::execRaw("PRAGMA HYK.max_page_count = " + std::to_string(strony + zapas));
@@ -613,11 +614,11 @@ TEST_F(ImportRejestruTest, AFullDatabaseAtTheBatchsKeysStopsAtTheRecordItCannotH
                          "AND k.KRV_GIDNumer = t.TRN_GIDNumer AND k.KRV_Lp = 0 WHERE t.TRN_DokumentObcy LIKE ?",
                          {wzor}),
                   zapisane);
-        if (zapisane > 0) {
-            EXPECT_EQ(liczba("SELECT count(*) FROM HYK.TraNag WHERE TRN_DokumentObcy = ?",
-                             {"FV " + std::to_string(zapas) + "/" + std::to_string(zapisane)}),
-                      1);
-        }
+        // The records stored are the first ones.
+        EXPECT_EQ(liczba("SELECT count(*) FROM HYK.TraNag WHERE TRN_DokumentObcy LIKE ?1 AND CAST(substr(TRN_DokumentObcy, "
+                         "length(?1)) AS INTEGER) <= ?2",
+                         {wzor, std::int64_t(zapisane)}),
+                  zapisane);
         const auto info = linie(host::LogInformacja);
         EXPECT_EQ(std::count_if(info.begin(), info.end(),
                                 [](const std::string& l) { return l.rfind("Zaimportowano: ", 0) == 0; }),

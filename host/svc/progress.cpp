@@ -90,6 +90,7 @@ void draw(Display& d, const Window& w, double seconds) {
     ProgressView v;
     v.title = w.log->title();
     v.levels = w.log->openLevelTexts();
+    if (!w.log->wToku().empty()) v.levels.push_back(w.log->wToku());
     v.main = {w.log->progressSteps(), w.log->progressDone()};
     v.record = {w.log->recordSteps(), w.log->recordDone()};
     v.seconds = long(seconds);

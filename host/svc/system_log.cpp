@@ -55,6 +55,7 @@ Short SystemLogClass::Start(Short option1, Short option2, std::string_view title
     title_ = std::string(title);
     operatorId_ = std::string(operatorId);
     interruptRequested_ = false;
+    wToku_.clear();
     steps_ = done_ = recordSteps_ = recordDone_ = 0;
     running_ = true;
     syncProgress();
@@ -176,6 +177,12 @@ void SystemLogClass::Dopisz(Short kind, std::string_view text) {
 }
 
 void SystemLogClass::PiszNaBiezaco(std::size_t bytes) { limit_ = bytes; }
+
+void SystemLogClass::UstawWToku(std::string_view text) {
+    if (text == wToku_) return;
+    wToku_ = std::string(text);
+    progressChanged();
+}
 
 void SystemLogClass::closeFile() {
     if (file_) std::fclose(file_);

@@ -68,6 +68,10 @@ public:
     // the same (`Przeglad` gives it in pieces, `text()` whole); `root()` then holds only the part
     // after the last write. 0: all kept (as a log starts).
     void PiszNaBiezaco(std::size_t bytes);
+    // The item a run has in work, shown by the progress as its innermost level (empty: none), for
+    // a run that holds an item's lines and levels until later: not in the log's tree.
+    void UstawWToku(std::string_view text);
+    const std::string& wToku() const { return wToku_; }
     // Lines of the kind written since the log was started (or cleared).
     Long IloscZdarzen(Short kind) const;
 
@@ -119,7 +123,7 @@ private:
 
     LogEntry root_{true, 0, {}, {}, true};
     std::vector<std::size_t> open_;  // path of child indices from the root to the innermost open level
-    std::string title_, operatorId_;
+    std::string title_, operatorId_, wToku_;
     bool running_ = false;
     bool progress_ = false;
     bool interruptible_ = false;

@@ -711,15 +711,19 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
         return WarunekKazdejLinii(std::regex_replace(filtr, okres, ""));
     }();
     // The values of a row's lines the page reads, summed by the walk (the other date: the highest).
+    // The line's contractor counts only on a data correction's rows (the others show their
+    // header's), which meet their lines again: the walk carries none. The row's own date is its
+    // group's.
     static const std::pair<const char*, const char*> sumyLinii[] = {
         {"tsv_KatDatyOP", "max(tsv_KatDatyOP)"}, {"tsv_NettoR", "sum(ifnull(tsv_NettoR,0))"},
         {"tsv_NettoP", "sum(ifnull(tsv_NettoP,0))"}, {"tsv_VatR", "sum(ifnull(tsv_VatR,0))"},
         {"tsv_VatP", "sum(ifnull(tsv_VatP,0))"}, {"trv_ExpoNorm", "max(trv_ExpoNorm)"},
-        {"trv_knanumer", "min(trv_knanumer)"}, {"TSV_DataPO", "max(TSV_DataPO)"}, {"TSV_DataOP", "max(TSV_DataOP)"}};
+        {"trv_knanumer", "null"}, {"TSV_DataPO", "max(TSV_DataPO)"}, {"TSV_DataOP", "max(TSV_DataOP)"}};
     std::string sumyWalku;
     if (sumyZeSciezki) {
         sumyWalku = ", " + dataWiersza + " RVS_Data";
-        for (const auto& [kolumna, wyrazenie] : sumyLinii) sumyWalku += std::string(", ") + wyrazenie + " RVS_" + kolumna;
+        for (const auto& [kolumna, wyrazenie] : sumyLinii)
+            if (wielkie(kolumna) != wielkie(dataWiersza)) sumyWalku += std::string(", ") + wyrazenie + " RVS_" + kolumna;
     }
     auto sciezkaLinii = [&](const paging::Warunek& w, const std::string& limit) {
         out.params.insert(out.params.end(), w.params.begin(), w.params.end());

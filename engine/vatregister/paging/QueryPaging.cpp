@@ -410,7 +410,8 @@ Warunek QueryPagingBase::stronaWyliczana(const ZrodloStrony& zrodlo, const Grani
                           WarunekGranicy(kolumny, false, granica), user, top);
 }
 
-int QueryPagingBase::czytajStrone(const Granica& granica, bool wstecz, long top, std::vector<WierszDanych>& out) {
+int QueryPagingBase::czytajStrone(const Granica& granica, bool wstecz, long top, std::vector<WierszDanych>& out,
+                                  const std::function<void(std::vector<host::Value>&)>& naWiersz) {
     out.clear();
     const bool wyl = SortowaniePoWyliczanych != 0;
     const Warunek warunek = WarunekGranicy(qSortowanie, wyl, granica);
@@ -454,7 +455,8 @@ int QueryPagingBase::czytajStrone(const Granica& granica, bool wstecz, long top,
         const std::size_t nd = r.size() >= nk ? r.size() - nk : 0;
         w.klucz.assign(std::make_move_iterator(r.begin() + long(nd)), std::make_move_iterator(r.end()));
         r.resize(nd);
-        w.dane = std::move(r);
+        if (naWiersz) naWiersz(r);
+        else w.dane = std::move(r);
         out.push_back(std::move(w));
     });
     if (rc) {

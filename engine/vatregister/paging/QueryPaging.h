@@ -18,6 +18,7 @@
 // that direction (nothing changed, the direction is remembered), and a failing statement gives
 // the driver's code 90 with its text in FERROR: nothing changes and no direction is remembered.
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -175,11 +176,14 @@ protected:
     void bind(QueryPagingInfoBase& info) { info_ = &info; }
     ListyPol BudujListyPol();
     // Reads a page: rows in display order; each row's values with the working list's key values
-    // split off. 0, or the driver's code.
+    // split off. With `naWiersz`, each row's values go to it as they are read (in the order read,
+    // the reverse of the display's when `wstecz`) and only the keys are kept. 0, or the driver's
+    // code.
     struct WierszDanych {
         std::vector<host::Value> dane, klucz;
     };
-    int czytajStrone(const Granica& granica, bool wstecz, long top, std::vector<WierszDanych>& out);
+    int czytajStrone(const Granica& granica, bool wstecz, long top, std::vector<WierszDanych>& out,
+                     const std::function<void(std::vector<host::Value>&)>& naWiersz = {});
     Warunek stronaWyliczana(const ZrodloStrony& zrodlo, const Granica& granica, bool wstecz, long top,
                             const std::string& grupa) const;
     void wyczyscStan();
@@ -405,9 +409,9 @@ private:
 
     // Builds a list row from a fetched row, its description for the user-defined columns into
     // `opisy` while the definition has them; false skips it.
-    bool zbuduj(const WierszDanych& w, Long stronaId, Row& out, std::vector<std::string>& opisy) {
+    bool zbuduj(const std::vector<host::Value>& dane, Long stronaId, Row& out, std::vector<std::string>& opisy) {
         def_->gRekordListy = Row{};
-        if (def_->WypelnijWiersz(w.dane)) return false;
+        if (def_->WypelnijWiersz(dane)) return false;
         const auto& f = Row::layout().fields;
         const Long idPos = def_->ListaPoleIDIdentyfikator, sPos = def_->ListaPoleStronaID;
         if (idPos > 0 && std::size_t(idPos) <= f.size())
@@ -472,8 +476,23 @@ Long QueryPagingClass<Row>::ZaladujStrone(int kierunek) {
     const Warunek warunek = WarunekGranicy(qSortowanie, wyl, granica);
     SQLDaneKoncowy_FiltrStrony = warunek;
 
+    // Each row is built as it is read, while its values are at hand (a page's values, read all
+    // before any is built, would be read again from memory: about a tenth of a page's time). The
+    // page's number is the next one; a read that adds no page builds nothing it keeps.
     std::vector<WierszDanych> wiersze;
-    if (int rc = czytajStrone(granica, wstecz, top, wiersze)) return rc;
+    std::vector<Row> nowe;
+    std::vector<std::string> opisy;
+    nowe.reserve(std::size_t(std::clamp(top > 0 ? top : n, 0L, 10000L)));
+    const Long nowaStrona = StronaIDMax + 1;
+    const auto naWiersz = [&](std::vector<host::Value>& dane) {
+        Row r{};
+        if (zbuduj(dane, nowaStrona, r, opisy)) nowe.push_back(std::move(r));
+    };
+    if (int rc = czytajStrone(granica, wstecz, top, wiersze, naWiersz)) return rc;
+    if (wstecz) {
+        std::reverse(nowe.begin(), nowe.end());
+        std::reverse(opisy.begin(), opisy.end());
+    }
     if (wiersze.empty()) {
         if (nowyZakres == 0) {
             // The held range has no rows any more: forget it and the ranges beyond it.
@@ -531,17 +550,7 @@ Long QueryPagingClass<Row>::ZaladujStrone(int kierunek) {
     strona.LewyDomkniety = bLewyDomkniety;
     const bool przod = wPrzod;
     if (przod) {
-        // Built last row first, then put in front of the held rows in one pass.
-        std::vector<Row> nowe;
-        std::vector<std::string> opisy;
-        nowe.reserve(wiersze.size());
-        for (auto it = wiersze.rbegin(); it != wiersze.rend(); ++it) {
-            Row r{};
-            if (!zbuduj(*it, StronaIDMax, r, opisy)) continue;
-            nowe.push_back(std::move(r));
-        }
-        std::reverse(nowe.begin(), nowe.end());
-        std::reverse(opisy.begin(), opisy.end());
+        // Put in front of the held rows in one pass.
         if (def_->CustomColumns) def_->WypelnijKolumnyStrony(nowe, opisy);
         const Long wstawione = Long(nowe.size());
         przestaw(std::move(nowe), 0, true);
@@ -558,14 +567,6 @@ Long QueryPagingClass<Row>::ZaladujStrone(int kierunek) {
             --ZakresyLpMax;
         }
     } else {
-        std::vector<Row> nowe;
-        std::vector<std::string> opisy;
-        nowe.reserve(wiersze.size());
-        for (auto& w : wiersze) {
-            Row r{};
-            if (!zbuduj(w, StronaIDMax, r, opisy)) continue;
-            nowe.push_back(std::move(r));
-        }
         if (def_->CustomColumns) def_->WypelnijKolumnyStrony(nowe, opisy);
         dodaj(nowe);
         qZaladowaneStrony.push_back(strona);

@@ -45,6 +45,9 @@ void przeniesNadplate(FormData& f, const PodNag& poprzednia) {
     f.Liczba[172] = liczbaZTekstu(opcja) == Decimal(1) ? kwota.rescale(2) : Decimal{};
 }
 
+// The engine's export takes the quarter first and the year second (its bound argument names say
+// so), for every VAT-7D version alike; the order is not the year-then-quarter of the form's own
+// arguments.
 void obliczZaliczki(FormData& f) {
     (void)host::bind<ObliczZaliczkiVat7DSig>("OBLICZZALICZKI_VAT7D")(f.miesiac(), f.rok(), 94, f.Liczba[165], f.Liczba[166],
                                                                      f.Liczba[167], f.Liczba[168],

@@ -117,6 +117,9 @@ Step FormData::kartaFirmy(bool urzadDlaBraku) {
     // The oldest forms fill the names only: their taxpayer kind is what the user chose.
     if (v_->kindData.companyCardSetsKind) Liczba[6] = Decimal(int(karta.RodzajPodatnika));
     const std::string data = karta.DataUrodzenia ? std::to_string(karta.DataUrodzenia) : std::string();
+    // Decision: a natural person's REGON box (item 9) keeps what it holds; the first quarterly form
+    // with advances filled it with the card's next field, the PESEL, which box 160 already shows: a
+    // PESEL under the caption "REGON" misleads, and item 9 is stored for a company only.
     if (karta.RodzajPodatnika == 2) {
         auto [nazwisko, imie] = podzielNazwe(karta.Nazwa, v_->policies.nameSplit);
         Tekst[157] = nazwisko;

@@ -491,6 +491,8 @@ bool Vat7Form::LupaRoz() {
             break;
         case tabela::Zapisy:
             if (czytajPlatnoscVat7<Zapisy>(g, true) != 0) nieOdczytano("Zapisy", host::GID2NORM(g));
+            // The configuration word is read at the drill, not once as the window opens: nothing
+            // changes it while a form is open, so the answer is the same.
             else if (refusesDrill(v.policies.drillRefusal, buf<Zapisy>().Znacznik, host::Grupa_konfiguracji().SlowoPraw))
                 host::HYKERR(30419);
             else edytor("KAZEDYCJA_CALL");

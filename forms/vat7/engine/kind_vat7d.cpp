@@ -62,7 +62,8 @@ void przeliczZaliczki(FormData& f) {
     auto calosc = [&](Decimal& x) {
         if (!bezZaokraglen) x = x.roundWhole().rescale(2);
     };
-    // Advances to pay are never negative.
+    // Advances to pay are never negative. They are cleared here, after the family's steps rather
+    // than before them: none of those steps reads them, so no box comes out otherwise.
     for (Short i : {169, 170})
         if (L(i) < zero) L(i) = zero;
     // The proposed advances by the rounding of the form; the chosen basis fills the advances to pay.

@@ -301,7 +301,8 @@ bool FormData::ZapisOkresuOdmowiony() {
 }
 
 Step FormData::ZapiszFormularz() {
-    // A period the version no longer serves: nothing is written.
+    // A period the version no longer serves: nothing is written, and the save counts as refused, so
+    // that a close that asked for it is refused too and the window keeps the user's edits.
     if (ZapisOkresuOdmowiony()) return Step::Refused;
     auto& trans = OTRANS();
     const PodNag przed = buf<PodNag>();

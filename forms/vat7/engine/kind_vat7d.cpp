@@ -125,6 +125,9 @@ std::vector<LiniaPlatnosci> liniePlatnosci(const FormData& f, Short rok, Short k
         if (L(147) > zero) dodaj(2, L(147), t.day60, 0);
         if (L(140) > zero) dodaj(2, L(140), t.day180, 0);
     }
+    // Box 151 holds what its radios store, 1 for "1. tak" and 0 for "2. nie" (or none chosen), on
+    // every VAT-7D version: "nie" asks for the whole overpayment back, so it gets its payment; no
+    // VAT-7D window writes a 2, which would leave the overpayment without one.
     Decimal nadplata;
     if (L(151) == Decimal(0)) nadplata = L(174);
     else if (L(151) == Decimal(1)) nadplata = L(174) - L(175);

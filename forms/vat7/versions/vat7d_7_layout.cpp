@@ -52,8 +52,10 @@ constexpr DispatchPatch DyspozycjaD7[] = {
     {DOp::Add, {"?VAT7:Liczba_194", Akceptacja, false, obsluga::dostepnosc}},
 };
 
-// The not-subject net column of the VAT-ZD positions is headed "Netto NP" here, and the attached
-// files show their description after the availability flags, as on the quarterly form.
+// The not-subject net column of the VAT-ZD positions is headed "Netto NP" here, as this window's
+// own list formats give it (its layout's column list writes "Netto Np"; the amount edit reads the
+// header regardless of case, so both edit the same rate), and the attached files show their
+// description after the availability flags, as on the quarterly form.
 const ListFormat FormatyD7[] = {PozycjeZdNettoNP[0],
                                 {"?ImageBrowseQueue", host::erp::FormatListyZalacznikow}};
 

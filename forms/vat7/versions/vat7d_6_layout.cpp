@@ -1,7 +1,8 @@
 // The VAT-7D (6) window as differences from the VAT-7D (7) window: the year from 2004, generation
 // G15's boxes (no return of the cash-register deduction, box 37 the transport tax), the tool-bar
 // strip left out of the registry, box 52 shown by its number alone, the box numbers of page 2 from
-// box 52 on, the advance notes naming boxes 52 and 55; its dispatch: box 37 (129) recalculating when accepted and on a new selection.
+// box 52 on, the row texts of boxes 53 to 55, the advance notes naming boxes 52 and 55; its
+// dispatch: box 37 (129) recalculating when accepted and on a new selection.
 #include "forms/vat7/versions/registry.h"
 #include "forms/vat7/versions/vat7d_window.h"
 #include "forms/vat7/window/handlers.h"
@@ -57,6 +58,17 @@ constexpr DispatchPatch DyspozycjaD6[] = {
     {DOp::Add, {"?VAT7:Liczba_129", Akceptacja | NowyWybor, false, przeliczD8}},
 };
 
+// Section E as this edition prints it: boxes 53 to 55 beside their row's text, boxes 52 and 57 by
+// their numbers alone.
+constexpr BoxLabel EtykietyNadplatyD6[] = {
+    {"?VAT7:Liczba_172", "Kwota nadpłaconych zaliczek w poprzednich okresach rozliczeniowych"},
+    {"?VAT7:Liczba_173", "Do zapłaty - różnica pomiędzy należnym zobowiązaniem podatkowym podlegającym wpłacie do "
+                         "urzędu skarbowego a sumą zaliczek wpłaconych"},
+    {"?VAT7:Liczba_174", "Nadpłata - różnica pomiędzy sumą zaliczek wpłaconych a należnym zobowiązaniem podatkowym "
+                         "podlegającym wpłacie do urzędu skarbowego"},
+};
+constexpr auto EtykietyD6 = polacz(EtykietyStarszychD, EtykietyNadplatyD6);
+
 }  // namespace
 
 const WindowData D6Window{.base = &D7Window,
@@ -65,6 +77,6 @@ const WindowData D6Window{.base = &D7Window,
                           .listFormats = PozycjeZdNettoNp,  // "Netto Np", as VAT-7D (8)'s
                           .availability = dostepnoscD8,
                           .toolbarStrip = ToolbarStrip::LeftOut,
-                          .boxLabels = EtykietyStarszychD};
+                          .boxLabels = EtykietyD6};
 
 }  // namespace vat7

@@ -1,7 +1,8 @@
 // The VAT-7D (6) window as differences from the VAT-7D (7) window: the year from 2004, generation
 // G15's boxes (no return of the cash-register deduction, box 37 the transport tax), the tool-bar
 // strip left out of the registry, box 52 shown by its number alone, the box numbers of page 2 from
-// box 52 on, the advance notes naming boxes 52 and 55; its dispatch: box 37 (129) recalculating when accepted and on a new selection.
+// box 52 on, the row texts of boxes 53 to 55, 61 to 63 and 75 to 79, the advance notes naming boxes 52 and 55; its
+// dispatch: box 37 (129) recalculating when accepted and on a new selection.
 #include "forms/vat7/versions/registry.h"
 #include "forms/vat7/versions/vat7d_window.h"
 #include "forms/vat7/window/handlers.h"
@@ -57,6 +58,24 @@ constexpr DispatchPatch DyspozycjaD6[] = {
     {DOp::Add, {"?VAT7:Liczba_129", Akceptacja | NowyWybor, false, przeliczD8}},
 };
 
+// The row texts this edition prints beside its boxes: section E's boxes 53 to 55 (boxes 52 and 57
+// by their numbers alone), the refund terms of boxes 61 to 63 and the signature's boxes.
+constexpr BoxLabel EtykietyNadplatyD6[] = {
+    {"?VAT7:Liczba_172", "Kwota nadpłaconych zaliczek w poprzednich okresach rozliczeniowych"},
+    {"?VAT7:Liczba_173", "Do zapłaty - różnica pomiędzy należnym zobowiązaniem podatkowym podlegającym wpłacie do "
+                         "urzędu skarbowego a sumą zaliczek wpłaconych"},
+    {"?VAT7:Liczba_174", "Nadpłata - różnica pomiędzy sumą zaliczek wpłaconych a należnym zobowiązaniem podatkowym "
+                         "podlegającym wpłacie do urzędu skarbowego"},
+    {"?VAT7:Liczba_150", "Kwota do zwrotu w terminie 25 dni"},
+    {"?VAT7:Liczba_147", "60 dni"},
+    {"?VAT7:Liczba_140", "180 dni"},
+    {"?VAT7:Tekst_100", "75. Imię"},
+    {"?VAT7:Tekst_101", "76. Nazwisko"},
+    {"?VAT7:Tekst_135", "78. Telefon kontaktowy"},
+    {"?VAT7:Tekst_102", "79. Data wypełnienia formularza"},
+};
+constexpr auto EtykietyD6 = polacz(EtykietyStarszychD, EtykietyNadplatyD6);
+
 }  // namespace
 
 const WindowData D6Window{.base = &D7Window,
@@ -65,6 +84,6 @@ const WindowData D6Window{.base = &D7Window,
                           .listFormats = PozycjeZdNettoNp,  // "Netto Np", as VAT-7D (8)'s
                           .availability = dostepnoscD8,
                           .toolbarStrip = ToolbarStrip::LeftOut,
-                          .boxLabels = EtykietyStarszychD};
+                          .boxLabels = EtykietyD6};
 
 }  // namespace vat7

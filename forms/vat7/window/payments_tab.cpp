@@ -523,6 +523,9 @@ bool Vat7Form::LupaRoz() {
             break;
         case tabela::PodNag:
             if (czytajPlatnoscVat7<::PodNag>(g) != 0) nieOdczytano("PodNag", host::GID2NORM(g));
+            // Decision: a declaration of the family's kinds opens for view through the dispatcher
+            // on every version, the VAT-7D ones too (their older forms read it and opened nothing:
+            // a settlement row that leads nowhere shows the user nothing of what settled it).
             else edytor(buf<PodNag>().GIDTyp == 7691 ? "PONEDYCJA" : "VAT_7");
             break;
         case tabela::KompNag:

@@ -512,6 +512,21 @@ Wynik Vat7Form::dyspozytor() {
     return Wynik::Dalej;
 }
 
+Wynik Vat7Form::terminyZwrotuPozaPrzebiegiem() {
+    for (const char* termin : {"?VAT7:Liczba_150", "?VAT7:Liczba_147", "?VAT7:Liczba_140"}) {
+        const auto* c = w.find(termin);
+        if (!c || !w.enabled(c->number) || w.hidden(c->number) || w.shown(c->number) || c->readOnly) continue;
+        for (size_t i = 0; i < dyspozycja.size(); ++i) {
+            const auto& r = dyspozycja[i];
+            if (!(r.events & zdarzenie::Akceptacja) || r.skipInPass || !host::iequals(etykietyDyspozycji[i], termin)) continue;
+            odmowa = false;
+            if (const Wynik t = r.handler(*this); t != Wynik::Dalej) return t;
+            break;
+        }
+    }
+    return Wynik::Dalej;
+}
+
 // A box the version's file takes only as 0 or more (the stock-taking, the cash-register relief and
 // repayment, the means of transport, the motor fuels, the surplus carried, the correction under art.
 // 89b(4), the waived tax...): a negative typed into it is refused where the user sees it, rather
@@ -892,6 +907,12 @@ bool Vat7Form::ZakonczFormularz() {
         if (!zadanieZmiany) trzymajOtwarte = 1;
     };
 
+    // The save's pass offers only the controls of the tab shown; the refund terms on a page not
+    // shown take their accepted handling here, as the pass gives it to them on their page, so a
+    // split their check refuses stops the save from any tab (the focus goes to the term).
+    if (zadanie == host::request::Insert || zadanie == host::request::Change) {
+        if (const Wynik t = terminyZwrotuPozaPrzebiegiem(); t != Wynik::Dalej) return t == Wynik::Wyjscie;
+    }
     // A period the version no longer saves is refused before anything else (no hook runs); the
     // window stays open with its values, whatever the request.
     if ((zadanie == host::request::Insert || zadanie == host::request::Change) && d.ZapisOkresuOdmowiony()) {

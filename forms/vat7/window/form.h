@@ -367,6 +367,9 @@ private:
     [[nodiscard]] bool zdarzenieOkna(bool& koniecPetli);
     bool vetoStillStanding();
     Wynik dyspozytor();
+    // The accepted handling of the refund terms the save's pass skipped (their page not shown):
+    // anything but Dalej (a refusal, or the end of the procedure) and the save does not run.
+    [[nodiscard]] Wynik terminyZwrotuPozaPrzebiegiem();
     void odmowUjemnej(std::string_view etykieta);
     [[nodiscard]] bool zapiszDeklaracje(Long akcja, Long& wynikZapisu);
     void przygotujNastepna();

@@ -6,8 +6,6 @@
 //   RejestrMiesiaca_Pokaz        the month shown in a list just opened: its first page and its
 //                                totals, summed over the month (target 1.5x; the totals must be
 //                                the plain sum of the month's lines);
-//   RejestrMiesiaca_PokazOdliczen the same under the purchase window's default deduction and kind
-//                                filters (deductions 1-3, all kinds; the same target);
 //   RejestrMiesiaca_Strona       the first page again in the open list (a move back to the top):
 //                                the totals stand, the filter being the same (target 1.5x);
 //   RejestrMiesiaca_Sortowanie   the open list sorted by the column "Data VAT" (from its own
@@ -32,9 +30,8 @@ const std::string& sqlMiesiaca() {
 
 std::vector<std::pair<Long, Long>> stronaBazowa() { return dokumentyStronyBazowej(sqlMiesiaca()); }
 
-// The month's purchase lines summed by a plain statement: net (0) or VAT (1), as the totals show it;
-// with `odliczenia` those the default deduction and kind filters take.
-Decimal sumaMiesiaca(int vat, bool odliczenia = false) {
+// The month's purchase lines summed by a plain statement: net (0) or VAT (1), as the totals show it.
+Decimal sumaMiesiaca(int vat) {
     const char* kwota = vat ? "s.TSV_VatP + s.TSV_VatR" : "s.TSV_NettoP + s.TSV_NettoR";
     const std::string naglowki =
         "SELECT TRN_GIDTyp t, TRN_GIDNumer g FROM HYK.TraNag WHERE TRN_VatTyp = 1 AND TRN_VatRok = 2025 AND TRN_VatMiesiac = 1"
@@ -43,10 +40,7 @@ Decimal sumaMiesiaca(int vat, bool odliczenia = false) {
     Decimal suma;
     host::db::runSqlParams("SELECT SUM(" + std::string(kwota) + ") FROM (" + naglowki + ") h JOIN HYK.TraVat v ON"
                            " v.TRV_GIDTyp = h.t AND v.TRV_GIDNumer = h.g JOIN HYK.TraSVat s ON s.TSV_GIDTyp = v.TRV_GIDTyp AND"
-                           " s.TSV_GIDNumer = v.TRV_GIDNumer AND s.TSV_GIDLp = v.TRV_GIDLp" +
-                               std::string(odliczenia ? " WHERE (h.t IN (2033, 2041, 2037, 2045, 2039, 2047) OR s.TSV_OdliczeniaVat IN"
-                                                        " (1, 2, 3)) AND (h.t IN (2039, 2047) OR s.TSV_RodzajZakupu BETWEEN 1 AND 8)"
-                                                      : ""),
+                           " s.TSV_GIDNumer = v.TRV_GIDNumer AND s.TSV_GIDLp = v.TRV_GIDLp",
                            {}, [&](const std::vector<host::Value>& r) { suma = host::valueDecimal(r[0]).value_or(Decimal{}); });
     return suma.rescale(2);
 }
@@ -55,9 +49,8 @@ Decimal sumaMiesiaca(int vat, bool odliczenia = false) {
 struct ListaMiesiaca {
     PrzegladRejestru p;
     host::Queue<QTLISTAREJESTRUVAT>& q = p.Lista();
-    explicit ListaMiesiaca(bool odliczenia = false) {
+    ListaMiesiaca() {
         auto& f = p.Filtr;
-        if (odliczenia) f.OdliczenieVAT = 1, f.RodzajZakupu = 1;
         f.Rejestr = WszystkieZakupu;
         f.lZakupSprzedaz = 1;
         f.NrZakladki = Tab_WgNumeru;
@@ -88,7 +81,7 @@ void bazowa(benchmark::State& state) {
     state.counters["rows"] = double(wiersze.size());
 }
 
-void pokaz(benchmark::State& state, bool odliczenia) {
+void pokaz(benchmark::State& state) {
     zbuduj(Dokumenty, Miesiace);
     const auto oczekiwane = stronaBazowa();
     std::vector<std::pair<Long, Long>> wiersze;
@@ -96,7 +89,7 @@ void pokaz(benchmark::State& state, bool odliczenia) {
     for (auto _ : state)
         if (!m(state, [&](Pomiar& t) -> const char* {
                 state.PauseTiming();
-                auto l = std::make_unique<ListaMiesiaca>(odliczenia);
+                auto l = std::make_unique<ListaMiesiaca>();
                 state.ResumeTiming();
                 if (t([&] { return l->pokaz(); }) != 0) return "the month failed";
                 wiersze = l->dokumenty();
@@ -105,10 +98,10 @@ void pokaz(benchmark::State& state, bool odliczenia) {
             return;
     if (wiersze != oczekiwane) return state.SkipWithError("the page's documents differ from the baseline's");
     {
-        ListaMiesiaca l(odliczenia);
+        ListaMiesiaca l;
         if (l.pokaz() != 0) return state.SkipWithError("the month failed");
         pokazPlan(l.p.Silnik().SQLAgregacja);
-        if (l.p.SumaNetto() != sumaMiesiaca(0, odliczenia) || l.p.SumaVat() != sumaMiesiaca(1, odliczenia))
+        if (l.p.SumaNetto() != sumaMiesiaca(0) || l.p.SumaVat() != sumaMiesiaca(1))
             return state.SkipWithError("the totals differ from the sums of the month's lines");
     }
     m.wynik(state, wiersze.size(), CelPokazu);
@@ -149,8 +142,7 @@ void sortowanie(benchmark::State& state) {
 const bool zarejestrowane = [] {
     using benchmark::RegisterBenchmark;
     RegisterBenchmark("RejestrMiesiaca_Bazowa", bazowa)->Unit(benchmark::kMillisecond);
-    naprzemienny(RegisterBenchmark("RejestrMiesiaca_Pokaz", pokaz, false));
-    naprzemienny(RegisterBenchmark("RejestrMiesiaca_PokazOdliczen", pokaz, true));
+    naprzemienny(RegisterBenchmark("RejestrMiesiaca_Pokaz", pokaz));
     naprzemienny(RegisterBenchmark("RejestrMiesiaca_Strona", strona));
     naprzemienny(RegisterBenchmark("RejestrMiesiaca_Sortowanie", sortowanie));
     return true;

@@ -164,7 +164,8 @@ protected:
                                          "ifnull(KRV_OCR, '-') || '/' || ifnull(KRV_VatRejestr, '-') || '/' || "
                                          "ifnull(KRV_VatNumer, '-') || '/' || ifnull(KRV_SumNetto, '-') || '/' || "
                                          "ifnull(KRV_SumVat, '-') || '/' || ifnull(KRV_SumBrutto, '-') || '/' || "
-                                         "ifnull(KRV_KatDatyOP, '-') || '/' || ifnull(KRV_ExpoNorm, '-') FROM "
+                                         "ifnull(KRV_KatDatyOP, '-') || '/' || ifnull(KRV_ExpoNorm, '-') || '/' || "
+                                         "ifnull(KRV_SumNettoOdl, '-') || '/' || ifnull(KRV_SumVatOdl, '-') FROM "
                                          "HYK.KluczeRejestruVat ORDER BY KRV_GIDTyp, "
                                          "KRV_GIDNumer, KRV_Lp",
                                          {}, [&](const std::vector<host::Value>& r) { out.push_back(host::valueText(r[0])); }),
@@ -353,6 +354,10 @@ const char* const ZapisyKluczy[] = {
     // A split's amounts and date category.
     "UPDATE HYK.TraSVat SET TSV_NettoP = 7, TSV_VatP = 0.5 WHERE TSV_GIDNumer IN (1004, 1021)",
     "UPDATE HYK.TraSVat SET TSV_KatDatyOP = 9 WHERE TSV_GIDNumer = 1009 AND TSV_GIDLp = 2",
+    // A line's deduction: none, and back (a sale's, whose kind keeps every line, and a customs
+    // document's); another line's taken.
+    "UPDATE HYK.TraSVat SET TSV_OdliczeniaVat = 0 WHERE TSV_GIDNumer IN (1004, 1010, 1014) AND TSV_GIDLp = 1",
+    "UPDATE HYK.TraSVat SET TSV_OdliczeniaVat = 3 WHERE TSV_GIDNumer IN (1004, 1013) AND TSV_GIDLp = 1",
     // A line's trade kind.
     "UPDATE HYK.TraVat SET TRV_ExpoNorm = 4 WHERE TRV_GIDNumer = 1009 AND TRV_GIDLp = 2",
     "UPDATE HYK.SadNag SET SAN_DataWplywu = 5, SAN_DataZgloszenia = 4, SAN_NumerSAD = 'a' WHERE SAN_GIDNumer IN (1007, 1014)",
@@ -823,31 +828,44 @@ TEST_F(KluczeRejestruTest, KeysOfExistingDocumentsAreFilledWhenTheTableIsMade) {
     for (const auto& s : kluczeRejestruVatDdl("TraSVat"))
         if (s.rfind("UPDATE", 0) == 0) host::db::execRaw(s);
     EXPECT_EQ(klucze(), zTriggerow);
+    // ... and the deduction filter's sums, before the totals are made from them.
+    for (const char* t : {"TraSVat", "TraNag"}) {
+        host::db::execRaw("UPDATE HYK.KluczeRejestruVat SET KRV_SumNettoOdl = NULL, KRV_SumVatOdl = NULL");
+        for (const auto& s : kluczeRejestruVatDdl(t))
+            if (s.rfind("UPDATE", 0) == 0) host::db::execRaw(s);
+        EXPECT_EQ(klucze(), zTriggerow) << t;
+    }
 }
 
 // The totals per register side, register and month are the sums of the lines of the documents
-// that keep their sums (not a data correction), after every write, and are made again from the
+// that keep their sums (not a data correction), all and those the purchase list's default
+// deduction filter takes, after every write, and are made again from the
 // key rows when the schema is brought up to date: after keys made before the period was kept, and
 // over totals gone astray.
 TEST_F(KluczeRejestruTest, TheTotalsPerRegisterAndMonthAreTheLinesSums) {
+    // The lines the purchase list's default deduction filter takes.
+    static const char* const Odliczane = "(h.t IN (2033, 2041, 2037, 2045, 2039, 2047) OR s.TSV_OdliczeniaVat IN (1, 2, 3))";
     auto wiersze = [](const std::string& sql) {
         std::vector<std::string> out;
         EXPECT_EQ(host::db::runSqlParams(sql, {}, [&](const std::vector<host::Value>& r) { out.push_back(host::valueText(r[0])); }), 0);
         return out;
     };
     auto zapisane = [&] {
-        return wiersze("SELECT printf('%d/%s/%d/%d/%.2f/%.2f', SRV_VatTyp, SRV_VatRejestr, SRV_VatRok, SRV_VatMiesiac, SRV_Netto,"
-                       " SRV_Vat) FROM HYK.SumyRejestruVat WHERE SRV_Netto <> 0 OR SRV_Vat <> 0 ORDER BY 1");
+        return wiersze("SELECT printf('%d/%s/%d/%d/%.2f/%.2f/%.2f/%.2f', SRV_VatTyp, SRV_VatRejestr, SRV_VatRok, SRV_VatMiesiac,"
+                       " SRV_Netto, SRV_Vat, SRV_NettoOdl, SRV_VatOdl) FROM HYK.SumyRejestruVat WHERE SRV_Netto <> 0 OR SRV_Vat <> 0"
+                       " OR SRV_NettoOdl <> 0 OR SRV_VatOdl <> 0 ORDER BY 1");
     };
     auto zLinii = [&] {
         return wiersze(
-            "SELECT printf('%d/%s/%d/%d/%.2f/%.2f', y, r, m1, m2, n, v) FROM (SELECT h.y, h.r, h.m1, h.m2, sum(s.TSV_NettoP +"
-            " s.TSV_NettoR) n, sum(s.TSV_VatP + s.TSV_VatR) v FROM (SELECT TRN_GIDTyp t, TRN_GIDNumer g, TRN_VatTyp y,"
+            "SELECT printf('%d/%s/%d/%d/%.2f/%.2f/%.2f/%.2f', y, r, m1, m2, n, v, no, vo) FROM (SELECT h.y, h.r, h.m1, h.m2,"
+            " sum(s.TSV_NettoP + s.TSV_NettoR) n, sum(s.TSV_VatP + s.TSV_VatR) v, sum(CASE WHEN " + std::string(Odliczane) +
+            " THEN s.TSV_NettoP + s.TSV_NettoR ELSE 0 END) no, sum(CASE WHEN " + Odliczane + " THEN s.TSV_VatP + s.TSV_VatR"
+            " ELSE 0 END) vo FROM (SELECT TRN_GIDTyp t, TRN_GIDNumer g, TRN_VatTyp y,"
             " TRN_VatRejestr r, TRN_VatRok m1, TRN_VatMiesiac m2 FROM HYK.TraNag WHERE TRN_GIDTyp = 3376 OR TRN_KorektaDanych = 0"
             " UNION ALL SELECT SAN_GIDTyp, SAN_GIDNumer, SAN_VatTyp, SAN_VatRejestr, SAN_VatRok, SAN_VatMiesiac FROM HYK.SadNag) h"
             " JOIN HYK.TraVat l ON l.TRV_GIDTyp = h.t AND l.TRV_GIDNumer = h.g JOIN HYK.TraSVat s ON s.TSV_GIDTyp = l.TRV_GIDTyp"
             " AND s.TSV_GIDNumer = l.TRV_GIDNumer AND s.TSV_GIDLp = l.TRV_GIDLp GROUP BY h.y, h.r, h.m1, h.m2) WHERE n <> 0 OR"
-            " v <> 0 ORDER BY 1");
+            " v <> 0 OR no <> 0 OR vo <> 0 ORDER BY 1");
     };
     ASSERT_GE(zapisane().size(), 2u);
     EXPECT_EQ(zapisane(), zLinii());

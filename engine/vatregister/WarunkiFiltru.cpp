@@ -222,6 +222,14 @@ bool WarunekKazdejLinii(const std::string& warunek) {
 const char* const LinieInnychRodzajow =
     "TRV_GIDTyp not in (2039,2047) and TSV_RodzajZakupu not in (1,2,3,4,5,6,7,8)";
 
+const std::string TerminOdliczenDomyslny = TerminOdliczen + " AND TSV_OdliczeniaVAT in (1,2,3)))";
+
+std::optional<std::string> BezOdliczenDomyslnych(const std::string& warunek) {
+    const std::size_t at = warunek.find(TerminOdliczenDomyslny);
+    if (at == std::string::npos) return std::nullopt;
+    return std::string(warunek).erase(at, TerminOdliczenDomyslny.size());
+}
+
 bool WarunekWszystkichRodzajow(const std::string& warunek) {
     const std::string termin = TerminRodzajow + " AND " + WszystkieRodzaje + "))";
     const std::size_t at = warunek.find(termin);
@@ -426,7 +434,7 @@ WarunkiFiltru ZbudujWarunkiFiltru(const StanFiltru& f) {
             static const char* odliczenia[] = {nullptr, "TSV_OdliczeniaVAT in (1,2,3)", "TSV_OdliczeniaVAT=1",
                                                "TSV_OdliczeniaVAT=2", "TSV_OdliczeniaVAT=3", "TSV_OdliczeniaVAT in (1,3)"};
             if (f.OdliczenieVAT >= 1 && f.OdliczenieVAT <= 5) dolacz(o, odliczenia[f.OdliczenieVAT]);
-            dolacz(g, o + "))");
+            dolacz(g, f.OdliczenieVAT == 1 ? TerminOdliczenDomyslny : o + "))");
         }
         {
             std::string r = TerminRodzajow;

@@ -6,6 +6,7 @@
 // The texts are built from fixed pieces and numbers; the only text of the user that reaches them
 // is the register symbol, as a VTQUOTE literal, and the owner's units are the host's integer ids.
 // The user's filter line (`FiltrUzytkownika`) is checked before it is stored (PanelFiltrow).
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,5 +88,10 @@ bool WarunekKazdejLinii(const std::string& warunek);
 // condition of the lines it leaves out.
 bool WarunekWszystkichRodzajow(const std::string& warunek);
 extern const char* const LinieInnychRodzajow;
+// The deduction filter's default term (deductions 1-3, every line of the kinds that carry none),
+// as a condition over the lines ...
+extern const std::string TerminOdliczenDomyslny;
+// ... and `warunek` without it, when it holds it.
+std::optional<std::string> BezOdliczenDomyslnych(const std::string& warunek);
 
 }  // namespace vatregister

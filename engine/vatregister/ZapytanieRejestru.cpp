@@ -972,24 +972,30 @@ std::string ZapytanieRejestru::PodajFromSum(const std::string& filtr) const {
     // Conditions of the register, its side and its period alone: the totals kept per register and
     // month, and the lines of the documents of that period whose sums are not kept. Under "all
     // kinds" of purchase (the window's default) the kept totals less the lines of another kind of
-    // the documents they hold, which an index of their own finds (as a rule none).
-    const bool kazda = WarunekKazdejLinii(filtr), rodzaje = !kazda && WarunekWszystkichRodzajow(filtr);
+    // the documents they hold, which an index of their own finds (as a rule none). Under the
+    // purchase side's default deduction filter the totals kept of the lines it takes (less those
+    // of another kind it takes).
+    const auto bezOdliczen = BezOdliczenDomyslnych(filtr);
+    const bool odliczenia = bezOdliczen.has_value();
+    const std::string& reszta = odliczenia ? *bezOdliczen : filtr;
+    const bool kazda = WarunekKazdejLinii(reszta), rodzaje = !kazda && WarunekWszystkichRodzajow(reszta);
     if (kazda || rodzaje)
         if (const auto trn = warunekOkresuRejestru(s_.WarunekTraNag, "TrN"); trn && trn == warunekOkresuRejestru(s_.WarunekSadNag, "San")) {
             const std::string linie = " join HYK.TraVat on trv_gidtyp = k.KRV_GIDTyp and trv_gidnumer = k.KRV_GIDNumer join"
                                       " HYK.TraSVat on tsv_gidtyp = trv_gidtyp and tsv_gidnumer = trv_gidnumer and tsv_gidLp ="
                                       " trv_gidLp where k.KRV_Lp = 0 and k.KRV_Linie = 1 and ";
             const std::string zapisane = "(k.KRV_SumNetto is null or k.KRV_SumVat is null)";
-            std::string out = "(select SRV_Netto RVS_Netto, SRV_Vat RVS_Vat from HYK.SumyRejestruVat where 1=1" +
+            std::string out = std::string("(select ") + (odliczenia ? "SRV_NettoOdl" : "SRV_Netto") + " RVS_Netto, " +
+                              (odliczenia ? "SRV_VatOdl" : "SRV_Vat") + " RVS_Vat from HYK.SumyRejestruVat where 1=1" +
                               zPrzedrostkiem(*trn, "SRV_") + " union all select TSV_NETTOP+TSV_NETTOR, TSV_VatP+TSV_VatR from"
                               " HYK.KluczeRejestruVat k" + linie + zapisane + zPrzedrostkiem(*trn, "k.KRV_") +
-                              (kazda ? std::string() : " and (" + filtr + ")");
+                              (kazda && !odliczenia ? std::string() : " and (" + filtr + ")");
             if (rodzaje)
                 out += " union all select 0-(TSV_NETTOP+TSV_NETTOR), 0-(TSV_VatP+TSV_VatR) from HYK.TraSVat join HYK.TraVat on"
                        " trv_gidtyp = tsv_gidtyp and trv_gidnumer = tsv_gidnumer and trv_gidLp = tsv_gidLp join"
                        " HYK.KluczeRejestruVat k on k.KRV_GIDTyp = trv_gidtyp and k.KRV_GIDNumer = trv_gidnumer and k.KRV_Lp = 0"
-                       " where " + std::string(LinieInnychRodzajow) + " and k.KRV_Linie = 1 and not " + zapisane +
-                       zPrzedrostkiem(*trn, "k.KRV_");
+                       " where " + std::string(LinieInnychRodzajow) + (odliczenia ? " and " + TerminOdliczenDomyslny : std::string()) +
+                       " and k.KRV_Linie = 1 and not " + zapisane + zPrzedrostkiem(*trn, "k.KRV_");
             return out + ") u_Sumy";
         }
     const std::string dokumenty =

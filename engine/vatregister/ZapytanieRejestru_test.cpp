@@ -277,7 +277,9 @@ TEST_F(ZapytanieRejestruDbTest, OneRowPerDocumentWithSummedLines) {
 // The window's totals are the sums of every line of the filter's documents the list's conditions
 // pass, a data correction's (which has no stored sums) and a customs document's among them, and
 // follow a line written after the list was shown; with the conditions over the lines (foreign
-// lines only) just the lines that pass.
+// lines only) just the lines that pass. The month's kept totals serve the filters of every line
+// and the purchase side's default deduction filter (deductions 1-3, of all kinds or not); under
+// each, the document without kept sums (a data correction) is read from its lines.
 TEST_F(ZapytanieRejestruDbTest, WindowTotalsSumTheLinesOfTheFilter) {
     naglowek(10, "ZAK", 1);
     linia(1521, 10, 1, "100.00", "23.00");
@@ -292,13 +294,21 @@ TEST_F(ZapytanieRejestruDbTest, WindowTotalsSumTheLinesOfTheFilter) {
     host::db::execRaw("UPDATE HYK.TraNag SET TRN_VatMiesiac = 4 WHERE TRN_GIDNumer = 12");
     host::db::execRaw("UPDATE HYK.TraVat SET TRV_ExpoNorm = 10 WHERE TRV_GIDTyp = 1521 AND (TRV_GIDNumer = 10 AND"
                       " TRV_GIDLp = 2 OR TRV_GIDNumer = 11)");
+    // Deductions: none on the first line, 2 on the second (then 50.00), 1 on the others; the
+    // customs line of a kind other than the eight the list names.
+    host::db::execRaw("UPDATE HYK.TraSVat SET TSV_OdliczeniaVat = CASE WHEN TSV_GIDNumer = 10 THEN 2 * (TSV_GIDLp - 1) ELSE 1 END,"
+                      " TSV_RodzajZakupu = CASE WHEN TSV_GIDNumer = 20 THEN 0 ELSE 1 END");
     struct Przypadek {
         const char* opis;
-        Byte krajoweZagraniczne;
+        Byte krajoweZagraniczne, odliczenie, rodzaj;
         const char *netto, *vat, *nettoPoZapisie;
+        bool zSumMiesiaca;  // the month's kept totals read, not its lines
     };
-    for (const Przypadek& c : {Przypadek{"every line", 0, "380.00", "79.90", "385.50"},
-                               Przypadek{"foreign lines", 2, "80.00", "10.90", "85.50"}}) {
+    for (const Przypadek& c : {Przypadek{"every line", 0, 0, 0, "380.00", "79.90", "385.50", true},
+                               Przypadek{"foreign lines", 2, 0, 0, "80.00", "10.90", "85.50", false},
+                               Przypadek{"deductions 1-3", 0, 1, 0, "280.00", "56.90", "285.50", true},
+                               Przypadek{"deductions 1-3 of all kinds", 0, 1, 1, "80.00", "10.90", "85.50", true},
+                               Przypadek{"deduction 1", 0, 2, 0, "230.00", "52.90", "230.00", false}}) {
         SCOPED_TRACE(c.opis);
         host::db::execRaw("UPDATE HYK.TraSVat SET TSV_NettoR = 50 WHERE TSV_GIDNumer = 10 AND TSV_GIDLp = 2");
         vatregister::PrzegladRejestru p;
@@ -309,10 +319,13 @@ TEST_F(ZapytanieRejestruDbTest, WindowTotalsSumTheLinesOfTheFilter) {
         p.Filtr.VATRok = 2020;
         p.Filtr.VATMiesiac = 3;
         p.Filtr.lKrajoweZagraniczne = c.krajoweZagraniczne;
+        p.Filtr.OdliczenieVAT = c.odliczenie;
+        p.Filtr.RodzajZakupu = c.rodzaj;
         p.UstawSumowanie(true);
         ASSERT_EQ(p.PrzeladujOdPoczatku(), 0) << host::FERROR();
         EXPECT_EQ(p.SumaNetto().toString(2), c.netto);
         EXPECT_EQ(p.SumaVat().toString(2), c.vat);
+        EXPECT_EQ(p.Silnik().SQLAgregacja.find("SumyRejestruVat") != std::string::npos, c.zSumMiesiaca);
         host::db::execRaw("UPDATE HYK.TraSVat SET TSV_NettoR = 55.50 WHERE TSV_GIDNumer = 10 AND TSV_GIDLp = 2");
         ASSERT_EQ(p.PrzeladujOdPoczatku(), 0) << host::FERROR();
         EXPECT_EQ(p.SumaNetto().toString(2), c.nettoPoZapisie);

@@ -51,7 +51,7 @@ const char* const Tabela =
   "KRV_UrzTyp" INTEGER NOT NULL, "KRV_UrzNumer" INTEGER NOT NULL, "KRV_Linie" INTEGER,
   "KRV_DataWyst" INTEGER, "KRV_DataWplyw" INTEGER, "KRV_DokumentObcy" TEXT COLLATE PL, "KRV_OCR" INTEGER,
   "KRV_VatRejestr" TEXT COLLATE PL, "KRV_VatNumer" INTEGER, "KRV_SumNetto", "KRV_SumVat", "KRV_SumBrutto",
-  "KRV_KatDatyOP", "KRV_ExpoNorm" INTEGER, "KRV_VatRok" INTEGER, "KRV_VatMiesiac" INTEGER, PRIMARY KEY ("KRV_GIDTyp", "KRV_GIDNumer", "KRV_Lp")) WITHOUT ROWID)sql";
+  "KRV_KatDatyOP", "KRV_ExpoNorm" INTEGER, "KRV_VatRok" INTEGER, "KRV_VatMiesiac" INTEGER, "KRV_SumNettoOdl", "KRV_SumVatOdl", PRIMARY KEY ("KRV_GIDTyp", "KRV_GIDNumer", "KRV_Lp")) WITHOUT ROWID)sql";
 
 // A table made before the flag (the header's columns) gets it (the fills below compute them for
 // the rows already there). Texts compare as the headers' own columns do.
@@ -70,6 +70,8 @@ const char* const NoweKolumny[] = {
     R"sql(ALTER TABLE HYK."KluczeRejestruVat" ADD COLUMN "KRV_ExpoNorm" INTEGER)sql",
     R"sql(ALTER TABLE HYK."KluczeRejestruVat" ADD COLUMN "KRV_VatRok" INTEGER)sql",
     R"sql(ALTER TABLE HYK."KluczeRejestruVat" ADD COLUMN "KRV_VatMiesiac" INTEGER)sql",
+    R"sql(ALTER TABLE HYK."KluczeRejestruVat" ADD COLUMN "KRV_SumNettoOdl")sql",
+    R"sql(ALTER TABLE HYK."KluczeRejestruVat" ADD COLUMN "KRV_SumVatOdl")sql",
 };
 
 // The orders of the header's own columns: each an index of its own, ascending and descending, as
@@ -113,7 +115,7 @@ const char* const Indeksy[] = {
 const char* const Kolumny =
     "(KRV_GIDTyp, KRV_GIDNumer, KRV_Lp, KRV_Tabela, KRV_VatTyp, KRV_NumerDokumentu, KRV_DataPO, KRV_DataVat, KRV_Akronim, KRV_Nazwa, "
     "KRV_Miasto, KRV_KnANumer, KRV_UrzTyp, KRV_UrzNumer, KRV_Linie, KRV_DataWyst, KRV_DataWplyw, KRV_DokumentObcy, KRV_OCR, "
-    "KRV_VatRejestr, KRV_VatNumer, KRV_SumNetto, KRV_SumVat, KRV_SumBrutto, KRV_KatDatyOP, KRV_ExpoNorm, KRV_VatRok, KRV_VatMiesiac)";
+    "KRV_VatRejestr, KRV_VatNumer, KRV_SumNetto, KRV_SumVat, KRV_SumBrutto, KRV_KatDatyOP, KRV_ExpoNorm, KRV_SumNettoOdl, KRV_SumVatOdl, KRV_VatRok, KRV_VatMiesiac)";
 
 // The index of the order of key column `k` (KRV_`k`), ascending or, for the documents the list
 // shows, descending.
@@ -135,23 +137,29 @@ std::string linie(const std::string& typ, const std::string& numer, const std::s
 // list sums them for its order (SUM(p) + SUM(r), exact), all three or none: none where the list's
 // sum is NULL or fails (an amount that is no number), so that such a document takes the place
 // the list's own sums give it and a write of a damaged amount is never refused for its key; with
-// them the highest date category and trade kind of those lines.
+// them the highest date category and trade kind of those lines, and the net and VAT sums of the
+// lines the purchase list's default deduction filter takes (deductions 1-3, or a document of a
+// kind that keeps every line; the register's totals of that filter), none with the others.
 std::string sumy(const std::string& typ, const std::string& numer, const std::string& h) {
     const std::string wszystkie = "sn IS NOT NULL AND sv IS NOT NULL AND sb IS NOT NULL";
+    const std::string odl = "lv.TRV_GIDTyp IN (2033,2041,2037,2045,2039,2047) OR ls.TSV_OdliczeniaVAT IN (1,2,3)";
+    auto zOdl = [&](const char* kwota) { return "CASE WHEN " + odl + " THEN ls." + kwota + " ELSE 0 END"; };
     return "SELECT CASE WHEN " + wszystkie + " THEN sn END sn, CASE WHEN " + wszystkie + " THEN sv END sv, CASE WHEN " +
-           wszystkie + " THEN sb END sb, sk, se FROM (SELECT sum_or_null(ls.TSV_NettoP, ls.TSV_NettoR) sn, sum_or_null(ls.TSV_VatP, ls.TSV_VatR) sv,"
-           " sum_or_null(ls.TSV_NettoP, ls.TSV_NettoR, ls.TSV_VatP, ls.TSV_VatR) sb, max(ls.TSV_KatDatyOP) sk, max(lv.TRV_ExpoNorm) se FROM " + h + "TraVat lv JOIN " + h +
+           wszystkie + " THEN sb END sb, sk, se, CASE WHEN " + wszystkie + " THEN so END so, CASE WHEN " + wszystkie +
+           " THEN svo END svo FROM (SELECT sum_or_null(ls.TSV_NettoP, ls.TSV_NettoR) sn, sum_or_null(ls.TSV_VatP, ls.TSV_VatR) sv,"
+           " sum_or_null(ls.TSV_NettoP, ls.TSV_NettoR, ls.TSV_VatP, ls.TSV_VatR) sb, max(ls.TSV_KatDatyOP) sk, max(lv.TRV_ExpoNorm) se,"
+           " sum_or_null(" + zOdl("TSV_NettoP") + ", " + zOdl("TSV_NettoR") + ") so, sum_or_null(" + zOdl("TSV_VatP") + ", " +
+           zOdl("TSV_VatR") + ") svo FROM " + h + "TraVat lv JOIN " + h +
            "TraSVat ls ON ls.TSV_GIDTyp = lv.TRV_GIDTyp AND ls.TSV_GIDNumer = lv.TRV_GIDNumer AND ls.TSV_GIDLp ="
            " lv.TRV_GIDLp WHERE lv.TRV_GIDTyp = " + typ + " AND lv.TRV_GIDNumer = " + numer + ")";
 }
-// The sums as three values of a key row (none when `bez`).
+// The sums as values of a key row (none when `bez`), in the order the row's columns name them.
 std::string sumyKlucza(const std::string& typ, const std::string& numer, const std::string& h, const std::string& bez = "0") {
     std::string out;
-    for (const char* suma : {"sn", "sv", "sb", "sk", "se"})
+    for (const char* suma : {"sn", "sv", "sb", "sk", "se", "so", "svo"})
         out += ", CASE WHEN " + bez + " THEN NULL ELSE (SELECT " + suma + " FROM (" + sumy(typ, numer, h) + ")) END";
     return out;
 }
-
 // The three contractor texts of an address `a` (missing: empty), or of an office `u`.
 std::string kontrahent(const char* a) {
     const std::string p = a;
@@ -182,7 +190,7 @@ std::string kluczeHandlowych(const std::string& warunek, const std::string& h) {
            " u.URZ_GIDTyp = t.TRN_KnPTyp AND u.URZ_GIDNumer = t.TRN_KnPNumer WHERE " + warunek +
            " UNION ALL SELECT v.TRV_GIDTyp, v.TRV_GIDNumer, v.TRV_GIDLp, 1, t.TRN_VatTyp, NULL, NULL, NULL, " + kontrahent("a") +
            ", v.TRV_KnANumer, 0, 0, " + linie("v.TRV_GIDTyp", "v.TRV_GIDNumer", "v.TRV_GIDLp", h) +
-           ", NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL FROM " + h + "TraNag t JOIN " + h + "TraVat v ON v.TRV_GIDTyp = t.TRN_GIDTyp AND"
+           ", NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL FROM " + h + "TraNag t JOIN " + h + "TraVat v ON v.TRV_GIDTyp = t.TRN_GIDTyp AND"
            " v.TRV_GIDNumer = t.TRN_GIDNumer LEFT JOIN " + h + "KntAdresy a ON a.KnA_GIDNumer = v.TRV_KnANumer WHERE " + korekta + " AND (" + warunek + ")";
 }
 
@@ -272,15 +280,24 @@ void sumyLinii(std::vector<std::string>& d, const std::string& t, const std::str
     auto odnow = [&](const char* wiersz) {
         const std::string w = wiersz, typ = w + "." + p + "_GIDTyp", numer = w + "." + p + "_GIDNumer";
         const std::string nowe = "(" + sumy(typ, numer, {}) + ")";
-        return "UPDATE KluczeRejestruVat SET (KRV_SumNetto, KRV_SumVat, KRV_SumBrutto, KRV_KatDatyOP, KRV_ExpoNorm) = " + nowe + " WHERE KRV_GIDTyp = " +
+        return "UPDATE KluczeRejestruVat SET (KRV_SumNetto, KRV_SumVat, KRV_SumBrutto, KRV_KatDatyOP, KRV_ExpoNorm, KRV_SumNettoOdl, KRV_SumVatOdl) = " + nowe + " WHERE KRV_GIDTyp = " +
                typ + " AND KRV_GIDNumer = " + numer + " AND KRV_Lp = 0 AND NOT (KRV_Tabela = 1 AND EXISTS (SELECT 1 FROM"
                " TraNag WHERE TRN_GIDNumer = " + numer + " AND TRN_GIDTyp = " + typ + " AND TRN_GIDTyp <> 3376 AND"
-               " TRN_KorektaDanych <> 0)) AND (KRV_SumNetto, KRV_SumVat, KRV_SumBrutto, KRV_KatDatyOP, KRV_ExpoNorm) IS NOT " + nowe + ";";
+               " TRN_KorektaDanych <> 0)) AND (KRV_SumNetto, KRV_SumVat, KRV_SumBrutto, KRV_KatDatyOP, KRV_ExpoNorm, KRV_SumNettoOdl, KRV_SumVatOdl) IS NOT " + nowe + ";";
     };
     d.push_back(wyzwalacz("KRV_" + t + "SumyDodaj", "AFTER INSERT", t, odnow("new"), zWyzwalaczy()));
     d.push_back(wyzwalacz("KRV_" + t + "SumyZmien", "AFTER UPDATE OF " + p + "_GIDTyp, " + p + "_GIDNumer, " + p + "_GIDLp" + kwoty, t,
                           odnow("old") + "\n  " + odnow("new"), zWyzwalaczy()));
     d.push_back(wyzwalacz("KRV_" + t + "SumyUsun", "AFTER DELETE", t, odnow("old"), zWyzwalaczy()));
+}
+
+// Keys made before the sums (the date category, the trade kind, the deduction filter's sums) were
+// kept: a document with lines and none gets them, unless it is a data correction.
+std::string sumyDoUzupelnienia() {
+    return "UPDATE HYK.KluczeRejestruVat SET (KRV_SumNetto, KRV_SumVat, KRV_SumBrutto, KRV_KatDatyOP, KRV_ExpoNorm, KRV_SumNettoOdl, KRV_SumVatOdl) = (" +
+           sumy("KRV_GIDTyp", "KRV_GIDNumer", "HYK.") + ") WHERE KRV_Lp = 0 AND KRV_Linie = 1 AND (KRV_SumNetto IS"
+           " NULL OR KRV_KatDatyOP IS NULL OR KRV_ExpoNorm IS NULL OR KRV_SumNetto IS NOT NULL AND KRV_SumNettoOdl IS NULL) AND NOT (KRV_Tabela = 1 AND EXISTS (SELECT 1 FROM HYK.TraNag WHERE TRN_GIDNumer = KRV_GIDNumer AND"
+           " TRN_GIDTyp = KRV_GIDTyp AND TRN_GIDTyp <> 3376 AND TRN_KorektaDanych <> 0))";
 }
 
 }  // namespace
@@ -319,16 +336,11 @@ std::vector<std::string> kluczeRejestruVatDdl(std::string_view tabela) {
     if (t == "TraVat" || t == "TraSVat") {
         flagaLinii(d, t, t == "TraVat" ? "TRV" : "TSV");
         sumyLinii(d, t, t == "TraVat" ? "TRV" : "TSV",
-                  t == "TraVat" ? ", TRV_ExpoNorm" : ", TSV_NettoP, TSV_NettoR, TSV_VatP, TSV_VatR, TSV_KatDatyOP");
+                  t == "TraVat" ? ", TRV_ExpoNorm" : ", TSV_NettoP, TSV_NettoR, TSV_VatP, TSV_VatR, TSV_KatDatyOP, TSV_OdliczeniaVAT");
         if (t == "TraSVat") {
             d.push_back("UPDATE HYK.KluczeRejestruVat SET KRV_Linie = " +
                         linie("KRV_GIDTyp", "KRV_GIDNumer", "KRV_Lp", "HYK.") + " WHERE KRV_Linie IS NULL");
-            // Keys made before the sums (the date category, the trade kind) were kept: a document
-            // with lines and none gets them, unless it is a data correction.
-            d.push_back("UPDATE HYK.KluczeRejestruVat SET (KRV_SumNetto, KRV_SumVat, KRV_SumBrutto, KRV_KatDatyOP, KRV_ExpoNorm) = (" +
-                        sumy("KRV_GIDTyp", "KRV_GIDNumer", "HYK.") + ") WHERE KRV_Lp = 0 AND KRV_Linie = 1 AND (KRV_SumNetto IS"
-                        " NULL OR KRV_KatDatyOP IS NULL OR KRV_ExpoNorm IS NULL) AND NOT (KRV_Tabela = 1 AND EXISTS (SELECT 1 FROM HYK.TraNag WHERE TRN_GIDNumer = KRV_GIDNumer AND"
-                        " TRN_GIDTyp = KRV_GIDTyp AND TRN_GIDTyp <> 3376 AND TRN_KorektaDanych <> 0))");
+            d.push_back(sumyDoUzupelnienia());
         }
     }
     // A document's keys follow every column they are made of; a new table's keys are filled for
@@ -339,6 +351,9 @@ std::vector<std::string> kluczeRejestruVatDdl(std::string_view tabela) {
                  " TRN_DataPO, TRN_DataOdb, TRN_VatRok, TRN_VatMiesiac, TRN_VatDzien, TRN_KnANumer, TRN_KnPTyp, TRN_KnPNumer,"
                  " TRN_KorektaDanych, TRN_VatTyp, TRN_Data2, TRN_Data3, TRN_ExpoNorm, TRN_DataOdprawyPotwierdzenia,"
                  " TRN_DokumentObcy, TRN_OCR, TRN_VatRejestr, TRN_VatNumer");
+        // The totals are made from the sums: those a row lacks first, whichever table's statements
+        // run first.
+        d.push_back(sumyDoUzupelnienia());
         for (auto& s : sumyRejestruVatDdl()) d.push_back(std::move(s));
     } else if (t == "SadNag") {
         naglowekKlucza(d, t, "SAN", "s", kluczeCelnych,

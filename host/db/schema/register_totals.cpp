@@ -1,5 +1,5 @@
 // The register's totals per register side, register and month (table SumyRejestruVat): the net and
-// VAT sums of the documents whose key row (KluczeRejestruVat, document row) keeps its lines' sums,
+// VAT sums (and those of the lines the purchase list's default deduction filter takes) of the documents whose key row (KluczeRejestruVat, document row) keeps its lines' sums,
 // grouped by the header's side, register and register period as that row keeps them. The register
 // window's totals of a filter on those alone read a few of these rows instead of every document of
 // the month, and the lines only of the documents whose sums are not kept (a data correction, a
@@ -20,21 +20,24 @@ namespace {
 
 // Whether key row `w` ("new", "old") counts in the totals: a document's row with its sums kept.
 std::string liczy(const std::string& w) {
-    return w + ".KRV_Lp = 0 AND " + w + ".KRV_SumNetto IS NOT NULL AND " + w + ".KRV_SumVat IS NOT NULL AND " + w +
+    return w + ".KRV_Lp = 0 AND " + w + ".KRV_SumNetto IS NOT NULL AND " + w + ".KRV_SumVat IS NOT NULL AND " + w + ".KRV_SumNettoOdl IS NOT NULL AND " + w +
+           ".KRV_SumVatOdl IS NOT NULL AND " + w +
            ".KRV_VatRejestr IS NOT NULL AND " + w + ".KRV_VatRok IS NOT NULL AND " + w + ".KRV_VatMiesiac IS NOT NULL";
 }
 
 std::string dodaj(const std::string& w) {
-    return "INSERT INTO SumyRejestruVat (SRV_VatTyp, SRV_VatRejestr, SRV_VatRok, SRV_VatMiesiac, SRV_Netto, SRV_Vat) SELECT " +
+    return "INSERT INTO SumyRejestruVat (SRV_VatTyp, SRV_VatRejestr, SRV_VatRok, SRV_VatMiesiac, SRV_Netto, SRV_Vat, SRV_NettoOdl, SRV_VatOdl) SELECT " +
            w + ".KRV_VatTyp, " + w + ".KRV_VatRejestr, " + w + ".KRV_VatRok, " + w + ".KRV_VatMiesiac, " + w +
-           ".KRV_SumNetto, " + w + ".KRV_SumVat WHERE " + liczy(w) +
+           ".KRV_SumNetto, " + w + ".KRV_SumVat, " + w + ".KRV_SumNettoOdl, " + w + ".KRV_SumVatOdl WHERE " + liczy(w) +
            " ON CONFLICT (SRV_VatTyp, SRV_VatRejestr, SRV_VatRok, SRV_VatMiesiac) DO UPDATE SET SRV_Netto ="
-           " tsql_add(SRV_Netto, excluded.SRV_Netto), SRV_Vat = tsql_add(SRV_Vat, excluded.SRV_Vat);";
+           " tsql_add(SRV_Netto, excluded.SRV_Netto), SRV_Vat = tsql_add(SRV_Vat, excluded.SRV_Vat), SRV_NettoOdl ="
+           " tsql_add(SRV_NettoOdl, excluded.SRV_NettoOdl), SRV_VatOdl = tsql_add(SRV_VatOdl, excluded.SRV_VatOdl);";
 }
 
 std::string odejmij(const std::string& w) {
     return "UPDATE SumyRejestruVat SET SRV_Netto = tsql_sub(SRV_Netto, " + w + ".KRV_SumNetto), SRV_Vat = tsql_sub(SRV_Vat, " +
-           w + ".KRV_SumVat) WHERE " + liczy(w) + " AND SRV_VatTyp = " + w + ".KRV_VatTyp AND SRV_VatRejestr = " + w +
+           w + ".KRV_SumVat), SRV_NettoOdl = tsql_sub(SRV_NettoOdl, " + w + ".KRV_SumNettoOdl), SRV_VatOdl = tsql_sub(SRV_VatOdl, " +
+           w + ".KRV_SumVatOdl) WHERE " + liczy(w) + " AND SRV_VatTyp = " + w + ".KRV_VatTyp AND SRV_VatRejestr = " + w +
            ".KRV_VatRejestr AND SRV_VatRok = " + w + ".KRV_VatRok AND SRV_VatMiesiac = " + w + ".KRV_VatMiesiac;";
 }
 
@@ -52,7 +55,9 @@ std::vector<std::string> sumyRejestruVatDdl() {
         // table of its own rows, the key an index: a reader without the collation (the sqlite3
         // program) can still read it.
         R"sql(CREATE TABLE IF NOT EXISTS HYK."SumyRejestruVat" ("SRV_VatTyp" INTEGER NOT NULL, "SRV_VatRejestr" TEXT COLLATE PL NOT NULL,
-  "SRV_VatRok" INTEGER NOT NULL, "SRV_VatMiesiac" INTEGER NOT NULL, "SRV_Netto" NOT NULL, "SRV_Vat" NOT NULL))sql",
+  "SRV_VatRok" INTEGER NOT NULL, "SRV_VatMiesiac" INTEGER NOT NULL, "SRV_Netto" NOT NULL, "SRV_Vat" NOT NULL, "SRV_NettoOdl" NOT NULL DEFAULT 0, "SRV_VatOdl" NOT NULL DEFAULT 0))sql",
+        R"sql(ALTER TABLE HYK."SumyRejestruVat" ADD COLUMN "SRV_NettoOdl" NOT NULL DEFAULT 0)sql",
+        R"sql(ALTER TABLE HYK."SumyRejestruVat" ADD COLUMN "SRV_VatOdl" NOT NULL DEFAULT 0)sql",
         R"sql(CREATE UNIQUE INDEX IF NOT EXISTS HYK."SRV_Okres" ON "SumyRejestruVat" ("SRV_VatTyp", "SRV_VatRejestr", "SRV_VatRok", "SRV_VatMiesiac"))sql",
         // The documents whose lines the totals read: only those whose key row keeps no sums.
         R"sql(CREATE INDEX IF NOT EXISTS HYK."KRV_BezSumOkresu" ON "KluczeRejestruVat" ("KRV_VatTyp", "KRV_VatRok", "KRV_VatMiesiac") WHERE "KRV_Lp" = 0 AND "KRV_Linie" = 1 AND ("KRV_SumNetto" IS NULL OR "KRV_SumVat" IS NULL))sql",
@@ -62,10 +67,12 @@ std::vector<std::string> sumyRejestruVatDdl() {
         wyzwalacz("SRV_KluczDodaj", "AFTER INSERT", dodaj("new")),
         wyzwalacz("SRV_KluczUsun", "AFTER DELETE", odejmij("old")),
         wyzwalacz("SRV_KluczZmien",
-                  "AFTER UPDATE OF KRV_Lp, KRV_VatTyp, KRV_VatRejestr, KRV_VatRok, KRV_VatMiesiac, KRV_SumNetto, KRV_SumVat",
+                  "AFTER UPDATE OF KRV_Lp, KRV_VatTyp, KRV_VatRejestr, KRV_VatRok, KRV_VatMiesiac, KRV_SumNetto, KRV_SumVat,"
+                  " KRV_SumNettoOdl, KRV_SumVatOdl",
                   odejmij("old") + "\n  " + dodaj("new")),
         "DELETE FROM HYK.SumyRejestruVat",
-        "INSERT OR REPLACE INTO HYK.SumyRejestruVat (SRV_VatTyp, SRV_VatRejestr, SRV_VatRok, SRV_VatMiesiac, SRV_Netto, SRV_Vat) SELECT " +
-            okres + ", sum(KRV_SumNetto), sum(KRV_SumVat) FROM HYK.KluczeRejestruVat k WHERE " + liczy("k") + " GROUP BY " + okres,
+        "INSERT OR REPLACE INTO HYK.SumyRejestruVat (SRV_VatTyp, SRV_VatRejestr, SRV_VatRok, SRV_VatMiesiac, SRV_Netto, SRV_Vat,"
+        " SRV_NettoOdl, SRV_VatOdl) SELECT " +
+            okres + ", sum(KRV_SumNetto), sum(KRV_SumVat), sum(KRV_SumNettoOdl), sum(KRV_SumVatOdl) FROM HYK.KluczeRejestruVat k WHERE " + liczy("k") + " GROUP BY " + okres,
     };
 }

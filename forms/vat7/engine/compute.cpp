@@ -220,6 +220,9 @@ Step FormData::oblicz() {
         dodatkowa(w.item) = suma;
         sladKroku(w.item);
     }
+    // The kind's own step (the VAT-7D advances) runs before the VAT sums and boxes 35/36 rather
+    // than after them: it reads none of them, and none of them reads the advances, so no box
+    // comes out otherwise.
     if (v_->hooks.afterCompute) v_->hooks.afterCompute(*this);
     if (v_->kindData.stepTraces) host::DV("qq7");
     if (Step s = SumujKwotyVat(); stops(s)) return s;

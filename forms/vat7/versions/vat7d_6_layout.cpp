@@ -47,6 +47,9 @@ constexpr LayoutPatch OknoD6[] = {
     // The overpayment the NAD-ZP annex requests is an amount like the boxes (the older windows built
     // on this one keep the tip).
     {Op::Tip, "?NadZP:KwotaNadplat", "liczba"},
+    // The paper form's NAD-ZP justification (172 characters) and remarks (160) are shorter than the
+    // stored fields: the window takes the stored lengths (3500 and 4000), as every version does, so
+    // that nothing an older declaration holds or the user types is cut.
 };
 
 using zdarzenie::Akceptacja;

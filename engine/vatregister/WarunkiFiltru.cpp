@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/exports/Daty.h"
+#include "host/db/schema/vatregister.h"
 #include "host/rt/date.h"
 #include "host/rt/text.h"
 
@@ -24,7 +25,7 @@ std::string lista(std::initializer_list<int> v) {
 }
 
 // The document kinds' terms over the lines, each closed by "))" after the conditions of its own.
-const std::string TerminOdliczen = "(TRV_GIDTyp in (" + lista({2033, 2041, 2037, 2045, 2039, 2047}) + ") or (1=1";
+const std::string TerminOdliczen = std::string("(TRV_GIDTyp in (") + TypyOdliczanychWCalosci + ") or (1=1";
 const std::string TerminRodzajow = "(TRV_GIDTyp in (2039,2047) or (1=1";
 const char* const WszystkieRodzaje = "TSV_RodzajZakupu in (1,2,3,4,5,6,7,8)";
 

@@ -142,7 +142,7 @@ std::string linie(const std::string& typ, const std::string& numer, const std::s
 // kind that keeps every line; the register's totals of that filter), none with the others.
 std::string sumy(const std::string& typ, const std::string& numer, const std::string& h) {
     const std::string wszystkie = "sn IS NOT NULL AND sv IS NOT NULL AND sb IS NOT NULL";
-    const std::string odl = "lv.TRV_GIDTyp IN (2033,2041,2037,2045,2039,2047) OR ls.TSV_OdliczeniaVAT IN (1,2,3)";
+    const std::string odl = std::string("lv.TRV_GIDTyp IN (") + TypyOdliczanychWCalosci + ") OR ls.TSV_OdliczeniaVAT IN (1,2,3)";
     auto zOdl = [&](const char* kwota) { return "CASE WHEN " + odl + " THEN ls." + kwota + " ELSE 0 END"; };
     return "SELECT CASE WHEN " + wszystkie + " THEN sn END sn, CASE WHEN " + wszystkie + " THEN sv END sv, CASE WHEN " +
            wszystkie + " THEN sb END sb, sk, se, CASE WHEN " + wszystkie + " THEN so END so, CASE WHEN " + wszystkie +

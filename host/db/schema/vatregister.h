@@ -11,6 +11,10 @@
 #include "host/rt/decimal.h"
 #include "host/rt/types.h"
 
+// The document kinds whose every line the purchase list's default deduction filter takes, whatever
+// the line's deduction: the window's filter and the key rows' kept sums both read this list.
+inline constexpr const char* TypyOdliczanychWCalosci = "2033,2041,2037,2045,2039,2047";
+
 // Trade document header. Amounts: P the purchase side (input VAT), R the sales side (output VAT).
 struct TraNag {
     Short GIDTyp = 0; Long GIDFirma = 0; Long GIDNumer = 0; Short GIDLp = 0; Short TrNTyp = 0;

@@ -272,6 +272,9 @@ Step FormData::SprawdzUlgeBezZawiadomienia() const {
 
 Step FormData::UstawDatyOkresu() {
     const Long ostatni = lastDayOfPeriod(v_->period, rok(), miesiac());
+    // Decision: on every form of the family the correction document is dated the period's last day
+    // (it corrects the declaration's period, and a period change moves it there too) and the
+    // positions are read as of today; the two dates are never the other way round.
     // An empty date takes the window's default; where none was stored either, the default is no
     // change the user made (closing does not ask about it, a save alone does not write it).
     auto domyslna = [](Long& pole, Long& zapisane, Long wartosc) {

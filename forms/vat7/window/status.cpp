@@ -532,6 +532,8 @@ bool Vat7Form::SprawdzAnulowanie() {
     if (liczbaZapisow != 0) {
         odpowiedz = host::response::Completed;
         if (zInnegoWatku) {
+            // Our own record names the list's control and thread: the list is told only while it
+            // is there (without it there is no one to tell).
             auto wlasny = host::OGLOBALTHREADS().peek(v.id.procedureName, Long(host::THREAD()));
             if (wlasny) host::POST(zd::ZapisanoZmiane, wlasny->control, wlasny->callerThread);
         }

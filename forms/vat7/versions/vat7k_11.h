@@ -52,6 +52,10 @@ inline constexpr vat7::FormVersion V11 = [] {
     v.kindData.zdLockDisablesBox196 = true;
     v.kindData.zdCountClosedWithoutNotice = true;
     v.kindData.settlementFlags = {0, 0, 1};
+    // Decision: a failed refresh of the payment row names "aktualizuj" through the translator in the
+    // compensation too (this form's own window writes it as it stands there): the translator gives
+    // the module's Polish texts back unchanged, so the message reads the same, and the quarterly
+    // forms keep one rule.
     // Its annex rows are the main header copied over: they carry the main row's stamp.
     v.kindData.annexTakesMainStamp = true;
     return v;

@@ -113,6 +113,8 @@ public:
         // by the refusal flag.
         return f_.stop || f_.trzymajOtwarte || f_.zapisOdrzucony ? okna::Zapis::Odmowa : okna::Zapis::Zapisano;
     }
+    // A refused save of the approval puts the header's status and its text back: the window never
+    // shows a status the declaration was not stored with.
     void cofnij() override {
         buf<PodNag>().Status = kodPrzed_;
         f_.d.sStatus = tekstPrzed_;

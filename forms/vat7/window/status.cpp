@@ -624,9 +624,6 @@ Wynik Vat7Form::ZmianaStatusu() {
     // with the header and the pre-postings, and the choice shows it again.
     const std::string schematPrzed = sSchemat, poprzedniSchematPrzed = PoprzedniSchemat;
     const Long wyborSchematuPrzed = w.selection("?sSchemat");
-    // The new status, its save, the payment lines and the AFW documents are one unit: a refusal of
-    // any of them undoes all of it, so no status stands stored without its payments, nor payments
-    // beside a status the declaration never got.
     host::db::Transaction tx(v.id.transactions[0]);
     auto wycofaj = [&] {
         tx.rollback();

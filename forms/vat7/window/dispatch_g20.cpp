@@ -310,7 +310,9 @@ Wynik klawiszPredekretow(Vat7Form& f) {
         f.chrom.menu.Pokaz();
     } else if (k == MouseRight) {
         // On the header (a row below 1 that is not -1) or below the rows the list shows: the layout
-        // menu; anywhere else, an empty list's rows too: the list's context menu.
+        // menu; anywhere else, an empty list's rows too: the list's context menu. Decision: the
+        // older forms that open their context menu at once there get the layout menu too: this
+        // list's report menu is never set up, so its context menu holds the same layout items.
         const auto* c = f.w.find("?List");
         if (c && !((c->mouseRow < 1 && c->mouseRow != -1) || c->mouseRow > c->items)) {
             f.chrom.menu.Pokaz();

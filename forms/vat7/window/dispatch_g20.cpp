@@ -100,6 +100,7 @@ Wynik pobierzUpo(Vat7Form& f) {
     return dostepnosc(f);
 }
 
+// The terminal shows a tab whole, so there is no scroll position to put back to the top.
 Wynik zakladka(Vat7Form& f) {
     if (f.w.selectedTab("?CurrentTab") == f.w.id("?VatZDTab")) f.w.post(EVENT::NewSelection, "?CurrentTabZD");
     f.w.select("?Cli_Zapisz");

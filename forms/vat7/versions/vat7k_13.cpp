@@ -46,7 +46,12 @@ constexpr LayoutPatch ZakladkiK13[] = {
     {LayoutPatch::Op::Text, "?Tab1", " Strona &1"},
 };
 constexpr auto OknoK13 = polacz(ZamianaG19, ZakladkiK13);
-const WindowData K13Window{.base = &K14Window, .layout = OknoK13};
+const WindowData K13Window{
+    .base = &K14Window,
+    .layout = OknoK13,
+    // Its pre-posting list sorts by the column header.
+    .prePostingSort = PrePostingSort::Bound,
+};
 
 }  // namespace
 

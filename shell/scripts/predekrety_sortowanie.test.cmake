@@ -1,8 +1,9 @@
-# The pre-posting list of VAT-7K (12), VAT-7 (18), (16), (13) and (12) sorts by its column header: a click on the
+# The pre-posting list of VAT-7K (13), (12), VAT-7 (18), (16), (13) and (12) sorts by its column header: a click on the
 # description's header orders twelve pre-postings "P1", "P10", "P11", "P12", "P2", ...; the second
 # row of that order is "P10", and the change opened on it is stored on that row. Each case: name, the
 # declaration, the number of its posting tab.
 foreach(przypadek
+        "7k13|PON_GIDTyp = 7696 AND PON_Wersja = 13|6"
         "7k12|PON_GIDTyp = 7696 AND PON_Wersja = 12|6"
         "7_18|PON_GIDTyp = 2768 AND PON_Wersja = 19|6"
         "7_16|PON_GIDTyp = 2768 AND PON_Wersja = 17|5"

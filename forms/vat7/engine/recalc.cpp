@@ -126,7 +126,11 @@ Step FormData::PrzeliczFormularz() {
         for (Short i : {140, 147, 150}) L(i) = zero;
         if (r20) L(151) = zero;
     }
-    if (Zwrot.wlaczoneCzesci) {
+    // Where the refund kind puts box 98 into one part, the parts are never typed (their entries stay
+    // disabled) and are capped all the same: a recalculation that cuts box 98 (a surplus gone down)
+    // cuts the chosen part with it, else the part would be stored above the refund it splits and
+    // the acceptance refused with the focus on an entry no one can type into.
+    if (Zwrot.wlaczoneCzesci || r20) {
         Decimal pozostalo = L(98);
         for (Short i : generation().refundCaps) {
             if (L(i) > pozostalo) L(i) = pozostalo;

@@ -100,6 +100,7 @@ Wynik pobierzUpo(Vat7Form& f) {
     return dostepnosc(f);
 }
 
+// The terminal shows a tab whole, so there is no scroll position to put back to the top.
 Wynik zakladka(Vat7Form& f) {
     if (f.w.selectedTab("?CurrentTab") == f.w.id("?VatZDTab")) f.w.post(EVENT::NewSelection, "?CurrentTabZD");
     f.w.select("?Cli_Zapisz");
@@ -131,6 +132,8 @@ std::string podpowiedzOkna(const WindowData& okno, std::string_view pole) {
 // The typed ratio's entry says when the 2 %/98 % limits of the period's indicator set it to 100 or 0:
 // its tip is its mark, back to the window's own tip for any other ratio. Its spin steps over what the
 // limits would set back: from 100 by 2 (down to 98), from 0 by 3 (up to 3), else by 1.
+// Decision: every version's entry shows the mark, also where the form only sets the spin step
+// (VAT-7K (13)): it is only a tip, and it tells why a typed ratio became 100 or 0.
 Wynik struktura(Vat7Form& f) {
     if (Wynik r = przelicz(f); r != Wynik::Dalej) return r;
     const Wynik r = k(f, f.d.UstawStanWspolczynnika());

@@ -91,7 +91,8 @@ void ListaPredekretow::Ustaw() {
 }
 
 // The SQL host's views take no driver hints: a page is one query and the totals one sum, so no
-// quick-scan mode is switched on and off around them.
+// quick-scan mode is switched on and off around them, no buffer time-out is set, and the totals are
+// summed exactly in the amounts' own decimals rather than in floating point.
 bool ListaPredekretow::otworz() {
     // The first opening sets the key order; later ones take the header's (or the key order again).
     if (!zapytanie_.tables().empty() &&

@@ -135,7 +135,9 @@ struct RibbonItem {
 };
 
 // The objects the window manager of the form holds. A window names the order in which they are
-// registered, which is the order in which each event reaches them.
+// registered, which is the order in which each event reaches them. Decision: they are made with the
+// form, in its members' order, not in the order a window would create them: nothing reads one
+// while another is made, so only this order of registration is seen.
 enum class WindowObject : Byte {
     Print, Graph, Analysis, Pin, Settlements, SettlementPopup, ZdPositions, ZdTotals, Attachments,
     AttachmentPopup, SplitBar,

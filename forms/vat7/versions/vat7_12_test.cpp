@@ -446,11 +446,20 @@ TEST_F(Vat7_12Okno, CallingListRowAskedForWhileSavingFirst) {
 }
 
 // The annexes' pages name their rows on each window that prints them alike: VAT-7 (12) (its own
-// layer over the G12 window), VAT-7 (14) and VAT-7K (7). The terminal prints only the prompts that
-// stand right before a field; the stacked ones are read here.
+// layer over the G12 window), VAT-7 (14), VAT-7K (7), and the windows of version 17 and those built
+// on it (VAT-7 (17) with its two editions, VAT-7 (16), VAT-7 (15), VAT-7K (11)). The terminal prints
+// only the prompts that stand right before a field; the stacked ones are read here.
 TEST(Vat7_12, TheAnnexPagesNameTheirRows) {
     const std::pair<const char*, const WindowData*> okna[] = {
-        {"VAT-7 (12)", v12.window}, {"VAT-7 (14)", findVersion(2768, 15)->window}, {"VAT-7K (7)", &vat7k::K7Window}};
+        {"VAT-7 (12)", v12.window},
+        {"VAT-7 (14)", findVersion(2768, 15)->window},
+        {"VAT-7K (7)", &vat7k::K7Window},
+        {"VAT-7 (17)", v17.window},
+        {"VAT-7 (17) 2018", v17_2018.window},
+        {"VAT-7 (17) 2018b", v17_2018b.window},
+        {"VAT-7 (16)", v16.window},
+        {"VAT-7 (15)", v15.window},
+        {"VAT-7K (11)", vat7k::v11.window}};
     for (const auto& [nazwa, okno] : okna) {
         std::map<std::string, std::string> teksty;
         for (const auto& c : controlsOf(*okno)) teksty[c.label] = c.text;

@@ -3,7 +3,8 @@
 // refund terms 25 days (box 58) after box 47 and 60 and 180 days after box 57, then the third
 // page's sections after the activity flags, with the refund requests (boxes 66 and 67) and the
 // count of VAT-ZD attachments (box 69). A typed term checks the split. The attached files show their
-// descriptions.
+// descriptions. The annexes' pages name their rows (the windows built on this one take them too).
+#include "forms/vat7/window/annex_prompts.h"
 #include "forms/vat7/window/controls.h"
 #include "forms/vat7/window/form.h"
 #include "forms/vat7/window/handlers.h"
@@ -85,7 +86,7 @@ constexpr LayoutPatch ZmianyPoPodpisie17[] = {
     {Op::InsertAfter, "?VatZZTabPrompt2", {}, kontrolki::powodZwrotu},
 };
 
-constexpr auto Okno17 = polacz(Zmiany17, PodpisPoZalacznikachZD, ZmianyPoPodpisie17);
+constexpr auto Okno17 = polacz(Zmiany17, PodpisPoZalacznikachZD, ZmianyPoPodpisie17, PodpisyZakladekZalacznikow);
 
 using zdarzenie::Akceptacja;
 using zdarzenie::NowyWybor;

@@ -6,6 +6,9 @@ namespace vat7::kontrolki {
 
 namespace ui = host::ui;
 
+// "2. nie" stores 0, not 2: the annexes are written for a box of 1 and dropped otherwise, and the
+// count of VAT-ZD attachments is cleared for any box but 1, so a request or notice is 1 or nothing
+// (box 68's radios in the G20 layout are the same).
 std::vector<ui::ControlDef> takNie(const std::string& pole, const std::string& radia, const std::string& tekst,
                                    const std::string& przyrostek) {
     return {ui::option(pole, tekst), ui::radio(radia + ":Radio1" + przyrostek, "1. tak").value("1"),

@@ -61,8 +61,9 @@ constexpr DispatchPatch WlasneDyspozycji[] = {
 };
 constexpr auto Dyspozycja = polacz(KwotyWPrzebieguAkceptacji, WlasneDyspozycji);
 
-// The quarterly window with the changes of G19 and then G18.
-constexpr auto Okno = polacz(ZamianaG19, ZamianaG18);
+// The quarterly window with the changes of G19 and then G18, its first two tabs captioned with a
+// leading blank as VAT-7K (13)'s.
+constexpr auto Okno = polacz(ZamianaG19, ZamianaG18, ZakladkiKwartalneZOdstepem);
 const WindowData K12Window{
     .base = &K14Window,
     .layout = Okno,

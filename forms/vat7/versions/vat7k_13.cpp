@@ -41,11 +41,7 @@ static_assert(engineSupports(V13), "VAT-7K (13) uses a variant the engine does n
 
 // The quarterly window with the G19 change of the boxes, its first two tabs captioned as this
 // version's window writes them (a leading blank).
-constexpr LayoutPatch ZakladkiK13[] = {
-    {LayoutPatch::Op::Text, "?OgolneTab", " &Ogólne"},
-    {LayoutPatch::Op::Text, "?Tab1", " Strona &1"},
-};
-constexpr auto OknoK13 = polacz(ZamianaG19, ZakladkiK13);
+constexpr auto OknoK13 = polacz(ZamianaG19, ZakladkiKwartalneZOdstepem);
 const WindowData K13Window{
     .base = &K14Window,
     .layout = OknoK13,

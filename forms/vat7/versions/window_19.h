@@ -11,6 +11,13 @@ namespace vat7 {
 inline host::ui::ControlDef dataUrodzeniaG19() { return host::ui::entry("?VAT7:Tekst_159", "@D17B"); }
 inline host::ui::ControlDef dataUrodzeniaNapisG19() { return host::ui::string("?String31", "Data urodzenia"); }
 
+// The quarterly windows of VAT-7K (13) and (12) write their first two tabs with a leading blank
+// (the VAT-7K (14) window they are built on has none).
+inline constexpr LayoutPatch ZakladkiKwartalneZOdstepem[] = {
+    {LayoutPatch::Op::Text, "?OgolneTab", " &Ogólne"},
+    {LayoutPatch::Op::Text, "?Tab1", " Strona &1"},
+};
+
 inline constexpr LayoutPatch ZamianaG19[] = {
     {LayoutPatch::Op::Drop, "?Prompt158:2a:3"},
     {LayoutPatch::Op::Drop, "?VAT7:Liczba_156"},

@@ -3,7 +3,6 @@
 #include "forms/vat7/engine/form_data.h"
 #include "forms/vat7/versions/vat7k_11.h"
 #include "forms/vat7/versions/registry.h"
-#include "forms/vat7/window/annex_prompts.h"
 #include "forms/vat7/window/form.h"
 #include "forms/vat7/window/handlers.h"
 #include "forms/vat7/window/window_data.h"
@@ -44,7 +43,6 @@ constexpr LayoutPatch OknoK11[] = {
     {Op::Drop, "?VatZZ:sPowodZwrotu"},
     {Op::InsertAfter, "?VatZZTabPrompt2", {}, powodZwrotuK11},
 };
-constexpr auto OknoK11Caly = polacz(OknoK11, PodpisyZakladekZalacznikow);
 
 // Against VAT-7 (17)'s dispatch: a typed box 55 moves the refund as box 57 does; box 56 checks the
 // split; box 54 has no handler; box 67 and the first radio of box 66 set the availability; box 68
@@ -76,7 +74,7 @@ const WindowData KwartalnyG17{.base = &G17Window,
 
 const WindowData K11Window{
     .base = &KwartalnyG17,
-    .layout = OknoK11Caly,
+    .layout = OknoK11,  // the annexes' prompts come with VAT-7 (17)'s window
     .dispatchPatches = DyspozycjaK11,
     .listFormats = quarterly::listFormats,
     .ribbon = quarterly::ribbon,

@@ -922,6 +922,9 @@ bool Vat7Form::ZakonczFormularz() {
         w.enable(zapisz);
         return false;
     }
+    // Decision: the extensions are asked before anything is written, in both branches below: a
+    // refusal leaves the declaration as stored, its boxes and annexes too, since the boxes, the
+    // header and the history are written as one unit (zapiszDeklaracje).
     if (zadanie == host::request::Insert) {
         if (!tylkoZapis) w.disable(zapisz);
         if (host::CALLBACKBEFORESAVE(1, identyfikator(), idProcedury) == 0) {

@@ -678,6 +678,8 @@ bool Vat7Form::OtworzOkno() {
         tekstZadania = "do podglądu";
         w.disable("?Cli_Zapisz");
         tylkoOdczyt = true;
+        // Decision: a view also ticks the save lock: the check box then shows what its icon and tip
+        // say, and a typed entry does not open the save button of a declaration that is only shown.
         ReadOnlyMode = 1;
         w.setIcon("?ReadOnlyMode", "~zapisZ20.ico");
         w.setTip("?ReadOnlyMode", "Pozwól na zapis zmian");

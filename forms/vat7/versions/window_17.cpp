@@ -4,6 +4,7 @@
 // page's sections after the activity flags, with the refund requests (boxes 66 and 67) and the
 // count of VAT-ZD attachments (box 69). A typed term checks the split. The attached files show their
 // descriptions.
+#include "forms/vat7/window/annex_prompts.h"
 #include "forms/vat7/window/controls.h"
 #include "forms/vat7/window/form.h"
 #include "forms/vat7/window/handlers.h"
@@ -85,7 +86,16 @@ constexpr LayoutPatch ZmianyPoPodpisie17[] = {
     {Op::InsertAfter, "?VatZZTabPrompt2", {}, kontrolki::powodZwrotu},
 };
 
-constexpr auto Okno17 = polacz(Zmiany17, PodpisPoZalacznikachZD, ZmianyPoPodpisie17);
+// The annexes' tabs show the numbered rows of their forms; the sections' headings stay empty on the
+// windows of version 16 and 17.
+constexpr LayoutPatch BezNaglowkowZalacznikow17[] = {
+    {Op::Text, "?OrdZUTabPrompt1", ""},
+    {Op::Text, "?VatZZTabPrompt1", ""},
+    {Op::Text, "?VatZTTabPrompt1", ""},
+};
+
+constexpr auto Okno17 =
+    polacz(Zmiany17, PodpisPoZalacznikachZD, ZmianyPoPodpisie17, PodpisyZakladekZalacznikow, BezNaglowkowZalacznikow17);
 
 using zdarzenie::Akceptacja;
 using zdarzenie::NowyWybor;

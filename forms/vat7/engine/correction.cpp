@@ -96,6 +96,8 @@ bool wczytajElement(FormData& f, const PodElem& e) {
     return false;
 }
 
+// Decision: a declaration whose box 7 was put back to "1. złożenie deklaracji" pays from its boxes
+// although it still names the base it was compared with: it is filed as a first return.
 bool platnosciZRoznic(const FormData& f) {
     return f.Liczba[137] == Decimal(1) && buf<PodNag>().Korekta != 0;
 }
@@ -113,7 +115,9 @@ std::vector<LiniaPlatnosci> GenerujPlatnosciRoznic(const FormData& f, Short rok,
         // The tax to pay changed: that change alone, whatever the refunds did beside it.
         linia(D(94), 1, t.base);
     } else if (!D(98).isZero()) {
-        // A raised refund is owed to the taxpayer, a lowered one by the taxpayer.
+        // A raised refund is owed to the taxpayer, a lowered one by the taxpayer. Decision: each
+        // line takes the difference's absolute value, as the tax to pay does: a lowered refund
+        // passed with its sign would be a negative liability, that is money owed to the taxpayer.
         const std::pair<Short, Long> terminy[] = {{150, t.base}, {147, t.day60}, {140, t.day180}};
         for (auto [pole, termin] : terminy)
             if (!D(pole).isZero()) linia(D(pole), 2, termin);

@@ -392,6 +392,9 @@ Step FormData::ZapiszFormularz() {
     }
     wstaw_.reset();
     usunieteDla_ = {};
+    // Decision: a failed save takes no snapshot and puts the header back as it was: what it could
+    // not store still counts as changed, so closing the window asks about it again instead of
+    // dropping it unseen.
     if (zapisNieudany_) {
         buf<PodNag>() = przed;
         return Step::Refused;

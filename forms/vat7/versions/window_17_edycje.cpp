@@ -55,6 +55,8 @@ constexpr LayoutPatch Zmiany2018B[] = {
     {Op::Drop, "?ListZDTypKor"},
     {Op::InsertAfter, "?VatZDTabPrompt1b", {}, nullptr, sumyIOpcjeZD},
     {Op::InsertAfter, "?Przeslona:3", {}, przyciskRoznic2018B},
+    // The VAT-ZD correction button of both editions reads "Korekta VAT".
+    {Op::Text, "?btnWZDGenerujKorVat", "Korekta VAT"},
     // The edit-in-place region of the VAT-ZD positions and its buttons are not shown: an amount is
     // edited in its cell.
     {Op::Hide, "?Prompt118"},
@@ -72,7 +74,6 @@ constexpr LayoutPatch Zmiany2018[] = {
     {Op::Picture, "?dVZDSumaVat", "@n-21.2"},
     {Op::Picture, "?dVZDKorSumaNetto", "@n-21.2"},
     {Op::Picture, "?dVZDKorSumaVat", "@n-21.2"},
-    {Op::Text, "?btnWZDGenerujKorVat", "Korekta VAT"},
     {Op::Drop, "?btnPokazRoznice"},
     {Op::InsertAfter, "?Przeslona:3", {}, przyciskRoznic2018},
     // Page 1's boxes (after box 85's prompts) and page 2's first boxes (after ?Prompt54:3b) stand

@@ -678,6 +678,8 @@ bool Vat7Form::OtworzOkno() {
         tekstZadania = "do podglądu";
         w.disable("?Cli_Zapisz");
         tylkoOdczyt = true;
+        // Decision: a view also ticks the save lock: the check box then shows what its icon and tip
+        // say, and a typed entry does not open the save button of a declaration that is only shown.
         ReadOnlyMode = 1;
         w.setIcon("?ReadOnlyMode", "~zapisZ20.ico");
         w.setTip("?ReadOnlyMode", "Pozwól na zapis zmian");
@@ -922,6 +924,9 @@ bool Vat7Form::ZakonczFormularz() {
         w.enable(zapisz);
         return false;
     }
+    // Decision: the extensions are asked before anything is written, in both branches below: a
+    // refusal leaves the declaration as stored, its boxes and annexes too, since the boxes, the
+    // header and the history are written as one unit (zapiszDeklaracje).
     if (zadanie == host::request::Insert) {
         if (!tylkoZapis) w.disable(zapisz);
         if (host::CALLBACKBEFORESAVE(1, identyfikator(), idProcedury) == 0) {

@@ -531,6 +531,10 @@ bool Vat7Form::SprawdzAnulowanie() {
     historiaOczekuje = false;
     if (liczbaZapisow != 0) {
         odpowiedz = host::response::Completed;
+        // Decision: the list that opened the form is told through the form's own registry record,
+        // which names the list's control and thread and stands while the form runs: the refresh is
+        // posted when that record is found (one older form posted it only when the record was
+        // missing, so its list never refreshed after a save).
         if (zInnegoWatku) {
             // Our own record names the list's control and thread: the list is told only while it
             // is there (without it there is no one to tell).

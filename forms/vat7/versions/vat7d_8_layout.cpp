@@ -426,7 +426,9 @@ constexpr DispatchPatch DyspozycjaD8[] = {
 };
 
 // The pre-posting list's columns (as the quarterly VAT-7K shows them, all five with the row colours)
-// and the VAT-ZD lists.
+// and the VAT-ZD lists. The totals switch beside the list shows its caption where a graphical
+// window draws the icon SUMA20.ICO (the terminal host draws no icons), and the journal drop list
+// holds its symbols without the column format "10L(1)|@s5@" (a drop list shows one text per entry).
 constexpr ListFormat FormatyD8[] = {
     {"?List",
      "60L|M*~Konto debet~L(2)@s30@60L|M*~Konto credit~L(2)@s30@[60R(2)|M~Kwota DT~@n-21.2@*](59)|M~Kwota debet~R(2)"

@@ -310,9 +310,11 @@ constexpr auto EtykietyD8 = polacz(EtykietyNaglowkaKwartalnego, EtykietyNaglowka
 void ustaw175(Vat7Form& f, bool on) { on ? f.w.enable("?VAT7:Liczba_175") : f.w.disable("?VAT7:Liczba_175"); }
 
 // What the recalculation decides on the window: box 61 (item 96) and box 60 (item 175) open or
-// closed, box 74's two check boxes (its request 1 ticks "tak", its refusal 2 ticks "nie") and the
-// NAD-ZP tab, shown for the request. Box 61 follows the sign of box 51 - box 41 as the boxes hold
-// it: a stored declaration is shown as stored, with no recalculation behind its opening.
+// closed, box 74's two check boxes (its request 1 ticks "tak", its refusal 2 ticks "nie": the
+// refusal flag holds 2 where the check box takes 1 for ticked, and is shown ticked all the same,
+// as the paper form's box is) and the NAD-ZP tab, shown for the request. Box 61 follows the sign
+// of box 51 - box 41 as the boxes hold it: a stored declaration is shown as stored, with no
+// recalculation behind its opening.
 void pokazNadplate(Vat7Form& f) {
     f.DostepnoscPola55();
     const Decimal wniosek = f.d.Liczba[136];

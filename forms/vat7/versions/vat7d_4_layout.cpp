@@ -87,8 +87,21 @@ constexpr DispatchPatch DyspozycjaD4[] = {
     {DOp::Replace, {"?VAT7:Liczba_118", Akceptacja | NowyWybor, false, przeliczD8}},
 };
 
-// The header's rows as the form prints them beside its fields (the quarter among them).
-constexpr auto EtykietyD4 = polacz(EtykietyNaglowkaKwartalnego, EtykietyPodatnika, EtykietyKrajuIWojewodztwa, EtykietyOswiadczenia);
+// The rows this edition words its own way: the reverse charge (its first line "usłyg,") and box 48
+// of section D.1.
+constexpr BoxLabel WlasneEtykietyD4[] = {
+    {"?VAT7:Liczba_138",
+     "12. Dostawa towarów oraz świadczenie usłyg, dla których podatnikiem jest nabywca (poz.42 wypełnia tylko nabywca)"},
+    {"?VAT7:Liczba_139",
+     "12. Dostawa towarów oraz świadczenie usłyg, dla których podatnikiem jest nabywca (poz.42 wypełnia tylko nabywca)"},
+    {"?VAT7:Liczba_117", "Kwota podatku naliczonego wynikającego ze spisu z natury, o którym mowa w art. 113 ust. 5 ustawy"},
+};
+// The rows as the form prints them beside its boxes: the header (the quarter among them), pages 1
+// and 2 as the quarterly form of its generation prints them (boxes 59 and 65 by their numbers
+// alone), the advances' section E in VAT-7D (5)'s words and the signature.
+constexpr auto EtykietyD4 = polacz(EtykietyNaglowkaKwartalnego, EtykietyPodatnika, EtykietyKrajuIWojewodztwa, EtykietyPierwszychDostaw,
+                                   EtykietyStronG13, EtykietyDostawINabyc, WlasneEtykietyD4, EtykietyNabyc, EtykietyZobowiazania, EtykietyNadplatyD5,
+                                   EtykietyNadwyzkiIZwrotu, EtykietyOswiadczenia);
 
 }  // namespace
 

@@ -301,8 +301,8 @@ constexpr BoxLabel EtykietyPodpisuD8[] = {
     {"?VAT7:Tekst_102", "81. Data wypełnienia formularza"},
 };
 constexpr auto EtykietyD8 = polacz(EtykietyNaglowkaKwartalnego, EtykietyNaglowkaD, EtykietyPodatnika, EtykietyPierwszychDostaw,
-                                   EtykietyStawki5D8, EtykietyStawekINabyc,
-                                   EtykietyDostawINaliczonegoD8, EtykietyZobowiazania, EtykietyZaliczekD8, EtykietyZwrotu,
+                                   EtykietyStawki5D8, EtykietyStawek, EtykietyDostawINabyc,
+                                   EtykietyDostawINaliczonegoD8, EtykietyZobowiazania, EtykietyZaliczekD8, EtykietyKasDoZwrotu, EtykietyNadwyzkiIZwrotu,
                                    EtykietyPodpisuD8, EtykietySiatkiZaliczek);
 
 // ---- the dispatch ---------------------------------------------------------------------------------

@@ -105,6 +105,11 @@ constexpr auto EtykietyD4 = polacz(EtykietyNaglowkaKwartalnego, EtykietyPodatnik
 
 }  // namespace
 
+// The VAT-ZD positions keep VAT-7D (5)'s "Netto NP": the form's list class heads its last column
+// so, though its layout's column list writes "Netto Np" (the amount edit reads the header
+// regardless of case). The window objects go to the window manager in the VAT-7D order (the graph
+// button before the analysis one, where this form hands over the analysis first): each button takes
+// only its own control's events, so the order the host offers events in changes nothing.
 extern const WindowData D4Window;
 const WindowData D4Window{.base = &NaG13D5, .layout = OknoD4, .dispatchPatches = DyspozycjaD4, .availability = dostepnoscD8,
                               .boxLabels = EtykietyD4, .anchors = KotwiceG13};

@@ -87,11 +87,29 @@ constexpr DispatchPatch DyspozycjaD4[] = {
     {DOp::Replace, {"?VAT7:Liczba_118", Akceptacja | NowyWybor, false, przeliczD8}},
 };
 
-// The header's rows as the form prints them beside its fields (the quarter among them).
-constexpr auto EtykietyD4 = polacz(EtykietyNaglowkaKwartalnego, EtykietyPodatnika, EtykietyKrajuIWojewodztwa, EtykietyOswiadczenia);
+// The rows this edition words its own way: the reverse charge (its first line "usłyg,") and box 48
+// of section D.1.
+constexpr BoxLabel WlasneEtykietyD4[] = {
+    {"?VAT7:Liczba_138",
+     "12. Dostawa towarów oraz świadczenie usłyg, dla których podatnikiem jest nabywca (poz.42 wypełnia tylko nabywca)"},
+    {"?VAT7:Liczba_139",
+     "12. Dostawa towarów oraz świadczenie usłyg, dla których podatnikiem jest nabywca (poz.42 wypełnia tylko nabywca)"},
+    {"?VAT7:Liczba_117", "Kwota podatku naliczonego wynikającego ze spisu z natury, o którym mowa w art. 113 ust. 5 ustawy"},
+};
+// The rows as the form prints them beside its boxes: the header (the quarter among them), pages 1
+// and 2 as the quarterly form of its generation prints them (boxes 59 and 65 by their numbers
+// alone), the advances' section E in VAT-7D (5)'s words and the signature.
+constexpr auto EtykietyD4 = polacz(EtykietyNaglowkaKwartalnego, EtykietyPodatnika, EtykietyKrajuIWojewodztwa, EtykietyPierwszychDostaw,
+                                   EtykietyStronG13, EtykietyDostawINabyc, WlasneEtykietyD4, EtykietyNabyc, EtykietyZobowiazania, EtykietyNadplatyD5,
+                                   EtykietyNadwyzkiIZwrotu, EtykietyOswiadczenia);
 
 }  // namespace
 
+// The VAT-ZD positions keep VAT-7D (5)'s "Netto NP": the form's list class heads its last column
+// so, though its layout's column list writes "Netto Np" (the amount edit reads the header
+// regardless of case). The window objects go to the window manager in the VAT-7D order (the graph
+// button before the analysis one, where this form hands over the analysis first): each button takes
+// only its own control's events, so the order the host offers events in changes nothing.
 extern const WindowData D4Window;
 const WindowData D4Window{.base = &NaG13D5, .layout = OknoD4, .dispatchPatches = DyspozycjaD4, .availability = dostepnoscD8,
                               .boxLabels = EtykietyD4, .anchors = KotwiceG13};

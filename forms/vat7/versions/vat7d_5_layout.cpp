@@ -78,13 +78,6 @@ constexpr DispatchPatch DyspozycjaD5[] = {
 // the refund, the signature and the advances grid.
 constexpr BoxLabel EtykietyZaliczekD5[] = {
     {"?VAT7:Liczba_171", "Suma zaliczek na podatek wpłaconych w kwartale, którego deklaracja dotyczy"},
-    {"?VAT7:Liczba_172", "Kwota nadpłaconych zaliczek w poprzednich okresach rozliczeniowych"},
-    {"?VAT7:Liczba_173", "Do zapłaty - różnica pomiędzy należnym zobowiązaniem podatkowym podlegającym wpłacie do "
-                         "urzędu skarbowego a sumą wpłaconych zaliczek"},
-    {"?VAT7:Liczba_174", "Nadpłata - różnica pomiędzy sumą zaliczek wpłaconych a należnym zobowiązaniem podatkowym "
-                         "podlegającym wpłacie do urzędu"},
-    {"?VAT7:Liczba_151", "Zaliczenie nadpłaty na poczet przyszłych zobowiązań podatkowych"},
-    {"?VAT7:Liczba_175", "Zaliczenie nadpłaty na poczet przyszłych zobowiązań podatkowych"},
 };
 constexpr BoxLabel EtykietyPodpisuD5[] = {
     {"?VAT7:Tekst_100", "72. Imię"},
@@ -93,9 +86,9 @@ constexpr BoxLabel EtykietyPodpisuD5[] = {
     {"?VAT7:Tekst_102", "76. Data wypełnienia formularza"},
 };
 constexpr auto EtykietyD5 = polacz(EtykietyNaglowkaKwartalnego, EtykietyNaglowkaD, EtykietyPodatnika, EtykietyPierwszychDostaw,
-                                   EtykietyStawki5_14, EtykietyStawekINabyc,
-                                   EtykietyDostawINaliczonego14, EtykietyNabyc, EtykietyZobowiazania, EtykietyZaliczekD5,
-                                   EtykietyZwrotu, EtykietyPodpisuD5, EtykietySiatkiZaliczek);
+                                   EtykietyStawki5_14, EtykietyStawek, EtykietyDostawINabyc,
+                                   EtykietyDostawINaliczonego14, EtykietyNabyc, EtykietyZobowiazania, EtykietyZaliczekD5, EtykietyNadplatyD5,
+                                   EtykietyKasDoZwrotu, EtykietyNadwyzkiIZwrotu, EtykietyPodpisuD5, EtykietySiatkiZaliczek);
 
 }  // namespace
 

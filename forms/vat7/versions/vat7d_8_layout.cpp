@@ -301,8 +301,8 @@ constexpr BoxLabel EtykietyPodpisuD8[] = {
     {"?VAT7:Tekst_102", "81. Data wypełnienia formularza"},
 };
 constexpr auto EtykietyD8 = polacz(EtykietyNaglowkaKwartalnego, EtykietyNaglowkaD, EtykietyPodatnika, EtykietyPierwszychDostaw,
-                                   EtykietyStawki5D8, EtykietyStawekINabyc,
-                                   EtykietyDostawINaliczonegoD8, EtykietyZobowiazania, EtykietyZaliczekD8, EtykietyZwrotu,
+                                   EtykietyStawki5D8, EtykietyStawek, EtykietyDostawINabyc,
+                                   EtykietyDostawINaliczonegoD8, EtykietyZobowiazania, EtykietyZaliczekD8, EtykietyKasDoZwrotu, EtykietyNadwyzkiIZwrotu,
                                    EtykietyPodpisuD8, EtykietySiatkiZaliczek);
 
 // ---- the dispatch ---------------------------------------------------------------------------------
@@ -310,9 +310,11 @@ constexpr auto EtykietyD8 = polacz(EtykietyNaglowkaKwartalnego, EtykietyNaglowka
 void ustaw175(Vat7Form& f, bool on) { on ? f.w.enable("?VAT7:Liczba_175") : f.w.disable("?VAT7:Liczba_175"); }
 
 // What the recalculation decides on the window: box 61 (item 96) and box 60 (item 175) open or
-// closed, box 74's two check boxes (its request 1 ticks "tak", its refusal 2 ticks "nie") and the
-// NAD-ZP tab, shown for the request. Box 61 follows the sign of box 51 - box 41 as the boxes hold
-// it: a stored declaration is shown as stored, with no recalculation behind its opening.
+// closed, box 74's two check boxes (its request 1 ticks "tak", its refusal 2 ticks "nie": the
+// refusal flag holds 2 where the check box takes 1 for ticked, and is shown ticked all the same,
+// as the paper form's box is) and the NAD-ZP tab, shown for the request. Box 61 follows the sign
+// of box 51 - box 41 as the boxes hold it: a stored declaration is shown as stored, with no
+// recalculation behind its opening.
 void pokazNadplate(Vat7Form& f) {
     f.DostepnoscPola55();
     const Decimal wniosek = f.d.Liczba[136];
@@ -426,7 +428,9 @@ constexpr DispatchPatch DyspozycjaD8[] = {
 };
 
 // The pre-posting list's columns (as the quarterly VAT-7K shows them, all five with the row colours)
-// and the VAT-ZD lists.
+// and the VAT-ZD lists. The totals switch beside the list shows its caption where a graphical
+// window draws the icon SUMA20.ICO (the terminal host draws no icons), and the journal drop list
+// holds its symbols without the column format "10L(1)|@s5@" (a drop list shows one text per entry).
 constexpr ListFormat FormatyD8[] = {
     {"?List",
      "60L|M*~Konto debet~L(2)@s30@60L|M*~Konto credit~L(2)@s30@[60R(2)|M~Kwota DT~@n-21.2@*](59)|M~Kwota debet~R(2)"

@@ -47,6 +47,17 @@ inline constexpr BoxLabel EtykietySiatkiZaliczek[] = {
     {"?VAT7:Liczba_169", "Do zapłaty:"},                {"?VAT7:Liczba_170", "Do zapłaty:"},
     {"?VAT7:Liczba_178", "Do zapłaty:"},
 };
+// Section E's overpaid advances, the tax left to pay, the overpayment and its credit as VAT-7D (5)
+// and (4) word them (the credit's amount shares its row's text).
+inline constexpr BoxLabel EtykietyNadplatyD5[] = {
+    {"?VAT7:Liczba_172", "Kwota nadpłaconych zaliczek w poprzednich okresach rozliczeniowych"},
+    {"?VAT7:Liczba_173", "Do zapłaty - różnica pomiędzy należnym zobowiązaniem podatkowym podlegającym wpłacie do "
+                         "urzędu skarbowego a sumą wpłaconych zaliczek"},
+    {"?VAT7:Liczba_174", "Nadpłata - różnica pomiędzy sumą zaliczek wpłaconych a należnym zobowiązaniem podatkowym "
+                         "podlegającym wpłacie do urzędu"},
+    {"?VAT7:Liczba_151", "Zaliczenie nadpłaty na poczet przyszłych zobowiązań podatkowych"},
+    {"?VAT7:Liczba_175", "Zaliczenie nadpłaty na poczet przyszłych zobowiązań podatkowych"},
+};
 // The older VAT-7D windows print one row text beside a box: box 4 holds the quarter.
 inline constexpr BoxLabel EtykietyStarszychD[] = {{"?VAT7:Tekst_4", "4. Kwartał"}};
 extern const WindowData D7Window;  // vat7d_7_layout.cpp

@@ -6,6 +6,7 @@
 
 #include "forms/vat7/versions/registry.h"
 #include "forms/vat7/versions/window_16.h"
+#include "forms/vat7/window/box_labels.h"
 #include "forms/vat7/window/form.h"
 #include "forms/vat7/window/handlers.h"
 #include "forms/vat7/window/window_data.h"
@@ -93,6 +94,11 @@ constexpr ListFormat FormatyK10[] = {
      "[60R(2)|M~Netto 0%~C@n-21.2@/*60R(2)|M~Netto ZW~C@n-21.2@/*60R(2)|M~Netto NP~C@n-21.2@/*]"},
 };
 
+// The row texts the window prints beside the taxpayer's and the signing person's boxes: the head
+// (the tax number, the quarter and year, the office), the name or the person's names and the
+// signature's boxes, each after its number on the form.
+constexpr auto EtykietyK10 = polacz(EtykietyNaglowkaKwartalnego, EtykietyPodatnika, EtykietyOswiadczenia);
+
 // From VAT-7K (10) down the attached files show their description again, as VAT-7 (17)'s window.
 const ListFormat ZalacznikiG16[] = {{"?ImageBrowseQueue", host::erp::FormatListyZalacznikow}};
 const WindowData KwartalnyG16{
@@ -110,6 +116,7 @@ const WindowData K10Window{
     .availability = obsluga::terminyZwrotuZNadwyzka,
     .objects = quarterly::objects,
     .prePostingSort = PrePostingSort::Bound,
+    .boxLabels = EtykietyK10,
     // The VAT-ZD positions' rate lines are opened with the form's tables too (VAT-7K (9) as well).
     .tables = TabeleZPozycjamiDokumentowZD,
 };

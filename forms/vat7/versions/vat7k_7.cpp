@@ -67,54 +67,20 @@ constexpr auto OknoK7 = vat7::polacz(RokOd2004, WlasneK7, vat7::TytulDeklaracji1
                                      PodpowiedzKwot, BezPodpowiedziNabyc, PodpowiedziKontaktu, PodpowiedziSumowania,
                                      PodpowiedziList, PodpowiedziK7);
 
-// The rows of the two declaration pages as the form prints them beside their boxes (lines joined).
+// The rows the form prints beside its boxes (lines joined) that it words its own way: the reverse
+// charge of section C and the signature of section H.
 constexpr BoxLabel WlasneEtykietyK7[] = {
-    {"?VAT7:Liczba_58", "1. Dostawa towarów oraz świadczenie usług na teryt. kraju zwolniona od podatku"},
-    {"?VAT7:Liczba_144", "2. Dostawa towarów oraz świadczenie usług poza terytorium kraju"},
-    {"?VAT7:Liczba_191", "2a. w tym świadczenie usług, o których mowa w art. 100 ust. 1 pkt 4 ustawy"},
-    {"?VAT7:Liczba_61", "3. Dostawa towarów oraz świadczenie usług na teryt. kraju opodatkowana stawką 0%"},
-    {"?VAT7:Liczba_145", "3a. w tym dostawa towarów, o której mowa w art.129 ustawy"},
-    {"?VAT7:Liczba_111", "4. Dostawa towarów oraz świadczenie usług na teryt. kraju, opodatkowane stawką odpowiednio 3% albo 5%"},
-    {"?VAT7:Liczba_112", "4. Dostawa towarów oraz świadczenie usług na teryt. kraju, opodatkowane stawką odpowiednio 3% albo 5%"},
-    {"?VAT7:Liczba_63", "5. Dostawa towarów oraz świadczenie usług na teryt. kraju, opodatkowane stawką odpowiednio 7% albo 8%"},
-    {"?VAT7:Liczba_64", "5. Dostawa towarów oraz świadczenie usług na teryt. kraju, opodatkowane stawką odpowiednio 7% albo 8%"},
-    {"?VAT7:Liczba_65", "6. Dostawa towarów oraz świadczenie usług na teryt. kraju, opodatkowane stawką odpowiednio 22% albo 23%"},
-    {"?VAT7:Liczba_66", "6. Dostawa towarów oraz świadczenie usług na teryt. kraju, opodatkowane stawką odpowiednio 22% albo 23%"},
-    {"?VAT7:Liczba_123", "7. Wewnątrzwspólnotowa dostawa towarów"},
-    {"?VAT7:Liczba_59", "8. Eksport towarów"},
-    {"?VAT7:Liczba_125", "9. Wewnątrzwspólnotowe nabycie towarów"},
-    {"?VAT7:Liczba_126", "9. Wewnątrzwspólnotowe nabycie towarów"},
-    {"?VAT7:Liczba_148", "10. Import towarów, podlegający rozliczeniu zgodnie z art. 33a ustawy"},
-    {"?VAT7:Liczba_149", "10. Import towarów, podlegający rozliczeniu zgodnie z art. 33a ustawy"},
-    {"?VAT7:Liczba_127", "11. Import usług"},
-    {"?VAT7:Liczba_128", "11. Import usług"},
-    {"?VAT7:Liczba_192", "11a. w tym nabycie od podatników podatku od wartości dodanej usług, do których stosuje się art. 28b ustawy"},
-    {"?VAT7:Liczba_193", "11a. w tym nabycie od podatników podatku od wartości dodanej usług, do których stosuje się art. 28b ustawy"},
     {"?VAT7:Liczba_138",
      "12. Dostawa towarów oraz świadczenie usług, dla których podatnikiem jest nabywca (poz.42 wypełnia tylko nabywca)"},
     {"?VAT7:Liczba_139",
      "12. Dostawa towarów oraz świadczenie usług, dla których podatnikiem jest nabywca (poz.42 wypełnia tylko nabywca)"},
-    {"?VAT7:Liczba_116", "13. Podatek należny od towarów objętych spisem z natury"},
-    {"?VAT7:Liczba_129", "14. Kwota podatku należnego od wewnątrzwspólnotowego nabycia środków transportu wykazanego w poz. 34"},
-    {"?VAT7:Liczba_146", "Razem podstawa opodatkowania/podatek należny"},
-    {"?VAT7:Liczba_70", "Razem podstawa opodatkowania/podatek należny"},
-    {"?VAT7:Liczba_29", "Kwota nadwyżki z poprzedniej deklaracji"},
-    {"?VAT7:Liczba_73", "Razem kwota podatku naliczonego do odliczenia"},
-    {"?VAT7:Liczba_93", "Kwota wydatkowana na zakup kas rejestrujących, do odliczenia w danym okresie rozliczeniowym"},
-    {"?VAT7:Liczba_118", "Kwota podatku objęta zaniechaniem poboru"},
-    {"?VAT7:Liczba_94", "Kwota podatku podlegajacego wpłacie do urzędu skarbowego"},
-    {"?VAT7:Liczba_97", "Nadwyżka podatku naliczonego nad należnym"},
-    {"?VAT7:Liczba_98", "Kwota do zwrotu na rachunek bankowy wskazany przez podatnika"},
-    {"?VAT7:Liczba_150", "Kwota do zwrotu w terminie 25 dni"},
-    {"?VAT7:Liczba_147", "60 dni"},
-    {"?VAT7:Liczba_140", "180 dni"},
-    {"?VAT7:Liczba_99", "Kwota do przeniesienia na następny okres rozliczeniowy"},
     {"?VAT7:Tekst_100", "75. Imię"},
     {"?VAT7:Tekst_101", "76. Nazwisko"},
     {"?VAT7:Tekst_135", "78. Telefon kontaktowy"},
     {"?VAT7:Tekst_102", "79. Data wypełnienia formularza"},
 };
-constexpr auto EtykietyK7 = polacz(EtykietyNaglowkaKwartalnego, EtykietyPodatnika, EtykietyKrajuIWojewodztwa, WlasneEtykietyK7, EtykietyNabyc);
+constexpr auto EtykietyK7 = polacz(EtykietyNaglowkaKwartalnego, EtykietyPodatnika, EtykietyKrajuIWojewodztwa, EtykietyPierwszychDostaw,
+                                   EtykietyStronG13, EtykietyDostawINabyc, WlasneEtykietyK7, EtykietyNabyc, EtykietyZobowiazania, EtykietyNadwyzkiIZwrotu);
 
 }  // namespace
 

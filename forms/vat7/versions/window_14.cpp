@@ -85,8 +85,8 @@ constexpr BoxLabel EtykietyPodpisu14[] = {
     {"?VAT7:Tekst_135", "68. Telefon kontaktowy"},
     {"?VAT7:Tekst_102", "69. Data wypełnienia formularza"},
 };
-constexpr auto Etykiety14 = polacz(EtykietyNaglowka14, EtykietyPodatnika, EtykietyPierwszychDostaw, EtykietyStawki5_14, EtykietyStawekINabyc,
-                                   EtykietyDostawINaliczonego14, EtykietyNabyc, EtykietyZobowiazania, EtykietyZwrotu, EtykietyPodpisu14);
+constexpr auto Etykiety14 = polacz(EtykietyNaglowka14, EtykietyPodatnika, EtykietyPierwszychDostaw, EtykietyStawki5_14, EtykietyStawek, EtykietyDostawINabyc,
+                                   EtykietyDostawINaliczonego14, EtykietyNabyc, EtykietyZobowiazania, EtykietyKasDoZwrotu, EtykietyNadwyzkiIZwrotu, EtykietyPodpisu14);
 
 // The general tab's caption with its blank, the headings of the pages and the prompts of the annex
 // tabs as this form prints them (the older windows built on this one name theirs themselves;

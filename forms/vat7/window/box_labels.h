@@ -46,12 +46,16 @@ inline constexpr BoxLabel EtykietyPierwszychDostaw[] = {
     {"?VAT7:Liczba_145", "3a. w tym dostawa towarów, o której mowa w art.129 ustawy"},
 };
 
-// Section C from the 7 % / 8 % supplies to the import of goods.
-inline constexpr BoxLabel EtykietyStawekINabyc[] = {
+// Section C: the 7 % / 8 % and 22 % / 23 % supplies.
+inline constexpr BoxLabel EtykietyStawek[] = {
     {"?VAT7:Liczba_63", "5. Dostawa towarów oraz świadczenie usług na teryt. kraju, opodatkowane stawką 7% albo 8%"},
     {"?VAT7:Liczba_64", "5. Dostawa towarów oraz świadczenie usług na teryt. kraju, opodatkowane stawką 7% albo 8%"},
     {"?VAT7:Liczba_65", "6. Dostawa towarów oraz świadczenie usług na teryt. kraju, opodatkowane stawką 22% albo 23%"},
     {"?VAT7:Liczba_66", "6. Dostawa towarów oraz świadczenie usług na teryt. kraju, opodatkowane stawką 22% albo 23%"},
+};
+
+// Section C from the intra-Community supplies to the import of goods.
+inline constexpr BoxLabel EtykietyDostawINabyc[] = {
     {"?VAT7:Liczba_123", "7. Wewnątrzwspólnotowa dostawa towarów"},
     {"?VAT7:Liczba_59", "8. Eksport towarów"},
     {"?VAT7:Liczba_125", "9. Wewnątrzwspólnotowe nabycie towarów"},
@@ -78,15 +82,41 @@ inline constexpr BoxLabel EtykietyNabyc[] = {
     {"?VAT7:Liczba_133", "Korekta podatku naliczonego od pozostałych nabyć"},
 };
 
-// Section E from the refunded cash registers to the amount carried forward.
-inline constexpr BoxLabel EtykietyZwrotu[] = {
+// Section E: the refunded cash registers (the G13 forms print their box by its number alone).
+inline constexpr BoxLabel EtykietyKasDoZwrotu[] = {
     {"?VAT7:Liczba_96", "Kwota wydatkowana na zakup kas rejestrujących, przysługująca do zwrotu"},
+};
+
+// Section E from the surplus of input tax to the amount carried forward.
+inline constexpr BoxLabel EtykietyNadwyzkiIZwrotu[] = {
     {"?VAT7:Liczba_97", "Nadwyżka podatku naliczonego nad należnym"},
     {"?VAT7:Liczba_98", "Kwota do zwrotu na rachunek bankowy wskazany przez podatnika"},
     {"?VAT7:Liczba_150", "Kwota do zwrotu w terminie 25 dni"},
     {"?VAT7:Liczba_147", "60 dni"},
     {"?VAT7:Liczba_140", "180 dni"},
     {"?VAT7:Liczba_99", "Kwota do przeniesienia na następny okres rozliczeniowy"},
+};
+
+// Section C from the 3 % / 5 % supplies on and box 47 of section D.1, as the quarterly forms of
+// generation G13 print them (VAT-7K (7), VAT-7D (4)) beside the intra-Community supplies and
+// imports (EtykietyDostawINabyc): the rates named "odpowiednio", the import of services of art. 28b
+// and the totals; the reverse charge's row each form spells its own way.
+inline constexpr BoxLabel EtykietyStronG13[] = {
+    {"?VAT7:Liczba_111", "4. Dostawa towarów oraz świadczenie usług na teryt. kraju, opodatkowane stawką odpowiednio 3% albo 5%"},
+    {"?VAT7:Liczba_112", "4. Dostawa towarów oraz świadczenie usług na teryt. kraju, opodatkowane stawką odpowiednio 3% albo 5%"},
+    {"?VAT7:Liczba_63", "5. Dostawa towarów oraz świadczenie usług na teryt. kraju, opodatkowane stawką odpowiednio 7% albo 8%"},
+    {"?VAT7:Liczba_64", "5. Dostawa towarów oraz świadczenie usług na teryt. kraju, opodatkowane stawką odpowiednio 7% albo 8%"},
+    {"?VAT7:Liczba_65", "6. Dostawa towarów oraz świadczenie usług na teryt. kraju, opodatkowane stawką odpowiednio 22% albo 23%"},
+    {"?VAT7:Liczba_66", "6. Dostawa towarów oraz świadczenie usług na teryt. kraju, opodatkowane stawką odpowiednio 22% albo 23%"},
+    {"?VAT7:Liczba_127", "11. Import usług"},
+    {"?VAT7:Liczba_128", "11. Import usług"},
+    {"?VAT7:Liczba_192", "11a. w tym nabycie od podatników podatku od wartości dodanej usług, do których stosuje się art. 28b ustawy"},
+    {"?VAT7:Liczba_193", "11a. w tym nabycie od podatników podatku od wartości dodanej usług, do których stosuje się art. 28b ustawy"},
+    {"?VAT7:Liczba_116", "13. Podatek należny od towarów objętych spisem z natury"},
+    {"?VAT7:Liczba_129", "14. Kwota podatku należnego od wewnątrzwspólnotowego nabycia środków transportu wykazanego w poz. 34"},
+    {"?VAT7:Liczba_146", "Razem podstawa opodatkowania/podatek należny"},
+    {"?VAT7:Liczba_70", "Razem podstawa opodatkowania/podatek należny"},
+    {"?VAT7:Liczba_29", "Kwota nadwyżki z poprzedniej deklaracji"},
 };
 
 }  // namespace vat7

@@ -31,6 +31,9 @@ std::string filtrDeklaracjiVat7() {
     return fmt::format("POE_GIDtyp={} AND POE_GIDFirma={} AND POE_GIDNumer={}", p.GIDTyp, p.GIDFirma, p.GIDNumer);
 }
 
+// The controls the resizer moves, grouped by how they move: the forms hand them over in an order
+// of their own (a VAT-7D window the pin second), but each control moves by its own mode alone,
+// so the order in which they are handed over changes nothing on the screen.
 const Kotwica Kotwice[] = {
     {32, {"?Sheet1"}},  // the oldest forms' tab sheet
     {1, {"?PobierzUPO", "?IdKsiegowePrompt", "?DZKIdentyfikator", "?PromptZDStatus", "?sZDStatus", "?Cli_Zapisz",

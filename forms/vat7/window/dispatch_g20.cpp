@@ -458,6 +458,9 @@ const DispatchRow Dyspozycja[] = {
     {"?HelpButton", Akceptacja, false, obsluga::pomocZeroJeden},
     {"?PobierzUPO", Akceptacja, false, pobierzUpo},
     {"?CurrentTab", NowyWybor, false, zakladka},
+    // The period, the typed ratio (below) and the VAT-ZD register and correction type are passed
+    // over in the save's accept-all pass: each was taken the moment the user chose it, and the
+    // period routine would read the declaration in again over what the pass is about to save.
     {"?PON:Rok", AkcNowy, true, okres},
     {"?PON:Miesiac", AkcNowy, true, okres},
     {"?sStatus", Akceptacja, true, status},

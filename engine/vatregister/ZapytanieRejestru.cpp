@@ -990,9 +990,12 @@ std::string ZapytanieRejestru::PodajFromSum(const std::string& filtr) const {
                               zPrzedrostkiem(*trn, "SRV_") + " union all select TSV_NETTOP+TSV_NETTOR, TSV_VatP+TSV_VatR from"
                               " HYK.KluczeRejestruVat k" + linie + zapisane + zPrzedrostkiem(*trn, "k.KRV_") +
                               (kazda && !odliczenia ? std::string() : " and (" + filtr + ")");
+            // The lines of another kind from their own index, then their documents (cross joins
+            // keep the written order): that index is as a rule empty and has no statistics, and
+            // the planner would walk every key row instead.
             if (rodzaje)
-                out += " union all select 0-(TSV_NETTOP+TSV_NETTOR), 0-(TSV_VatP+TSV_VatR) from HYK.TraSVat join HYK.TraVat on"
-                       " trv_gidtyp = tsv_gidtyp and trv_gidnumer = tsv_gidnumer and trv_gidLp = tsv_gidLp join"
+                out += " union all select 0-(TSV_NETTOP+TSV_NETTOR), 0-(TSV_VatP+TSV_VatR) from HYK.TraSVat cross join HYK.TraVat on"
+                       " trv_gidtyp = tsv_gidtyp and trv_gidnumer = tsv_gidnumer and trv_gidLp = tsv_gidLp cross join"
                        " HYK.KluczeRejestruVat k on k.KRV_GIDTyp = trv_gidtyp and k.KRV_GIDNumer = trv_gidnumer and k.KRV_Lp = 0"
                        " where " + std::string(LinieInnychRodzajow) + (odliczenia ? " and " + TerminOdliczenDomyslny : std::string()) +
                        " and k.KRV_Linie = 1 and not " + zapisane + zPrzedrostkiem(*trn, "k.KRV_");

@@ -194,6 +194,16 @@ protected:
             {std::int64_t(gid), rej, std::int64_t(numer)});
     }
 
+    // The window's browse over the purchases of register "ZAK" in March 2020.
+    static void marzecZak(vatregister::PrzegladRejestru& p) {
+        p.Filtr.Rejestr = "ZAK";
+        p.Filtr.lZakupSprzedaz = 1;
+        p.Filtr.FirmaNumer = 1;
+        p.Filtr.MiesiacCzyKwartal = 0;
+        p.Filtr.VATRok = 2020;
+        p.Filtr.VATMiesiac = 3;
+    }
+
     // Runs the register query of the state through the paging engine (list variant 0, or sorted
     // descending by a clicked header).
     std::vector<QTREJ> lista(const StanZapytania& s, Short naStronie = 3000, const char* naglowek = nullptr) {
@@ -322,12 +332,7 @@ TEST_F(ZapytanieRejestruDbTest, WindowTotalsSumTheLinesOfTheFilter) {
         SCOPED_TRACE(c.opis);
         host::db::execRaw("UPDATE HYK.TraSVat SET TSV_NettoR = 50 WHERE TSV_GIDNumer = 10 AND TSV_GIDLp = 2");
         vatregister::PrzegladRejestru p;
-        p.Filtr.Rejestr = "ZAK";
-        p.Filtr.lZakupSprzedaz = 1;
-        p.Filtr.FirmaNumer = 1;
-        p.Filtr.MiesiacCzyKwartal = 0;
-        p.Filtr.VATRok = 2020;
-        p.Filtr.VATMiesiac = 3;
+        marzecZak(p);
         p.Filtr.lKrajoweZagraniczne = c.krajoweZagraniczne;
         p.Filtr.OdliczenieVAT = c.odliczenie;
         p.Filtr.RodzajZakupu = c.rodzaj;
@@ -361,12 +366,7 @@ TEST_F(ZapytanieRejestruDbTest, KeptTotalsWalkNoKeysOfEveryDocument) {
     for (Byte odliczenie : {Byte(0), Byte(1)}) {
         SCOPED_TRACE(int(odliczenie));
         vatregister::PrzegladRejestru p;
-        p.Filtr.Rejestr = "ZAK";
-        p.Filtr.lZakupSprzedaz = 1;
-        p.Filtr.FirmaNumer = 1;
-        p.Filtr.MiesiacCzyKwartal = 0;
-        p.Filtr.VATRok = 2020;
-        p.Filtr.VATMiesiac = 3;
+        marzecZak(p);
         p.Filtr.OdliczenieVAT = odliczenie;
         p.Filtr.RodzajZakupu = 1;
         p.UstawSumowanie(true);

@@ -171,6 +171,7 @@ void sortowanie(benchmark::State& state, bool domyslne) {
             }))
             return;
     if (l.q.records() != std::size_t(NaStronie)) return state.SkipWithError("the sorted page is not whole");
+    pokazPlan(l.p.Silnik().OstatnieZapytanie().sql, l.p.Silnik().OstatnieZapytanie().params);
     m.wynik(state, l.q.records());
 }
 

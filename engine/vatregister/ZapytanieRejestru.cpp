@@ -659,6 +659,15 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
             const std::string linie = "select 1 from HYK.TraVat join HYK.TraSVat on trv_Gidtyp = tsv_gidtyp and trv_gidnumer ="
                                       " tsv_gidnumer and trv_gidLp = tsv_gidLp" + zlaczeniaFiltru +
                                       " where b.ttv_Gidtyp = trv_gidtyp and b.ttv_gidnumer = trv_gidnumer" + warunkiLinii;
+            // Led by one stored key, the walk reads the keys' index as the walk without conditions
+            // on the lines does (a cross join keeps the written order; the likelihood keeps the
+            // database from filtering every header first) and looks at the lines of the documents
+            // it passes only: the arm joins the merge in its order, which stops at the page. Any
+            // document with a line that passes has a line with its settlement split (KRV_Linie).
+            if (zKluczem && prowadzi == Zrodlo::Klucz && !dwieKolumny && !brzeg)
+                return "select " + klucz + wybor + " from HYK.KluczeRejestruVat k" + indeksKlucza + " cross join " + naglowki +
+                       " where " + warunkiKluczy(uTyp) + " and " + (granicy.empty() ? "" : granicy + " and ") +
+                       "likelihood(k.KRV_Linie = 1, 0.0001) and exists (" + linie + ")";
             const bool wgRejestru = !kolumny.empty() && wielkie(kolumny.front().Nazwa) == "B.TTV_VATREJESTR";
             const std::string zrodlo =
                 wgRejestru ? naglowkiTabeli(select, tabela, okresSprawdzanyWierszami(warunekNaglowka)) + zKluczami(uTyp)

@@ -8,8 +8,13 @@
 // database is kept there, and a later run with the same number of documents reads it instead of
 // generating it again (10^6 documents take minutes; an engine change that declares an index gets
 // it when the file is opened). The same documents also come in a register of one month (January
-// 2025), kept beside that file under its name and ".1m". And what the cases share: the window's browse over the purchase
-// registers, the timing of a call beside a baseline's, the plan print.
+// 2025), kept beside that file under its name and ".1m". A register of one month may also carry
+// the purchase lines' deductions as a company's books do (`odliczenia`: most lines deducted in
+// full, some in part or under a condition, a fifth not at all, and one purchase document in ten an
+// internal invoice, whose lines the purchase side takes whole), a register of its own (".odl"
+// after its name) whose other data are those of the plain one. And what the cases share: the
+// window's browse over the purchase registers, the timing of a call beside a baseline's, the plan
+// print.
 #include <benchmark/benchmark.h>
 #include <time.h>
 
@@ -22,6 +27,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -54,9 +60,10 @@ struct Dane {
     std::vector<std::pair<Long, Long>> kolejnosc;
 };
 
-// The registers built, by their number of documents and of months, and the one the case reads now.
-inline std::map<std::pair<long long, int>, Dane>& bazy() {
-    static std::map<std::pair<long long, int>, Dane> b;
+// The registers built, by their number of documents, of months and whether their purchase lines
+// carry deductions, and the one the case reads now.
+inline std::map<std::tuple<long long, int, bool>, Dane>& bazy() {
+    static std::map<std::tuple<long long, int, bool>, Dane> b;
     return b;
 }
 inline Dane*& biezaca() {
@@ -74,10 +81,10 @@ inline double cpuMs() {
 // The register of `dokumenty` documents over `miesiace` months (24 from January 2025, or 1),
 // built at its first call; every case reads it next. With HYK_BENCH_REJESTR_BAZA, a register of
 // another size than the run's is kept beside that file (its name and ".N"), one of one month
-// under its name and ".1m".
-inline void zbuduj(long long dokumenty = Dokumenty, int miesiace = 24) {
+// under its name and ".1m" (and ".odl" with the deductions).
+inline void zbuduj(long long dokumenty = Dokumenty, int miesiace = 24, bool odliczenia = false) {
     host::enterHostThread();
-    auto& d = bazy()[{dokumenty, miesiace}];
+    auto& d = bazy()[{dokumenty, miesiace, odliczenia}];
     biezaca() = &d;
     if (!d.plik.empty()) {
         host::db::forgetThreadPlaces();
@@ -96,7 +103,7 @@ inline void zbuduj(long long dokumenty = Dokumenty, int miesiace = 24) {
     const char* zachowana = std::getenv("HYK_BENCH_REJESTR_BAZA");
     if (zachowana && *zachowana) {
         d.plik = (dokumenty == Dokumenty ? std::string(zachowana) : std::string(zachowana) + "." + std::to_string(dokumenty)) +
-                 (miesiace == 24 ? "" : "." + std::to_string(miesiace) + "m");
+                 (miesiace == 24 ? "" : "." + std::to_string(miesiace) + "m") + (odliczenia ? ".odl" : "");
         const bool jest = std::filesystem::exists(d.plik);
         host::db::useDatabase(d.plik, host::db::NewDatabase::Empty);
         if (jest) {
@@ -114,6 +121,10 @@ inline void zbuduj(long long dokumenty = Dokumenty, int miesiace = 24) {
     }
     std::mt19937 rng(20260601);
     auto los = [&](int n) { return int(rng() % unsigned(n)); };
+    // The deductions draw from a sequence of their own: the other data stay those of the register
+    // without them.
+    std::mt19937 rngOdliczen(20270102);
+    auto losOdliczen = [&](int n) { return int(rngOdliczen() % unsigned(n)); };
     host::db::execRaw("BEGIN");
     // Fifty contractors (their acronyms repeat: a sort by them has ties) and two tax offices.
     const char* miasta[] = {"Warszawa", "Łódź", "Kraków", "Radom", "Ełk", "Opole", "Gdańsk"};
@@ -134,14 +145,19 @@ inline void zbuduj(long long dokumenty = Dokumenty, int miesiace = 24) {
         " SAN_SaNMiesiac, SAN_SaNSeria, SAN_VatTyp, SAN_VatRejestr, SAN_VatRok, SAN_VatMiesiac, SAN_VatDzien,"
         " SAN_VatNumer, SAN_DataZgloszenia, SAN_DataWplywu, SAN_PdmTyp, SAN_PdmNumer, SAN_Stan) VALUES (?, 1, ?, 0, 1, ?, ?,"
         " ?, '', ?, ?, ?, ?, ?, ?, ?, ?, 4304, ?, 3)");
+    // The deduction, of a register with them, is the lines' last column.
+    const std::string odliczenieKolumna = odliczenia ? ", ?" : "";
     host::db::Statement vat(
         "INSERT INTO HYK.TraVat (TRV_GIDTyp, TRV_GIDFirma, TRV_GIDNumer, TRV_GIDLp, TRV_StawkaPod, TRV_FlagaVat,"
-        " TRV_NettoP, TRV_VatP, TRV_NettoR, TRV_VatR, TRV_ExpoNorm, TRV_Rozliczac) VALUES (?, 1, ?, ?, 23, ?, ?, ?, ?, ?,"
-        " ?, 1)");
+        " TRV_NettoP, TRV_VatP, TRV_NettoR, TRV_VatR, TRV_ExpoNorm, TRV_Rozliczac" +
+        std::string(odliczenia ? ", TRV_OdliczeniaVat" : "") + ") VALUES (?, 1, ?, ?, 23, ?, ?, ?, ?, ?, ?, 1" +
+        odliczenieKolumna + ")");
     host::db::Statement svat(
         "INSERT INTO HYK.TraSVat (TSV_GIDTyp, TSV_GIDFirma, TSV_GIDNumer, TSV_GIDLp, TSV_Lp, TSV_NettoP, TSV_VatP,"
         " TSV_NettoR, TSV_VatR, TSV_DataOP, TSV_DataPO, TSV_DeklRok, TSV_DeklMiesiac, TSV_Rozliczac, TSV_RozliczacP,"
-        " TSV_RodzajZakupu) VALUES (?, 1, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?, 1, 1, 1)");
+        " TSV_RodzajZakupu" +
+        std::string(odliczenia ? ", TSV_OdliczeniaVat" : "") + ") VALUES (?, 1, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?, 1, 1, 1" +
+        odliczenieKolumna + ")");
     const char* zakupy[] = {"ZAK", "IMP", "KOSZ", "ŚRT"};
     const char* sprzedaz[] = {"SPRZ", "EXP"};
     std::map<std::string, Long> numery;  // per register and month
@@ -157,6 +173,9 @@ inline void zbuduj(long long dokumenty = Dokumenty, int miesiace = 24) {
         if (r < 60) typ = los(10) == 0 ? 1529 : 1521, vatTyp = 1, rejestr = zakupy[los(4)];
         else if (r < 75) typ = 3376, vatTyp = 1, rejestr = zakupy[los(2)];
         else typ = los(10) == 0 ? 2041 : 2033, vatTyp = 2, rejestr = sprzedaz[los(2)];
+        // An internal invoice of a purchase (an intra-community acquisition, an import of services),
+        // its correction one in ten.
+        if (odliczenia && typ != 3376 && vatTyp == 1 && losOdliczen(10) == 0) typ = losOdliczen(10) ? 2037 : 2045;
         const Long vatNumer = ++numery[rejestr + "/" + std::to_string(m)];
         const bool celny = typ == 3376;
         const Long gid = celny ? ++numerSad : ++numerTra;
@@ -179,15 +198,26 @@ inline void zbuduj(long long dokumenty = Dokumenty, int miesiace = 24) {
         for (int lp = 1; lp <= ile; ++lp) {
             const double netto = double(100 + los(1000000)) / 100, podatek = double(std::int64_t(netto * 23)) / 100;
             const bool zakup = vatTyp == 1;
+            // Deducted in full (1) mostly, in part (2) or under a condition (3) some, a fifth not at
+            // all (0); an internal invoice's lines none (its kind takes them whole).
+            std::int64_t odliczenie = 0;
+            if (odliczenia && zakup && typ != 2037 && typ != 2045) {
+                const int o = losOdliczen(20);
+                odliczenie = o < 4 ? 0 : o < 18 ? 1 : o < 19 ? 2 : 3;
+            }
             const host::Value np = zakup ? netto : 0.0, vp = zakup ? podatek : 0.0, nr = zakup ? 0.0 : netto,
                               vr = zakup ? 0.0 : podatek;
+            std::vector<host::Value> linia{std::int64_t{typ}, std::int64_t{gid}, std::int64_t{lp}, std::int64_t{los(10) ? 1 : 2},
+                                           np, vp, nr, vr, std::int64_t{los(5) ? 1 : 6}};
+            if (odliczenia) linia.push_back(odliczenie);
             vat.reset();
-            vat.bindAll({std::int64_t{typ}, std::int64_t{gid}, std::int64_t{lp}, std::int64_t{los(10) ? 1 : 2}, np, vp, nr,
-                         vr, std::int64_t{los(5) ? 1 : 6}});
+            vat.bindAll(linia);
             vat.step();
+            linia = {std::int64_t{typ}, std::int64_t{gid}, std::int64_t{lp}, np, vp, nr, vr, std::int64_t{data},
+                     std::int64_t{data}, std::int64_t{rok}, std::int64_t{mies}};
+            if (odliczenia) linia.push_back(odliczenie);
             svat.reset();
-            svat.bindAll({std::int64_t{typ}, std::int64_t{gid}, std::int64_t{lp}, np, vp, nr, vr, std::int64_t{data},
-                          std::int64_t{data}, std::int64_t{rok}, std::int64_t{mies}});
+            svat.bindAll(linia);
             svat.step();
         }
     }
@@ -251,15 +281,24 @@ inline bool wKolejnosci(const host::Queue<QTLISTAREJESTRUVAT>& q) {
 }
 
 // The baseline's statement of the window's first page (`warunek`: more of its headers' conditions,
-// " AND ..." over the prefix {p}). Each arm reads its headers in the list's order through KeyRejestr,
-// cut at a page; only their lines and names are joined; one row per document with what the list
-// shows of it (register, numbers, document number, counterparty, net, VAT, gross).
-inline std::string sqlStronyBazowej(const std::string& warunek = {}) {
-    const std::string galaz =
+// " AND ..." over the prefix {p}; `linie`: a condition over the lines v (TraVat) and s (TraSVat),
+// which then take a document only with a line that passes it and sum those). Each arm reads its
+// headers in the list's order through KeyRejestr, cut at a page; only their lines and names are
+// joined; one row per document with what the list shows of it (register, numbers, document
+// number, counterparty, net, VAT, gross).
+inline std::string sqlStronyBazowej(const std::string& warunek = {}, const std::string& linie = {}) {
+    // The line condition is checked on the headers as they come in order, up to a page of those
+    // that pass (the ordered headers a subquery of their own, unbounded, which keeps it out of
+    // their sort).
+    const std::string ograniczenie = " LIMIT " + std::to_string(NaStronie);
+    const std::string galaz = std::string(linie.empty() ? "" : "SELECT * FROM (") +
         "SELECT * FROM (SELECT {p}_VatRejestr r, {p}_VatRok y, {p}_VatMiesiac m, {p}_VatNumer v, {p}_GIDTyp t,"
         " {p}_GIDNumer g, {s} s, {p}_{n}Typ tt, {p}_{n}Numer tn, {p}_{n}Rok tr, {p}_{n}Seria ts, {p}_{n}Miesiac tm,"
-        " {p}_KnANumer k FROM HYK.{t} WHERE {p}_VatTyp = 1" + warunek + " ORDER BY r, y, m, v, t, g LIMIT " +
-        std::to_string(NaStronie) + ")";
+        " {p}_KnANumer k FROM HYK.{t} WHERE {p}_VatTyp = 1" + warunek + " ORDER BY r, y, m, v, t, g" +
+        (linie.empty() ? ograniczenie + ")"
+                       : " LIMIT -1) WHERE EXISTS (SELECT 1 FROM HYK.TraVat v JOIN HYK.TraSVat s ON s.TSV_GIDTyp ="
+                         " v.TRV_GIDTyp AND s.TSV_GIDNumer = v.TRV_GIDNumer AND s.TSV_GIDLp = v.TRV_GIDLp WHERE"
+                         " v.TRV_GIDTyp = t AND v.TRV_GIDNumer = g AND " + linie + ")" + ograniczenie + ")");
     auto arm = [&](const char* p, const char* t, const char* spi, const char* n) {
         std::string s = galaz;
         for (std::size_t at; (at = s.find("{p}")) != std::string::npos;) s.replace(at, 3, p);
@@ -274,7 +313,7 @@ inline std::string sqlStronyBazowej(const std::string& warunek = {}) {
            arm("TRN", "TraNag", "TRN_SpiTyp", "TrN") + " UNION ALL " + arm("SAN", "SadNag", "0", "SaN") +
            ") h JOIN HYK.TraVat v ON v.TRV_GIDTyp = h.t AND v.TRV_GIDNumer = h.g JOIN HYK.TraSVat s ON"
            " s.TSV_GIDTyp = v.TRV_GIDTyp AND s.TSV_GIDNumer = v.TRV_GIDNumer AND s.TSV_GIDLp = v.TRV_GIDLp"
-           " LEFT JOIN HYK.KntAdresy a ON a.KnA_GIDNumer = h.k"
+           " LEFT JOIN HYK.KntAdresy a ON a.KnA_GIDNumer = h.k" + (linie.empty() ? std::string() : " WHERE " + linie) +
            " GROUP BY h.r, h.y, h.m, h.v, h.t, h.g ORDER BY h.r, h.y, h.m, h.v, h.t, h.g LIMIT " +
            std::to_string(NaStronie);
 }

@@ -231,9 +231,11 @@ protected:
 
     // The first page and the page after it of the purchases in register "ZAK" under each order
     // (pages of 50 rows): the plan of each read names the order's index, and `sprawdz` gets the
-    // plan, the index's line of it and whether it is the second page.
+    // plan, the index's line of it and whether it is the second page. `domyslneZakupu`: under the
+    // filters the purchase window opens with (deductions 1-3, every purchase kind: conditions on
+    // the lines).
     template <std::size_t N, class F>
-    void planyStron(const std::pair<const char*, const char*> (&przypadki)[N], F&& sprawdz) {
+    void planyStron(const std::pair<const char*, const char*> (&przypadki)[N], F&& sprawdz, bool domyslneZakupu = false) {
         for (const auto& [s, indeks] : przypadki) {
             SCOPED_TRACE(s);
             PrzegladRejestru p;
@@ -241,6 +243,7 @@ protected:
             p.Filtr.Rejestr = "ZAK";
             p.Filtr.FirmaNumer = 1;
             p.Filtr.MiesiacCzyKwartal = 2;
+            if (domyslneZakupu) p.Filtr.OdliczenieVAT = 1, p.Filtr.RodzajZakupu = 1;
             p.UstawSortowanie(s);
             ASSERT_TRUE(p.Przygotuj());
             auto& e = p.Silnik();
@@ -731,7 +734,8 @@ TEST_F(KluczeRejestruTest, AStoredKeysWalkReadsOnlyThePagesHeaders) {
 // The two arms of a walk (the trade and the customs headers) by a stored key or in the register's
 // own order are merged as each walks its index, both ways, the first page and the next: no arm's
 // rows are sorted, and neither is the merge, so the merge stops at the page and an arm reads only
-// its share of it.
+// its share of it. So under the purchase window's default filters, conditions on the lines: the
+// walk looks at the lines of the documents it passes only.
 TEST_F(KluczeRejestruTest, AStoredKeysWalkMergesItsArmsInTheirIndexsOrder) {
     wieleDokumentow();
     const std::pair<const char*, const char*> przypadki[] = {
@@ -739,14 +743,20 @@ TEST_F(KluczeRejestruTest, AStoredKeysWalkMergesItsArmsInTheirIndexsOrder) {
         {"-KNAMIASTO", "KRV_WgMiastaMalejaco"}, {"NETTO", "KRV_WgSumNetto"},
         // The register's own order: its headers' index.
         {"", "TRN_KeyRejestr"}, {"-VATNUMER", "KRV_WgVatNumerMalejaco"}};
-    planyStron(przypadki, [](const std::string& plan, const std::string&, bool nastepna) {
+    // (A sum over the lines that pass has no stored key.)
+    const std::pair<const char*, const char*> zFiltramiLinii[] = {
+        {"DATAVAT", "KRV_WgDatyPO"}, {"-DATAVAT", "KRV_WgDatyPOMalejaco"}, {"NUMERFAKTURY", "KRV_WgNumeruDokumentu"},
+        {"-KNAMIASTO", "KRV_WgMiastaMalejaco"}, {"", "TRN_KeyRejestr"}, {"-VATNUMER", "KRV_WgVatNumerMalejaco"}};
+    auto bezSortowania = [](const std::string& plan, const std::string&, bool nastepna) {
         const auto scal = plan.find("MERGE (UNION ALL)");
         ASSERT_NE(scal, std::string::npos) << nastepna << "\n" << plan;
         const auto strona = plan.find("SCAN a\n", scal);
         ASSERT_NE(strona, std::string::npos) << nastepna << "\n" << plan;
         // (The ties of a bound's leading columns may be ordered as they come: "RIGHT PART OF ORDER BY".)
         EXPECT_EQ(plan.substr(0, strona).find("TEMP B-TREE FOR ORDER BY"), std::string::npos) << nastepna << "\n" << plan;
-    });
+    };
+    planyStron(przypadki, bezSortowania);
+    planyStron(zFiltramiLinii, bezSortowania, true);
 }
 
 // An order of two columns (a second column chosen after the first): each page walks the first

@@ -659,6 +659,15 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
             const std::string linie = "select 1 from HYK.TraVat join HYK.TraSVat on trv_Gidtyp = tsv_gidtyp and trv_gidnumer ="
                                       " tsv_gidnumer and trv_gidLp = tsv_gidLp" + zlaczeniaFiltru +
                                       " where b.ttv_Gidtyp = trv_gidtyp and b.ttv_gidnumer = trv_gidnumer" + warunkiLinii;
+            // Led by one stored key, the walk reads the keys' index as the walk without conditions
+            // on the lines does (a cross join keeps the written order; the likelihood keeps the
+            // database from filtering every header first) and looks at the lines of the documents
+            // it passes only: the arm joins the merge in its order, which stops at the page. Any
+            // document with a line that passes has a line with its settlement split (KRV_Linie).
+            if (zKluczem && prowadzi == Zrodlo::Klucz && !dwieKolumny && !brzeg)
+                return "select " + klucz + wybor + " from HYK.KluczeRejestruVat k" + indeksKlucza + " cross join " + naglowki +
+                       " where " + warunkiKluczy(uTyp) + " and " + (granicy.empty() ? "" : granicy + " and ") +
+                       "likelihood(k.KRV_Linie = 1, 0.0001) and exists (" + linie + ")";
             const bool wgRejestru = !kolumny.empty() && wielkie(kolumny.front().Nazwa) == "B.TTV_VATREJESTR";
             const std::string zrodlo =
                 wgRejestru ? naglowkiTabeli(select, tabela, okresSprawdzanyWierszami(warunekNaglowka)) + zKluczami(uTyp)
@@ -990,9 +999,12 @@ std::string ZapytanieRejestru::PodajFromSum(const std::string& filtr) const {
                               zPrzedrostkiem(*trn, "SRV_") + " union all select TSV_NETTOP+TSV_NETTOR, TSV_VatP+TSV_VatR from"
                               " HYK.KluczeRejestruVat k" + linie + zapisane + zPrzedrostkiem(*trn, "k.KRV_") +
                               (kazda && !odliczenia ? std::string() : " and (" + filtr + ")");
+            // The lines of another kind from their own index, then their documents (cross joins
+            // keep the written order): that index is as a rule empty and has no statistics, and
+            // the planner would walk every key row instead.
             if (rodzaje)
-                out += " union all select 0-(TSV_NETTOP+TSV_NETTOR), 0-(TSV_VatP+TSV_VatR) from HYK.TraSVat join HYK.TraVat on"
-                       " trv_gidtyp = tsv_gidtyp and trv_gidnumer = tsv_gidnumer and trv_gidLp = tsv_gidLp join"
+                out += " union all select 0-(TSV_NETTOP+TSV_NETTOR), 0-(TSV_VatP+TSV_VatR) from HYK.TraSVat cross join HYK.TraVat on"
+                       " trv_gidtyp = tsv_gidtyp and trv_gidnumer = tsv_gidnumer and trv_gidLp = tsv_gidLp cross join"
                        " HYK.KluczeRejestruVat k on k.KRV_GIDTyp = trv_gidtyp and k.KRV_GIDNumer = trv_gidnumer and k.KRV_Lp = 0"
                        " where " + std::string(LinieInnychRodzajow) + (odliczenia ? " and " + TerminOdliczenDomyslny : std::string()) +
                        " and k.KRV_Linie = 1 and not " + zapisane + zPrzedrostkiem(*trn, "k.KRV_");

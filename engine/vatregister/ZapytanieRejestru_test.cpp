@@ -35,6 +35,16 @@ std::size_t kolumnySelect(const std::string& s) {
     return n;
 }
 
+// How the database runs a statement of the list: its plan's steps, a line each.
+std::string planZapytania(const std::string& sql) {
+    std::string plan;
+    for (auto& a : host::db::adaptTsql(sql)) {
+        host::db::Statement st("EXPLAIN QUERY PLAN " + a.sql);
+        while (st.step()) plan += host::valueText(st.column(3)) + "\n";
+    }
+    return plan;
+}
+
 TEST(ZapytanieRejestruTest, FromVariantsAndPriorities) {
     StanZapytania s;
     ZapytanieRejestru z(s);
@@ -184,6 +194,16 @@ protected:
             {std::int64_t(gid), rej, std::int64_t(numer)});
     }
 
+    // The window's browse over the purchases of register "ZAK" in March 2020.
+    static void marzecZak(vatregister::PrzegladRejestru& p) {
+        p.Filtr.Rejestr = "ZAK";
+        p.Filtr.lZakupSprzedaz = 1;
+        p.Filtr.FirmaNumer = 1;
+        p.Filtr.MiesiacCzyKwartal = 0;
+        p.Filtr.VATRok = 2020;
+        p.Filtr.VATMiesiac = 3;
+    }
+
     // Runs the register query of the state through the paging engine (list variant 0, or sorted
     // descending by a clicked header).
     std::vector<QTREJ> lista(const StanZapytania& s, Short naStronie = 3000, const char* naglowek = nullptr) {
@@ -312,12 +332,7 @@ TEST_F(ZapytanieRejestruDbTest, WindowTotalsSumTheLinesOfTheFilter) {
         SCOPED_TRACE(c.opis);
         host::db::execRaw("UPDATE HYK.TraSVat SET TSV_NettoR = 50 WHERE TSV_GIDNumer = 10 AND TSV_GIDLp = 2");
         vatregister::PrzegladRejestru p;
-        p.Filtr.Rejestr = "ZAK";
-        p.Filtr.lZakupSprzedaz = 1;
-        p.Filtr.FirmaNumer = 1;
-        p.Filtr.MiesiacCzyKwartal = 0;
-        p.Filtr.VATRok = 2020;
-        p.Filtr.VATMiesiac = 3;
+        marzecZak(p);
         p.Filtr.lKrajoweZagraniczne = c.krajoweZagraniczne;
         p.Filtr.OdliczenieVAT = c.odliczenie;
         p.Filtr.RodzajZakupu = c.rodzaj;
@@ -329,6 +344,38 @@ TEST_F(ZapytanieRejestruDbTest, WindowTotalsSumTheLinesOfTheFilter) {
         host::db::execRaw("UPDATE HYK.TraSVat SET TSV_NettoR = 55.50 WHERE TSV_GIDNumer = 10 AND TSV_GIDLp = 2");
         ASSERT_EQ(p.PrzeladujOdPoczatku(), 0) << host::FERROR();
         EXPECT_EQ(p.SumaNetto().toString(2), c.nettoPoZapisie);
+    }
+}
+
+// The kept totals of a month are read without a walk over every document's keys, the lines of a
+// purchase kind the list does not name coming from their own index (as a rule empty), as the
+// database plans it with its statistics over a register of many documents.
+TEST_F(ZapytanieRejestruDbTest, KeptTotalsWalkNoKeysOfEveryDocument) {
+    host::db::execRaw(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) INSERT INTO HYK.TraNag"
+        " (TRN_GIDTyp, TRN_GIDFirma, TRN_GIDNumer, TRN_GIDLp, TRN_SpiTyp, TRN_TrNTyp, TRN_TrNNumer, TRN_TrNRok,"
+        " TRN_TrNMiesiac, TRN_TrNSeria, TRN_VatTyp, TRN_VatRejestr, TRN_VatRok, TRN_VatMiesiac, TRN_VatDzien, TRN_VatNumer,"
+        " TRN_Data2, TRN_DataPO, TRN_KnANumer) SELECT 1521, 1, i, 0, 1521, 1, i, 2020, 1 + i % 12, 'A', 1, 'ZAK', 2020,"
+        " 1 + i % 12, 80060, i, 80060, 80061, 0 FROM n");
+    host::db::execRaw("INSERT INTO HYK.TraVat (TRV_GIDTyp, TRV_GIDFirma, TRV_GIDNumer, TRV_GIDLp, TRV_NettoR, TRV_VatR,"
+                      " TRV_FlagaVat, TRV_StawkaPod) SELECT 1521, 1, TRN_GIDNumer, 1, 10, 2.30, 2, 23 FROM HYK.TraNag");
+    host::db::execRaw("INSERT INTO HYK.TraSVat (TSV_GIDTyp, TSV_GIDFirma, TSV_GIDNumer, TSV_GIDLp, TSV_Lp, TSV_NettoR,"
+                      " TSV_VatR, TSV_DataPO, TSV_DataOP, TSV_RodzajZakupu, TSV_OdliczeniaVat) SELECT 1521, 1, TRN_GIDNumer,"
+                      " 1, 1, 10, 2.30, 80061, 80060, 1, 1 FROM HYK.TraNag");
+    host::db::execRaw("ANALYZE");
+    for (Byte odliczenie : {Byte(0), Byte(1)}) {
+        SCOPED_TRACE(int(odliczenie));
+        vatregister::PrzegladRejestru p;
+        marzecZak(p);
+        p.Filtr.OdliczenieVAT = odliczenie;
+        p.Filtr.RodzajZakupu = 1;
+        p.UstawSumowanie(true);
+        ASSERT_EQ(p.PrzeladujOdPoczatku(), 0) << host::FERROR();
+        EXPECT_EQ(p.SumaNetto().toString(2), "1670.00");
+        const std::string& sql = p.Silnik().SQLAgregacja;
+        ASSERT_NE(sql.find("SumyRejestruVat"), std::string::npos);
+        const std::string plan = planZapytania(sql);
+        EXPECT_EQ(plan.find("SCAN k "), std::string::npos) << plan;
     }
 }
 
@@ -374,11 +421,7 @@ TEST_F(ZapytanieRejestruDbTest, PagesThroughTheRegisterInOrder) {
     s.WarunekSadNag = "SaN_VatTyp = 1";
     (void)lista(s, 2);
     ASSERT_EQ(kod, 0) << host::FERROR();
-    std::string plan;
-    for (auto& a : host::db::adaptTsql(ostatnieZapytanie)) {
-        host::db::Statement st("EXPLAIN QUERY PLAN " + a.sql);
-        while (st.step()) plan += host::valueText(st.column(3)) + "\n";
-    }
+    const std::string plan = planZapytania(ostatnieZapytanie);
     EXPECT_NE(plan.find("TRN_KeyRejestr"), std::string::npos) << plan;
     EXPECT_NE(plan.find("SAN_KeyRejestr"), std::string::npos) << plan;
     EXPECT_EQ(plan.find("RIGHT PART OF ORDER BY"), std::string::npos) << plan;

@@ -370,8 +370,8 @@ const char* const ZapisyKluczy[] = {
     // A document without splits; a split without its line; the line; the line moved to another
     // document; a customs document without lines.
     "DELETE FROM HYK.TraSVat WHERE TSV_GIDNumer = 1002",
-    "INSERT INTO HYK.TraSVat (TSV_GIDTyp, TSV_GIDFirma, TSV_GIDNumer, TSV_GIDLp, TSV_Lp, TSV_NettoP, TSV_DeklRok,"
-    " TSV_DeklMiesiac) VALUES (1521, 1, 1002, 2, 1, 5, 2026, 3)",
+    ("INSERT INTO HYK.TraSVat (TSV_GIDTyp, TSV_GIDFirma, TSV_GIDNumer, TSV_GIDLp, TSV_Lp, TSV_NettoP, TSV_DeklRok,"
+     " TSV_DeklMiesiac) VALUES (1521, 1, 1002, 2, 1, 5, 2026, 3)"),
     "INSERT INTO HYK.TraVat (TRV_GIDTyp, TRV_GIDFirma, TRV_GIDNumer, TRV_GIDLp, TRV_NettoP) VALUES (1521, 1, 1002, 2, 5)",
     "UPDATE HYK.TraVat SET TRV_GIDNumer = 1006 WHERE TRV_GIDNumer = 1002 AND TRV_GIDLp = 2",
     "DELETE FROM HYK.TraVat WHERE TRV_GIDNumer = 1007",

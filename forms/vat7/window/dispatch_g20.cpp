@@ -489,6 +489,9 @@ const DispatchRow Dyspozycja[] = {
     {"?VAT7:Liczba_118", NowyWybor, false, przelicz},
     {"?VAT7:Liczba_93", NowyWybor, false, przelicz},
     {"?VAT7:Liczba_94", Akceptacja, true, dostepnosc},
+    // The cash-register refund sets the availability after its recalculation, also on the windows
+    // whose table gives it the recalculation alone: the refund boxes it opens or closes are right
+    // at once.
     {"?VAT7:Liczba_96", Akceptacja, true, przeliczIDostepnosc},
     {"?VAT7:Liczba_96", NowyWybor, false, przelicz},
     {"?VAT7:Liczba_98", Akceptacja, true, podzialZwrotu},

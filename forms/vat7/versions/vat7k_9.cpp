@@ -50,11 +50,8 @@ constexpr DispatchPatch DyspozycjaK9[] = {
 
 }  // namespace
 
-// Decision: the amount boxes keep two decimals in their pictures ("@n-21.2", "@n-16.2", "@n-15.2",
-// the ratio "@n7.2~%~"), as on every window of the family, where the form's own table names them
-// by their widths alone: boxes 25 and 26 of a declaration before 2006 and the amounts the user
-// types (the recalculation keeps them as typed) carry cents that a whole-number picture would
-// hide. Only the count of VAT-ZD attachments (box 67) is whole.
+// Its amount boxes keep two decimals in their pictures ("@n-21.2", "@n-16.2", "@n-15.2", the ratio
+// "@n7.2~%~") as the family's do (layout_g20.cpp); only the count of VAT-ZD attachments is whole.
 const WindowData K9Window{
     .base = &K10Window,
     .layout = OknoK9,

@@ -11,6 +11,7 @@
 namespace vat7 {
 
 extern const WindowData G15Window;  // window_15.cpp
+extern const WindowData V15Window;  // G15Window with its VAT-ZD lists' column groups
 
 inline constexpr FormVersion V15 = [] {
     FormVersion v = V16;
@@ -25,7 +26,7 @@ inline constexpr FormVersion V15 = [] {
     v.id.listZdSums = 192;
     v.id.listZdPositions = 146;
     v.generation = &G15;
-    v.window = &G15Window;
+    v.window = &V15Window;
     v.policies.rounding = RoundingPolicy::W;
     v.kindData.carriedAmountLock = LockStyle::Disabled;
     v.kindData.recalcOpensBox55 = true;  // its recalculation opens box 52 again with the surplus

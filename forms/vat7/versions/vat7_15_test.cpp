@@ -212,6 +212,39 @@ TEST_F(Vat7_15Test, ControlRegistryOfTheVersion15Window) {
     EXPECT_EQ(po("?Prompt83"), "?Prompt84");
 }
 
+// The VAT-ZD lists group their columns as the form shows them, by the columns each group spans: on
+// the positions list the taxpayer's two under "Podatnik", each rate's net and VAT, and the three
+// nets without tax; on the totals list the rounded and unrounded net, the rounded and unrounded VAT,
+// then the same rate groups.
+TEST_F(Vat7_15Test, VatZdListsGroupTheirColumns) {
+    const Long id = zapisanaWersji(v15, 2015, 11);
+    using Grupy = std::vector<std::pair<std::size_t, std::size_t>>;
+    struct Przypadek {
+        const char* lista;
+        std::size_t kolumny;
+        Grupy grupy;
+    };
+    const Przypadek przypadki[] = {
+        {"?bqWierzyciel", 21, {{2, 3}, {10, 11}, {12, 13}, {14, 15}, {16, 17}, {18, 20}}},
+        {"?bqWierzycielSumy", 15, {{0, 1}, {2, 3}, {4, 5}, {6, 7}, {8, 9}, {10, 11}, {12, 14}}},
+    };
+    (void)rejestrKontrolek(id, "VAT_7_15", [&](Window& w) {
+        for (const auto& p : przypadki) {
+            const auto format = w.listFormat(p.lista);
+            ASSERT_TRUE(format) << p.lista;
+            EXPECT_EQ(format->columns.size(), p.kolumny) << p.lista;
+            Grupy grupy;
+            std::size_t od = 0;
+            for (std::size_t k = 0; k < format->columns.size(); ++k) {
+                if (format->columns[k].groupOpen) od = k;
+                if (!format->columns[k].groupClose.empty()) grupy.emplace_back(od, k);
+            }
+            EXPECT_EQ(grupy, p.grupy) << p.lista;
+        }
+        EXPECT_EQ(w.listFormat("?bqWierzyciel")->columns[3].groupClose, "](117)|M~Podatnik~");
+    });
+}
+
 // Picked payments of "Dodaj pozycję" with box 66 at "2. nie": each pick writes the VAT-ZD annex
 // alone, which deletes the creditor's positions made before, so only the last pick's stays; the
 // declaration's own save then removes it, as the notice is not filed.

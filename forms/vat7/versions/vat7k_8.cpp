@@ -46,6 +46,10 @@ const WindowData KwartalnyG14{.base = &K9Window, .layout = ZamianaG14, .dispatch
 // The help opens with "0", "1", unlike the quarterly windows after it.
 constexpr DispatchPatch PomocK8[] = {
     {DispatchPatch::Op::Replace, {"?HelpButton", zdarzenie::Akceptacja, false, obsluga::pomocZeroJeden}}};
+// Box 63 ("Zawiadomienie VAT-ZD", item 195) keeps the values its radios give, 1 "tak" and 0 "nie",
+// as the form's table of radio values has them, where the description of its VAT-ZD tab gives "nie"
+// as 2: the stored item, the count of VAT-ZD sheets (0 unless "tak") and the clearing of the
+// creditor's positions follow the value the radio stores.
 const WindowData K8Window{.base = &KwartalnyG14,
                           .layout = OknoK8,
                           .dispatchPatches = PomocK8,

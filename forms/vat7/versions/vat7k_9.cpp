@@ -50,6 +50,8 @@ constexpr DispatchPatch DyspozycjaK9[] = {
 
 }  // namespace
 
+// Its amount boxes keep two decimals in their pictures ("@n-21.2", "@n-16.2", "@n-15.2", the ratio
+// "@n7.2~%~") as the family's do (layout_g20.cpp); only the count of VAT-ZD attachments is whole.
 const WindowData K9Window{
     .base = &K10Window,
     .layout = OknoK9,

@@ -53,6 +53,28 @@ constexpr DispatchPatch Dyspozycja15[] = {
     {DOp::Add, {"?VAT7:Liczba_129", NowyWybor, false, obsluga::przelicz}},
 };
 
+// The VAT-ZD lists with this form's column groups: on the positions list the taxpayer's two columns
+// under "Podatnik", each rate's net and VAT, and the three nets without tax together; on the totals
+// list the rounded and unrounded net, the rounded and unrounded VAT, each rate's pair and the three
+// nets without tax. Its own layer over G15Window: the older windows built on that one keep theirs.
+constexpr ListFormat GrupyZD15[] = {
+    {"?bqWierzyciel",
+     "10R(2)I@n-14@*10R(2)|M~Lp.~L@n-7@*[55R(2)|M~Akronim~L@s20@*55R(2)|M~Miasto~L@s30@*](117)|M~Podatnik~"
+     "40R(2)|M~NIP~C@s13@*50R(2)|M~Nr faktury~C@s50@*50R(2)|M~Data wystawienia~C@D17B@*49R(2)|M~Termin~C@D17B@*"
+     "60R(2)|M~Korekta podst. opodatk.~C@n-21.2@*60R(2)|M~Korekta VAT~C@n-21.2@*"
+     "[50R(2)|M~Netto 23%~C@n-21.2@/*60R(2)|M~VAT 23%~C@n-21.2@/*]|M"
+     "[50R(2)|M~Netto 8%~C@n-21.2@/*60R(2)|M~VAT 8%~C@n-21.2@/*]|M"
+     "[50R(2)|M~Netto 7%~C@n-21.2@/*60R(2)|M~VAT 7%~C@n-21.2@/*]|M"
+     "[50R(2)|M~Netto 5%~C@n-21.2@/*60R(2)|M~VAT 5%~C@n-21.2@/*]|M"
+     "[50R(2)|M~Netto 0%~C@n-21.2@/*60R(2)|M~Netto ZW~C@n-21.2@/*60R(2)|M~Netto NP~C@n-21.2@/*]|M"},
+    {"?bqWierzycielSumy",
+     "[77R(2)|M~Korekta podst. opodat. (zaokrąglone)~C@n-21.2@/*84R(2)|M~(niezaokrąglone)~C@n-21.2@/*]|M"
+     "[60R(2)|M~Korekta VAT (zaokrąglone)~C@n-21.2@/*84R(2)|M~(niezaokrąglone)~C@n-21.2@/*]|M"
+     "[60R(2)|M~Netto 23%~C@n-21.2@/*60R(2)|M~VAT 23%~C@n-21.2@/*]|M[60R(2)|M~Netto 8%~C@n-21.2@/*60R(2)|M~VAT 8%~C@n-21.2@/*]|M"
+     "[60R(2)|M~Netto 7%~C@n-21.2@/*60R(2)|M~VAT 7%~C@n-21.2@/*]|M[60R(2)|M~Netto 5%~C@n-21.2@/*60R(2)|M~VAT 5%~C@n-21.2@/*]|M"
+     "[60R(2)|M~Netto 0%~C@n-21.2@/*60R(2)|M~Netto ZW~C@n-21.2@/*60R(2)|M~Netto NP~C@n-21.2@/*]|M"},
+};
+
 }  // namespace
 
 extern const WindowData G15Window;
@@ -64,5 +86,8 @@ const WindowData G15Window{
     .saveReenabling = SaveReenabling::BeforeTakers,
     .toolbarStrip = ToolbarStrip::LeftOut,
 };
+
+extern const WindowData V15Window;
+const WindowData V15Window{.base = &G15Window, .listFormats = GrupyZD15};
 
 }  // namespace vat7

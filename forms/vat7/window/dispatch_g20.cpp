@@ -77,7 +77,10 @@ Wynik zaokraglij(Vat7Form& f) {
     f.w.display(f.w.id("?VAT7:Liczba_" + std::to_string(Pole)));
     // Recalculated also where a form only rounds (129, 130, 29, 93, 118 on some versions): these
     // boxes feed the totals, and neither the accept-all pass nor the save recalculates, so a
-    // declaration saved after them would store a stale tax to pay and payment lines.
+    // declaration saved after them would store a stale tax to pay and payment lines. Box 93 sets
+    // the availability after it on every window, also where a version's table gives it the
+    // recalculation alone: the boxes its change opens or closes are then right at once, not only
+    // at the next availability.
     return Pole == 93 ? przeliczIDostepnosc(f) : przelicz(f);
 }
 
@@ -445,6 +448,12 @@ Wynik akronim(Vat7Form& f) {
 // selection or a scroll of the list, every refresh of the window, before its change and delete,
 // and so before a copy), not again before each button of the window: no other button, nor the
 // print, reads that record.
+// Decision: the period, the typed ratio, the VAT-ZD register and the correction type sit out the
+// save's accept-all pass on every window, also where a version's own table gives them no such
+// mark: their acceptance did its work when the user chose the value, and the pass would only
+// repeat it (the period change prepares the declaration for its period again: rounding, the new
+// one's number and carried amount, the recalculation; the register and the type copy a choice
+// already taken). No stored value differs.
 const DispatchRow Dyspozycja[] = {
     {"?PrintButton", Akceptacja, false, drukuj},
     {"?MailButton", Akceptacja, false, nic},
@@ -486,6 +495,9 @@ const DispatchRow Dyspozycja[] = {
     {"?VAT7:Liczba_118", NowyWybor, false, przelicz},
     {"?VAT7:Liczba_93", NowyWybor, false, przelicz},
     {"?VAT7:Liczba_94", Akceptacja, true, dostepnosc},
+    // The cash-register refund sets the availability after its recalculation, also on the windows
+    // whose table gives it the recalculation alone: the refund boxes it opens or closes are right
+    // at once.
     {"?VAT7:Liczba_96", Akceptacja, true, przeliczIDostepnosc},
     {"?VAT7:Liczba_96", NowyWybor, false, przelicz},
     {"?VAT7:Liczba_98", Akceptacja, true, podzialZwrotu},

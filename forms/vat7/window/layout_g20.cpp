@@ -110,6 +110,11 @@ std::vector<ui::ControlDef> layoutG20() {
                 ui::prompt("?Prompt51a", ""),
                 ui::prompt("?Prompt63a", ""),
                 ui::prompt("?Prompt63b", ""),
+                // Decision: the amount boxes keep two decimals in their pictures on every version,
+                // also where a form's own table names them by their widths alone: boxes 25 and 26
+                // before 2006 and the amounts the user types (the recalculation keeps them as typed)
+                // carry cents that a whole-number picture would hide. A window that sets no narrower
+                // width keeps 21 for every box: the width only bounds what a box shows.
                 ui::spin("?VAT7:Liczba_58", "@n-21.2"),
                 ui::prompt("?Prompt64a", ""),
                 ui::prompt("?Prompt64b", ""),

@@ -65,6 +65,9 @@ void zbuduj(long n) {
                              "TSV_NettoR, TSV_VatR, TSV_DeklRok, TSV_DeklMiesiac, TSV_Rozliczac, TSV_RozliczacP) VALUES "
                              "(2033, 1, ?, 1, 1, ?, ?, ?, ?, 1, 1)");
     for (long i = 1; i <= n; ++i) {
+        // Commits of 50,000 documents: in one transaction of the whole month every page the
+        // inserts read was looked up in a log of gigabytes first.
+        if (i % 50'000 == 0) host::db::execRaw("COMMIT; BEGIN");
         const std::int64_t numer = 5'000'000 + i;
         const int dzien = 1 + int(i % 28);
         nag.reset();
@@ -129,6 +132,10 @@ void przelicz(benchmark::State& state) {
         "B.TRN_GIDTyp = TRV_GIDTyp AND B.TRN_GIDNumer = TRV_GIDNumer LEFT JOIN HYK.KntAdresy a ON a.KnA_GIDNumer = "
         "B.TRN_KnANumer WHERE TSV_Rozliczac = 1 AND TSV_DeklRok = " + std::to_string(Rok) + " AND TSV_DeklMiesiac = " +
         std::to_string(Miesiac);
+    // Each call starts from a copied-back log: a call's commit copies it back when it grew past the
+    // threshold, so at 10^4 rows the copy of two calls' pages fell on the step or on the floor by
+    // their order (the ratio 1.1 or 1.4 by the repetition).
+    const auto odLogu = [] { host::db::execRaw("PRAGMA HYK.wal_checkpoint"); };
     rejestr_bench::Naprzemiennie m([&] {
         host::db::execRaw("BEGIN");
         host::db::Statement st(odczyt);
@@ -137,10 +144,11 @@ void przelicz(benchmark::State& state) {
         host::db::execRaw("DELETE FROM HYK.PodElemListy WHERE" + komorki + "; DELETE FROM HYK.PodElemNagListy WHERE" + lista +
                           "; INSERT INTO HYK.PodElemNagListy SELECT * FROM temp.kn; INSERT INTO HYK.PodElemListy SELECT * "
                           "FROM temp.kc; COMMIT");
-    });
+    }, odLogu);
     double szczyt = 0;
     for (auto _ : state)
         if (!m(state, [&](rejestr_bench::Pomiar& t) -> const char* {
+                odLogu();
                 bench::SzczytSterty s;
                 const Byte ok = t([&] {
                     e.s->PobierzPozycje(ListaSprzedazy);

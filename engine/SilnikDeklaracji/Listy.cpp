@@ -4,10 +4,12 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <stdexcept>
-#include <tuple>
 #include <optional>
+#include <tuple>
+#include <utility>
 
 #include "engine/SilnikDeklaracji/SilnikDeklaracji.h"
 #include "engine/SilnikDeklaracji/ZapytaniaDefinicji.h"
@@ -135,6 +137,10 @@ struct ZapisWierszy {
     }
     // Stores the rows still waiting.
     void zakoncz() { zapiszPartie(true); }
+    // Run once, before the first record is stored (at the end when there is none): the deletion of
+    // the list's old rows. Deleted before the query, they would leave a transaction's log of
+    // changed pages that every page the query then reads is looked up in first.
+    std::function<void()> przedZapisem;
 
 private:
     struct Glowa {
@@ -204,6 +210,7 @@ private:
     // those still waiting are added again one by one, in the order they came, to name the first
     // that fails.
     void zapiszPartie(bool wszystko) {
+        if (przedZapisem) std::exchange(przedZapisem, nullptr)();
         try {
             if (glowy_.size() == GlowWPartii || (wszystko && !glowy_.empty())) {
                 if (glowy_.size() == GlowWPartii) {
@@ -438,16 +445,23 @@ Byte SilnikDeklaracjiClass::PrzeliczZawartoscListy(Byte tryb) {
         PodstawParametrySQL(sql);
         if (p.Agreguj != 1) {
             // Stored rows go from the query to the store as they come, none held: the window
-            // reads them back a page at a time. The old ones go first, in the same transaction,
-            // which a failed query or store rolls back.
-            if (UsunWierszeListy(p.Nazwa, GIDNumer, p.ID, n.GIDTyp ? n.GIDTyp : GidTypDeklaracji)) return 0;
+            // reads them back a page at a time. The old ones go just before the first new ones
+            // are stored (a query of the month has read its lines by then), in the same
+            // transaction, which a failed query or store rolls back.
             if (!p.QListaKolumn) return 0;
             const std::vector<QTKOLUMNYLISTY> kolumny(p.QListaKolumn->begin(), p.QListaKolumn->end());
             std::optional<ZapisWierszy> zapis;
             std::optional<std::runtime_error> bladZapisu;
+            bool bladUsuwania = false;   // reported where it happened
             std::string blad;
             try {
                 zapis.emplace(GIDNumer, Short(p.ID), kolumny);
+                zapis->przedZapisem = [&] {
+                    if (UsunWierszeListy(p.Nazwa, GIDNumer, p.ID, n.GIDTyp ? n.GIDTyp : GidTypDeklaracji)) {
+                        bladUsuwania = true;
+                        throw std::runtime_error("");
+                    }
+                };
             } catch (const std::exception& e) {
                 bladZapisu.emplace(e.what());
             }
@@ -470,6 +484,7 @@ Byte SilnikDeklaracjiClass::PrzeliczZawartoscListy(Byte tryb) {
                     bladZapisu.emplace(e.what());
                 }
             }
+            if (bladUsuwania) return 0;
             if (bladZapisu) {
                 ZglosBladZapisuListy(*bladZapisu, !zapis || zapis->naglowek, zapis ? zapis->dpkId : Short(0));
                 return 0;

@@ -17,6 +17,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/vatcalc/ObliczVat7.h"
@@ -137,11 +138,10 @@ public:
     const std::vector<Wklad>& wklady(const Linia& l) {
         const auto& w = l.w;
         const int znak = w.NETTO.sign();
-        const std::string klucz =
-            fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}", int(l.przebieg), w.GIDTYP,
-                        w.STAWKAPOD.normalized().toString(), w.FLAGAVAT, w.RODZAJZAKUPU, w.ODLICZENIAVAT, w.VATKOREKTA,
-                        w.EXPONORM, w.ZRODLOWA.normalized().toString(), w.ROLNIKRYCZALT, w.KOREKTAODLICZ,
-                        w.DOKUMENTSAD, w.TRNTYP, w.VATNALOD, w.MPP, znak);
+        // Amounts by value: 23 and 23.00 are one rate.
+        const Klucz klucz{int(l.przebieg), w.GIDTYP, w.STAWKAPOD, w.FLAGAVAT, w.RODZAJZAKUPU, w.ODLICZENIAVAT,
+                          w.VATKOREKTA, w.EXPONORM, w.ZRODLOWA, w.ROLNIKRYCZALT, w.KOREKTAODLICZ, w.DOKUMENTSAD,
+                          w.TRNTYP, w.VATNALOD, w.MPP, znak};
         auto it = znane_.find(klucz);
         if (it != znane_.end()) return it->second;
         vat7::Przebiegi p;
@@ -167,9 +167,11 @@ public:
     }
 
 private:
+    using Klucz = std::tuple<int, Long, Decimal, Byte, Byte, Byte, Byte, Byte, Decimal, Long, Byte, Short, Short, Byte,
+                             Byte, int>;
     const vat7::Ustawienia& u_;
     const bool flagaVat2_;
-    std::map<std::string, std::vector<Wklad>> znane_;   // by the line's attributes and the sign of its net
+    std::map<Klucz, std::vector<Wklad>> znane_;   // by the line's attributes and the sign of its net
 };
 
 Decimal kwotaWartosci(const Value& v) { return host::valueDecimal(v).value_or(Decimal{}).round(2); }

@@ -35,6 +35,10 @@ std::optional<Baza> bazaKorekty(const FormData& f) {
 namespace {
 
 // A stored amount of the base as the comparison takes it: divided by its divisor when that is above 0.
+// Decision: the quotient is rounded to the grosz before it is subtracted, as the load rounds it into
+// the box: a difference is then what the box shows less what the base shows when it is opened (the
+// two differ only by a grosz where a divisor other than 1 leaves a half grosz, which no save of this
+// system writes: it stores the divisor 1).
 Decimal kwotaBazy(const Decimal& kwota, const Decimal& dzielnik) {
     return dzielnik > Decimal(0) ? kwota.div(dzielnik, 2) : kwota;
 }

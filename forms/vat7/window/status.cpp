@@ -413,6 +413,8 @@ void Vat7Form::UstawListeStatusow() {
         if (d.sStatus == tlumaczStatus(StatusAnulowana) && v.kindData.zdCountClosedWithoutNotice)
             for (auto c : {"?Group196", "?VAT7:Liczba_196"}) w.disable(c);
     }
+    // The attachment's status stays as it is while correction documents or a linked notification
+    // were made from it: taken back to "Bufor" it would no longer match what they say.
     if (d.LiczbaKorektW > 0 || d.LiczbaKorektD > 0 || d.ZawiadomienieVatZD) w.disable("?sZDStatus");
     if (korekty > 0) w.disable("?GroupZDKorektaVat");
     const Long rows = lista ? Long(lista->rows()) : 0;

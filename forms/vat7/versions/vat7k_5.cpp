@@ -32,6 +32,10 @@ constexpr vat7::DispatchPatch PomocK5[] = {
 constexpr auto EtykietyK5 = vat7::polacz(vat7::EtykietyNaglowkaKwartalnego, vat7::EtykietyPodatnika,
                                          vat7::EtykietyKrajuIWojewodztwa, vat7::EtykietyOswiadczenia);
 
+// The amount boxes keep the family's two-decimal pictures, although this window's own are whole
+// units ("@n-21", "@n-16", "@n-15"): the terminal reads typed text through the picture, so a whole
+// picture would drop the grosze of a typed box (43, 47, 48, 56, 57, 59, 61-64), which this form
+// keeps and carries into boxes 60 and 65.
 const vat7::WindowData K5Window{.base = &K6Window, .layout = OknoK5, .dispatchPatches = PomocK5, .boxLabels = EtykietyK5};
 
 const vat7::FormVersion v5 = V5;

@@ -21,7 +21,19 @@ constexpr vat7::LayoutPatch KwartalneK5[] = {
     {vat7::LayoutPatch::Op::Drop, "?Prompt258:6b"},
     {vat7::LayoutPatch::Op::Text, "?OgolneTab", " &Ogólne"},
 };
-constexpr auto OknoK5 = vat7::polacz(vat7::ZmianyG11, KwartalneK5);
+// The entries of the official form's texts take as many characters as the form's fields hold (the
+// office code four, the PESEL eleven). The REGON keeps its box's 128: a local unit's REGON has 14
+// digits. The address entries take their 80 already.
+using Op = vat7::LayoutPatch::Op;
+constexpr vat7::LayoutPatch DlugosciK5[] = {
+    {Op::Picture, "?PON:NrProtokolu", "@s80"}, {Op::Picture, "?VAT7:Tekst_155", "@s4"},
+    {Op::Picture, "?VAT7:Tekst_1", "@s20"},    {Op::Picture, "?VAT7:Tekst_5", "@s80"},
+    {Op::Picture, "?VAT7:Tekst_7", "@s128"},   {Op::Picture, "?VAT7:Tekst_157", "@s81"},
+    {Op::Picture, "?VAT7:Tekst_158", "@s30"},  {Op::Picture, "?VAT7:Tekst_160", "@s11"},
+    {Op::Picture, "?VAT7:Tekst_100", "@s80"},  {Op::Picture, "?VAT7:Tekst_101", "@s80"},
+    {Op::Picture, "?VAT7:Tekst_135", "@s80"},
+};
+constexpr auto OknoK5 = vat7::polacz(vat7::ZmianyG11, KwartalneK5, DlugosciK5);
 }  // namespace
 
 // The help opens with "1", "0" again, unlike the VAT-7K (6) window's.
@@ -32,6 +44,10 @@ constexpr vat7::DispatchPatch PomocK5[] = {
 constexpr auto EtykietyK5 = vat7::polacz(vat7::EtykietyNaglowkaKwartalnego, vat7::EtykietyPodatnika,
                                          vat7::EtykietyKrajuIWojewodztwa, vat7::EtykietyOswiadczenia);
 
+// The amount boxes keep the family's two-decimal pictures, although this window's own are whole
+// units ("@n-21", "@n-16", "@n-15"): the terminal reads typed text through the picture, so a whole
+// picture would drop the grosze of a typed box (43, 47, 48, 56, 57, 59, 61-64), which this form
+// keeps and carries into boxes 60 and 65.
 const vat7::WindowData K5Window{.base = &K6Window, .layout = OknoK5, .dispatchPatches = PomocK5, .boxLabels = EtykietyK5};
 
 const vat7::FormVersion v5 = V5;

@@ -16,7 +16,16 @@ using Op = LayoutPatch::Op;
 constexpr LayoutPatch Miesieczne11[] = {
     {Op::Drop, "?Prompt258"},
 };
-constexpr auto Okno11 = polacz(ZmianyG11, Miesieczne11);
+// The office code takes its four characters and the protocol number its 80, as the window
+// declares them (VAT-7 (10) and (9), built on this window, have the same entries). The amount
+// boxes keep the family's two-decimal pictures, although this window's own are whole units
+// ("@n-21", "@n-16", "@n-15"): the terminal reads typed text through the picture, so a whole
+// picture would drop the grosze of a typed box, which this form keeps.
+constexpr LayoutPatch Dlugosci11[] = {
+    {Op::Picture, "?VAT7:Tekst_155", "@s4"},
+    {Op::Picture, "?PON:NrProtokolu", "@s80"},
+};
+constexpr auto Okno11 = polacz(ZmianyG11, Miesieczne11, Dlugosci11);
 
 // The help opens with "0", "1" again, as in the windows after VAT-7 (13).
 constexpr DispatchPatch Dyspozycja11[] = {

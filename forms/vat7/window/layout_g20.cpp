@@ -9,6 +9,9 @@ namespace ui = host::ui;
 
 std::vector<ui::ControlDef> layoutG20() {
     return {
+        // Decision: the tool bar's buttons and those beside the sheet are not given their designed
+        // icons: the terminal draws none, so a button's text (the icon-only "?DekretWynikowy" too)
+        // is what the user reads; the ribbon's items keep their icons.
         ui::toolbar("?TOOLBAR1"),
             ui::button("?PrintButton", "Drukuj"),
             ui::check("?PrintPopupCheck", "Wybierz wydruk"),

@@ -77,7 +77,9 @@ Wynik zaokraglij(Vat7Form& f) {
     f.w.display(f.w.id("?VAT7:Liczba_" + std::to_string(Pole)));
     // Recalculated also where a form only rounds (129, 130, 29, 93, 118 on some versions): these
     // boxes feed the totals, and neither the accept-all pass nor the save recalculates, so a
-    // declaration saved after them would store a stale tax to pay and payment lines.
+    // declaration saved after them would store a stale tax to pay and payment lines. Box 93, as
+    // box 96 in the table below, also runs the whole availability after the recalculation: a
+    // second pass over what the recalculation already opened and closed, so no control differs.
     return Pole == 93 ? przeliczIDostepnosc(f) : przelicz(f);
 }
 

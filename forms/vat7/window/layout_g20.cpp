@@ -110,6 +110,10 @@ std::vector<ui::ControlDef> layoutG20() {
                 ui::prompt("?Prompt51a", ""),
                 ui::prompt("?Prompt63a", ""),
                 ui::prompt("?Prompt63b", ""),
+                // The amount boxes keep two decimals on every version, the quarterly and older
+                // windows too, although their own pictures are whole units ("@n-21", "@n-16",
+                // "@n-15"): the terminal reads typed text through the picture, so a whole picture
+                // would drop the grosze of a typed box, which the family stores.
                 ui::spin("?VAT7:Liczba_58", "@n-21.2"),
                 ui::prompt("?Prompt64a", ""),
                 ui::prompt("?Prompt64b", ""),

@@ -279,6 +279,7 @@ void FormData::wypelnijBufor(const CatalogRow& r) {
         break;
     case Source::SendStamp: bufor_.Kwota = ZnacznikWyslania; break;
     case Source::ComposedNameAndBirthDate: {
+        // An empty birth date adds no date: day 0 would store 1800-12-28 beside the name.
         bufor_.Opis = host::CLIP(Tekst[157]) + " " + host::CLIP(Tekst[158]);
         if (const Long dzien = dzienUrodzenia(Tekst[159])) bufor_.Opis += "   " + host::formatIsoDate(dzien);
         bufor_.Opis = host::CLIP(bufor_.Opis);

@@ -169,6 +169,9 @@ bool Vat7Form::SprawdzWymaganePola() {
     for (Long n : w.numbers()) {
         const auto* c = w.find(n);
         if (!c || std::none_of(std::begin(strony), std::end(strony), [&](Long s) { return s != 0 && c->parent == s; })) continue;
+        // A disabled control is not asked for (the user cannot fill it here): the NIP of box 1,
+        // never typed, comes from the company card, and where the declaration has a file its rules
+        // check it when the declaration is accepted.
         if (!w.enabled(n)) continue;
         const bool opcja = c->type == ControlType::Option && n != opcjaTerminu;
         if (!c->required && !opcja) continue;

@@ -365,6 +365,7 @@ std::vector<ui::ControlDef> layoutG20() {
                 ui::prompt("?VatZZTabPrompt2", ""),
                 ui::dropList("?VatZZ:sPowodZwrotu", {"1. zwrot na rachunek VAT", "2. zwrot w terminie 25 dni", "3. zwrot w terminie 60 dni", "4. zwrot w terminie 180 dni"}),
                 ui::prompt("?VatZZTabPrompt3", ""),
+                // The annexes' refund amounts keep two decimals too, as the amount boxes (box 58).
                 ui::spin("?VatZZ:WnioskowanaKwotaZw", "@n-21.2"),
                 ui::prompt("?VatZZTabPrompt4", ""),
                 ui::textBox("?VatZZ:TrescUzasadnienia"),

@@ -535,6 +535,8 @@ bool Vat7Form::LupaRoz() {
         default: host::NieoczekiwanaWartosc(kontekst, "GIDTyp=" + std::to_string(g.Typ)); break;
         }
     }
+    // The declaration is read back after every drill, one that found nothing too: a failed read
+    // of a settling declaration leaves the header buffer on no row, and the form goes on with it.
     (void)d.Reget();
     return false;
 }

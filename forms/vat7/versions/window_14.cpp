@@ -52,6 +52,10 @@ constexpr LayoutPatch Zmiany14[] = {
 using zdarzenie::Akceptacja;
 using zdarzenie::NowyWybor;
 using DOp = DispatchPatch::Op;
+// Decision: box 38 (item 117) keeps out of the save's accept-all pass, although VAT-7 (14) lists it
+// with the amounts that recalculate there too (`KwotyWPrzebieguAkceptacji`): it stands on the page
+// of box 11 (item 144), which recalculates in the pass already, and the typed box recalculated when
+// it was typed, so the pass would repeat a recalculation and no stored value differs.
 constexpr DispatchPatch Dyspozycja14[] = {
     {DOp::Add, {"?VAT7:Liczba_117", Akceptacja, true, obsluga::przelicz}},
     {DOp::Add, {"?VAT7:Liczba_117", NowyWybor, false, obsluga::przelicz}},

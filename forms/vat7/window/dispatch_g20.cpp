@@ -483,6 +483,9 @@ const DispatchRow Dyspozycja[] = {
     {"?VAT7:Liczba_118", NowyWybor, false, przelicz},
     {"?VAT7:Liczba_93", NowyWybor, false, przelicz},
     {"?VAT7:Liczba_94", Akceptacja, true, dostepnosc},
+    // Decision: box 49 (item 96) typed also runs the availability, where the tables of some forms
+    // give the recalculation alone: the surplus it changes opens and closes the refund and its
+    // requests, which then follow the typed box at once rather than at the next option or save.
     {"?VAT7:Liczba_96", Akceptacja, true, przeliczIDostepnosc},
     {"?VAT7:Liczba_96", NowyWybor, false, przelicz},
     {"?VAT7:Liczba_98", Akceptacja, true, podzialZwrotu},

@@ -116,6 +116,10 @@ extern const WindowData G14Window;
 constexpr DispatchPatch Pomoc14[] = {{DOp::Replace, {"?HelpButton", Akceptacja, false, obsluga::pomocJedenZero}}};
 const WindowData G14Window{.base = &MiesiecznyG14, .layout = Okno14, .dispatchPatches = Pomoc14, .availability = obsluga::terminyZwrotuZNadwyzka};
 
+// Decision: the VAT-ZD positions list keeps the family's column groups ("Podatnik" over the
+// contractor's acronym and city, each rate's net and VAT paired) where this form lists the same
+// columns ungrouped: the columns, their order, captions and pictures are this form's; a group only
+// heads them.
 extern const WindowData V14Window;
 const WindowData V14Window{.base = &G14Window,
                            .layout = Naglowki14,

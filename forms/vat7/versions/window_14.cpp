@@ -99,15 +99,8 @@ constexpr auto Etykiety14 = polacz(EtykietyNaglowka14, EtykietyPodatnika, Etykie
 constexpr LayoutPatch Wlasne14[] = {
     {Op::Text, "?OgolneTab", " &Ogólne"},
     {Op::Text, "?Prompt4", "&B. DANE IDENTYFIKACYJNE PODATNIKA"},
-    // The edit-in-place region of the VAT-ZD positions and its buttons are not shown (an amount is
-    // edited in its cell), nor the empty prompt beside the period.
-    {Op::Hide, "?Prompt118"},
-    {Op::Hide, "?BrowseQueueEIPRegion"},
-    {Op::Hide, "?InsertEIP"},
-    {Op::Hide, "?ChangeEIP"},
-    {Op::Hide, "?DeleteEIP"},
 };
-constexpr auto Naglowki14 = polacz(Wlasne14, TytulDeklaracji14, NaglowkiOdC14, PodpisyZakladekZalacznikow,
+constexpr auto Naglowki14 = polacz(Wlasne14, BezPrzyciskowEdycjiZD, TytulDeklaracji14, NaglowkiOdC14, PodpisyZakladekZalacznikow,
                                    PodpowiedziKontaktu, PodpowiedziList, PodpowiedziKwotZalacznikow);
 
 extern const WindowData G14Window;

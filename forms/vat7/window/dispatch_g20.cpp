@@ -462,6 +462,9 @@ const DispatchRow Dyspozycja[] = {
     {"?PON:Miesiac", AkcNowy, true, okres},
     {"?sStatus", Akceptacja, true, status},
     {"?PON:Szacunkowy", Akceptacja, true, szacunkowy},
+    // Decision: the typed ratio keeps out of the save's accept-all pass, also where a form's table
+    // lists it with the amounts recalculated there: the ratio recalculated the moment it was typed
+    // or stepped, so the pass would only repeat it and no stored value differs.
     {"?PON:StrukturaSprzedazy", AkcNowy, true, struktura},
     {"?USButton", Akceptacja, false, urzad},
     {"?sUrzad", Akceptacja, true, akronim},
@@ -482,6 +485,8 @@ const DispatchRow Dyspozycja[] = {
     {"?VAT7:Liczba_29", NowyWybor, false, przelicz},
     {"?VAT7:Liczba_118", NowyWybor, false, przelicz},
     {"?VAT7:Liczba_93", NowyWybor, false, przelicz},
+    // Box 94 typed runs the availability, although not every form's table lists it: where box 96
+    // (the cash registers refunded) opens only while box 94 is 0, it follows the typed tax at once.
     {"?VAT7:Liczba_94", Akceptacja, true, dostepnosc},
     // Decision: box 49 (item 96) typed also runs the availability, where the tables of some forms
     // give the recalculation alone: the surplus it changes opens and closes the refund and its

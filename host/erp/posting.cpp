@@ -345,7 +345,8 @@ Long ksieguj() {
 }  // namespace
 
 std::string identyfikatorKsiegowy(Short gidTyp, Long gidNumer) {
-    // Both numbers are the document's own.
+    // Both numbers are the document's own. The schema is named in lower case, as most forms give the
+    // query (some write "HYK."): the database takes either.
     const std::string sql = "SELECT DZK_Identyfikator FROM hyk.dziennik join hyk.Zrodla  ON DZK_GIDNumer = ZRO_DTNumer AND "
                             "DZK_GIDtyp = ZRO_DTTyp  WHERE ZRO_TrnNumer=" +
                             std::to_string(gidNumer) + " AND ZRO_TrnTyp=" + std::to_string(gidTyp) +

@@ -62,7 +62,7 @@ constexpr LayoutPatch PodpowiedziK7[] = {
     // The posting button has no tip of its own here (VAT-7K (8)'s "Dziennik księgowań" is that form's).
     {Op::Tip, "?KsiegujButton", ""},
 };
-constexpr auto OknoK7 = vat7::polacz(RokOd2004, WlasneK7, vat7::TytulDeklaracji14, SekcjaBK7, vat7::NaglowkiOdC14,
+constexpr auto OknoK7 = vat7::polacz(RokOd2004, WlasneK7, vat7::BezPrzyciskowEdycjiZD, vat7::TytulDeklaracji14, SekcjaBK7, vat7::NaglowkiOdC14,
                                      vat7::PodpisyZakladekZalacznikow, PodpowiedziNaglowka, PodpowiedzProtokolu,
                                      PodpowiedzKwot, BezPodpowiedziNabyc, PodpowiedziKontaktu, PodpowiedziSumowania,
                                      PodpowiedziList, PodpowiedziK7);

@@ -52,6 +52,10 @@ constexpr LayoutPatch Zmiany14[] = {
 using zdarzenie::Akceptacja;
 using zdarzenie::NowyWybor;
 using DOp = DispatchPatch::Op;
+// Decision: box 38 (item 117) keeps out of the save's accept-all pass, although VAT-7 (14) lists it
+// with the amounts that recalculate there too (`KwotyWPrzebieguAkceptacji`): it stands on the page
+// of box 11 (item 144), which recalculates in the pass already, and the typed box recalculated when
+// it was typed, so the pass would repeat a recalculation and no stored value differs.
 constexpr DispatchPatch Dyspozycja14[] = {
     {DOp::Add, {"?VAT7:Liczba_117", Akceptacja, true, obsluga::przelicz}},
     {DOp::Add, {"?VAT7:Liczba_117", NowyWybor, false, obsluga::przelicz}},
@@ -96,7 +100,7 @@ constexpr LayoutPatch Wlasne14[] = {
     {Op::Text, "?OgolneTab", " &Ogólne"},
     {Op::Text, "?Prompt4", "&B. DANE IDENTYFIKACYJNE PODATNIKA"},
 };
-constexpr auto Naglowki14 = polacz(Wlasne14, TytulDeklaracji14, NaglowkiOdC14, PodpisyZakladekZalacznikow,
+constexpr auto Naglowki14 = polacz(Wlasne14, BezPrzyciskowEdycjiZD, TytulDeklaracji14, NaglowkiOdC14, PodpisyZakladekZalacznikow,
                                    PodpowiedziKontaktu, PodpowiedziList, PodpowiedziKwotZalacznikow);
 
 extern const WindowData G14Window;
@@ -105,6 +109,10 @@ extern const WindowData G14Window;
 constexpr DispatchPatch Pomoc14[] = {{DOp::Replace, {"?HelpButton", Akceptacja, false, obsluga::pomocJedenZero}}};
 const WindowData G14Window{.base = &MiesiecznyG14, .layout = Okno14, .dispatchPatches = Pomoc14, .availability = obsluga::terminyZwrotuZNadwyzka};
 
+// Decision: the VAT-ZD positions list keeps the family's column groups ("Podatnik" over the
+// contractor's acronym and city, each rate's net and VAT paired) where this form lists the same
+// columns ungrouped: the columns, their order, captions and pictures are this form's; a group only
+// heads them.
 extern const WindowData V14Window;
 const WindowData V14Window{.base = &G14Window,
                            .layout = Naglowki14,

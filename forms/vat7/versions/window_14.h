@@ -43,6 +43,17 @@ inline constexpr LayoutPatch NaglowkiOdC14[] = {
 
 extern const std::span<const DispatchPatch> DyspozycjaG14;
 
+// The edit-in-place region of the VAT-ZD positions and its buttons, which the VAT-7 (14) and
+// VAT-7K (7) windows keep hidden (an amount is edited in its cell), and the empty prompt beside
+// the period.
+inline constexpr LayoutPatch BezPrzyciskowEdycjiZD[] = {
+    {LayoutPatch::Op::Hide, "?Prompt118"},
+    {LayoutPatch::Op::Hide, "?BrowseQueueEIPRegion"},
+    {LayoutPatch::Op::Hide, "?InsertEIP"},
+    {LayoutPatch::Op::Hide, "?ChangeEIP"},
+    {LayoutPatch::Op::Hide, "?DeleteEIP"},
+};
+
 // The row texts of page 1 that the G14 forms print alike (VAT-7 (14), and VAT-7D (5), whose page 1
 // is VAT-7 (14)'s): the 3 % or 5 % supplies, and section C from the import of services to box 38.
 inline constexpr BoxLabel EtykietyStawki5_14[] = {

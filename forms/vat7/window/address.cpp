@@ -54,6 +54,9 @@ void Vat7Form::WczytajKrajeCelne() {
                 krajeCelne.add();
             }
             widok.Close();
+            // Decision: a country table that cannot be read to its end is said (35) and leaves the
+            // list empty, rather than closing the window: the declaration stays readable and
+            // savable, and its stored country is kept.
             if (r != host::ErrNoRecords) {
                 host::STANDARDWARNING(35, "KrajeCelne");
                 czytelna = false;

@@ -474,6 +474,9 @@ const DispatchRow Dyspozycja[] = {
     {"?PON:Miesiac", AkcNowy, true, okres},
     {"?sStatus", Akceptacja, true, status},
     {"?PON:Szacunkowy", Akceptacja, true, szacunkowy},
+    // Decision: the typed ratio keeps out of the save's accept-all pass, also where a form's table
+    // lists it with the amounts recalculated there: the ratio recalculated the moment it was typed
+    // or stepped, so the pass would only repeat it and no stored value differs.
     {"?PON:StrukturaSprzedazy", AkcNowy, true, struktura},
     {"?USButton", Akceptacja, false, urzad},
     {"?sUrzad", Akceptacja, true, akronim},
@@ -494,10 +497,12 @@ const DispatchRow Dyspozycja[] = {
     {"?VAT7:Liczba_29", NowyWybor, false, przelicz},
     {"?VAT7:Liczba_118", NowyWybor, false, przelicz},
     {"?VAT7:Liczba_93", NowyWybor, false, przelicz},
+    // Box 94 typed runs the availability, although not every form's table lists it: where box 96
+    // (the cash registers refunded) opens only while box 94 is 0, it follows the typed tax at once.
     {"?VAT7:Liczba_94", Akceptacja, true, dostepnosc},
-    // The cash-register refund sets the availability after its recalculation, also on the windows
-    // whose table gives it the recalculation alone: the refund boxes it opens or closes are right
-    // at once.
+    // Item 96 typed (the cash-register refund, box 49 on the older forms) sets the availability
+    // after its recalculation, also on the windows whose table gives it the recalculation alone:
+    // the refund boxes and requests it opens or closes follow the typed box at once.
     {"?VAT7:Liczba_96", Akceptacja, true, przeliczIDostepnosc},
     {"?VAT7:Liczba_96", NowyWybor, false, przelicz},
     {"?VAT7:Liczba_98", Akceptacja, true, podzialZwrotu},

@@ -312,6 +312,8 @@ bool Vat7Form::czytajPlatnoscWiersza(Gid& platnosc, bool kompensata) {
     const auto& k = v.kindData;
     const auto* r = listaRozliczen.biezacy();
     platnosc = host::gidFromText(r->IDENTYFIKATOR);
+    // The schema in lower case, as most forms give the statement (some write "HYK."): the database
+    // takes either.
     try {
         host::db::execRaw(fmt::format("update hyk.traplat set trp_kwota=trp_kwota where trp_gidtyp={} and trp_gidnumer={} "
                                       "and trp_gidlp={}",

@@ -95,6 +95,8 @@ void ListaPredekretow::Ustaw() {
 // summed exactly in the amounts' own decimals rather than in floating point.
 bool ListaPredekretow::otworz() {
     // The first opening sets the key order; later ones take the header's (or the key order again).
+    // Decision: a view that cannot be ordered, filtered or opened is said (36) and read no further:
+    // the list shows no rows rather than rows of a view in a state no one asked for.
     if (!zapytanie_.tables().empty() &&
         !zapytanie_.setOrder(porzadek_.empty() ? "PDT:GIDTyp,PDT:GIDNumer,PDT:GIDLp" : porzadek_)) {
         host::STANDARDWARNING(36);
@@ -258,6 +260,9 @@ void ListaPredekretow::Sumuj() {
 // A window opened for view (or locked) opens every pre-posting command's editor for view, not only
 // the change of a posted declaration: an insert or delete from a view would write rows the window
 // cannot save.
+// Decision: the editor's answer is not taken as the form's response: a response of "completed"
+// lets the window close without asking about box values typed and not saved, so after a pre-posting
+// edit they would be lost unasked; the response stays what the form's own saves made it.
 bool ListaPredekretow::edytuj(Long zadanie) {
     if (f_.zadanie == host::request::View || f_.tylkoOdczyt) zadanie = host::request::View;
     if (!dostepna<void()>("PDTEDYCJA", "edycja predekretu")) return false;

@@ -341,6 +341,9 @@ bool Vat7Form::UstawDostepnoscKontrolek() {
     return false;
 }
 
+// Decision: every version keeps a carried surplus closed after the availability, also where a
+// form's own availability opens box 29 again in "Bufor" (VAT-7 (14)): the amount is the previous
+// declaration's, and one typed over it would no longer be what that declaration carried forward.
 void Vat7Form::BlokadaPrzeniesionej() {
     const std::string c = labelOf(*v.window, "?VAT7:Liczba_29");
     const bool otwarte = BoksyEdytowalne() && !d.Pole29Zablokowane;

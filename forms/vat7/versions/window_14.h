@@ -43,9 +43,9 @@ inline constexpr LayoutPatch NaglowkiOdC14[] = {
 
 extern const std::span<const DispatchPatch> DyspozycjaG14;
 
-// The edit-in-place region of the VAT-ZD positions and its buttons, which the VAT-7 (14) and
-// VAT-7K (7) windows keep hidden (an amount is edited in its cell), and the empty prompt beside
-// the period.
+// The edit-in-place region of the VAT-ZD positions and its buttons, which the VAT-7 (14), VAT-7K
+// (7) and VAT-7 (17) 2018 editions' windows keep hidden (an amount is edited in its cell), and the
+// empty prompt beside the period.
 inline constexpr LayoutPatch BezPrzyciskowEdycjiZD[] = {
     {LayoutPatch::Op::Hide, "?Prompt118"},
     {LayoutPatch::Op::Hide, "?BrowseQueueEIPRegion"},

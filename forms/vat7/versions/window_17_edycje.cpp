@@ -4,6 +4,7 @@
 // window without the "Nie księguj" switch, the totals' caption and the presentation options; its
 // totals group is named as the edition names it. Both register the attachment list's arrows by
 // their numbers.
+#include "forms/vat7/versions/window_14.h"
 #include "forms/vat7/window/correction_view.h"
 #include "forms/vat7/window/form.h"
 #include "forms/vat7/window/handlers.h"
@@ -57,14 +58,10 @@ constexpr LayoutPatch Zmiany2018B[] = {
     {Op::InsertAfter, "?Przeslona:3", {}, przyciskRoznic2018B},
     // The VAT-ZD correction button of both editions reads "Korekta VAT".
     {Op::Text, "?btnWZDGenerujKorVat", "Korekta VAT"},
-    // The edit-in-place region of the VAT-ZD positions and its buttons are not shown: an amount is
-    // edited in its cell.
-    {Op::Hide, "?Prompt118"},
-    {Op::Hide, "?BrowseQueueEIPRegion"},
-    {Op::Hide, "?InsertEIP"},
-    {Op::Hide, "?ChangeEIP"},
-    {Op::Hide, "?DeleteEIP"},
 };
+// The edit-in-place region of the VAT-ZD positions and its buttons are not shown: an amount is
+// edited in its cell.
+constexpr auto Okno2018B = polacz(Zmiany2018B, BezPrzyciskowEdycjiZD);
 constexpr LayoutPatch Zmiany2018[] = {
     {Op::Drop, "?PON:NieKsiegowac"},
     {Op::Drop, "?PromptPodsumowanie"},
@@ -296,7 +293,7 @@ const Kotwica Kotwice2018[] = {
 extern const WindowData G17_2018BWindow;
 const WindowData G17_2018BWindow{
     .base = &G17Window,
-    .layout = Zmiany2018B,
+    .layout = Okno2018B,
     .dispatchPatches = Dyspozycja2018B,
     .availability = dostepnoscEdycji,
     // The extensions know the attachment list's arrows by the numbers they are created with.

@@ -500,7 +500,7 @@ const DispatchRow Dyspozycja[] = {
     // Box 94 typed runs the availability, although not every form's table lists it: where box 96
     // (the cash registers refunded) opens only while box 94 is 0, it follows the typed tax at once.
     {"?VAT7:Liczba_94", Akceptacja, true, dostepnosc},
-    // Item 96 typed (the cash-register refund, box 49 on the older forms) sets the availability
+    // Item 96 typed (the cash-register refund; box 49 on VAT-7 (14)) sets the availability
     // after its recalculation, also on the windows whose table gives it the recalculation alone:
     // the refund boxes and requests it opens or closes follow the typed box at once.
     {"?VAT7:Liczba_96", Akceptacja, true, przeliczIDostepnosc},

@@ -12,8 +12,8 @@
 // its level where the import began (sampled every 50 ms; target: under 64 MB at every size, so
 // independent of the records), "peak_rss_mb" the process's resident peak during the import (the
 // database's mapped pages with it). The import's log is put up as the terminal puts it, piece by
-// piece as it is read back from its file (the thread's script would join it first: at 10^6
-// records some 50 MB that no user's process holds).
+// piece as it is read back from its file (the thread's script would join it first: about 80 bytes
+// a record, 80 MB at 10^6 records, that no user's process holds).
 //   ImportRejestru_JedenKontrahent/100000
 //                           the same records all of one contractor on one day (the worst case of
 //                           the check for a document already in the register), with "ratio" its

@@ -11,7 +11,9 @@
 // time over the floor's (target at most 3 at 10^5 and 10^6), "peak_heap_mb" the heap's peak above
 // its level where the import began (sampled every 50 ms; target: under 64 MB at every size, so
 // independent of the records), "peak_rss_mb" the process's resident peak during the import (the
-// database's mapped pages with it).
+// database's mapped pages with it). The import's log is put up as the terminal puts it, piece by
+// piece as it is read back from its file (the thread's script would join it first: about 80 bytes
+// a record, 80 MB at 10^6 records, that no user's process holds).
 //   ImportRejestru_JedenKontrahent/100000
 //                           the same records all of one contractor on one day (the worst case of
 //                           the check for a document already in the register), with "ratio" its
@@ -37,6 +39,7 @@
 #include "host/db/sql.h"
 #include "host/rt/decimal.h"
 #include "host/svc/config.h"
+#include "host/svc/messages.h"
 #include "host/svc/system_log.h"
 
 namespace {
@@ -140,6 +143,22 @@ void usunZaimportowane(const Rozmiar& r) {
         host::db::execParams(std::string("DELETE FROM HYK.") + Tabele[t] + " WHERE rowid > ?", {std::int64_t(r.ostatni[t])});
     host::db::execRaw("COMMIT");
 }
+
+// The terminal as the import meets it: the thread's script answers, and the log reviewed at the
+// end is read through in pieces (the terminal prints each and keeps none).
+struct JakTerminal : host::svc::AnswerSource {
+    JakTerminal() { host::svc::setAnswerSource(this); }
+    ~JakTerminal() override { host::svc::setAnswerSource(nullptr); }
+    JakTerminal(const JakTerminal&) = delete;
+    JakTerminal& operator=(const JakTerminal&) = delete;
+    std::optional<host::Short> answer(const host::svc::ShownMessage& q) override {
+        return host::svc::scriptedAnswers().answer(q);
+    }
+    void logReviewedInPieces(std::string_view, const LogPieces& text) override {
+        text([&](std::string_view p) { znaki += p.size(); });
+    }
+    std::size_t znaki = 0;
+};
 
 WynikImportu importuj(const std::filesystem::path& plik) {
     host::svc::clearReviewedLogs();
@@ -271,6 +290,7 @@ void import(benchmark::State& state) {
                 host::svc::clearReviewedLogs();
                 bench::odNowaSzczytRss();
                 state.ResumeTiming();
+                JakTerminal terminal;
                 bench::SzczytSterty s(std::chrono::milliseconds(50));
                 const WynikImportu w = t([&] { return ImportujPlikRejestru(r.plik.string()); });
                 state.PauseTiming();

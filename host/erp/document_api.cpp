@@ -211,6 +211,9 @@ struct ArmedFailure {
 struct TestHooks {
     std::mutex m;
     std::vector<ArmedFailure> failures;
+    // Kept from the first reset on: a program that never asks for it (an import of a million
+    // documents makes six calls a document) holds nothing per call.
+    bool keepCalls = false;
     std::vector<erp::DocumentApiCall> calls;
 };
 
@@ -232,7 +235,7 @@ Long injectedFailure(Byte function) {
 Long logged(Byte function, Long handle, Long result) {
     auto& h = hooks();
     std::lock_guard lock(h.m);
-    h.calls.push_back({function, handle, result});
+    if (h.keepCalls) h.calls.push_back({function, handle, result});
     return result;
 }
 
@@ -766,6 +769,7 @@ void resetDocumentApi() {
         std::lock_guard lock(h.m);
         h.failures.clear();
         h.calls.clear();
+        h.keepCalls = true;
     }
     threadDocuments().clear();
     knownMaxima() = KnownMaxima{};

@@ -202,9 +202,11 @@ struct DocumentApiCall {
 // (non-zero). A failing NOWYDOKUMENT, DODAJVAT or DODAJPLATNOSC does nothing; a failing save
 // writes its rows and then rolls them back, leaving the document open.
 void failDocumentApiCall(Byte function, int nth, Long code);
-// Every call since the last reset, in order (all threads).
+// Every call since the last reset, in order (all threads); none before the first reset, as a
+// program that never resets keeps no log.
 std::vector<DocumentApiCall> documentApiCalls();
-// Clears the armed failures and the call log, and drops the calling thread's open documents.
+// Clears the armed failures and the call log, keeps the log from then on, and drops the calling
+// thread's open documents.
 void resetDocumentApi();
 // Open documents of the calling thread.
 std::size_t openDocumentCount();

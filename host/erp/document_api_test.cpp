@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -702,6 +704,26 @@ TEST_F(DocumentApiTest, CallLogRecordsEveryCallInOrder) {
     EXPECT_EQ(erp::documentApiCalls(), expected);
     erp::resetDocumentApi();
     EXPECT_TRUE(erp::documentApiCalls().empty());
+}
+
+// The log is the tests': a program that never asks for it (an import of a million documents,
+// six calls each) keeps none of its calls, where it held them all to its end. Run in a fresh
+// process, which no test has reset; after a reset the calls are kept again.
+TEST(DocumentApiCallLogDeathTest, AProgramThatNeverResetsKeepsNoCalls) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            VatDokumentuAPI v;
+            for (int i = 0; i < 3; ++i) (void)DODAJVAT(-1, v, 1);
+            const bool bezLogu = erp::documentApiCalls().empty();
+            erp::resetDocumentApi();
+            (void)DODAJVAT(-1, v, 1);
+            const bool zLogiem = erp::documentApiCalls().size() == 1;
+            std::fprintf(stderr, "kept before a reset: %s, after: %s\n", bezLogu ? "none" : "some",
+                         zLogiem ? "one" : "not one");
+            std::exit(bezLogu && zLogiem ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "kept before a reset: none, after: one");
 }
 
 TEST_F(DocumentApiTest, ResultTexts) {

@@ -400,6 +400,8 @@ Step FormData::ZapiszFormularz() {
         buf<PodNag>() = przed;
         return Step::Refused;
     }
+    // Decision: what a save stored becomes the loaded state, as a load would leave it: closing the
+    // window right after a successful save asks nothing.
     zapamietajStan();
     zapamietajWysylke();
     pozycjaWiersza_ = {buf<PodNag>().GIDNumer, host::db::POSITION<PodNag>()};

@@ -5,6 +5,7 @@
 #include "forms/vat7/versions/window_11.h"
 #include "forms/vat7/window/box_labels.h"
 #include "forms/vat7/window/form.h"
+#include "forms/vat7/window/text_widths.h"
 #include "forms/vat7/window/window_data.h"
 #include "host/rt/exports.h"
 
@@ -21,19 +22,9 @@ constexpr vat7::LayoutPatch KwartalneK5[] = {
     {vat7::LayoutPatch::Op::Drop, "?Prompt258:6b"},
     {vat7::LayoutPatch::Op::Text, "?OgolneTab", " &Ogólne"},
 };
-// The entries of the official form's texts take as many characters as the form's fields hold (the
-// office code four, the PESEL eleven). The REGON keeps its box's 128: a local unit's REGON has 14
-// digits. The address entries take their 80 already.
-using Op = vat7::LayoutPatch::Op;
-constexpr vat7::LayoutPatch DlugosciK5[] = {
-    {Op::Picture, "?PON:NrProtokolu", "@s80"}, {Op::Picture, "?VAT7:Tekst_155", "@s4"},
-    {Op::Picture, "?VAT7:Tekst_1", "@s20"},    {Op::Picture, "?VAT7:Tekst_5", "@s80"},
-    {Op::Picture, "?VAT7:Tekst_7", "@s128"},   {Op::Picture, "?VAT7:Tekst_157", "@s81"},
-    {Op::Picture, "?VAT7:Tekst_158", "@s30"},  {Op::Picture, "?VAT7:Tekst_160", "@s11"},
-    {Op::Picture, "?VAT7:Tekst_100", "@s80"},  {Op::Picture, "?VAT7:Tekst_101", "@s80"},
-    {Op::Picture, "?VAT7:Tekst_135", "@s80"},
-};
-constexpr auto OknoK5 = vat7::polacz(vat7::ZmianyG11, KwartalneK5, DlugosciK5);
+// The official texts take the form's widths (text_widths.h); the address entries take their 80
+// already.
+constexpr auto OknoK5 = vat7::polacz(vat7::ZmianyG11, KwartalneK5, vat7::DlugosciTekstowUrzedowych);
 }  // namespace
 
 // The help opens with "1", "0" again, unlike the VAT-7K (6) window's.

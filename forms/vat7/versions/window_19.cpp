@@ -4,6 +4,7 @@
 #include "forms/vat7/versions/podpowiedzi_naglowka.h"
 #include "forms/vat7/window/annex_prompts.h"
 #include "forms/vat7/window/handlers.h"
+#include "forms/vat7/window/text_widths.h"
 
 namespace vat7 {
 namespace {
@@ -173,17 +174,8 @@ constexpr LayoutPatch WierszeStrony3[] = {
     {LOp::Text, "?Prompt90:2", "73. Telefon kontaktowy"},
     {LOp::Text, "?Prompt91", "74. Data wypełnienia formularza"},
 };
-// The entries of the official form's texts take as many characters as the form's fields hold (the
-// office code four, the PESEL eleven). The REGON keeps its box's 128: a local unit's REGON has 14
-// digits.
-constexpr LayoutPatch DlugosciTekstow[] = {
-    {LOp::Picture, "?PON:NrProtokolu", "@s80"}, {LOp::Picture, "?VAT7:Tekst_155", "@s4"},
-    {LOp::Picture, "?VAT7:Tekst_1", "@s20"},    {LOp::Picture, "?VAT7:Tekst_5", "@s80"},
-    {LOp::Picture, "?VAT7:Tekst_7", "@s128"},   {LOp::Picture, "?VAT7:Tekst_157", "@s81"},
-    {LOp::Picture, "?VAT7:Tekst_158", "@s30"},  {LOp::Picture, "?VAT7:Tekst_160", "@s11"},
-    {LOp::Picture, "?VAT7:Tekst_100", "@s80"},  {LOp::Picture, "?VAT7:Tekst_101", "@s80"},
-    {LOp::Picture, "?VAT7:Tekst_104", "@s80"},  {LOp::Picture, "?VAT7:Tekst_135", "@s80"},
-};
+// The official texts' widths (text_widths.h), and the e-mail address of section H its 80.
+constexpr LayoutPatch DlugoscEmaila[] = {{LOp::Picture, "?VAT7:Tekst_104", "@s80"}};
 // The contact entries of section H name what they hold: the family's three and the e-mail address.
 constexpr LayoutPatch PodpowiedzEmaila[] = {{LOp::Tip, "?VAT7:Tekst_104", "tekst pozycji"}};
 // The VAT-ZZ page's reason list keeps the base window's entries rather than the statutory reasons:
@@ -193,7 +185,7 @@ constexpr LayoutPatch PodpowiedzEmaila[] = {{LOp::Tip, "?VAT7:Tekst_104", "tekst
 // header's fields their tool-tips, as the quarterly windows have them, and the boxes theirs.
 constexpr auto Uklad19 = polacz(ZamianaG19, WierszeStrony1, WierszeStrony2, WierszeStrony3, PodpisyZakladekZalacznikow,
                                 PodpowiedziNaglowka, PodpowiedzProtokolu, PodpowiedzNieKsiegowania, PodpowiedzKwot,
-                                PodpowiedziKontaktu, PodpowiedzEmaila, DlugosciTekstow);
+                                PodpowiedziKontaktu, PodpowiedzEmaila, DlugosciTekstowUrzedowych, DlugoscEmaila);
 
 }  // namespace
 

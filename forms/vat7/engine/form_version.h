@@ -413,7 +413,8 @@ struct FormVersion {
     // Layout, control dispatch and list formats of the version's window; null: the version has no
     // window yet (its export is not registered).
     const WindowData* window = nullptr;
-    // The tax office: code in box 155, name in box 6 (text 5); a cancelled list clears both.
+    // The tax office: code in box 155, name in box 6 (text 5); a cancelled list leaves the office,
+    // its code and its name as they were (engine/okna/urzad.h).
     okna::ZasadyUrzedu office = {};
 };
 

@@ -364,6 +364,8 @@ void MenuListy::Pokaz(RaportyKvarolt& raporty, FormatListy& formaty) {
 
 // ---- the pre-posting context menu -----------------------------------------------------------------
 
+// The pending key code is not cleared: the key that opened the menu (Shift+F10, the right button)
+// is none of the keys the list's other handlers act on.
 std::string MenuPredekretow::ZbudujMenu() {
     tekst1_.clear();
     if (f_.listaPredekretow.maWiersze()) f_.listaPredekretow.WybierzBiezacy();

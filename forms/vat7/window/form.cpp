@@ -194,6 +194,8 @@ void Vat7Form::zarejestrujObiekty() {
         case WindowObject::Settlements:
             if (v.features.payments) wm.ZarejestrujKontrolke(listaRozliczen);
             break;
+        // The two popups get no check value to write the chosen item into: nothing reads it back
+        // (a click on the button itself runs its default item), so none is kept.
         case WindowObject::SettlementPopup:
             if (!v.features.payments) break;
             wm.ZarejestrujKontrolke(popupRozliczen);
@@ -232,6 +234,9 @@ void Vat7Form::zarejestrujObiekty() {
     w.setTip("?btnWZDNaDzien", "Wybierz datę");
     // The operator gets the window back where and as large as he left it (the close saves it).
     (void)wm.RestoreWindowPos();
+    // Decision: the objects hear that the window is open before the ribbon tab is built (UstawChrom
+    // follows), not after it: the tab mirrors its buttons' states as they change, so it shows the
+    // same either way.
     wm.AfterWindowOpening();
     if (v.features.vatZd != VatZdMode::None) edycjaZD.Ustaw();
     // Rows inserted or deleted in place would be stored nowhere: only amounts are edited.

@@ -41,6 +41,7 @@ struct WierszPozycjiZD {
     VAT7_KOMORKA(Decimal, QBWNETTO0, {})
     VAT7_KOMORKA(Decimal, QBWNETTOZW, {})
     VAT7_KOMORKA(Decimal, QBWNETTONP, {})
+    // The keys below are columns of the list that its format never shows: they carry no colours.
     Short QBWTRPTYP = 0;
     Long QBWTRPNUMER = 0;
     Short QBWTRPLP = 0;

@@ -59,7 +59,9 @@ std::optional<Decimal> wgStruktury(const FormData& f, const Decimal& x) {
     return (x * f.Starsze.licznik).div(f.Starsze.mianownik, 8);
 }
 
-// Box 93 never above what is due, nor below 0.
+// Box 93, and box 118 after it, never above what is due nor below 0, although the forms' own rules
+// left box 118 (and on VAT-7 (4) box 93) as typed: a deduction above the tax due, or a negative
+// one, would file a negative tax to pay.
 void ogranicz(Decimal& pole, const Decimal& doZaplaty) {
     if (pole > doZaplaty) pole = doZaplaty;
     if (pole < Decimal{}) pole = Decimal{};
@@ -89,7 +91,8 @@ void pola97do99Wniosek(FormData& f) {
     }
 }
 
-// Common end: the refund within the surplus and not negative, the rest carried forward.
+// Common end: the refund within the surplus and not negative, the rest carried forward. VAT-7 (4)
+// and (6) took a typed refund as it stood: held here, box 99 never carries a negative amount.
 void koniec97do99(FormData& f) {
     if (L(f, 98) > L(f, 97)) L(f, 98) = L(f, 97);
     if (L(f, 98) < Decimal{}) L(f, 98) = Decimal{};

@@ -183,8 +183,9 @@ inline constexpr CompanyFieldRow CompanyFields[] = {
     {104, CompanyField::OsobaTelefon},
 };
 
-// The save updates or adds its 102 codes and never deletes first: a row of any other code (2, 3,
-// above 104) stays as it was.
+// The save writes its 102 codes anew (it deletes its own codes first, which stores the same values
+// as updating them: nothing else writes these rows), and a row of any other code (2, 3, above 104)
+// stays as it was.
 inline constexpr ItemRange KeptItems[] = {{0, 0}, {2, 3}, {105, 32767}};
 
 }  // namespace vat7::l4

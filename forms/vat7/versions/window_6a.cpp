@@ -13,7 +13,8 @@ std::vector<ui::ControlDef> wykres6A() {
     return {ui::button("?GraphButton", "Rysuj wykres"), ui::check("?GraphPopupCheck", "Wybierz wykres")};
 }
 std::vector<ui::ControlDef> powiat6A() { return {ui::prompt("?Prompt122", "11. Powiat"), ui::entry("?VAT7:Tekst_122")}; }
-// Row 2a: the part of the export under art. 21d; its tax box is never stored with a value.
+// Row 2a: the part of the export under art. 21d; its tax box is never stored with a value, so it
+// is shown and never typed.
 std::vector<ui::ControlDef> wiersz2a() {
     return {
         ui::string("?String7a", "2a. W tym sprzedaż, o której mowa w art. 21d"),

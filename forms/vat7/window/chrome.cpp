@@ -3,6 +3,7 @@
 #include "forms/vat7/window/chrome.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <optional>
 
@@ -449,8 +450,13 @@ std::optional<std::string> promptPrzedPolem(const host::ui::Window& w, Long pole
     const auto* c = w.find(pole);
     if (!p || !c || p->type != host::ui::ControlType::Prompt || p->parent != c->parent) return std::nullopt;
     const std::string tekst = host::CLIP(p->text);
-    if (!tekst.starts_with(nr + " ")) return std::nullopt;
-    return tekst;
+    if (tekst.starts_with(nr + " ")) return tekst;
+    // A box of a sub-row stored under its row's number ("20a." under 20) shows its own number.
+    const std::string_view cyfry = std::string_view(nr).substr(0, nr.size() - 1);
+    if (tekst.size() == cyfry.size() + 2 && tekst.starts_with(cyfry) && tekst.back() == '.' &&
+        std::islower(static_cast<unsigned char>(tekst[cyfry.size()])))
+        return tekst;
+    return std::nullopt;
 }
 
 // A prompt that holds a printed box number alone ("45", "45."), or -1.

@@ -42,7 +42,8 @@ void wiersze(std::vector<ui::ControlDef>& c, std::initializer_list<Wiersz> w) {
             if (n == 0) continue;
             c.push_back(ui::prompt(prompt(n), std::to_string(n) + "."));
             auto s = ui::spin(pole("Liczba", n), Kwota);
-            // The tax of the 0 % sales is not a box of this form: shown, never typed, stored as 0.
+            // The tax of the 0 % sales is not a box of this form: shown, never typed, stored as 0
+            // (typed, it would count in box 70 while the save stores 0, and the return would not add up).
             if (n == 60 || n == 62) s.readOnly();
             c.push_back(std::move(s));
         }

@@ -66,6 +66,8 @@ std::vector<ui::ControlDef> layoutL6() {
                 ui::string("?String7", "2. Sprzedaż eksportowa opodatkowana stawką 0%"),
                 ui::prompt("?Prompt59", "20."),
                 ui::spin("?VAT7:Liczba_59", "@n-21"),
+                // The tax of the 0 % rows (21, 23) is stored as 0 whatever was typed: shown, never typed, as on
+                // VAT-7 (4), so that box 38 never counts what the save drops.
                 ui::prompt("?Prompt60", "21."),
                 ui::spin("?VAT7:Liczba_60", "@n-21").readOnly(),
                 ui::string("?String8", "3. Sprzedaż w kraju opodatkowana stawką 0%"),

@@ -126,6 +126,12 @@ Short Vat7Form::runOpenExisting() {
     return koniec();
 }
 
+// The opening of the oldest forms leaves out what the family's opening leaves out (form.cpp, the
+// decision before OtworzOkno), and besides: the window and its tool bar are not grown in the host's
+// programmatic mode (a desktop's sizes; nothing here is drawn), the translator needs no starting,
+// and the ribbon is built after the window's place is restored, as in every version (neither reads
+// what the other sets). The tables opened are the family's, among them the office names box 5
+// shows: opening a table here only counts its user and cannot fail for one the database has.
 bool Vat7Form::OtworzOknoStarszej() {
     wm.BeforeWindowOpening();
     w.open();

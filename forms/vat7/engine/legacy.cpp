@@ -59,7 +59,9 @@ std::optional<Decimal> wgStruktury(const FormData& f, const Decimal& x) {
     return (x * f.Starsze.licznik).div(f.Starsze.mianownik, 8);
 }
 
-// Box 93 never above what is due, nor below 0.
+// Box 93 never above what is due, nor below 0 (also in the VAT-7 (4) layout, and box 118 after
+// it in the template): a deduction above the tax due would leave a negative tax to pay, which no
+// return can show; what it cannot deduct is simply not deducted.
 void ogranicz(Decimal& pole, const Decimal& doZaplaty) {
     if (pole > doZaplaty) pole = doZaplaty;
     if (pole < Decimal{}) pole = Decimal{};
@@ -89,7 +91,8 @@ void pola97do99Wniosek(FormData& f) {
     }
 }
 
-// Common end: the refund within the surplus and not negative, the rest carried forward.
+// Common end: the refund within the surplus and not negative, the rest carried forward (a refund
+// above the surplus would carry a negative amount into the next month's box 29).
 void koniec97do99(FormData& f) {
     if (L(f, 98) > L(f, 97)) L(f, 98) = L(f, 97);
     if (L(f, 98) < Decimal{}) L(f, 98) = Decimal{};

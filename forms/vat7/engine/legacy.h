@@ -36,9 +36,11 @@ struct Szablon6 {
 
 // ---- the declaration and its predecessor -------------------------------------------------------
 // The previous declaration under the record's rule (L6 or L4): its carried amount into box 29 and
-// its items as the starting values. One descending seek on PON:KeyMiesiac; cancelled rows skipped.
+// its items as the starting values. One descending seek on PON:KeyMiesiac; cancelled rows skipped
+// (a cancelled return carries nothing on).
 void ZnajdzPoprzednia(FormData& f);
-// The company's first VAT-7 of the form's period in PON:KeyMiesiac order, cancelled rows skipped,
+// The company's first VAT-7 of the form's period in PON:KeyMiesiac order, cancelled rows skipped
+// (a cancelled return is no declaration of its period and carries nothing on),
 // after the previous declaration has filled the boxes: of the form's own version it is loaded
 // (with `daneFirmy` the company card first) and the answer is 0; of another version the answer is
 // that version; none: the header buffer is cleared and the answer is 8 (the form that inserts).

@@ -183,9 +183,11 @@ inline constexpr CompanyFieldRow CompanyFields[] = {
     {104, CompanyField::OsobaTelefon},
 };
 
-// The save writes its 102 codes anew (it deletes its own codes first, which stores the same values
-// as updating them: nothing else writes these rows), and a row of any other code (2, 3, above 104)
-// stays as it was.
+// The save writes its 102 codes and leaves a row of any other code (2, 3, above 104) as it was.
+// Its own codes are deleted and written again in the save's one transaction, as every form's save
+// does, rather than updated in place: what only an insert writes (the position, here the code, and
+// the header's tax kind, year and month) comes out as it was, since the period of a declaration
+// never changes under this form.
 inline constexpr ItemRange KeptItems[] = {{0, 0}, {2, 3}, {105, 32767}};
 
 }  // namespace vat7::l4

@@ -1,6 +1,7 @@
 // The open-existing life cycle of the oldest monthly forms: the request is ignored and the
 // response stays "cancelled"; the declaration of the period is found by the legacy module and shown
-// as stored (the computation runs on F5 only); "Zapisz" accepts every control and then saves once,
+// as stored (the computation runs on F5 only: opening a filed declaration of those years must show
+// what was filed, not what today's register makes of it); "Zapisz" accepts every control and then saves once,
 // closing the window only when the save went through; "Anuluj" closes; a print asks before it
 // saves. The result is 0, the version of the period's declaration, or 8 when the period has none.
 #include "forms/vat7/window/lifecycle_legacy.h"
@@ -149,6 +150,9 @@ bool Vat7Form::OtworzOknoStarszej() {
     return false;
 }
 
+// The order of the family's window: the selections raised while the window opens are dropped
+// first, and the window's own objects (its buttons) take their events before the extensions' event
+// hook is asked, so no extension can keep a button from its action; what the user does is the same.
 bool Vat7Form::zdarzenieStarszej() {
     const Long ev = w.event();
     if (ev == EVENT::NewSelection && otwieranie) {  // selections raised while the window opens
@@ -263,6 +267,8 @@ bool Vat7Form::ZmienOkresStarszej() {
     const Short m = Short(std::atoi((jednoPole ? okres.substr(0, 2) : host::CLIP(okres)).c_str()));
     const Short y = Short(std::atoi((jednoPole ? (okres.size() > 3 ? okres.substr(3, 4) : std::string())
                                                : host::CLIP(d.Tekst[109])).c_str()));
+    // The period remembered is the one loaded, at opening too: the first change event that leaves
+    // the period as shown reloads nothing, as every later one, so it never drops what was typed.
     if (v.policies.openExisting.reloadOnlyOnChange && m == wczytanyMiesiac && y == wczytanyRok) return false;
     // A period that is none (the one box takes any text) is refused as the period spins refuse it:
     // the form keeps the declaration it shows and no other version is asked for that period.
@@ -282,6 +288,8 @@ bool Vat7Form::ZmienOkresStarszej() {
 
 bool Vat7Form::UstawPodpowiedzi() {
     if (wPrzebiegu()) return false;
+    // The print, analysis and chart tool-tips are not set again: the host's buttons have one fixed
+    // function each, so their tips never change (as in the family's refresh).
     if (host::KEYCODE() == KlawiszObliczenia) {
         // F5 computes from the register; a computation that fails leaves the window as it was.
         if (krok(d.ObliczFormularz())) return true;

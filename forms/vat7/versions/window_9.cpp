@@ -4,6 +4,7 @@
 #include "forms/vat7/versions/window_9.h"
 
 #include "forms/vat7/versions/vat7_9.h"
+#include "forms/vat7/window/box_labels.h"
 #include "forms/vat7/window/handlers.h"
 
 namespace vat7 {
@@ -26,6 +27,9 @@ constexpr DispatchPatch DyspozycjaG9[] = {
 };
 }  // namespace
 
-const WindowData G9Window{.base = &G10Window, .layout = ZmianyG9, .dispatchPatches = DyspozycjaG9};
+// The taxpayer's fields named by their rows: without REGON between them the full name's row would
+// otherwise stand beside the surname's entry (REGON and PESEL are not on this window and are left).
+const WindowData G9Window{
+    .base = &G10Window, .layout = ZmianyG9, .dispatchPatches = DyspozycjaG9, .boxLabels = EtykietyPodatnika};
 
 }  // namespace vat7

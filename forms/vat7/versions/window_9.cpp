@@ -4,6 +4,7 @@
 #include "forms/vat7/versions/window_9.h"
 
 #include "forms/vat7/versions/vat7_9.h"
+#include "forms/vat7/window/box_labels.h"
 #include "forms/vat7/window/handlers.h"
 
 namespace vat7 {
@@ -24,8 +25,14 @@ constexpr DispatchPatch DyspozycjaG9[] = {
     {DOp::Drop, {"?VAT7:Liczba_150", Akceptacja}},
     {DOp::Drop, {"?VAT7:Liczba_150", NowyWybor}},
 };
+
+// The head's and the taxpayer's fields named by their rows: without REGON between them the full
+// name's row would otherwise stand beside the surname's entry (REGON and PESEL are not on this
+// window and are left).
+constexpr auto EtykietyG9 = polacz(EtykietyNaglowkaMiesiecznego, EtykietyPodatnika);
 }  // namespace
 
-const WindowData G9Window{.base = &G10Window, .layout = ZmianyG9, .dispatchPatches = DyspozycjaG9};
+const WindowData G9Window{
+    .base = &G10Window, .layout = ZmianyG9, .dispatchPatches = DyspozycjaG9, .boxLabels = EtykietyG9};
 
 }  // namespace vat7

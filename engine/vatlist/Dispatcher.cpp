@@ -470,6 +470,9 @@ void Dyspozytor(Lista lista, const char* nazwaProcedury) {
     try {
         if (host::db::VTCHECKOPEN("", "PodElem", uzytkownicyPodElem()) != 0) return;
         if (host::db::VTCHECKOPEN("", "PodNag", uzytkownicyPodNag()) != 0) return;
+        // Decision: a delete is the dispatcher's own for every version, the oldest forms too, which
+        // could delete on their own: one transaction takes the payments, the attachments and the
+        // header, under the same refusals, whichever form the declaration has.
         if (host::GLOBALREQUEST() == host::request::Delete) usun();
         else otworz(lista, nazwaProcedury);
     } catch (const std::exception& e) {

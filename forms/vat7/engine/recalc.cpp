@@ -71,7 +71,10 @@ Step FormData::PrzeliczFormularz() {
     // 5. Totals, plain sums.
     sumy();
 
-    // 6. Tax due.
+    // 6. Tax due. Decision: the cash registers (93) and the waived tax (118) are deducted only
+    //    from a tax due and never below it, in every version, also where an older form left box 93
+    //    as typed without a tax due and box 118 unlimited (VAT-7 (8)): a tax to pay below 0, or a
+    //    deduction stored beside a surplus, is no amount the office takes.
     const Decimal D = L(70) - L(73);
     const Decimal zero;
     if (D > zero) {

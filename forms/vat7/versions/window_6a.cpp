@@ -12,7 +12,7 @@ namespace {
 std::vector<ui::ControlDef> wykres6A() {
     return {ui::button("?GraphButton", "Rysuj wykres"), ui::check("?GraphPopupCheck", "Wybierz wykres")};
 }
-std::vector<ui::ControlDef> powiat6A() { return {ui::prompt("?Prompt122", "11. Powiat"), ui::entry("?VAT7:Tekst_122")}; }
+std::vector<ui::ControlDef> powiat6A() { return {ui::prompt("?Prompt122", "11. Powiat"), ui::entry("?VAT7:Tekst_122", "@s80")}; }
 // Row 2a: the part of the export under art. 21d; its tax box is never stored with a value, so it
 // is shown and never typed.
 std::vector<ui::ControlDef> wiersz2a() {

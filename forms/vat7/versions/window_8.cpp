@@ -38,9 +38,10 @@ constexpr DispatchPatch DyspozycjaL8[] = {
 };
 // The headings of the pages as this form prints them: the family's run from section C on, with
 // this form's own sections C, D and H, its title and its first sections, and the taxpayer kind as
-// this form spells it.
+// this form spells it; the general tab's caption with its leading blank.
 using LOp = LayoutPatch::Op;
 constexpr LayoutPatch NaglowkiL8[] = {
+    {LOp::Text, "?OgolneTab", " &Ogólne"},  // the general tab's caption as the form writes it
     {LOp::Text, "?String3", "DEKLARACJA DLA PODATKU OD TOWARÓW I USŁUG"},
     {LOp::Text, "?Prompt3", "&A. MIEJSCE SKŁADANIA DEKLARACJI"},
     {LOp::Text, "?Prompt4", "&B. DANE PODATNIKA"},

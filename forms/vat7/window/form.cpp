@@ -646,6 +646,9 @@ bool Vat7Form::OtworzOkno() {
         const Long r = fm.InsertPrime(1);
         if (r == 0) {
             host::CALLBACKAFTERINIT(1, identyfikator(), idProcedury, host::ERRORCODE());
+            // Decision: the form that creates its header here says the insert failed and ends with
+            // 0, not 25: the dispatcher would take 25 for a version to reopen the row in, which no
+            // form has (lifecycle_create.cpp).
             if (v.policies.lifeCycle == LifeCycle::CreateOnOpen) host::HYKERR(25, "PodNag");
             return ZamknijOkno();
         }

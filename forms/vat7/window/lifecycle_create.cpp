@@ -200,7 +200,9 @@ void Vat7Form::usunNowyNaglowek() {
 
 // The window edits another declaration (found for an earlier period): the new period gets a header
 // of its own, numbered and inserted now, with the starting values. A failed insert says so and
-// ends the form with 0.
+// ends the form with 0, as the opening's failed insert does (form.cpp): a result of 25 would send
+// the dispatcher to reopen the declaration in a version 25 that no form has, with two messages
+// more and nothing to open.
 bool Vat7Form::dodajNowyNaglowek() {
     auto& fm = host::db::OPODNAG();
     host::db::CLEAR<PodNag>();

@@ -250,6 +250,11 @@ bool Vat7Form::WczytajIOblicz() {
 void Vat7Form::OznaczPolaStarszej() {
     BlokadaPrzeniesionej();
     w.setReadOnly("?VAT7:Liczba_98", !d.Zwrot.wlaczony57);
+    // The form that creates its header on opening runs the family's availability, which closes box
+    // 98 without a surplus: a recalculation that finds one (a typed box) opens it again, so that
+    // the refund asked for in box 121 can be typed.
+    if (v.policies.lifeCycle == LifeCycle::CreateOnOpen)
+        BoksyEdytowalne() && d.Liczba[97] > Decimal(0) ? w.enable("?VAT7:Liczba_98") : w.disable("?VAT7:Liczba_98");
     // Row 2a is a part of the export of box 59: it is typed only between 0 and that box, on
     // whichever side of 0 it stands.
     if (v.kindData.row2aWithinExport && w.find("?VAT7:Liczba_119")) {

@@ -91,7 +91,10 @@ std::string operatorIdent(Long numer) {
 
 bool Vat7Form::UstawStatus() {
     auto& p = buf<PodNag>();
-    if (zadanie == host::request::Insert) {
+    // A window opened for a new declaration keeps its period open while it edits the declaration
+    // the period set-up found for the period chosen: another period is still the user's to choose
+    // (the set-up then moves there), until a computation fixed it.
+    if (zadanie == host::request::Insert || nowaWOknie) {
         for (auto c : {"?VAT7:Tekst_4", "?VAT7:Tekst_109"}) d.OkresZablokowany ? w.disable(c) : w.enable(c);
         DostepnoscOkresu(true);
     } else {

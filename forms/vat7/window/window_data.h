@@ -174,7 +174,10 @@ struct BoxLabel {
 
 // The tables a form opens for its thread before its window, in their order: the family's twenty;
 // the older monthly forms without the VAT-ZD documents' table (19); the quarterly forms that also
-// open the VAT-ZD documents' rate rows (21).
+// open the VAT-ZD documents' rate rows (21). Decision: a form opens the list of its kind even
+// where it reads fewer of them (VAT-7 (7) the family's twenty, where it reads three; VAT-7 (8) the
+// nineteen, where it reads seventeen): a table opened and not read changes nothing the user sees,
+// and a table of a module the installation lacks is not opened at all (form.cpp).
 inline constexpr std::string_view TabeleRodziny[] = {
     "BilansOtwarciaNag", "DaneBinarne", "Firma", "ImpNag", "KompNag", "KrajeCelne", "MemNag", "OpeKarty", "PikNag", "PodElem",
     "PodElemDok", "PodNag", "Predekrety", "Rozrachunki", "SadNag", "TraNag", "TraPlat", "UpoNag", "Urzedy", "Zapisy"};

@@ -158,7 +158,11 @@ void Vat7Form::UstawDostepnoscRodzajuPodatnika() {
     for (auto c : {"?VAT7:Tekst_157", "?VAT7:Tekst_158", "?VAT7:Tekst_159", "?VAT7:Tekst_160", "?String28", "?String30",
                    "?String31"})
         osoba ? w.enable(c) : w.disable(c);
-    for (auto c : {"?VAT7:Tekst_7", "?VAT7:Tekst_9", "?String7", "?String101"}) osoba ? w.disable(c) : w.enable(c);
+    // A window whose one name box serves every taxpayer (no surname box of a person) keeps it open
+    // for a person too: it is the only place the name can be typed.
+    const bool imieINazwisko = w.find("?VAT7:Tekst_157") != nullptr;
+    for (auto c : {"?VAT7:Tekst_7", "?String7"}) osoba && imieINazwisko ? w.disable(c) : w.enable(c);
+    for (auto c : {"?VAT7:Tekst_9", "?String101"}) osoba ? w.disable(c) : w.enable(c);
     if (v.kindData.personStepTogglesPesel) osoba ? w.enable("?String100") : w.disable("?String100");
 }
 

@@ -1,21 +1,13 @@
 # A natural person's name is typed in box 9 of VAT-7 (8) (box 8 of VAT-7 (7)), the forms' one name
 # box for every taxpayer: it stays open for a person and is saved as typed. VAT-7 (9), which has the
 # person's surname, first name and birth date boxes, keeps the company's name box closed for a
-# person. Each case: name|export|declaration (or none: a new one)|request and period|the page of the
+# person. Each case: name|export|request and period (a new declaration)|the page of the
 # boxes|what box 9 is typed with (none: only shown)|what the window and the read-back show.
 foreach(przypadek IN ITEMS
-    "7|VAT_7_7||1,2010,3||Kowalski, Jan, 1970-05-01|?VAT7:Tekst_7 entry = Kowalski, Jan, 1970-05-01  \"8. Nazwa|7=Kowalski, Jan, 1970-05-01"
-    "8|VAT_7_8||1,2005,12|select ?CurrentTab 2|Kowalski, Jan Maria, 1970-05-01|?VAT7:Tekst_7 entry = Kowalski, Jan Maria, 1970-05-01  \"9. Nazwa|7=Kowalski, Jan Maria, 1970-05-01"
-    "9|VAT_7_9||1,2010,3|select ?CurrentTab 2||?VAT7:Tekst_7 entry =  (disabled)|?VAT7:Tekst_157 entry = Kowalski,")
-  string(REPLACE "|" ";" p "${przypadek}")
-  list(GET p 0 nazwa)
-  list(GET p 1 eksport)
-  list(GET p 2 gdzie)
-  list(GET p 3 okres)
-  list(GET p 4 strona)
-  list(GET p 5 wpisana)
-  list(GET p 6 okno)
-  list(GET p 7 zapisana)
+    "7|VAT_7_7|1,2010,3||Kowalski, Jan, 1970-05-01|?VAT7:Tekst_7 entry = Kowalski, Jan, 1970-05-01  \"8. Nazwa|7=Kowalski, Jan, 1970-05-01"
+    "8|VAT_7_8|1,2005,12|select ?CurrentTab 2|Kowalski, Jan Maria, 1970-05-01|?VAT7:Tekst_7 entry = Kowalski, Jan Maria, 1970-05-01  \"9. Nazwa|7=Kowalski, Jan Maria, 1970-05-01"
+    "9|VAT_7_9|1,2010,3|select ?CurrentTab 2||?VAT7:Tekst_7 entry =  (disabled)|?VAT7:Tekst_157 entry = Kowalski,")
+  hyk_case("${przypadek}" nazwa eksport okres strona wpisana okno zapisana)
   string(REPLACE "," ";" okres "${okres}")
   list(GET okres 0 zadanie)
   list(REMOVE_AT okres 0)
@@ -28,11 +20,6 @@ foreach(przypadek IN ITEMS
   hyk_write_script(${CMAKE_CURRENT_BINARY_DIR}/jedno_pole_nazwy_${nazwa}.txt "${polecenia}")
   set(argumenty --request ${zadanie} ${okres})
   set(odczyt)
-  set(identyfikator)
-  if(NOT gdzie STREQUAL "")
-    set(argumenty --podnag @ID@ ${argumenty})
-    set(identyfikator ID_SQL "SELECT PON_GIDNumer FROM HYK.PodNag WHERE PON_GIDTyp = 2768 AND ${gdzie}")
-  endif()
   if(NOT wpisana STREQUAL "")
     list(GET okres 0 rok)
     list(GET okres 1 miesiac)
@@ -43,7 +30,6 @@ foreach(przypadek IN ITEMS
     ARGS ${argumenty}
     SCRIPT ${CMAKE_CURRENT_BINARY_DIR}/jedno_pole_nazwy_${nazwa}.txt
     BEFORE sql "UPDATE HYK.Firma SET FRM_RodzajPodatnika = 2, FRM_Nazwa = 'Kowalski, Jan', FRM_DataUrodzenia = '1970-05-01' WHERE FRM_Pozycja = 1"
-    ${identyfikator}
     ${odczyt}
     EXPECT "${okno}" "${zapisana}"
     UNEXPECTED "[E]" "hyk:")

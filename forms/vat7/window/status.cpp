@@ -253,6 +253,8 @@ bool Vat7Form::UstawDostepnoscKontrolek() {
     ustaw("?PobierzUPO", v.features.receipt != ReceiptMode::None && p.Status != 0 &&
                              !host::CLIP(d.PUPO.RefId.empty() ? RefId : d.PUPO.RefId).empty());
     // Box 117 (the input tax of the farmers' invoices, typed) is one of these where a window has it.
+    // Decision: these typed boxes close out of "Bufor" (disabled, not only read-only) on every
+    // version, as the newest form closes them: their value is the stored one either way.
     for (auto c : {"?VAT7:Liczba_116", "?VAT7:Liczba_29", "?VAT7:Liczba_129", "?VAT7:Liczba_117", "?VAT7:Liczba_130",
                    "?VAT7:Liczba_93", "?VAT7:Liczba_118", "?OrdZU:TrescUzasadnienia", "?VatZZ:TrescUzasadnienia",
                    "?VatZZ:sPowodZwrotu", "?VatZZ:WnioskowanaKwotaZw", "?VatZT:TrescUzasadnienia",

@@ -1,12 +1,14 @@
 # The tax id of VAT-7 (7) and VAT-7 (8) is typed: accepting box 1 takes the company of that id (an
 # emptied box the first company, which fills box 1 and the office of box 6 again), while an id of
-# no company keeps what the user typed; both are saved as typed or filled. Each case:
+# no company keeps what the user typed; both are saved as typed or filled. VAT-7 (8)'s box 1 keeps
+# the first 20 characters typed. Each case:
 # name|export|declaration|period|the page of the boxes|what box 1 is typed with|items 1 and 5 after
 # the save.
 foreach(przypadek IN ITEMS "7_pusty|VAT_7_7|PON_Wersja = 8|2004,3|||1=525-249-86-34 5=Urząd Skarbowy Warszawa-Śródmieście"
                            "7_obcy|VAT_7_7|PON_Wersja = 8|2004,3||111-111-11-11|1=111-111-11-11 5=Inny urząd"
                            "8_pusty|VAT_7_8|PON_Wersja = 9|2005,11|select ?CurrentTab 2||1=525-249-86-34 5=Urząd Skarbowy Warszawa-Śródmieście"
-                           "8_obcy|VAT_7_8|PON_Wersja = 9|2005,11|select ?CurrentTab 2|111-111-11-11|1=111-111-11-11 5=Inny urząd")
+                           "8_obcy|VAT_7_8|PON_Wersja = 9|2005,11|select ?CurrentTab 2|111-111-11-11|1=111-111-11-11 5=Inny urząd"
+                           "8_dlugi|VAT_7_8|PON_Wersja = 9|2005,11|select ?CurrentTab 2|111-111-11-11-2222229999|1=111-111-11-11-222222 5=Inny urząd")
   string(REPLACE "|" ";" p "${przypadek}")
   list(GET p 0 nazwa)
   list(GET p 1 eksport)

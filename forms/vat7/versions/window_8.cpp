@@ -95,6 +95,11 @@ constexpr BoxLabel WlasneEtykietyL8[] = {
                         "NIP-1 lub NIP-2"},
     {"?VAT7:Liczba_140", "W tym: Kwota do zwrotu w terminie 180 dni"},
     {"?VAT7:Liczba_99", "Kwota do przeniesienia na następny okres rozliczeniowy"},
+    // Boxes 57 and 58 print their two-line captions above them; the boxes carry the same text.
+    {"?VAT7:Liczba_142", "57. Kwota podatku nalicz. od paliw silnik., oleju napęd. oraz gazu, który nie podlega odlicz. od "
+                         "podatku należnego zgodnie z art.88 ust.1 pkt 3 ustawy"},
+    {"?VAT7:Liczba_143", "58. Kwota podatku VAT zapł. przy nabyciu, imporcie, najmie, dzierżawie lub leasingu pojazdów "
+                         "samochodowych, która nie stanowi podatku naliczonego"},
     {"?VAT7:Tekst_100", "61. Imię"},
     {"?VAT7:Tekst_101", "62. Nazwisko"},
     {"?VAT7:Tekst_135", "63. Telefon kontaktowy"},

@@ -26,6 +26,11 @@ inline constexpr LayoutPatch ZmianyL8[] = {
     {LayoutPatch::Op::Drop, "?String30"},
     {LayoutPatch::Op::Drop, "?String31"},
     {LayoutPatch::Op::Text, "?String7", "9. Nazwa pełna / Nazwisko, pierwsze imię, data urodzenia"},
+    // Box 1 takes the tax number's 20 characters, as this form's entry holds them. The other texts
+    // keep the family's entries (the save stores 80 characters of each), and the date of filling
+    // keeps its plain entry: the host has no key-in masks, so a "##-##-####" mask would change
+    // nothing of what is typed or stored.
+    {LayoutPatch::Op::Picture, "?VAT7:Tekst_1", "@s20"},
     // The country is typed like the other address boxes.
     {LayoutPatch::Op::Drop, "?VAT7:Tekst_15"},
     {LayoutPatch::Op::InsertAfter, "?String7", {}, krajL8},

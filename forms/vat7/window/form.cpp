@@ -896,6 +896,9 @@ bool Vat7Form::ZakonczFormularz() {
         zapisOdrzucony = true;
         const Long blad = host::db::POBIERZBLAD();
         w.enable(zapisz);
+        // Decision: a row another user deleted meanwhile keeps the window with the user's values
+        // (no watch can be armed on a row that is gone, and closing the window would drop them):
+        // the save says nothing more, and closing asks about the values as usual.
         if (blad == host::db::BladWierszUsuniety) {
             w.select(kontrolkaPoZapisie);
             trzymajOtwarte = 1;

@@ -238,6 +238,8 @@ void Vat7Form::UrzadZAkronimu() {
     if (r.wybor != okna::Wybor::BrakListy) w.display();
 }
 
+// Decision: the form's response stays as the saves made it: picking an office writes nothing, and
+// a declaration this window saved before is still one the caller must show as written.
 bool Vat7Form::WybierzUrzad() {
     const auto r = okna::wybierzUrzad(ListaUrzedowNazwa, 1, buf<PodNag>(), polaUrzedu(*this), v.office);
     if (r.wybor != okna::Wybor::BrakListy) w.display();

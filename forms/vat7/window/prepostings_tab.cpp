@@ -353,6 +353,10 @@ void Vat7Form::WypelnijSchematy() {
     }
     PoprzedniSchemat = sSchemat;
     // The journals the declaration may be posted into, where the form copies the host's list.
+    // Decision: the host's list stands for the archive-aware fill of the oldest forms (the host
+    // archives no journal, so the declaration's own is always among them); the drop list shows the
+    // symbols (a drop list holds no column format), and a declaration with no journal shows none
+    // chosen rather than the first, which the save would not store.
     host::Queue<host::erp::QDziennik> dzienniki;
     if (v.kindData.copiesJournals) host::erp::ODZIENNIKI().QUEUE.GetQCopy(dzienniki);
     std::vector<std::string> symbole;

@@ -161,7 +161,11 @@ void Vat7Form::UstawDostepnoscRodzajuPodatnika() {
     for (auto c : {"?VAT7:Tekst_157", "?VAT7:Tekst_158", "?VAT7:Tekst_159", "?VAT7:Tekst_160", "?String28", "?String30",
                    "?String31"})
         osoba ? w.enable(c) : w.disable(c);
-    for (auto c : {"?VAT7:Tekst_7", "?VAT7:Tekst_9", "?String7", "?String101"}) osoba ? w.disable(c) : w.enable(c);
+    // A window whose one name box serves every taxpayer (no surname box of a person) keeps it open
+    // for a person too: it is the only place the name can be typed.
+    const bool imieINazwisko = w.find("?VAT7:Tekst_157") != nullptr;
+    for (auto c : {"?VAT7:Tekst_7", "?String7"}) osoba && imieINazwisko ? w.disable(c) : w.enable(c);
+    for (auto c : {"?VAT7:Tekst_9", "?String101"}) osoba ? w.disable(c) : w.enable(c);
     if (v.kindData.personStepTogglesPesel) osoba ? w.enable("?String100") : w.disable("?String100");
 }
 
@@ -252,6 +256,8 @@ bool Vat7Form::UstawDostepnoscKontrolek() {
     ustaw("?PobierzUPO", v.features.receipt != ReceiptMode::None && p.Status != 0 &&
                              !host::CLIP(d.PUPO.RefId.empty() ? RefId : d.PUPO.RefId).empty());
     // Box 117 (the input tax of the farmers' invoices, typed) is one of these where a window has it.
+    // Decision: these typed boxes close out of "Bufor" (disabled, not only read-only) on every
+    // version, as the newest form closes them: their value is the stored one either way.
     for (auto c : {"?VAT7:Liczba_116", "?VAT7:Liczba_29", "?VAT7:Liczba_129", "?VAT7:Liczba_117", "?VAT7:Liczba_130",
                    "?VAT7:Liczba_93", "?VAT7:Liczba_118", "?OrdZU:TrescUzasadnienia", "?VatZZ:TrescUzasadnienia",
                    "?VatZZ:sPowodZwrotu", "?VatZZ:WnioskowanaKwotaZw", "?VatZT:TrescUzasadnienia",

@@ -25,17 +25,7 @@ foreach(przypadek IN ITEMS
   list(GET przypadek 3 stan)
   list(GET przypadek 4 kolejnosc)
   list(GET przypadek 5 rodzaj)
-  set(eksport VAT_7)
-  set(okres)
-  list(LENGTH przypadek n)
-  if(n GREATER 6)
-    list(GET przypadek 6 forma)
-    if(forma)
-      string(REPLACE " " ";" forma "${forma}")
-      list(POP_FRONT forma eksport)
-      set(okres ${forma})
-    endif()
-  endif()
+  hyk_formularz_wiersza(przypadek 6)
   set(_naglowek)
   set(_adres)
   set(_podpis)
@@ -66,9 +56,9 @@ foreach(przypadek IN ITEMS
                 "\"${data}. Data wypełnienia formularza\"")
   endif()
   hyk_script_test(hyk_script_wiersze_podatnika_${nazwa}
-    EXPORT ${eksport}
+    EXPORT ${procedura}
     SCRIPT wiersze_podatnika.txt
-    ARGS --podnag @ID@ --request 2 ${okres}
+    ARGS --podnag @ID@ --request 2 ${argumenty}
     ID_SQL "SELECT MIN(PON_GIDNumer) FROM HYK.PodNag WHERE PON_GIDTyp = ${typ} AND PON_Wersja = ${wersja}"
     AFTER sql "SELECT 'pozycja 1 ' || POE_Opis FROM HYK.PodElem WHERE POE_GIDTyp = ${typ} AND POE_GIDNumer = @ID@ AND POE_GIDLp = 1"
     EXPECT "> select ?CurrentTab 2" ${_naglowek} ${_podatnik} ${_adres}

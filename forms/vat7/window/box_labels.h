@@ -13,6 +13,14 @@ inline constexpr BoxLabel EtykietyNaglowkaKwartalnego[] = {
     {"?VAT7:Tekst_5", "6. Urząd skarbowy, do którego adresowana jest deklaracja"},
 };
 
+// The head of a monthly return: the tax number, the month and year, the office.
+inline constexpr BoxLabel EtykietyNaglowkaMiesiecznego[] = {
+    {"?VAT7:Tekst_1", "1. Numer identyfikacyjny"},
+    {"?VAT7:Tekst_4", "4. Miesiąc"},
+    {"?VAT7:Tekst_109", "5. Rok"},
+    {"?VAT7:Tekst_5", "6. Urząd skarbowy, do którego adresowana jest deklaracja"},
+};
+
 // The taxpayer's identification (a company or a person).
 inline constexpr BoxLabel EtykietyPodatnika[] = {
     {"?VAT7:Tekst_7", "9. Nazwa pełna"},

@@ -260,6 +260,10 @@ void POBIERZUPO(std::string RefId, Long PonGIDNumer, GRUPO* Grupa) {
     if (zachowajUPO && zPlikiem) plikNaMiejscu = plikUPO.Zamknij() == 1;
     if (!zachowajUPO) {
         kursor(true);
+        // Decision: the receipt goes to the items of the declaration's kind (pozycjeWysylki: a VAT
+        // form's receipt at 220 to 233, a user-defined declaration's from 801 on), not from 801 on
+        // for every kind: the VAT forms load and write their receipt at 220 to 233, so items from
+        // 801 on would be a second copy that no form reads.
         const PozycjeWysylki p = pozycjeWysylki(n.GIDTyp);
         host::db::Transaction t("PobierzUPO");
         bool ok = t.begun();

@@ -3,6 +3,7 @@
 
 #include "forms/vat7/versions/podpowiedzi_naglowka.h"
 
+#include "forms/vat7/window/box_labels.h"
 #include "forms/vat7/window/form.h"
 #include "forms/vat7/window/handlers.h"
 #include "forms/vat7/window/window_data.h"
@@ -139,6 +140,7 @@ const WindowData K14Window{.base = &G20Window,
                            .listFormats = FormatyK14,
                            .ribbon = WstegaK14,
                            .objects = ObiektyKwartalne,
+                           .boxLabels = EtykietyPodatnika,  // the taxpayer's boxes with their captions
                            .tables = TabeleZPozycjamiDokumentowZD};
 
 namespace quarterly {

@@ -43,6 +43,9 @@ inline constexpr FormVersion V17 = [] {
     v.kindData.translatedTexts = true;
     v.kindData.zdLogTitle = "Generacja pozycji VAT-ZD;";  // the form's own spelling
     v.kindData.zdAmountTextsTranslated = true;
+    // A failed refresh of a payment before a settlement or a compensation names "aktualizuj" through
+    // the translator.
+    v.kindData.refreshWord = RefreshWord::Translated;
     v.kindData.vatZzVersion = 5;
     v.kindData.vatZtVersion = 5;
     v.kindData.annexTakesMainStamp = true;

@@ -39,6 +39,7 @@ constexpr FormVersion V17_2018 = [] {
     v.features.operationHistory = false;
     v.kindData.translatedTexts = false;
     v.kindData.zdAmountTextsTranslated = false;
+    v.kindData.refreshWord = RefreshWord::Plain;  // the edition's settlements give the fixed context
     v.kindData.statusTextsTranslated = false;
     v.kindData.postingTabStep = false;
     v.kindData.zdCreditorTabByBox195 = true;

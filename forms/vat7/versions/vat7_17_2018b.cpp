@@ -42,6 +42,7 @@ constexpr FormVersion V17_2018B = [] {
     v.kindData.createdAccountColours = false;
     v.kindData.annexTakesMainStamp = true;
     v.kindData.zdAmountTextsTranslated = false;  // the edition's amount messages stand as written
+    v.kindData.refreshWord = RefreshWord::Plain;  // and its settlements' failed refresh the fixed context
     v.kindData.zdLogTitle = "Generacja pozycji VAT-ZD";  // without VAT-7 (17)'s semicolon
     v.kindData.zdLockDisablesBox196 = true;
     v.features.operationHistory = false;  // the edition's saves keep no history

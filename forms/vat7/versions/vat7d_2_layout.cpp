@@ -57,6 +57,6 @@ constexpr DispatchPatch DyspozycjaD2[] = {
 
 extern const WindowData D2Window;
 const WindowData D2Window{.base = &D3Window, .layout = OknoD2, .dispatchPatches = DyspozycjaD2, .availability = dostepnoscD8,
-                              .boxLabels = EtykietyStarszychD};
+                              .boxLabels = EtykietyStarszychDPodatnika};
 
 }  // namespace vat7

@@ -77,7 +77,7 @@ constexpr BoxLabel EtykietyNadplatyD6[] = {
     {"?VAT7:Tekst_135", "78. Telefon kontaktowy"},
     {"?VAT7:Tekst_102", "79. Data wypełnienia formularza"},
 };
-constexpr auto EtykietyD6 = polacz(EtykietyStarszychD, EtykietyNadplatyD6);
+constexpr auto EtykietyD6 = polacz(EtykietyStarszychD, EtykietyPodatnika, EtykietyNadplatyD6);
 
 }  // namespace
 

@@ -65,6 +65,6 @@ const ListFormat FormatyD7[] = {PozycjeZdNettoNP[0],
 // steps again, and the quarter's label of box 4.
 const WindowData D7Window{
     .base = &D8Window, .layout = OknoD7, .dispatchPatches = DyspozycjaD7, .listFormats = FormatyD7,
-    .availability = dostepnoscD8, .boxLabels = EtykietyStarszychD};
+    .availability = dostepnoscD8, .boxLabels = EtykietyStarszychDPodatnika};
 
 }  // namespace vat7

@@ -2,6 +2,7 @@
 // What the older VAT-7D windows take from the VAT-7D (8) window they are patches of.
 #include <string_view>
 
+#include "forms/vat7/window/box_labels.h"
 #include "forms/vat7/window/window_data.h"
 
 // The VAT-ZD positions list of the VAT-7D windows up to its "Netto ZW" column; the windows differ
@@ -60,6 +61,8 @@ inline constexpr BoxLabel EtykietyNadplatyD5[] = {
 };
 // The older VAT-7D windows print one row text beside a box: box 4 holds the quarter.
 inline constexpr BoxLabel EtykietyStarszychD[] = {{"?VAT7:Tekst_4", "4. Kwartał"}};
+// VAT-7D (7) and (2) also caption the taxpayer's boxes.
+inline constexpr auto EtykietyStarszychDPodatnika = polacz(EtykietyStarszychD, EtykietyPodatnika);
 extern const WindowData D7Window;  // vat7d_7_layout.cpp
 extern const WindowData D6Window;  // vat7d_6_layout.cpp
 extern const WindowData D5Window;  // vat7d_5_layout.cpp

@@ -3,6 +3,7 @@
 #include "forms/vat7/engine/form_data.h"
 #include "forms/vat7/versions/vat7k_11.h"
 #include "forms/vat7/versions/registry.h"
+#include "forms/vat7/window/box_labels.h"
 #include "forms/vat7/window/form.h"
 #include "forms/vat7/window/handlers.h"
 #include "forms/vat7/window/window_data.h"
@@ -79,6 +80,7 @@ const WindowData K11Window{
     .listFormats = quarterly::listFormats,
     .ribbon = quarterly::ribbon,
     .availability = dostepnoscK11,
+    .boxLabels = EtykietyPodatnika,  // the taxpayer's boxes with their captions
     .tables = TabeleZPozycjamiDokumentowZD,  // as the other quarterly forms: with the VAT-ZD rate rows
 };
 

@@ -6,6 +6,7 @@
 #include "forms/vat7/versions/quarterly.h"
 #include "forms/vat7/versions/registry.h"
 #include "forms/vat7/versions/window_19.h"
+#include "forms/vat7/window/box_labels.h"
 #include "forms/vat7/window/form.h"
 #include "host/rt/exports.h"
 
@@ -47,6 +48,7 @@ const WindowData K13Window{
     .layout = OknoK13,
     // Its pre-posting list sorts by the column header.
     .prePostingSort = PrePostingSort::Bound,
+    .boxLabels = EtykietyPodatnika,  // the taxpayer's boxes with their captions
 };
 
 }  // namespace

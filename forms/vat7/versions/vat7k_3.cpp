@@ -40,8 +40,12 @@ constexpr vat7::WindowObject ObiektyK3[] = {O::Print, O::Analysis,    O::Graph, 
                                             O::Pin,   O::Attachments, O::SplitBar, O::AttachmentPopup};
 }  // namespace
 
-const vat7::WindowData K3Window{
-    .base = &K5Window, .layout = ZmianyK3, .dispatchPatches = DyspozycjaK3, .objects = ObiektyK3};
+// The head, the taxpayer's and the signing person's boxes carry VAT-7K (5)'s row texts.
+const vat7::WindowData K3Window{.base = &K5Window,
+                                .layout = ZmianyK3,
+                                .dispatchPatches = DyspozycjaK3,
+                                .objects = ObiektyK3,
+                                .boxLabels = EtykietyK5};
 
 const vat7::FormVersion v3 = V3;
 

@@ -31,10 +31,6 @@ constexpr auto OknoK5 = vat7::polacz(vat7::ZmianyG11, KwartalneK5, vat7::Dlugosc
 constexpr vat7::DispatchPatch PomocK5[] = {
     {vat7::DispatchPatch::Op::Replace, {"?HelpButton", vat7::zdarzenie::Akceptacja, false, vat7::obsluga::pomocJedenZero}}};
 
-// The header's rows as the form prints them beside its fields.
-constexpr auto EtykietyK5 = vat7::polacz(vat7::EtykietyNaglowkaKwartalnego, vat7::EtykietyPodatnika,
-                                         vat7::EtykietyKrajuIWojewodztwa, vat7::EtykietyOswiadczenia);
-
 // The amount boxes keep the family's two-decimal pictures, although this window's own are whole
 // units ("@n-21", "@n-16", "@n-15"): the terminal reads typed text through the picture, so a whole
 // picture would drop the grosze of a typed box (43, 47, 48, 56, 57, 59, 61-64), which this form

@@ -8,10 +8,15 @@
 // is a constant here so that older quarterly records can be written as "VAT-7K (5) + changes".
 #include "forms/vat7/gen/g11.h"
 #include "forms/vat7/versions/vat7k_6.h"
+#include "forms/vat7/window/box_labels.h"
 
 namespace vat7k {
 
 extern const vat7::WindowData K5Window;  // vat7k_5.cpp
+
+// The header's rows as the form prints them beside its fields (VAT-7K (4)'s window prints the same).
+inline constexpr auto EtykietyK5 = vat7::polacz(vat7::EtykietyNaglowkaKwartalnego, vat7::EtykietyPodatnika,
+                                                vat7::EtykietyKrajuIWojewodztwa, vat7::EtykietyOswiadczenia);
 
 inline constexpr vat7::FormVersion V5 = [] {
     using namespace vat7;

@@ -3,6 +3,7 @@
 
 #include "forms/vat7/versions/registry.h"
 #include "forms/vat7/versions/window_12.h"
+#include "forms/vat7/window/box_labels.h"
 #include "forms/vat7/window/form.h"
 #include "forms/vat7/window/handlers.h"
 #include "forms/vat7/window/window_data.h"
@@ -26,11 +27,15 @@ constexpr vat7::LayoutPatch Strona2K6[] = {
 };
 const vat7::WindowData K7WindowG12{.base = &K7Window, .layout = vat7::ZamianaG12, .dispatchPatches = vat7::DyspozycjaG12};
 
+// The head, the taxpayer's boxes with the country and the province, and the signing person carry
+// their row texts.
+constexpr auto EtykietyK6 = vat7::polacz(vat7::EtykietyNaglowkaKwartalnego, vat7::EtykietyPodatnika,
+                                         vat7::EtykietyKrajuIWojewodztwa, vat7::EtykietyPodpisu12);
 }  // namespace
 
 // Without the VAT-ZD attachment the form opens neither of its documents' tables (19 in all);
 // VAT-7K (5) and (3) inherit this.
-const vat7::WindowData K6Window{.base = &K7WindowG12, .layout = Strona2K6, .boxLabels = vat7::EtykietyPodpisu12,
+const vat7::WindowData K6Window{.base = &K7WindowG12, .layout = Strona2K6, .boxLabels = EtykietyK6,
                                   .tables = vat7::TabeleBezDokumentowZD, .anchors = vat7::KotwiceKwartalneG12,
                                   .anchorsAlone = true};
 

@@ -7,6 +7,7 @@
 #include "forms/vat7/versions/vat7k_9.h"
 
 #include "forms/vat7/versions/registry.h"
+#include "forms/vat7/window/box_labels.h"
 #include "forms/vat7/window/form.h"
 #include "forms/vat7/window/handlers.h"
 #include "forms/vat7/window/window_data.h"
@@ -59,6 +60,7 @@ const WindowData K9Window{
     .availability = obsluga::terminyZwrotuZNadwyzka,
     .attachmentArrows = AttachmentArrows::BeforeRegistry,
     .toolbarStrip = ToolbarStrip::LeftOut,
+    .boxLabels = EtykietyPodatnika,  // the taxpayer's boxes with their captions
     // The form opens the rate rows of the VAT-ZD documents too, as the older quarterly forms do.
     .tables = TabeleZPozycjamiDokumentowZD,
 };

@@ -5,6 +5,7 @@
 #include "forms/vat7/versions/window_12.h"
 
 #include "forms/vat7/versions/vat7_12.h"
+#include "forms/vat7/window/box_labels.h"
 #include "forms/vat7/window/annex_prompts.h"
 
 namespace vat7 {
@@ -108,10 +109,11 @@ const Kotwica KotwiceKwartalne[] = {
 const std::span<const Kotwica> KotwiceKwartalneG12 = KotwiceKwartalne;
 
 // VAT-7 (12)'s own: its annexes' pages name their rows (VAT-7 (11), on the G12 window, keeps its
-// own), and so do the signing person's boxes.
+// own), and so do the taxpayer's and the signing person's boxes.
+constexpr auto Etykiety12 = polacz(EtykietyPodatnika, EtykietyPodpisu12);
 const WindowData V12Window{.base = &G12Window,
                            .layout = PodpisyZakladekZalacznikow,
-                           .boxLabels = EtykietyPodpisu12,
+                           .boxLabels = Etykiety12,
                            .anchors = Kotwice12,
                            .anchorsAlone = true};
 

@@ -77,19 +77,13 @@ const std::span<const LayoutPatch> ZamianaG14 = Zmiany14;
 const std::span<const DispatchPatch> DyspozycjaG14 = Dyspozycja14;
 
 // The text of each box's row on the two pages, after the box's number (a row's two boxes share it).
-constexpr BoxLabel EtykietyNaglowka14[] = {
-    {"?VAT7:Tekst_1", "1. Numer identyfikacyjny"},
-    {"?VAT7:Tekst_4", "4. Miesiąc"},
-    {"?VAT7:Tekst_109", "5. Rok"},
-    {"?VAT7:Tekst_5", "6. Urząd skarbowy, do którego adresowana jest deklaracja"},
-};
 constexpr BoxLabel EtykietyPodpisu14[] = {
     {"?VAT7:Tekst_100", "65. Imię"},
     {"?VAT7:Tekst_101", "66. Nazwisko"},
     {"?VAT7:Tekst_135", "68. Telefon kontaktowy"},
     {"?VAT7:Tekst_102", "69. Data wypełnienia formularza"},
 };
-constexpr auto Etykiety14 = polacz(EtykietyNaglowka14, EtykietyPodatnika, EtykietyPierwszychDostaw, EtykietyStawki5_14, EtykietyStawek, EtykietyDostawINabyc,
+constexpr auto Etykiety14 = polacz(EtykietyNaglowkaMiesiecznego, EtykietaUrzedu, EtykietyPodatnika, EtykietyPierwszychDostaw, EtykietyStawki5_14, EtykietyStawek, EtykietyDostawINabyc,
                                    EtykietyDostawINaliczonego14, EtykietyNabyc, EtykietyZobowiazania, EtykietyKasDoZwrotu, EtykietyNadwyzkiIZwrotu, EtykietyPodpisu14);
 
 // The general tab's caption with its blank, the headings of the pages and the prompts of the annex

@@ -6,6 +6,7 @@
 #include "forms/vat7/versions/podpowiedzi_naglowka.h"
 #include "forms/vat7/versions/rok_od_2004.h"
 #include "forms/vat7/versions/vat7_15.h"
+#include "forms/vat7/window/box_labels.h"
 #include "forms/vat7/window/handlers.h"
 #include "forms/vat7/window/window_data.h"
 
@@ -88,6 +89,6 @@ const WindowData G15Window{
 };
 
 extern const WindowData V15Window;
-const WindowData V15Window{.base = &G15Window, .listFormats = GrupyZD15};
+const WindowData V15Window{.base = &G15Window, .listFormats = GrupyZD15, .boxLabels = EtykietyPodatnika};  // the taxpayer's boxes with their captions
 
 }  // namespace vat7

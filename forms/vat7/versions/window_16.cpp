@@ -4,6 +4,7 @@
 
 #include "forms/vat7/versions/podpowiedzi_naglowka.h"
 #include "forms/vat7/versions/vat7_16.h"
+#include "forms/vat7/window/box_labels.h"
 #include "forms/vat7/window/controls.h"
 #include "forms/vat7/window/handlers.h"
 #include "forms/vat7/window/window_data.h"
@@ -67,6 +68,7 @@ const WindowData G16Window{
     .dispatchPatches = Okno16Dyspozycja,
     .availability = obsluga::terminyZwrotuZNadwyzka,
     .prePostingSort = PrePostingSort::Bound,
+    .boxLabels = EtykietyPodatnika,  // the taxpayer's boxes with their captions
 };
 
 }  // namespace vat7

@@ -5,6 +5,7 @@
 // totals group is named as the edition names it. Both register the attachment list's arrows by
 // their numbers.
 #include "forms/vat7/versions/window_14.h"
+#include "forms/vat7/window/box_labels.h"
 #include "forms/vat7/window/correction_view.h"
 #include "forms/vat7/window/form.h"
 #include "forms/vat7/window/handlers.h"
@@ -298,6 +299,7 @@ const WindowData G17_2018BWindow{
     .availability = dostepnoscEdycji,
     // The extensions know the attachment list's arrows by the numbers they are created with.
     .attachmentArrows = AttachmentArrows::BeforeRegistry,
+    .boxLabels = EtykietyPodatnika,  // the taxpayer's boxes with their captions
     .anchors = Kotwice2018B,
 };
 

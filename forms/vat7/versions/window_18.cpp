@@ -3,6 +3,7 @@
 // stores). The requests have handlers of their own; the boxes of the refund terms check the split
 // as they are typed (the handlers of the VAT-7 (19) window).
 #include "forms/vat7/versions/window_18.h"
+#include "forms/vat7/window/box_labels.h"
 #include "forms/vat7/window/form.h"
 #include "forms/vat7/window/handlers.h"
 #include "host/db/record.h"
@@ -55,6 +56,7 @@ const WindowData G18Window{
     .availability = dostepnoscWnioskowG18,
     // Its pre-posting list sorts by the column header.
     .prePostingSort = PrePostingSort::Bound,
+    .boxLabels = EtykietyPodatnika,  // the taxpayer's boxes with their captions
 };
 
 }  // namespace vat7

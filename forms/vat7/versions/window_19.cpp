@@ -3,6 +3,7 @@
 #include "forms/vat7/versions/window_19.h"
 #include "forms/vat7/versions/podpowiedzi_naglowka.h"
 #include "forms/vat7/window/annex_prompts.h"
+#include "forms/vat7/window/box_labels.h"
 #include "forms/vat7/window/handlers.h"
 #include "forms/vat7/window/text_widths.h"
 
@@ -186,6 +187,8 @@ constexpr LayoutPatch PodpowiedzEmaila[] = {{LOp::Tip, "?VAT7:Tekst_104", "tekst
 constexpr auto Uklad19 = polacz(ZamianaG19, WierszeStrony1, WierszeStrony2, WierszeStrony3, PodpisyZakladekZalacznikow,
                                 PodpowiedziNaglowka, PodpowiedzProtokolu, PodpowiedzNieKsiegowania, PodpowiedzKwot,
                                 PodpowiedziKontaktu, PodpowiedzEmaila, DlugosciTekstowUrzedowych, DlugoscEmaila);
+// The head's boxes and the taxpayer's carry their row texts beside them.
+constexpr auto Etykiety19 = polacz(EtykietyNaglowkaMiesiecznego, EtykietaUrzedu, EtykietyPodatnika);
 
 }  // namespace
 
@@ -194,6 +197,7 @@ const WindowData G19Window{
     .base = &G20Window,
     .layout = Uklad19,
     .dispatchPatches = Dyspozycja19,
+    .boxLabels = Etykiety19,
 };
 
 }  // namespace vat7

@@ -20,6 +20,11 @@ inline constexpr BoxLabel EtykietyNaglowkaMiesiecznego[] = {
     {"?VAT7:Tekst_109", "5. Rok"},
 };
 
+// The office the return goes to, where the version's form names the box.
+inline constexpr BoxLabel EtykietaUrzedu[] = {
+    {"?VAT7:Tekst_5", "6. Urząd skarbowy, do którego adresowana jest deklaracja"},
+};
+
 // The taxpayer's identification (a company or a person).
 inline constexpr BoxLabel EtykietyPodatnika[] = {
     {"?VAT7:Tekst_7", "9. Nazwa pełna"},

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "forms/okna/klawisze.h"
+#include "forms/vat7/window/box_labels.h"
 #include "forms/vat7/window/form.h"
 #include "forms/vat7/window/handlers.h"
 #include "forms/vat7/window/header_fields.h"
@@ -673,6 +674,7 @@ const WindowData G20Window{
     .objects = Obiekty,
     // The list and the preview lie side by side: the bar moves along X.
     .splitOrientation = "X",
+    .boxLabels = EtykietyPodatnika,  // the taxpayer's boxes with their captions
 };
 
 }  // namespace vat7

@@ -296,6 +296,9 @@ void Vat7Form::DostepnoscPlatnosci() {
 }
 
 // The declaration saved before a settlement (save only); false when the settlement must not go on.
+// Decision: a failed save ends the action on every version of the family, even where the window
+// stays open: the settlement follows the saved declaration, so it never settles a payment of a
+// declaration the database does not hold as shown.
 bool Vat7Form::zapiszPrzedRozliczeniem(bool& wyjscie) {
     (void)d.OdczytajNaglowek();
     bool dalej = false;

@@ -9,6 +9,7 @@
 #include "host/erp/editors.h"
 #include "host/erp/settlements.h"
 #include "host/svc/config.h"
+#include "host/svc/translator.h"
 
 namespace {
 
@@ -199,8 +200,8 @@ TEST_F(PaymentsTabTest, ASecondFilingIsRefusedAndACorrectionPaysTheDifference) {
 
 // The payment is refreshed in the database before a settlement or a compensation; when that fails
 // the message names the form's context: the monthly form "MenEdycja", VAT-7D its own (which passes
-// the word "aktualizuj" through the translator in the compensation, as VAT-7K does in both).
-// Nothing is settled.
+// the word "aktualizuj" through the translator in the compensation, as VAT-7K and VAT-7 (17) do in
+// both; VAT-7 (17)'s editions 2018 and 2018B keep the word as it stands). Nothing is settled.
 TEST_F(PaymentsTabTest, AFailedRefreshOfThePaymentNamesTheFormsContext) {
     struct Przypadek {
         const vat7::FormVersion* v;
@@ -212,8 +213,15 @@ TEST_F(PaymentsTabTest, AFailedRefreshOfThePaymentNamesTheFormsContext) {
         {&vat7::v20, 2020, 12, false, "MenEdycja - DodajKaz - aktualizuj KwotaSys"},
         {&vat7::v20, 2020, 12, true, "MenEdycja - DodajKaz - aktualizuj KwotaSys"},
         {&vat7::kVat7D_8, 2016, 2, false, "VAT_7D_8 - DodajKaz - aktualizuj KwotaSys"},
-        {&vat7::kVat7D_8, 2016, 2, true, "VAT_7D_8 - DodajKaz - aktualizuj KwotaSys"},
+        {&vat7::kVat7D_8, 2016, 2, true, "VAT_7D_8 - DodajKaz - [T]aktualizuj KwotaSys"},
+        {&vat7::v17, 2017, 12, false, "MenEdycja - DodajKaz - [T]aktualizuj KwotaSys"},
+        {&vat7::v17, 2017, 12, true, "MenEdycja - DodajKaz - [T]aktualizuj KwotaSys"},
+        {&vat7::v17_2018, 2017, 12, false, "MenEdycja - DodajKaz - aktualizuj KwotaSys"},
+        {&vat7::v17_2018, 2017, 12, true, "MenEdycja - DodajKaz - aktualizuj KwotaSys"},
+        {&vat7::v17_2018b, 2017, 12, false, "MenEdycja - DodajKaz - aktualizuj KwotaSys"},
+        {&vat7::v17_2018b, 2017, 12, true, "MenEdycja - DodajKaz - aktualizuj KwotaSys"},
     };
+    const host::svc::PrefixingTranslator tlumacz;
     for (const auto& p : przypadki) {
         const std::string nazwa = std::string(p.v->id.exportName) + (p.kompensata ? " KOMP" : " ROZ");
         const Long id = zaakceptowana(*p.v, p.rok, p.okres);

@@ -380,6 +380,8 @@ bool Vat7Form::predekretuj(Byte tryb, Long pozycja) {
     const auto& s = qSchematy[size_t(pozycja - 1)];
     const Gid schemat{s.GIDTYP, s.GIDFIRMA, s.GIDNUMER, s.GIDLP};
     if (!dostepna<PredekretacjaSig>("PREDEKRETACJADOKUMENTU", "predekretacja")) return false;
+    // Decision: the declaration goes before the scheme on every version, as the host routine takes
+    // them; a form that named the scheme first would, passed so, pre-post nothing.
     if (host::bind<PredekretacjaSig>("PREDEKRETACJADOKUMENTU")(tryb, identyfikator(), schemat) != 0) {
         ZaplanujOdswiezenie();
         listaPredekretow.przeladuj = true;

@@ -736,6 +736,9 @@ Wynik Vat7Form::ZmianaStatusu() {
     } else {
         if (statusKod != 0) {
             // The pre-posting scheme goes back to none, before or after the payments by the version.
+            // Decision: the reset follows the way back to "Bufor", as the status table has it on
+            // every version, not the cancelling: a declaration back in "Bufor" may be changed and
+            // pre-posted anew, a cancelled one is not edited again.
             const auto powrot = v.policies.backToBuffer;
             auto resetuj = [&] {
                 if (WyczyscSchematPredekretacji()) return true;

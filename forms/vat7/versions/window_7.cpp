@@ -14,6 +14,9 @@ namespace ui = host::ui;
 
 namespace {
 
+// Decision: as on the newest window (layout_g20.cpp), these buttons are not given their designed
+// icons (the list arrows, "Anuluj", "Przelicz deklarację", the lock and the pin): the terminal
+// draws none, so each is read and pressed by its caption; the ribbon's items keep their icons.
 std::vector<ui::ControlDef> nawigacja7() {
     return {ui::button("?Cli_GetPrev", "Poprzednia pozycja z listy"), ui::button("?Cli_GetNext", "Następna pozycja z listy")};
 }

@@ -22,7 +22,10 @@ extern const char* const OpisEDeklaracji;
 // The switch of the test gateway (vatlist::g_ksi_lJPK_BramkaTestowa) as the setting
 // JPK_BramkaTestowa (key Software\HYK\ZIDAR\eDeklaracje) has it: "1" on, "0" off, absent leaves
 // it as it is (0 unless set). Read whenever a sending starts: settings live in the database, which
-// is not open yet when the library loads.
+// is not open yet when the library loads. Decision: the switch is set by this setting rather than
+// left at 0 for good, so that a JPK sending and its status check (the receipt download of a JPK)
+// can be tried against the test gateway without a rebuild; with the setting absent, as in a new
+// installation, every call goes to the production gateway.
 host::Byte BramkaTestowaJPK();
 
 bool czyBlad(std::string_view wynik);

@@ -484,8 +484,8 @@ void FormData::wczytajWiersz(const PodElem& e) {
     } else if (n >= 1 && n <= 200) {
         if (n == 102 && (e.Rok != rok() || e.Miesiac != miesiac())) return;
         // A carried amount stands over the declaration's own stored box 29 in every version, the
-        // oldest form of all too, although its load would read the stored one over it: the box
-        // shows the previous month's carried amount, read-only, as that form's box table says.
+        // oldest form of all too: box 29 is the previous month's surplus carried forward, read-only,
+        // so a value stored under it by hand is not shown over the carried one.
         if (n == 29 && Pole29Zablokowane) return;
         Tekst[std::size_t(n)] = zrodlo(n) == Source::DigitsDate ? cyfryDaty(e.Opis) : tekstPola(e.Opis);
         bool zTekstu = false;

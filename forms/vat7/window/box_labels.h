@@ -5,12 +5,17 @@
 
 namespace vat7 {
 
+// The office the return goes to, where the version's form names the box.
+inline constexpr BoxLabel EtykietaUrzedu[] = {
+    {"?VAT7:Tekst_5", "6. Urząd skarbowy, do którego adresowana jest deklaracja"},
+};
+
 // The head of a quarterly return: the tax number, the quarter and year, the office.
 inline constexpr BoxLabel EtykietyNaglowkaKwartalnego[] = {
     {"?VAT7:Tekst_1", "1. Numer identyfikacyjny"},
     {"?VAT7:Tekst_4", "4. Kwartał"},
     {"?VAT7:Tekst_109", "5. Rok"},
-    {"?VAT7:Tekst_5", "6. Urząd skarbowy, do którego adresowana jest deklaracja"},
+    EtykietaUrzedu[0],
 };
 
 // The head of a monthly return: the tax number, the month and year.
@@ -18,11 +23,6 @@ inline constexpr BoxLabel EtykietyNaglowkaMiesiecznego[] = {
     {"?VAT7:Tekst_1", "1. Numer identyfikacyjny"},
     {"?VAT7:Tekst_4", "4. Miesiąc"},
     {"?VAT7:Tekst_109", "5. Rok"},
-};
-
-// The office the return goes to, where the version's form names the box.
-inline constexpr BoxLabel EtykietaUrzedu[] = {
-    {"?VAT7:Tekst_5", "6. Urząd skarbowy, do którego adresowana jest deklaracja"},
 };
 
 // The taxpayer's identification (a company or a person).

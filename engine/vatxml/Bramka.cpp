@@ -1,9 +1,17 @@
 // The schema gate of the e-declaration files.
 #include "engine/vatxml/Bramka.h"
 
+#include <algorithm>
 #include <atomic>
+#include <climits>
 #include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
 #include <regex>
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
 
 #include "engine/vatxml/wersje/Wersje.h"
 #include "engine/vatxml/wersje/WersjeUE.h"
@@ -197,6 +205,74 @@ std::string InnyFormularz(const PodNag& n, const std::string& tekst) {
     return "Tekst do wysłania jest dokumentem " + tekstu + ", a wysyłana deklaracja (" +
            deklaracja + ", " + (oczekiwana->empty() ? std::string("bez przestrzeni nazw") : "przestrzeń nazw " + *oczekiwana) +
            ") jest innego formularza lub wersji: tekst nie zostanie wysłany.";
+}
+
+namespace {
+
+// The elements that say which declaration a document is, in the order the refusal names them.
+constexpr const char* ElementyTozsamosci[] = {"CelZlozenia", "Rok", "Miesiac", "Kwartal", "OkresOd", "OkresDo", "NIP"};
+
+// The trimmed text of each identity element: those of the header (Naglowek) and the document's
+// first NIP (the taxpayer's: the subject comes before every list that names others). An element
+// that is not there is left out; nullopt when the text is not XML.
+std::optional<std::map<std::string, std::string>> tozsamosc(const std::string& tekst) {
+    if (tekst.size() > std::size_t(INT_MAX)) return std::nullopt;
+    std::unique_ptr<xmlDoc, void (*)(xmlDocPtr)> doc(
+        xmlReadMemory(tekst.data(), int(tekst.size()), "deklaracja.xml", nullptr,
+                      XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING),
+        xmlFreeDoc);
+    if (!doc) return std::nullopt;
+    std::map<std::string, std::string> w;
+    auto nazwa = [](const xmlNode* n) { return std::string(reinterpret_cast<const char*>(n->name)); };
+    auto wartosc = [](const xmlNode* n) {
+        std::unique_ptr<xmlChar, void (*)(void*)> t(xmlNodeGetContent(n), xmlFree);
+        const std::string s = t ? reinterpret_cast<const char*>(t.get()) : "";
+        const auto p = s.find_first_not_of(" \t\r\n");
+        return p == std::string::npos ? std::string() : s.substr(p, s.find_last_not_of(" \t\r\n") - p + 1);
+    };
+    auto przejdz = [&](auto& self, const xmlNode* n, bool wNaglowku) -> void {
+        for (const xmlNode* c = n->children; c; c = c->next) {
+            if (c->type != XML_ELEMENT_NODE) continue;
+            const std::string e = nazwa(c);
+            if (e == "NIP" || (wNaglowku && e != "NIP" &&
+                               std::find(std::begin(ElementyTozsamosci), std::end(ElementyTozsamosci), e) !=
+                                   std::end(ElementyTozsamosci))) {
+                w.emplace(e, wartosc(c));
+                continue;
+            }
+            self(self, c, e == "Naglowek");
+        }
+    };
+    if (const xmlNode* korzen = xmlDocGetRootElement(doc.get())) przejdz(przejdz, korzen, false);
+    return w;
+}
+
+// A number as the schema reads it ("011" is 11); any other text as it stands.
+std::string porownywalna(const std::string& s) {
+    if (s.empty() || s.find_first_not_of("0123456789") != std::string::npos) return s;
+    const auto p = s.find_first_not_of('0');
+    return p == std::string::npos ? "0" : s.substr(p);
+}
+
+}  // namespace
+
+std::string InnaDeklaracja(const std::string& wlasny, const std::string& tekst) {
+    const auto oczekiwana = tozsamosc(wlasny);
+    const auto wyslana = tozsamosc(tekst);
+    if (!oczekiwana || !wyslana) return {};
+    std::string roznice;
+    for (const char* e : ElementyTozsamosci) {
+        const auto o = oczekiwana->find(e), t = wyslana->find(e);
+        const bool jestO = o != oczekiwana->end(), jestT = t != wyslana->end();
+        if (!jestO && !jestT) continue;
+        if (jestO && jestT && porownywalna(o->second) == porownywalna(t->second)) continue;
+        if (!roznice.empty()) roznice += ", ";
+        auto jak = [](bool jest, const std::string& v) { return !jest ? std::string("brak") : v.empty() ? std::string("pusty") : v; };
+        roznice += std::string(e) + " " + jak(jestT, jestT ? t->second : std::string()) + " zamiast " +
+                   jak(jestO, jestO ? o->second : std::string());
+    }
+    if (roznice.empty()) return {};
+    return "Tekst do wysłania jest dokumentem innej deklaracji (" + roznice + "): tekst nie zostanie wysłany.";
 }
 
 }  // namespace vatxml

@@ -62,6 +62,13 @@ WynikBramki SprawdzDeklaracje(Short typ, Short wersja, const std::string& tekst)
 // the refusal naming both forms; "" too for a kind outside the gate's table.
 std::string InnyFormularz(const PodNag& naglowek, const std::string& tekst);
 
+// The text sent for a declaration must be that declaration's own document, not one of the same
+// form made for another period, taxpayer or purpose: the header's CelZlozenia, Rok, Miesiac,
+// Kwartal, OkresOd and OkresDo and the taxpayer's NIP (the first NIP of the document) of `tekst`
+// are those of `wlasny`, the declaration's own text as its writer makes it. "" when they are
+// (or `tekst` is not XML: the schema gate says so), else the refusal naming each that differs.
+std::string InnaDeklaracja(const std::string& wlasny, const std::string& tekst);
+
 // Tests of the export frame's and the sending window's own steps (dialogs, logs, buffers, the
 // gateway's answers) feed stand-in documents that no schema takes: they hold the gate open for
 // their scope. The gate's own tests and the script tests keep it shut.

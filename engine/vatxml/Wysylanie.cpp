@@ -123,6 +123,7 @@ private:
     void przelaczWysylanie();
     void wypelnijCertyfikaty();
     [[nodiscard]] bool generuj();
+    [[nodiscard]] std::string wlasnyTekst();
     [[nodiscard]] bool podpisz();
     void wyslij();
     [[nodiscard]] bool zapiszPozycje(const std::string& ref, const std::string& status, const std::string& opis);
@@ -137,6 +138,7 @@ private:
     PodNag naglowek_;
     Generowanie gen_{};
     std::string xml_, podpisany_, wybrany_;
+    std::string wygenerowany_;   // the text the last generation put into the text box
     Long idProcedury_ = 0;
     // The hooks at init, after opening, around events, on return and on exit: the controls are
     // registered with the host for translation and subclassing, not handed to the extensions.
@@ -301,6 +303,7 @@ bool OknoWysylania::generuj() {
             if (wynik.empty()) host::HYKERR(1002, "", tl("Nie wygenerowano dokumentu XML."));
         }
         xml_ = host::cut(wynik, size_t(gen_.rozmiarXml));
+        wygenerowany_ = xml_;
         break;
     }
     kursor(false);
@@ -314,6 +317,27 @@ bool OknoWysylania::generuj() {
     }
     przelaczWysylanie();
     return true;
+}
+
+// The declaration's own text as its generator makes it now, made without a word (its log is the
+// window's own and not shown); "" when it cannot be made.
+std::string OknoWysylania::wlasnyTekst() {
+    const Long id = naglowek_.GIDNumer;
+    if (gen_.generator == std::string_view(GeneratorDefiniowanej)) {
+        if (!host::exportHas<GeneratorDeklaracji>(gen_.generator) || host::exportIsStandIn(gen_.generator)) return {};
+        return host::bind<GeneratorDeklaracji>(gen_.generator)(id, 0, 1, gen_.rozmiarXml);
+    }
+    if (!host::exportHas<GeneratorBufora>(gen_.generator) || host::exportIsStandIn(gen_.generator)) return {};
+    Long rozmiar = gen_.rozmiarXml;
+    // Once more with the room the generator asked for, as the generation does.
+    for (int proba = 0; proba < 2; ++proba) {
+        host::SystemLogClass log;
+        const Long dotad = rozmiar;
+        std::string wynik = host::bind<GeneratorBufora>(gen_.generator)(id, 1, &rozmiar, &log);
+        if (wynik != tl("Brak pamieci")) return wynik;
+        if (rozmiar <= dotad) break;
+    }
+    return {};
 }
 
 bool OknoWysylania::podpisz() {
@@ -358,6 +382,23 @@ void OknoWysylania::wyslij() {
     if (const std::string inny = InnyFormularz(naglowek_, xml_); !inny.empty()) {
         host::HYKERR(1002, "", tl(inny));
         return;
+    }
+    // A text of the same form may still be another declaration's (another period, taxpayer or
+    // purpose): its header is checked against the declaration's own text, made again unless the
+    // text box holds the one just generated.
+    if (xml_ != wygenerowany_) {
+        kursor(true);
+        const std::string wlasny = wlasnyTekst();
+        kursor(false);
+        if (wlasny.empty()) {
+            host::HYKERR(1002, "", tl("Nie wygenerowano dokumentu deklaracji: nie można sprawdzić, czy tekst do wysłania "
+                                      "jest jej dokumentem. Tekst nie zostanie wysłany."));
+            return;
+        }
+        if (const std::string inna = InnaDeklaracja(wlasny, xml_); !inna.empty()) {
+            host::HYKERR(1002, "", tl(inna));
+            return;
+        }
     }
     if (const WynikBramki b = SprawdzDeklaracje(naglowek_.GIDTyp, naglowek_.Wersja, xml_); !b.ok()) {
         host::HYKERR(1002, "", tl("Dokument jest niezgodny ze schematem i nie zostanie wysłany: ") + b.uwagi.front().tekst());

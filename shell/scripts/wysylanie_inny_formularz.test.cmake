@@ -1,17 +1,23 @@
-# What the sending window sends is a document of the declaration's own form and version: the text
-# for sending of the VAT-UE (5) 9022, or of the VAT-7 (17) 9043, pasted into the sending of the
-# VAT-7 (20) 9002 is refused naming both forms, nothing is sent and no reference is stored; the
-# declaration's own text is sent and its reference stored. Rows "SOURCE|what it shows|ref".
+# What the sending window sends is the declaration's own document: the text for sending of the
+# VAT-UE (5) 9022, or of the VAT-7 (17) 9043, pasted into the sending of the VAT-7 (20) 9002 is
+# refused naming both forms; the text of the VAT-7 (17) 9043 of 10/2017 pasted into the sending of
+# the VAT-7 (17) 9045 of 11/2017, or the declaration's own text with another taxpayer's NIP or
+# another purpose, is refused naming what differs; nothing is sent and no reference is stored.
+# The declaration's own text is sent and its reference stored. Rows
+# "NAME|SOURCE|TARGET|EDIT|what it shows|ref" (EDIT: a sed expression applied to the text first).
 foreach(wiersz IN ITEMS
-        "9022|! [1002] Nieoczekiwana wartość: Tekst do wysłania jest dokumentem VAT-UE (5), a wysyłana deklaracja (VAT-7, przestrzeń nazw http://crd.gov.pl/wzor/2019/11/08/8836/) jest innego formularza lub wersji: tekst nie zostanie wysłany.|ref []"
-        "9043|! [1002] Nieoczekiwana wartość: Tekst do wysłania jest dokumentem VAT-7 (17), a wysyłana deklaracja (VAT-7, przestrzeń nazw http://crd.gov.pl/wzor/2019/11/08/8836/) jest innego formularza lub wersji|ref []"
-        "9002|Dokument pomyślnie wysłany|ref [")
+        "9022|9022|9002||! [1002] Nieoczekiwana wartość: Tekst do wysłania jest dokumentem VAT-UE (5), a wysyłana deklaracja (VAT-7, przestrzeń nazw http://crd.gov.pl/wzor/2019/11/08/8836/) jest innego formularza lub wersji: tekst nie zostanie wysłany.|ref []"
+        "9043|9043|9002||! [1002] Nieoczekiwana wartość: Tekst do wysłania jest dokumentem VAT-7 (17), a wysyłana deklaracja (VAT-7, przestrzeń nazw http://crd.gov.pl/wzor/2019/11/08/8836/) jest innego formularza lub wersji|ref []"
+        "okres|9043|9045||! [1002] Nieoczekiwana wartość: Tekst do wysłania jest dokumentem innej deklaracji (Miesiac 10 zamiast 11): tekst nie zostanie wysłany.|ref []"
+        "nip|9002|9002|s#(NIP>)[0-9]+<#\\11111111116<#|! [1002] Nieoczekiwana wartość: Tekst do wysłania jest dokumentem innej deklaracji (NIP 1111111116 zamiast |ref []"
+        "cel|9002|9002|s#(<CelZlozenia[^>]*>)1<#\\12<#|! [1002] Nieoczekiwana wartość: Tekst do wysłania jest dokumentem innej deklaracji (CelZlozenia 2 zamiast 1): tekst nie zostanie wysłany.|ref []"
+        "9002|9002|9002||Dokument pomyślnie wysłany|ref [")
   string(REPLACE "|" ";" wiersz "${wiersz}")
-  list(POP_FRONT wiersz zrodlo)
-  hyk_script_test(hyk_wysylanie_inny_formularz_${zrodlo}
+  list(POP_FRONT wiersz nazwa zrodlo cel zmiana)
+  hyk_script_test(hyk_wysylanie_inny_formularz_${nazwa}
     GATEWAY
     RUNNER wysylanie_inny_formularz.sh
-    ARGS @GATEWAY@ @EXPECT@ @UNEXPECTED@ ${zrodlo}
+    ARGS @GATEWAY@ @EXPECT@ @UNEXPECTED@ ${zrodlo} ${cel} "${zmiana}"
     EXPECT ${wiersz}
     UNEXPECTED "hyk:")
 endforeach()

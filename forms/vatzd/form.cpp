@@ -651,7 +651,8 @@ Wynik status(SummaryForm& f) {
     auto& p = buf<PodNag>();
     const Byte nowy = statusTekstu(host::CLIP(f.sStatus));
     if (nowy != p.Status) {
-        if (!ZmienStatusVatZD(p, nowy, f.idProcedury)) {
+        if (((nowy == 1 || nowy == 2) && !f.OkresZakonczony(p.Status, host::CLIP(f.sStatus))) ||
+            !ZmienStatusVatZD(p, nowy, f.idProcedury)) {
             m.pokaz(f);  // the list shows the status in force again
             return Wynik::Cykl;
         }

@@ -80,6 +80,8 @@ public:
     bool zapisanoPozaZapisem() const override { return zapisy; }
     bool blokadaPorzucaZmiany() const override { return true; }
     void zapisana() override { zmiany = zapisy = false; nowy = 0; }
+    // A quarterly notification holds its quarter in the header's month.
+    bool okresKwartalny() const override { return host::db::buf<PodNag>().Kwartal != 0; }
     void pokaz(summary::window::SummaryForm& f) override;
 
     // The side shown: 0 creditor, 1 debtor, 255 neither (the selected tab).

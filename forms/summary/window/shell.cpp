@@ -664,6 +664,11 @@ void SummaryForm::NaglowekWgStatusu(bool bufor) {
     }
 }
 
+bool SummaryForm::OkresZakonczony(Byte przed, const std::string& wybrany) {
+    const auto& p = buf<PodNag>();
+    return (przed != 0 && przed != 3) || okna::AkceptacjaOkresu(p.Rok, p.Miesiac, m.okresKwartalny(), wybrany);
+}
+
 Wynik SummaryForm::ZmianaStatusu() {
     auto& p = buf<PodNag>();
     const PodNag przedZmiana = p;
@@ -673,11 +678,7 @@ Wynik SummaryForm::ZmianaStatusu() {
         sStatus = w.from("?sStatus").at(std::size_t(wpis - 1));
         return Wynik::Cykl;
     };
-    // A period that has not ended is filed only when the user says so.
-    auto okresZakonczony = [&] {
-        return (poprzedniStatus != 0 && poprzedniStatus != 3) ||
-               okna::AkceptacjaOkresu(p.Rok, p.Miesiac, m.okresKwartalny(), wybrany);
-    };
+    auto okresZakonczony = [&] { return OkresZakonczony(poprzedniStatus, wybrany); };
     if (wybrany == tlumacz(StatusZaakceptowana)) {
         if (poprzedniStatus == 0 && (!SprawdzWymagane() || !m.sprawdzWymagane(*this))) return odmowa(1);
         if (!m.statusWOkresie()) return odmowa(indeksStatusu);

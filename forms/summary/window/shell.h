@@ -302,6 +302,10 @@ public:
     // outside "Bufor"; those the window declares read-only stay so in "Bufor" too.
     void NaglowekWgStatusu(bool bufor);
     Wynik ZmianaStatusu();
+    // A move from status `przed` to the accepted or approved `wybrany` (as the list shows it): out
+    // of "Bufor" or "Anulowana", a period that has not ended is filed only when the user says so.
+    // Every form of the shell asks it, also one that changes its status by its own handler.
+    bool OkresZakonczony(Byte przed, const std::string& wybrany);
     Wynik BlokujZapis();
     Wynik Przelicz();
     Wynik WybierzUrzad();

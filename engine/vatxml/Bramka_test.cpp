@@ -115,3 +115,38 @@ TEST_F(BramkaTest, WhatCannotBeCheckedFails) {
 }
 
 }  // namespace
+
+namespace {
+
+// The header read as the schema reads it: blanks around a value and leading zeros of a number
+// change nothing; a period element of the other kind, a missing one, another NIP or purpose are
+// named with both values; a text that is not XML is left to the schema gate.
+TEST(InnaDeklaracja, ComparesTheHeaderAndTheTaxpayer) {
+    const auto dok = [](const std::string& naglowek, const std::string& nip) {
+        return "<Deklaracja xmlns=\"urn:x\"><Naglowek><KodFormularza>VAT-7</KodFormularza>" + naglowek +
+               "</Naglowek><Podmiot1><OsobaNiefizyczna><NIP>" + nip +
+               "</NIP></OsobaNiefizyczna></Podmiot1><PozycjeSzczegolowe><NIP>9999999999</NIP></PozycjeSzczegolowe></Deklaracja>";
+    };
+    const std::string wlasny = dok("<CelZlozenia poz=\"P_7\">1</CelZlozenia><Rok>2017</Rok><Miesiac>11</Miesiac>", "5252498634");
+    struct Przypadek {
+        const char* nazwa;
+        std::string tekst;
+        std::string wynik;
+    };
+    const std::string koniec = "): tekst nie zostanie wysłany.";
+    const std::string poczatek = "Tekst do wysłania jest dokumentem innej deklaracji (";
+    for (const Przypadek& p : std::initializer_list<Przypadek>{
+             {"same", wlasny, ""},
+             {"blanks_and_zeros", dok("<CelZlozenia poz=\"P_7\"> 01 </CelZlozenia><Rok>2017</Rok><Miesiac>011</Miesiac>", " 5252498634 "), ""},
+             {"month", dok("<CelZlozenia>1</CelZlozenia><Rok>2017</Rok><Miesiac>10</Miesiac>", "5252498634"),
+              poczatek + "Miesiac 10 zamiast 11" + koniec},
+             {"quarter", dok("<CelZlozenia>1</CelZlozenia><Rok>2017</Rok><Kwartal>4</Kwartal>", "5252498634"),
+              poczatek + "Miesiac brak zamiast 11, Kwartal 4 zamiast brak" + koniec},
+             {"year_nip_purpose", dok("<CelZlozenia>2</CelZlozenia><Rok>2016</Rok><Miesiac>11</Miesiac>", ""),
+              poczatek + "CelZlozenia 2 zamiast 1, Rok 2016 zamiast 2017, NIP pusty zamiast 5252498634" + koniec},
+             {"not_xml", "<Deklaracja><Naglowek>", ""},
+         })
+        EXPECT_EQ(vatxml::InnaDeklaracja(wlasny, p.tekst), p.wynik) << p.nazwa;
+}
+
+}  // namespace

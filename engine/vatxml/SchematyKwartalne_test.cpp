@@ -325,6 +325,23 @@ TEST_F(SchematyKwartalneTest, EveryVersionHoldsTheOfficesRulesOfItsBoxes) {
             sprawdz(el, "<" + k + ">100</" + k + ">", r.korekta89b1, "the correction under art. 89b(1) above 0");
             sprawdz(el, "<" + k + ">0.01</" + k + ">", r.korekta89b1, "the correction under art. 89b(1) above 0");
         }
+        // The boxes the office's declaration part types as not negative, by their meaning (the item they
+        // are written from): the stock-taking, the cash-register repayment, the means of transport, the
+        // motor fuels, the surplus carried, the correction under art. 89b(4), the cash-register relief
+        // deducted, the waived tax, the tax payable, the relief refunded, the surplus, the refund and its
+        // terms, the amount carried on. Each written with an amount is refused with its sign turned.
+        for (Short n : {116, 122, 129, 130, 29, 84, 93, 118, 94, 96, 97, 98, 150, 147, 140, 99}) {
+            for (const auto& p : pozycje::wiersze(*w->pozycje)) {
+                if (p.wiersz.zrodlo != pozycje::Zrodlo::Pozycja || p.wiersz.numer != n ||
+                    p.wiersz.forma != pozycje::Forma::Kwota)
+                    continue;
+                const std::string otw = "<" + p.element + ">";
+                const auto a = t.find(otw);
+                if (a == std::string::npos || t.compare(a + otw.size(), 1, "0") == 0 || t.compare(a + otw.size(), 1, "-") == 0)
+                    continue;
+                sprawdz(otw, otw + "-", p.element.c_str(), "a box that cannot be negative");
+            }
+        }
         const std::string d = r.dataWypelnienia, data = "<" + d + ">2026-12-10</" + d + ">";
         sprawdz(data, "<" + d + ">" + r.odDnia + "</" + d + ">", nullptr, "the filling date's first day");
         const Short rok = Short(std::stoi(std::string(r.odDnia).substr(0, 4)));

@@ -34,7 +34,8 @@ ZAL_NS = {
 # Value types of the boxes (prefix t: the library of elementary types).
 TYPY = {
     "K": "t:TKwotaC", "N": "t:TKwotaCNieujemna", "W1": "t:TWybor1", "W12": "t:TWybor1_2",
-    "NAT": "t:TNaturalny", "TZ": "t:TZnakowy", "T40": "tns:TTekst40", "D": "t:TData", "E": "t:TAdresEmail",
+    "NAT": "t:TNaturalny", "TZ": "t:TZnakowy", "T40": "tns:TTekst40", "D": "tns:TDataWypelnienia",
+    "E": "t:TAdresEmail", "NP": "tns:TKwotaCNiedodatnia",
 }
 
 # --- layouts -------------------------------------------------------------------------------
@@ -45,7 +46,11 @@ TYPY = {
 # an intra-community acquisition of means of transport and of motor fuels, the surplus carried from the
 # previous declaration, the correction under art. 89b(4), the cash-register relief deducted or refunded,
 # the waived tax, the tax payable, the surplus, the refunds and the amount carried on. Every generation
-# below types those boxes so; the other amounts take either sign.
+# below types those boxes so; the other amounts take either sign. The input-tax correction under art. 89b(1)
+# lowers the deduction: the same declaration part types it as not positive ("NP", t:TKwotaC at most 0), and
+# so does every generation below that has the box.
+# The filling date ("D") is a date from the first day of the month of the form's template (its namespace's
+# date, 2016-08-01 for VAT-7 (17)): the office refuses a form filled in before the form existed.
 # An item: "P_n:T" (always written), "P_n:T?" (written when it has a value), ("para", a, b) (two
 # boxes written together or not at all), ("grupa", [...]) (a group written together or not at all),
 # ("wybor", [...]) (at most one of the alternatives, each an item or a list).
@@ -70,7 +75,7 @@ def nowe_do_38():
 
 def nowe_do_53():
     return nowe_do_38() + [e(39, "N"), e(40, "K", False), e(41, "K", False), e(42, "N"), para(43, 44),
-                           para(45, 46), e(47, "K"), e(48, "K"), e(49, "K"), e(50, "N"), e(51, "K"),
+                           para(45, 46), e(47, "K"), e(48, "K"), e(49, "NP"), e(50, "N"), e(51, "K"),
                            e(52, "N"), e(53, "N")]
 
 def nowe_do_56():
@@ -100,7 +105,7 @@ D8 = nowe_do_53() + [e(54, "N"), e(55, "N"), e(56, "N"), e(57, "N", False),
 
 def g16_do_51():
     return nowe_do_38() + [e(39, "K", False), e(40, "K", False), e(41, "N"), para(42, 43), para(44, 45),
-                           e(46, "K"), e(47, "K"), e(48, "K"), e(49, "K"), e(50, "N"), e(51, "N")]
+                           e(46, "K"), e(47, "K"), e(48, "NP"), e(49, "K"), e(50, "N"), e(51, "N")]
 
 K10 = g16_do_51() + [e(52, "N", False), e(53, "N"), e(54, "N"), e(55, "N", False), e(56, "N"), e(57, "N"),
                      e(58, "N"), e(59, "N")] + FLAGI(60) + [
@@ -118,7 +123,7 @@ D7 = g16_do_51() + d_zaliczki(52) + [e(70, "W12", False), e(71, "W12"), e(72, "W
 def g15_do_50():
     return sprzedaz(10) + [e(31, "K"), para(32, 33), para(34, 35), e(36, "N"), e(37, "N"), e(38, "K", False),
                            e(39, "K", False), e(40, "N"), para(41, 42), para(43, 44), e(45, "K"), e(46, "K"),
-                           e(47, "K"), e(48, "K"), e(49, "N"), e(50, "N")]
+                           e(47, "NP"), e(48, "K"), e(49, "N"), e(50, "N")]
 
 K9 = g15_do_50() + [e(51, "N", False), e(52, "N"), e(53, "N"), e(54, "N", False), e(55, "N"), e(56, "N"),
                     e(57, "N"), e(58, "N")] + FLAGI(59) + [
@@ -608,6 +613,14 @@ def wersja(w):
     s += typ_kodu(w["form"])
     s += ('  <xsd:simpleType name="TTekst40">\n    <xsd:restriction base="t:TZnakowy">\n'
           '      <xsd:maxLength value="40"/>\n    </xsd:restriction>\n  </xsd:simpleType>\n')
+    if pola_typu(("grupa", w["poz"]), "NP", []):
+        s += ('  <xsd:simpleType name="TKwotaCNiedodatnia">\n    <xsd:restriction base="t:TKwotaC">\n'
+              '      <xsd:maxInclusive value="0"/>\n    </xsd:restriction>\n  </xsd:simpleType>\n')
+    if pola_typu(("grupa", w["poz"]), "D", []):
+        assert not stary, "a filling date needs the template's date of a namespaced form"
+        s += ('  <xsd:simpleType name="TDataWypelnienia">\n    <xsd:restriction base="t:TData">\n'
+              f'      <xsd:minInclusive value="{w["ns"][:7].replace("/", "-")}-01"/>\n'
+              '    </xsd:restriction>\n  </xsd:simpleType>\n')
     # The subject.
     if typ_podm is None:
         if w["podmiot"] == "osobaEtd":
@@ -709,44 +722,47 @@ def wersja(w):
 # one (C++, beside the writer's version records): the same layouts as the schemas, so the two never differ.
 TABELA_NIEUJEMNYCH = "engine/vatxml/wersje/PolaNieujemne.h"
 
-def nieujemne(it, out):
-    """The numbers of the "N" boxes of a layout item (a box, a pair, a group or a choice)."""
+def pola_typu(it, typ, out):
+    """The numbers of the boxes of type `typ` in a layout item (a box, a pair, a group or a choice)."""
     if isinstance(it, str):
         n, t = it.split(":")
-        if t.rstrip("?") == "N":
+        if t.rstrip("?") == typ:
             out.append(int(n[2:]))
     elif it[0] == "para":
         for x in it[1:]:
-            nieujemne(x, out)
+            pola_typu(x, typ, out)
     elif it[0] == "grupa":
         for x in it[1]:
-            nieujemne(x, out)
+            pola_typu(x, typ, out)
     elif it[0] == "wybor":
         for alt in it[1]:
             for x in alt if isinstance(alt, list) else [alt]:
-                nieujemne(x, out)
+                pola_typu(x, typ, out)
     return out
 
 def tabela_nieujemnych():
     wiersze = []
     for w in WERSJE:
-        pola = sorted(set(nieujemne(("grupa", w["poz"]), [])))
-        wiersze.append((w["kod"], pola))
-    szer = max(len(p) for _, p in wiersze) + 1
+        pola = sorted(set(pola_typu(("grupa", w["poz"]), "N", [])))
+        niedodatnie = sorted(set(pola_typu(("grupa", w["poz"]), "NP", [])))
+        wiersze.append((w["kod"], pola, niedodatnie))
+    szer = max(len(p) for _, p, _ in wiersze) + 1
+    szer_nd = max(len(p) for _, _, p in wiersze) + 1
     t = ("#pragma once\n"
          "// Written by tools/schematy_vat7.py from the layouts it writes the family's schemas of; the test\n"
          "// schematy_vat7_aktualne fails when this file is not its output. Per form version (its system code), the\n"
-         "// boxes of PozycjeSzczegolowe (P_n) that the schema types as not negative (t:TKwotaCNieujemna), ascending,\n"
-         "// 0 after the last.\n"
+         "// boxes of PozycjeSzczegolowe (P_n) that the schema types as not negative (t:TKwotaCNieujemna) and those\n"
+         "// it types as not positive (t:TKwotaC at most 0), each ascending, 0 after the last.\n"
          '#include "host/rt/types.h"\n\n'
          "namespace vatxml::wersje {\n\n"
          "struct PolaNieujemne {\n"
          "    const char* kodSystemowy;\n"
          f"    Short pola[{szer}];\n"
+         f"    Short niedodatnie[{szer_nd}];\n"
          "};\n"
          "inline constexpr PolaNieujemne PolaNieujemneWersji[] = {\n")
-    for kod, pola in wiersze:
-        t += f'    {{"{kod}", {{{", ".join(str(n) for n in pola)}}}}},\n'
+    for kod, pola, nd in wiersze:
+        t += f'    {{"{kod}", {{{", ".join(str(n) for n in pola)}}}, {{{", ".join(str(n) for n in nd)}}}}},\n'
     return t + "};\n\n}  // namespace vatxml::wersje\n"
 
 def sciezka_sekcji(ns):

@@ -40,6 +40,12 @@ def wyliczenie(wartosci, baza="xsd:string"):
             "".join(f'<xsd:enumeration value="{v}"/>' for v in wartosci) + "</xsd:restriction></xsd:simpleType>")
 
 
+def wariant(warianty):
+    """The form's variant: a number, so that blanks around it are taken as the office's type collapses
+    them (an enumeration, not a fixed value: the validator compares a fixed value as written)."""
+    return wyliczenie(warianty, "xsd:byte")
+
+
 def esc(s):
     return s.replace("&", "&amp;").replace("<", "&lt;").replace('"', "&quot;")
 
@@ -51,7 +57,8 @@ def typy_wspolne(q, lib, rok_od, rok_do, kody, kwota):
     flags and the position amount. `q`: the prefix of the file's own types ("tns:" or "")."""
     s = ("  <!-- The form code: the one form this file describes (the sibling form has a file of its own). -->\n"
          if len(kody) == 1 else "  <!-- The form codes of the forms whose documents share this address. -->\n")
-    s += ('  <xsd:simpleType name="TKodFormularza">\n    <xsd:restriction base="xsd:token">' +
+    # A string, not a token: the office's form code takes no blank around it.
+    s += ('  <xsd:simpleType name="TKodFormularza">\n    <xsd:restriction base="xsd:string">' +
           "".join(f'<xsd:enumeration value="{k}"/>' for k in kody) + "</xsd:restriction>\n  </xsd:simpleType>\n")
     s += (f"  <!-- The period's year: from the first year of the form version (the export refuses an earlier one)\n"
           f"       to {rok_do}. -->\n"
@@ -112,7 +119,7 @@ def korekta(b, j):
     return f'<xsd:choice><xsd:sequence>{b}<xsd:sequence minOccurs="0">{j}</xsd:sequence></xsd:sequence><xsd:sequence>{j}</xsd:sequence></xsd:choice>'
 
 
-def grupy(rodzaj, q, sekcje, zwrot, pusty_przed=False):
+def grupy(rodzaj, q, sekcje, zwrot, pusty_przed=False, pusta_grupa=False):
     """The group types: rodzaj "UE" (a summary), "UEK" (a correction) or "oba" (the old repository's
     file, which takes both)."""
     s = ""
@@ -121,6 +128,8 @@ def grupy(rodzaj, q, sekcje, zwrot, pusty_przed=False):
         b = strona(l, "B", flaga, q, *(("TKodKrajuUEPrzed", "TNrVatUEPrzed") if pusty_przed else ()))
         k = korekta(b, strona(l, "J", flaga, q))
         tresc = ue if rodzaj == "UE" else k if rodzaj == "UEK" else f"<xsd:choice>{ue}{k}</xsd:choice>"
+        if pusta_grupa:
+            tresc = tresc.replace("<xsd:choice>", '<xsd:choice minOccurs="0">', 1)
         s += f'  <xsd:complexType name="T{g}">\n    {tresc}\n  </xsd:complexType>\n'
     if zwrot:
         tresc = (f"<xsd:sequence>{strona_c('', q)}</xsd:sequence>" if rodzaj == "UE"
@@ -229,8 +238,11 @@ for kod, ns, rodzaj in (("VAT-UE", "2013/06/18/1215/", "UE"), ("VAT-UEK", "2013/
 for kod, ns, rodzaj in (("VAT-UE", "2017/01/11/3846/", "UE"), ("VAT-UEK", "2017/01/11/3845/", "UEK")):
     WERSJE_UE.append(ue(ns=ns, rodzaj=rodzaj, kody=[kod], systemowe=[kod.replace("-UEK", "UEK") + " (4)"],
                         ws=["1-0E"], wariant=4, od=2017, do=2030, okresy=MIESIAC, sekcje=SEKCJE_UE, zwrot=False,
-                        typy=T2016, podmiot="etd:TPodmiotDowolnyBezAdresu", kwota="etd:TKwotaC",
-                        koniec=("Pouczenie", "1"), uwaga=""))
+                        typy=T2016, podmiot="etd:TPodmiotDowolnyBezAdresu2", kwota="etd:TKwotaC",
+                        koniec=("Pouczenie", "1"), pusta_grupa=rodzaj == "UEK",
+                        uwaga="\n     The taxpayer is the library's subject whose natural person has no PESEL, as the form has it." +
+                        ("\n     A correction's group may be empty (neither side written), as the office's form takes it."
+                         if rodzaj == "UEK" else "")))
 # Form (5): call-off stock; its taxpayer has neither REGON nor PESEL (the library's subject without both).
 for kod, ns, rodzaj in (("VAT-UE", "2020/07/03/9690/", "UE"), ("VAT-UEK", "2020/07/03/9689/", "UEK")):
     WERSJE_UE.append(ue(ns=ns, rodzaj=rodzaj, kody=[kod], systemowe=[kod.replace("-UEK", "UEK") + " (5)"],
@@ -269,11 +281,11 @@ def plik_ue(w):
               '  <xsd:simpleType name="TPusty">\n    <xsd:restriction base="xsd:string"><xsd:length value="0"/></xsd:restriction>\n  </xsd:simpleType>\n'
               '  <xsd:simpleType name="TKodKrajuUEPrzed">\n    <xsd:union memberTypes="TKodKrajuUE TPusty"/>\n  </xsd:simpleType>\n'
               '  <xsd:simpleType name="TNrVatUEPrzed">\n    <xsd:union memberTypes="TNrVatUE TPusty"/>\n  </xsd:simpleType>\n')
-    s += grupy(w["rodzaj"], q, w["sekcje"], w["zwrot"], stary and w["pusty_przed"])
+    s += grupy(w["rodzaj"], q, w["sekcje"], w["zwrot"], stary and w["pusty_przed"], w.get("pusta_grupa", False))
     s += '  <xsd:element name="Deklaracja">\n    <xsd:complexType>\n      <xsd:sequence>\n'
     s += '        <xsd:element name="Naglowek">\n          <xsd:complexType>\n            <xsd:sequence>\n'
     s += kod_formularza(q, w["systemowe"], w["ws"])
-    s += f'              <xsd:element name="WariantFormularza" type="xsd:byte" fixed="{w["wariant"]}"/>\n'
+    s += f'              <xsd:element name="WariantFormularza">{wariant([str(w["wariant"])])}</xsd:element>\n'
     s += f'              <xsd:element name="Rok" type="{q}TRokFormularza"/>\n'
     cel = f'<xsd:element name="CelZlozenia" type="{lib}:TCelZlozenia" fixed="1"%s/>'
     if stary:
@@ -366,10 +378,7 @@ def plik_27(w):
                         '                  <xsd:attribute name="kodPodatku" type="xsd:string" use="required" fixed="VAT"/>\n'
                         '                  <xsd:attribute name="rodzajZobowiazania" type="xsd:string" use="required" fixed="Z"/>\n')
     warianty = [str(f) for f in formy]
-    if len(warianty) == 1:
-        s += f'              <xsd:element name="WariantFormularza" type="xsd:byte" fixed="{warianty[0]}"/>\n'
-    else:
-        s += f'              <xsd:element name="WariantFormularza">{wyliczenie(warianty, "xsd:byte")}</xsd:element>\n'
+    s += f'              <xsd:element name="WariantFormularza">{wariant(warianty)}</xsd:element>\n'
     poz = [POZ27[f] for f in formy]
     atr = (f'<xsd:attribute name="poz" type="xsd:string" use="required" fixed="{poz[0]}"/>' if len(poz) == 1
            else f'<xsd:attribute name="poz" use="required">{wyliczenie(poz)}</xsd:attribute>')

@@ -3,6 +3,9 @@
 // refused by name.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -13,6 +16,7 @@
 #include "engine/vatxml/eksport_fixture.h"
 #include "host/com/xsd.h"
 #include "host/db/connection.h"
+#include "host/rt/date.h"
 #include "host/rt/text.h"
 #include "host/svc/system_log.h"
 
@@ -247,6 +251,109 @@ TEST_F(SchematyKwartalneTest, TheGateRefusesWhatTheOfficeRefusesOnEveryFamilyVer
         }
     }
     EXPECT_EQ(sprawdzone, 12 + 10 + 7);
+}
+
+// The office's rules of the VAT-7 family's boxes, written here from the forms' published layouts (the
+// positions tables of each generation: which box holds the input-tax correction under art. 89b(1) and
+// which the filling date) and from the office's own declaration part of JPK_V7M (1) (crd.gov.pl/wzor/
+// 2020/05/08/9393, P_46: that correction at most 0), apart from the generator of the schemas: a rule
+// the generator lacks fails here. Per version: the correction's box (nullptr: the form has none), the
+// filling date's box and the first day it takes (the first day of the month of the form's template).
+// Every schema of the gate takes the correction at 0 or less and refuses it above 0; takes the filling
+// date from its first day and refuses the day before; refuses a form code after a blank; takes the
+// variant with blanks around it (the office's number type collapses them).
+TEST_F(SchematyKwartalneTest, EveryVersionHoldsTheOfficesRulesOfItsBoxes) {
+    struct Regula {
+        Short typ, wersja;
+        const char* korekta89b1;    // the box of item 83
+        const char* dataWypelnienia;  // the box of item 102
+        const char* odDnia;           // its first day
+    };
+    const Regula reguly[] = {
+        {typ::VAT7, 15, nullptr, "P_69", "2013-04-01"},  // VAT-7 (14)
+        {typ::VAT7, 16, "P_47", "P_72", "2015-09-01"},   // VAT-7 (15)
+        {typ::VAT7, 17, "P_48", "P_73", "2016-01-01"},   // VAT-7 (16)
+        {typ::VAT7, 18, "P_49", "P_74", "2016-08-01"},   // VAT-7 (17)
+        {typ::VAT7, 19, "P_49", "P_76", "2018-08-01"},   // VAT-7 (18)
+        {typ::VAT7, 20, "P_49", "P_74", "2019-02-01"},   // VAT-7 (19)
+        {typ::VAT7, 21, "P_49", "P_75", "2019-11-01"},   // VAT-7 (20)
+        {typ::VAT7K, 8, nullptr, "P_69", "2013-04-01"},
+        {typ::VAT7K, 9, "P_47", "P_72", "2015-07-01"},
+        {typ::VAT7K, 10, "P_48", "P_73", "2016-01-01"},
+        {typ::VAT7K, 11, "P_49", "P_74", "2016-08-01"},
+        {typ::VAT7K, 12, "P_49", "P_76", "2018-08-01"},
+        {typ::VAT7K, 13, "P_49", "P_74", "2019-02-01"},
+        {typ::VAT7K, 14, "P_49", "P_75", "2019-11-01"},
+        {typ::VAT7D, 5, nullptr, "P_76", "2013-04-01"},
+        {typ::VAT7D, 6, "P_47", "P_79", "2015-07-01"},
+        {typ::VAT7D, 7, "P_48", "P_80", "2016-01-01"},
+        {typ::VAT7D, 8, "P_49", "P_81", "2016-08-01"},
+    };
+    Long numer = 8000;
+    for (const auto& r : reguly) {
+        const auto* w = wersje::wersjaDokumentu(r.typ, r.wersja);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(wBramce(r.typ, r.wersja)) << w->kodSystemowy;
+        const std::string opis = w->kodSystemowy;
+        const Long glowna = ++numer;
+        kompletna(glowna, r.typ, r.wersja);
+        kwoty(glowna, r.typ);
+        pozycja(glowna, 83, "", "-100");
+        host::SystemLogClass log;
+        const std::string t = tekst(glowna, log);
+        ASSERT_FALSE(t.empty()) << opis << "\n" << host::svc::renderLog(log);
+        ASSERT_TRUE(SprawdzDeklaracje(r.typ, r.wersja, t).ok()) << opis << "\n" << t;
+        // A text of the file with `z` made `na`: taken or refused naming `element`.
+        auto sprawdz = [&](const std::string& z, const std::string& na, const char* element, const char* regula) {
+            const auto gdzie = t.find(z);
+            ASSERT_NE(gdzie, std::string::npos) << opis << ": no " << z << "\n" << t;
+            std::string inny = t;
+            inny.replace(gdzie, z.size(), na);
+            const auto wynik = SprawdzDeklaracje(r.typ, r.wersja, inny);
+            if (!element) {
+                EXPECT_TRUE(wynik.ok()) << opis << ": " << regula << ": " << na << ": "
+                                        << (wynik.uwagi.empty() ? "" : wynik.uwagi.front().tekst());
+                return;
+            }
+            EXPECT_TRUE(std::any_of(wynik.uwagi.begin(), wynik.uwagi.end(),
+                                    [&](const UwagaBramki& u) { return u.element == element; }))
+                << opis << ": " << regula << ": " << na << " is not refused by " << element;
+        };
+        if (r.korekta89b1) {
+            const std::string k = r.korekta89b1, el = "<" + k + ">-100</" + k + ">";
+            sprawdz(el, "<" + k + ">0</" + k + ">", nullptr, "the correction under art. 89b(1) at 0");
+            sprawdz(el, "<" + k + ">100</" + k + ">", r.korekta89b1, "the correction under art. 89b(1) above 0");
+            sprawdz(el, "<" + k + ">0.01</" + k + ">", r.korekta89b1, "the correction under art. 89b(1) above 0");
+        }
+        // The boxes the office's declaration part types as not negative, by their meaning (the item they
+        // are written from): the stock-taking, the cash-register repayment, the means of transport, the
+        // motor fuels, the surplus carried, the correction under art. 89b(4), the cash-register relief
+        // deducted, the waived tax, the tax payable, the relief refunded, the surplus, the refund and its
+        // terms, the amount carried on. Each written with an amount is refused with its sign turned.
+        for (Short n : {116, 122, 129, 130, 29, 84, 93, 118, 94, 96, 97, 98, 150, 147, 140, 99}) {
+            for (const auto& p : pozycje::wiersze(*w->pozycje)) {
+                if (p.wiersz.zrodlo != pozycje::Zrodlo::Pozycja || p.wiersz.numer != n ||
+                    p.wiersz.forma != pozycje::Forma::Kwota)
+                    continue;
+                const std::string otw = "<" + p.element + ">";
+                const auto a = t.find(otw);
+                if (a == std::string::npos || t.compare(a + otw.size(), 1, "0") == 0 || t.compare(a + otw.size(), 1, "-") == 0)
+                    continue;
+                sprawdz(otw, otw + "-", p.element.c_str(), "a box that cannot be negative");
+            }
+        }
+        const std::string d = r.dataWypelnienia, data = "<" + d + ">2026-12-10</" + d + ">";
+        sprawdz(data, "<" + d + ">" + r.odDnia + "</" + d + ">", nullptr, "the filling date's first day");
+        const Short rok = Short(std::stoi(std::string(r.odDnia).substr(0, 4)));
+        const Short mies = Short(std::stoi(std::string(r.odDnia).substr(5, 2)));
+        const std::string dzienPrzed = mies == 1 ? std::to_string(rok - 1) + "-12-31"
+                                                 : fmt::format("{}-{:02}-{:02}", rok, mies - 1, host::daysInMonth(rok, mies - 1));
+        sprawdz(data, "<" + d + ">" + dzienPrzed + "</" + d + ">", r.dataWypelnienia, "the day before the first day");
+        const std::string kod = std::string(">") + w->rodzaj->kodFormularza + "</KodFormularza>";
+        sprawdz(kod, "> " + kod.substr(1), "KodFormularza", "the form code after a blank");
+        const std::string war = "<WariantFormularza>" + std::to_string(r.wersja - w->rodzaj->wariantOdWersji) + "<";
+        sprawdz(war, "<WariantFormularza> " + war.substr(19, war.size() - 20) + " <", nullptr, "the variant between blanks");
+    }
 }
 
 // The sample declarations of the newest quarterly versions (a natural person's VAT-7K (14)

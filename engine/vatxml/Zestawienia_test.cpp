@@ -595,9 +595,16 @@ TEST_F(ZestawieniaTest, GateRefusesMutationsOfEverySummarySchema) {
         if (p.tylkoMiesiac)
             mutacje.push_back({"the month where the form has it", "<Miesiac>3</Miesiac>", "<Kwartal>1</Kwartal>", "Kwartal",
                                "not expected"});
-        if (p.bezRegonuIPeselu) {
+        if (p.wlasnyKod) {
+            const std::string kod = uek ? ">VAT-UEK</KodFormularza>" : ">VAT-UE</KodFormularza>";
+            mutacje.push_back({"the form code without a leading blank", kod, "> " + kod.substr(1), "KodFormularza",
+                               "enumeration"});
+        }
+        if (p.bezRegonuIPeselu)
             mutacje.push_back({"a taxpayer without REGON", "</etd:PelnaNazwa>",
                                "</etd:PelnaNazwa><etd:REGON>146893016</etd:REGON>", "REGON", "not expected"});
+        // Form (4) has a natural person without PESEL too (its REGON is allowed).
+        if (p.bezRegonuIPeselu || (p.wersja == 6 && p.wlasnyKod)) {
             const auto a = x.find("<etd:OsobaNiefizyczna>"), b = x.find("</etd:OsobaNiefizyczna>");
             ASSERT_NE(b, std::string::npos) << p.opis;
             mutacje.push_back({"a taxpayer without PESEL", x.substr(a, b - a) + "</etd:OsobaNiefizyczna>",
@@ -617,6 +624,22 @@ TEST_F(ZestawieniaTest, GateRefusesMutationsOfEverySummarySchema) {
                                "<P_" + c + "c>x111<", "P_" + c + "c", "pattern"});
         }
         sprawdzMutacje(p.opis, p.typ, p.wersja, x, mutacje);
+        // What the office takes: the variant with blanks around it (its type collapses them) and, on
+        // VAT-UEK (4), a correction's group with neither side.
+        std::vector<std::pair<std::string, std::string>> dozwolone;
+        const std::string wariant = "<WariantFormularza>";
+        const auto w = x.find(wariant);
+        ASSERT_NE(w, std::string::npos) << p.opis;
+        const std::string liczba = x.substr(w + wariant.size(), x.find('<', w + wariant.size()) - w - wariant.size());
+        dozwolone.push_back({wariant + liczba + "<", wariant + " " + liczba + " <"});
+        if (uek && p.wersja == 6) dozwolone.push_back({blok(x, "Grupa1"), "<Grupa1></Grupa1>"});
+        for (const auto& [z, na] : dozwolone) {
+            std::string t = x;
+            t.replace(t.find(z), z.size(), na);
+            const auto wynik = SprawdzDeklaracje(p.typ, p.wersja, t);
+            EXPECT_TRUE(wynik.ok()) << p.opis << ": " << z << " -> " << na << ": "
+                                    << (wynik.uwagi.empty() ? "" : wynik.uwagi.front().tekst());
+        }
     }
 }
 
@@ -662,7 +685,17 @@ TEST_F(ZestawieniaTest, GateRefusesMutationsOfEveryVat27Schema) {
             mutacje.push_back({"the fixed form code", ">VAT-27</KodFormularza>", ">VAT-27K</KodFormularza>", "KodFormularza",
                                "enumeration"});
         }
+        mutacje.push_back({"the form code without a leading blank", ">VAT-27</KodFormularza>", "> VAT-27</KodFormularza>",
+                           "KodFormularza", "enumeration"});
         sprawdzMutacje(p.opis, typ::VAT27, p.wersja, x, mutacje);
+        // The variant with blanks around it: the office's number type collapses them.
+        const auto w = x.find("<WariantFormularza>");
+        ASSERT_NE(w, std::string::npos) << p.opis;
+        std::string t = x;
+        t.insert(w + std::string("<WariantFormularza>").size(), " ");
+        const auto wynik = SprawdzDeklaracje(typ::VAT27, p.wersja, t);
+        EXPECT_TRUE(wynik.ok()) << p.opis << ": a variant after a blank: "
+                                << (wynik.uwagi.empty() ? "" : wynik.uwagi.front().tekst());
     }
 }
 

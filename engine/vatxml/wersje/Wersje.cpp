@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <span>
+#include <tuple>
 #include <string_view>
 
 #include "engine/vatxml/Bramka.h"
@@ -239,11 +241,15 @@ const WersjaDokumentu* wersjaDokumentu(Short typ, Short wersja) {
     return nullptr;
 }
 
-const std::vector<Short>& pozycjeNieujemne(Short typ, Short wersja) {
+namespace {
+
+// The items a sign rule of the gate's table holds for a version: the boxes of the table's column
+// `pola`, mapped through the version's positions table to the items they are written from.
+const std::vector<Short>& pozycjeZnaku(Short typ, Short wersja, bool niedodatnie) {
     static std::mutex m;
-    static std::map<std::pair<Short, Short>, std::vector<Short>> gotowe;
+    static std::map<std::tuple<Short, Short, bool>, std::vector<Short>> gotowe;
     const std::lock_guard<std::mutex> l(m);
-    const auto [it, nowa] = gotowe.try_emplace({typ, wersja});
+    const auto [it, nowa] = gotowe.try_emplace({typ, wersja, niedodatnie});
     if (!nowa) return it->second;
     const WersjaDokumentu* w = wersjaDokumentu(typ, wersja);
     if (!w || !w->pozycje || !w->kodSystemowy) return it->second;
@@ -255,18 +261,25 @@ const std::vector<Short>& pozycjeNieujemne(Short typ, Short wersja) {
     const auto* pola = std::find_if(std::begin(PolaNieujemneWersji), std::end(PolaNieujemneWersji),
                                     [&](const PolaNieujemne& p) { return std::string_view(p.kodSystemowy) == w->kodSystemowy; });
     if (pola == std::end(PolaNieujemneWersji)) return it->second;
+    const auto& kolumna = niedodatnie ? std::span<const Short>(pola->niedodatnie) : std::span<const Short>(pola->pola);
     for (const auto& r : pozycje::wiersze(*w->pozycje)) {
         if (r.wiersz.zrodlo != pozycje::Zrodlo::Pozycja || r.wiersz.forma != pozycje::Forma::Kwota ||
             r.element.size() < 3 || !r.element.starts_with("P_") ||
             !std::all_of(r.element.begin() + 2, r.element.end(), [](char c) { return c >= '0' && c <= '9'; }))
             continue;
         const Short n = Short(std::stoi(r.element.substr(2)));
-        for (Short p : pola->pola)
-            if (p == n) it->second.push_back(r.wiersz.numer);
+        for (Short p : kolumna)
+            if (p != 0 && p == n) it->second.push_back(r.wiersz.numer);
     }
     std::sort(it->second.begin(), it->second.end());
     it->second.erase(std::unique(it->second.begin(), it->second.end()), it->second.end());
     return it->second;
 }
+
+}  // namespace
+
+const std::vector<Short>& pozycjeNieujemne(Short typ, Short wersja) { return pozycjeZnaku(typ, wersja, false); }
+
+const std::vector<Short>& pozycjeNiedodatnie(Short typ, Short wersja) { return pozycjeZnaku(typ, wersja, true); }
 
 }  // namespace vatxml::wersje

@@ -125,4 +125,8 @@ const WersjaDokumentu* wersjaDokumentu(Short typ, Short wersja);
 // the gate does not check.
 const std::vector<Short>& pozycjeNieujemne(Short typ, Short wersja);
 
+// The items the form takes only as 0 or less (the input-tax correction under art. 89b(1)): those the
+// boxes its file's schema types as not positive are written from (the same table). Empty likewise.
+const std::vector<Short>& pozycjeNiedodatnie(Short typ, Short wersja);
+
 }  // namespace vatxml::wersje

@@ -418,6 +418,16 @@ std::string* FormData::poleWysylki(Short item) {
     return nullptr;
 }
 
+bool FormData::dataNieistniejaca(Short item) const {
+    const auto z = zrodlo(item);
+    if (!z || (*z != Source::DateText && *z != Source::DigitsDate) || std::size_t(item) >= Tekst.size()) return false;
+    const std::string& t = Tekst[std::size_t(item)];
+    if (*z == Source::DateText) return !host::CLIP(t).empty() && dzienZTekstuElementu(t) == 0;
+    // The digits of a box with a picture: none typed is an empty box.
+    const std::string c = host::CLIP(t);
+    return !c.empty() && dzienZTekstuElementu(dataZCyfr(c)) == 0;
+}
+
 std::optional<Source> FormData::zrodlo(Short item) const {
     for (const auto& r : generation().catalogue)
         if (r.item == item) return r.source;

@@ -110,6 +110,9 @@ public:
     std::array<Decimal, 201> Liczba;      // VAT7:Liczba_n
     std::array<Byte, 6> Flagi{};          // item 141
     // The digits of item 141 the generation stores (the first ones of `Flagi`).
+    // A date box (its catalogue row's text a date, dd-mm-yyyy or its digits) whose text is not blank
+    // and names no day of the calendar ("31-02-2017"): the save would store day 0 for it.
+    bool dataNieistniejaca(Short item) const;
     std::size_t cyfryFlag() const { return std::min<std::size_t>(generation().activityDigits, Flagi.size()); }
     // V7Roznice:Liczba_n: on a correction, box n minus the same box of the declaration it corrects
     // (PON_Korekta); stored as item n + 300 by the generations that have the differences.

@@ -72,7 +72,7 @@ Wynik nic(Vat7Form&) { return Wynik::Dalej; }
 template <Short Pole>
 Wynik zaokraglij(Vat7Form& f) {
     // A negative typed into a box the version's file takes only as 0 or more was refused before
-    // this handler (Vat7Form::odmowUjemnej).
+    // this handler (Vat7Form::odmowZlegoZnaku).
     const auto& zaokraglane = f.d.generation().roundedOnTyping;
     if (std::find(zaokraglane.begin(), zaokraglane.end(), Pole) != zaokraglane.end()) f.ZaokraglijPole(Pole);
     f.w.display(f.w.id("?VAT7:Liczba_" + std::to_string(Pole)));

@@ -506,7 +506,10 @@ Wynik Vat7Form::dyspozytor() {
     }
     const auto* c = w.find(w.field());
     if (!c) return Wynik::Dalej;
-    if (maska == zdarzenie::Akceptacja && !wPrzebiegu()) odmowUjemnej(c->label);
+    if (maska == zdarzenie::Akceptacja && !wPrzebiegu()) {
+        odmowZlegoZnaku(c->label);
+        odmowZlejDaty(c->label);
+    }
     for (size_t i = 0; i < dyspozycja.size(); ++i) {
         const auto& r = dyspozycja[i];
         if (!(r.events & maska) || !host::iequals(etykietyDyspozycji[i], c->label)) continue;
@@ -534,20 +537,46 @@ Wynik Vat7Form::terminyZwrotuPozaPrzebiegiem() {
 
 // A box the version's file takes only as 0 or more (the stock-taking, the cash-register relief and
 // repayment, the means of transport, the motor fuels, the surplus carried, the correction under art.
-// 89b(4), the waived tax...): a negative typed into it is refused where the user sees it, rather
-// than by the file's check at the export, and the box keeps 0; the box's own handler, if any, then
-// rounds and recalculates as for any amount. The accept-all pass of a save leaves stored values as
-// they are: the acceptance's file check names such a box.
-void Vat7Form::odmowUjemnej(std::string_view etykieta) {
+// 89b(4), the waived tax...), or only as 0 or less (the debtor's correction under art. 89b(1)): an
+// amount of the other sign typed into it is refused where the user sees it, rather than by the
+// file's check at the export, and the box keeps 0; the box's own handler, if any, then rounds and
+// recalculates as for any amount. The accept-all pass of a save leaves stored values as they are:
+// the acceptance's file check names such a box.
+void Vat7Form::odmowZlegoZnaku(std::string_view etykieta) {
     const Short n = poleBox(etykieta, "?VAT7:Liczba_");
-    if (n == 0 || std::size_t(n) >= d.Liczba.size() || !(d.Liczba[std::size_t(n)] < Decimal(0))) return;
+    if (n == 0 || std::size_t(n) >= d.Liczba.size()) return;
+    const Decimal& kwota = d.Liczba[std::size_t(n)];
     const auto& p = buf<PodNag>();
-    const auto& nieujemne = vatxml::wersje::pozycjeNieujemne(p.GIDTyp, p.Wersja);
-    if (!std::binary_search(nieujemne.begin(), nieujemne.end(), n)) return;
-    host::HYKERR(2861, fmt::format("Kwota {} w polu ?VAT7:Liczba_{} nie może być ujemna: pole przyjmuje 0 lub kwotę "
-                                   "dodatnią. Kwota nie została przyjęta.",
-                                   d.Liczba[std::size_t(n)].toPlainString(), n));
+    const bool ujemna = kwota < Decimal(0);
+    if (!ujemna && !(kwota > Decimal(0))) return;
+    const auto& pola = ujemna ? vatxml::wersje::pozycjeNieujemne(p.GIDTyp, p.Wersja)
+                              : vatxml::wersje::pozycjeNiedodatnie(p.GIDTyp, p.Wersja);
+    if (!std::binary_search(pola.begin(), pola.end(), n)) return;
+    host::HYKERR(2861, ujemna ? fmt::format("Kwota {} w polu ?VAT7:Liczba_{} nie może być ujemna: pole przyjmuje 0 "
+                                            "lub kwotę dodatnią. Kwota nie została przyjęta.",
+                                            kwota.toPlainString(), n)
+                              : fmt::format("Kwota {} w polu ?VAT7:Liczba_{} nie może być dodatnia: pole przyjmuje 0 "
+                                            "lub kwotę ujemną. Kwota nie została przyjęta.",
+                                            kwota.toPlainString(), n));
     d.Liczba[std::size_t(n)] = Decimal{}.rescale(2);
+    const Long id = w.id(etykieta);
+    w.display(id);
+    w.select(id);
+}
+
+// A date typed into a date box (the filling date) that names no day of the calendar ("31-02-2017")
+// would be stored as day 0 and written to the file as 1800-12-28: it is refused where it is typed,
+// naming the box, and the box gets back the date it held when the declaration was read or saved.
+void Vat7Form::odmowZlejDaty(std::string_view etykieta) {
+    const Short n = poleBox(etykieta, "?VAT7:Tekst_");
+    if (n == 0 || !d.dataNieistniejaca(n)) return;
+    std::string pole = std::to_string(n);
+    for (const auto& r : d.generation().catalogue)
+        if (r.item == n) pole = fmt::format("{}. {}", r.ordinal, r.label);
+    host::HYKERR(2861, fmt::format("Data {} w polu {} nie jest datą istniejącego dnia (DD-MM-RRRR). Data nie została "
+                                   "przyjęta.",
+                                   host::CLIP(d.Tekst[std::size_t(n)]), pole));
+    d.Tekst[std::size_t(n)] = d.Zapisane.Tekst[std::size_t(n)];
     const Long id = w.id(etykieta);
     w.display(id);
     w.select(id);

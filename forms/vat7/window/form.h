@@ -370,7 +370,8 @@ private:
     // The accepted handling of the refund terms the save's pass skipped (their page not shown):
     // anything but Dalej (a refusal, or the end of the procedure) and the save does not run.
     [[nodiscard]] Wynik terminyZwrotuPozaPrzebiegiem();
-    void odmowUjemnej(std::string_view etykieta);
+    void odmowZlegoZnaku(std::string_view etykieta);
+    void odmowZlejDaty(std::string_view etykieta);
     [[nodiscard]] bool zapiszDeklaracje(Long akcja, Long& wynikZapisu);
     void przygotujNastepna();
     void istotneObiekty();

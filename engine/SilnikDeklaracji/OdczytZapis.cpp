@@ -221,6 +221,9 @@ Byte SilnikDeklaracjiClass::Zapis() {
         return 0;
     }
     if (!t.commit()) return 0;
+    // Saved for good only when the caller's transaction commits: a refused step that rolls it back
+    // leaves the values waiting for their save.
+    db::OTRANS().onRollback([this, zmieniono = ZmienionoWartosc] { ZmienionoWartosc = zmieniono; });
     ZmienionoWartosc = 0;
     return 1;
 }

@@ -369,17 +369,14 @@ private:
         host::CALLBACKAFTERSAVE(akcja, {}, procedura_, ok ? 1 : 0);
         w_.enable("?Cli_Zapisz");
         if (!ok) {
-            // The edits stay, unsaved: the row is watched and read again as stored, and after
-            // another user's change the stored row becomes the baseline, so that leaving asks.
             const T edytowany = host::db::buf<T>();
-            if (fm_.TryReGet(fm_.Position())) {
-                if (blad == host::db::BladZmienionyPrzezInnego) {
-                    ustawWzorzec();
-                    if (pierwsze_ == host::request::Insert) pierwsze_ = host::request::Change;
-                }
-                fm_.ArmWatch();
+            if (blad == host::db::BladZmienionyPrzezInnego) {
+                zapisanyPrzezInnego(edytowany);
+            } else {
+                // The edits stay, unsaved, over the row as stored, which is watched again.
+                if (fm_.TryReGet(fm_.Position())) fm_.ArmWatch();
+                host::db::buf<T>() = edytowany;
             }
-            host::db::buf<T>() = edytowany;
             // The window stays (no close was asked); the next close asks about the kept edits.
             stop_ = 0;
             pokaz();
@@ -483,6 +480,36 @@ private:
             fm_.ArmWatch();
             pokaz();
         }
+    }
+
+    // Another user saved the row after this window read it: their change is never written over
+    // unseen. The question names the columns they changed; read again, the stored row is shown,
+    // watched and the baseline (the edits go); otherwise the edits stay, unsaved, and the watch
+    // stays on the row as this window read it, so that its save stays refused until it is read.
+    void zapisanyPrzezInnego(const T& edytowany) {
+        const auto miejsce = fm_.SaveWatch();
+        if (!fm_.TryReGet(fm_.Position())) {
+            host::db::buf<T>() = edytowany;
+            return;
+        }
+        const T zapisany = host::db::buf<T>();
+        fm_.RestoreBuffer(wzorzec_);
+        const auto przed = host::db::detail::values(host::db::buf<T>()), teraz = host::db::detail::values(zapisany);
+        std::string kolumny;
+        for (std::size_t i = 0; i < T::table().columns.size() && i < przed.size(); ++i)
+            if (!(przed[i] == teraz[i])) kolumny += (kolumny.empty() ? "" : ", ") + T::table().columns[i].column;
+        const std::string pytanie = "Rekord został w tym czasie zapisany przez innego użytkownika" +
+                                    (kolumny.empty() ? std::string() : " (zmienione kolumny: " + kolumny + ")") +
+                                    ". Czy odczytać go ponownie?";
+        if (host::HYKERR(30468, pytanie) == host::ButtonYes) {
+            host::db::buf<T>() = zapisany;
+            fm_.ArmWatch();
+            ustawWzorzec();
+            if (pierwsze_ == host::request::Insert) pierwsze_ = host::request::Change;
+            return;
+        }
+        fm_.RestoreWatch(miejsce);
+        host::db::buf<T>() = edytowany;
     }
 
     // ---- moves through the list of another thread ---------------------------------------------

@@ -11,6 +11,7 @@
 #include "host/db/connection.h"
 #include "host/db/kept_statement.h"
 #include "host/db/row_version.h"
+#include "host/db/transaction.h"
 
 namespace host::db {
 namespace {
@@ -57,6 +58,22 @@ TableState& state(const TableInfo& t) {
         s.versionResolved = true;
     }
     return s;
+}
+
+// A watch moved by a write inside a transaction goes back with it: after a rollback the stored
+// row is again the one the watch was armed on, and this thread's next save of it must not be
+// taken for another user's.
+void keepWatchForRollback(const TableInfo& t) {
+    auto& tm = OTRANS();
+    if (!tm.Aktywna()) return;
+    const TableState& s = state(t);
+    tm.onRollback([&t, watching = s.watching, rowid = s.watchedRowid, row = s.watched, version = s.watchedVersion] {
+        auto& w = state(t);
+        w.watching = watching;
+        w.watchedRowid = rowid;
+        w.watched = row;
+        w.watchedVersion = version;
+    });
 }
 
 // The inserts of whole rows kept prepared per table for the thread's connection (a writer adds
@@ -437,6 +454,7 @@ int putRow(const TableInfo& t, const std::vector<Value>& row) {
         }
         s.lastRowid = rowid;
         if (watched) {
+            keepWatchForRollback(t);
             s.watched = row;
             s.watchedVersion = s.lastVersion;
         }
@@ -457,7 +475,10 @@ int deleteRow(const TableInfo& t, const std::vector<Value>& row) {
         }
         auto& s = state(t);
         s.lastRowid = 0;
-        if (s.watchedRowid == rowid) s.watching = false;
+        if (s.watchedRowid == rowid) {
+            keepWatchForRollback(t);
+            s.watching = false;
+        }
         clearError();
         return 0;
     } catch (const DbError& e) {
@@ -552,6 +573,7 @@ void restorePlace(const TableInfo& t, const std::shared_ptr<const void>& place) 
 }
 
 void watch(const TableInfo& t, const std::vector<Value>& row) {
+    keepWatchForRollback(t);
     auto& s = state(t);
     s.watching = s.lastRowid != 0;
     s.watchedRowid = s.lastRowid;
@@ -587,7 +609,10 @@ int bumpRowVersion(const TableInfo& t, const std::vector<Value>& key) {
         }
         const std::int64_t rowid = valueInt(st->column(0)), version = versionOf(st->column(1));
         // A watch that another station's write left behind stays behind: its save is still refused.
-        if (s.watching && s.watchedRowid == rowid && s.watchedVersion == version - 1) s.watchedVersion = version;
+        if (s.watching && s.watchedRowid == rowid && s.watchedVersion == version - 1) {
+            keepWatchForRollback(t);
+            s.watchedVersion = version;
+        }
         if (s.lastRowid == rowid) s.lastVersion = version;
         clearError();
         return 0;

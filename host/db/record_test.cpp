@@ -192,6 +192,37 @@ TEST_F(Records, AHeaderRewrittenUnchangedByAnotherConnectionIsNotOverwritten) {
     EXPECT_EQ(valueText(scalar("SELECT PON_Uwagi FROM HYK.PodNag WHERE PON_GIDNumer = ?", {std::int64_t{id}})), "");
 }
 
+// A write of the watched row that its transaction rolls back (a refused step) leaves the watch as
+// it was: this thread's next save of the row goes through, nested levels and a delete alike, while
+// another connection's change is still refused.
+TEST_F(Records, AWatchComesBackWithARolledBackWrite) {
+    auto& p = buf<PodNag>();
+    CLEAR<PodNag>();
+    p.GIDTyp = 2768;
+    p.Rok = 2026;
+    ASSERT_EQ(ADD<PodNag>(), 0) << host::FERROR();
+    WATCH<PodNag>();
+    for (int krok = 0; krok < 3; ++krok) {
+        SCOPED_TRACE(krok);
+        const PodNag przed = p;
+        {
+            Transaction t("zewnetrzna");
+            Transaction w("wewnetrzna");
+            p.Uwagi = "odrzucone";
+            ASSERT_EQ(krok == 2 ? DELETE<PodNag>() : PUT<PodNag>(), 0) << host::FERROR();
+            if (krok == 1) EXPECT_TRUE(w.commit());
+            else w.rollback();
+            t.rollback();
+        }
+        p = przed;
+    }
+    p.Uwagi = "zapisane";
+    EXPECT_EQ(PUT<PodNag>(), 0) << host::FERROR();
+    host::runOnHostThread([] { execParams("UPDATE HYK.PodNag SET PON_Uwagi = 'inny'"); });
+    p.Uwagi = "po innym";
+    EXPECT_EQ(PUT<PodNag>(), 89);
+}
+
 // A watched row deleted by plain SQL gives its rowid to the next row this thread adds: writing
 // that new row is no other station's change.
 TEST_F(Records, ARowAddedInADeletedWatchedRowsPlaceIsOurs) {

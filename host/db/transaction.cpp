@@ -70,7 +70,7 @@ std::uint64_t TransactionManagerClass::begin(std::string_view name, bool scoped,
         reportFailure(e.what(), e.code);
         return 0;
     }
-    levels_.push_back({std::string(name), id, scoped, boundary && depth > 0, sp, changes});
+    levels_.push_back({std::string(name), id, scoped, boundary && depth > 0, sp, changes, {}});
     return id;
 }
 
@@ -84,10 +84,23 @@ void TransactionManagerClass::unwindAbove(int index) {
     if (int(levels_.size()) > index + 1) rollbackAt(index + 1);
 }
 
+void TransactionManagerClass::onRollback(std::function<void()> undo) {
+    if (!levels_.empty()) levels_.back().undo.push_back(std::move(undo));
+}
+
+void TransactionManagerClass::undoFrom(int index) {
+    for (int i = int(levels_.size()) - 1; i >= index && i >= 0; --i) {
+        auto undo = std::move(levels_[std::size_t(i)].undo);
+        levels_[std::size_t(i)].undo.clear();
+        for (auto it = undo.rbegin(); it != undo.rend(); ++it) (*it)();
+    }
+}
+
 void TransactionManagerClass::rollbackAt(int index) {
     sqlite3* db = currentConnection();
     if (index >= int(levels_.size())) return;  // gone with the connection
     ++undone_;
+    undoFrom(index);
     if (index == 0 || !db) {
         if (db) quietly(db, "ROLLBACK");
         levels_.clear();
@@ -126,6 +139,11 @@ bool TransactionManagerClass::commitAt(int index) {
         rollbackAt(index);
         return false;
     }
+    // An inner level's writes are the outer one's now: so are their undos.
+    if (index > 0) {
+        auto& outer = levels_[std::size_t(index - 1)].undo;
+        for (auto& u : levels_[std::size_t(index)].undo) outer.push_back(std::move(u));
+    }
     levels_.resize(index);
     return true;
 }
@@ -159,6 +177,8 @@ void TransactionManagerClass::rollbackAll() {
 
 void TransactionManagerClass::connectionClosed() {
     ++undone_;
+    // The database rolled back what was open.
+    undoFrom(0);
     levels_.clear();
     failed_ = false;
 }

@@ -17,6 +17,7 @@
 // refuses, so a service that "rolls back the caller's active transaction" cannot close the
 // caller's level under it.
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -54,6 +55,12 @@ public:
     // vanish without the connection's count of changes moving; what was read before is only known
     // to stand while this has not moved.
     std::uint64_t undone() const { return undone_; }
+    // What this thread keeps beside the rows and a write of the innermost level moved (a watch's
+    // count, a "values saved" flag): `undo` puts it back when that level, or one around it, is
+    // rolled back, so that a refused step leaves the thread as the rows are again; it is dropped
+    // once the outermost level commits. Outside a transaction nothing can be rolled back, and
+    // nothing is kept.
+    void onRollback(std::function<void()> undo);
 
 private:
     friend class Transaction;
@@ -64,6 +71,7 @@ private:
         bool boundary = false;
         int savepoint = 0;               // the depth whose savepoint this level rolls back to
         long long changesAtBegin = 0;    // the connection's count of written rows when it began
+        std::vector<std::function<void()>> undo;  // onRollback's, in the order given
     };
     std::uint64_t begin(std::string_view name, bool scoped, bool boundary = false);
     int indexOf(std::uint64_t id) const;
@@ -71,6 +79,8 @@ private:
     void unwindAbove(int index);
     bool commitAt(int index);
     void rollbackAt(int index);
+    // Runs the undos of the levels from `index` up, the latest first, and drops those levels'.
+    void undoFrom(int index);
 
     std::vector<Level> levels_;
     bool failed_ = false;

@@ -354,6 +354,7 @@ void Vat7Form::OpcjePrezentacjiZD(bool przyWczytaniu) {
 // the child and its id exist. Leave flag.
 bool Vat7Form::GenerujPozycjeVatZD(const Gid* platnosc) {
     bezZmianOdZapisu = false;
+    odmowa = false;
     if (krok(d.OdczytajNaglowek())) return true;
     {
         // A transaction that cannot start or commit is named among the generation's failures: the
@@ -367,7 +368,13 @@ bool Vat7Form::GenerujPozycjeVatZD(const Gid* platnosc) {
         const Step zapis = samZalacznik ? d.ZapiszSamZalacznikVatZD() : d.ZapiszFormularz();
         d.ZalacznikVatZDDoGeneracji = false;
         if (krok(zapis)) return true;
-        if (tx.begun() && !tx.commit()) bledyZD.push_back(tlumacz("Nie zapisano deklaracji przed generacją pozycji"));
+        // A save that did not hold stops the step as a leave does: the service would otherwise
+        // generate (and first delete the positions) over an annex whose rows were rolled back.
+        if (zapis == Step::Refused || !tx.begun() || !tx.commit()) {
+            if (zapis != Step::Refused) bledyZD.push_back(tlumacz("Nie zapisano deklaracji przed generacją pozycji"));
+            odmowa = true;
+            return false;
+        }
     }
     if (krok(d.Reget())) return true;
     if (!dostepna<GenerujPozycjeSig>("VAT7_ZD_GENERUJPOZYCJE", "generacja pozycji VAT-ZD")) return false;
@@ -410,6 +417,7 @@ bool Vat7Form::GenerujPozycjeStrony() {
     }
     if (GenerujPozycjeVatZD(nullptr)) return true;
     pokazBledyZD();
+    if (odmowa) return false;
     listaPozycjiZD.KolejkaZaladuj();
     UstawListeStatusow();
     return krok(d.PoliczPozycjeVatZD());
@@ -440,7 +448,8 @@ bool Vat7Form::PobierzZaznaczone() {
     bool wyjscie = false;
     for (const auto& id : zaznaczone) {
         const Gid platnosc = host::gidFromText(id);
-        if ((wyjscie = GenerujPozycjeVatZD(&platnosc))) break;
+        // A refused save ends the loop too: the next payment would meet the same annex.
+        if ((wyjscie = GenerujPozycjeVatZD(&platnosc)) || odmowa) break;
     }
     log.ZamknijPoziom(2);
     if (log.PodajPoziom() <= 1) {

@@ -4,9 +4,13 @@
 // opened again by every later case of that size.
 #include <benchmark/benchmark.h>
 #include <time.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "host/db/connection.h"
 #include "host/rt/threads.h"
@@ -17,6 +21,35 @@ inline double cpuMs() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return double(t.tv_sec) * 1000 + double(t.tv_nsec) / 1e6;
+}
+
+// A new database file of a name of its own in the temporary folder, opened (with `ziarno` the
+// seeded company and the shipped definitions, else the schema alone) and kept until the process
+// ends: a benchmark that comes back to it after others chose their own finds it there (a
+// database of useFreshDatabase goes as soon as another is chosen).
+inline std::string trwalaBaza(bool ziarno) {
+    struct Pliki {
+        std::vector<std::string> nazwy;
+        ~Pliki() {
+            std::error_code ec;
+            for (const auto& p : nazwy)
+                for (const char* k : {"", "-wal", "-shm", "-lock"}) std::filesystem::remove(p + k, ec);
+        }
+    };
+    static Pliki pliki;
+    std::string wzor = (std::filesystem::temp_directory_path() / "hyk-bench-XXXXXX.db").string();
+    const int fd = mkstemps(wzor.data(), 3);
+    if (fd < 0) {
+        std::perror("hyk-bench: a temporary database");
+        std::exit(2);
+    }
+    ::close(fd);
+    std::filesystem::remove(wzor);  // made by the first connection, with its seed
+    pliki.nazwy.push_back(wzor);
+    host::db::forgetThreadPlaces();
+    host::db::closeThreadConnection();
+    host::db::useDatabase(wzor, ziarno ? host::db::NewDatabase::Sample : host::db::NewDatabase::Empty);
+    return wzor;
 }
 
 // The database made for `rozmiar` opened again (true); or a fresh empty one (with `ziarno` the
@@ -30,7 +63,7 @@ inline bool bazaRozmiaru(std::map<long, std::string>& bazy, long rozmiar, bool z
         host::db::useDatabase(it->second);
         return true;
     }
-    bazy[rozmiar] = host::db::useFreshDatabase(ziarno);
+    bazy[rozmiar] = trwalaBaza(ziarno);
     return false;
 }
 

@@ -3,17 +3,17 @@
 // them, 2,000 contractors of which half exist before the import), each size in a database of its
 // own, timed in turns in every iteration with its floor: the plain copy of the rows the import
 // writes - the TraNag, TraVat, TraSVat, TraPlat, KntKarty and KntAdresy rows and the documents'
-// rows of KluczeRejestruVat - from a copy of them (an attached database file), committed every
-// RekordowNaPartie documents as the import commits its batches: per batch one INSERT ... SELECT a
-// table of the rows of its documents (the cards and addresses, a thousand rows, with the first),
-// the triggers that keep the keys held off as the copy brings their rows. The rows written are
-// removed, untimed, before each. Counters: "ratio" the import's
-// time over the floor's (target at most 3 at 10^5 and 10^6), "peak_heap_mb" the heap's peak above
-// its level where the import began (sampled every 50 ms; target: under 64 MB at every size, so
-// independent of the records), "peak_rss_mb" the process's resident peak during the import (the
-// database's mapped pages with it). The import's log is put up as the terminal puts it, piece by
-// piece as it is read back from its file (the thread's script would join it first: about 80 bytes
-// a record, 80 MB at 10^6 records, that no user's process holds).
+// rows of KluczeRejestruVat - from a copy of them (an attached database file) into the same
+// tables with their indexes, one INSERT ... SELECT a table and one commit, the triggers that keep
+// the keys held off as the copy brings their rows (those of the register's totals run, as they do
+// for the import): what SQLite itself needs to store those rows. The rows written are removed,
+// untimed, before each. Counters: "ratio" the import's time over the floor's (target at most 2 at
+// every size), "peak_heap_mb" the heap's peak above its level where the import began (sampled
+// every 50 ms; target: under 64 MB at every size, so independent of the records), "peak_rss_mb"
+// the process's resident peak during the import (the database's mapped pages with it),
+// "ms_per_1e5" the import's time per 100,000 records. The import's log is put up as the terminal
+// puts it, piece by piece as it is read back from its file (the thread's script would join it
+// first: about 80 bytes a record, 80 MB at 10^6 records, that no user's process holds).
 //   ImportRejestru_JedenKontrahent/100000
 //                           the same records all of one contractor on one day (the worst case of
 //                           the check for a document already in the register), with "ratio" its
@@ -48,7 +48,7 @@ using namespace vatregister;
 using host::Decimal;
 
 constexpr int Kontrahenci = 2000;
-constexpr double CelStosunku = 3.0;
+constexpr double CelStosunku = 2.0;
 constexpr double CelPamieci = 64;
 const char* const Tabele[] = {"TraNag", "TraVat", "TraSVat", "TraPlat", "KntKarty", "KntAdresy"};
 // The tables of the documents' rows, with the prefix of their columns (TraNag's first), and the
@@ -108,8 +108,6 @@ RekordBRV rekord(int i, std::mt19937& rng) {
 struct Rozmiar {
     std::filesystem::path plik, plikJeden, kopia;
     std::vector<long long> ostatni = std::vector<long long>(std::size(Tabele));  // per table the last row before
-    // Per table of the documents' rows (Dokumentowe), the copy's last row of each batch.
-    std::vector<std::vector<long long>> granice;
     double importMs = 0;  // the mean of the import's runs, for the file of one contractor
 };
 std::map<long, std::string> bazy;
@@ -244,44 +242,24 @@ bool zbuduj(long n, benchmark::State& state) {
         host::db::execParams(std::string("CREATE TABLE zrodlo.") + Karty[t] + " AS SELECT * FROM HYK." + Karty[t] +
                                  " WHERE rowid > ?",
                              {std::int64_t(r.ostatni[4 + t])});
-    const long partie = (n + RekordowNaPartie - 1) / RekordowNaPartie;
-    r.granice.assign(std::size(Dokumentowe), std::vector<long long>(std::size_t(partie), 0));
-    for (std::size_t t = 0; t < std::size(Dokumentowe); ++t) {
-        const std::string p = Dokumentowe[t][1];
-        const std::string sql =
-            t == 0 ? "SELECT (rowid - 1) / ?1, max(rowid) FROM zrodlo.TraNag GROUP BY 1"
-                   : std::string("SELECT (n.rowid - 1) / ?1, max(x.rowid) FROM zrodlo.TraNag n JOIN zrodlo.") +
-                         Dokumentowe[t][0] + " x ON x." + p + "_GIDTyp = n.TRN_GIDTyp AND x." + p +
-                         "_GIDNumer = n.TRN_GIDNumer GROUP BY 1";
-        host::db::Statement st(sql);
-        st.bind(1, std::int64_t(RekordowNaPartie));
-        while (st.step()) r.granice[t][std::size_t(host::valueInt(st.column(0)))] = host::valueInt(st.column(1));
-        for (std::size_t c = 1; c < r.granice[t].size(); ++c)  // a batch without rows of the table
-            r.granice[t][c] = std::max(r.granice[t][c], r.granice[t][c - 1]);
-    }
     return true;
 }
 
-// The floor: the same rows copied into the same tables, a batch of documents a transaction.
-void podloga(const Rozmiar& r) {
+// The floor: the same rows copied into the same tables, one statement a table, one transaction.
+void podloga() {
     KluczeRejestruWPartii klucze;
-    for (std::size_t c = 0; c < r.granice[0].size(); ++c) {
-        host::db::execRaw("BEGIN");
-        if (c == 0)
-            for (const char* t : Karty) host::db::execRaw(std::string("INSERT INTO HYK.") + t + " SELECT * FROM zrodlo." + t);
-        for (std::size_t t = 0; t < std::size(Dokumentowe); ++t)
-            host::db::execParams(std::string("INSERT INTO HYK.") + Dokumentowe[t][0] + " SELECT * FROM zrodlo." +
-                                     Dokumentowe[t][0] + " WHERE rowid > ? AND rowid <= ?",
-                                 {std::int64_t(c == 0 ? 0 : r.granice[t][c - 1]), std::int64_t(r.granice[t][c])});
-        host::db::execRaw("COMMIT");
-    }
+    host::db::execRaw("BEGIN");
+    for (const char* t : Karty) host::db::execRaw(std::string("INSERT INTO HYK.") + t + " SELECT * FROM zrodlo." + t);
+    for (const auto& t : Dokumentowe)
+        host::db::execRaw(std::string("INSERT INTO HYK.") + t[0] + " SELECT * FROM zrodlo." + t[0]);
+    host::db::execRaw("COMMIT");
 }
 
 void import(benchmark::State& state) {
     const long n = long(state.range(0));
     if (!zbuduj(n, state)) return;
     Rozmiar& r = rozmiary[n];
-    rejestr_bench::Naprzemiennie m([&] { podloga(r); }, [&] { usunZaimportowane(r); });
+    rejestr_bench::Naprzemiennie m([&] { podloga(); }, [&] { usunZaimportowane(r); });
     double sterta = 0, rss = 0;
     for (auto _ : state)
         if (!m(state, [&](rejestr_bench::Pomiar& t) -> const char* {
@@ -303,7 +281,8 @@ void import(benchmark::State& state) {
             return;
     usunZaimportowane(r);
     r.importMs = m.wiersz().ms();
-    m.wynik(state, std::size_t(n), n >= 100'000 ? CelStosunku : 0);
+    m.wynik(state, std::size_t(n), CelStosunku);
+    state.counters["ms_per_1e5"] = m.wiersz().ms() * 100'000 / double(n);
     state.counters["peak_heap_mb"] = sterta;
     state.counters["max_peak_heap_mb"] = CelPamieci;
     state.counters["peak_rss_mb"] = rss;

@@ -3,9 +3,11 @@
 // forms whose periods end earlier), built once per process, size and years into a database of its
 // own (with HYK_BENCH_ANALYZE set, given planner statistics) before any timing starts.
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 #include <string>
 
+#include "bench/baza_rozmiaru.h"
 #include "host/db/connection.h"
 #include "host/db/sql.h"
 #include "host/rt/threads.h"
@@ -26,9 +28,23 @@ inline std::string plikBazy;   // the generated register's database file, remove
 // the 24 months from January of `odRoku`, as a register fills up; 55 % trade sales (a tenth of them
 // corrections), 5 % internal documents, 32 % purchases, 4 % customs purchases, 4 % customs sales.
 inline void zbuduj(long long linie, int odRoku = 2019) {
-    if (zbudowany == linie && zbudowanyOd == odRoku) return;
     host::enterHostThread();
-    plikBazy = host::db::useFreshDatabase(false);
+    if (zbudowany == linie && zbudowanyOd == odRoku) {
+        // Chosen again when a benchmark of another file chose its own database meanwhile.
+        if (host::db::databasePath() != plikBazy) {
+            host::db::forgetThreadPlaces();
+            host::db::closeThreadConnection();
+            host::db::useDatabase(plikBazy);
+        }
+        return;
+    }
+    if (!plikBazy.empty()) {  // the register of another size is not read again
+        host::db::forgetThreadPlaces();
+        host::db::closeThreadConnection();
+        std::error_code ec;
+        for (const char* s : {"", "-wal", "-shm"}) std::filesystem::remove(plikBazy + s, ec);
+    }
+    plikBazy = bench::trwalaBaza(false);
     std::mt19937 rng(20200601);
     auto los = [&](int n) { return int(rng() % unsigned(n)); };
     host::db::execRaw("BEGIN");

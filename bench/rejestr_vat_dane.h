@@ -31,6 +31,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/baza_rozmiaru.h"
 #include "engine/vatregister/ListaRejestru.h"
 #include "engine/vatregister/WarunkiFiltru.h"
 #include "engine/vatregister/ZapytanieRejestru.h"
@@ -117,7 +118,7 @@ inline void zbuduj(long long dokumenty = Dokumenty, int miesiace = 24, bool odli
             return;
         }
     } else {
-        d.plik = host::db::useFreshDatabase(false);
+        d.plik = bench::trwalaBaza(false);
     }
     std::mt19937 rng(20260601);
     auto los = [&](int n) { return int(rng() % unsigned(n)); };

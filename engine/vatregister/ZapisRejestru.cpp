@@ -1,5 +1,6 @@
 #include "engine/vatregister/ZapisRejestru.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fmt/format.h>
 #include <functional>
@@ -8,11 +9,13 @@
 #include <variant>
 #include <vector>
 
+#include "engine/vatcalc/VatZDDokumenty.h"
 #include "engine/vatregister/RekordImportu.h"
 #include "engine/vatregister/WarunkiFiltru.h"
 #include "host/db/connection.h"
 #include "host/db/schema/schema.h"
 #include "host/db/sql.h"
+#include "host/erp/numbers.h"
 #include "host/rt/date.h"
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
@@ -31,7 +34,7 @@ using host::Value;
 // columns null).
 enum Kolumna : std::size_t {
     kGidTyp, kGidNumer, kTrnNumer, kTrnSeria, kVatRejestr, kVatTyp, kData2, kData3, kVatRok, kVatMiesiac, kVatDzien,
-    kVatKorekta, kExpoNorm, kDokumentObcy, kKntNumer, kForma,
+    kVatKorekta, kExpoNorm, kDokumentObcy, kKntNumer, kForma, kSpiTyp, kTrnTyp, kTrnRok, kTrnMiesiac,
     kKarta, kKntAkronim, kKntNazwa1, kKntNazwa2, kKntNazwa3, kKntUlica, kKntKodP, kKntMiasto, kKntNipPrefiks, kKntNip, kKntNipE,
     kTermin,
     kLiniaLp, kStawka, kFlaga, kNetto, kVat, kRodzajZakupu, kOdliczeniaVat, kStruktura, kRozliczacP,
@@ -39,7 +42,7 @@ enum Kolumna : std::size_t {
 constexpr const char* KolumnyOdczytu =
     "n.TRN_GIDTyp, n.TRN_GIDNumer, n.TRN_TrNNumer, n.TRN_TrNSeria, n.TRN_VatRejestr, n.TRN_VatTyp, n.TRN_Data2, "
     "n.TRN_Data3, n.TRN_VatRok, n.TRN_VatMiesiac, n.TRN_VatDzien, n.TRN_VatKorekta, n.TRN_ExpoNorm, "
-    "n.TRN_DokumentObcy, n.TRN_KntNumer, n.TRN_Forma, "
+    "n.TRN_DokumentObcy, n.TRN_KntNumer, n.TRN_Forma, n.TRN_SpiTyp, n.TRN_TrNTyp, n.TRN_TrNRok, n.TRN_TrNMiesiac, "
     "k.KNT_GIDNumer, k.KNT_Akronim, k.KNT_Nazwa1, k.KNT_Nazwa2, k.KNT_Nazwa3, k.KNT_Ulica, k.KNT_KodP, k.KNT_Miasto, "
     "k.KNT_NipPrefiks, k.KNT_Nip, k.KNT_NipE, "
     // The payment by its table's whole key: without the company only the key's first column would
@@ -152,6 +155,15 @@ std::string rekordDokumentu(const Dokument& n, RekordBRV& r) {
     if ((typ == 2036 || typ == 2044) && calk(n[kExpoNorm]) >= 10 && calk(n[kExpoNorm]) <= 13)
         return "dokument wewnętrzny VAT należnego nabycia (rodzaj transakcji " + std::to_string(calk(n[kExpoNorm])) +
                ") nie ma rekordu w pliku: wczytany byłby dostawą wewnątrzwspólnotową; daje go rekord zakupu";
+    // A bad-debt relief correction (the creditor's KZDS, the debtor's KZDZ) has no record either:
+    // the file has no field for its kind or for the relief position it belongs to, so it would
+    // read back as an ordinary correction invoice, outside the relief's boxes, while the invoice
+    // it corrects stayed open for the relief again. The receiving company makes its own relief of
+    // the invoice, once, as this one did.
+    if (calk(n[kTrnTyp]) == vatzd::TrnTypKorektyWierzyciela || calk(n[kTrnTyp]) == vatzd::TrnTypKorektyDluznika)
+        return "dokument korekty ulgi na złe długi nie ma rekordu w pliku: wczytany byłby zwykłą korektą, a korygowana "
+               "faktura czekałaby na ulgę ponownie; ulgę daje w firmie, do której plik jest wczytywany, jej własna "
+               "deklaracja z załącznikiem VAT-ZD";
     const Long data2 = Long(calk(n[6])), data3 = Long(calk(n[7]));
     const Long vatDzien = host::DATE(int(calk(n[9])), int(calk(n[10])), int(calk(n[8])));
     if (sprzedaz) {
@@ -234,6 +246,54 @@ std::string rekordDokumentu(const Dokument& n, RekordBRV& r) {
     return {};
 }
 
+// A document as the register names it: its number, and the contractor's own where that is another.
+std::string nazwaDokumentu(const Dokument& n) {
+    std::string nazwa = numerDokumentu(Short(calk(n[kGidTyp])), Short(calk(n[kSpiTyp])), Short(calk(n[kTrnTyp])),
+                                       Long(calk(n[kTrnNumer])), Short(calk(n[kTrnRok])), txt(n[kTrnSeria]),
+                                       Short(calk(n[kTrnMiesiac])));
+    const std::string obcy = txt(n[kDokumentObcy]);
+    if (!obcy.empty() && obcy != nazwa) nazwa += " (" + obcy + ")";
+    return nazwa;
+}
+
+// The export's warnings about documents, one message a kind, shown once the register is read: a
+// kind that every document of a sort repeats (an internal document of each acquisition) would
+// otherwise be a message a document. Each names the first documents of its kind and counts them
+// all.
+class UwagiDokumentow {
+public:
+    static constexpr std::size_t Nazwane = 5;
+    // `pominiety`: the document is not in the file (else it is, and the text says what of it changed).
+    void dodaj(bool pominiety, std::string tresc, const Dokument& n) {
+        auto it = std::find_if(uwagi_.begin(), uwagi_.end(),
+                               [&](const Uwaga& u) { return u.pominiete == pominiety && u.tresc == tresc; });
+        if (it == uwagi_.end()) it = uwagi_.insert(uwagi_.end(), Uwaga{pominiety, std::move(tresc), {}, 0});
+        if (it->nazwy.size() < Nazwane) it->nazwy.push_back(nazwaDokumentu(n));
+        ++it->liczba;
+    }
+    void pokaz() const {
+        for (const Uwaga& u : uwagi_) {
+            std::string lista;
+            for (const std::string& nazwa : u.nazwy) lista += (lista.empty() ? "" : ", ") + nazwa;
+            if (u.liczba > u.nazwy.size()) lista += fmt::format(" i {} innych", u.liczba - u.nazwy.size());
+            const std::string kto =
+                u.liczba == 1 ? fmt::format("Dokument {}{}:", lista, u.pominiete ? " pominięty w pliku rejestru" : "")
+                              : fmt::format("Dokumenty{} ({}): {}:", u.pominiete ? " pominięte w pliku rejestru" : "",
+                                            u.liczba, lista);
+            host::HYKERR(2862, kto, u.tresc);
+        }
+    }
+
+private:
+    struct Uwaga {
+        bool pominiete;
+        std::string tresc;
+        std::vector<std::string> nazwy;
+        std::size_t liczba;
+    };
+    std::vector<Uwaga> uwagi_;
+};
+
 // What the export was asked for, in the user's words: the document, or the register and period.
 std::string OpisWyboru(Short gidTyp, const std::string& rejestr, Short rok, Short miesiac, Long gidNumer,
                        const std::string& tekst) {
@@ -292,24 +352,22 @@ WynikZapisuRejestru ZapiszPlikRejestru(Long firma, Short gidTyp, const std::stri
         return w;
     };
     if (!plik.Init(host::PlikTekstowyClass::Zapis, w.cel)) return nieZapisany();
+    UwagiDokumentow uwagi;
     try {
         for (const auto& n : wiersze(sql, p)) {
             RekordBRV r;
             if (std::string why = rekordDokumentu(n, r); !why.empty()) {
                 ++w.pominiete;
-                host::HYKERR(2862, "Dokument " + std::to_string(calk(n[1])) + " pominięty w pliku rejestru:", why);
+                uwagi.dodaj(true, why, n);
                 continue;
             }
             bool utracone = false, zlamane = false;
             if (!plik.DodajWiersz(ZapiszWiersz(r, &utracone, &zlamane) + "\r\n")) return nieZapisany();
-            if (utracone)
-                host::HYKERR(2862, "Dokument " + std::to_string(calk(n[1])) + ":",
-                             "znaki spoza strony kodowej Mazovia zapisano jako '?'");
-            if (zlamane)
-                host::HYKERR(2862, "Dokument " + std::to_string(calk(n[1])) + ":",
-                             "koniec wiersza lub znak sterujący w tekście zapisano jako spację");
+            if (utracone) uwagi.dodaj(false, "znaki spoza strony kodowej Mazovia zapisano jako '?'", n);
+            if (zlamane) uwagi.dodaj(false, "koniec wiersza lub znak sterujący w tekście zapisano jako spację", n);
             ++w.zapisane;
         }
+        uwagi.pokaz();
     } catch (const std::exception& e) {
         plik.Porzuc();
         w.blad = e.what();

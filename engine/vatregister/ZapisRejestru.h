@@ -15,7 +15,9 @@ namespace vatregister {
 struct WynikZapisuRejestru {
     std::string plik;      // the file written ("" when nothing was)
     Long zapisane = 0;     // documents written
-    Long pominiete = 0;    // documents left out (more than 18 line groups, or a line the file cannot hold)
+    Long pominiete = 0;    // documents left out (more than 18 line groups, a line the file cannot hold, or a
+                           // kind the import cannot make: a purchase's internal document, a bad-debt relief
+                           // correction), reported by message 2862, one a reason with the first few named
     std::string blad;      // why the file was not written
     std::string cel;       // the file's name, written or not
     bool odrzucony = false;   // not written: the name holds something that is not a regular file

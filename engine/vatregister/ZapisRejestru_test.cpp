@@ -164,6 +164,42 @@ TEST_F(ZapisRejestruTest, SelectionAndDocumentsLeftOut) {
     EXPECT_NE(host::svc::shownMessages().back().text.find("19 grup stawek (plik mieści 18)"), std::string::npos);
 }
 
+// Bad-debt relief corrections (the creditor's and the debtor's kind) have no record: the file
+// would read them back as ordinary corrections. Many documents left out for one reason are one
+// message, counting them all and naming the first five by their numbers.
+TEST_F(ZapisRejestruTest, ReliefCorrectionsAreLeftOutInOneMessage) {
+    std::vector<RekordBRV> rekordy;
+    for (int i = 1; i <= 8; ++i) {
+        RekordBRV r = rekord(i <= 7 ? 2 : 1, std::to_string(i) + "/FS/ZD", "HURT");
+        r.NBRUTTO = Decimal::of("123.00");
+        ustawGrupeBRV(r, 1, {1, Decimal::of("23"), Decimal::of("100"), Decimal::of("23")});
+        rekordy.push_back(r);
+    }
+    importuj(rekordy);
+    ASSERT_EQ(host::db::EXECSQL("UPDATE HYK.TraNag SET TRN_TrNTyp = 35 WHERE TRN_VatTyp = 2 AND TRN_DokumentObcy <> "
+                                "'7/FS/ZD'; UPDATE HYK.TraNag SET TRN_TrNTyp = 34 WHERE TRN_VatTyp = 1"),
+              0);
+    host::svc::clearShownMessages();
+    const WynikZapisuRejestru w = ZapiszPlikRejestru(1, 0, "*", 2026, 10, 0, "<-W->");
+    EXPECT_EQ(w.zapisane, 1);
+    EXPECT_EQ(w.pominiete, 7);
+    std::vector<std::string> teksty;
+    for (const auto& m : host::svc::shownMessages())
+        if (m.number == 2862) teksty.push_back(m.text);
+    ASSERT_EQ(teksty.size(), 1u) << (teksty.empty() ? "" : teksty.back());
+    EXPECT_NE(teksty[0].find("Dokumenty pominięte w pliku rejestru (7): KZDZ-1/10/2026 (8/FS/ZD), KZDS-1/10/2026/ZD "
+                             "(1/FS/ZD), KZDS-2/10/2026/ZD (2/FS/ZD), KZDS-3/10/2026/ZD (3/FS/ZD), KZDS-4/10/2026/ZD (4/FS/ZD) i "
+                             "2 innych: dokument korekty ulgi na złe długi nie ma rekordu w pliku"),
+              std::string::npos)
+        << teksty[0];
+
+    ASSERT_EQ(host::db::EXECSQL("DELETE FROM HYK.TraNag; DELETE FROM HYK.TraVat; DELETE FROM HYK.TraSVat; DELETE FROM "
+                                "HYK.TraPlat"),
+              0);
+    importujPlik(w.plik);
+    EXPECT_EQ(tekstRejestru("SELECT group_concat(TRN_DokumentObcy) FROM HYK.TraNag"), "7/FS/ZD");
+}
+
 // An export that would write no document writes no file: the file already under the name stays as
 // it was, nothing is asked (a "Tak" ready for the question is never used) and the message says so;
 // one with documents asks and, answered yes, replaces it.

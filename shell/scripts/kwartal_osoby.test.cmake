@@ -8,7 +8,9 @@
 # reconciled with the register's sums over the quarter, its VAT-ZD with the unpaid invoice, each
 # month's VAT-UE (5) and JPK_V7K with that month's documents, the declaration part in December's
 # JPK_V7K alone and equal to the VAT-7K's correction, every file's taxpayer the person of the
-# company's row; then the quarter made again with one register line of October changed.
+# company's row; each month's register file read into a second new company that takes the same
+# steps gives the same VAT-7K and JPK_V7K there (its relief once); then the quarter made again with
+# one register line of October changed.
 hyk_script_test(hyk_kwartal_osoby
   RUNNER miesiac_firmy.sh
   ARGS ${CMAKE_SOURCE_DIR}/shell/scripts/kwartal_osoby.dane
@@ -17,7 +19,9 @@ hyk_script_test(hyk_kwartal_osoby
        @UNEXPECTED@
        kwartal
   TIMEOUT 900
-  EXPECT "== pierwszy =="
+  EXPECT "register file of 12: ! [2862] Dokument KZDS-1/12/2026 (FS-7/07/2026/M) pominięty w pliku rejestru: dokument korekty ulgi na złe długi"
+         "register file of 12: ! [2862] Dokumenty pominięte w pliku rejestru (2): FW-1/12/2026 (INV-12-5), FW-2/12/2026 (WNT/12/6): "
+         "== pierwszy =="
          "zgodne: VAT-7K (14) passes its schema"
          "zgodne: JPK_V7K of 10 passes its schema"
          "zgodne: JPK_V7K of 12 passes its schema"
@@ -30,6 +34,10 @@ hyk_script_test(hyk_kwartal_osoby
          "zgodne: JPK_V7K of 10: birth date = 1980-05-17"
          "zgodne: JPK rows of a bad-debt correction = 1"
          "zgodne: VAT-UE of 12: positions = 1 FR 40303265045 700"
+         "zgodne: second company: the relief's positions in its correction declaration = "
+         "zgodne: second company: VAT-7K (14) boxes = P_10=300 "
+         "zgodne: second company: JPK_V7K of 10 SprzedazWiersz = "
+         "zgodne: second company: JPK_V7K of 12 Deklaracja = "
          "== drugi =="
          "zgodne: the change: JPK_V7K of 12 P_19 = 100"
          "zgodne: the change: register file = 1"

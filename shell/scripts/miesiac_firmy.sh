@@ -303,11 +303,9 @@ deklaracja() {   # NAME DB FILE [korekta]
     [ -f "$plik" ] || { cat "$dir/$name-"*.out; fail "$name: no $plik written"; }
 }
 
-# The whole period on a new company from the import file, all but its last line (a purchase that
-# comes late: the declaration is filed without it and corrected): the files land in $dir/NAME-pliki,
-# a month's own ones named by the month.
-miesiac() {   # NAME DATA
-    local name=$1 plik=$2 b="$dir/$1.db" out="$dir/$1-pliki" m id
+# A new company of the period's filer, as the README says, whose files land in OUT.
+firma() {   # NAME DB OUT
+    local name=$1 b=$2 out=$3
     mkdir -p "$out"
     run "$name-init" --db "$b" init "$CZESTOTLIWOSC"
     # A natural person as the README says: the name as "Nazwisko, Imię", the birth date typed as a date.
@@ -319,6 +317,33 @@ miesiac() {   # NAME DATA
     run "$name-wewn" --db "$b" sql "UPDATE HYK.UstawieniaUzytkownika SET USU_Wartosc = 'WEWN' WHERE USU_OpeNumer = 0 AND USU_Klucz = 'Grupa_konfiguracji' AND USU_Nazwa = 'RejestrWewnetrznychImportu'"
     run "$name-folder" --db "$b" sql "INSERT INTO HYK.UstawieniaUzytkownika (USU_ID, USU_OpeNumer, USU_Klucz, USU_Nazwa, USU_Wartosc) SELECT max(USU_ID) + 1, 1, 'Software\HYK\ZIDAR\Intrastat', 'Katalog', '$out' FROM HYK.UstawieniaUzytkownika"
     run "$name-folder2" --db "$b" sql "UPDATE HYK.UstawieniaUzytkownika SET USU_Wartosc = '$out' WHERE USU_OpeNumer = 0 AND USU_Klucz = 'Grupa_konfiguracji' AND USU_Nazwa = 'FolderEksportu'"
+}
+
+# Month M's JPK made in its window, accepted and saved, written to OUT/jpk-M.xml.
+jpk() {   # NAME DB OUT M
+    local name=$1 b=$2 out=$3 m=$4 id
+    printf "type ?lRok %s\ntype ?lMiesiac %s\npress ?PopupCheck\nmenu %s\npress ?PrzeliczButton\npress ?Cli_Zapisz\nclose\n" \
+        $ROK $m "$JPK_MENU" >"$dir/$name-jpk$m.txt"
+    run "$name-jpk$m" --db "$b" --script "$dir/$name-jpk$m.txt" PONLISTAJPK 0
+    id=$(q "$b" "SELECT max(PON_GIDNumer) FROM HYK.PodNag WHERE PON_DPNID = $JPK_DPN")
+    run "$name-x3-$m" --db "$b" JPKGeneracjaXML "$id" 0 "$out/jpk-$m.xml"
+}
+
+# Month M's register written to OUT/vat_r-M.txt; the documents the file leaves out, as the export
+# reports them.
+plik_rejestru() {   # NAME DB OUT M
+    local name=$1 b=$2 out=$3 m=$4
+    run "$name-rej$m" --db "$b" REJVAT2COMMA 1 0 '*' $ROK $m 0 ""
+    [ -f "$out/vat_r.txt" ] && mv "$out/vat_r.txt" "$out/vat_r-$m.txt"
+    grep -F '[2862]' "$dir/$name-rej$m.out" | sed "s/^/register file of $m: /"
+}
+
+# The whole period on a new company from the import file, all but its last line (a purchase that
+# comes late: the declaration is filed without it and corrected): the files land in $dir/NAME-pliki,
+# a month's own ones named by the month.
+miesiac() {   # NAME DATA
+    local name=$1 plik=$2 b="$dir/$1.db" out="$dir/$1-pliki" m id
+    firma "$name" "$b" "$out"
     head -n -1 "$plik" >"$dir/$name-1.dane"
     tail -n 1 "$plik" >"$dir/$name-2.dane"
     printf 'press ?ImportButton\nanswer %s\nclose\n' "$dir/$name-1.dane" >"$dir/$name-import.txt"
@@ -343,17 +368,42 @@ miesiac() {   # NAME DATA
         id=$(q "$b" "SELECT PON_GIDNumer FROM HYK.PodNag WHERE PON_GIDTyp = 7686 AND PON_Rok = $ROK AND PON_Miesiac = $m")
         echo "answer $out/vatue-$m.xml" >"$dir/$name-a2"
         run "$name-x2-$m" --db "$b" --script "$dir/$name-a2" --podnag "$id" EKSPORTXMLVAT7 "$id" 0
-        printf "type ?lRok %s\ntype ?lMiesiac %s\npress ?PopupCheck\nmenu %s\npress ?PrzeliczButton\npress ?Cli_Zapisz\nclose\n" \
-            $ROK $m "$JPK_MENU" >"$dir/$name-jpk$m.txt"
-        run "$name-jpk$m" --db "$b" --script "$dir/$name-jpk$m.txt" PONLISTAJPK 0
-        id=$(q "$b" "SELECT max(PON_GIDNumer) FROM HYK.PodNag WHERE PON_DPNID = $JPK_DPN")
-        run "$name-x3-$m" --db "$b" JPKGeneracjaXML "$id" 0 "$out/jpk-$m.xml"
-        run "$name-rej$m" --db "$b" REJVAT2COMMA 1 0 '*' $ROK $m 0 ""
-        [ -f "$out/vat_r.txt" ] && mv "$out/vat_r.txt" "$out/vat_r-$m.txt"
+        jpk "$name" "$b" "$out" $m
+        plik_rejestru "$name" "$b" "$out" $m
         for f in vatue-$m.xml jpk-$m.xml vat_r-$m.txt; do
             [ -f "$out/$f" ] || { cat "$dir/$name-"*.out; fail "$name: no $f written"; }
         done
     done
+    # The earlier months of the year that hold documents (the invoice of the period's bad-debt
+    # relief), each to its own register file too.
+    for m in $(rows "$b" "SELECT DISTINCT TRN_VatMiesiac FROM HYK.TraNag WHERE TRN_VatRok = $ROK AND TRN_VatMiesiac < $PIERWSZY ORDER BY 1"); do
+        plik_rejestru "$name" "$b" "$out" $m
+        echo $m >>"$out/wczesniejsze"
+    done
+}
+
+# The creditor's VAT-ZD positions a declaration's window shows once they are generated (each marked
+# when its correction document is in the register), and whether it offers to generate that
+# document ("Generuj korektę VAT").
+pozycje_zd() {   # NAME (of its window's run)
+    sed -n '/^> press ?btnPrzelczVATZD/,/^> /p' "$dir/$1-vat7.out" | grep -E '^ +[0-9]+: |\?btnWZDGenerujKorVat' |
+        sed 's/^ *[0-9]* //' | tr -s ' ' | tr '\n' ';'
+}
+
+# The leaves of a file's elements of local name E (not the ones of name POMIN), one
+# "name=value" a line in their order.
+liscie() {   # FILE E [POMIN]
+    xmllint --xpath "//*[local-name()='$2']//*[not(*)][local-name()!='${3:-}']" "$1" 2>/dev/null |
+        sed 's#\(</[^>]*>\|/>\)#&\n#g' | sed -n 's#^[[:space:]]*<\([^ >/]*\)[^>]*>\([^<]*\)</.*#\1=\2#p; s#^[[:space:]]*<\([^ >/]*\)[^>]*/>#\1=#p'
+}
+# The rows of one kind of a JPK file, all their elements but their ordinal, a line each (sorted).
+wiersze_calego_jpk() {   # FILE ELEMENT ORDINAL
+    local f=$1 n i
+    n=$(xmllint --xpath "count(//*[local-name()='$2'])" "$f" 2>/dev/null)
+    for i in $(seq 1 "${n:-0}"); do
+        xmllint --xpath "(//*[local-name()='$2'])[$i]/*[local-name()!='$3']" "$f" | tr -d '\n'
+        echo
+    done | sort
 }
 
 sprawdz() {   # NAME
@@ -395,12 +445,38 @@ sprawdz() {   # NAME
         podmiot "$b" "$out/vatue-$m.xml" "VAT-UE of $m" birth
         zgodne "register file of $m: NIPs of field 19" "$(cut -d, -f19 "$out/vat_r-$m.txt" | grep -c '^\(DE\)\{2\}\|^\(FR\)\{2\}')" 0
     done
-    # Each month's register file read into a second new company: the same cards and EU positions.
-    local nowa="$dir/$name-nowa.db"
-    run "$name-init2" --db "$nowa" init "$CZESTOTLIWOSC"
-    for m in $MIESIACE; do
+    # Each month's register file (the earlier months' first) read into a second new company, whose
+    # user then takes the same steps as the first's: the declaration with its bad-debt relief and
+    # its correction, each month's JPK. The relief's correction document has no record in the file
+    # (the export names it), so the second company's own relief of the invoice is its only one, and
+    # its correction declaration is told so as the first's is: the same cards, EU positions, JPK
+    # rows and declaration boxes as the first company's.
+    local nowa="$dir/$name-nowa.db" out2="$dir/$name-nowa-pliki" n
+    firma "$name-nowa" "$nowa" "$out2"
+    for m in $(cat "$out/wczesniejsze" 2>/dev/null) $MIESIACE; do
         printf 'press ?ImportButton\nanswer %s\nclose\n' "$out/vat_r-$m.txt" >"$dir/$name-import2.txt"
         run "$name-import2-$m" --db "$nowa" --script "$dir/$name-import2.txt" LISTAREJESTRVAT 0 0 0
+    done
+    deklaracja "$name-nowa" "$nowa" "$out2/vat7-pierwotna.xml"
+    deklaracja "$name-nowa-korekta" "$nowa" "$out2/vat7.xml" korekta
+    zgodne "second company: the relief's positions in its correction declaration" "$(pozycje_zd "$name-nowa-korekta")" \
+        "$(pozycje_zd "$name-korekta")"
+    okres "$MIESIACE"
+    sprawdz_vat7 "$nowa" "$out2/vat7.xml"
+    sprawdz_zd "$nowa" "$out2/vat7.xml"
+    zgodne "second company: $V7 boxes" "$(liscie "$out2/vat7.xml" PozycjeSzczegolowe | tr '\n' ' ')" \
+        "$(liscie "$out/vat7.xml" PozycjeSzczegolowe | tr '\n' ' ')"
+    for m in $MIESIACE; do
+        jpk "$name-nowa" "$nowa" "$out2" $m
+        okres $m
+        sprawdz_jpk_wiersze "$nowa" "$out2/jpk-$m.xml"
+        for n in "SprzedazWiersz LpSprzedazy" "ZakupWiersz LpZakupu"; do
+            zgodne "second company: $JPK of $m ${n% *}" "$(wiersze_calego_jpk "$out2/jpk-$m.xml" $n | tr '\n' ';')" \
+                "$(wiersze_calego_jpk "$out/jpk-$m.xml" $n | tr '\n' ';')"
+        done
+        for n in SprzedazCtrl ZakupCtrl Deklaracja; do
+            zgodne "second company: $JPK of $m $n" "$(liscie "$out2/jpk-$m.xml" $n | tr '\n' ' ')" "$(liscie "$out/jpk-$m.xml" $n | tr '\n' ' ')"
+        done
     done
     okres "$MIESIACE"
     # The contractors of the period's documents (the files hold the period alone).

@@ -5,7 +5,10 @@
 # unpaid 90 days after its due date (its bad-debt relief: the VAT-ZD with the declaration and its
 # correction document in the register), and a purchase that comes after the VAT-7 was filed (the
 # data's last line: the correction declaration) (miesiac_firmy.dane); then the month made again
-# with one register line changed.
+# with one register line changed. Each month's register file, read into a second new company whose
+# user takes the same steps, gives the same VAT-7 and JPK there: the relief's correction document
+# is left out of the file and named, never read back as an ordinary correction, so the invoice is
+# relieved once there too.
 hyk_script_test(hyk_miesiac_firmy
   RUNNER miesiac_firmy.sh
   ARGS ${CMAKE_SOURCE_DIR}/shell/scripts/miesiac_firmy.dane
@@ -13,7 +16,9 @@ hyk_script_test(hyk_miesiac_firmy
        @EXPECT@
        @UNEXPECTED@
   TIMEOUT 600
-  EXPECT "== pierwszy =="
+  EXPECT "register file of 11: ! [2862] Dokument KZDS-1/11/2026 (FS-7/07/2026/M) pominięty w pliku rejestru: dokument korekty ulgi na złe długi"
+         "register file of 11: ! [2862] Dokumenty pominięte w pliku rejestru (3): FW-1/11/2026 (WNT/11/3), FW-2/11/2026 (SRV/11/4), FW-3/11/2026 (INV-11-5): dokument wewnętrzny VAT należnego nabycia"
+         "== pierwszy =="
          "zgodne: VAT-7 (20) passes its schema"
          "zgodne: JPK_V7M of 11 passes its schema"
          "zgodne: VAT-7 (20) P_70 (VAT-ZD) = 1"
@@ -22,6 +27,10 @@ hyk_script_test(hyk_miesiac_firmy
          "zgodne: VAT-7 (20) correction: P_46 less the filed one's = 92"
          "zgodne: JPK rows of a bad-debt correction = 1"
          "zgodne: JPK_V7M of 11: the taxpayer's NIP = 5252498634"
+         "zgodne: second company: the relief's positions in its correction declaration = 1: [~check020.ico] 0 | 1 | GAMMA |"
+         "zgodne: second company: VAT-7 (20) boxes = P_10=300 "
+         "zgodne: second company: JPK_V7M of 11 SprzedazWiersz = "
+         "zgodne: second company: JPK_V7M of 11 Deklaracja = "
          "== drugi =="
          "zgodne: the change: register file = 1"
          "niezgodności: 0"

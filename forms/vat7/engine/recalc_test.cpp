@@ -26,12 +26,15 @@ protected:
 };
 
 struct Rozliczenie {
+    const char* nazwa;   // the case's name in the test's name, so that a failing case is re-run by it
     const char* opis;
     int n41, n51;
     std::vector<std::pair<int, int>> wpisane;    // item, amount typed
     std::vector<std::pair<int, int>> oczekiwane;  // item, amount after
     bool wlaczony57;
 };
+// gtest shows a case by its name, not its bytes.
+void PrintTo(const Rozliczenie& r, std::ostream* os) { *os << r.nazwa; }
 
 // The cases hold for every built version (their surplus rules agree on them; what box 55 does
 // while tax is due is a difference of the rules, in the surplus table), those of the refund kind
@@ -73,17 +76,20 @@ TEST_P(Vat7Settlement, TaxDueSurplusAndRefund) {
 INSTANTIATE_TEST_SUITE_P(
     Przypadki, Vat7Settlement,
     ::testing::Combine(::testing::Values(
-        Rozliczenie{"52 ponad D, 53 bez miejsca", 1000, 400, {{93, 700}, {118, 100}}, {{93, 600}, {118, 0}, {94, 0}, {97, 0}}, false},
-        Rozliczenie{"podatek do wpłaty", 1000, 400, {{93, 100}, {118, 50}, {96, 30}, {98, 10}, {147, 5}},
+        Rozliczenie{"ponad_D_bez_miejsca", "52 ponad D, 53 bez miejsca", 1000, 400, {{93, 700}, {118, 100}}, {{93, 600}, {118, 0}, {94, 0}, {97, 0}}, false},
+        Rozliczenie{"do_wplaty", "podatek do wpłaty", 1000, 400, {{93, 100}, {118, 50}, {96, 30}, {98, 10}, {147, 5}},
                     {{94, 450}, {97, 0}, {98, 0}, {99, 0}, {147, 0}, {212, 1000}, {214, 0}}, false},
-        Rozliczenie{"nadwyżka z 55, zwrot obcięty", 400, 1000, {{96, 30}, {98, 700}, {147, 500}, {140, 200}},
+        Rozliczenie{"zwrot_obciety", "nadwyżka z 55, zwrot obcięty", 400, 1000, {{96, 30}, {98, 700}, {147, 500}, {140, 200}},
                     {{97, 630}, {98, 630}, {147, 500}, {140, 130}, {99, 0}}, true},
-        Rozliczenie{"do przeniesienia", 400, 1000, {{98, 200}}, {{97, 600}, {99, 400}}, true},
-        Rozliczenie{"zerowe D: nadwyżka z 55", 1000, 1000, {{118, 5}, {96, 30}}, {{97, 30}, {118, 0}}, true},
-        Rozliczenie{"zwrot na rachunek VAT", 0, 1000, {{98, 500}, {151, 600}, {154, 1}},
+        Rozliczenie{"do_przeniesienia", "do przeniesienia", 400, 1000, {{98, 200}}, {{97, 600}, {99, 400}}, true},
+        Rozliczenie{"zerowe_D", "zerowe D: nadwyżka z 55", 1000, 1000, {{118, 5}, {96, 30}}, {{97, 30}, {118, 0}}, true},
+        Rozliczenie{"rachunek_VAT", "zwrot na rachunek VAT", 0, 1000, {{98, 500}, {151, 600}, {154, 1}},
                     {{151, 500}, {153, 1}, {99, 500}}, true},
-        Rozliczenie{"bez zwrotu rodzaj zerowany", 0, 1000, {{154, 1}, {151, 10}}, {{154, 0}, {151, 0}, {153, 0}}, true}),
-                       ::testing::ValuesIn(vat7::test::Wersje)));
+        Rozliczenie{"rodzaj_zerowany", "bez zwrotu rodzaj zerowany", 0, 1000, {{154, 1}, {151, 10}}, {{154, 0}, {151, 0}, {153, 0}}, true}),
+                       ::testing::ValuesIn(vat7::test::Wersje)),
+    [](const ::testing::TestParamInfo<Vat7Settlement::ParamType>& i) {
+        return std::string(std::get<0>(i.param).nazwa) + "_" + std::string(std::get<1>(i.param)->id.exportName);
+    });
 
 TEST_F(Vat7Recalc, PurchaseNetsByTheRatioSwitch) {
     buf<PodNag>().Szacunkowy = 1;

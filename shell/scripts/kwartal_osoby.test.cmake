@@ -30,6 +30,8 @@ hyk_script_test(hyk_kwartal_osoby
          "zgodne: VAT-7K (14) correction: CelZlozenia = 2"
          "zgodne: VAT-7K (14) correction: P_46 less the filed one's = 92"
          "zgodne: VAT-7K (14) quarter = 4"
+         "zgodne: JPK P_68 = VAT-ZD P_10 taken back = -1000"
+         "zgodne: JPK P_69 = VAT-ZD P_11 taken back = -230"
          "zgodne: JPK_V7K of 10: declaration parts = 0"
          "zgodne: JPK_V7K of 10: birth date = 1980-05-17"
          "zgodne: JPK rows of a bad-debt correction = 1"

@@ -152,13 +152,34 @@ sprawdz_vat7() {   # sprawdz_vat7 DB FILE
     zgodne "$V7 P_62 (carried)" "$(kw "$f" P_62)" "$((p51 > p41 ? p51 - p41 : 0))"
 }
 
-# The JPK_V7M's declaration part is the VAT-7's: boxes 10 to 36 under their own numbers, the rest
-# under the JPK's (VAT-7 box 40 is the JPK's 37, and so on to box 57; box 62 keeps its number).
+# The JPK's declaration part is the VAT-7's, box by box, under the JPK's numbers: boxes 10 to 30 under
+# their own (the VAT-7's box 31, the supplier's side of art. 17 ust. 1 pkt 7 and 8, goes with the
+# supplies abroad into the JPK's 11), the VAT-7's 32 to 33 are the JPK's 31 to 32, its 36 to 57 the
+# JPK's 33 to 54; the refund's kind (the VAT-7's 58 to 61 by their amounts) the JPK's marks 55 to
+# 58, the JPK's 59 to 61 (a refund set against other taxes) none on the VAT-7; 62 to 67 under their
+# own; the bad-debt relief of art. 89a ust. 1 (the JPK's 68 and 69) the VAT-ZD attachment's net
+# and tax, taken back.
 sprawdz_jpk_deklaracja() {   # JPK VAT7
     local j=$1 v=$2 n
-    for n in $(seq 10 36); do zgodne "JPK P_$n = VAT-7 P_$n" "$(kw "$j" P_$n)" "$(kw "$v" P_$n)"; done
-    for n in $(seq 37 54); do zgodne "JPK P_$n = VAT-7 P_$((n + 3))" "$(kw "$j" P_$n)" "$(kw "$v" P_$((n + 3)))"; done
-    zgodne "JPK P_62 = VAT-7 P_62" "$(kw "$j" P_62)" "$(kw "$v" P_62)"
+    for n in $(seq 10 30); do
+        [ $n = 11 ] && continue
+        zgodne "JPK P_$n = VAT-7 P_$n" "$(kw "$j" P_$n)" "$(kw "$v" P_$n)"
+    done
+    zgodne "JPK P_11 = VAT-7 P_11 + P_31" "$(kw "$j" P_11)" "$(($(kw "$v" P_11) + $(kw "$v" P_31)))"
+    for n in 31 32; do zgodne "JPK P_$n = VAT-7 P_$((n + 1))" "$(kw "$j" P_$n)" "$(kw "$v" P_$((n + 1)))"; done
+    for n in $(seq 33 54); do zgodne "JPK P_$n = VAT-7 P_$((n + 3))" "$(kw "$j" P_$n)" "$(kw "$v" P_$((n + 3)))"; done
+    for n in 55 56 57 58; do
+        local zw
+        zw=$(kw "$v" P_$((n + 3)))
+        zgodne "JPK P_$n = VAT-7 P_$((n + 3)) given" "$(kw "$j" P_$n)" "$([ "$zw" != 0 ] && echo 1 || echo 0)"
+    done
+    for n in 59 60 61; do zgodne "JPK P_$n (none on the VAT-7)" "$(kw "$j" P_$n)" 0; done
+    for n in $(seq 62 67); do zgodne "JPK P_$n = VAT-7 P_$n" "$(kw "$j" P_$n)" "$(kw "$v" P_$n)"; done
+    local zal="//*[local-name()='Zalaczniki']//*[local-name()" zd
+    zd=$(xmllint --xpath "string(($zal='P_10'])[1])" "$v")
+    zgodne "JPK P_68 = VAT-ZD P_10 taken back" "$(kw "$j" P_68)" "$((-${zd:-0}))"
+    zd=$(xmllint --xpath "string(($zal='P_11'])[1])" "$v")
+    zgodne "JPK P_69 = VAT-ZD P_11 taken back" "$(kw "$j" P_69)" "$((-${zd:-0}))"
 }
 
 # The rows of one kind of a JPK file, a line each: its number, its dates, "PREFIX|NIP" (sorted).

@@ -25,6 +25,8 @@ hyk_script_test(hyk_miesiac_firmy
          "zgodne: VAT-ZD positions (NIP, number, dates, net, VAT) = 7792000001 7/FS/M 2026-07-01 2026-08-15 1000 230"
          "zgodne: VAT-7 (20) correction: CelZlozenia = 2"
          "zgodne: VAT-7 (20) correction: P_46 less the filed one's = 92"
+         "zgodne: JPK P_68 = VAT-ZD P_10 taken back = -1000"
+         "zgodne: JPK P_69 = VAT-ZD P_11 taken back = -230"
          "zgodne: JPK rows of a bad-debt correction = 1"
          "zgodne: JPK_V7M of 11: the taxpayer's NIP = 5252498634"
          "zgodne: second company: the relief's positions in its correction declaration = 1: [~check020.ico] 0 | 1 | GAMMA |"

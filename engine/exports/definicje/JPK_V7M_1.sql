@@ -240,6 +240,19 @@ INSERT INTO HYK.DefPodElem (DPE_DPNID, DPE_ID, DPE_Lp, DPE_XMLLp, DPE_Numer, DPE
 || 'CAST(PEL_WartoscString AS DECIMAL(18,2)) x FROM HYK.PodElemListy WHERE PEL_PONTyp=7691 AND PEL_PONNumer=@PONGIDNumer '
 || 'AND ((PEL_POELp=1004 AND PEL_DPKId BETWEEN 9 AND 35) OR (PEL_POELp=1009 AND PEL_DPKId BETWEEN 9 AND 16)) '
 || 'AND PEL_WartoscString<>'''' UNION ALL SELECT 0, 0) c GROUP BY n) k) t) w');
+-- The creditor's bad-debt correction (art. 89a ust. 1) of the register's marked sales rows (1017,
+-- not written): P_68 the total of their bases, P_69 of their tax, in whole złoty, both written
+-- when the register has such a row (the schema takes them as a pair). Its amounts are in the
+-- rate boxes (K_15 to K_20) too, as the schema's texts of P_15 to P_20 say.
+INSERT INTO HYK.DefPodElem (DPE_DPNID, DPE_ID, DPE_Lp, DPE_XMLLp, DPE_Numer, DPE_Typ, DPE_Strona, DPE_Nazwa, DPE_XMLTagNazwa,
+  DPE_XMLTagAtrybuty, DPE_XMLParTagNazwa, DPE_XMLRekordTagNazwa, DPE_XMLRekordTagAtrybuty, DPE_XMLPominGdyPuste, DPE_Oblicz,
+  DPE_Wyrazenie) VALUES
+  (606, 1017, 99, 90, 0, 18, 1, 'Korekta art. 89a ust. 1', '', '', '', '', '', 1, 3,
+'SELECT ROUND(SUM(CASE WHEN PEL_DPKId%2=0 THEN x END),0) P_68, ROUND(SUM(CASE WHEN PEL_DPKId%2=1 THEN x END),0) P_69 '
+|| 'FROM (SELECT PEL_DPKId, CAST(PEL_WartoscString AS DECIMAL(18,2)) x FROM HYK.PodElemListy WHERE PEL_PONTyp=7691 '
+|| 'AND PEL_PONNumer=@PONGIDNumer AND PEL_POELp=1004 AND PEL_DPKId BETWEEN 14 AND 19 AND PEL_WartoscString<>'''' '
+|| 'AND PEL_PENId IN (SELECT PEL_PENId FROM HYK.PodElemListy WHERE PEL_PONTyp=7691 AND PEL_PONNumer=@PONGIDNumer '
+|| 'AND PEL_POELp=1004 AND PEL_DPKId=39 AND PEL_WartoscString=''1'')) r');
 -- The subject of a natural person (the company's FRM_RodzajPodatnika 2): OsobaFizyczna in place of
 -- OsobaNiefizyczna, with the NIP, the first name and the surname of the company's name ("Nazwisko,
 -- Imię"), its birth date and e-mail, as the VAT-7 takes them. Each subject's elements are computed
@@ -271,8 +284,10 @@ INSERT INTO HYK.DefPodElem (DPE_DPNID, DPE_ID, DPE_Lp, DPE_XMLLp, DPE_Numer, DPE
 -- designer's computation order: DPE_Oblicz 4, by DPE_Rozmiar).
 UPDATE HYK.DefPodElem SET DPE_Oblicz = 4, DPE_Rozmiar = 1, DPE_Wyrazenie = 'PoleZmiennej(1013,''' || DPE_XMLTagNazwa || ''','''')'
   WHERE DPE_DPNID = 606 AND (DPE_ID BETWEEN 510 AND 548 AND DPE_ID <> 539 OR DPE_ID IN (4, 551, 553, 562, 1006, 1007, 1011, 1012));
+UPDATE HYK.DefPodElem SET DPE_Oblicz = 4, DPE_Rozmiar = 1, DPE_Wyrazenie = 'PoleZmiennej(1017,''' || DPE_XMLTagNazwa || ''','''')'
+  WHERE DPE_DPNID = 606 AND DPE_ID IN (568, 569);
 -- Every position the engine stores has a number (the file's elements keep their names).
 UPDATE HYK.DefPodElem SET DPE_Numer = 100 + DPE_Lp WHERE DPE_DPNID = 606 AND DPE_Numer = 0 AND DPE_Typ <> 14;
 UPDATE HYK.DefPodElem SET DPE_Kolor = CASE WHEN DPE_Oblicz = 4 THEN 1000 * DPE_Rozmiar ELSE 0 END + DPE_Lp WHERE DPE_DPNID = 606;
 -- The checksum of the definition (a test recomputes it), so the editor accepts it as authorised.
-UPDATE HYK.DefPodNag SET DPN_SumaKontrolna = '4673dcb362533ff7a29831338ce63970' WHERE DPN_ID = 606;
+UPDATE HYK.DefPodNag SET DPN_SumaKontrolna = '834fd4a209dc7c97d2c45e65cdf943f5' WHERE DPN_ID = 606;

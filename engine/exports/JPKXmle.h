@@ -25,6 +25,10 @@ namespace eksport {
 // JPK declaration, as `PolaFirmy` names them: the file would leave the element empty and the tax
 // office refuse it. Empty for a company.
 std::vector<std::string> BrakiOsobyFizycznej(Long ponGidNumer);
+// What keeps the JPK file of a declaration from being written, one line each: the schema check's
+// errors of the file made as the export makes it (never put in place), or the export's own errors
+// when it stopped before the file was complete. Empty when the export would write the file.
+std::vector<std::string> UwagiPlikuJPK(Long ponGidNumer);
 // XMLWalidacjaWgSchemy with a result queue: the entries go to `wyniki` and nothing is logged.
 // `nazwa` is the name the file is shown by (the one it will take, for a file checked before it is
 // put in place); empty: its own.

@@ -232,7 +232,11 @@ Long eksportDoExcela(Long PonGIDNumer, Byte ZDialogiem, std::string PlikNazwa) {
 
 }  // namespace
 
-std::vector<std::string> eksport::UwagiPlikuJPK(Long ponGidNumer) { return uwagiPlikuJPK(ponGidNumer); }
+std::string UWAGIPLIKUJPK(Long PonGIDNumer) {
+    std::string linie;
+    for (const auto& l : uwagiPlikuJPK(PonGIDNumer)) linie += (linie.empty() ? "" : "\n") + l;
+    return linie;
+}
 
 Long JPKGeneracjaXML(Long PonGIDNumer, Byte ZDialogiem, std::string PlikNazwa) {
     return wynikGeneracji("JPKGeneracjaXML", PonGIDNumer, generacjaXML(PonGIDNumer, ZDialogiem, std::move(PlikNazwa)));
@@ -255,5 +259,6 @@ void JPKExportToExcel(std::string PonGIDNumer) {
 
 HOST_EXPORT(JPKGeneracjaXML, "PonGIDNumer", "ZDialogiem", "PlikNazwa")
 HOST_EXPORT(XMLWalidacjaWgSchemy, "PlikNazwa")
+HOST_EXPORT(UWAGIPLIKUJPK, "PonGIDNumer")
 HOST_EXPORT(JPKExportToExcel, "PonGIDNumer")
 HOST_EXPORT(_JPKExportToExcel, "PonGIDNumer", "ZDialogiem", "PlikNazwa")

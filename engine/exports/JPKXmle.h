@@ -11,6 +11,11 @@
 // 0 = file written and valid; 1 = the schema check found errors (or could not run: the file is then
 // not put under the name, an earlier file of that name stays) or the dialog was cancelled; 30415 = ended before generating; else the exporter's code.
 Long JPKGeneracjaXML(Long PonGIDNumer, Byte ZDialogiem, std::string PlikNazwa);
+// What keeps the JPK file of a declaration from being written, one a line ("\n" between): the
+// schema check's errors of the file made as the export makes it (in a scratch folder, never put in
+// place, its messages caught), or the export's own errors when it stopped before the file was
+// complete. "" when the export would write the file. Acceptance asks it by name.
+std::string UWAGIPLIKUJPK(Long PonGIDNumer);
 // 1 when the validation reported an error or could not run, else 0. Logs its findings.
 Byte XMLWalidacjaWgSchemy(std::string PlikNazwa);
 
@@ -25,10 +30,6 @@ namespace eksport {
 // JPK declaration, as `PolaFirmy` names them: the file would leave the element empty and the tax
 // office refuse it. Empty for a company.
 std::vector<std::string> BrakiOsobyFizycznej(Long ponGidNumer);
-// What keeps the JPK file of a declaration from being written, one line each: the schema check's
-// errors of the file made as the export makes it (never put in place), or the export's own errors
-// when it stopped before the file was complete. Empty when the export would write the file.
-std::vector<std::string> UwagiPlikuJPK(Long ponGidNumer);
 // XMLWalidacjaWgSchemy with a result queue: the entries go to `wyniki` and nothing is logged.
 // `nazwa` is the name the file is shown by (the one it will take, for a file checked before it is
 // put in place); empty: its own.

@@ -139,8 +139,8 @@ Uwagi uwagiPliku(Long PonGIDNumer) {
                      ": brak w danych firmy podatnika będącego osobą fizyczną";
         // The file itself, as its export makes it and checks it against its schema.
         if (wynik.empty())
-            for (const auto& l : eksport::UwagiPlikuJPK(PonGIDNumer))
-                wynik += (wynik.empty() ? "" : "\n") + vatxml::uwagaDlaUzytkownika(l);
+            for (const auto& l : host::splitText(host::bind<std::string(Long)>("UWAGIPLIKUJPK")(PonGIDNumer), "\n"))
+                if (!l.empty()) wynik += (wynik.empty() ? "" : "\n") + vatxml::uwagaDlaUzytkownika(l);
     } else if (const auto plik = znaleziona ? plikDeklaracji(naglowek) : std::nullopt) {
         tytul = plik->tytul;
         host::SystemLogClass log;

@@ -10,6 +10,7 @@
 #include "engine/SilnikDeklaracji/SilnikDeklaracji.h"
 #include "host/db/record.h"
 #include "host/db/schema/company.h"
+#include "host/db/schema/data_urodzenia.h"
 #include "host/db/schema/declarations.h"
 #include "host/db/sql.h"
 #include "host/db/transaction.h"
@@ -292,7 +293,7 @@ Byte SilnikDeklaracjiClass::WczytajDaneFirmy() {
             auto czesci = splitText(nazwaFirmy, ",");
             PlatnikNazwisko = czesci.empty() ? nazwaFirmy : czesci[0];
             PlatnikImie = czesci.size() > 1 ? LEFT(czesci[1]) : "";
-            PlatnikDataUr = Long(valueInt(r[28]));
+            PlatnikDataUr = dataUrodzeniaKarty(Long(valueInt(r[28])));
             PlatnikIdOsFiz = CLIP(PlatnikNazwisko) + " " + CLIP(PlatnikImie) + " " + FORMAT(PlatnikDataUr, "@d17");
         }
     });

@@ -969,6 +969,8 @@ TEST_F(PonEdycjaTest, JpkV7CorrectionAndVariantRules) {
 // A JPK_V7 moved into a month whose correction still waits in "Bufor" is refused and stays in its
 // own month, ruled by that month's files again: it can be accepted there as a filing.
 TEST_F(PonEdycjaTest, ARefusedMoveOfAJpkV7LeavesItTheRulesOfItsOwnMonth) {
+    // The fixture's definition makes no file the office's schema takes: its check is not the point.
+    host::ExportOverride<std::string(Long)> bezPliku("UWAGIPLIKUJPK", [](Long) { return std::string(); });
     ASSERT_EQ(dodajJpkV7(), JpkV7);
     const Long plik = dodajDeklaracje(JpkV7, 2026, 10, 1, 0, 0, 606);
     db::runSqlParams("UPDATE HYK.PodNag SET PON_USTyp=4304, PON_USNumer=(SELECT MIN(URZ_GIDNumer) FROM HYK.Urzedy) "

@@ -267,6 +267,22 @@ db::ResultSet ZgodnoscSum(const std::vector<db::ProcArg>& a) {
     return rs;
 }
 
+// exec hyk.JPK_Valid_KolejnoscDat N, k1, k2, k3, list, EARLIER, LATER: (k1, k2, EARLIER, LATER) for each
+// row whose EARLIER date (yyyy-mm-dd, as the file writes it) comes after its LATER one, both given.
+db::ResultSet KolejnoscDat(const std::vector<db::ProcArg>& a) {
+    const char* p = "KolejnoscDat";
+    KursorListy c(liczba(arg(a, 0, p)), liczba(arg(a, 4, p)),
+                  {arg(a, 1, p).text, arg(a, 2, p).text, arg(a, 3, p).text, arg(a, 5, p).text, arg(a, 6, p).text});
+    db::ResultSet rs;
+    rs.columns = {"Pole1", "Pole2", "Pole3", "Pole4"};
+    while (c.next()) {
+        if (!c.wypelniona(3) || !c.wypelniona(4)) continue;
+        const std::string wczesniej = host::CLIP(c.wartosc(3)), pozniej = host::CLIP(c.wartosc(4));
+        if (wczesniej > pozniej) rs.rows.push_back({tekst(c.wartosc(0)), tekst(c.wartosc(1)), tekst(wczesniej), tekst(pozniej)});
+    }
+    return rs;
+}
+
 const bool walidacjaZarejestrowana = [] {
     db::registerProcedure("JPK_Valid_BrakPola", BrakPola, db::ProcedureAccess::ReadsOnly);
     db::registerProcedure("JPK_Valid_BrakPolaZWarunkiem", BrakPolaZWarunkiem, db::ProcedureAccess::ReadsOnly);
@@ -276,6 +292,7 @@ const bool walidacjaZarejestrowana = [] {
     db::registerProcedure("JPK_Valid_IstnieniePozycji", IstnieniePozycji, db::ProcedureAccess::ReadsOnly);
     db::registerProcedure("JPK_Valid_ZgodnoscSumNagPoz", ZgodnoscSumNagPoz, db::ProcedureAccess::ReadsOnly);
     db::registerProcedure("JPK_Valid_ZgodnoscSum", ZgodnoscSum, db::ProcedureAccess::ReadsOnly);
+    db::registerProcedure("JPK_Valid_KolejnoscDat", KolejnoscDat, db::ProcedureAccess::ReadsOnly);
     return true;
 }();
 

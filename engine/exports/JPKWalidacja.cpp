@@ -24,6 +24,7 @@ constexpr const char* ExecIstnieniePolZWartosciami = "exec hyk.JPK_Valid_Istnien
 constexpr const char* ExecIstnieniePozycji = "exec hyk.JPK_Valid_IstnieniePozycji ";
 constexpr const char* ExecZgodnoscSum = "exec hyk.JPK_Valid_ZgodnoscSum ";
 constexpr const char* ExecZgodnoscSumNagPoz = "exec HYK.JPK_Valid_ZgodnoscSumNagPoz ";
+constexpr const char* ExecKolejnoscDat = "exec hyk.JPK_Valid_KolejnoscDat ";
 
 constexpr const char* MAG1 = "Przyjęcie zewnętrzne o numerze %1 z %2 nie ma wskazanego Dostawcy";
 constexpr const char* MAG2 = "Wydanie na zewnętrz o numerze %1 z %2 nie ma wskazanego Odbiorcy";
@@ -39,6 +40,7 @@ constexpr const char* KR1 = "Lp zapisu %1 o numerze %2 ma nieuzupełnione pole %
 constexpr const char* KR2 = "Dla zapisu o numerze %1 - Kwota winien %2 jest różna od Kwoty Ma %3";
 constexpr const char* S1 = "Dokument sprzedaży ujęty pod numerem %1 z %2 nie ma uzupełnionego pola %4";
 constexpr const char* Z1 = "Dokument zakupu ujęty pod numerem %1 od %2 nie ma uzupełnionego pola %4";
+constexpr const char* Z2 = "Dokument zakupu ujęty pod numerem %1 od %2 ma datę zakupu (DataZakupu) %3 późniejszą niż data wpływu (DataWplywu) %4";
 
 constexpr S MAG[] = {
     {"Sprawdzenie wypełnionych pól na dokumentach PZ", 1, ExecBrakPola, ",'NumerPZ','DataPZ','',28,'DostawcaPZ'", nullptr, MAG1, false},
@@ -88,6 +90,7 @@ constexpr S SprawdzeniaV7[] = {
     {"Sprawdzenie wypełnienia Adresu dostawcy na dokumentach zakupu (1)", 0, ExecIstnieniePolZWartosciami, ",'LpZakupu','NazwaDostawcy','',1009,'AdresDostawcy','00-000'", nullptr, Z1, false},
     {"Sprawdzenie wypełnienia Adresu dostawcy na dokumentach zakupu (2)", 0, ExecIstnieniePolZWartosciami, ",'LpZakupu','NazwaDostawcy','',1009,'AdresDostawcy','brak'", nullptr, Z1, false},
     {"Sprawdzenie wypełnienia dowodu zakupu na dokumentach zakupu", 0, ExecIstnieniePolZWartosciami, ",'LpZakupu','NazwaDostawcy','',1009,'DowodZakupu','brak'", nullptr, Z1, false},
+    {"Sprawdzenie kolejności dat na dokumentach zakupu", 0, ExecKolejnoscDat, ",'LpZakupu','NazwaDostawcy','',1009,'DataZakupu','DataWplywu'", nullptr, Z2, false},
 };
 
 // JPK_VAT (3): version 1 runs the first two of each table, later versions the others.
@@ -109,6 +112,7 @@ constexpr S VATZakup[] = {
     {"Sprawdzenie wypełnienia Adresu dostawcy na dokumentach zakupu (1)", 0, ExecIstnieniePolZWartosciami, ",'LpZakupu','NazwaDostawcy','',30,'AdresDostawcy','00-000'", nullptr, Z1, false},
     {"Sprawdzenie wypełnienia Adresu dostawcy na dokumentach zakupu (2)", 0, ExecIstnieniePolZWartosciami, ",'LpZakupu','NazwaDostawcy','',30,'AdresDostawcy','brak'", nullptr, Z1, false},
     {"Sprawdzenie wypełnienia dowodu zakupu na dokumentach zakupu", 0, ExecIstnieniePolZWartosciami, ",'LpZakupu','NazwaDostawcy','',30,'DowodZakupu','brak'", nullptr, Z1, false},
+    {"Sprawdzenie kolejności dat na dokumentach zakupu", 0, ExecKolejnoscDat, ",'LpZakupu','NazwaDostawcy','',30,'DataZakupu','DataWplywu'", nullptr, Z2, false},
 };
 
 template <std::size_t N>

@@ -34,7 +34,7 @@ TEST_F(JPKWalidacjaTest, CheckSetsAndTheirCallTexts) {
         Short typ, wersja;
         std::size_t ile;
     };
-    const Case cases[] = {{601, 1, 3}, {602, 1, 4}, {602, 3, 11}, {603, 2, 6}, {603, 3, 6}, {604, 1, 10}, {605, 1, 1}, {606, 1, 12}, {700, 1, 0}};
+    const Case cases[] = {{601, 1, 3}, {602, 1, 4}, {602, 3, 12}, {603, 2, 6}, {603, 3, 6}, {604, 1, 10}, {605, 1, 1}, {606, 1, 13}, {700, 1, 0}};
     for (const auto& c : cases) {
         w.UstawTypPodatku(c.typ);
         w.Wersja = c.wersja;

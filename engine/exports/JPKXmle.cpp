@@ -1,5 +1,7 @@
 #include "engine/exports/JPKXmle.h"
 
+#include <functional>
+
 #include "engine/exports/ExcelEasyClass.h"
 #include "engine/exports/PolaFirmy.h"
 #include "engine/exports/PonExportClass.h"
@@ -11,6 +13,7 @@
 #include "host/rt/decimal.h"
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
+#include "host/rt/textfile.h"
 #include "host/rt/threads.h"
 #include "host/svc/error_manager.h"
 #include "host/svc/global_threads.h"
@@ -26,9 +29,17 @@ constexpr Long ErrExportJpk = 30415;
 
 // The JPK XML exporter: the written file is validated before it takes its name (one that fails
 // is not left there), and that is the generation's result.
+// With `uwagi` the file is only checked: the findings go there and the file never takes its name.
 class JPKPonExportXMLClass : public PonExportClass {
 public:
-    explicit JPKPonExportXMLClass(XMLEasyClass& writer) : writer_(writer) {
+    explicit JPKPonExportXMLClass(XMLEasyClass& writer, std::vector<std::string>* uwagi = nullptr) : writer_(writer) {
+        if (uwagi) {
+            writer_.UstawSprawdzenie([uwagi](const std::string& tymczasowy) {
+                eksport::WalidujWgSchemy(tymczasowy, uwagi);
+                return Long(1);
+            });
+            return;
+        }
         writer_.UstawSprawdzenie([this](const std::string& tymczasowy) {
             const Long wynik = eksport::WalidujWgSchemy(tymczasowy, nullptr, PodajNazwePliku());
             if (wynik != 0)
@@ -172,6 +183,42 @@ Long generacjaXML(Long PonGIDNumer, Byte ZDialogiem, std::string PlikNazwa) {
     return eksport.Generuj();
 }
 
+// The file made as the export makes it, in a scratch folder of its own, with the export's messages
+// caught in a log of this check's own: nothing is shown and no file is left behind.
+std::vector<std::string> uwagiPlikuJPK(Long PonGIDNumer) {
+    std::vector<std::string> uwagi;
+    host::FolderTymczasowy folder("hyk-jpk-sprawdzenie-");
+    if (!folder.Jest()) return {"nie można przygotować folderu sprawdzenia pliku: " + folder.OstatniBlad()};
+    host::SystemLogClass log;
+    auto& ge = host::OGE();
+    host::SystemLogClass* dolaczony = ge.HasAttachedLog() ? &ge.SystemLog() : nullptr;
+    const Short przechwytywanie = ge.GetCaptureMode();
+    ge.SetSystemLog(&log);
+    ge.SetCaptureMode(1);
+    std::vector<std::string> wpisy;
+    Long wynik = 0;
+    {
+        XMLEasyClass writer;
+        JPKPonExportXMLClass eksport(writer, &wpisy);
+        eksport.Init(&writer, PonGIDNumer, folder.Plik("JPK.xml"), std::string("Jednolity Plik Kontrolny %1"), Byte(1),
+                     Long(0), Byte(0), Byte(1));
+        wynik = eksport.Generuj();
+    }
+    ge.SetCaptureMode(przechwytywanie);
+    ge.SetSystemLog(dolaczony);
+    for (const auto& w : wpisy)
+        if (w.starts_with('1')) uwagi.push_back(host::CLIP(w.substr(std::min<std::size_t>(2, w.size()))));
+    if (!uwagi.empty() || wynik == 0 || wynik == 1) return uwagi;
+    // The export stopped before the file was complete: its own errors say why.
+    std::function<void(const host::LogEntry&)> bledy = [&](const host::LogEntry& e) {
+        if (!e.level && e.kind == host::LogBlad) uwagi.push_back(e.text);
+        for (const auto& c : e.children) bledy(c);
+    };
+    bledy(log.root());
+    if (uwagi.empty()) uwagi.push_back("plik JPK nie został wygenerowany (" + std::to_string(wynik) + ")");
+    return uwagi;
+}
+
 Long eksportDoExcela(Long PonGIDNumer, Byte ZDialogiem, std::string PlikNazwa) {
     JPKPonExportExcelClass eksport;
     JPKExcelEasyClass writer(eksport);
@@ -184,6 +231,12 @@ Long eksportDoExcela(Long PonGIDNumer, Byte ZDialogiem, std::string PlikNazwa) {
 }
 
 }  // namespace
+
+std::string UWAGIPLIKUJPK(Long PonGIDNumer) {
+    std::string linie;
+    for (const auto& l : uwagiPlikuJPK(PonGIDNumer)) linie += (linie.empty() ? "" : "\n") + l;
+    return linie;
+}
 
 Long JPKGeneracjaXML(Long PonGIDNumer, Byte ZDialogiem, std::string PlikNazwa) {
     return wynikGeneracji("JPKGeneracjaXML", PonGIDNumer, generacjaXML(PonGIDNumer, ZDialogiem, std::move(PlikNazwa)));
@@ -206,5 +259,6 @@ void JPKExportToExcel(std::string PonGIDNumer) {
 
 HOST_EXPORT(JPKGeneracjaXML, "PonGIDNumer", "ZDialogiem", "PlikNazwa")
 HOST_EXPORT(XMLWalidacjaWgSchemy, "PlikNazwa")
+HOST_EXPORT(UWAGIPLIKUJPK, "PonGIDNumer")
 HOST_EXPORT(JPKExportToExcel, "PonGIDNumer")
 HOST_EXPORT(_JPKExportToExcel, "PonGIDNumer", "ZDialogiem", "PlikNazwa")

@@ -11,6 +11,11 @@
 // 0 = file written and valid; 1 = the schema check found errors (or could not run: the file is then
 // not put under the name, an earlier file of that name stays) or the dialog was cancelled; 30415 = ended before generating; else the exporter's code.
 Long JPKGeneracjaXML(Long PonGIDNumer, Byte ZDialogiem, std::string PlikNazwa);
+// What keeps the JPK file of a declaration from being written, one a line ("\n" between): the
+// schema check's errors of the file made as the export makes it (in a scratch folder, never put in
+// place, its messages caught), or the export's own errors when it stopped before the file was
+// complete. "" when the export would write the file. Acceptance asks it by name.
+std::string UWAGIPLIKUJPK(Long PonGIDNumer);
 // 1 when the validation reported an error or could not run, else 0. Logs its findings.
 Byte XMLWalidacjaWgSchemy(std::string PlikNazwa);
 

@@ -194,12 +194,12 @@ TEST_F(JPKXmleTest, AJPKVAT3FileIsValidAndItsChecksLeaveTheReceiptOut) {
     if (rc >= 0) {
         EXPECT_EQ(rc, 0);
     }
-    // Version 3 runs the eleven checks; the receipt row (2039) may say "brak" for the contractor.
+    // Version 3 runs the twelve checks; the receipt row (2039) may say "brak" for the contractor.
     host::svc::clearReviewedLogs();
     host::bind<void(Long)>("JPKWalidacja")(760);
     const auto& log = host::svc::reviewedLogs().back();
     EXPECT_EQ(log.root.children.size(), 1u);
-    EXPECT_EQ(log.root.children[0].children.size(), 11u);
+    EXPECT_EQ(log.root.children[0].children.size(), 12u);
     EXPECT_EQ(host::svc::linesOfKind(log.root, host::LogOstrzezenie), (std::vector<std::string>{}));
     auto bledy = host::svc::linesOfKind(log.root, host::LogBlad);
     EXPECT_EQ(bledy, (std::vector<std::string>{

@@ -25,6 +25,7 @@
 #include "host/erp/document_api.h"
 #include "host/erp/numbers.h"
 #include "host/erp/vat_codes.h"
+#include "host/rt/date.h"
 #include "host/rt/errors.h"
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
@@ -280,6 +281,25 @@ private:
         return {};
     }
 
+    // What the record holds that may be right but usually is a slip, said by its row and imported
+    // as it stands: a purchase received before it was issued (it would be deducted before it
+    // exists, and the JPK's DataZakupu would follow its DataWplywu), a line whose net and VAT have
+    // opposite signs.
+    std::vector<std::string> ostrzezeniaDanych(const Rekord& r) {
+        std::vector<std::string> out;
+        const RekordBRV& b = r.brv;
+        const std::string dokument = bezKoncowychImportu(b.SDOKUMENT);
+        if (b.LTYP == 1 && r.dataWyst > r.dataTr)
+            out.push_back(fmt::format("Wiersz {}: zakup {} otrzymano (BRV:SDATA_TR {}) przed jego wystawieniem "
+                                      "(BRV:SDATA_WYST {}); sprawdź daty dokumentu.",
+                                      r.nrWiersza, dokument, host::formatIsoDate(r.dataTr), host::formatIsoDate(r.dataWyst)));
+        for (const LiniaVat& l : linie(r))
+            if (l.netto.sign() * l.vat.sign() < 0)
+                out.push_back(fmt::format("Wiersz {}: dokument {}, {}: netto {} i VAT {} mają przeciwne znaki; sprawdź kwoty.",
+                                          r.nrWiersza, dokument, l.pole, l.netto.toPlainString(), l.vat.toPlainString()));
+        return out;
+    }
+
     // The lines of the record's layout, in order (those with a net of 0 left out).
     std::vector<LiniaVat> linie(const Rekord& r) {
         std::vector<LiniaVat> out;
@@ -355,6 +375,7 @@ private:
             if (!ostrzezenieWnt_.empty()) dopisz(host::LogOstrzezenie, ostrzezenieWnt_);
             if (!ostrzezenieKraju_.empty()) dopisz(host::LogOstrzezenie, ostrzezenieKraju_);
             for (const std::string& t : ostrzezeniaNazwy_) dopisz(host::LogOstrzezenie, t);
+            for (const std::string& t : ostrzezeniaDanych(r)) dopisz(host::LogOstrzezenie, t);
         } else if (wRejestrze_) {
             ++wynik.wRejestrze;
             dopisz(host::LogInformacja, fmt::format("Wiersz {}: dokument {} jest już w rejestrze; pominięty.",
@@ -576,8 +597,17 @@ private:
         k.TRYB = 2;
         k.AKRONIM = akronim;
         k.NAZWA1 = bezKoncowychImportu(b.SK_NAZWA1);
-        k.NAZWA2 = bezKoncowychImportu(znaki(b.SK_NAZWA2, 1, 50));
-        std::string n3 = bezKoncowychImportu(znaki(b.SK_NAZWA2, 51, 200));
+        // Characters 1..50 make the second line and 51.. the third. A word that spans character 50
+        // goes whole to the third line: every writer joins the lines with a blank, so a cut inside
+        // a word would come out as two words ("SPÓŁKA KO MANDYTOWO-AKCYJNA").
+        std::size_t ciecie = 50;
+        if (const std::string dalej = znaki(b.SK_NAZWA2, 50, 51); host::charLength(dalej) == 2 && dalej.find(' ') == std::string::npos) {
+            const std::string poczatek = znaki(b.SK_NAZWA2, 1, 50);
+            if (const auto spacja = poczatek.rfind(' '); spacja != std::string::npos)
+                ciecie = host::charLength(std::string_view(poczatek).substr(0, spacja + 1));
+        }
+        k.NAZWA2 = bezKoncowychImportu(znaki(b.SK_NAZWA2, 1, ciecie));
+        std::string n3 = bezKoncowychImportu(znaki(b.SK_NAZWA2, ciecie + 1, 200));
         if (!n3.empty() && n3.front() == ' ') n3.erase(0, 1);
         k.NAZWA3 = n3;
         k.ULICA = b.SK_ADRES1;

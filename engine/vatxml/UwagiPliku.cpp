@@ -29,9 +29,12 @@ struct Element {
 Element elementLinii(const std::string& linia) {
     static const std::regex brak(R"(Nie dodano znacznika ([A-Za-z_][\w:-]*))");
     static const std::regex bramka(R"re(Element ([A-Za-z_][\w.:-]*) \(([^)]*)\)(?:, wartość "([^"]*)")?)re");
+    // The validator's own words on a file checked as it is read: "Element '{namespace}Email': ...".
+    static const std::regex walidator(R"re(Element '(?:\{[^}]*\})?([A-Za-z_][\w.-]*)')re");
     std::smatch m;
     Element e;
     if (std::regex_search(linia, m, bramka)) e = {m[1].str(), m[2].str(), m[3].str()};
+    else if (std::regex_search(linia, m, walidator)) e.nazwa = m[1].str();
     else if (std::regex_search(linia, m, brak)) e.nazwa = m[1].str();
     if (const auto p = e.nazwa.find(':'); p != std::string::npos) e.nazwa.erase(0, p + 1);
     return e;
@@ -134,6 +137,10 @@ Uwagi uwagiPliku(Long PonGIDNumer) {
         for (const auto& pole : eksport::BrakiOsobyFizycznej(PonGIDNumer))
             wynik += (wynik.empty() ? "" : "\n") + std::string("dane firmy: ") + pole +
                      ": brak w danych firmy podatnika będącego osobą fizyczną";
+        // The file itself, as its export makes it and checks it against its schema.
+        if (wynik.empty())
+            for (const auto& l : host::splitText(host::bind<std::string(Long)>("UWAGIPLIKUJPK")(PonGIDNumer), "\n"))
+                if (!l.empty()) wynik += (wynik.empty() ? "" : "\n") + vatxml::uwagaDlaUzytkownika(l);
     } else if (const auto plik = znaleziona ? plikDeklaracji(naglowek) : std::nullopt) {
         tytul = plik->tytul;
         host::SystemLogClass log;

@@ -13,6 +13,7 @@
 #include "host/db/file_manager.h"
 #include "host/db/record.h"
 #include "host/db/schema/company.h"
+#include "host/db/schema/data_urodzenia.h"
 #include "host/db/sql.h"
 #include "host/db/transaction.h"
 #include "host/db/view.h"
@@ -216,7 +217,7 @@ bool wczytajJednostke(std::string_view nip, DaneJednostki& d, bool& jest) {
             karta.Nazwa = host::valueText(r[1]);
             karta.Regon = host::valueText(r[2]);
             karta.RodzajPodatnika = Byte(host::valueInt(r[3]));
-            karta.DataUrodzenia = Long(host::valueInt(r[4]));
+            karta.DataUrodzenia = dataUrodzeniaKarty(Long(host::valueInt(r[4])));
             karta.OsobaImie = host::valueText(r[5]);
             karta.OsobaNazwisko = host::valueText(r[6]);
             karta.OsobaTelefon = host::valueText(r[7]);

@@ -3,6 +3,7 @@
 #include "forms/vat7/engine/form_data.h"
 #include "host/db/record.h"
 #include "host/db/schema/company.h"
+#include "host/db/schema/data_urodzenia.h"
 #include "host/db/sql.h"
 #include "host/db/view.h"
 #include "host/rt/date.h"
@@ -62,7 +63,8 @@ std::string poleKarty(const Firma& k, CompanyField f) {
     case CompanyField::OsobaEmail: return k.OsobaEmail;
     case CompanyField::NazwaZDataUrodzenia: {
         std::string t = host::CLIP(k.Nazwa);
-        if (k.RodzajPodatnika == 2 && k.DataUrodzenia > 0) t += ", " + host::formatIsoDate(k.DataUrodzenia);
+        if (const Long dzien = dataUrodzeniaKarty(k.DataUrodzenia); k.RodzajPodatnika == 2 && dzien > 0)
+            t += ", " + host::formatIsoDate(dzien);
         return t;
     }
     case CompanyField::Nazwa: return k.Nazwa;
@@ -116,7 +118,8 @@ Step FormData::kartaFirmy(bool urzadDlaBraku) {
     Tekst[1] = karta.Nip;
     // The oldest forms fill the names only: their taxpayer kind is what the user chose.
     if (v_->kindData.companyCardSetsKind) Liczba[6] = Decimal(int(karta.RodzajPodatnika));
-    const std::string data = karta.DataUrodzenia ? std::to_string(karta.DataUrodzenia) : std::string();
+    const Long dzien = dataUrodzeniaKarty(karta.DataUrodzenia);
+    const std::string data = dzien ? std::to_string(dzien) : std::string();
     // Decision: a natural person's REGON box (item 9) keeps what it holds; the first quarterly form
     // with advances filled it with the card's next field, the PESEL, which box 160 already shows: a
     // PESEL under the caption "REGON" misleads, and item 9 is stored for a company only.

@@ -1,8 +1,10 @@
 #include "host/db/schema/company.h"
+#include "host/db/schema/data_urodzenia.h"
 
 #include <string>
 
 #include "host/db/schema/vatregister.h"
+#include "host/rt/date.h"
 
 const host::db::TableDef<Urzedy>& Urzedy::table() {
     using host::fld;
@@ -84,11 +86,28 @@ const host::db::TableDef<Firma>& Firma::table() {
                              "CAST(julianday(new.\"FRM_DataUrodzenia\") - julianday('1800-12-28') AS INTEGER) END WHERE "
                              "\"FRM_Pozycja\" = new.\"FRM_Pozycja\" AND \"FRM_DataArc\" = new.\"FRM_DataArc\";\nEND");
     }
+    // A day number outside 1900-01-01 .. today (the digits of a date, 19840307, or a year, 1984) is
+    // no birth date: refused as it is stored, as dataUrodzeniaKarty refuses it when it is read.
+    for (const char* kiedy : {"INSERT", "UPDATE OF \"FRM_DataUrodzenia\""}) {
+        const std::string nazwa = std::string(kiedy).starts_with("INSERT") ? "Dodanie" : "Zmiana";
+        d.extraDdl.push_back("DROP TRIGGER IF EXISTS HYK.\"FRM_DataUrodzenia" + nazwa + "Zakres\"");
+        d.extraDdl.push_back("CREATE TRIGGER HYK.\"FRM_DataUrodzenia" + nazwa + "Zakres\" BEFORE " + kiedy +
+                             " ON \"Firma\" WHEN typeof(new.\"FRM_DataUrodzenia\") IN ('integer', 'real') AND "
+                             "new.\"FRM_DataUrodzenia\" <> 0 AND (new.\"FRM_DataUrodzenia\" < " +
+                             std::to_string(host::dayNumber(1900, 1, 1)) +
+                             " OR new.\"FRM_DataUrodzenia\" > julianday('now', 'localtime') - julianday('1800-12-28'))"
+                             "\nBEGIN\n  SELECT RAISE(ABORT, 'FRM_DataUrodzenia (data urodzenia podatnika): dzień spoza "
+                             "1900-01-01 .. dziś; podaj numer dnia (dzień 0 = 28.12.1800) albo datę RRRR-MM-DD');\nEND");
+    }
     return d;
     }();
     return t;
 }
 HOST_TABLE(Firma)
+
+Long dataUrodzeniaKarty(Long dzien) {
+    return dzien >= host::dayNumber(1900, 1, 1) && dzien <= host::TODAY() ? dzien : 0;
+}
 
 const host::db::TableDef<Konfig>& Konfig::table() {
     using host::fld;

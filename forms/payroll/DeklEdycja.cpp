@@ -473,6 +473,7 @@ private:
         pilnuj();
         kwoty_ = {};
         zadeklarowana_ = Decimal{};
+        platnosciZ_.clear();
         znacznikKwot_ = znacznikPlatnosci_ = brakV5_ = false;
         zapisana_ = true;
         zadanieZamkniecia = false;
@@ -517,6 +518,7 @@ private:
             kwoty_[std::size_t(p.pozycja)] = kwotaWiersza(e.KwotaL, e.KwotaM);
             if (p.pozycja == rodzaj_->doZaplaty) zadeklarowana_ = kwoty_[std::size_t(p.pozycja)];
         }
+        platnosciZ_ = kwotyPlatnosci();
     }
 
     // A DRA of version 5 or later read without its items 30 and 31 is captioned and shown as one
@@ -1127,13 +1129,24 @@ private:
     void kwotyZapisane() {
         znacznikKwot_ = znacznikPlatnosci_ = false;
         zadeklarowana_ = rodzaj_ ? kwoty_[std::size_t(rodzaj_->doZaplaty)] : Decimal{};
+        platnosciZ_ = kwotyPlatnosci();
+    }
+
+    // The amounts the payment lines are made of: every item the payment rule reads (on a DRA of
+    // four accounts more than the amount to pay).
+    std::vector<Decimal> kwotyPlatnosci() const {
+        std::vector<Decimal> v;
+        if (!rodzaj_) return v;
+        const PodNag& n = buf<PodNag>();
+        for (const auto& p : rodzaj_->pozycje)
+            if (regulaPlatnosci(n.TypPodatku, n.Wersja, p.pozycja)) v.push_back(kwoty_[std::size_t(p.pozycja)]);
+        return v;
     }
 
     // The payment rule: payments follow a changed amount to pay; a refusal keeps everything.
     bool sprawdzPlatnosc() {
         if (!rodzaj_) return true;
-        const Decimal doZaplaty = kwoty_[std::size_t(rodzaj_->doZaplaty)];
-        if (doZaplaty == zadeklarowana_ || !znacznikPlatnosci_) return true;
+        if (kwotyPlatnosci() == platnosciZ_ || !znacznikPlatnosci_) return true;
         const PodNag& n = buf<PodNag>();
         const Short w = host::bind<DeklDodajPlatnoscSig>("DeklDodajPlatnosc")(
             host::gidToText(Gid{n.GIDTyp, n.GIDFirma, n.GIDNumer, 0}));
@@ -1511,6 +1524,7 @@ private:
     PodNag nag0_;
     std::array<Decimal, 32> kwoty_{};
     Decimal zadeklarowana_;
+    std::vector<Decimal> platnosciZ_;  // the stored amounts the payment lines were made of
     bool znacznikKwot_ = false, znacznikPlatnosci_ = false, brakV5_ = false;
     Long lIdentyfikator_ = 0;
     bool zapisana_ = true;  // saved flag: cleared when the database changed behind the header

@@ -210,7 +210,7 @@ private:
     // before it subtracted (the corrected amount was paid, or is owed, by that declaration).
     bool zsumuj() {
         const bool ppk = nag_.TypPodatku == 500;
-        const bool roznica = ppk || ((nag_.TypPodatku == 3 || nag_.TypPodatku == 6) && nag_.Korekta == 1);
+        const bool roznica = platnoscRoznicowa(nag_);
         Decimal poprzednia;
         std::vector<std::pair<const RegulaPlatnosci*, Decimal>> pozycje;
         auto wiersz = [&](const std::vector<host::Value>& r) {
@@ -378,6 +378,40 @@ const RegulaPlatnosci* regulaPlatnosci(Short typPodatku, Short wersja, Long pozy
     for (const auto& r : Reguly)
         if (r.typPodatku == typPodatku && r.pozycja == pozycja && pasuje(r.klasa, typPodatku, wersja)) return &r;
     return nullptr;
+}
+
+bool platnoscRoznicowa(const PodNag& n) {
+    return n.TypPodatku == 500 || ((n.TypPodatku == 3 || n.TypPodatku == 6) && n.Korekta == 1);
+}
+
+Short przeliczNastepna(const PodNag& zmieniona, PodNag& nastepna) {
+    const PodNag okres = zmieniona;  // it may be the buffer itself, which the read below takes
+    Long firma = 0, numer = 0;
+    {
+        host::db::Statement st("SELECT PON_GIDFirma, PON_GIDNumer FROM HYK.PodNag WHERE PON_GIDTyp = ? AND "
+                               "PON_TypPodatku = ? AND PON_Rok = ? AND PON_Miesiac = ? AND PON_GIDNumer > ? ORDER BY "
+                               "PON_GIDNumer LIMIT 1");
+        st.bindAll({std::int64_t{okres.GIDTyp}, std::int64_t{okres.TypPodatku}, std::int64_t{okres.Rok},
+                    std::int64_t{okres.Miesiac}, std::int64_t{okres.GIDNumer}});
+        if (!st.step()) return 1;
+        firma = Long(host::valueInt(st.column(0)));
+        numer = Long(host::valueInt(st.column(1)));
+    }
+    // The caller's declaration is in the buffer: it is put back whatever happens.
+    host::db::BufferGuard<PodNag> keep;
+    host::db::CLEAR<PodNag>();
+    PodNag& n = buf<PodNag>();
+    n.GIDTyp = okres.GIDTyp;
+    n.GIDFirma = firma;
+    n.GIDNumer = numer;
+    if (host::db::GET<PodNag>() != 0) {
+        host::HYKERR(120, "PodNag", host::GID2NORM(Gid{n.GIDTyp, n.GIDFirma, n.GIDNumer, 0}), host::ERROR());
+        return 0;
+    }
+    nastepna = n;
+    if (!platnoscRoznicowa(n)) return 1;
+    return host::bind<DeklDodajPlatnoscSig>("DeklDodajPlatnosc")(
+        host::gidToText(Gid{n.GIDTyp, n.GIDFirma, n.GIDNumer, 0}));
 }
 
 Long terminPlatnosci(Short typPodatku, Short rok, Short miesiac) {

@@ -7,6 +7,8 @@
 
 #include "host/rt/types.h"
 
+struct PodNag;
+
 namespace payroll {
 
 enum class Odbiorca : Byte { UrzadSkarbowy, ZUS, InstytucjaPPK };
@@ -33,6 +35,15 @@ constexpr bool draJednoKonto(Short typPodatku, Short wersja) {
 // The due date of a declaration's payment: PIT-4 the 20th, PIT-8A the 7th, DRA and PPK the 15th of
 // the month after the period; any other kind today.
 Long terminPlatnosci(Short typPodatku, Short rok, Short miesiac);
+
+// A PPK, and a correction of a tax advance, owes only its difference to the declaration of its
+// kind and period just before it.
+bool platnoscRoznicowa(const PodNag& n);
+// The declaration after `okres` (by number, of its type, kind and period) gets its payment lines
+// again when they are such a difference: called when `okres` changed its amount to pay, left the
+// period or is deleted (in the caller's transaction, the rows already changed). `nastepna` gets that
+// declaration's header. The answer of `DeklDodajPlatnosc` for it, 1 when there is nothing to do.
+Short przeliczNastepna(const PodNag& okres, PodNag& nastepna);
 
 }  // namespace payroll
 

@@ -473,6 +473,7 @@ private:
         pilnuj();
         kwoty_ = {};
         zadeklarowana_ = Decimal{};
+        platnosciZ_.clear();
         znacznikKwot_ = znacznikPlatnosci_ = brakV5_ = false;
         zapisana_ = true;
         zadanieZamkniecia = false;
@@ -517,6 +518,7 @@ private:
             kwoty_[std::size_t(p.pozycja)] = kwotaWiersza(e.KwotaL, e.KwotaM);
             if (p.pozycja == rodzaj_->doZaplaty) zadeklarowana_ = kwoty_[std::size_t(p.pozycja)];
         }
+        platnosciZ_ = kwotyPlatnosci();
     }
 
     // A DRA of version 5 or later read without its items 30 and 31 is captioned and shown as one
@@ -848,7 +850,7 @@ private:
             return;
         }
         if (!trans.commit()) return niezapisane();
-        znacznikKwot_ = znacznikPlatnosci_ = false;
+        kwotyZapisane();
         // The stored amounts no longer match the stored header: the next close asks for a save.
         zapisana_ = false;
         rozliczenia_.lista.KolejkaZaladuj();
@@ -920,7 +922,6 @@ private:
         }
         const bool nowa = primowana_;
         if (!zapisz()) return false;
-        zadeklarowana_ = rodzaj_ ? kwoty_[std::size_t(rodzaj_->doZaplaty)] : Decimal{};
         if (nowa) powiadomOPozycji();
         else if (zRejestru_) doWywolujacego(ZdarzenieZapisana);
         if (zamknijPoZapisie()) {
@@ -1018,8 +1019,13 @@ private:
             trans.rollback();
             return false;
         }
-        if (rodzaj_ && rodzaj_->rodzaj == Rodzaj::DRA && (n.Miesiac != nag0_.Miesiac || n.Rok != nag0_.Rok))
-            nastepnyNumer();
+        const bool nowyOkres = n.Miesiac != nag0_.Miesiac || n.Rok != nag0_.Rok;
+        if (rodzaj_ && rodzaj_->rodzaj == Rodzaj::DRA && nowyOkres) nastepnyNumer();
+        // Moved to another period: the declaration after it in either period builds on another one.
+        if (nowyOkres && (!przeliczNastepna(nag0_) || !przeliczNastepna(n))) {
+            trans.rollback();
+            return false;
+        }
         if (host::db::PUT<PodNag>() != 0) {
             const bool przezInnego = host::db::POBIERZBLAD() == host::db::BladZmienionyPrzezInnego;
             const std::string blad = host::ERROR();
@@ -1042,7 +1048,7 @@ private:
             niezapisane();
             return false;
         }
-        znacznikKwot_ = znacznikPlatnosci_ = false;
+        kwotyZapisane();
         // The payment lines were replaced (a save started by the graph, a scheme or a settlement
         // as well): the payments list shows the new ones.
         if (std::exchange(platnosciZmienione_, false)) rozliczenia_.lista.KolejkaZaladuj();
@@ -1117,11 +1123,30 @@ private:
         return true;
     }
 
+    // The amounts and their payment lines are stored: the amount to pay the payment lines were made
+    // for is the stored one, whichever save stored it (a leave of the amounts tab, an implicit
+    // save, the button), so that typing back an earlier amount replaces the lines again.
+    void kwotyZapisane() {
+        znacznikKwot_ = znacznikPlatnosci_ = false;
+        zadeklarowana_ = rodzaj_ ? kwoty_[std::size_t(rodzaj_->doZaplaty)] : Decimal{};
+        platnosciZ_ = kwotyPlatnosci();
+    }
+
+    // The amounts the payment lines are made of: every item the payment rule reads (on a DRA of
+    // four accounts more than the amount to pay).
+    std::vector<Decimal> kwotyPlatnosci() const {
+        std::vector<Decimal> v;
+        if (!rodzaj_) return v;
+        const PodNag& n = buf<PodNag>();
+        for (const auto& p : rodzaj_->pozycje)
+            if (regulaPlatnosci(n.TypPodatku, n.Wersja, p.pozycja)) v.push_back(kwoty_[std::size_t(p.pozycja)]);
+        return v;
+    }
+
     // The payment rule: payments follow a changed amount to pay; a refusal keeps everything.
     bool sprawdzPlatnosc() {
         if (!rodzaj_) return true;
-        const Decimal doZaplaty = kwoty_[std::size_t(rodzaj_->doZaplaty)];
-        if (doZaplaty == zadeklarowana_ || !znacznikPlatnosci_) return true;
+        if (kwotyPlatnosci() == platnosciZ_ || !znacznikPlatnosci_) return true;
         const PodNag& n = buf<PodNag>();
         const Short w = host::bind<DeklDodajPlatnoscSig>("DeklDodajPlatnosc")(
             host::gidToText(Gid{n.GIDTyp, n.GIDFirma, n.GIDNumer, 0}));
@@ -1135,7 +1160,21 @@ private:
             return false;
         }
         platnosciZmienione_ = true;
-        return true;
+        return przeliczNastepna(n);
+    }
+
+    // The declaration after `okres` in its period that pays its difference to it (a correction, a
+    // later PPK) pays what the stored amounts now say; when it cannot, the step is refused naming it.
+    static bool przeliczNastepna(const PodNag& okres) {
+        PodNag nastepna;
+        const Short w = payroll::przeliczNastepna(okres, nastepna);
+        if (w == 1) return true;
+        host::HYKERR(30414, "Nie można edytować płatności deklaracji.",
+                     "Nie udało się przeliczyć płatności deklaracji " +
+                         tytulDeklaracji(nastepna.TypPodatku, nastepna.Wersja, nastepna.Rok, nastepna.Miesiac,
+                                         nastepna.Korekta) +
+                         " (nr " + std::to_string(nastepna.GIDNumer) + "), która płaci różnicę do tej deklaracji.");
+        return false;
     }
 
     // ---- deleting, cancelling, closing --------------------------------------------------------------
@@ -1182,6 +1221,8 @@ private:
             ok = ok && host::db::runSqlParams(sql, gid) == 0;
         ok = ok && host::KasujOpisAnalityczny(gidNaglowka()) == 0;
         ok = ok && host::ZAPISZHISTORIEOPERACJI(13, Gid{n.GIDTyp, n.GIDFirma, n.GIDNumer, 0}) == 0;
+        // The declaration after it in the period now follows the one before it.
+        ok = ok && przeliczNastepna(n);
         if (ok && n.LumenoID != 0)
             ok = host::db::runSqlParams("UPDATE HYK.DtsDeklaracjeNag SET DDN_VT = 2 WHERE DDN_TypDeklar = ? AND "
                                         "DDN_Identyfikator = ? AND DDN_ProgramId = 2 AND DDN_DkNid = ?",
@@ -1483,6 +1524,7 @@ private:
     PodNag nag0_;
     std::array<Decimal, 32> kwoty_{};
     Decimal zadeklarowana_;
+    std::vector<Decimal> platnosciZ_;  // the stored amounts the payment lines were made of
     bool znacznikKwot_ = false, znacznikPlatnosci_ = false, brakV5_ = false;
     Long lIdentyfikator_ = 0;
     bool zapisana_ = true;  // saved flag: cleared when the database changed behind the header

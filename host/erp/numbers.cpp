@@ -103,8 +103,12 @@ struct Kod {
     Short tabela;
 };
 // GID types by range. Declarations are every type of the declaration families (VAT-7 with its
-// annexes, the VAT-UE/VAT-27/VAT-7K/VAT-7D/VAT-ZD types and the user-defined declarations).
+// annexes, the VAT-UE/VAT-27/VAT-7K/VAT-7D/VAT-ZD types, the user-defined declarations and the
+// payroll declarations: PIT-4 and PIT-8A, DRA, PPK).
 constexpr Kod kKodyTabel[] = {
+    {host::erp::typ::DeklaracjaPit, host::erp::typ::DeklaracjaPit, host::erp::tabela::PodNag},
+    {host::erp::typ::DeklaracjaDra, host::erp::typ::DeklaracjaDra, host::erp::tabela::PodNag},
+    {host::erp::typ::DeklaracjaPpk, host::erp::typ::DeklaracjaPpk, host::erp::tabela::PodNag},
     {1521, 1529, host::erp::tabela::TraNag},  {2033, 2044, host::erp::tabela::TraNag},
     {784, 784, host::erp::tabela::Zapisy},    {3376, 3376, host::erp::tabela::SadNag},
     {3392, 3392, host::erp::tabela::ImpNag},  {3840, 3840, host::erp::tabela::UpoNag},
@@ -123,7 +127,13 @@ constexpr NazwaDeklaracji kNazwyDeklaracji[] = {
     {7714, "VAT-ZD"}, {7691, "DEKL"},
 };
 
-std::string nazwaDeklaracji(Short typ) {
+// One GID type holds both tax-advance declarations: the tax kind tells them apart.
+std::string nazwaDeklaracji(Short typ, Short typPodatku) {
+    switch (typ) {
+    case host::erp::typ::DeklaracjaPit: return typPodatku == 6 ? "PIT-8A" : "PIT-4";
+    case host::erp::typ::DeklaracjaDra: return "DRA";
+    case host::erp::typ::DeklaracjaPpk: return "PPK";
+    }
     for (auto& n : kNazwyDeklaracji)
         if (n.typ == typ) return n.nazwa;
     return std::to_string(typ);
@@ -152,14 +162,14 @@ std::string FORMATUJNUMERZAPISU() { return FORMATUJNUMERZAPISU(host::db::buf<Zap
 
 std::string FORMATUJNUMERDOKUMENTUDEKL(const PodNag& p) {
     if (p.GIDTyp == 0) return {};
-    std::string tekst = fmt::format("{}-{}", nazwaDeklaracji(p.GIDTyp), p.Numer);
+    std::string tekst = fmt::format("{}-{}", nazwaDeklaracji(p.GIDTyp, p.TypPodatku), p.Numer);
     if (p.Miesiac >= 1 && p.Miesiac <= 12) tekst += fmt::format("/{:02}", p.Miesiac);
     else if (p.Kwartal >= 1 && p.Kwartal <= 4) tekst += fmt::format("/{}K", p.Kwartal);
     return tekst + fmt::format("/{}", p.Rok);
 }
 std::string FORMATUJNUMERDOKUMENTUDEKL() { return FORMATUJNUMERDOKUMENTUDEKL(host::db::buf<PodNag>()); }
 std::string FORMATUJNUMERDOKUMENTUGUS(const PodNag& p) {
-    return p.GIDTyp == 0 ? std::string() : fmt::format("{}-{}/{}", nazwaDeklaracji(p.GIDTyp), p.Numer, p.Rok);
+    return p.GIDTyp == 0 ? std::string() : fmt::format("{}-{}/{}", nazwaDeklaracji(p.GIDTyp, p.TypPodatku), p.Numer, p.Rok);
 }
 
 Short GIDTYP2TABELA(Short gidTyp) {
@@ -208,8 +218,8 @@ Byte PARAMETRYDOKUMENTU(Short gidTyp, Long gidNumer, std::string& numer, Long& d
             return 1;
         }
         if (kod == host::erp::tabela::PodNag) {
-            auto w = wiersz("SELECT PON_GIDTyp, PON_Numer, PON_Rok, PON_Miesiac, PON_Kwartal, PON_DataObliczenia "
-                            "FROM HYK.PodNag WHERE PON_GIDNumer = ?");
+            auto w = wiersz("SELECT PON_GIDTyp, PON_Numer, PON_Rok, PON_Miesiac, PON_Kwartal, PON_DataObliczenia, "
+                            "PON_TypPodatku FROM HYK.PodNag WHERE PON_GIDNumer = ?");
             if (w.empty()) return 0;
             PodNag p;
             p.GIDTyp = Short(host::valueInt(w[0]));
@@ -217,6 +227,7 @@ Byte PARAMETRYDOKUMENTU(Short gidTyp, Long gidNumer, std::string& numer, Long& d
             p.Rok = Short(host::valueInt(w[2]));
             p.Miesiac = Short(host::valueInt(w[3]));
             p.Kwartal = Short(host::valueInt(w[4]));
+            p.TypPodatku = Short(host::valueInt(w[6]));
             numer = FORMATUJNUMERDOKUMENTUDEKL(p);
             data = Long(host::valueInt(w[5]));
             return 1;

@@ -67,7 +67,17 @@ inline constexpr Short BilansOtwarcia = 4097;
 inline constexpr Short Import = 3392;
 inline constexpr Short Place = 5632;
 inline constexpr Short Umowa = 3840;
+inline constexpr Short DeklaracjaWlasna = 7691;  // a user-defined declaration
+inline constexpr Short DeklaracjaPit = 6272;  // PIT-4 and PIT-8A (told apart by the tax kind)
+inline constexpr Short DeklaracjaDra = 6400;
+inline constexpr Short DeklaracjaPpk = 6402;
 }  // namespace typ
+
+// A payroll declaration (PIT-4, PIT-8A, DRA, PPK): a PodNag row whose items are numbered by
+// POE_Pozycja, edited in DEKLEDYCJA.
+constexpr bool deklaracjaPlacowa(Short gidTyp) {
+    return gidTyp == typ::DeklaracjaPit || gidTyp == typ::DeklaracjaDra || gidTyp == typ::DeklaracjaPpk;
+}
 
 }  // namespace host::erp
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "host/erp/numbers.h"
@@ -108,6 +109,15 @@ TEST_F(NumerObiektuTest, EntriesDeclarationsAndOtherHeadersHaveTheirTexts) {
     p.Miesiac = 5;
     p.Kwartal = 0;
     EXPECT_EQ(FORMATUJNUMERDOKUMENTUGUS(p), "DEKL-3/2026");
+    // The payroll declarations: one GID type for both tax advances, told apart by the tax kind.
+    const std::tuple<Short, Short, const char*> placowe[] = {
+        {6272, 3, "PIT-4-3/05/2026"}, {6272, 6, "PIT-8A-3/05/2026"}, {6400, 120, "DRA-3/05/2026"},
+        {6402, 500, "PPK-3/05/2026"}};
+    for (auto [typ, podatek, tekst] : placowe) {
+        p.GIDTyp = typ;
+        p.TypPodatku = podatek;
+        EXPECT_EQ(FORMATUJNUMERDOKUMENTUDEKL(p), tekst) << typ << "/" << podatek;
+    }
 
     host::db::execRaw("INSERT INTO HYK.MemNag (MEN_GIDTyp, MEN_GIDFirma, MEN_GIDNumer, MEN_Numer, MEN_Data) "
                       "VALUES (4144, 1, 7, 15, 82537)");
@@ -142,6 +152,7 @@ TEST_F(NumerObiektuTest, TableCodesAndCorrections) {
         {2033, t::TraNag}, {1529, t::TraNag}, {784, t::Zapisy},   {3376, t::SadNag},  {4144, t::MemNag},
         {4608, t::KompNag}, {5632, t::PikNag}, {3392, t::ImpNag}, {3840, t::UpoNag},  {4096, t::PozycjaBO},
         {2768, t::PodNag}, {7691, t::PodNag}, {7714, t::PodNag},  {4304, t::Brak},    {0, t::Brak},
+        {6272, t::PodNag}, {6400, t::PodNag}, {6402, t::PodNag},  {6401, t::Brak},
     };
     for (auto [typ, kod] : kody) EXPECT_EQ(GIDTYP2TABELA(typ), kod) << typ;
     for (Short typ : {2041, 1529, 2044}) EXPECT_EQ(CZYKOREKTA(typ), 1) << typ;

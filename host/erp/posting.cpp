@@ -164,10 +164,16 @@ Long predekretuj(const Gid& dokument, const Gid& schemat) {
     if (!t.begun()) return 0;
     try {
         usunPredekrety(dokument);
-        db::Statement linie(
+        // A scheme's element names an item as the document's family numbers it: a compiled VAT
+        // form by its field (POE_GIDLp: the same item on every version, whatever box prints it);
+        // a payroll declaration by its item and a user-defined one by its position (POE_Pozycja).
+        const bool wPozycji = deklaracjaPlacowa(dokument.Typ) || dokument.Typ == typ::DeklaracjaWlasna;
+        const char* pozycja = wPozycji ? "POE_Pozycja" : "POE_GIDLp";
+        db::Statement linie(fmt::format(
             "SELECT SCE_KontoDebet, SCE_KontoCredit, SCE_Opis, (SELECT total(POE_KwotaL) FROM HYK.PodElem WHERE "
-            "POE_GIDTyp = ? AND POE_GIDNumer = ? AND POE_Pozycja = SCE_Element) FROM HYK.SchematyElem "
-            "WHERE SCE_SchNumer = ? ORDER BY SCE_Lp");
+            "POE_GIDTyp = ? AND POE_GIDNumer = ? AND {} = SCE_Element) FROM HYK.SchematyElem "
+            "WHERE SCE_SchNumer = ? ORDER BY SCE_Lp",
+            pozycja));
         linie.bindAll({postingI64(dokument.Typ), postingI64(dokument.Numer), postingI64(schemat.Numer)});
         Short lp = 0;
         while (linie.step()) {

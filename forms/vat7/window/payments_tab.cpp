@@ -531,7 +531,10 @@ bool Vat7Form::LupaRoz() {
             // Decision: a declaration of the family's kinds opens for view through the dispatcher
             // on every version, the VAT-7D ones too (their older forms read it and opened nothing:
             // a settlement row that leads nowhere shows the user nothing of what settled it).
-            else edytor(buf<PodNag>().GIDTyp == 7691 ? "PONEDYCJA" : "VAT_7");
+            else {
+                const Short typ = buf<PodNag>().GIDTyp;
+                edytor(typ == 7691 ? "PONEDYCJA" : host::erp::deklaracjaPlacowa(typ) ? "DEKLEDYCJA" : "VAT_7");
+            }
             break;
         case tabela::KompNag:
             if (czytajPlatnoscVat7<::KompNag>(g, true) != 0) nieOdczytano("KompNag", std::to_string(g.Numer));

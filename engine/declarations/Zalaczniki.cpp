@@ -2,6 +2,7 @@
 // and deleting them through a nested editor; the main declaration is computed again after.
 #include "engine/SilnikDeklaracji/Symbole.h"
 #include "engine/declarations/PonEdycja.h"
+#include "host/db/file_manager.h"
 #include "host/db/record.h"
 #include "host/rt/text.h"
 #include "host/db/sql.h"
@@ -132,8 +133,9 @@ void EdytorDeklaracji::DodajZalacznik(Long definicja) {
     OkresNadrzednejDeklaracji() = okresOkna;
 }
 
-// The nested editor on the PodNag buffer; then the main declaration's row is read again, and
-// after a completed edit the list reloads and the main declaration is computed again.
+// The nested editor on the PodNag buffer; then the main declaration's row is read again to see it
+// is still there, and after a completed edit the list reloads and the main declaration is computed
+// again.
 void EdytorDeklaracji::wywolajZagniezdzony(Long zadanie, const PodNag& glowna) {
     GLOBALREQUEST() = zadanie;
     PONEDYCJA();
@@ -145,6 +147,11 @@ void EdytorDeklaracji::wywolajZagniezdzony(Long zadanie, const PodNag& glowna) {
         ZamknijTeraz = 1;
         return;
     }
+    // The header as the user left it (texts, office), not yet saved: the stored row lacks it. The
+    // nested editor moved the watch to its own row: the main row is watched again as it now
+    // stands, this editor's own writes around the nested window included.
+    buf<PodNag>() = glowna;
+    (void)db::OPODNAG().ArmWatch();
     if (zakonczona) {
         WczytajZalaczniki();
         Silnik.Oblicz(TrybAccept);

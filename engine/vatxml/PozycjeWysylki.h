@@ -54,6 +54,13 @@ inline bool WysylkaOdrzucona(std::string_view status) {
     return (kod >= 100 && kod <= 199) || (kod >= 400 && kod <= 499);
 }
 
+// Whether a sending holds the declaration's content as it went out: it has a reference id and was
+// neither refused nor failed, so the office has taken it (200) or may still take it (301-399).
+// Every sent form keeps its boxes, computation and positions locked then, even in "Bufor".
+inline bool WysylkaBlokuje(std::string_view refId, std::string_view status) {
+    return refId.find_first_not_of(' ') != std::string_view::npos && !WysylkaOdrzucona(status);
+}
+
 // Whether the declaration holds a confirmed official receipt: its status item reads 200 and its
 // receipt item is not empty.
 bool PotwierdzoneUPO(const PodNag& naglowek);

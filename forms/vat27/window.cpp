@@ -477,7 +477,7 @@ void Vat27Model::pokaz(SummaryForm& s) {
     for (auto c : {"?NazwaPelna", "?sRegon", "?PromptRegon"}) osoba ? s.w.disable(c) : s.w.enable(c);
     // The purpose of an accepted declaration cannot be changed (the header tabs follow the status
     // and the NIP stays disabled through the shell's availability).
-    const bool bufor = buf<PodNag>().Status == 0 && !s.tylkoOdczyt;
+    const bool bufor = s.edytowalna();
     for (auto c : {"?PON:Korekta", "?CelZlozeniaFormularza:2", "?RodzajPodatnika"}) bufor ? s.w.enable(c) : s.w.disable(c);
     podpisy(s, kor);
     // The period spins take the quarters of the quarterly kind, the months of the monthly one, from

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/vatxml/PozycjeWysylki.h"
 #include "forms/summary/window/shell.h"
 #include "forms/vat27/form.h"
 #include "forms/vat27/lists.h"
@@ -103,6 +104,7 @@ public:
     bool usuwaPrzezIntegralnosc() const override { return true; }
     bool zmieniona() const override { return f.Zmieniony; }
     bool obliczalna() const override { return f.okresObliczalny(); }
+    bool wysylkaBlokuje() const override { return vatxml::WysylkaBlokuje(f.dane.RefId, f.dane.StatusKod); }
     bool statusOdRazu() const override { return f.rec.features.statusAtOnce; }
     // A header written with a status chosen during an insert is a stored declaration: leaving the
     // window never removes it as a new one.

@@ -627,7 +627,7 @@ void SummaryModel::pokaz(SummaryForm& f) {
 void SummaryModel::przyciskiCoS(SummaryForm& f) {
     if (!d.version().features.callOffStock) return;
     const bool uek = d.correction();
-    const bool bufor = buf<PodNag>().Status == 0 && !f.tylkoOdczyt;
+    const bool bufor = f.edytowalna();
     const bool wiersze = (uek ? d.paryCoS.records() : cos.records()) > 0;
     const auto przelacz = [&](const char* c, bool on) { on ? f.w.enable(c) : f.w.disable(c); };
     if (uek) {
@@ -725,7 +725,7 @@ Wynik edytujCoS(SummaryForm& f, Long akcja) {
     static constexpr Long Akcje[] = {0, 5, 6, 7};
     const char* przycisk = akcja == host::request::Insert ? "?Insert" : akcja == host::request::Change ? "?Change" : "?Delete";
     host::OHEATMAPLOGGER().ZALOGUJAKCJE(Akcje[akcja], f.w.id(przycisk));
-    const bool podglad = p.Status != 0 || f.tylkoOdczyt;
+    const bool podglad = !f.edytowalna();
     host::GLOBALREQUEST() = podglad ? host::request::View : akcja;
     VATUEEDYCJAPOZ();
     if (host::GLOBALRESPONSE() == host::response::Completed) {
@@ -744,7 +744,7 @@ Wynik edytujCoS(SummaryForm& f, Long akcja) {
 Wynik menuCoS(SummaryForm& f, bool zmiany) {
     auto& m = model(f);
     const WierszCoS* r = m.listaCoS->wybrany();
-    const bool bufor = buf<PodNag>().Status == 0 && !f.tylkoOdczyt;
+    const bool bufor = f.edytowalna();
     const bool zastapiony = r && !host::CLIP(r->AkronimZast).empty();
     const auto pozycja = [](const char* tekst, bool dostepna) { return std::string(dostepna ? "" : "~") + tekst + "        "; };
     const std::string menu =
@@ -854,7 +854,7 @@ Wynik edytujPare(SummaryForm& f, Long akcja) {
         if (!para) return Wynik::Dalej;
         poz.para = *para;
     }
-    const bool podglad = p.Status != 0 || f.tylkoOdczyt;
+    const bool podglad = !f.edytowalna();
     host::GLOBALREQUEST() = podglad ? host::request::View : akcja;
     vatue::cos::VATUEKEdycjaPoz(poz);
     host::GLOBALREQUEST() = 0;

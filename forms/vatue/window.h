@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/vatxml/PozycjeWysylki.h"
 #include "forms/summary/form_data.h"
 #include "forms/summary/window/shell.h"
 #include "host/rt/layout.h"
@@ -179,6 +180,7 @@ public:
     // Where the form locks the period, it is locked once the window opened a stored declaration
     // to change or saved one, for as long as the window lives.
     bool anulowanaZZatwierdzajacym() const override { return d.version().features.cancelledKeepsApprover; }
+    bool wysylkaBlokuje() const override { return vatxml::WysylkaBlokuje(d.RefId, d.StatusKod); }
     bool okresZmienny() const override { return !d.version().features.periodLockedOnceStored || !d.OkresZablokowany; }
     // A period typed runs the search: in a new declaration, and in one that an insert window took
     // over while it holds no edits (`edytowana`) that the search would drop.

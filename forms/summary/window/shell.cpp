@@ -621,11 +621,13 @@ void SummaryForm::PokazListeStatusow() {
     if (!host::Grupa_konfiguracji().ZmianaStatusu) w.disable("?sStatus");
 }
 
+bool SummaryForm::edytowalna() const { return buf<PodNag>().Status == 0 && !tylkoOdczyt && !m.wysylkaBlokuje(); }
+
 void SummaryForm::UstawDostepnoscKontrolek() {
     const Byte s = buf<PodNag>().Status;
     // A view offers no computation, period or office even in "Bufor": nothing it changed could be
     // saved, and a computation would only put unsaved values on the screen.
-    const bool bufor = s == 0 && !tylkoOdczyt;
+    const bool bufor = edytowalna();
     bufor && m.obliczalna() ? w.enable("?PrzeliczButton") : w.disable("?PrzeliczButton");
     for (auto c : {"?PON:Rok", "?PON:Miesiac"}) bufor && m.okresZmienny() ? w.enable(c) : w.disable(c);
     for (auto c : {"?USButton", "?Kraj", "?RodzajPodatnika"}) bufor ? w.enable(c) : w.disable(c);
@@ -634,7 +636,7 @@ void SummaryForm::UstawDostepnoscKontrolek() {
     // view, where no office is picked, disables it.
     tylkoOdczyt ? w.disable("?sUrzad") : w.enable("?sUrzad");
     if (tylkoOdczyt) w.disable("?sStatus");
-    NaglowekWgStatusu(s == 0);
+    NaglowekWgStatusu(s == 0 && !m.wysylkaBlokuje());
     // The NIP is the company card's, never typed.
     w.disable("?NIP");
 }
@@ -792,11 +794,11 @@ Wynik SummaryForm::BlokujZapis() {
     return Wynik::Dalej;
 }
 
-// A draft is computed in "Bufor" only, and never in a view: a view writes nothing, and the
-// computation of the forms with call-off stock stores its pairs at once (the button is off in a
-// view as well).
+// A draft is computed in "Bufor" only, and never in a view nor while a sending holds it: a view
+// writes nothing, and the computation of the forms with call-off stock stores its pairs at once
+// (the button is off then as well).
 Wynik SummaryForm::Przelicz() {
-    if (buf<PodNag>().Status != 0 || tylkoOdczyt) return Wynik::Dalej;
+    if (!edytowalna()) return Wynik::Dalej;
     const Step s = m.oblicz();
     if (s == Step::Leave) {
         (void)ZamknijOkno();

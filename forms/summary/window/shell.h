@@ -220,6 +220,8 @@ public:
     virtual bool obliczalna() const { return true; }
     // May the period of a declaration in "Bufor" be changed (a form may lock a stored one's).
     virtual bool okresZmienny() const { return true; }
+    // Whether the declaration's sending locks its content (vatxml::WysylkaBlokuje).
+    virtual bool wysylkaBlokuje() const { return false; }
     // May the form be saved (a monthly form opened on a quarterly kind may not).
     virtual bool zapisywalna() const { return true; }
     // A status chosen in the window is saved at once (a refused save puts the previous one back).
@@ -298,6 +300,9 @@ public:
     // status as loaded and the operator labels stay: a status the window holds unsaved).
     void PokazListeStatusow();
     void UstawDostepnoscKontrolek();
+    // Whether the declaration's content may change here: in "Bufor", not a view, and not held by
+    // a sending the office has taken or may still take.
+    bool edytowalna() const;
     // The entries and spins of the header tabs ("Ogólne", "Dane", "Oświadczenie") are read-only
     // outside "Bufor"; those the window declares read-only stay so in "Bufor" too.
     void NaglowekWgStatusu(bool bufor);

@@ -233,7 +233,7 @@ void Vat7Form::PrzyciskKsiegowaniaWgBramki() {
 }
 
 bool Vat7Form::BoksyEdytowalne() const {
-    return buf<PodNag>().Status == 0 && (host::CLIP(d.RefIdWysylki).empty() || vatxml::WysylkaOdrzucona(d.StatusWysylki));
+    return buf<PodNag>().Status == 0 && !vatxml::WysylkaBlokuje(d.RefIdWysylki, d.StatusWysylki);
 }
 
 bool Vat7Form::UstawDostepnoscKontrolek() {

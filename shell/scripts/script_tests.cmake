@@ -4,7 +4,8 @@
 # hyk_script_test(NAME
 #     [EXPORT PROC] [ARGS A...]         the procedure hyk opens and its arguments
 #     [SCRIPT FILE]                     the commands (a path relative to shell/scripts, or absolute)
-#     [NEWDB demo|init|none]            the database it starts from (default demo, the sample)
+#     [NEWDB demo|init|"init kwartalnie"|none]  the database it starts from (default demo, the
+#                                       sample; "init kwartalnie": a quarterly filer's company)
 #     [BEFORE A... [&& A...]]           hyk commands run on it first, e.g. BEFORE sql "UPDATE ..."
 #     [ID_SQL QUERY]                    its last row's value replaces @ID@ in ARGS and AFTER
 #     [AFTER A... [&& A...]]            the read-back, e.g. AFTER sql "SELECT ..."

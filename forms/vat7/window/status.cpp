@@ -433,8 +433,12 @@ void Vat7Form::UstawListeStatusow() {
     // Also without any documents yet: "one per position" on an empty list has nothing to generate,
     // and the generation would refuse with the message that documents already exist.
     const bool zbiorczo = strona.bTypKorekt == 0;
-    if ((strona.bTypKorekt == 1 && rows == korekty) || (zbiorczo && korekty > 0) ||
-        (zbiorczo && v.kindData.zdCollectiveCorrectionClosed))
+    // Closed by the type "Zbiorczo" alone, the button names the type that opens it.
+    if (zbiorczo && korekty == 0 && v.kindData.zdCollectiveCorrectionClosed && w.enabled("?btnWZDGenerujKorVat") &&
+        w.enabled("?ListZDTypKor"))
+        w.disable("?btnWZDGenerujKorVat", "?ListZDTypKor \"Pojedynczo\"");
+    else if ((strona.bTypKorekt == 1 && rows == korekty) || (zbiorczo && korekty > 0) ||
+             (zbiorczo && v.kindData.zdCollectiveCorrectionClosed))
         w.disable("?btnWZDGenerujKorVat");
     // Amounts are edited in place only while the positions may be changed ("Bufor", a declaration
     // not cancelled); a view or a locked window writes no position, amount or correction document.

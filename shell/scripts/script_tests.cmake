@@ -322,6 +322,12 @@ function(hyk_skrypty_readme out)
         string(REPLACE "`" "" x "${x}")
         file(GLOB pliki RELATIVE ${CMAKE_SOURCE_DIR}/shell/scripts ${CMAKE_SOURCE_DIR}/shell/scripts/${x}.txt)
         foreach(p IN LISTS pliki)
+          # What the README offers as an example runs as it stands: a template (its test fills in
+          # @NAME@ placeholders) is named NAME.txt.in, out of the table's patterns.
+          file(STRINGS ${CMAKE_SOURCE_DIR}/shell/scripts/${p} szablon REGEX "@[A-Z_]+@")
+          if(szablon)
+            message(FATAL_ERROR "shell/scripts/${p}, an example of the README's table, is a template: ${szablon}")
+          endif()
           string(REGEX REPLACE "[.]txt$" "" p "${p}")
           list(APPEND nazwy ${p})
         endforeach()

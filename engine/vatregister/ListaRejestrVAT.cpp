@@ -2313,7 +2313,9 @@ private:
         (void)host::bind<host::erp::Ksiegowanie>(host::erp::KsiegowanieNazwa)(
             doKsiegowania, tabela == host::erp::tabela::TraNag ? 449 : 3008, 1);
         zglosPominiete(pominiete);
-        // A run that stopped part way may have posted some: the list shows what it did.
+        // The marks are cleared: a second press would hand the same documents over again. A run
+        // that stopped part way may have posted some: the list shows what it did.
+        p_.Zaznaczone().free();
         przeladuj();
     }
 

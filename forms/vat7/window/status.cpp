@@ -735,6 +735,12 @@ Wynik Vat7Form::ZmianaStatusu() {
                 if (odmowa) return wycofaj();
             }
         }
+        // Decision: the cancelled declaration keeps its pre-posting scheme and pre-postings, on
+        // VAT-7 (12) too, although that version's scheme handling would on a cancel set the scheme
+        // drop list back to "<nieokreślony>" and pre-post again by the first scheme (mode 1). Its
+        // own status table resets the scheme only on the way back to "Bufor" (below), as every
+        // version does: a cancelled declaration is not edited or posted again, so what it was
+        // pre-posted with stays as the record of it, and one rule serves every version.
         p.Status = 3;
         sZatwierdzil.clear();
     } else {

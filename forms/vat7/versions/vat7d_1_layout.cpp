@@ -36,9 +36,12 @@ constexpr LayoutPatch OknoD1Okres[] = {
     {Op::InsertAfter, "?MiesiacPrompt", {}, kwartalD1},
     {Op::Drop, "?VAT7:Tekst_4"},
     {Op::InsertAfter, "?Prompt98", {}, kwartalPola4D1},
+    // The tabs' captions without the blanks the later editions put around them.
+    {Op::Text, "?OgolneTab", "&Ogólne"},
     {Op::Text, "?Tab1", "Strona &1"},
     {Op::Text, "?Tab2", "Strona &2"},
     {Op::Text, "?Tab3", "Strona &3"},
+    {Op::Text, "?ZaliczkiTab", "Zaliczki"},
     // Sections F and G of this edition.
     {Op::Text, "?f562", "69. art. 119"},
     {Op::Text, "?f563", "70. art. 120 ust. 4 lub 5"},
@@ -53,6 +56,7 @@ constexpr LayoutPatch OknoD1Okres[] = {
     {Op::Drop, "?Przeslona:3"},
 };
 constexpr auto OknoD1 = polacz(RokOd2004, OknoD1Okres);
+constexpr auto EtykietyD1 = polacz(EtykietyStarszychD, EtykietaRokuD);
 
 // The help opens with "0", "1" again, unlike the VAT-7D (2) window's.
 constexpr DispatchPatch PomocD1[] = {
@@ -65,7 +69,7 @@ const WindowData D1Window{.base = &NaG10D2,
                           .layout = OknoD1,
                           .dispatchPatches = PomocD1,
                           .availability = dostepnoscD8,
-                          .boxLabels = EtykietyStarszychD,
+                          .boxLabels = EtykietyD1,
                           .anchors = KotwiceKwartalneG12,
                           .anchorsAlone = true};
 

@@ -55,8 +55,10 @@ constexpr DispatchPatch DyspozycjaD2[] = {
 
 }  // namespace
 
+constexpr auto EtykietyD2 = polacz(EtykietyStarszychD, EtykietaRokuD, EtykietyPodatnika);
+
 extern const WindowData D2Window;
 const WindowData D2Window{.base = &D3Window, .layout = OknoD2, .dispatchPatches = DyspozycjaD2, .availability = dostepnoscD8,
-                              .boxLabels = EtykietyStarszychDPodatnika};
+                              .boxLabels = EtykietyD2};
 
 }  // namespace vat7

@@ -40,10 +40,12 @@ constexpr LayoutPatch OknoD3[] = {
     {Op::Text, "?Group4", "78. Wniosek o zaliczenie nadpłaty na poczet przyszłych zobowiązań podatkowych:"},
 };
 
+constexpr auto EtykietyD3 = polacz(EtykietyStarszychD, EtykietaRokuD);
+
 }  // namespace
 
 extern const WindowData D3Window;
-const WindowData D3Window{.base = &NaG12D4, .layout = OknoD3, .availability = dostepnoscD8, .boxLabels = EtykietyStarszychD,
+const WindowData D3Window{.base = &NaG12D4, .layout = OknoD3, .availability = dostepnoscD8, .boxLabels = EtykietyD3,
                             .anchors = KotwiceKwartalneG12, .anchorsAlone = true};
 
 }  // namespace vat7

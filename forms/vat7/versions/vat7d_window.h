@@ -61,6 +61,8 @@ inline constexpr BoxLabel EtykietyNadplatyD5[] = {
 };
 // The older VAT-7D windows print one row text beside a box: box 4 holds the quarter.
 inline constexpr BoxLabel EtykietyStarszychD[] = {{"?VAT7:Tekst_4", "4. Kwartał"}};
+// VAT-7D (1) to (3) name box 5 beside its number, as the quarterly form of their time prints it.
+inline constexpr BoxLabel EtykietaRokuD[] = {{"?VAT7:Tekst_109", "5. Rok"}};
 // VAT-7D (7) and (2) also caption the taxpayer's boxes.
 inline constexpr auto EtykietyStarszychDPodatnika = polacz(EtykietyStarszychD, EtykietyPodatnika);
 extern const WindowData D7Window;  // vat7d_7_layout.cpp

@@ -451,6 +451,9 @@ bool Vat7Form::PobierzZaznaczone() {
         // A refused save ends the loop too: the next payment would meet the same annex.
         if ((wyjscie = GenerujPozycjeVatZD(&platnosc)) || odmowa) break;
     }
+    // Decision: the run is closed also when a generation failed or ends the form, where the form
+    // would leave it open: an open run would keep the log's level, its progress bar and the error
+    // capture mode for whatever the user does next, and the user would not see what it logged.
     log.ZamknijPoziom(2);
     if (log.PodajPoziom() <= 1) {
         log.ZamknijProgres();

@@ -514,6 +514,9 @@ void EdytorDeklaracji::OdswiezOkno() {
 void EdytorDeklaracji::Przelicz() {
     PodNag& n = buf<PodNag>();
     if (JPK() && !PrzeliczJPK()) return;
+    // The computation stores the lists' rows as it goes: never under a status they were not
+    // accepted with.
+    if (!ZapiszPowrotDoBufora()) return;
     ObliczStruktureSprzedazy();
     Silnik.Oblicz(TrybOdswiez);
     if (JPK()) n.TStamp = TIMESTAMP();

@@ -212,6 +212,31 @@ bool EdytorDeklaracji::ZmienStatus(const std::string& wybrany) {
     return true;
 }
 
+bool EdytorDeklaracji::ZapiszPowrotDoBufora() {
+    PodNag& n = buf<PodNag>();
+    // The status list keeps the window's status as the one in force; the stored row's is the copy's.
+    if (!StatusDoZapisu || n.Status != 0 || KopiaNaglowka.Status == 0 || TylkoOdczyt != 0) return true;
+    const PodNag przed = n;
+    const Gid o = Grupa_konfiguracji().Operator();
+    n.OpeModTyp = o.Typ, n.OpeModFirma = o.Firma, n.OpeModNumer = o.Numer, n.OpeModLp = o.Lp;
+    bool ok = false;
+    {
+        db::Transaction t("PonEdycja.PowrotDoBufora");
+        ok = t.begun() && ZapiszWTransakcji(false) && KasujPlatnosci() && UstawStatusZalacznikow() && t.commit();
+    }
+    if (!ok) {
+        n = przed;
+        return false;
+    }
+    StatusDoZapisu = 0;
+    KopiaNaglowka = n;
+    ++LiczbaZapisow;
+    WczytajPlatnosci();
+    WczytajZalaczniki();
+    Okno.display();
+    return true;
+}
+
 void EdytorDeklaracji::UstawDostepnoscKontrolek() {
     const PodNag& n = buf<PodNag>();
     auto wl = [&](const char* c, bool on) { on ? Okno.enable(c) : Okno.disable(c); };

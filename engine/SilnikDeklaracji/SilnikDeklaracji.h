@@ -190,6 +190,8 @@ public:
     Byte SprawdzLiczbePol(const char* gdzie = "Rysuj");
     Byte SprawdzPodpis();
     Byte WczytajDaneFirmy();
+    // The company card is read once an engine; the next computation reads it again.
+    void CzytajDaneFirmyPonownie() { PieczatkaWczytana = 0; }
 
     // --- drawing (Rysowanie) ---
     // The editor's window the engine draws on (null: headless, nothing is drawn).
@@ -221,6 +223,9 @@ public:
     // --- computation (Obliczanie) ---
     void Oblicz(Long tryb, Long indeksPola = 0, Byte przeliczPoczatkowe = 0, Byte wyczyscNajpierw = 0);
     void ObliczStart(Byte wyczyscNajpierw) { Oblicz(TrybStart, 0, 0, wyczyscNajpierw); }
+    // Oblicz inside the caller's transaction: its rollback gives the values and the "changed"
+    // flag back, so a refused step leaves the window's values as they were.
+    void ObliczWTransakcji(Long tryb);
     Byte WyszarzUkryj();
     void CzyscWartosci();
     // 0 for an engine that only reads a stored declaration (the exporter's): its computation then

@@ -523,6 +523,14 @@ void EdytorDeklaracji::Przelicz() {
     if (Silnik.PodajZmienionoWartosc()) BezZmian = 0;
 }
 
+// The positions computed on data entry (a file's header and taxpayer) read the header and the
+// company card: an entry of the header gives them what it holds, as the entry of a position does.
+void EdytorDeklaracji::PrzeliczWprowadzone() {
+    if (TylkoOdczyt || buf<PodNag>().Status != 0) return;
+    Silnik.Oblicz(TrybAccept);
+    if (Silnik.PodajZmienionoWartosc()) BezZmian = 0;
+}
+
 // The user-definable expressions of the newest earlier version of the definition, after the
 // engine's values are saved; a copy made reloads the declaration (a new one is computed again).
 void EdytorDeklaracji::KopiujWyrazeniaDefinicji() {
@@ -652,6 +660,8 @@ bool EdytorDeklaracji::ObsluzZdarzenie() {
         if (StatusWybrany >= 1 && std::size_t(StatusWybrany) <= Statusy.size() &&
             trim(wybrany) != Statusy[std::size_t(StatusWybrany - 1)])
             ZmienStatus(wybrany);
+    } else if (jest("?PON:TrescUzasadnienia")) {
+        PrzeliczWprowadzone();
     } else if (jest("?PON:Rok") || jest("?PON:Miesiac")) {
         (void)ZmienOkres();
     } else if (jest("?PON:Szacunkowy")) {

@@ -331,6 +331,7 @@ public:
     void OdswiezOkno();
     bool ObsluzZdarzenie();   // true when the editor has ended
     void Przelicz();
+    void PrzeliczWprowadzone();
     void KopiujWyrazeniaDefinicji();
 
     // ---- header (Naglowek) ----

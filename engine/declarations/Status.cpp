@@ -187,6 +187,12 @@ bool EdytorDeklaracji::ZmienStatus(const std::string& wybrany) {
     {
         db::Transaction t("PonEdycja.ZmianaStatusu");
         bool ok = t.begun();
+        // A file is accepted with its header and taxpayer as the header and the company card are
+        // now (a card mended after the computation counts without computing the rows again).
+        if (ok && JPK() && (nowy == 1 || nowy == 2)) {
+            Silnik.CzytajDaneFirmyPonownie();
+            Silnik.ObliczWTransakcji(TrybAccept);
+        }
         ok = ok && ZapiszWTransakcji(nowy == 1 || nowy == 2 || nowy == 4);
         // Accepted only when the office would take its file (the rows just written).
         if (ok) ok = ODMOWAAKCEPTACJI(n.GIDNumer, Short(nowy), Short(stary)) == 0;

@@ -3,7 +3,8 @@
 # (demo: the sample, init: the company only), then the written file read back: steps in order,
 # each "KIND|ARG|...":
 #   sql|STATEMENT                  `hyk sql STATEMENT`, its output shown (a refused one too)
-#   import|FILE                    the register window's import of FILE (its log shown)
+#   import|FILE[|COMMANDS]         the register window's import of FILE (its log shown), the
+#                                  window's commands separated by "\n" (its period) first
 #   jpk|YEAR|MONTH|MENU[|ROW[|REASON[|LATER]]]
 #                                  on the JPK list: the row ROW of the kinds (when given), the period,
 #                                  a new file of the menu's definition MENU, the correction's reason
@@ -102,7 +103,10 @@ for krok in "$@"; do
             ;;
         import)
             echo "== import =="
-            printf 'press ?ImportButton\nanswer %s\nclose\n' "${a[1]}" >"$dir/import"
+            {
+                [ -n "${a[2]:-}" ] && printf '%b\n' "${a[2]}"
+                printf 'press ?ImportButton\nanswer %s\nclose\n' "${a[1]}"
+            } >"$dir/import"
             timeout 60 "$hyk" --db "$db" --script "$dir/import" LISTAREJESTRVAT 0 0 0 </dev/null 2>&1 | grep -E '\[E\]|\[W\]|Zaimportowano'
             ;;
         jpk)

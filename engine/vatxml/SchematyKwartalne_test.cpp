@@ -265,13 +265,16 @@ TEST_F(SchematyKwartalneTest, TheGateRefusesWhatTheOfficeRefusesOnEveryFamilyVer
 // the day before; refuses a form code after a blank; takes the variant with blanks around it (the
 // office's number type collapses them); refuses in every amount box the file writes a fraction and a
 // fifteenth digit and takes fourteen; refuses in every box the file writes as a choice of two (a flag,
-// a yes/no answer) a third value and takes the other choice.
+// a yes/no answer) a third value and takes the other choice. Where the layout makes the refund's terms
+// one choice (to the VAT account, in 25, 60 or 180 days: from VAT-7 (18) and VAT-7K (12) on), a second
+// term beside the one written is refused.
 TEST_F(SchematyKwartalneTest, EveryVersionHoldsTheOfficesRulesOfItsBoxes) {
     struct Regula {
         Short typ, wersja;
         const char* korekta89b1;      // the box of item 83
         const char* dataWypelnienia;  // the box of item 102
         const char* odDnia;           // its first day
+        bool jedenTermin = false;     // the refund's terms are one choice
     };
     const Regula reguly[] = {
         {typ::VAT7, 10, nullptr, nullptr, nullptr},      // VAT-7 (9)
@@ -283,9 +286,9 @@ TEST_F(SchematyKwartalneTest, EveryVersionHoldsTheOfficesRulesOfItsBoxes) {
         {typ::VAT7, 16, "P_47", "P_72", "2015-09-01"},   // VAT-7 (15)
         {typ::VAT7, 17, "P_48", "P_73", "2016-01-01"},   // VAT-7 (16)
         {typ::VAT7, 18, "P_49", "P_74", "2016-08-01"},   // VAT-7 (17)
-        {typ::VAT7, 19, "P_49", "P_76", "2018-08-01"},   // VAT-7 (18)
-        {typ::VAT7, 20, "P_49", "P_74", "2019-02-01"},   // VAT-7 (19)
-        {typ::VAT7, 21, "P_49", "P_75", "2019-11-01"},   // VAT-7 (20)
+        {typ::VAT7, 19, "P_49", "P_76", "2018-08-01", true},   // VAT-7 (18)
+        {typ::VAT7, 20, "P_49", "P_74", "2019-02-01", true},   // VAT-7 (19)
+        {typ::VAT7, 21, "P_49", "P_75", "2019-11-01", true},   // VAT-7 (20)
         {typ::VAT7K, 5, nullptr, nullptr, nullptr},
         {typ::VAT7K, 6, nullptr, nullptr, nullptr},
         {typ::VAT7K, 7, nullptr, nullptr, nullptr},
@@ -293,9 +296,9 @@ TEST_F(SchematyKwartalneTest, EveryVersionHoldsTheOfficesRulesOfItsBoxes) {
         {typ::VAT7K, 9, "P_47", "P_72", "2015-07-01"},
         {typ::VAT7K, 10, "P_48", "P_73", "2016-01-01"},
         {typ::VAT7K, 11, "P_49", "P_74", "2016-08-01"},
-        {typ::VAT7K, 12, "P_49", "P_76", "2018-08-01"},
-        {typ::VAT7K, 13, "P_49", "P_74", "2019-02-01"},
-        {typ::VAT7K, 14, "P_49", "P_75", "2019-11-01"},
+        {typ::VAT7K, 12, "P_49", "P_76", "2018-08-01", true},
+        {typ::VAT7K, 13, "P_49", "P_74", "2019-02-01", true},
+        {typ::VAT7K, 14, "P_49", "P_75", "2019-11-01", true},
         {typ::VAT7D, 2, nullptr, nullptr, nullptr},
         {typ::VAT7D, 3, nullptr, nullptr, nullptr},
         {typ::VAT7D, 4, nullptr, nullptr, nullptr},
@@ -393,6 +396,14 @@ TEST_F(SchematyKwartalneTest, EveryVersionHoldsTheOfficesRulesOfItsBoxes) {
             const auto a = t.find("<PozycjeSzczegolowe"), b = t.find("</PozycjeSzczegolowe>");
             ASSERT_NE(a, std::string::npos) << opis;
             EXPECT_EQ(t.substr(a, b - a).find(">2026-12-10<"), std::string::npos) << opis << "\n" << t;
+        }
+        if (r.jedenTermin) {
+            // The file's refund in 25 days (item 154 = 2), with its answer P_70 where the layout has one.
+            const std::string termin = t.find("</P_59><P_70>") != std::string::npos ? "</P_70>" : "</P_59>";
+            const auto a = t.find("</P_59>");
+            ASSERT_NE(a, std::string::npos) << opis << "\n" << t;
+            const std::string z = t.substr(a, t.find(termin, a) + termin.size() - a);
+            sprawdz(z, z + "<P_60>100</P_60>", "P_60", "a second term of the refund");
         }
         const std::string kod = std::string(">") + w->rodzaj->kodFormularza + "</KodFormularza>";
         sprawdz(kod, "> " + kod.substr(1), "KodFormularza", "the form code after a blank");

@@ -187,9 +187,10 @@ bool EdytorDeklaracji::ZmienStatus(const std::string& wybrany) {
     {
         db::Transaction t("PonEdycja.ZmianaStatusu");
         bool ok = t.begun();
-        // A file is accepted with its header and taxpayer as the header and the company card are
-        // now (a card mended after the computation counts without computing the rows again).
-        if (ok && JPK() && (nowy == 1 || nowy == 2)) {
+        // A file leaves "Bufor" with its header and taxpayer as the header and the company card are
+        // now (a card mended after the computation counts without computing the rows again); an
+        // accepted file keeps what it was accepted with.
+        if (ok && JPK() && (nowy == 1 || nowy == 2) && stary == 0) {
             Silnik.CzytajDaneFirmyPonownie();
             Silnik.ObliczWTransakcji(TrybAccept);
         }

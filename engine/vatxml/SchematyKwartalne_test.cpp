@@ -264,8 +264,9 @@ TEST_F(SchematyKwartalneTest, TheGateRefusesWhatTheOfficeRefusesOnEveryFamilyVer
 // correction at 0 or less and refuses it above 0; takes the filling date from its first day and refuses
 // the day before; refuses a form code after a blank; takes the variant with blanks around it (the
 // office's number type collapses them); refuses in every amount box the file writes a fraction and a
-// fifteenth digit and takes fourteen; refuses in every box the file writes as a choice of two (a flag,
-// a yes/no answer) a third value and takes the other choice. Where the layout makes the refund's terms
+// fifteenth digit and takes fourteen; refuses in every box the file writes as a choice of two (a
+// yes/no answer) a third value and takes the other choice, and in every single check box (an activity
+// flag) anything but 1. Where the layout makes the refund's terms
 // one choice (to the VAT account, in 25, 60 or 180 days: from VAT-7 (18) and VAT-7K (12) on), a second
 // term beside the one written is refused.
 TEST_F(SchematyKwartalneTest, EveryVersionHoldsTheOfficesRulesOfItsBoxes) {
@@ -357,14 +358,14 @@ TEST_F(SchematyKwartalneTest, EveryVersionHoldsTheOfficesRulesOfItsBoxes) {
             const auto b = t.find('<', a + otw.size());
             return t.substr(a + otw.size(), b - a - otw.size());
         };
-        int kwotowe = 0, wyboru = 0;
+        int kwotowe = 0, wyboru = 0, zaznaczen = 0;
         for (const auto& p : pozycje::wiersze(*w->pozycje)) {
-            if (p.wiersz.zrodlo != pozycje::Zrodlo::Pozycja) continue;
+            const bool zPozycji = p.wiersz.zrodlo == pozycje::Zrodlo::Pozycja;
             const std::string v = wartosc(p.element);
             if (v.empty()) continue;
             const std::string el = p.element, z = "<" + el + ">" + v + "</" + el + ">";
             auto na = [&](const std::string& x) { return "<" + el + ">" + x + "</" + el + ">"; };
-            if (p.wiersz.forma == pozycje::Forma::Kwota) {
+            if (p.wiersz.forma == pozycje::Forma::Kwota && zPozycji) {
                 const bool dodatnia = v != "0" && v[0] != '-';
                 if (dodatnia && std::find(std::begin(nieujemne), std::end(nieujemne), p.wiersz.numer) != std::end(nieujemne))
                     sprawdz(z, na("-" + v), p.element.c_str(), "a box that cannot be negative");
@@ -373,16 +374,24 @@ TEST_F(SchematyKwartalneTest, EveryVersionHoldsTheOfficesRulesOfItsBoxes) {
                 sprawdz(z, na(v + ".5"), p.element.c_str(), "an amount in whole złoty");
                 sprawdz(z, na("100000000000000"), p.element.c_str(), "an amount of at most 14 digits");
                 sprawdz(z, na("99999999999999"), nullptr, "an amount of 14 digits");
-            } else if (p.wiersz.forma == pozycje::Forma::Kod || p.wiersz.forma == pozycje::Forma::KwotaLub2) {
+            } else if (zPozycji && (p.wiersz.forma == pozycje::Forma::Kod || p.wiersz.forma == pozycje::Forma::KwotaLub2)) {
                 if (v != "1" && v != "2") continue;
                 ++wyboru;
                 sprawdz(z, na("3"), p.element.c_str(), "a choice of two");
                 sprawdz(z, na("0"), p.element.c_str(), "a choice of two");
                 sprawdz(z, na(v == "1" ? "2" : "1"), nullptr, "the other choice");
+            } else if (p.wiersz.forma == pozycje::Forma::Cyfra) {
+                // A single check box (an activity flag): 1 only. (A constant 1 may be one answer of a
+                // yes/no box, which takes 2 too.)
+                if (v != "1") continue;
+                ++zaznaczen;
+                sprawdz(z, na("2"), p.element.c_str(), "a single check box");
+                sprawdz(z, na("0"), p.element.c_str(), "a single check box");
             }
         }
         EXPECT_GT(kwotowe, 0) << opis;
         EXPECT_GT(wyboru, 0) << opis;
+        EXPECT_GT(zaznaczen, 0) << opis;
         if (r.dataWypelnienia) {
             const std::string d = r.dataWypelnienia, data = "<" + d + ">2026-12-10</" + d + ">";
             sprawdz(data, "<" + d + ">" + r.odDnia + "</" + d + ">", nullptr, "the filling date's first day");

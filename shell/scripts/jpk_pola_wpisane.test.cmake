@@ -37,3 +37,26 @@ hyk_script_test(hyk_jpk_pola_wpisane_nastepna_sesja
   EXPECT "> type ?p533 3000" "> press ?PrzeliczButton" "> press ?Cli_Zapisz"
          "pola\t533=3000/1 536=/0 537=27740/0 538=8805/0 539=/0 548=752/0 551=8053/0 553=/0 562=/0"
   UNEXPECTED "[E]" "[2861]")
+# A box typed with no amount: named at once by the totals' computation, which leaves them as they
+# were; the user's next step in the same window types the amount, and the totals follow it.
+hyk_script_test(hyk_jpk_pola_wpisane_nie_kwota
+  RUNNER jpk_plik.sh
+  ARGS @EXPECT@ @UNEXPECTED@ demo
+       "okno|PONLISTAJPK 0|${jpk_wpisane_wstep}type ?p533 abc\\ntype ?p533 3000\\npress ?Cli_Zapisz"
+       "${jpk_wpisane_pola}"
+  EXPECT "> type ?p533 abc"
+         "! [2861] Błąd przeliczania pola typu zmienna wielowartościowa o ID=(1018) - Błąd wykonania wyrażenia JPK_V7M_Deklaracja: pole P_33 nie jest kwotą: abc"
+         "> type ?p533 3000" "> press ?Cli_Zapisz"
+         "pola\t533=3000/1 536=/0 537=27740/0 538=8805/0 539=/0 548=752/0 551=8053/0 553=/0 562=/0"
+  UNEXPECTED "[E]")
+# The totals are the sums of their boxes, never typed: the window does not take a typed P_38, and
+# the stored one stays.
+file(WRITE ${CMAKE_BINARY_DIR}/tests/hyk_jpk_pola_wpisane_suma.txt
+  "type ?lRok 2026\ntype ?lMiesiac 11\nselect ?List 1\npress ?Change\nselect ?sStatus Bufor\nselect ?CurrentTab 2\ntype ?p538 1\n")
+hyk_script_test(hyk_jpk_pola_wpisane_suma
+  EXPORT PONLISTAJPK ARGS 0
+  SCRIPT ${CMAKE_BINARY_DIR}/tests/hyk_jpk_pola_wpisane_suma.txt
+  RC 1
+  AFTER sql "SELECT 'p538', POE_Opis, POE_Flaga FROM HYK.PodElem WHERE POE_GIDTyp = 7691 AND POE_GIDNumer = 9030 AND POE_GIDLp = 538"
+  EXPECT "229 ?p538 entry = 5805 (read-only)" "> type ?p538 1" "?p538 does not take that" "p538\t5805\t0"
+  UNEXPECTED "[E]")

@@ -2,8 +2,8 @@
 // (engine/exports/definicje/JPK_V7M_1.sql), two database procedures:
 //   exec HYK.JPK_V7M_Sumy declaration, sales list, purchase list
 // the register's totals from the lists' stored cells, read once: the declaration part's register
-// boxes (P_10..P_36, P_40..P_47: the K_ column totals in whole złoty), the control sums and the
-// moment the file's data were made;
+// boxes (P_10..P_36, P_40..P_47: the K_ column totals in whole złoty), the control sums, the
+// moment the file's data were made and the creditor's bad-debt correction (P_68, P_69);
 //   exec HYK.JPK_V7M_Deklaracja 'P_10', ..., 'P_69'
 // the declaration part's totals (P_37, P_38, P_48, P_51, P_53, P_62) from its boxes as they stand,
 // the ones the user typed included, by the texts of the schema's elements.
@@ -49,20 +49,43 @@ std::int64_t liczba(const std::vector<db::ProcArg>& a, std::size_t i, const char
 db::ResultSet JPK_V7M_Sumy(const std::vector<db::ProcArg>& a) {
     const char* nazwa = "JPK_V7M_Sumy";
     const std::int64_t deklaracja = liczba(a, 0, nazwa), sprzedaz = liczba(a, 1, nazwa), zakupy = liczba(a, 2, nazwa);
-    // s[n]: the total of column K_n, n = 10..47.
+    // s[n]: the total of column K_n, n = 10..47. Each list's cells are read in its rows' order, so
+    // that a sales row marked as the creditor's bad-debt correction (column 39, "1", after its
+    // amounts) adds its base and tax columns (K_15..K_20) to P_68 and P_69.
     std::array<Decimal, 48> s{};
+    Decimal ulgaPodstawa, ulgaPodatek;
+    bool jestPodstawa = false, jestPodatek = false;
     db::Statement komorki(
-        "SELECT PEL_POELp, PEL_DPKId, PEL_WartoscString FROM HYK.PodElemListy WHERE PEL_PONTyp=? AND PEL_PONNumer=? AND "
-        "((PEL_POELp=? AND PEL_DPKId BETWEEN 9 AND 35) OR (PEL_POELp=? AND PEL_DPKId BETWEEN 9 AND 16)) AND "
-        "PEL_WartoscString<>''");
-    komorki.bindAll({TypDeklaracji, deklaracja, sprzedaz, zakupy});
-    while (komorki.step()) {
-        sqlite3_stmt* st = komorki.handle();
-        const std::int64_t lista = sqlite3_column_int64(st, 0), kolumna = sqlite3_column_int64(st, 1);
-        const char* tekst = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
-        const std::optional<Decimal> d = Decimal::parse(tekst ? tekst : "");
-        if (!d) throw db::DbError(1, std::string(nazwa) + ": komórka K_ listy " + std::to_string(lista) + " nie jest kwotą: " + tekst);
-        s[std::size_t(kolumna + (lista == sprzedaz ? 1 : 31))] += d->round(2);
+        "SELECT PEL_PENId, PEL_DPKId, PEL_WartoscString FROM HYK.PodElemListy WHERE PEL_PONTyp=? AND PEL_PONNumer=? AND "
+        "PEL_POELp=? AND PEL_DPKId BETWEEN 9 AND ? AND PEL_WartoscString<>'' ORDER BY PEL_PENId, PEL_DPKId");
+    for (const bool zListySprzedazy : {true, false}) {
+        const std::int64_t lista = zListySprzedazy ? sprzedaz : zakupy;
+        komorki.reset();
+        komorki.bindAll({TypDeklaracji, deklaracja, lista, std::int64_t(zListySprzedazy ? 39 : 16)});
+        std::int64_t wiersz = -1;
+        // The row's K_15..K_20 (columns 14..19) and which of them it has.
+        std::array<std::optional<Decimal>, 6> ulgi{};
+        while (komorki.step()) {
+            sqlite3_stmt* st = komorki.handle();
+            const std::int64_t pen = sqlite3_column_int64(st, 0), kolumna = sqlite3_column_int64(st, 1);
+            const char* tekst = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
+            if (pen != wiersz) ulgi.fill(std::nullopt), wiersz = pen;
+            if (kolumna == 39) {
+                if (host::CLIP(tekst ? tekst : "") != "1") continue;
+                for (std::size_t k = 0; k < ulgi.size(); ++k) {
+                    if (!ulgi[k]) continue;
+                    (k % 2 == 0 ? ulgaPodstawa : ulgaPodatek) += *ulgi[k];
+                    (k % 2 == 0 ? jestPodstawa : jestPodatek) = true;
+                }
+                continue;
+            }
+            if (kolumna > 35) continue;
+            const std::optional<Decimal> d = Decimal::parse(tekst ? tekst : "");
+            if (!d) throw db::DbError(1, std::string(nazwa) + ": komórka K_ listy " + std::to_string(lista) + " nie jest kwotą: " + tekst);
+            const Decimal kwotaKomorki = d->round(2);
+            s[std::size_t(kolumna + (zListySprzedazy ? 1 : 31))] += kwotaKomorki;
+            if (zListySprzedazy && kolumna >= 14 && kolumna <= 19) ulgi[std::size_t(kolumna - 14)] = kwotaKomorki;
+        }
     }
     std::array<Decimal, 48> z{};
     for (std::size_t n = 10; n < z.size(); ++n) z[n] = s[n].round(0);
@@ -109,6 +132,10 @@ db::ResultSet JPK_V7M_Sumy(const std::vector<db::ProcArg>& a) {
                    [&](const std::vector<Value>& r) { chwila = r.at(0); }) != 0)
         throw db::DbError(1, std::string(nazwa) + ": " + host::FERROR());
     kolumna("DataWytworzeniaJPK", chwila);
+    // The creditor's bad-debt correction (art. 89a ust. 1): its bases and its tax in whole złoty,
+    // none where the register has no such row.
+    kolumna("P_68", jestPodstawa ? kwota(ulgaPodstawa.round(0)) : Value{});
+    kolumna("P_69", jestPodatek ? kwota(ulgaPodatek.round(0)) : Value{});
     return rs;
 }
 

@@ -4,7 +4,7 @@
 # the company's formula); a second run changes nothing. The definition's rows read back by SQL
 # equal the sample's. Row: the designer list's row.
 foreach(przypadek IN ITEMS "cit8_nowa|1|CIT-8|nowa|pola 24, kolumny 0" "cit8o_nowa|2|CIT-8/O|nowa|pola 24, kolumny 0"
-                           "jpk_v7m_nowa|6|JPK_V7M|nowa|pola 100, kolumny 58" "jpk_v7m_zmieniona|6|JPK_V7M|zmieniona|pola 100, kolumny 58"
+                           "jpk_v7m_nowa|6|JPK_V7M|nowa|pola 99, kolumny 58" "jpk_v7m_zmieniona|6|JPK_V7M|zmieniona|pola 99, kolumny 58"
                            "cit8_zmieniona|1|CIT-8|zmieniona|pola 24, kolumny 0"
                            "cit8_wzory|1|CIT-8|wzory|pola 24, kolumny 0")
   string(REPLACE "|" ";" przypadek "${przypadek}")

@@ -51,7 +51,7 @@ INSERT INTO HYK.DefPodElemKolumny (DPK_DPNId, DPK_DPELp, DPK_Id, DPK_NrKolumny, 
   FROM HYK.DefPodElemKolumny WHERE DPK_DPNId = 606;
 -- The quarter's lists: the K_ columns of the month's lists (sales 1004 at Lp 82, purchases 1009
 -- at Lp 86), under the same ids, so the sums position reads them alike. The bad-debt relief's
--- P_68 and P_69 are the month's (position 1017): the relief's correction documents are made in
+-- P_68 and P_69 are the month's (of position 1013): the relief's correction documents are made in
 -- the quarter's last month, with the VAT-7K of the quarter.
 INSERT INTO HYK.DefPodElemKolumny (DPK_DPNId, DPK_DPELp, DPK_Id, DPK_NrKolumny, DPK_XMLLp, DPK_NazwaPola, DPK_NazwaNaglowka,
   DPK_Typ, DPK_PusteGdy0, DPK_XMLTagNazwa, DPK_KluczGlowny, DPK_Ukryta)
@@ -60,4 +60,4 @@ INSERT INTO HYK.DefPodElemKolumny (DPK_DPNId, DPK_DPELp, DPK_Id, DPK_NrKolumny, 
   FROM HYK.DefPodElemKolumny WHERE DPK_DPNId = 606
     AND (DPK_DPELp = 82 AND DPK_Id BETWEEN 9 AND 35 OR DPK_DPELp = 86 AND DPK_Id BETWEEN 9 AND 16);
 -- The checksum of the definition (a test recomputes it), so the editor accepts it as authorised.
-UPDATE HYK.DefPodNag SET DPN_SumaKontrolna = '9c95816c904d36ade07cd5b3ed59b868' WHERE DPN_ID = 607;
+UPDATE HYK.DefPodNag SET DPN_SumaKontrolna = '39e466bf2414acd5e2da715842bcca63' WHERE DPN_ID = 607;

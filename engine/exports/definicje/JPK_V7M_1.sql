@@ -196,7 +196,8 @@ INSERT INTO HYK.DefPodElemKolumny (DPK_DPNId, DPK_DPELp, DPK_Id, DPK_NrKolumny, 
 -- their cells (engine/exports/SumyJPKV7M.cpp): the declaration part's register boxes P_n = the K_n
 -- column's total in whole złoty (n = 10..36, 40..47; the two boxes of a pair, and a box with its
 -- "of which" box, are written together, a 0 as "0"), the control sums (0 for a month without
--- rows) and the moment the file's data were made (DataWytworzeniaJPK).
+-- rows), the moment the file's data were made (DataWytworzeniaJPK) and the bad-debt relief's
+-- boxes P_68 and P_69 (below).
 INSERT INTO HYK.DefPodElem (DPE_DPNID, DPE_ID, DPE_Lp, DPE_XMLLp, DPE_Numer, DPE_Typ, DPE_Strona, DPE_Nazwa, DPE_XMLTagNazwa,
   DPE_XMLTagAtrybuty, DPE_XMLParTagNazwa, DPE_XMLRekordTagNazwa, DPE_XMLRekordTagAtrybuty, DPE_XMLPominGdyPuste, DPE_Oblicz,
   DPE_Wyrazenie) VALUES
@@ -218,19 +219,6 @@ INSERT INTO HYK.DefPodElem (DPE_DPNID, DPE_ID, DPE_Lp, DPE_XMLLp, DPE_Numer, DPE
    || '''@p548'', ''@p549'', ''@p550'', ''@p551'', ''@p552'', ''@p553'', ''@p554'', ''@p555'', ''@p556'', ''@p557'', '
    || '''@p558'', ''@p559'', ''@p560'', ''@p561'', ''@p562'', ''@p563'', ''@p564'', ''@p565'', ''@p566'', ''@p567'', '
    || '''@p568'', ''@p569''');
--- The creditor's bad-debt correction (art. 89a ust. 1) of the register's marked sales rows (1017,
--- not written): P_68 the total of their bases, P_69 of their tax, in whole złoty, both written
--- when the register has such a row (the schema takes them as a pair). Its amounts are in the
--- rate boxes (K_15 to K_20) too, as the schema's texts of P_15 to P_20 say.
-INSERT INTO HYK.DefPodElem (DPE_DPNID, DPE_ID, DPE_Lp, DPE_XMLLp, DPE_Numer, DPE_Typ, DPE_Strona, DPE_Nazwa, DPE_XMLTagNazwa,
-  DPE_XMLTagAtrybuty, DPE_XMLParTagNazwa, DPE_XMLRekordTagNazwa, DPE_XMLRekordTagAtrybuty, DPE_XMLPominGdyPuste, DPE_Oblicz,
-  DPE_Wyrazenie) VALUES
-  (606, 1017, 99, 90, 0, 18, 1, 'Korekta art. 89a ust. 1', '', '', '', '', '', 1, 3,
-'SELECT ROUND(SUM(CASE WHEN PEL_DPKId%2=0 THEN x END),0) P_68, ROUND(SUM(CASE WHEN PEL_DPKId%2=1 THEN x END),0) P_69 '
-|| 'FROM (SELECT PEL_DPKId, CAST(PEL_WartoscString AS DECIMAL(18,2)) x FROM HYK.PodElemListy WHERE PEL_PONTyp=7691 '
-|| 'AND PEL_PONNumer=@PONGIDNumer AND PEL_POELp=1004 AND PEL_DPKId BETWEEN 14 AND 19 AND PEL_WartoscString<>'''' '
-|| 'AND PEL_PENId IN (SELECT PEL_PENId FROM HYK.PodElemListy WHERE PEL_PONTyp=7691 AND PEL_PONNumer=@PONGIDNumer '
-|| 'AND PEL_POELp=1004 AND PEL_DPKId=39 AND PEL_WartoscString=''1'')) r');
 -- The subject of a natural person (the company's FRM_RodzajPodatnika 2): OsobaFizyczna in place of
 -- OsobaNiefizyczna, with the NIP, the first name and the surname of the company's name ("Nazwisko,
 -- Imię"), its birth date and e-mail, as the VAT-7 takes them. Each subject's elements are computed
@@ -268,10 +256,14 @@ UPDATE HYK.DefPodElem SET DPE_Rozmiar = 2 WHERE DPE_DPNID = 606 AND DPE_ID = 101
 UPDATE HYK.DefPodElem SET DPE_Oblicz = 4, DPE_Rozmiar = 3, DPE_Nieaktywne = '1',
   DPE_Wyrazenie = 'PoleZmiennej(1018,''' || DPE_XMLTagNazwa || ''','''')'
   WHERE DPE_DPNID = 606 AND DPE_ID IN (537, 538, 548, 551, 553, 562);
-UPDATE HYK.DefPodElem SET DPE_Oblicz = 4, DPE_Rozmiar = 1, DPE_Wyrazenie = 'PoleZmiennej(1017,''' || DPE_XMLTagNazwa || ''','''')'
+-- The creditor's bad-debt correction (art. 89a ust. 1) of the register's marked sales rows: P_68
+-- the total of their bases, P_69 of their tax, written when the register has such a row (the
+-- schema takes them as a pair). Its amounts are in the rate boxes (K_15 to K_20) too, as the
+-- schema's texts of P_15 to P_20 say.
+UPDATE HYK.DefPodElem SET DPE_Oblicz = 4, DPE_Rozmiar = 1, DPE_Wyrazenie = 'PoleZmiennej(1013,''' || DPE_XMLTagNazwa || ''','''')'
   WHERE DPE_DPNID = 606 AND DPE_ID IN (568, 569);
 -- Every position the engine stores has a number (the file's elements keep their names).
 UPDATE HYK.DefPodElem SET DPE_Numer = 100 + DPE_Lp WHERE DPE_DPNID = 606 AND DPE_Numer = 0 AND DPE_Typ <> 14;
 UPDATE HYK.DefPodElem SET DPE_Kolor = CASE WHEN DPE_Oblicz = 4 THEN 1000 * DPE_Rozmiar ELSE 0 END + DPE_Lp WHERE DPE_DPNID = 606;
 -- The checksum of the definition (a test recomputes it), so the editor accepts it as authorised.
-UPDATE HYK.DefPodNag SET DPN_SumaKontrolna = '15330159ab85c2b24adacc2454755bb7' WHERE DPN_ID = 606;
+UPDATE HYK.DefPodNag SET DPN_SumaKontrolna = 'b06f4c81a757a25231cc4b8402b4faee' WHERE DPN_ID = 606;

@@ -290,6 +290,10 @@ public:
     Byte CzyZapisacPozycje();
     static Byte CzyTypZapisywany(Byte typ);
     Byte BlokujPozycje(Short blokuj);
+    // The required position BlokujPozycje found empty, as its label reads ("" when none was).
+    const std::string& PustaWymagana() const { return pustaWymagana_; }
+    // A position's label as the window shows it: its number (on its level) and name.
+    std::string NapisPola(const QTDEFINICJADEKLARACJI& p) const;
 
     // --- checksum and scripts (Podpis, Skrypty) ---
     Byte Podpis(std::string& wynik);
@@ -386,6 +390,7 @@ public:
     Long SavUSNumer = 0;
 
 private:
+    std::string pustaWymagana_;
     friend struct SilnikDostep;
     struct StanRysowania {
         Long WspX = 0, WspY = 0, OpisWspX = 0, OpisWspY = 0, StronaCtrl = 0, StronaNumer = 0;

@@ -89,6 +89,9 @@ bool EdytorDeklaracji::SprawdzNaglowek() {
         return false;
     }
     if (!Silnik.BlokujPozycje(1)) {
+        if (!Silnik.PustaWymagana().empty())
+            HYKERR(2861, "Nie wypełniono wymaganego pola \"" + Silnik.PustaWymagana() + "\".",
+                   "Deklaracji nie można zaakceptować ani zapisać bez jego wartości.");
         NaglowekBledny = 1;
         return false;
     }

@@ -130,6 +130,9 @@ std::string NazwaPlikuJPK(const PodNag& n, const std::string& folder);
 std::string UstalKatalogJPK(const PodNag& n);
 // The folder above, else the process's folder.
 std::string FolderPlikuJPK(const PodNag& n);
+// The path of a JPK file as the declaration keeps it (PON_URL): whole, so that a bare name (a file
+// written in the current folder) still names its folder to the sending and to a later session.
+std::string SciezkaPlikuJPK(const std::string& nazwa);
 
 // The host asks a window of the register to enter its procedure in the ban list.
 inline constexpr Long ZdarzenieBlokadyProcedury = 0x50D;

@@ -783,14 +783,16 @@ private:
                                           r.nrWiersza, bezKoncowychImportu(b.SDOKUMENT), strona_->co, int(h.EXPONORM),
                                           strona_->czego, strona_->pola);
         // An intra-EU document's position in the EU summaries is its contractor's country code and
-        // NIP: a card without the code would give a position the office refuses.
+        // NIP, read from the address the document names: a card without the code gives the new
+        // documents an address without it, a position the office refuses.
         const KntKarty& karta = buf<KntKarty>();
         if (!akronim.empty() && vatcalc::rules::euSummaryKind(h.EXPONORM) && host::CLIP(karta.NipPrefiks).empty()) {
             const std::string nip = bezKoncowychImportu(karta.NipE);
             ostrzezenieKraju_ = fmt::format(
                 "Wiersz {}: {} {} to transakcja wewnątrzwspólnotowa (rodzaj transakcji {}), a kontrahent {} nie ma "
-                "kodu kraju UE ({}); informacja VAT-UE nie przyjmie jego pozycji bez kodu kraju: trzeba go podać na "
-                "karcie kontrahenta.",
+                "kodu kraju UE ({}); informacja VAT-UE nie przyjmie jego pozycji bez kodu kraju: trzeba go podać w "
+                "adresie kontrahenta, który wskazują jego dokumenty (KnA_NipPrefiks w HYK.KntAdresy, nie tylko na "
+                "karcie).",
                 r.nrWiersza, b.LTYP == 1 ? "zakup" : "sprzedaż", bezKoncowychImportu(b.SDOKUMENT), int(h.EXPONORM),
                 akronim, nip.empty() ? std::string("brak NIP") : "NIP " + nip + " bez prefiksu kraju");
         }

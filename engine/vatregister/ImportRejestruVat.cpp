@@ -121,7 +121,7 @@ struct LiniaVat {
 
 class Import {
 public:
-    explicit Import(host::SystemLogClass& log) : log_(log) {}
+    Import(host::SystemLogClass& log, std::optional<OkresImportu> okres) : log_(log), okres_(std::move(okres)) {}
 
     WynikImportu wynik;
 
@@ -205,6 +205,7 @@ public:
 
 private:
     host::SystemLogClass& log_;
+    std::optional<OkresImportu> okres_;
     bool stop_ = false;
     Long status_ = 0;
     Long idDokumentu_ = 0;
@@ -282,13 +283,17 @@ private:
     }
 
     // What the record holds that may be right but usually is a slip, said by its row and imported
-    // as it stands: a purchase received before it was issued (it would be deducted before it
-    // exists, and the JPK's DataZakupu would follow its DataWplywu), a line whose net and VAT have
-    // opposite signs.
+    // as it stands: a document of another period than the window's, a purchase received before it
+    // was issued (it would be deducted before it exists, and the JPK's DataZakupu would follow its
+    // DataWplywu), a line whose net and VAT have opposite signs.
     std::vector<std::string> ostrzezeniaDanych(const Rekord& r) {
         std::vector<std::string> out;
         const RekordBRV& b = r.brv;
         const std::string dokument = bezKoncowychImportu(b.SDOKUMENT);
+        if (okres_ && ((okres_->od != 0 && r.dataTr < okres_->od) || (okres_->do_ != 0 && r.dataTr > okres_->do_)))
+            out.push_back(fmt::format("Wiersz {}: dokument {} ma datę rejestru (BRV:SDATA_TR) {} spoza okresu okna "
+                                      "rejestru ({}); sprawdź, czy należy do tego pliku.",
+                                      r.nrWiersza, dokument, host::formatIsoDate(r.dataTr), okres_->opis));
         if (b.LTYP == 1 && r.dataWyst > r.dataTr)
             out.push_back(fmt::format("Wiersz {}: zakup {} otrzymano (BRV:SDATA_TR {}) przed jego wystawieniem "
                                       "(BRV:SDATA_WYST {}); sprawdź daty dokumentu.",
@@ -978,7 +983,7 @@ std::string DomyslnyPlikImportu() {
     return (std::filesystem::path(folder) / "vat_r.txt").lexically_normal().string();
 }
 
-WynikImportu ImportujPlikRejestru(const std::string& plik, Long rekordowNaPartie) {
+WynikImportu ImportujPlikRejestru(const std::string& plik, Long rekordowNaPartie, const std::optional<OkresImportu>& okres) {
     WynikImportu wynik;
     host::Procedura procedura("ImportRejestruVat");
     if (!procedura.dziala()) return wynik;
@@ -1038,7 +1043,7 @@ WynikImportu ImportujPlikRejestru(const std::string& plik, Long rekordowNaPartie
     log.ZamknijPoziom();
     log.setProgressStep(2);
     log.OtworzPoziom("Importowanie.");
-    Import imp(log);
+    Import imp(log, okres);
     long niezapisaneOd = 0;
     {
         PamiecStronImportu pamiec;
@@ -1154,10 +1159,17 @@ WynikImportu ImportujPlikRejestru(const std::string& plik, Long rekordowNaPartie
     return wynik;
 }
 
+namespace {
+thread_local std::optional<OkresImportu> okresOkna;
+}  // namespace
+
+OkresOknaImportu::OkresOknaImportu(std::optional<OkresImportu> okres) : poprzedni_(std::exchange(okresOkna, std::move(okres))) {}
+OkresOknaImportu::~OkresOknaImportu() { okresOkna = std::move(poprzedni_); }
+
 void ImportRejestruVat() {
     std::string plik = DomyslnyPlikImportu();
     if (!host::FILEDIALOG("Import rejestru VAT", plik, "Pliki tekstowe|*.txt|Wszystkie pliki|*.*")) return;
-    (void)ImportujPlikRejestru(plik);
+    (void)ImportujPlikRejestru(plik, RekordowNaPartie, okresOkna);
 }
 
 }  // namespace vatregister

@@ -12,6 +12,7 @@
 
 #include "engine/exports/Daty.h"
 #include "engine/vatregister/EdytoryRejestru.h"
+#include "engine/vatregister/ImportRejestruVat.h"
 #include "engine/vatregister/KorektaAFW.h"
 #include "engine/vatregister/KorektaDokumentu.h"
 #include "engine/vatregister/ListaRejestru.h"
@@ -1342,6 +1343,7 @@ private:
         } else if (jest("?EksportButton")) {
             eksportujDoPlikuRejestru();
         } else if (jest("?ImportButton")) {
+            const OkresOknaImportu okres(okresImportu());
             if (wywolajZewnetrzna("ImportRejestruVat", "import rejestru VAT")) przeladuj();
         } else if (jest("?BtnOCR") || jest("?BtnOCRToolbar")) {
             if (ImportujZOCR(ocr_, "", p_.Filtr)) przeladuj();
@@ -1755,6 +1757,23 @@ private:
 
     // A procedure of another part called by name: 8090 when it is not there. Its signature is
     // void(): it works on the thread's buffers.
+    // The period the window shows, as the import started from it warns of documents outside it.
+    std::optional<OkresImportu> okresImportu() const {
+        const StanFiltru& f = p_.Filtr;
+        if (f.MiesiacCzyKwartal == 0) {
+            if (!f.VATRok || !f.VATMiesiac) return std::nullopt;
+            return OkresImportu{host::firstDayOfMonth(f.VATRok, f.VATMiesiac), host::lastDayOfMonth(f.VATRok, f.VATMiesiac),
+                                fmt::format("miesiąc {:02}.{}", f.VATMiesiac, f.VATRok)};
+        }
+        if (f.MiesiacCzyKwartal == 1) {
+            if (!f.VATRok || !f.VATKwartal) return std::nullopt;
+            return OkresImportu{host::firstDayOfQuarter(f.VATRok, f.VATKwartal), host::lastDayOfQuarter(f.VATRok, f.VATKwartal),
+                                fmt::format("kwartał {}.{}", f.VATKwartal, f.VATRok)};
+        }
+        if (!f.VATOkresOd && !f.VATOkresDo) return std::nullopt;
+        auto dzien = [](Long d) { return d ? host::formatIsoDate(d) : std::string(); };
+        return OkresImportu{f.VATOkresOd, f.VATOkresDo, "okres " + dzien(f.VATOkresOd) + " .. " + dzien(f.VATOkresDo)};
+    }
     bool wywolajZewnetrzna(const char* nazwa, const char* opis) {
         if (!dostepny(nazwa, opis)) return false;
         host::bind<void()>(nazwa)();

@@ -246,8 +246,9 @@ bool ListaCoS::poWczytaniu(int rc) {
     return false;
 }
 
+// The user's order stays with the list, also for another declaration the window loads: only a
+// header click or its emptying changes it.
 void ListaCoS::Zaladuj(Short typ, Long numer) {
-    if (typ != typ_ || numer != numer_) porzadek_.clear();
     typ_ = typ;
     numer_ = numer;
     zaznaczone_.wyczysc();

@@ -201,6 +201,39 @@ TEST_F(ListaCoSTest, HeaderOrderKeepsItemOrderForEqualTexts) {
     EXPECT_EQ(s.pending(), 0u);
 }
 
+// The user's order stays when the window loads another declaration: a window opened for a new
+// one takes over October's draft, is ordered by the country, and then takes over November's when
+// the period is typed; November's rows show in the same order.
+TEST_F(ListaCoSTest, HeaderOrderStaysWhenAnotherDeclarationIsLoaded) {
+    wiersz(16001, tekstGlowny("FR", "222", "B"));
+    wiersz(16002, tekstGlowny("DE", "111", "A"));
+    const Long listopad = naglowek(7686, 17, 2026, 11, 0);
+    wiersz(16001, tekstGlowny("IT", "444", "D"), 6, 0, listopad);
+    wiersz(16002, tekstGlowny("AT", "555", "E"), 6, 0, listopad);
+    wiersz(16003, tekstGlowny("CZ", "666", "F"), 6, 0, listopad);
+    host::test::UiScript s;
+    s.in(FormaCoS)
+        .check([](Window& w) { EXPECT_TRUE(w.userPress("?CallOfStockTab")); })
+        .command("header ?List 2")
+        .check([](Window& w) {
+            EXPECT_EQ(pozycje(w), (std::vector<Long>{16002, 16001}));
+            EXPECT_TRUE(w.userPress("?OgolneTab"));
+        })
+        .type("?PON:Miesiac", "11")
+        .check([](Window& w) {
+            EXPECT_TRUE(w.userPress("?CallOfStockTab"));
+            EXPECT_EQ(pozycje(w), (std::vector<Long>{16002, 16003, 16001})) << "AT, CZ, IT";
+        })
+        .close();
+    auto& p = host::db::buf<PodNag>();
+    p = PodNag{};
+    p.Rok = 2026;
+    p.Miesiac = 10;
+    host::GLOBALREQUEST() = host::request::Insert;
+    host::bind<Short(Short)>(FormaCoS)(17);
+    EXPECT_EQ(s.pending(), 0u);
+}
+
 // After an insert the list shows the page that holds the new row, under the user's order too,
 // with the row selected.
 TEST_F(ListaCoSTest, InsertShowsTheNewRowsPageWithItSelected) {

@@ -283,8 +283,8 @@ void okno(benchmark::State& state) {
     const auto uruchom = [&] {
         // The program opens the file itself: what this process wrote is in the database first.
         odLogu();
-        return bench::uruchomProgram({"--db", baza, "--script", skrypt, "--podnag", std::to_string(pon), "--request", "2",
-                                      "PONEDYCJA"});
+        return bench::uruchomHyk({"--db", baza, "--script", skrypt, "--podnag", std::to_string(pon), "--request", "2",
+                                  "PONEDYCJA"});
     };
     const auto ile = [&] {
         return host::valueInt(host::db::scalar("SELECT count(*) FROM HYK.PodElemNagListy WHERE PEN_PONTyp=7691 AND "

@@ -16,7 +16,7 @@ using namespace rejestr_bench;
 constexpr long long Podloga = 10'000;
 
 // One process of the command over `plik`.
-bench::Przebieg uruchom(const std::string& plik) { return bench::uruchomProgram({"--db", plik, "sql", "select 1"}); }
+bench::Proces uruchom(const std::string& plik) { return bench::uruchomHyk({"--db", plik, "sql", "select 1"}); }
 
 void start(benchmark::State& state) {
     const long long dokumenty = state.range(0);
@@ -30,9 +30,9 @@ void start(benchmark::State& state) {
     long long i = 0;
     for (auto _ : state) {
         const bool podlogaNajpierw = i++ % 2 == 0;
-        bench::Przebieg f;
+        bench::Proces f;
         if (podlogaNajpierw) f = uruchom(podloga);
-        const bench::Przebieg p = uruchom(plik);
+        const bench::Proces p = uruchom(plik);
         if (!podlogaNajpierw) f = uruchom(podloga);
         if (!p.udany || !f.udany) return state.SkipWithError("the command failed");
         state.SetIterationTime(p.ms / 1000);

@@ -9,6 +9,7 @@
 #include "host/db/record.h"
 #include "host/db/schema/declarations.h"
 #include "host/db/sql.h"
+#include "host/db/transaction.h"
 #include "host/rt/date.h"
 #include "host/rt/expr/accounting.h"
 #include "host/rt/expr/bindings.h"
@@ -110,6 +111,17 @@ void SilnikDeklaracjiClass::Oblicz(Long tryb, Long indeksPola, Byte przeliczPocz
     ZapamietajParametryGeneracji();
     ostatnieUdane_ = 1;
     Loguj(fmt::format("------> Oblicz : Typ={}; IndeksPola={} - Koniec", NazwaTrybuObliczania(tryb), indeksPola));
+}
+
+void SilnikDeklaracjiClass::ObliczWTransakcji(Long tryb) {
+    auto undo = [this, s = sPole, n = nPole, sp = sPodPole, np = nPodPole, zmieniono = ZmienionoWartosc,
+                 data = DataObliczenia] {
+        sPole = s, nPole = n, sPodPole = sp, nPodPole = np;
+        ZmienionoWartosc = zmieniono;
+        DataObliczenia = data;
+    };
+    Oblicz(tryb);
+    db::OTRANS().onRollback(std::move(undo));
 }
 
 bool SilnikDeklaracjiClass::przebiegiOkresow(Long tryb, Long indeks, Byte przeliczPoczatkowe, bool listy) {

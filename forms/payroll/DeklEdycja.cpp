@@ -1199,7 +1199,7 @@ private:
         odpowiedz_ = host::response::Cancelled;
         if (host::db::GET<PodNag>() != 0) return;
         const PodNag n = buf<PodNag>();
-        if (host::HYKERR(31023) != host::ButtonYes) return;
+        if (host::HYKERR(31023, "deklarację") != host::ButtonYes) return;
         if (host::CALLBACKBEFORESAVE(host::request::Delete, gidNaglowka(), idProcedury_) == 0) return;
         const std::vector<host::Value> gid{std::int64_t{n.GIDTyp}, std::int64_t{n.GIDFirma}, std::int64_t{n.GIDNumer}};
         const auto rozliczone = liczba("SELECT COUNT(*) FROM HYK.Rozrachunki WHERE ROZ_TrpTyp = ? AND ROZ_TrpFirma = ? "

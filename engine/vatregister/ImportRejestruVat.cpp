@@ -121,7 +121,7 @@ struct LiniaVat {
 
 class Import {
 public:
-    explicit Import(host::SystemLogClass& log) : log_(log) {}
+    Import(host::SystemLogClass& log, std::optional<OkresImportu> okres) : log_(log), okres_(std::move(okres)) {}
 
     WynikImportu wynik;
 
@@ -205,6 +205,7 @@ public:
 
 private:
     host::SystemLogClass& log_;
+    std::optional<OkresImportu> okres_;
     bool stop_ = false;
     Long status_ = 0;
     Long idDokumentu_ = 0;
@@ -282,13 +283,17 @@ private:
     }
 
     // What the record holds that may be right but usually is a slip, said by its row and imported
-    // as it stands: a purchase received before it was issued (it would be deducted before it
-    // exists, and the JPK's DataZakupu would follow its DataWplywu), a line whose net and VAT have
-    // opposite signs.
+    // as it stands: a document of another period than the window's, a purchase received before it
+    // was issued (it would be deducted before it exists, and the JPK's DataZakupu would follow its
+    // DataWplywu), a line whose net and VAT have opposite signs.
     std::vector<std::string> ostrzezeniaDanych(const Rekord& r) {
         std::vector<std::string> out;
         const RekordBRV& b = r.brv;
         const std::string dokument = bezKoncowychImportu(b.SDOKUMENT);
+        if (okres_ && ((okres_->od != 0 && r.dataTr < okres_->od) || (okres_->do_ != 0 && r.dataTr > okres_->do_)))
+            out.push_back(fmt::format("Wiersz {}: dokument {} ma datę rejestru (BRV:SDATA_TR) {} spoza okresu okna "
+                                      "rejestru ({}); sprawdź, czy należy do tego pliku.",
+                                      r.nrWiersza, dokument, host::formatIsoDate(r.dataTr), okres_->opis));
         if (b.LTYP == 1 && r.dataWyst > r.dataTr)
             out.push_back(fmt::format("Wiersz {}: zakup {} otrzymano (BRV:SDATA_TR {}) przed jego wystawieniem "
                                       "(BRV:SDATA_WYST {}); sprawdź daty dokumentu.",
@@ -778,14 +783,16 @@ private:
                                           r.nrWiersza, bezKoncowychImportu(b.SDOKUMENT), strona_->co, int(h.EXPONORM),
                                           strona_->czego, strona_->pola);
         // An intra-EU document's position in the EU summaries is its contractor's country code and
-        // NIP: a card without the code would give a position the office refuses.
+        // NIP, read from the address the document names: a card without the code gives the new
+        // documents an address without it, a position the office refuses.
         const KntKarty& karta = buf<KntKarty>();
         if (!akronim.empty() && vatcalc::rules::euSummaryKind(h.EXPONORM) && host::CLIP(karta.NipPrefiks).empty()) {
             const std::string nip = bezKoncowychImportu(karta.NipE);
             ostrzezenieKraju_ = fmt::format(
                 "Wiersz {}: {} {} to transakcja wewnątrzwspólnotowa (rodzaj transakcji {}), a kontrahent {} nie ma "
-                "kodu kraju UE ({}); informacja VAT-UE nie przyjmie jego pozycji bez kodu kraju: trzeba go podać na "
-                "karcie kontrahenta.",
+                "kodu kraju UE ({}); informacja VAT-UE nie przyjmie jego pozycji bez kodu kraju: trzeba go podać w "
+                "adresie kontrahenta, który wskazują jego dokumenty (KnA_NipPrefiks w HYK.KntAdresy, nie tylko na "
+                "karcie).",
                 r.nrWiersza, b.LTYP == 1 ? "zakup" : "sprzedaż", bezKoncowychImportu(b.SDOKUMENT), int(h.EXPONORM),
                 akronim, nip.empty() ? std::string("brak NIP") : "NIP " + nip + " bez prefiksu kraju");
         }
@@ -976,7 +983,7 @@ std::string DomyslnyPlikImportu() {
     return (std::filesystem::path(folder) / "vat_r.txt").lexically_normal().string();
 }
 
-WynikImportu ImportujPlikRejestru(const std::string& plik, Long rekordowNaPartie) {
+WynikImportu ImportujPlikRejestru(const std::string& plik, Long rekordowNaPartie, const std::optional<OkresImportu>& okres) {
     WynikImportu wynik;
     host::Procedura procedura("ImportRejestruVat");
     if (!procedura.dziala()) return wynik;
@@ -1036,7 +1043,7 @@ WynikImportu ImportujPlikRejestru(const std::string& plik, Long rekordowNaPartie
     log.ZamknijPoziom();
     log.setProgressStep(2);
     log.OtworzPoziom("Importowanie.");
-    Import imp(log);
+    Import imp(log, okres);
     long niezapisaneOd = 0;
     {
         PamiecStronImportu pamiec;
@@ -1152,10 +1159,17 @@ WynikImportu ImportujPlikRejestru(const std::string& plik, Long rekordowNaPartie
     return wynik;
 }
 
+namespace {
+thread_local std::optional<OkresImportu> okresOkna;
+}  // namespace
+
+OkresOknaImportu::OkresOknaImportu(std::optional<OkresImportu> okres) : poprzedni_(std::exchange(okresOkna, std::move(okres))) {}
+OkresOknaImportu::~OkresOknaImportu() { okresOkna = std::move(poprzedni_); }
+
 void ImportRejestruVat() {
     std::string plik = DomyslnyPlikImportu();
     if (!host::FILEDIALOG("Import rejestru VAT", plik, "Pliki tekstowe|*.txt|Wszystkie pliki|*.*")) return;
-    (void)ImportujPlikRejestru(plik);
+    (void)ImportujPlikRejestru(plik, RekordowNaPartie, okresOkna);
 }
 
 }  // namespace vatregister

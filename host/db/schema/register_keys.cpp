@@ -133,6 +133,24 @@ std::string linie(const std::string& typ, const std::string& numer, const std::s
            " AND lv.TRV_GIDNumer = " + numer + " AND (" + lp + " = 0 OR lv.TRV_GIDLp = " + lp + "))";
 }
 
+// The aggregates of the sums below over lines `lv` (TraVat) joined with their splits `ls`
+// (TraSVat), named sn, sv, sb, sk, se, so, svo: one document's lines or, grouped, each document's.
+std::string agregatySum() {
+    const std::string odl = std::string("lv.TRV_GIDTyp IN (") + TypyOdliczanychWCalosci + ") OR ls.TSV_OdliczeniaVAT IN (1,2,3)";
+    auto zOdl = [&](const char* kwota) { return "CASE WHEN " + odl + " THEN ls." + kwota + " ELSE 0 END"; };
+    return "sum_or_null(ls.TSV_NettoP, ls.TSV_NettoR) sn, sum_or_null(ls.TSV_VatP, ls.TSV_VatR) sv,"
+           " sum_or_null(ls.TSV_NettoP, ls.TSV_NettoR, ls.TSV_VatP, ls.TSV_VatR) sb, max(ls.TSV_KatDatyOP) sk, max(lv.TRV_ExpoNorm) se,"
+           " sum_or_null(" + zOdl("TSV_NettoP") + ", " + zOdl("TSV_NettoR") + ") so, sum_or_null(" + zOdl("TSV_VatP") + ", " +
+           zOdl("TSV_VatR") + ") svo";
+}
+// The sums of a row `l` of those aggregates as the key keeps them: the three sums and the
+// deduction filter's all or none.
+std::string sumaKlucza(const std::string& l, const char* suma) {
+    const std::string s = suma;
+    if (s == "sk" || s == "se") return l + s;
+    return "CASE WHEN " + l + "sn IS NOT NULL AND " + l + "sv IS NOT NULL AND " + l + "sb IS NOT NULL THEN " + l + s + " END";
+}
+const char* const Sumy[] = {"sn", "sv", "sb", "sk", "se", "so", "svo"};
 // The net, VAT and gross sums of the lines of document `typ`/`numer` (with their splits) as the
 // list sums them for its order (SUM(p) + SUM(r), exact), all three or none: none where the list's
 // sum is NULL or fails (an amount that is no number), so that such a document takes the place
@@ -141,23 +159,31 @@ std::string linie(const std::string& typ, const std::string& numer, const std::s
 // lines the purchase list's default deduction filter takes (deductions 1-3, or a document of a
 // kind that keeps every line; the register's totals of that filter), none with the others.
 std::string sumy(const std::string& typ, const std::string& numer, const std::string& h) {
-    const std::string wszystkie = "sn IS NOT NULL AND sv IS NOT NULL AND sb IS NOT NULL";
-    const std::string odl = std::string("lv.TRV_GIDTyp IN (") + TypyOdliczanychWCalosci + ") OR ls.TSV_OdliczeniaVAT IN (1,2,3)";
-    auto zOdl = [&](const char* kwota) { return "CASE WHEN " + odl + " THEN ls." + kwota + " ELSE 0 END"; };
-    return "SELECT CASE WHEN " + wszystkie + " THEN sn END sn, CASE WHEN " + wszystkie + " THEN sv END sv, CASE WHEN " +
-           wszystkie + " THEN sb END sb, sk, se, CASE WHEN " + wszystkie + " THEN so END so, CASE WHEN " + wszystkie +
-           " THEN svo END svo FROM (SELECT sum_or_null(ls.TSV_NettoP, ls.TSV_NettoR) sn, sum_or_null(ls.TSV_VatP, ls.TSV_VatR) sv,"
-           " sum_or_null(ls.TSV_NettoP, ls.TSV_NettoR, ls.TSV_VatP, ls.TSV_VatR) sb, max(ls.TSV_KatDatyOP) sk, max(lv.TRV_ExpoNorm) se,"
-           " sum_or_null(" + zOdl("TSV_NettoP") + ", " + zOdl("TSV_NettoR") + ") so, sum_or_null(" + zOdl("TSV_VatP") + ", " +
-           zOdl("TSV_VatR") + ") svo FROM " + h + "TraVat lv JOIN " + h +
+    std::string out = "SELECT ";
+    for (const char* suma : Sumy) out += std::string(suma == Sumy[0] ? "" : ", ") + sumaKlucza({}, suma) + " " + suma;
+    return out + " FROM (SELECT " + agregatySum() + " FROM " + h + "TraVat lv JOIN " + h +
            "TraSVat ls ON ls.TSV_GIDTyp = lv.TRV_GIDTyp AND ls.TSV_GIDNumer = lv.TRV_GIDNumer AND ls.TSV_GIDLp ="
            " lv.TRV_GIDLp WHERE lv.TRV_GIDTyp = " + typ + " AND lv.TRV_GIDNumer = " + numer + ")";
 }
-// The sums as values of a key row (none when `bez`), in the order the row's columns name them.
-std::string sumyKlucza(const std::string& typ, const std::string& numer, const std::string& h, const std::string& bez = "0") {
+// The documents of header table `tabela` (alias `a`, prefix `p`) that `warunek` names, with their
+// lines' aggregates, one row each (gt, gn its key): read in one pass over those documents' lines
+// instead of a look-up per sum and document, the documents first (the join's order held: a
+// database without statistics would read every split; grouped by the lines' key, so that no index
+// of the headers is walked whole for its order). A document without lines has no row here.
+std::string sumyDokumentow(const std::string& tabela, const std::string& a, const std::string& p,
+                           const std::string& warunek, const std::string& h) {
+    const std::string typ = a + "." + p + "_GIDTyp", numer = a + "." + p + "_GIDNumer";
+    return "(SELECT lv.TRV_GIDTyp gt, lv.TRV_GIDNumer gn, " + agregatySum() + " FROM " + h + tabela + " " + a + " CROSS JOIN " + h +
+           "TraVat lv ON lv.TRV_GIDTyp = " + typ + " AND lv.TRV_GIDNumer = " + numer + " CROSS JOIN " + h +
+           "TraSVat ls ON ls.TSV_GIDTyp = lv.TRV_GIDTyp AND ls.TSV_GIDNumer = lv.TRV_GIDNumer AND ls.TSV_GIDLp ="
+           " lv.TRV_GIDLp WHERE " + warunek + " GROUP BY lv.TRV_GIDTyp, lv.TRV_GIDNumer) l";
+}
+// The flag and the sums of a key row from that row `l` (no sums when `bez`): whether it has a
+// line with its split, and the sums in the order the row's columns name them.
+std::string linieKlucza() { return "l.gt IS NOT NULL"; }
+std::string sumyKlucza(const std::string& bez = "0") {
     std::string out;
-    for (const char* suma : {"sn", "sv", "sb", "sk", "se", "so", "svo"})
-        out += ", CASE WHEN " + bez + " THEN NULL ELSE (SELECT " + suma + " FROM (" + sumy(typ, numer, h) + ")) END";
+    for (const char* suma : Sumy) out += ", CASE WHEN " + bez + " THEN NULL ELSE " + sumaKlucza("l.", suma) + " END";
     return out;
 }
 // The three contractor texts of an address `a` (missing: empty), or of an office `u`.
@@ -181,12 +207,13 @@ std::string kluczeHandlowych(const std::string& warunek, const std::string& h) {
            " CASE WHEN t.TRN_GIDTyp = 3376 THEN ifnull(u.URZ_Miasto, '') WHEN t.TRN_KorektaDanych = 0 THEN ifnull(a.KnA_Miasto, '') END,"
            " CASE WHEN t.TRN_GIDTyp = 3376 OR t.TRN_KorektaDanych <> 0 THEN -1 ELSE t.TRN_KnANumer END,"
            " CASE WHEN t.TRN_GIDTyp = 3376 THEN t.TRN_KnPTyp ELSE 0 END, CASE WHEN t.TRN_GIDTyp = 3376 THEN t.TRN_KnPNumer ELSE 0 END, " +
-           linie("t.TRN_GIDTyp", "t.TRN_GIDNumer", "0", h) +
+           linieKlucza() +
            // The dates as the list of the document's side shows them.
            ", CASE WHEN t.TRN_VatTyp = 2 AND t.TRN_ExpoNorm IN (2,3,4,5,14,15,23) AND t.TRN_GIDTyp = 2037 THEN"
            " t.TRN_DataOdprawyPotwierdzenia ELSE t.TRN_Data2 END, CASE WHEN t.TRN_VatTyp = 2 THEN t.TRN_Data3 ELSE"
            " datediff('d', '18001228', ymd(t.TRN_VatRok, t.TRN_VatMiesiac, t.TRN_VatDzien)) END, t.TRN_DokumentObcy, t.TRN_OCR,"
-           " t.TRN_VatRejestr, t.TRN_VatNumer" + sumyKlucza("t.TRN_GIDTyp", "t.TRN_GIDNumer", h, korekta) + ", t.TRN_VatRok, t.TRN_VatMiesiac FROM " + h + "TraNag t LEFT JOIN " + h + "KntAdresy a ON a.KnA_GIDNumer = t.TRN_KnANumer LEFT JOIN " + h + "Urzedy u ON"
+           " t.TRN_VatRejestr, t.TRN_VatNumer" + sumyKlucza(korekta) + ", t.TRN_VatRok, t.TRN_VatMiesiac FROM " + h + "TraNag t LEFT JOIN " +
+           sumyDokumentow("TraNag", "t", "TRN", warunek, h) + " ON l.gt = t.TRN_GIDTyp AND l.gn = t.TRN_GIDNumer LEFT JOIN " + h + "KntAdresy a ON a.KnA_GIDNumer = t.TRN_KnANumer LEFT JOIN " + h + "Urzedy u ON"
            " u.URZ_GIDTyp = t.TRN_KnPTyp AND u.URZ_GIDNumer = t.TRN_KnPNumer WHERE " + warunek +
            " UNION ALL SELECT v.TRV_GIDTyp, v.TRV_GIDNumer, v.TRV_GIDLp, 1, t.TRN_VatTyp, NULL, NULL, NULL, " + kontrahent("a") +
            ", v.TRV_KnANumer, 0, 0, " + linie("v.TRV_GIDTyp", "v.TRV_GIDNumer", "v.TRV_GIDLp", h) +
@@ -205,10 +232,11 @@ std::string kluczeCelnych(const std::string& warunek, const std::string& h) {
            " CASE WHEN s.SAN_GIDTyp = 3376 THEN ifnull(u.URZ_Miasto, '') ELSE ifnull(a.KnA_Miasto, '') END,"
            " CASE WHEN s.SAN_GIDTyp = 3376 THEN -1 ELSE s.SAN_KNANumer END, CASE WHEN s.SAN_GIDTyp = 3376 THEN s.SAN_PdmTyp"
            " ELSE 0 END, CASE WHEN s.SAN_GIDTyp = 3376 THEN s.SAN_PdmNumer ELSE 0 END, " +
-           linie("s.SAN_GIDTyp", "s.SAN_GIDNumer", "0", h) +
+           linieKlucza() +
            ", CASE WHEN s.SAN_VatTyp <> 2 AND s.SAN_GIDTyp = 3376 THEN s.SAN_DataZgloszenia ELSE s.SAN_DataWplywu END,"
            " CASE WHEN s.SAN_VatTyp = 2 THEN s.SAN_DataZgloszenia ELSE s.SAN_DataWplywu END, s.SAN_NumerSAD, 0,"
-           " s.SAN_VatRejestr, s.SAN_VatNumer" + sumyKlucza("s.SAN_GIDTyp", "s.SAN_GIDNumer", h) + ", s.SAN_VatRok, s.SAN_VatMiesiac FROM " + h + "SadNag s LEFT JOIN " + h +
+           " s.SAN_VatRejestr, s.SAN_VatNumer" + sumyKlucza() + ", s.SAN_VatRok, s.SAN_VatMiesiac FROM " + h + "SadNag s LEFT JOIN " +
+           sumyDokumentow("SadNag", "s", "SAN", warunek, h) + " ON l.gt = s.SAN_GIDTyp AND l.gn = s.SAN_GIDNumer LEFT JOIN " + h +
            "KntAdresy a ON a.KnA_GIDNumer = s.SAN_KNANumer LEFT JOIN " + h + "Urzedy u ON u.URZ_GIDTyp = s.SAN_PdmTyp AND u.URZ_GIDNumer = s.SAN_PdmNumer"
            " WHERE " + warunek;
 }

@@ -992,6 +992,7 @@ private:
             return tylkoOpis();
         }
         const bool zapisano = zapiszWTransakcji(trans);
+        if (zapisano) ostrzezBezPlatnosci();
         zapisano ? opis_.Zapisano() : opis_.Wycofano();
         host::CALLBACKAFTERSAVE(akcja, gidNaglowka(), idProcedury_, zapisano ? 1 : 0);
         return zapisano;
@@ -1141,6 +1142,32 @@ private:
         for (const auto& p : rodzaj_->pozycje)
             if (regulaPlatnosci(n.TypPodatku, n.Wersja, p.pozycja)) v.push_back(kwoty_[std::size_t(p.pozycja)]);
         return v;
+    }
+
+    // A DRA with contributions but no amount its payment lines are made of (the amounts to pay,
+    // typed by the user) gets no payment line: said when it is saved, naming the boxes.
+    void ostrzezBezPlatnosci() {
+        if (!rodzaj_ || rodzaj_->rodzaj != Rodzaj::DRA) return;
+        const PodNag& n = buf<PodNag>();
+        std::string skladki, doZaplaty;
+        bool kwota = false;
+        for (const auto& p : rodzaj_->pozycje) {
+            const Decimal& k = kwoty_[std::size_t(p.pozycja)];
+            // "DRA:KWOTA_IV_C02" is box IV.C02 of the form.
+            std::string pole = std::string(p.pole).substr(std::string_view(p.pole).find(':') + 1);
+            if (pole.starts_with("KWOTA_")) pole.erase(0, 6);
+            if (const auto z = pole.find('_'); z != std::string::npos) pole[z] = '.';
+            if (regulaPlatnosci(n.TypPodatku, n.Wersja, p.pozycja)) {
+                kwota = kwota || !k.isZero();
+                doZaplaty += (doZaplaty.empty() ? "" : ", ") + pole;
+            } else if (p.pozycja <= 12 && !k.isZero()) {
+                skladki += (skladki.empty() ? "" : ", ") + pole;
+            }
+        }
+        if (kwota || skladki.empty()) return;
+        host::HYKERR(2862, "Deklaracja DRA ma składki (" + skladki + "), a kwoty do zapłaty i do zwrotu (" + doZaplaty +
+                               ") są równe 0: nie utworzono płatności do ZUS.",
+                     "Wpisz kwotę do zapłaty, jeżeli składki są do zapłacenia.");
     }
 
     // The payment rule: payments follow a changed amount to pay; a refusal keeps everything.

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <fstream>
 #include <optional>
 #include <unordered_map>
@@ -118,6 +119,9 @@ struct LiniaVat {
     Byte flaga = 0;
     Decimal stawka, zrodlowa, netto, vat;
 };
+
+// Documents of another period named in the import's warning; the rest only counted.
+constexpr Long PierwszePozaOkresem = 5;
 
 class Import {
 public:
@@ -283,17 +287,18 @@ private:
     }
 
     // What the record holds that may be right but usually is a slip, said by its row and imported
-    // as it stands: a document of another period than the window's, a purchase received before it
+    // as it stands (a document of another period than the window's counted for one warning at the
+    // end): a purchase received before it
     // was issued (it would be deducted before it exists, and the JPK's DataZakupu would follow its
     // DataWplywu), a line whose net and VAT have opposite signs.
     std::vector<std::string> ostrzezeniaDanych(const Rekord& r) {
         std::vector<std::string> out;
         const RekordBRV& b = r.brv;
         const std::string dokument = bezKoncowychImportu(b.SDOKUMENT);
-        if (okres_ && ((okres_->od != 0 && r.dataTr < okres_->od) || (okres_->do_ != 0 && r.dataTr > okres_->do_)))
-            out.push_back(fmt::format("Wiersz {}: dokument {} ma datę rejestru (BRV:SDATA_TR) {} spoza okresu okna "
-                                      "rejestru ({}); sprawdź, czy należy do tego pliku.",
-                                      r.nrWiersza, dokument, host::formatIsoDate(r.dataTr), okres_->opis));
+        if (okres_ && ((okres_->od != 0 && r.dataTr < okres_->od) || (okres_->do_ != 0 && r.dataTr > okres_->do_)) &&
+            ++wynik.pozaOkresem <= PierwszePozaOkresem)
+            wynik.pierwszePozaOkresem.push_back(
+                fmt::format("wiersz {} {} z {}", r.nrWiersza, dokument, host::formatIsoDate(r.dataTr)));
         if (b.LTYP == 1 && r.dataWyst > r.dataTr)
             out.push_back(fmt::format("Wiersz {}: zakup {} otrzymano (BRV:SDATA_TR {}) przed jego wystawieniem "
                                       "(BRV:SDATA_WYST {}); sprawdź daty dokumentu.",
@@ -1146,6 +1151,13 @@ WynikImportu ImportujPlikRejestru(const std::string& plik, Long rekordowNaPartie
         log.Dopisz(host::LogBlad, fmt::format("Pominięto rekordów z numerem dokumentu dłuższym niż {} znaków (pole 6 "
                                               "BRV:SDOKUMENT): {}.",
                                               DlugoscNumeruBRV, wynik.zaDlugieNumery));
+    if (wynik.pozaOkresem != 0 && okres)
+        log.Dopisz(host::LogOstrzezenie,
+                   fmt::format("Dokumentów z datą rejestru (BRV:SDATA_TR) spoza okresu okna rejestru ({}): {} ({}{}); "
+                               "sprawdź, czy należą do tego pliku.",
+                               okres->opis, wynik.pozaOkresem,
+                               wynik.pozaOkresem > Long(wynik.pierwszePozaOkresem.size()) ? "pierwsze: " : "",
+                               fmt::join(wynik.pierwszePozaOkresem, ", ")));
     // A purchase's deduction comes from bits of field 11 alone, which files of other programs
     // often leave blank: what was taken as not deductible is said, not left to the return.
     if (wynik.bezOdliczenia != 0)

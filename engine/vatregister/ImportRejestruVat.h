@@ -26,6 +26,8 @@ struct WynikImportu {
     bool otwarty = false;     // the file could be opened
     bool przerwany = false;   // the user stopped it through the log
     long niezapisaneOd = 0;   // a write failed: nothing from this line on was stored (0: none failed)
+    Long pozaOkresem = 0;     // saved documents dated outside the window's period
+    std::vector<std::string> pierwszePozaOkresem;  // the first of those, by row, for the warning
 };
 
 // The default file: the import folder of the configuration group (its trailing blanks cut) joined
@@ -38,8 +40,9 @@ std::string DomyslnyPlikImportu();
 inline constexpr Long RekordowNaPartie = 5000;
 
 // The period the register window shows (days `od` to `do_`, 0: open; `opis` names it to the
-// user): a document whose register date (field 3) lies outside it is imported and warned of by its
-// row, as it will not be among the documents the window shows.
+// user): a document whose register date (field 3) lies outside it is imported and warned of, as it
+// will not be among the documents the window shows. A whole file of another month (the window left
+// on today's month) would warn on every row: one warning counts them and names the first few.
 struct OkresImportu {
     Long od = 0, do_ = 0;
     std::string opis;

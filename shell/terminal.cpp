@@ -81,7 +81,8 @@ std::string describeFocus(const host::ui::Window& w, host::Long n) {
     const host::ui::Control* c = w.find(n);
     std::string r = c->label.empty() ? "(no label)" : c->label;
     std::string caption = c->text;
-    if (caption.empty() && !c->tip.empty()) caption = c->tip;
+    // A field without a caption of its own (an entry, a drop-down) is named as the form names it.
+    if (caption.empty()) caption = w.promptOf(n);
     if (!caption.empty()) r += " \"" + caption + "\"";
     for (const host::ui::Control* p = c->parent ? w.find(c->parent) : nullptr; p; p = p->parent ? w.find(p->parent) : nullptr)
         if (p->type == host::ui::ControlType::Tab) {

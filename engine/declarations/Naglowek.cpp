@@ -199,7 +199,7 @@ void EdytorDeklaracji::UsunDeklaracje() {
         HYKERR(2861, "Operacja anulowana. Deklaracja posiada płatności.");
         return;
     }
-    if (HYKERR(31023) != ButtonYes) return;
+    if (HYKERR(31023, "deklarację") != ButtonYes) return;
     if (!CALLBACKBEFORESAVE(request::Delete, GidDeklaracji(), ProceduraEdycji)) return;
     db::Transaction t("PonEdycja.Usun");
     bool ok = t.begun();

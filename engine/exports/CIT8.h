@@ -41,6 +41,22 @@ constexpr Short pozycjaPodmiotu(std::string_view element) {
         if (element == p.element) return p.pozycja;
     return 0;
 }
+// The item any element of the file is made of: the header's (the purpose and the period, as their
+// attribute "poz" says), a box P_N (item N) or the taxpayer's; 0 for none.
+constexpr Short pozycjaPliku(std::string_view element) {
+    if (element == "CelZlozenia") return 7;
+    if (element == "OkresOd") return 4;
+    if (element == "OkresDo") return 5;
+    if (element.size() > 2 && element.substr(0, 2) == "P_") {
+        Short n = 0;
+        for (char c : element.substr(2)) {
+            if (c < '0' || c > '9') return 0;
+            n = Short(n * 10 + (c - '0'));
+        }
+        return n;
+    }
+    return pozycjaPodmiotu(element);
+}
 
 // One value row of an attachment declaration of the return.
 struct PozycjaZalacznika {

@@ -120,7 +120,7 @@ TEST_F(EksportPITTest, AcceptanceNamesTheItemTheFileLacks) {
     wiersz(4300, 7, "", "", "2");
     wiersz(4300, 702, "", "Nowak");
     wiersz(4300, 703, "", "Jan");
-    EXPECT_EQ(UWAGIPLIKUDEKLARACJI(4300), "pole 704 \"Data urodzenia\" deklaracji: Nie dodano znacznika DataUrodzenia. |0");
+    EXPECT_EQ(UWAGIPLIKUDEKLARACJI(4300), "pole 704 \"Data urodzenia\" deklaracji: brak wartości (znacznik DataUrodzenia pliku)");
     EXPECT_EQ(ODMOWAAKCEPTACJI(4300, 1, 0), 1);
     wiersz(4300, 704, "", "", "65519");
     EXPECT_EQ(UWAGIPLIKUDEKLARACJI(4300), "");

@@ -1,5 +1,7 @@
 #include "engine/vatxml/UwagiPliku.h"
 
+#include <algorithm>
+#include <cctype>
 #include <optional>
 #include <regex>
 
@@ -42,8 +44,14 @@ Element elementLinii(const std::string& linia) {
 
 }  // namespace
 
-std::string uwagaDlaUzytkownika(const std::string& linia, const PozycjeDeklaracji& pozycje) {
+std::string uwagaDlaUzytkownika(const std::string& wpis, const PozycjeDeklaracji& pozycje) {
+    // The export's line ends with the last COM failure ("description|number"), which says nothing
+    // to the user when there was none; an element not added is a value missing.
+    static const std::regex com(R"(\s*\|-?\d+\s*$)");
+    static const std::regex brakZnacznika(R"(^Nie dodano znacznika [A-Za-z_][\w:-]*\s*\.?\s*$)");
+    std::string linia = std::regex_replace(wpis, com, "");
     const Element e = elementLinii(linia);
+    if (std::regex_match(linia, brakZnacznika)) linia = "brak wartości (znacznik " + e.nazwa + " pliku)";
     std::string pole;
     const bool pozycja = e.sciezka.find("/Grupa") != std::string::npos || e.sciezka.find("PozycjeSzczegolowe/") != std::string::npos;
     const Short numer = !e.nazwa.empty() && pozycje.pozycja ? pozycje.pozycja(e.nazwa) : Short(0);
@@ -64,6 +72,10 @@ std::string uwagaDlaUzytkownika(const std::string& linia, const PozycjeDeklaracj
         // The positions of the summaries: "a" the contractor's country code, "b" its number.
         pole = std::string("karta kontrahenta: ") + (e.nazwa.ends_with('a') ? "prefiks NIP (kod kraju UE)" : "NIP") +
                " kontrahenta pozycji " + (e.wartosc.empty() ? std::string() : "\"" + e.wartosc + "\" ") + "(przelicz deklarację po zmianie karty)";
+    } else if (e.nazwa.size() > 2 && e.nazwa.starts_with("P_") &&
+               std::all_of(e.nazwa.begin() + 2, e.nazwa.end(), [](unsigned char c) { return std::isdigit(c); })) {
+        // The VAT forms' boxes: element P_N is the box the form prints as N.
+        pole = "pole " + e.nazwa.substr(2) + ". deklaracji";
     } else {
         pole = "pole " + e.nazwa + " deklaracji";
     }
@@ -94,7 +106,7 @@ std::optional<PlikDeklaracji> plikDeklaracji(const PodNag& n) {
     const bool definiowana = n.GIDTyp == vatxml::TypDeklaracjiDefiniowanej;
     if (vatxml::wBramce(n.GIDTyp, n.Wersja)) return PlikDeklaracji{EKSPORTXMLVAT7, n.GIDNumer, {}};
     if (definiowana && n.TypPodatku == cit8::TypPodatkuCIT && n.Wersja == cit8::WersjaCIT8)
-        return PlikDeklaracji{EKSPORTXMLCIT, n.GIDNumer, {cit8::pozycjaPodmiotu, n.DPNID}};
+        return PlikDeklaracji{EKSPORTXMLCIT, n.GIDNumer, {cit8::pozycjaPliku, n.DPNID}};
     if (definiowana && (n.TypPodatku == vatxml::TypPodatkuPIT4R || n.TypPodatku == vatxml::TypPodatkuPIT8AR))
         return PlikDeklaracji{EKSPORTXMLDEKLDEF, n.GIDNumer, {vatxml::pozycjaPodmiotuPIT, n.DPNID}};
     if (n.GIDTyp == typ::VATZD && n.Glowna > 0) {

@@ -275,6 +275,7 @@ protected:
 
     bool usunWiersz() override { return UsunPole(buf<DefPodElem>().DPNID, buf<DefPodElem>().Lp); }
 
+    std::string coUsuwa() const override { return "pole definicji deklaracji"; }
     bool moznaUsunac() override {
         const auto& e = buf<DefPodElem>();
         if (!ListaMaPodrzedne(e.DPNID, e.Lp)) return true;

@@ -137,6 +137,7 @@ protected:
 
     void usuniecieOdrzucone() override { host::CALLBACKAFTERCANCEL(3, {}, procedura_, host::ERRORCODE()); }
 
+    std::string coUsuwa() const override { return "kolumnę pola definicji"; }
     bool moznaUsunac() override {
         const auto& k = buf<DefPodElemKolumny>();
         if (!KolumnaMaPodrzedne(k.DPNId, k.DPELp, k.Id)) return true;

@@ -220,6 +220,7 @@ protected:
         if (n.Zalacznik == 0) n.WersjaNadrzednej = 0;
     }
 
+    std::string coUsuwa() const override { return "definicję deklaracji"; }
     std::string bladZapisu() override {
         const auto& n = buf<DefPodNag>();
         if (n.TypPodatku == 0) return "Podaj numerację deklaracji (200-999).";

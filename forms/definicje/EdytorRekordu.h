@@ -108,6 +108,8 @@ protected:
     virtual Long wynikUsuniecia(bool usunieta) const { return usunieta ? 1 : 0; }
     // Refuses a delete before its question (a link): true lets it go on.
     virtual bool moznaUsunac() { return true; }
+    // What the delete question names ("Czy na pewno usunąć ...?").
+    virtual std::string coUsuwa() const = 0;
     // Shows the record: control states by its values.
     virtual void pokaz() {}
     // A reason to refuse the save ("" saves): reported with 2861, the window stays.
@@ -246,7 +248,7 @@ private:
 
     void usun() {
         if (!moznaUsunac()) return;
-        if (host::HYKERR(31023) != host::ButtonYes) return usuniecieOdrzucone();
+        if (host::HYKERR(31023, coUsuwa()) != host::ButtonYes) return usuniecieOdrzucone();
         if (!host::CALLBACKBEFORESAVE(3, {}, procedura_)) return;
         const bool ok = usunWiersz();
         host::CALLBACKAFTERSAVE(3, {}, procedura_, wynikUsuniecia(ok));

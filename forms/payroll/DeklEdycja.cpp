@@ -992,6 +992,7 @@ private:
             return tylkoOpis();
         }
         const bool zapisano = zapiszWTransakcji(trans);
+        if (zapisano) ostrzezBezPlatnosci();
         zapisano ? opis_.Zapisano() : opis_.Wycofano();
         host::CALLBACKAFTERSAVE(akcja, gidNaglowka(), idProcedury_, zapisano ? 1 : 0);
         return zapisano;
@@ -1143,6 +1144,32 @@ private:
         return v;
     }
 
+    // A DRA with contributions but no amount its payment lines are made of (the amounts to pay,
+    // typed by the user) gets no payment line: said when it is saved, naming the boxes.
+    void ostrzezBezPlatnosci() {
+        if (!rodzaj_ || rodzaj_->rodzaj != Rodzaj::DRA) return;
+        const PodNag& n = buf<PodNag>();
+        std::string skladki, doZaplaty;
+        bool kwota = false;
+        for (const auto& p : rodzaj_->pozycje) {
+            const Decimal& k = kwoty_[std::size_t(p.pozycja)];
+            // "DRA:KWOTA_IV_C02" is box IV.C02 of the form.
+            std::string pole = std::string(p.pole).substr(std::string_view(p.pole).find(':') + 1);
+            if (pole.starts_with("KWOTA_")) pole.erase(0, 6);
+            if (const auto z = pole.find('_'); z != std::string::npos) pole[z] = '.';
+            if (regulaPlatnosci(n.TypPodatku, n.Wersja, p.pozycja)) {
+                kwota = kwota || !k.isZero();
+                doZaplaty += (doZaplaty.empty() ? "" : ", ") + pole;
+            } else if (p.pozycja <= 12 && !k.isZero()) {
+                skladki += (skladki.empty() ? "" : ", ") + pole;
+            }
+        }
+        if (kwota || skladki.empty()) return;
+        host::HYKERR(2862, "Deklaracja DRA ma składki (" + skladki + "), a kwoty do zapłaty i do zwrotu (" + doZaplaty +
+                               ") są równe 0: nie utworzono płatności do ZUS.",
+                     "Wpisz kwotę do zapłaty, jeżeli składki są do zapłacenia.");
+    }
+
     // The payment rule: payments follow a changed amount to pay; a refusal keeps everything.
     bool sprawdzPlatnosc() {
         if (!rodzaj_) return true;
@@ -1199,7 +1226,7 @@ private:
         odpowiedz_ = host::response::Cancelled;
         if (host::db::GET<PodNag>() != 0) return;
         const PodNag n = buf<PodNag>();
-        if (host::HYKERR(31023) != host::ButtonYes) return;
+        if (host::HYKERR(31023, "deklarację") != host::ButtonYes) return;
         if (host::CALLBACKBEFORESAVE(host::request::Delete, gidNaglowka(), idProcedury_) == 0) return;
         const std::vector<host::Value> gid{std::int64_t{n.GIDTyp}, std::int64_t{n.GIDFirma}, std::int64_t{n.GIDNumer}};
         const auto rozliczone = liczba("SELECT COUNT(*) FROM HYK.Rozrachunki WHERE ROZ_TrpTyp = ? AND ROZ_TrpFirma = ? "

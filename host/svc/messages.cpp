@@ -89,7 +89,7 @@ const std::vector<MessageDef>& seedMessages() {
         {30522, K::Error, ButtonsOk, ButtonOk, "%1 %2 %3 %4"},
         {30560, K::Information, ButtonsOk, ButtonOk, "%1 %2 %3 %4"},
         {30749, K::Information, ButtonsYesNo, ButtonNo, "%1 %2 %3 %4"},
-        {31023, K::Information, ButtonsYesNo, ButtonNo, "Czy na pewno usunąć deklarację?"},
+        {31023, K::Information, ButtonsYesNo, ButtonNo, "Czy na pewno usunąć %1?"},  // what: "deklarację", "pozycję"...
     };
     return seed;
 }

@@ -101,7 +101,14 @@ std::string noTab(const Window& w, std::string_view label, Long tab) {
         Long t = tabs[size_t(tab - 1)];
         if (w.enabled(t) && !w.find(t)->hidden) return {};
     }
+    // A tab that is there but cannot be chosen is named as such, not as missing.
     std::string why = std::string(label) + " has no tab " + std::to_string(tab) + " to choose; its tabs:";
+    if (tab >= 1 && tab <= Long(tabs.size())) {
+        std::string caption = w.caption(tabs[size_t(tab - 1)]);
+        std::erase(caption, '&');
+        why = std::string(label) + ": tab " + std::to_string(tab) + " \"" + trim(caption) + "\" is " +
+              (w.find(tabs[size_t(tab - 1)])->hidden ? "hidden" : "disabled") + "; its tabs:";
+    }
     for (size_t i = 0; i < tabs.size(); ++i) {
         std::string caption = w.caption(tabs[i]);
         std::erase(caption, '&');  // the accelerator's mark is not part of what the tab reads

@@ -7,8 +7,8 @@
 # "NAME|ID|SET-UP|SCRIPT|the field named".
 set(hyk_osoba "UPDATE HYK.PodElem SET POE_KwotaL = 2, POE_Opis = '2' WHERE POE_GIDNumer IN (9009, 9062) AND POE_GIDLp = 6")
 foreach(wiersz IN ITEMS
-        "vat7_20_nazwa|9009|UPDATE HYK.Firma SET FRM_RodzajPodatnika = 2, FRM_Nazwa = 'Kowalski Jan'|select ?sStatus Zaakceptowana\\nanswer yes\\n|dane firmy: nazwisko w nazwie firmy (FRM_Nazwa, \"Nazwisko, Imię\"): Nie dodano znacznika Nazwisko."
-        "vat7k_13_urodzenie|9062|UPDATE HYK.Firma SET FRM_RodzajPodatnika = 2, FRM_Nazwa = 'Kowalski, Jan', FRM_DataUrodzenia = 0|select ?sStatus Zaakceptowana\\npress ?Cli_Zapisz\\n|dane firmy: data urodzenia (FRM_DataUrodzenia, numer dnia): Nie dodano znacznika DataUrodzenia."
+        "vat7_20_nazwa|9009|UPDATE HYK.Firma SET FRM_RodzajPodatnika = 2, FRM_Nazwa = 'Kowalski Jan'|select ?sStatus Zaakceptowana\\nanswer yes\\n|dane firmy: nazwisko w nazwie firmy (FRM_Nazwa, \"Nazwisko, Imię\"): brak wartości (znacznik Nazwisko pliku)"
+        "vat7k_13_urodzenie|9062|UPDATE HYK.Firma SET FRM_RodzajPodatnika = 2, FRM_Nazwa = 'Kowalski, Jan', FRM_DataUrodzenia = 0|select ?sStatus Zaakceptowana\\npress ?Cli_Zapisz\\n|dane firmy: data urodzenia (FRM_DataUrodzenia, numer dnia): brak wartości (znacznik DataUrodzenia pliku)"
         "vatue_5_prefiks|9022|UPDATE HYK.PodElem SET POE_Nazwa = 'de' WHERE POE_GIDNumer = 9022 AND POE_GIDLp = 1001|select ?sStatus Zaakceptowana\\npress ?Cli_Zapisz\\n|karta kontrahenta: prefiks NIP (kod kraju UE) kontrahenta pozycji \"de\" (przelicz deklarację po zmianie karty): Niezgodność ze schematem: Element P_Da (Deklaracja/PozycjeSzczegolowe/Grupa1/P_Da)")
   string(REPLACE "|" ";" wiersz "${wiersz}")
   list(GET wiersz 0 nazwa)

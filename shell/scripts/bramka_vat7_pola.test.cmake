@@ -6,12 +6,14 @@
 #   2007: the typed box is not stored);
 # - box 42 (the surplus carried, item 29) is open where no declaration of the previous period exists
 #   (9009 of 11/2026: none of 10/2026); "Przelicz" looks for it again and, finding none, sets the box
-#   to 0: the form says so, naming the typed amount, and the save stores the 0 it shows.
+#   to 0: the form says so, naming the typed amount, and the save stores the 0 it shows; where the
+#   declaration of the previous period is there but cancelled (9005 moved to 10/2026), it says that.
 set(hyk_pola_sql "SELECT 'zapisane ' || PON_Rok || ' ' || group_concat(POE_GIDLp || '=' || printf('%.2f', POE_KwotaL), ' ') FROM HYK.PodNag JOIN HYK.PodElem ON POE_GIDNumer = PON_GIDNumer AND POE_GIDTyp = PON_GIDTyp WHERE PON_GIDNumer = @ID@ AND POE_GIDLp IN (29, 116, 130)")
 foreach(przypadek IN ITEMS
-    "ujemne_w_oknie|9043||select ?CurrentTab 2^type ?VAT7:Liczba_130 -100^press ?Cli_Zapisz|! [2861] Kwota -100^w polu ?VAT7:Liczba_130 nie może być ujemna: pole przyjmuje 0 lub kwotę dodatnią. Kwota nie została przyjęta.|zapisane 2017 29=0.00 116=0.00 130=0.00"
+    "ujemne_w_oknie|9043||select ?CurrentTab 2^type ?VAT7:Liczba_130 -100^press ?Cli_Zapisz|! [2861] Kwota -100^w polu nr 39 nie może być ujemna: pole przyjmuje 0 lub kwotę dodatnią. Kwota nie została przyjęta.|zapisane 2017 29=0.00 116=0.00 130=0.00"
     "rok_zapis|9009|UPDATE HYK.PodNag SET PON_Rok = 2007 WHERE PON_GIDNumer = 9009|select ?CurrentTab 3^type ?VAT7:Liczba_116 5^press ?Cli_Zapisz|! [2861] Deklaracja za rok 2007: plik tej deklaracji przyjmuje okresy od 2008 roku. Deklaracja nie zostanie zapisana.|zapisane 2007 29=0.00 116=0.00"
-    "pole_42_przelicz|9009||select ?CurrentTab 3^type ?VAT7:Liczba_29 500^press ?PrzeliczButton^press ?Cli_Zapisz|> press ?PrzeliczButton^! [2861] Nie znaleziono deklaracji za poprzedni okres: kwotę nadwyżki z poprzedniej deklaracji (500) ustawiono na 0. Wpisz ją ponownie, jeżeli ją przenosisz.|zapisane 2026 29=0.00 116=0.00")
+    "pole_42_przelicz|9009||select ?CurrentTab 3^type ?VAT7:Liczba_29 500^press ?PrzeliczButton^press ?Cli_Zapisz|> press ?PrzeliczButton^! [2861] Nie znaleziono deklaracji za poprzedni okres: kwotę nadwyżki z poprzedniej deklaracji (500) ustawiono na 0. Wpisz ją ponownie, jeżeli ją przenosisz.|zapisane 2026 29=0.00 116=0.00"
+    "pole_42_anulowana|9009|UPDATE HYK.PodNag SET PON_Miesiac = 10 WHERE PON_GIDNumer = 9005|select ?CurrentTab 3^type ?VAT7:Liczba_29 500^press ?PrzeliczButton^press ?Cli_Zapisz|> press ?PrzeliczButton^! [2861] Deklaracja za poprzedni okres (numer 1) jest anulowana: kwotę nadwyżki z poprzedniej deklaracji (500) ustawiono na 0.|zapisane 2026 29=0.00 116=0.00")
   string(REPLACE "|" ";" przypadek "${przypadek}")
   list(POP_FRONT przypadek nazwa id przed kroki pokazane zapisane)
   string(REPLACE "^" "\n" kroki "${kroki}")

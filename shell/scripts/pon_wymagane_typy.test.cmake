@@ -26,7 +26,7 @@ foreach(wiersz IN ITEMS "tekst|1|3|type ?p11 krajowa|1 krajowa"
   if(zapisane STREQUAL "brak")
     # Refused, the new declaration is abandoned.
     set(koniec "press ?Cli_Anuluj\n")
-    set(oczekiwane "> select ?sStatus Zaakceptowana" "! [2861] Nie wypełniono wymaganego pola \"19. Pole wymagane\"." "focus: ?p11" "zapisane	brak")
+    set(oczekiwane "> select ?sStatus Zaakceptowana" "! [2861] Nie wypełniono wymaganego pola \"19. Pole wymagane\"." "focus: ?p11 \"19. Pole wymagane\" on tab 2" "zapisane	brak")
   else()
     set(koniec "")
     set(oczekiwane "> select ?sStatus Zaakceptowana" "> press ?Cli_Zapisz" "== Deklaracje podatkowe" "zapisane	${zapisane}")

@@ -1,5 +1,5 @@
 # A negative typed into a box that the version's file takes only as 0 or more is refused at the box
-# with 2861 naming it, and the box keeps 0: on every version of the VAT-7 family whose file the gate
+# with 2861 naming it as the form prints it, and the box keeps 0: on every version of the VAT-7 family whose file the gate
 # checks, the older generations' windows too, for box 84 (the correction under art. 89b(4)), which
 # has no handler of its own, and for box 96 (the cash-register relief refunded) where a window lets
 # it be typed. The boxes come from the table the schemas' generator writes beside the schemas
@@ -23,11 +23,15 @@ function(vat7_znak_pola nazwa id zakladka pole wersja wpis znak przyjmuje dalej 
     SCRIPT ${CMAKE_CURRENT_BINARY_DIR}/${nazwa}.txt
     AFTER sql "SELECT 'zapisane ${pole}=' || printf('%.2f', COALESCE((SELECT POE_KwotaL FROM HYK.PodElem WHERE POE_GIDNumer = ${id} AND POE_GIDLp = ${pole}), 0))"
     EXPECT "> type ?VAT7:Liczba_${pole} ${wpis}"
-           "! [2861] Kwota ${wpis}"
-           "w polu ?VAT7:Liczba_${pole} nie może być ${znak}: pole przyjmuje 0 lub ${przyjmuje}. Kwota nie została przyjęta."
+           "! [2861] Kwota ${wpis} w polu ${ARGN}"
+           " nie może być ${znak}: pole przyjmuje 0 lub ${przyjmuje}. Kwota nie została przyjęta."
            "zapisane ${pole}=${zapisane}"
-    UNEXPECTED "[E]" "the script stops")
+    UNEXPECTED "[E]" "the script stops" "w polu ?VAT7:Liczba_")
 endfunction()
+# The box as some of the versions print it (the refusal names it so; the others' by the table above).
+set(hyk_vat7_nr_vat7_20 "nr 36")
+set(hyk_vat7_nr_vat7k_14 "nr 36")
+set(hyk_vat7_nr_vat7_20_84 "nr 50")
 
 foreach(przypadek IN ITEMS
     "vat7_9|9087|2|116|" "vat7_9_96|9087|3|96|" "vat7_10|9088|2|116|" "vat7_11|9089|2|116|" "vat7_12|9072|2|116|" "vat7_13|9074|2|116|"
@@ -40,7 +44,8 @@ foreach(przypadek IN ITEMS
     "vat7k_14_84|9011|3|84|" "vat7d_2|9093|2|116|" "vat7d_3|9094|2|116|" "vat7d_4|9095|2|116|" "vat7d_5|9097|2|116|"
     "vat7d_6|9099|2|116|" "vat7d_7|9101|2|116|" "vat7d_8|9015|2|116|" "vat7d_8_84|9015|3|84|")
   hyk_case("${przypadek}" nazwa id zakladka pole wersja)
-  vat7_znak_pola(vat7_pola_nieujemne_${nazwa} ${id} ${zakladka} ${pole} "${wersja}" -100 ujemna "kwotę dodatnią" "" 0.00)
+  vat7_znak_pola(vat7_pola_nieujemne_${nazwa} ${id} ${zakladka} ${pole} "${wersja}" -100 ujemna "kwotę dodatnią" "" 0.00
+                 ${hyk_vat7_nr_${nazwa}})
 endforeach()
 
 # A positive amount typed into the debtor's input-tax correction under art. 89b(1), which the version's

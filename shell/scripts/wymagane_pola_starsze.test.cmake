@@ -16,7 +16,7 @@ set(bez_urzedu
 foreach(wiersz IN ITEMS
         "7_9_kraj|10|${bez_celu_i_kraju}|select ?sStatus Zaakceptowana|0|! [8458] Nie wypełniono pola \"Kraj\".~  focus: ?VAT7:Tekst_15|focus: ?VAT7:Liczba_137"
         "7_10_kraj|11|${bez_celu_i_kraju}|select ?sStatus Zaakceptowana|0|  focus: ?VAT7:Liczba_137|[8458]"
-        "7_9_urzad|10|${bez_urzedu}|select ?sStatus Zaakceptowana|0|! [2861] Deklaracja nie zostanie zaakceptowana: urząd skarbowy nie przyjąłby jej pliku. Popraw: urząd skarbowy deklaracji (przycisk urzędu w nagłówku): Nie dodano znacznika KodUrzedu.|focus: ?sUrzad"
+        "7_9_urzad|10|${bez_urzedu}|select ?sStatus Zaakceptowana|0|! [2861] Deklaracja nie zostanie zaakceptowana: urząd skarbowy nie przyjąłby jej pliku. Popraw: urząd skarbowy deklaracji (przycisk urzędu w nagłówku): brak wartości (znacznik KodUrzedu pliku)|focus: ?sUrzad"
         "7_10_urzad|11|${bez_urzedu}|select ?sStatus Zaakceptowana|0|  focus: ?sUrzad|status 1")
   string(REPLACE "|" ";" pola "${wiersz}")
   list(GET pola 0 nazwa)

@@ -478,7 +478,7 @@ bool SummaryForm::OtworzOkno() {
         // Asked once; the row goes with what it owns between the save hooks.
         const Gid id = identyfikator();
         bool usunieta = false;
-        if (host::HYKERR(31023) == host::ButtonYes) {
+        if (host::HYKERR(31023, "deklarację") == host::ButtonYes) {
             if (host::CALLBACKBEFORESAVE(3, id, idProcedury) == 0) return ZamknijOkno();
             const Step s = m.usun();
             host::CALLBACKAFTERSAVE(3, id, idProcedury, m.wynikUsuniecia(s == Step::GoOn));

@@ -179,11 +179,27 @@ Step FormData::ZnajdzPoprzedniaDeklaracje() {
         }
     }
     // Without a declaration of the previous period the surplus carried over is 0, also where it was
-    // typed: said, so that a typed amount is not lost without a word.
-    if (!Pole29Zablokowane && !wpisana.isZero())
-        host::HYKERR(2861, fmt::format("Nie znaleziono deklaracji za poprzedni okres: kwotę nadwyżki z poprzedniej "
-                                       "deklaracji ({}) ustawiono na 0. Wpisz ją ponownie, jeżeli ją przenosisz.",
-                                       wpisana.toPlainString()));
+    // typed: said, so that a typed amount is not lost without a word. A cancelled one is there but
+    // carries nothing: said as such.
+    if (!Pole29Zablokowane && !wpisana.isZero()) {
+        std::optional<Long> anulowana;
+        {
+            host::db::ViewBrowser<PodNag> v;
+            v.Init("PON:KeyMiesiac");
+            const PredecessorRule regula = v_->policies.predecessor;
+            v.SetFilter(predecessorFilter(regula, rok(), miesiac(), own, true));
+            if (v.Open() == 0) {
+                if (v.Previous() == 0 && ofPreviousPeriod(regula, rok(), miesiac(), buf<PodNag>()))
+                    anulowana = buf<PodNag>().Numer;
+                v.Close();
+            }
+        }
+        const std::string powod = anulowana ? fmt::format("Deklaracja za poprzedni okres (numer {}) jest anulowana", *anulowana)
+                                            : std::string("Nie znaleziono deklaracji za poprzedni okres");
+        host::HYKERR(2861, fmt::format("{}: kwotę nadwyżki z poprzedniej deklaracji ({}) ustawiono na 0. Wpisz ją "
+                                       "ponownie, jeżeli ją przenosisz.",
+                                       powod, wpisana.toPlainString()));
+    }
     (void)Reget();
     return Step::GoOn;
 }

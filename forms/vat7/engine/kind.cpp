@@ -69,7 +69,7 @@ bool withQuarters(PredecessorRule r) { return r == PredecessorRule::Monthly || r
 bool quarterStart(Short m) { return m == 1 || m == 4 || m == 7 || m == 10; }
 }  // namespace
 
-std::string predecessorFilter(PredecessorRule r, Short y, Short m, Long ownId) {
+std::string predecessorFilter(PredecessorRule r, Short y, Short m, Long ownId, bool cancelled) {
     std::string f;
     // A quarter always looks at the previous quarter or at the last month before it.
     if (r == PredecessorRule::Quarterly)
@@ -81,11 +81,14 @@ std::string predecessorFilter(PredecessorRule r, Short y, Short m, Long ownId) {
             " AND PON_GIDNumer<>" + numText(ownId);
     // Decision: a cancelled return ("Anulowana") settles nothing, so its amount carried forward is no
     // surplus of the next period; the latest declaration of the period that still stands is taken.
-    return f + " AND PON_Status<>3";
+    return f + (cancelled ? " AND PON_Status=3" : " AND PON_Status<>3");
 }
 
 bool acceptsPredecessor(PredecessorRule rule, Short y, Short m, const PodNag& r) {
-    if (r.Status == 3) return false;
+    return r.Status != 3 && ofPreviousPeriod(rule, y, m, r);
+}
+
+bool ofPreviousPeriod(PredecessorRule rule, Short y, Short m, const PodNag& r) {
     if (rule == PredecessorRule::Quarterly) return combinedAccepts(4L * y + m - 1, 12L * y + 3 * m - 3, r);
     const long previousMonth = 12L * y + m - 1;
     if (withQuarters(rule) && quarterStart(m)) return combinedAccepts(4L * y + (m - 1) / 3, previousMonth, r);

@@ -44,8 +44,11 @@ PaymentTerms paymentTerms(PeriodKind k, Short rok, Short okres);
 // The view filter of the previous declaration (key PON:KeyMiesiac) and the acceptance of its last
 // row, by the record's predecessor rule (which also says whether the period is a month or a
 // quarter). A cancelled declaration (status 3) is never a predecessor.
-std::string predecessorFilter(PredecessorRule r, Short rok, Short okres, Long ownId);
+// `cancelled`: the cancelled ones of the same periods instead (which are no predecessor).
+std::string predecessorFilter(PredecessorRule r, Short rok, Short okres, Long ownId, bool cancelled = false);
 bool acceptsPredecessor(PredecessorRule r, Short rok, Short okres, const PodNag& row);
+// The row is of the period a predecessor is looked for in, whatever its status.
+bool ofPreviousPeriod(PredecessorRule r, Short rok, Short okres, const PodNag& row);
 
 // The item of the accepted predecessor carried into item 29; `kwota(item)` reads one of its items.
 template <class Read>

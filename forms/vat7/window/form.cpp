@@ -552,14 +552,19 @@ void Vat7Form::odmowZlegoZnaku(std::string_view etykieta) {
     const auto& pola = ujemna ? vatxml::wersje::pozycjeNieujemne(p.GIDTyp, p.Wersja)
                               : vatxml::wersje::pozycjeNiedodatnie(p.GIDTyp, p.Wersja);
     if (!std::binary_search(pola.begin(), pola.end(), n)) return;
-    host::HYKERR(2861, ujemna ? fmt::format("Kwota {} w polu ?VAT7:Liczba_{} nie może być ujemna: pole przyjmuje 0 "
-                                            "lub kwotę dodatnią. Kwota nie została przyjęta.",
-                                            kwota.toPlainString(), n)
-                              : fmt::format("Kwota {} w polu ?VAT7:Liczba_{} nie może być dodatnia: pole przyjmuje 0 "
-                                            "lub kwotę ujemną. Kwota nie została przyjęta.",
-                                            kwota.toPlainString(), n));
-    d.Liczba[std::size_t(n)] = Decimal{}.rescale(2);
+    // The box as the form prints it ("36."), the control's name only where the form prints none.
     const Long id = w.id(etykieta);
+    std::string pole = host::CLIP(w.promptOf(id, false));
+    const bool numer = pole.size() > 1 && pole.back() == '.' &&
+                       std::all_of(pole.begin(), pole.end() - 1, [](unsigned char c) { return std::isdigit(c); });
+    pole = pole.empty() ? std::string(etykieta) : numer ? "nr " + pole.substr(0, pole.size() - 1) : "\"" + pole + "\"";
+    host::HYKERR(2861, ujemna ? fmt::format("Kwota {} w polu {} nie może być ujemna: pole przyjmuje 0 "
+                                            "lub kwotę dodatnią. Kwota nie została przyjęta.",
+                                            kwota.toPlainString(), pole)
+                              : fmt::format("Kwota {} w polu {} nie może być dodatnia: pole przyjmuje 0 "
+                                            "lub kwotę ujemną. Kwota nie została przyjęta.",
+                                            kwota.toPlainString(), pole));
+    d.Liczba[std::size_t(n)] = Decimal{}.rescale(2);
     w.display(id);
     w.select(id);
 }
@@ -688,7 +693,7 @@ bool Vat7Form::OtworzOkno() {
         nowaDeklaracja = identyfikator();
     } else if (zadanie == host::request::Delete) {
         odpowiedz = host::response::Cancelled;
-        if (host::HYKERR(31023) == host::ButtonYes) {
+        if (host::HYKERR(31023, "deklarację") == host::ButtonYes) {
             const Gid id = identyfikator();
             if (host::CALLBACKBEFORESAVE(3, id, idProcedury) == 0) return ZamknijOkno();
             const Long r = host::db::ORMPODNAG();

@@ -253,7 +253,7 @@ bool Edytor::OtworzOkno() {
     if (zadanie == Insert) {
         if (!PrzygotujNowaPozycje()) return false;
     } else if (zadanie == Delete) {
-        if (host::HYKERR(31023) == host::ButtonYes) {
+        if (host::HYKERR(31023, "pozycję call-off stock") == host::ButtonYes) {
             if (host::CALLBACKBEFORESAVE(3, gid(), id) == 0) return false;
             const Long rc = host::db::RIDELETE_PODELEM();
             host::CALLBACKAFTERSAVE(3, gid(), id, rc);

@@ -188,6 +188,9 @@ TEST_F(EdytorCoS, DeleteAsksAndChangeTakesTheReturnFlag) {
     wiersz(16002);
     host::svc::pushAnswer(host::ButtonNo, 31023);
     EXPECT_EQ(edytuj(host::request::Delete, 16001), host::response::Cancelled);
+    // The question asks about the position, not a declaration.
+    ASSERT_FALSE(host::svc::shownMessages().empty());
+    EXPECT_EQ(host::svc::shownMessages().back().text, "Czy na pewno usunąć pozycję call-off stock?");
     host::svc::pushAnswer(host::ButtonYes, 31023);
     EXPECT_EQ(edytuj(host::request::Delete, 16001), host::response::Completed);
     EXPECT_EQ(pozycje(), "16002 ");

@@ -242,6 +242,9 @@ bool zbuduj(long n, benchmark::State& state) {
         host::db::execParams(std::string("CREATE TABLE zrodlo.") + Karty[t] + " AS SELECT * FROM HYK." + Karty[t] +
                                  " WHERE rowid > ?",
                              {std::int64_t(r.ostatni[4 + t])});
+    // Left as each timed import finds it: the file of one contractor repeats the spread file's
+    // sales numbers, which the rows kept here would refuse.
+    usunZaimportowane(r);
     return true;
 }
 

@@ -6,6 +6,9 @@
 // again by INSERT ... SELECT from a copy. Counters: "ratio" to the floor (target 1.5),
 // "peak_heap_mb" the heap's peak above where the call began (malloc's own count, sampled every
 // millisecond; target: under 64 MB at every size, so independent of the rows).
+// JPKOkno_Przelicz/N: the same declaration made in its window by a whole process of the program
+// ("Przelicz" and the save: both lists, the declaration part's sums, the stored cells), timed in
+// turns with the floor of both lists (target 1.5).
 // JPKPlik_Generuj/N: the JPK_V7M file of that declaration written as "Generuj" writes it
 // (PonExportClass and XMLEasyClass), timed in turns with its floor, the plain read of the file's
 // stored cells (the lists' head rows and cells in their order, by one SELECT each) written as
@@ -22,6 +25,7 @@
 #include <string>
 
 #include "bench/baza_rozmiaru.h"
+#include "bench/proces.h"
 #include "bench/rejestr_vat_dane.h"
 #include "bench/szczyt_pamieci.h"
 #include "engine/SilnikDeklaracji/SilnikDeklaracji.h"
@@ -107,10 +111,50 @@ struct Silnik {
     }
 };
 
+// Each call starts from a copied-back log: a call's commit copies it back when it grew past the
+// threshold, so at 10^4 rows the copy of two calls' pages fell on the step or on the floor by
+// their order (the ratio 1.1 or 1.4 by the repetition).
+void odLogu() { host::db::execRaw("PRAGMA HYK.wal_checkpoint"); }
+
+// The floor of the JPK's lists made for declaration `pon`: the month's lines read by one SELECT,
+// the lists' stored rows deleted and the same head rows and cells written again by INSERT ...
+// SELECT from a copy (taken when the floor is made, of the rows the lists hold then).
+class Podloga {
+public:
+    explicit Podloga(Long pon) {
+        const std::string p = std::to_string(pon);
+        lista_ = " PEN_PONTyp=7691 AND PEN_PONNumer=" + p + " AND PEN_POELp IN (1004, 1009)";
+        komorki_ = " PEL_PONTyp=7691 AND PEL_PONNumer=" + p + " AND PEL_POELp IN (1004, 1009)";
+        host::db::execRaw("DROP TABLE IF EXISTS temp.kn; DROP TABLE IF EXISTS temp.kc; CREATE TEMP TABLE kn AS SELECT * FROM "
+                          "HYK.PodElemNagListy WHERE" + lista_ + "; CREATE TEMP TABLE kc AS SELECT * FROM HYK.PodElemListy WHERE" +
+                          komorki_);
+    }
+    ~Podloga() { host::db::execRaw("DROP TABLE IF EXISTS temp.kn; DROP TABLE IF EXISTS temp.kc"); }
+    Podloga(const Podloga&) = delete;
+    Podloga& operator=(const Podloga&) = delete;
+    void operator()() const {
+        host::db::execRaw("BEGIN");
+        host::db::Statement st(Odczyt);
+        while (st.step()) {
+        }
+        host::db::execRaw("DELETE FROM HYK.PodElemListy WHERE" + komorki_ + "; DELETE FROM HYK.PodElemNagListy WHERE" + lista_ +
+                          "; INSERT INTO HYK.PodElemNagListy SELECT * FROM temp.kn; INSERT INTO HYK.PodElemListy SELECT * "
+                          "FROM temp.kc; COMMIT");
+    }
+
+private:
+    static inline const std::string Odczyt =
+        "SELECT count(*), sum(TSV_NettoR), sum(TSV_VatR), max(a.KnA_NipE), max(B.TRN_Data2) FROM HYK.TraSVat JOIN HYK.TraVat "
+        "ON TRV_GIDTyp = TSV_GIDTyp AND TRV_GIDNumer = TSV_GIDNumer AND TRV_GIDLp = TSV_GIDLp JOIN HYK.TraNag B ON "
+        "B.TRN_GIDTyp = TRV_GIDTyp AND B.TRN_GIDNumer = TRV_GIDNumer LEFT JOIN HYK.KntAdresy a ON a.KnA_GIDNumer = "
+        "B.TRN_KnANumer WHERE TSV_Rozliczac = 1 AND TSV_DeklRok = " + std::to_string(Rok) + " AND TSV_DeklMiesiac = " +
+        std::to_string(Miesiac);
+    std::string lista_, komorki_;
+};
+
 void przelicz(benchmark::State& state) {
     const long n = long(state.range(0));
     zbuduj(n);
-    const std::string pon = std::to_string(deklaracje[n]);
     Silnik e;
     if (!e.init(deklaracje[n])) return state.SkipWithError("the engine's start failed");
     if (!e.s->PrzeliczZawartoscListy(1)) return state.SkipWithError("the list failed");
@@ -120,31 +164,8 @@ void przelicz(benchmark::State& state) {
                                                {std::int64_t(deklaracje[n]), std::int64_t(ListaSprzedazy)}));
     };
     if (ile() != n) return state.SkipWithError("the list holds another number of rows than the documents");
-    // The floor's source: a copy of the list's stored rows.
-    const std::string lista = " PEN_PONTyp=7691 AND PEN_PONNumer=" + pon + " AND PEN_POELp=" + std::to_string(ListaSprzedazy);
-    const std::string komorki = " PEL_PONTyp=7691 AND PEL_PONNumer=" + pon + " AND PEL_POELp=" + std::to_string(ListaSprzedazy);
-    host::db::execRaw("DROP TABLE IF EXISTS temp.kn; DROP TABLE IF EXISTS temp.kc; CREATE TEMP TABLE kn AS SELECT * FROM "
-                      "HYK.PodElemNagListy WHERE" + lista + "; CREATE TEMP TABLE kc AS SELECT * FROM HYK.PodElemListy WHERE" +
-                      komorki);
-    const std::string odczyt =
-        "SELECT count(*), sum(TSV_NettoR), sum(TSV_VatR), max(a.KnA_NipE), max(B.TRN_Data2) FROM HYK.TraSVat JOIN HYK.TraVat "
-        "ON TRV_GIDTyp = TSV_GIDTyp AND TRV_GIDNumer = TSV_GIDNumer AND TRV_GIDLp = TSV_GIDLp JOIN HYK.TraNag B ON "
-        "B.TRN_GIDTyp = TRV_GIDTyp AND B.TRN_GIDNumer = TRV_GIDNumer LEFT JOIN HYK.KntAdresy a ON a.KnA_GIDNumer = "
-        "B.TRN_KnANumer WHERE TSV_Rozliczac = 1 AND TSV_DeklRok = " + std::to_string(Rok) + " AND TSV_DeklMiesiac = " +
-        std::to_string(Miesiac);
-    // Each call starts from a copied-back log: a call's commit copies it back when it grew past the
-    // threshold, so at 10^4 rows the copy of two calls' pages fell on the step or on the floor by
-    // their order (the ratio 1.1 or 1.4 by the repetition).
-    const auto odLogu = [] { host::db::execRaw("PRAGMA HYK.wal_checkpoint"); };
-    rejestr_bench::Naprzemiennie m([&] {
-        host::db::execRaw("BEGIN");
-        host::db::Statement st(odczyt);
-        while (st.step()) {
-        }
-        host::db::execRaw("DELETE FROM HYK.PodElemListy WHERE" + komorki + "; DELETE FROM HYK.PodElemNagListy WHERE" + lista +
-                          "; INSERT INTO HYK.PodElemNagListy SELECT * FROM temp.kn; INSERT INTO HYK.PodElemListy SELECT * "
-                          "FROM temp.kc; COMMIT");
-    }, odLogu);
+    Podloga podloga(deklaracje[n]);
+    rejestr_bench::Naprzemiennie m([&] { podloga(); }, odLogu);
     double szczyt = 0;
     for (auto _ : state)
         if (!m(state, [&](rejestr_bench::Pomiar& t) -> const char* {
@@ -159,7 +180,6 @@ void przelicz(benchmark::State& state) {
             }))
             return;
     if (ile() != n) return state.SkipWithError("the list holds another number of rows than the documents");
-    host::db::execRaw("DROP TABLE IF EXISTS temp.kn; DROP TABLE IF EXISTS temp.kc");
     m.wynik(state, std::size_t(n), CelStosunku);
     state.counters["peak_heap_mb"] = szczyt;
     state.counters["max_peak_heap_mb"] = CelPamieci;
@@ -245,8 +265,56 @@ void plik(benchmark::State& state) {
     state.counters["max_peak_heap_mb"] = CelPamieciPliku;
 }
 
+// JPKOkno_Przelicz/N: the declaration made as its user makes it, a whole process of the program
+// (`hyk --db FILE --script S --podnag ID --request 2 PONEDYCJA`: the editor opened, "Przelicz"
+// pressed, the declaration saved and the window closed), timed in turns with the floor of the
+// lists above (the month read once, the stored cells written once). "ratio" the process's time
+// over the floor's (target 1.5), "ms_per_1e5" its time per 100,000 documents.
+void okno(benchmark::State& state) {
+    const long n = long(state.range(0));
+    zbuduj(n);
+    const Long pon = deklaracje[n];
+    const std::string baza = bazy[n];
+    const std::string skrypt = plikBench("jpk_okno_", n) + ".txt";
+    if (std::FILE* f = std::fopen(skrypt.c_str(), "w")) {
+        std::fputs("press ?PrzeliczButton\npress ?Cli_Zapisz\n", f);
+        std::fclose(f);
+    }
+    const auto uruchom = [&] {
+        // The program opens the file itself: what this process wrote is in the database first.
+        odLogu();
+        return bench::uruchomHyk({"--db", baza, "--script", skrypt, "--podnag", std::to_string(pon), "--request", "2",
+                                  "PONEDYCJA"});
+    };
+    const auto ile = [&] {
+        return host::valueInt(host::db::scalar("SELECT count(*) FROM HYK.PodElemNagListy WHERE PEN_PONTyp=7691 AND "
+                                               "PEN_PONNumer=? AND PEN_POELp=?",
+                                               {std::int64_t(pon), std::int64_t(ListaSprzedazy)}));
+    };
+    if (!uruchom().udany || ile() != n) return state.SkipWithError("the window did not make the declaration's list");
+    Podloga podloga(pon);
+    rejestr_bench::Naprzemiennie m([&] { podloga(); }, odLogu);
+    for (auto _ : state)
+        if (!m(state, [&](rejestr_bench::Pomiar& t) -> const char* {
+                return t([&] { return uruchom().udany; }) ? nullptr : "the window failed";
+            }))
+            return;
+    std::error_code ec;
+    std::filesystem::remove(skrypt, ec);
+    if (ile() != n) return state.SkipWithError("the list holds another number of rows than the documents");
+    m.wynik(state, std::size_t(n), CelStosunku);
+    // The work is the other process's: this one's CPU time says nothing of it.
+    state.counters.erase("ratio_cpu");
+    state.counters["ms_per_1e5"] = m.wiersz().ms() * 1e5 / double(n);
+}
+
 const bool zarejestrowane = [] {
     rejestr_bench::naprzemienny(benchmark::RegisterBenchmark("JPKLista_Przelicz", przelicz))
+        ->Arg(10'000)
+        ->Arg(100'000)
+        ->Arg(1'000'000)
+        ->Iterations(3);
+    rejestr_bench::naprzemienny(benchmark::RegisterBenchmark("JPKOkno_Przelicz", okno))
         ->Arg(10'000)
         ->Arg(100'000)
         ->Arg(1'000'000)

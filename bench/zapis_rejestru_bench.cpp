@@ -10,6 +10,16 @@
 // at 10^5 (target: at most 12, linear in the documents); on the baseline "ratio" the export's
 // time over the baseline's at the same size (target: at most 1.5) and "ratio_cpu" the same of the
 // CPU time, which a loaded machine disturbs less. The files written are removed after each run.
+//   ZapisRejestru_Proces/N  the same export as the user runs it, one whole process
+//                           (`hyk --db FILE REJVAT2COMMA 1 0 * 2026 0 0 ""`, the file in its working
+//                           folder), at 10^4, 10^5 and 10^6 documents, timed in turns in every
+//                           iteration with its floor, the baseline's plain read and write above
+//                           (`ZapisRejestru_Bazowa`'s, in this process): "ratio" the process's time
+//                           over the floor's (target: at most 1.5), "cpu_ms" and "peak_rss_mb" the
+//                           CPU time and the resident peak of the process, "tenth_ms_min" and
+//                           "tenth_ms_max" the shortest and longest time a tenth of its work took
+//                           (the bytes it reads and writes, bench/proces.h; the first tenth with
+//                           the process's start).
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -23,6 +33,8 @@
 #include <string>
 
 #include "bench/baza_rozmiaru.h"
+#include "bench/proces.h"
+#include "bench/rejestr_vat_dane.h"
 #include "engine/vatregister/RekordImportu.h"
 #include "engine/vatregister/ZapisRejestru.h"
 #include "host/db/connection.h"
@@ -234,6 +246,55 @@ void bazowa(benchmark::State& state) {
     bench::licznikiBazowej(state, wzor.ms, wzor.cpuMs, m.ms, m.cpuMs);
 }
 
+void proces(benchmark::State& state) {
+    const long dokumenty = long(state.range(0));
+    uzyj(dokumenty);
+    const std::string baza = bazy[dokumenty];
+    const auto plik = folder() / "vat_r.txt", plikBazowej = folder() / "bazowa.txt";
+    std::uint64_t praca = 0;
+    auto uruchom = [&] {
+        return bench::uruchomHyk({"--db", baza, "REJVAT2COMMA", "1", "0", "*", "2026", "0", "0", ""}, folder().string(),
+                                 true, praca);
+    };
+    // A first run, untimed: its work (the tenths are of it) and the file's lines.
+    const bench::Proces p0 = uruchom();
+    if (!p0.udany) return state.SkipWithError("the export failed");
+    praca = p0.praca;
+    std::error_code ec;
+    if (linieZapisane(plik) != dokumenty) return state.SkipWithError("not every document was written");
+    std::filesystem::remove(plik, ec);
+    rejestr_bench::Naprzemiennie m([&] {
+        std::error_code e;
+        (void)zapisBazowy(plikBazowej);
+        std::filesystem::remove(plikBazowej, e);
+    });
+    double cpu = 0, rss = 0, tenthMin = 0, tenthMax = 0;
+    for (auto _ : state)
+        if (!m(state, [&](rejestr_bench::Pomiar& t) -> const char* {
+                bench::Proces p;
+                t([&] { return p = uruchom(), 0; });
+                state.PauseTiming();
+                std::error_code e;
+                std::filesystem::remove(plik, e);
+                state.ResumeTiming();
+                if (!p.udany) return "the export failed";
+                cpu += p.cpuMs;
+                rss = std::max(rss, p.szczytRssMb);
+                for (double d : p.dziesiate) {
+                    tenthMin = tenthMin == 0 ? d : std::min(tenthMin, d);
+                    tenthMax = std::max(tenthMax, d);
+                }
+                return nullptr;
+            }))
+            return;
+    m.wynik(state, std::size_t(dokumenty), 1.5);
+    state.counters.erase("ratio_cpu");  // this process's CPU time is not the step's
+    state.counters["cpu_ms"] = cpu / double(m.wiersz().n);
+    state.counters["peak_rss_mb"] = rss;
+    state.counters["tenth_ms_min"] = tenthMin;
+    state.counters["tenth_ms_max"] = tenthMax;
+}
+
 // The folder of the files goes when the bench ends.
 struct UsuwanieFolderu {
     ~UsuwanieFolderu() {
@@ -243,5 +304,13 @@ struct UsuwanieFolderu {
 } usuwanieFolderu;
 
 const bool zarejestrowane = bench::zarejestrujZBazowa("ZapisRejestru", zapis, bazowa);
+const bool zarejestrowanyProces = [] {
+    rejestr_bench::naprzemienny(benchmark::RegisterBenchmark("ZapisRejestru_Proces", proces))
+        ->Arg(10'000)
+        ->Arg(100'000)
+        ->Arg(1'000'000)
+        ->Iterations(3);
+    return true;
+}();
 
 }  // namespace

@@ -146,18 +146,24 @@ int main(int argc, char** argv) {
             // A database that cannot be opened ends the session here, not in every window's messages.
             host::db::connection();
             if (command == "init") {
-                // The frequency sets the JPK list's variants: a monthly filer makes the JPK_V7M, a
-                // quarterly one the JPK_V7K, and the list opens on that one.
+                // The frequency sets what the company files: a monthly filer the VAT-7 and the
+                // JPK_V7M, a quarterly one the VAT-7K (or VAT-7D) and the JPK_V7K. The VAT and JPK
+                // lists offer those kinds only, so they open on them and a new declaration is one.
                 auto& k = host::Grupa_konfiguracji();
                 k.JPKV7Miesieczny = kwartalnie ? 0 : 1;
                 k.JPKV7Kwartalny = kwartalnie ? 1 : 0;
+                k.DeklaracjeVAT7 = kwartalnie ? 0 : 1;
+                k.DeklaracjeVAT7K = kwartalnie ? 1 : 0;
+                k.DeklaracjeVAT7D = kwartalnie ? 1 : 0;
                 if (!host::saveConfiguration()) {
                     failure = "the company's filing frequency cannot be stored";
                     return;
                 }
                 std::cout << "Created the database " << dbPath << " with the company and no documents.\n"
                           << "Filing frequency: " << (kwartalnie ? "quarterly" : "monthly") << " (JPKV7Miesieczny "
-                          << int(k.JPKV7Miesieczny) << ", JPKV7Kwartalny " << int(k.JPKV7Kwartalny) << ").\n";
+                          << int(k.JPKV7Miesieczny) << ", JPKV7Kwartalny " << int(k.JPKV7Kwartalny)
+                          << "; DeklaracjeVAT7 " << int(k.DeklaracjeVAT7) << ", DeklaracjeVAT7K "
+                          << int(k.DeklaracjeVAT7K) << ", DeklaracjeVAT7D " << int(k.DeklaracjeVAT7D) << ").\n";
                 return;
             }
             if (command == "demo" && !existed) std::cout << "Created the sample database " << dbPath << ".\n";

@@ -9,6 +9,7 @@
 #include "host/db/record.h"
 #include "host/db/schema/declarations.h"
 #include "host/db/sql.h"
+#include "host/db/transaction.h"
 #include "host/rt/date.h"
 #include "host/rt/expr/accounting.h"
 #include "host/rt/expr/bindings.h"
@@ -46,6 +47,7 @@ void SilnikDeklaracjiClass::CzyscWartosci() {
         sPodPole[i].clear();
         nPodPole[i] = Decimal{};
     }
+    for (auto& p : *qDefinicja) p.Wpisana = 0;
 }
 
 void SilnikDeklaracjiClass::Oblicz(Long tryb, Long indeksPola, Byte przeliczPoczatkowe, Byte wyczyscNajpierw) {
@@ -111,6 +113,17 @@ void SilnikDeklaracjiClass::Oblicz(Long tryb, Long indeksPola, Byte przeliczPocz
     Loguj(fmt::format("------> Oblicz : Typ={}; IndeksPola={} - Koniec", NazwaTrybuObliczania(tryb), indeksPola));
 }
 
+void SilnikDeklaracjiClass::ObliczWTransakcji(Long tryb) {
+    auto undo = [this, s = sPole, n = nPole, sp = sPodPole, np = nPodPole, zmieniono = ZmienionoWartosc,
+                 data = DataObliczenia] {
+        sPole = s, nPole = n, sPodPole = sp, nPodPole = np;
+        ZmienionoWartosc = zmieniono;
+        DataObliczenia = data;
+    };
+    Oblicz(tryb);
+    db::OTRANS().onRollback(std::move(undo));
+}
+
 bool SilnikDeklaracjiClass::przebiegiOkresow(Long tryb, Long indeks, Byte przeliczPoczatkowe, bool listy) {
     auto& k = kontekstFormul();
     k.KontekstGIDNumer = GIDNumer;
@@ -150,6 +163,7 @@ bool SilnikDeklaracjiClass::petlaPozycji(Long tryb, Long indeks, Byte przeliczPo
         if (tryb == TrybAccept && (i == indeks || (p.Kontrolka != 0 && p.Kontrolka == biezacaKontrolkaZdarzenia_)))
             return true;
         if (!liczonyWTrybie(p, tryb)) return true;
+        if (p.Wpisana) return true;
         return ObliczPole(0, podokres ? 1 : 0, poOdswiezeniu) != 0;
     };
     for (Long i = indeks + 1; naIndeks(i); ++i)
@@ -158,6 +172,40 @@ bool SilnikDeklaracjiClass::petlaPozycji(Long tryb, Long indeks, Byte przeliczPo
         for (Long i = 1; i < indeks && naIndeks(i); ++i)
             if (!licz(i)) return false;
     return true;
+}
+
+namespace {
+// Whether `wyrazenie` reads position or variable `id`: "@p<id>" (a query's field) or
+// "PoleZmiennej(<id>," (a variable's column).
+bool czytaPozycje(const std::string& wyrazenie, Long id) {
+    const std::string n = std::to_string(id);
+    for (const std::string& wzor : {"@p" + n, "PoleZmiennej(" + n + ","}) {
+        for (std::size_t at = wyrazenie.find(wzor); at != std::string::npos; at = wyrazenie.find(wzor, at + 1)) {
+            const std::size_t k = at + wzor.size();
+            if (wzor.back() == ',' || k >= wyrazenie.size() || wyrazenie[k] < '0' || wyrazenie[k] > '9') return true;
+        }
+    }
+    return false;
+}
+}  // namespace
+
+void SilnikDeklaracjiClass::ObliczZalezne(Long id) {
+    if (!CzyZainicjalizowany() || Blokada) return;
+    std::vector<Long> czytane{id};
+    expr::BindScope scope;
+    BindujZmienne();
+    const std::size_t biezacy = qDefinicja->pointer();
+    for (Long i = 1;; ++i) {
+        const std::size_t pos = qDefinicja->find([i](const QTDEFINICJADEKLARACJI& p) { return p.IndeksPola == i; });
+        if (!pos || !qDefinicja->get(pos)) break;
+        const auto& p = qDefinicja->buf;
+        if (p.Oblicz != 4 || p.Wpisana || p.Typ == TypLista) continue;
+        if (std::none_of(czytane.begin(), czytane.end(), [&](Long c) { return czytaPozycje(p.Wyrazenie, c); })) continue;
+        const Long ten = p.ID;
+        if (!ObliczPole(0, 0, 0)) break;
+        czytane.push_back(ten);
+    }
+    if (biezacy) qDefinicja->get(biezacy);
 }
 
 void SilnikDeklaracjiClass::przeliczZalaczniki(Long tryb) {

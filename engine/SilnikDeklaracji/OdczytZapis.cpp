@@ -38,15 +38,16 @@ Byte SilnikDeklaracjiClass::Odczyt() {
         std::string opis;
         Decimal kwota;
         Byte zero;
+        Byte wpisana;
     };
     std::vector<Wiersz> wiersze;
     int rc = db::runSqlParams(
-        "SELECT POE_GIDLp, POE_Opis, POE_KwotaL, POE_WyswietlajZero FROM HYK.PodElem WHERE POE_GIDTyp=? AND "
+        "SELECT POE_GIDLp, POE_Opis, POE_KwotaL, POE_WyswietlajZero, POE_Flaga FROM HYK.PodElem WHERE POE_GIDTyp=? AND "
         "POE_GIDFirma=? AND POE_GIDNumer=? ORDER BY POE_GIDTyp, POE_GIDFirma, POE_GIDNumer, POE_GIDLp",
         {std::int64_t(GidTypDeklaracji), std::int64_t(Grupa_konfiguracji().Firma), std::int64_t(GIDNumer)},
         [&](const std::vector<Value>& r) {
             wiersze.push_back({Long(valueInt(r[0])), valueText(r[1]), valueDecimal(r[2]).value_or(Decimal{}).rescale(2),
-                               Byte(valueInt(r[3]))});
+                               Byte(valueInt(r[3])), Byte(valueInt(r[4]) == 1)});
         });
     if (rc != 0) return 0;
     for (const auto& w : wiersze) {
@@ -62,6 +63,7 @@ Byte SilnikDeklaracjiClass::Odczyt() {
             else nPole[i] = w.kwota;
         }
         if (w.zero) p.WyswietlajZero = w.zero;
+        p.Wpisana = p.Oblicz == 4 ? w.wpisana : 0;
         // A drop-down list's choices are read with the declaration's numbers put in, as its
         // computation reads them: the tokens left as they stand would offer other choices.
         if (p.Typ == TypListaDrop) WczytajDropListe(true);
@@ -96,6 +98,7 @@ void SilnikDeklaracjiClass::wypelnijWiersz(const QTDEFINICJADEKLARACJI& p) {
         e.KwotaM = Decimal(1);
     }
     e.WyswietlajZero = p.WyswietlajZero ? 1 : 0;
+    e.Flaga = p.Wpisana ? 1 : 0;
 }
 
 // A failed write reports and answers false; the transaction that the caller holds rolls back

@@ -5,6 +5,7 @@
 #include "engine/SilnikDeklaracji/SilnikDeklaracji.h"
 #include "host/rt/expr/expr.h"
 #include "host/rt/text.h"
+#include "host/svc/diagnostics.h"
 #include "host/svc/messages.h"
 #include "host/ui/window.h"
 
@@ -163,6 +164,7 @@ Byte SilnikDeklaracjiClass::CzyZapisacPozycje() {
 
 Byte SilnikDeklaracjiClass::BlokujPozycje(Short blokuj) {
     if (!CzyZainicjalizowany()) return 0;
+    pustaWymagana_.clear();
     if (blokuj && !Blokada) {
         expr::BindScope scope;
         BindujZmienne();
@@ -174,6 +176,8 @@ Byte SilnikDeklaracjiClass::BlokujPozycje(Short blokuj) {
             // A drop-down list's value is the text chosen (its number slot stays 0 whatever is chosen).
             bool pusta = p.Typ == TypLista ? false : TypTekstowyZapisu(p.Typ) ? sPole[i].empty() : nPole[i].isZero();
             if (pusta) {
+                ODL().Dopisz("-- !!! Wymagana wartość pozycji ID=" + std::to_string(p.ID));
+                pustaWymagana_ = CLIP(NapisPola(p));
                 // The user is taken to the empty field (an option group's first option).
                 if (Okno && p.Kontrolka) {
                     Long cel = p.Kontrolka;

@@ -228,16 +228,7 @@ Byte SilnikDeklaracjiClass::RysujPole() {
         } else {
             n = utworz(ControlType::Prompt, etykieta, rodzic);
         }
-        std::string napis;
-        if (p.Typ == TypLista) {
-            napis = "  " + p.Nazwa;
-        } else {
-            Long poziom = PodajSkladnikNumeru(NrPozIloscPodpoziomow, p.Numer, p.OpisNrPodpoziomu);
-            if (p.Typ != TypSeparator && p.Numer != 0 && poziom != 0)
-                napis = std::to_string(poziom) + (p.Nazwa == "." ? "" : ". ") + p.Nazwa;
-            else
-                napis = p.Nazwa;
-        }
+        const std::string napis = NapisPola(p);
         Okno->setCaption(n, napis);
         Long szer = p.OpisSzerokosc ? p.OpisSzerokosc : szerokoscNapisu(napis);
         uloz(n, r.OpisWspX, r.OpisWspY, szer, wys ? wys : 10);
@@ -490,4 +481,12 @@ void SilnikDeklaracjiClass::PowiazKontrolkePola(const QTDEFINICJADEKLARACJI& p) 
     } else {
         Okno->use(p.Kontrolka, ui::UseVar(nPole[i], p.Typ == TypLiczba ? p.Precyzja : 2));
     }
+}
+
+std::string SilnikDeklaracjiClass::NapisPola(const QTDEFINICJADEKLARACJI& p) const {
+    if (p.Typ == TypLista) return "  " + p.Nazwa;
+    const Long poziom = PodajSkladnikNumeru(NrPozIloscPodpoziomow, p.Numer, p.OpisNrPodpoziomu);
+    if (p.Typ != TypSeparator && p.Numer != 0 && poziom != 0)
+        return std::to_string(poziom) + (p.Nazwa == "." ? "" : ". ") + p.Nazwa;
+    return p.Nazwa;
 }

@@ -75,6 +75,9 @@ struct QTDEFINICJADEKLARACJI {
     Byte Agreguj = 0;
     Long KolejnoscObliczen = 0;
     Byte ObliczajPrzyAccept = 0;
+    // A position computed at the end (Oblicz 4) whose value the user typed: it keeps what was typed
+    // through every computation until the user clears it (stored as POE_Flaga 1).
+    Byte Wpisana = 0;
     Long PokazWszystko = 0;
     std::shared_ptr<host::Queue<QTKOLUMNYLISTY>> QListaKolumn;
 };
@@ -190,6 +193,8 @@ public:
     Byte SprawdzLiczbePol(const char* gdzie = "Rysuj");
     Byte SprawdzPodpis();
     Byte WczytajDaneFirmy();
+    // The company card is read once an engine; the next computation reads it again.
+    void CzytajDaneFirmyPonownie() { PieczatkaWczytana = 0; }
 
     // --- drawing (Rysowanie) ---
     // The editor's window the engine draws on (null: headless, nothing is drawn).
@@ -221,8 +226,14 @@ public:
     // --- computation (Obliczanie) ---
     void Oblicz(Long tryb, Long indeksPola = 0, Byte przeliczPoczatkowe = 0, Byte wyczyscNajpierw = 0);
     void ObliczStart(Byte wyczyscNajpierw) { Oblicz(TrybStart, 0, 0, wyczyscNajpierw); }
+    // Oblicz inside the caller's transaction: its rollback gives the values and the "changed"
+    // flag back, so a refused step leaves the window's values as they were.
+    void ObliczWTransakcji(Long tryb);
     Byte WyszarzUkryj();
     void CzyscWartosci();
+    // After a typed value of position `id`: the positions computed at the end that read it (a
+    // variable's query through @p<id>, a formula through PoleZmiennej of such a variable) again.
+    void ObliczZalezne(Long id);
     // 0 for an engine that only reads a stored declaration (the exporter's): its computation then
     // leaves the attachments, which would otherwise be recomputed and stored.
     Byte PrzeliczajZalaczniki = 1;
@@ -279,6 +290,10 @@ public:
     Byte CzyZapisacPozycje();
     static Byte CzyTypZapisywany(Byte typ);
     Byte BlokujPozycje(Short blokuj);
+    // The required position BlokujPozycje found empty, as its label reads ("" when none was).
+    const std::string& PustaWymagana() const { return pustaWymagana_; }
+    // A position's label as the window shows it: its number (on its level) and name.
+    std::string NapisPola(const QTDEFINICJADEKLARACJI& p) const;
 
     // --- checksum and scripts (Podpis, Skrypty) ---
     Byte Podpis(std::string& wynik);
@@ -375,6 +390,7 @@ public:
     Long SavUSNumer = 0;
 
 private:
+    std::string pustaWymagana_;
     friend struct SilnikDostep;
     struct StanRysowania {
         Long WspX = 0, WspY = 0, OpisWspX = 0, OpisWspY = 0, StronaCtrl = 0, StronaNumer = 0;

@@ -292,7 +292,7 @@ Byte SilnikDeklaracjiClass::WczytajDaneFirmy() {
             if (PITMode) Nazwa.clear();
             auto czesci = splitText(nazwaFirmy, ",");
             PlatnikNazwisko = czesci.empty() ? nazwaFirmy : czesci[0];
-            PlatnikImie = czesci.size() > 1 ? LEFT(czesci[1]) : "";
+            PlatnikImie = czesci.size() > 1 ? pierwszeImie(czesci[1]) : "";
             PlatnikDataUr = dataUrodzeniaKarty(Long(valueInt(r[28])));
             PlatnikIdOsFiz = CLIP(PlatnikNazwisko) + " " + CLIP(PlatnikImie) + " " + FORMAT(PlatnikDataUr, "@d17");
         }

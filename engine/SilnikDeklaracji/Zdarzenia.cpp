@@ -7,6 +7,7 @@
 #include "host/erp/marked_rows.h"
 #include "host/rt/exports.h"
 #include "host/rt/expr/expr.h"
+#include "host/rt/text.h"
 #include "host/svc/messages.h"
 #include "host/ui/events.h"
 #include "host/ui/window.h"
@@ -115,9 +116,17 @@ void SilnikDeklaracjiClass::ObsluzZdarzenie() {
             BindujZmienne();
             SprawdzOgraniczenia();
         }
+        // A value typed over one the end of the computation gives is the user's until cleared.
+        if (q.buf.Oblicz == 4 && TypMaSlot(q.buf.Typ) && q.buf.IndeksPola > 0) {
+            const std::size_t i = std::size_t(q.buf.IndeksPola);
+            q.buf.Wpisana = TypTekstowyZapisu(q.buf.Typ) ? !CLIP(sPole[i]).empty() : !nPole[i].isZero();
+            q.put();
+        }
+        const Long id = q.buf.ID;
         biezacaKontrolkaZdarzenia_ = f;
         Oblicz(TrybAccept, q.buf.IndeksPola);
         biezacaKontrolkaZdarzenia_ = 0;
+        ObliczZalezne(id);
         return;
     }
     if ((ev == EVENT::Accepted && typ == ControlType::Button) || KEY::code(klawisz) == KEY::MouseRight) {

@@ -226,6 +226,14 @@ bool EdytorDeklaracji::ZmienOkres() {
         return false;
     };
     if (n.Miesiac < 1 || n.Miesiac > quarterMax) return przywroc();
+    // The period is stored at once: never under a status the declaration was given for another.
+    {
+        const PodNag wybrany = n;
+        n.Rok = OkresRok, n.Miesiac = OkresMiesiac, n.Kwartal = OkresKwartal;
+        const bool zapisany = ZapiszPowrotDoBufora();
+        n.Rok = wybrany.Rok, n.Miesiac = wybrany.Miesiac, n.Kwartal = wybrany.Kwartal;
+        if (!zapisany) return przywroc();
+    }
     const PodNag przed = n;
     db::Transaction t("PonEdycja.ZmianaOkresu");
     if (!t.begun()) return przywroc();

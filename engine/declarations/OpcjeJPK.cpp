@@ -84,6 +84,15 @@ std::string UstalKatalogJPK(const PodNag& n) {
     return ec ? std::string() : pelny;
 }
 
+std::string SciezkaPlikuJPK(const std::string& nazwa) {
+    namespace fs = std::filesystem;
+    const std::string t = trim(nazwa);
+    if (t.empty()) return nazwa;
+    std::error_code ec;
+    const fs::path pelna = fs::absolute(t, ec);
+    return ec ? nazwa : pelna.lexically_normal().string();
+}
+
 // The folder found above, or (absolute, never the process's current directory changed: that
 // directory is every thread's) the process's folder.
 std::string FolderPlikuJPK(const PodNag& n) {
@@ -385,7 +394,7 @@ void EdytorDeklaracji::WybierzPlikJPK() {
     std::string nazwa = NazwaPlikuJPK(n, FolderPlikuJPK(n));
     if (HYKFILEDIALOG(0, "Wybierz plik", nazwa, {{"Pliki xml(*.xml)", "*.xml"}, {"Wszystkie pliki (*.*)", "*.*"}},
                       "*.xml", 18)) {
-        n.URL = nazwa;
+        n.URL = SciezkaPlikuJPK(nazwa);
         Okno.display();
     }
 }

@@ -514,9 +514,20 @@ void EdytorDeklaracji::OdswiezOkno() {
 void EdytorDeklaracji::Przelicz() {
     PodNag& n = buf<PodNag>();
     if (JPK() && !PrzeliczJPK()) return;
+    // The computation stores the lists' rows as it goes: never under a status they were not
+    // accepted with.
+    if (!ZapiszPowrotDoBufora()) return;
     ObliczStruktureSprzedazy();
     Silnik.Oblicz(TrybOdswiez);
     if (JPK()) n.TStamp = TIMESTAMP();
+    if (Silnik.PodajZmienionoWartosc()) BezZmian = 0;
+}
+
+// The positions computed on data entry (a file's header and taxpayer) read the header and the
+// company card: an entry of the header gives them what it holds, as the entry of a position does.
+void EdytorDeklaracji::PrzeliczWprowadzone() {
+    if (TylkoOdczyt || buf<PodNag>().Status != 0) return;
+    Silnik.Oblicz(TrybAccept);
     if (Silnik.PodajZmienionoWartosc()) BezZmian = 0;
 }
 
@@ -649,6 +660,8 @@ bool EdytorDeklaracji::ObsluzZdarzenie() {
         if (StatusWybrany >= 1 && std::size_t(StatusWybrany) <= Statusy.size() &&
             trim(wybrany) != Statusy[std::size_t(StatusWybrany - 1)])
             ZmienStatus(wybrany);
+    } else if (jest("?PON:TrescUzasadnienia")) {
+        PrzeliczWprowadzone();
     } else if (jest("?PON:Rok") || jest("?PON:Miesiac")) {
         (void)ZmienOkres();
     } else if (jest("?PON:Szacunkowy")) {

@@ -130,6 +130,9 @@ std::string NazwaPlikuJPK(const PodNag& n, const std::string& folder);
 std::string UstalKatalogJPK(const PodNag& n);
 // The folder above, else the process's folder.
 std::string FolderPlikuJPK(const PodNag& n);
+// The path of a JPK file as the declaration keeps it (PON_URL): whole, so that a bare name (a file
+// written in the current folder) still names its folder to the sending and to a later session.
+std::string SciezkaPlikuJPK(const std::string& nazwa);
 
 // The host asks a window of the register to enter its procedure in the ban list.
 inline constexpr Long ZdarzenieBlokadyProcedury = 0x50D;
@@ -331,6 +334,7 @@ public:
     void OdswiezOkno();
     bool ObsluzZdarzenie();   // true when the editor has ended
     void Przelicz();
+    void PrzeliczWprowadzone();
     void KopiujWyrazeniaDefinicji();
 
     // ---- header (Naglowek) ----
@@ -464,6 +468,11 @@ public:
     // A pinned insert, once saved, goes on with the next new declaration in the same window.
     bool NastepnaNowa();
     bool ZapiszWTransakcji(bool zPozycjami);
+    // "Bufor" chosen on a stored declaration of another status, and not yet saved: the header with
+    // that status, the payment lines deleted and the attachments' status, in one transaction, as
+    // the save would store them (true: nothing pending or stored; false: refused, the window as it
+    // was).
+    bool ZapiszPowrotDoBufora();
     // The header row is watched from its reading; a save refused because another user saved the
     // declaration meanwhile (`ZapisanaPrzezInnego`) offers to read the stored one again.
     void PilnujNaglowka();

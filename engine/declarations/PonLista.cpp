@@ -1257,8 +1257,9 @@ private:
 
     // The path of the declaration's last file, on its row read again: a row that is gone or a
     // write that fails is reported (the file stays where it was written).
-    static void ZapiszSciezkeJPK(const PodNag& n, const std::string& plik) {
-        if (trim(plik).empty()) return;
+    static void ZapiszSciezkeJPK(const PodNag& n, const std::string& nazwa) {
+        if (trim(nazwa).empty()) return;
+        const std::string plik = SciezkaPlikuJPK(nazwa);
         {
             db::BufferGuard<PodNag> g;
             db::CLEAR<PodNag>();

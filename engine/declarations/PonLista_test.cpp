@@ -202,6 +202,7 @@ TEST_F(PonListaTest, TheSpreadsheetExportHoldsTheWholeFilteredViewInTheListsOrde
     s.in(Okno)
         .key("?List", "Space")
         .press("?ExportToExcel")
+        .file("")
         .check([&](Window& w) {
             const auto& a = lastExport();
             EXPECT_EQ(a.title, "Lista deklaracji");

@@ -89,6 +89,9 @@ bool EdytorDeklaracji::SprawdzNaglowek() {
         return false;
     }
     if (!Silnik.BlokujPozycje(1)) {
+        if (!Silnik.PustaWymagana().empty())
+            HYKERR(2861, "Nie wypełniono wymaganego pola \"" + Silnik.PustaWymagana() + "\".",
+                   "Deklaracji nie można zaakceptować ani zapisać bez jego wartości.");
         NaglowekBledny = 1;
         return false;
     }
@@ -187,6 +190,13 @@ bool EdytorDeklaracji::ZmienStatus(const std::string& wybrany) {
     {
         db::Transaction t("PonEdycja.ZmianaStatusu");
         bool ok = t.begun();
+        // A file leaves "Bufor" with its header and taxpayer as the header and the company card are
+        // now (a card mended after the computation counts without computing the rows again); an
+        // accepted file keeps what it was accepted with.
+        if (ok && JPK() && (nowy == 1 || nowy == 2) && stary == 0) {
+            Silnik.CzytajDaneFirmyPonownie();
+            Silnik.ObliczWTransakcji(TrybAccept);
+        }
         ok = ok && ZapiszWTransakcji(nowy == 1 || nowy == 2 || nowy == 4);
         // Accepted only when the office would take its file (the rows just written).
         if (ok) ok = ODMOWAAKCEPTACJI(n.GIDNumer, Short(nowy), Short(stary)) == 0;
@@ -208,6 +218,31 @@ bool EdytorDeklaracji::ZmienStatus(const std::string& wybrany) {
     WczytajPlatnosci();
     WczytajZalaczniki();
     UstawDostepnoscKontrolek();
+    Okno.display();
+    return true;
+}
+
+bool EdytorDeklaracji::ZapiszPowrotDoBufora() {
+    PodNag& n = buf<PodNag>();
+    // The status list keeps the window's status as the one in force; the stored row's is the copy's.
+    if (!StatusDoZapisu || n.Status != 0 || KopiaNaglowka.Status == 0 || TylkoOdczyt != 0) return true;
+    const PodNag przed = n;
+    const Gid o = Grupa_konfiguracji().Operator();
+    n.OpeModTyp = o.Typ, n.OpeModFirma = o.Firma, n.OpeModNumer = o.Numer, n.OpeModLp = o.Lp;
+    bool ok = false;
+    {
+        db::Transaction t("PonEdycja.PowrotDoBufora");
+        ok = t.begun() && ZapiszWTransakcji(false) && KasujPlatnosci() && UstawStatusZalacznikow() && t.commit();
+    }
+    if (!ok) {
+        n = przed;
+        return false;
+    }
+    StatusDoZapisu = 0;
+    KopiaNaglowka = n;
+    ++LiczbaZapisow;
+    WczytajPlatnosci();
+    WczytajZalaczniki();
     Okno.display();
     return true;
 }

@@ -22,6 +22,8 @@ inline constexpr Short TypPodatkuCIT = 301;
 inline constexpr Short WersjaCIT8 = 23;
 // The form's namespace (version 23); the attachment's lives under the domain schemas.
 inline constexpr const char* NamespaceCIT8 = "http://crd.gov.pl/wzor/2016/01/15/3111/";
+// The year of that form (its namespace's date).
+inline constexpr Short RokWzoruCIT8 = 2016;
 
 // The taxpayer's elements of the return's file (Podmiot1) and the items of the return they are
 // read from; pozycjaPodmiotu gives 0 for an element no item makes.

@@ -86,6 +86,14 @@ Krok generuj(KontekstEksportu& k, bool obsl) {
         k.Tryb == 0 ? "Eksportowanie dokumentu CIT8 na miesiac %1 roku %2 o numerze: %3"
                     : "Generowanie pliku XML dla dokumentu CIT8 na miesiac %1 roku %2 o numerze: %3",
         std::to_string(n.Miesiac), std::to_string(n.Rok), std::to_string(n.GIDNumer)));
+    // The one form this writer knows is the 2016 one: a later year's return is written in it, and
+    // the user is told so.
+    if (n.Rok > RokWzoruCIT8)
+        k.Log->Dopisz(host::LogOstrzezenie,
+                      host::OTLUMACZ().TlumaczZmiennyTekst(
+                          "Zeznanie za rok %1 zapisano w formie CIT-8 (23), wzór z 2016 roku (%2): nowszej wersji "
+                          "formularza program nie zna, urząd może nie przyjąć tego pliku.",
+                          std::to_string(n.Rok), NamespaceCIT8));
     // Values that could not be read never make a document.
     if (k.BladEksportu) return Krok::Dalej;
     UtworzDokumentCIT8(s);

@@ -213,9 +213,10 @@ bool PonExportClass::CzyRelacjeJPKFA(const PozycjaWidoku& p) const {
 std::string PonExportClass::WartoscPozycji(const WierszWidoku& w, bool& pusta) {
     const PozycjaWidoku& p = *w.pozycja;
     std::string v;
-    if (p.Typ == 1 || p.Typ == 7 || p.Typ == 10) {
+    // Read as the engine stores it: a drop-down's chosen entry is its text.
+    if (SilnikDeklaracjiClass::TypTekstowyZapisu(Byte(p.Typ))) {
         v = w.wartosc ? host::CLIP(w.wartosc->Opis) : std::string();
-    } else if (p.Typ == 8) {
+    } else if (p.Typ == TypData) {
         v = w.wartosc ? dataXml(Long(w.wartosc->KwotaL.toInt64())) : std::string();
     } else if (w.wartosc) {
         Decimal q;
@@ -227,9 +228,13 @@ std::string PonExportClass::WartoscPozycji(const WierszWidoku& w, bool& pusta) {
         } else {
             q = w.wartosc->KwotaL.div(w.wartosc->KwotaM, 2);
         }
-        v = q == Decimal{} ? std::string() : q.round(2).toPlainString();
+        if (q != Decimal{}) v = q.round(2).toPlainString();
     }
     pusta = v.empty();
+    // A zero amount is still empty for an element left out when empty; where it is written, it
+    // carries its value, as the schema's amount types want it.
+    if (pusta && (p.Typ == TypLiczba || p.Typ == TypProcent)) return "0.00";
+    if (pusta && p.Typ == TypLiczbaCalk) return "0";
     return v;
 }
 

@@ -130,7 +130,7 @@ TEST_F(PonExportTest, AmountsAreDividedInDecimals) {
     };
     const Case cases[] = {{"1234.50", "1", "<Kwota>1234.5</Kwota>"}, {"10", "4", "<Kwota>2.5</Kwota>"},
                           {"10", "3", "<Kwota>3.33</Kwota>"},        {"0.01", "2", "<Kwota>0.01</Kwota>"},  // half away from zero
-                          {"-7.05", "1", "<Kwota>-7.05</Kwota>"},     {"0", "1", "<Kwota></Kwota>"}};
+                          {"-7.05", "1", "<Kwota>-7.05</Kwota>"},     {"0", "1", "<Kwota>0.00</Kwota>"}};
     for (const auto& c : cases) {
         host::db::execRaw(std::string("UPDATE HYK.PodElem SET POE_KwotaL=") + c.kwotaL + ", POE_KwotaM=" + c.kwotaM +
                           " WHERE POE_GIDNumer=500 AND POE_GIDLp=5");

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
-#include <filesystem>
 
+#include "engine/vatxml/Eksport.h"
 #include "host/com/xmldom.h"
 #include "host/rt/codepage.h"
 #include "host/rt/paths.h"
@@ -15,7 +15,6 @@
 #include "host/svc/system_log.h"
 #include "host/ui/file_name.h"
 
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -411,8 +410,9 @@ std::string XMLEasyClass::GetContent() {
 std::string XMLEasyClass::AskFileName(const std::string& fileName, const std::string& defaultName) {
     host::NazwaPlikuClass nazwa;
     if (host::CLIP(fileName).empty()) {
-        nazwa.Init(host::NazwaPlikuClass::Zapis,
-                   (fs::path(host::GETPROGRAMDIRECTORY()) / (host::CLIP(defaultName) + ".xml")).string(), "XML|*.xml");
+        // Proposed where the other exports write: the export folder of the settings.
+        nazwa.Init(host::NazwaPlikuClass::Zapis, vatxml::KatalogEksportuUstawien() + host::CLIP(defaultName) + ".xml",
+                   "XML|*.xml");
         if (!nazwa.PytajONazwe()) return {};
     } else {
         nazwa.Init(host::NazwaPlikuClass::Zapis, {}, "XML|*.xml");

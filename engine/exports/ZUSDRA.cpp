@@ -207,6 +207,15 @@ Short EksportujDRA(KontekstKEDU& c, const Rodzina& r, bool& poziom) {
     }
     XmlElement dok = dodaj(c, c.Korzen, "ZUSDRA", "");
     if (!dok) return 1;
+    // Section IV's items 13 to 18 are always 0.00 in the file: an amount the DRA holds in their
+    // components (38 to 43) is left out, and the user is told which.
+    for (const auto& [klucz, s] : r.skladnikiDRA)
+        if (klucz.second >= 38 && klucz.second <= 43 && !s.KwotaL.isZero())
+            c.k.Log->Dopisz(host::LogOstrzezenie,
+                            host::OTLUMACZ().TlumaczZmiennyTekst(
+                                "Składnik %1 deklaracji DRA (%2) nie trafia do pliku: pole IV.%3 pliku KEDU ma zawsze "
+                                "wartość 0.00.",
+                                std::to_string(klucz.second), s.KwotaL.toString(2), std::to_string(klucz.second - 25)));
     const Zrodlo z = zrodlo(r.skladnikiDRA, linia, r.dra, r.dra.TStamp);
     for (; maLinie(r.skladnikiDRA, linia); ++linia)
         if (!piszWezly(c, dok, sekcjeDRA, z)) return linia;

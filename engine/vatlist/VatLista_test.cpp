@@ -1,6 +1,9 @@
 #include "engine/vatlist/VatLista.h"
 
+#include <unistd.h>
+
 #include <atomic>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,6 +31,7 @@
 #include "host/test/harness.h"
 #include "host/test/hook_calls.h"
 #include "host/test/ui_script.h"
+#include "host/ui/export_queue.h"
 #include "host/ui/export_view.h"
 #include "host/ui/window.h"
 
@@ -292,10 +296,17 @@ TEST_F(VatListaTest, ARowThatCannotBeReadIsSkippedAndLogged) {
 
 TEST_F(VatListaTest, TheSpreadsheetExportTakesEveryRowOfTheView) {
     dwadziesciaPiec();
+    const auto plik = std::filesystem::temp_directory_path() / ("lista_" + std::to_string(::getpid()) + ".xlsx");
+    std::filesystem::remove(plik);
     host::test::UiScript s;
-    s.in("Deklaracje").press("?ExportToExcel").close();
+    s.in("Deklaracje").press("?ExportToExcel").file(plik.string()).close();
     VAT7LISTA();
     EXPECT_EQ(s.pending(), 0u);
+    // The sheet is written into the workbook the user named.
+    EXPECT_TRUE(std::filesystem::is_regular_file(plik));
+    EXPECT_EQ(host::lastQueueExport().rows, 25);
+    EXPECT_EQ(host::lastQueueExport().path, plik.string());
+    std::filesystem::remove(plik);
     const auto& a = host::lastExport();
     EXPECT_EQ(a.title, "Lista deklaracji");
     ASSERT_EQ(a.columns.size(), 5u);
@@ -312,7 +323,7 @@ TEST_F(VatListaTest, TheSpreadsheetExportCarriesTheUsersColumns) {
                       "KOL_Naglowek, KOL_Wyrazenie, KOL_Szerokosc) values (1, 8629, 1, 273, 1, 'VT_Numer', 'Numer', "
                       "'A.PON_GIDNumer', 60)");
     host::test::UiScript s;
-    s.in("Deklaracje").press("?ExportToExcel").close();
+    s.in("Deklaracje").press("?ExportToExcel").file("").close();
     VAT7LISTA();
     EXPECT_EQ(s.pending(), 0u);
     const auto& a = host::lastExport();

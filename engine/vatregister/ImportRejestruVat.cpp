@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <fstream>
 #include <optional>
 #include <unordered_map>
@@ -119,9 +120,12 @@ struct LiniaVat {
     Decimal stawka, zrodlowa, netto, vat;
 };
 
+// Documents of another period named in the import's warning; the rest only counted.
+constexpr Long PierwszePozaOkresem = 5;
+
 class Import {
 public:
-    explicit Import(host::SystemLogClass& log) : log_(log) {}
+    Import(host::SystemLogClass& log, std::optional<OkresImportu> okres) : log_(log), okres_(std::move(okres)) {}
 
     WynikImportu wynik;
 
@@ -205,6 +209,7 @@ public:
 
 private:
     host::SystemLogClass& log_;
+    std::optional<OkresImportu> okres_;
     bool stop_ = false;
     Long status_ = 0;
     Long idDokumentu_ = 0;
@@ -282,13 +287,18 @@ private:
     }
 
     // What the record holds that may be right but usually is a slip, said by its row and imported
-    // as it stands: a purchase received before it was issued (it would be deducted before it
-    // exists, and the JPK's DataZakupu would follow its DataWplywu), a line whose net and VAT have
-    // opposite signs.
+    // as it stands (a document of another period than the window's counted for one warning at the
+    // end): a purchase received before it
+    // was issued (it would be deducted before it exists, and the JPK's DataZakupu would follow its
+    // DataWplywu), a line whose net and VAT have opposite signs.
     std::vector<std::string> ostrzezeniaDanych(const Rekord& r) {
         std::vector<std::string> out;
         const RekordBRV& b = r.brv;
         const std::string dokument = bezKoncowychImportu(b.SDOKUMENT);
+        if (okres_ && ((okres_->od != 0 && r.dataTr < okres_->od) || (okres_->do_ != 0 && r.dataTr > okres_->do_)) &&
+            ++wynik.pozaOkresem <= PierwszePozaOkresem)
+            wynik.pierwszePozaOkresem.push_back(
+                fmt::format("wiersz {} {} z {}", r.nrWiersza, dokument, host::formatIsoDate(r.dataTr)));
         if (b.LTYP == 1 && r.dataWyst > r.dataTr)
             out.push_back(fmt::format("Wiersz {}: zakup {} otrzymano (BRV:SDATA_TR {}) przed jego wystawieniem "
                                       "(BRV:SDATA_WYST {}); sprawdź daty dokumentu.",
@@ -778,14 +788,16 @@ private:
                                           r.nrWiersza, bezKoncowychImportu(b.SDOKUMENT), strona_->co, int(h.EXPONORM),
                                           strona_->czego, strona_->pola);
         // An intra-EU document's position in the EU summaries is its contractor's country code and
-        // NIP: a card without the code would give a position the office refuses.
+        // NIP, read from the address the document names: a card without the code gives the new
+        // documents an address without it, a position the office refuses.
         const KntKarty& karta = buf<KntKarty>();
         if (!akronim.empty() && vatcalc::rules::euSummaryKind(h.EXPONORM) && host::CLIP(karta.NipPrefiks).empty()) {
             const std::string nip = bezKoncowychImportu(karta.NipE);
             ostrzezenieKraju_ = fmt::format(
                 "Wiersz {}: {} {} to transakcja wewnątrzwspólnotowa (rodzaj transakcji {}), a kontrahent {} nie ma "
-                "kodu kraju UE ({}); informacja VAT-UE nie przyjmie jego pozycji bez kodu kraju: trzeba go podać na "
-                "karcie kontrahenta.",
+                "kodu kraju UE ({}); informacja VAT-UE nie przyjmie jego pozycji bez kodu kraju: trzeba go podać w "
+                "adresie kontrahenta, który wskazują jego dokumenty (KnA_NipPrefiks w HYK.KntAdresy, nie tylko na "
+                "karcie).",
                 r.nrWiersza, b.LTYP == 1 ? "zakup" : "sprzedaż", bezKoncowychImportu(b.SDOKUMENT), int(h.EXPONORM),
                 akronim, nip.empty() ? std::string("brak NIP") : "NIP " + nip + " bez prefiksu kraju");
         }
@@ -977,7 +989,7 @@ std::string DomyslnyPlikImportu() {
     return (std::filesystem::path(folder) / "vat_r.txt").lexically_normal().string();
 }
 
-WynikImportu ImportujPlikRejestru(const std::string& plik, Long rekordowNaPartie) {
+WynikImportu ImportujPlikRejestru(const std::string& plik, Long rekordowNaPartie, const std::optional<OkresImportu>& okres) {
     WynikImportu wynik;
     host::Procedura procedura("ImportRejestruVat");
     if (!procedura.dziala()) return wynik;
@@ -1037,7 +1049,7 @@ WynikImportu ImportujPlikRejestru(const std::string& plik, Long rekordowNaPartie
     log.ZamknijPoziom();
     log.setProgressStep(2);
     log.OtworzPoziom("Importowanie.");
-    Import imp(log);
+    Import imp(log, okres);
     long niezapisaneOd = 0;
     {
         PamiecStronImportu pamiec;
@@ -1140,6 +1152,13 @@ WynikImportu ImportujPlikRejestru(const std::string& plik, Long rekordowNaPartie
         log.Dopisz(host::LogBlad, fmt::format("Pominięto rekordów z numerem dokumentu dłuższym niż {} znaków (pole 6 "
                                               "BRV:SDOKUMENT): {}.",
                                               DlugoscNumeruBRV, wynik.zaDlugieNumery));
+    if (wynik.pozaOkresem != 0 && okres)
+        log.Dopisz(host::LogOstrzezenie,
+                   fmt::format("Dokumentów z datą rejestru (BRV:SDATA_TR) spoza okresu okna rejestru ({}): {} ({}{}); "
+                               "sprawdź, czy należą do tego pliku.",
+                               okres->opis, wynik.pozaOkresem,
+                               wynik.pozaOkresem > Long(wynik.pierwszePozaOkresem.size()) ? "pierwsze: " : "",
+                               fmt::join(wynik.pierwszePozaOkresem, ", ")));
     // A purchase's deduction comes from bits of field 11 alone, which files of other programs
     // often leave blank: what was taken as not deductible is said, not left to the return.
     if (wynik.bezOdliczenia != 0)
@@ -1153,10 +1172,17 @@ WynikImportu ImportujPlikRejestru(const std::string& plik, Long rekordowNaPartie
     return wynik;
 }
 
+namespace {
+thread_local std::optional<OkresImportu> okresOkna;
+}  // namespace
+
+OkresOknaImportu::OkresOknaImportu(std::optional<OkresImportu> okres) : poprzedni_(std::exchange(okresOkna, std::move(okres))) {}
+OkresOknaImportu::~OkresOknaImportu() { okresOkna = std::move(poprzedni_); }
+
 void ImportRejestruVat() {
     std::string plik = DomyslnyPlikImportu();
     if (!host::FILEDIALOG("Import rejestru VAT", plik, "Pliki tekstowe|*.txt|Wszystkie pliki|*.*")) return;
-    (void)ImportujPlikRejestru(plik);
+    (void)ImportujPlikRejestru(plik, RekordowNaPartie, okresOkna);
 }
 
 }  // namespace vatregister

@@ -9,6 +9,7 @@
 // batch's lines go to the log once it is stored, so the log too names only what was stored.
 // A document already in the register by its key (type, contractor, date and number) is skipped,
 // so importing a file again after a crash or a cut adds only what is missing.
+#include <optional>
 #include <string>
 
 #include "host/rt/types.h"
@@ -25,6 +26,8 @@ struct WynikImportu {
     bool otwarty = false;     // the file could be opened
     bool przerwany = false;   // the user stopped it through the log
     long niezapisaneOd = 0;   // a write failed: nothing from this line on was stored (0: none failed)
+    Long pozaOkresem = 0;     // saved documents dated outside the window's period
+    std::vector<std::string> pierwszePozaOkresem;  // the first of those, by row, for the warning
 };
 
 // The default file: the import folder of the configuration group (its trailing blanks cut) joined
@@ -36,11 +39,33 @@ std::string DomyslnyPlikImportu();
 // some twenty indexes, several in random places), so fewer commits save their share of the run.
 inline constexpr Long RekordowNaPartie = 5000;
 
+// The period the register window shows (days `od` to `do_`, 0: open; `opis` names it to the
+// user): a document whose register date (field 3) lies outside it is imported and warned of, as it
+// will not be among the documents the window shows. A whole file of another month (the window left
+// on today's month) would warn on every row: one warning counts them and names the first few.
+struct OkresImportu {
+    Long od = 0, do_ = 0;
+    std::string opis;
+};
+
 // Imports the file under the system log "Import rejestru VAT." (shown for review at the end),
 // committing every `rekordowNaPartie` records.
-WynikImportu ImportujPlikRejestru(const std::string& plik, Long rekordowNaPartie = RekordowNaPartie);
+WynikImportu ImportujPlikRejestru(const std::string& plik, Long rekordowNaPartie = RekordowNaPartie,
+                                  const std::optional<OkresImportu>& okres = {});
 
-// The window's command: asks for the file (cancel ends silently) and imports it.
+// The window's command: asks for the file (cancel ends silently) and imports it, with the period
+// of the register window that calls it (the command takes no parameters: the window sets it on
+// its thread for the call).
 void ImportRejestruVat();
+class OkresOknaImportu {
+public:
+    explicit OkresOknaImportu(std::optional<OkresImportu> okres);
+    ~OkresOknaImportu();
+    OkresOknaImportu(const OkresOknaImportu&) = delete;
+    OkresOknaImportu& operator=(const OkresOknaImportu&) = delete;
+
+private:
+    std::optional<OkresImportu> poprzedni_;
+};
 
 }  // namespace vatregister

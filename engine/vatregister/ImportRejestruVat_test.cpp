@@ -771,7 +771,9 @@ TEST_F(ImportRejestruTest, MalformedLinesAreRefusedWithTheirField) {
         {zmien(26, "1234567890.00"), "pole BRV:NNETTO1"},
         {zmien(63, "1.005"), "pole BRV:NNETTO_1"},
         {zmien(3, "26/13/01"), "pole BRV:SDATA_TR: \"26/13/01\" nie jest datą rr/mm/dd"},
-        {zmien(4, "2026-10-03"), "pole BRV:SDATA_WYST"},
+        // A date longer than its field is quoted whole, not cut to the field.
+        {zmien(4, "2026-10-03"), "pole BRV:SDATA_WYST: \"2026-10-03\" nie jest datą rr/mm/dd"},
+        {zmien(3, "2026-12-05"), "pole BRV:SDATA_TR: \"2026-12-05\" nie jest datą rr/mm/dd"},
         {zmien(8, "3"), "pole BRV:LTYP: 3"},
         {zmien(8, "300"), "pole BRV:LTYP: \"300\" nie jest liczbą 0-255"},
         {ZapiszWiersz(luka), "grupa 3 (BRV:NNETTO_3) ma kwoty po pustej grupie 2"},

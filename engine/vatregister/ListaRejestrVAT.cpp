@@ -12,6 +12,7 @@
 
 #include "engine/exports/Daty.h"
 #include "engine/vatregister/EdytoryRejestru.h"
+#include "engine/vatregister/ImportRejestruVat.h"
 #include "engine/vatregister/KorektaAFW.h"
 #include "engine/vatregister/KorektaDokumentu.h"
 #include "engine/vatregister/ListaRejestru.h"
@@ -956,9 +957,10 @@ private:
         if (platnosci || std::exchange(przyciskiPlatnosci_, platnosci))
             for (Long id = w_.id("?PopupButton"); id <= w_.id("?Close"); ++id) platnosci ? w_.disable(id) : w_.enable(id);
         przyciskiPlatnosci_ = platnosci;
-        // The buttons that act on the current row are off while the list has none.
+        // The buttons that act on the current row are off while the list has none; the export stays
+        // on, for its Ctrl+click exports the whole register of the year.
         for (auto c : {"?Change", "?Delete", "?Korekta", "?ksieguj", "?Select", "?HistoriaZwiazanych",
-                       "?HistoriaProcesuButton", "?EksportButton"})
+                       "?HistoriaProcesuButton"})
             if (!platnosci || std::string_view(c) == "?Change" || std::string_view(c) == "?HistoriaZwiazanych" ||
                 std::string_view(c) == "?Select")
                 wiersze ? w_.enable(c) : w_.disable(c);
@@ -1341,6 +1343,7 @@ private:
         } else if (jest("?EksportButton")) {
             eksportujDoPlikuRejestru();
         } else if (jest("?ImportButton")) {
+            const OkresOknaImportu okres(okresImportu());
             if (wywolajZewnetrzna("ImportRejestruVat", "import rejestru VAT")) przeladuj();
         } else if (jest("?BtnOCR") || jest("?BtnOCRToolbar")) {
             if (ImportujZOCR(ocr_, "", p_.Filtr)) przeladuj();
@@ -1402,6 +1405,12 @@ private:
     // The register file of the current trade document; not for a document of an anonymised
     // contractor.
     void eksportujDoPlikuRejestru() {
+        // The button stays on over an empty list (for the whole register): a plain click says why
+        // it writes nothing.
+        if (!biezacy()) {
+            host::HYKERR(0, "Lista nie ma dokumentu do eksportu. Cały rejestr roku eksportuje Ctrl+kliknięcie przycisku.");
+            return;
+        }
         const TraNag* n = naglowekDoEksportu();
         if (!n || KontrahentZanonimizowany(*n)) return;
         REJVAT2COMMA(host::Grupa_konfiguracji().Firma, n->GIDTyp, n->VatRejestr, n->VatRok, n->VatMiesiac, n->GIDNumer, "");
@@ -1410,10 +1419,11 @@ private:
     // Ctrl+click on the export button: the register file of every document of the window's
     // register ("*" with the register as the text) in the year the window shows, of its month only
     // when the configuration's seven-character text is set in full (December closed in January is
-    // the register shown, not today's year). Only from a trade document's row that can be read; the
-    // list is reloaded afterwards.
+    // the register shown, not today's year). From a trade document's row that can be read, or from
+    // an empty list; the list is reloaded afterwards. The year's register does not hang on the month shown: a month
+    // without documents (January, before any is entered) exports it too.
     void eksportujCalyRejestr() {
-        if (!naglowekDoEksportu()) return;
+        if (biezacy() && !naglowekDoEksportu()) return;
         const auto& konfig = host::Grupa_konfiguracji();
         const auto& f = p_.Filtr;
         const Short miesiac = host::charLength(host::CLIP(konfig.TekstEksportuRejestru)) == 7 ? Short(f.VATMiesiac) : 0;
@@ -1747,6 +1757,23 @@ private:
 
     // A procedure of another part called by name: 8090 when it is not there. Its signature is
     // void(): it works on the thread's buffers.
+    // The period the window shows, as the import started from it warns of documents outside it.
+    std::optional<OkresImportu> okresImportu() const {
+        const StanFiltru& f = p_.Filtr;
+        if (f.MiesiacCzyKwartal == 0) {
+            if (!f.VATRok || !f.VATMiesiac) return std::nullopt;
+            return OkresImportu{host::firstDayOfMonth(f.VATRok, f.VATMiesiac), host::lastDayOfMonth(f.VATRok, f.VATMiesiac),
+                                fmt::format("miesiąc {:02}.{}", f.VATMiesiac, f.VATRok)};
+        }
+        if (f.MiesiacCzyKwartal == 1) {
+            if (!f.VATRok || !f.VATKwartal) return std::nullopt;
+            return OkresImportu{host::firstDayOfQuarter(f.VATRok, f.VATKwartal), host::lastDayOfQuarter(f.VATRok, f.VATKwartal),
+                                fmt::format("kwartał {}.{}", f.VATKwartal, f.VATRok)};
+        }
+        if (!f.VATOkresOd && !f.VATOkresDo) return std::nullopt;
+        auto dzien = [](Long d) { return d ? host::formatIsoDate(d) : std::string(); };
+        return OkresImportu{f.VATOkresOd, f.VATOkresDo, "okres " + dzien(f.VATOkresOd) + " .. " + dzien(f.VATOkresDo)};
+    }
     bool wywolajZewnetrzna(const char* nazwa, const char* opis) {
         if (!dostepny(nazwa, opis)) return false;
         host::bind<void()>(nazwa)();
@@ -2305,7 +2332,9 @@ private:
         (void)host::bind<host::erp::Ksiegowanie>(host::erp::KsiegowanieNazwa)(
             doKsiegowania, tabela == host::erp::tabela::TraNag ? 449 : 3008, 1);
         zglosPominiete(pominiete);
-        // A run that stopped part way may have posted some: the list shows what it did.
+        // The marks are cleared: a second press would hand the same documents over again. A run
+        // that stopped part way may have posted some: the list shows what it did.
+        p_.Zaznaczone().free();
         przeladuj();
     }
 

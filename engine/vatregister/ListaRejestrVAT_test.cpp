@@ -373,6 +373,24 @@ TEST_F(ListaRejestrVATTest, PostingActsOnTheFirstMarkedTableAndCountsTheRest) {
     EXPECT_EQ(typy[0], 449);
 }
 
+// Posting clears the marks: a second press hands the posting service the selected row alone, not
+// the documents it was given already.
+TEST_F(ListaRejestrVATTest, PostingClearsTheMarks) {
+    std::vector<std::size_t> wywolania;
+    host::ExportOverride<host::erp::Ksiegowanie> ksieguj(
+        host::erp::KsiegowanieNazwa, [&](host::Queue<host::erp::Zaznaczony>& q, Long, Long) {
+            wywolania.push_back(q.records());
+            return Long(0);
+        });
+    host::test::UiScript s;
+    wrzesien(s);
+    s.key("?BrowseQueue", "Down").key("?BrowseQueue", "Space").key("?BrowseQueue", "Down").key("?BrowseQueue", "Space");
+    s.press("?ksieguj").press("?ksieguj");
+    s.close();
+    vatregister::ListaRejestrVAT(0, 0, 0, 0);
+    EXPECT_EQ(wywolania, (std::vector<std::size_t>{2, 1}));
+}
+
 // A posting run that fails part way still shows what it posted: the list is read again.
 TEST_F(ListaRejestrVATTest, PostingThatFailsPartWayShowsWhatItPosted) {
     host::ExportOverride<host::erp::Ksiegowanie> ksieguj(

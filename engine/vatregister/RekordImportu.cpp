@@ -208,6 +208,17 @@ WynikOdczytu OdczytajWiersz(std::string_view wiersz) {
                         return w;
                     }
                 }
+                // A date longer than its field is no "rr/mm/dd" one: refused as the file gives it,
+                // not as the first characters the field holds.
+                if (f.ptr == decltype(f.ptr)(&RekordBRV::SDATA_TR) || f.ptr == decltype(f.ptr)(&RekordBRV::SDATA_WYST) ||
+                    f.ptr == decltype(f.ptr)(&RekordBRV::STERMIN)) {
+                    const std::size_t dlugosc = t.find_last_not_of(" \t") + 1;  // npos + 1: 0
+                    if (dlugosc > std::size_t(f.width)) {
+                        w.blad = fmt::format("pole {}: \"{}\" nie jest datą rr/mm/dd", nazwa(),
+                                             mazovia.convert(t.substr(0, dlugosc)));
+                        return w;
+                    }
+                }
                 if (f.ptr == decltype(f.ptr)(&RekordBRV::SK_NAZWA1) || f.ptr == decltype(f.ptr)(&RekordBRV::SK_NAZWA2)) {
                     const std::size_t dlugosc = t.find_last_not_of(" \t") + 1;  // npos + 1: 0
                     if (dlugosc > std::size_t(f.width)) w.zaDlugieNazwy.push_back({nazwa(), dlugosc, f.width});

@@ -364,6 +364,9 @@ TEST_F(DokumentyTest, SubjectCaseTable) {
          "<etd:DataUrodzenia>1985-04-17</etd:DataUrodzenia></OsobaFizyczna>", {}},
         {typ::VAT7, 21, {{6, "2"}, {1, "1234567890"}, {158, "Jan"}, {157, "Nowak"}}, dzien, "Polska",
          "<OsobaFizyczna><NIP>1234567890</NIP><ImiePierwsze>Jan</ImiePierwsze><Nazwisko>Nowak</Nazwisko></OsobaFizyczna>", {}},
+        // Two first names in the box: the element holds the first one.
+        {typ::VAT7, 21, {{6, "2"}, {1, "1234567890"}, {158, "Piotr Jan"}, {157, "Nowak"}}, dzien, "Polska",
+         "<OsobaFizyczna><NIP>1234567890</NIP><ImiePierwsze>Piotr</ImiePierwsze><Nazwisko>Nowak</Nazwisko></OsobaFizyczna>", {}},
         // A missing first name: its line, the rest still written.
         {typ::VAT7, 20, {{6, "2"}, {1, "1234567890"}, {158, "  "}, {157, "Nowak"}}, dzien, "Polska",
          "<OsobaFizyczna><etd:NIP>1234567890</etd:NIP><etd:Nazwisko>Nowak</etd:Nazwisko>"

@@ -207,21 +207,28 @@ Krok WczytajPozycje(KontekstEksportu& k) {
     return Krok::Dalej;
 }
 
-void UstalKatalog(KontekstEksportu& k) {
+namespace {
+std::string katalogEksportu(bool zUstawien) {
     namespace fs = std::filesystem;
-    k.KatalogEksportu.clear();
-    if (k.Tryb == 0) {
+    std::string wynik;
+    if (zUstawien) {
         // The folder is used by its absolute path: the process's current folder never changes.
         std::string katalog = host::CLIP(host::GETFROMREGISTRY(host::HKEY_CURRENT_USER, KluczKatalogu, "Katalog"));
         std::error_code ec;
-        if (!katalog.empty() && fs::is_directory(katalog, ec)) k.KatalogEksportu = fs::absolute(katalog, ec).string();
+        if (!katalog.empty() && fs::is_directory(katalog, ec)) wynik = fs::absolute(katalog, ec).string();
     }
-    if (k.KatalogEksportu.empty()) {
+    if (wynik.empty()) {
         std::error_code ec;
-        k.KatalogEksportu = fs::current_path(ec).string();
+        wynik = fs::current_path(ec).string();
     }
-    if (!koniecSeparatorem(k.KatalogEksportu)) k.KatalogEksportu += '/';
+    if (!koniecSeparatorem(wynik)) wynik += '/';
+    return wynik;
 }
+}  // namespace
+
+std::string KatalogEksportuUstawien() { return katalogEksportu(true); }
+
+void UstalKatalog(KontekstEksportu& k) { k.KatalogEksportu = katalogEksportu(k.Tryb == 0); }
 
 void UstalNazwePliku(KontekstEksportu& k) {
     const PodNag& n = k.Naglowek;

@@ -218,6 +218,9 @@ std::string wykonajEksport(const RamkaEksportu& r, Long PonGIDNumer, Byte Tryb, 
                            host::SystemLogClass* SystemLog);
 // The export folder: Katalog of the registry key in mode 0 when it is a folder, else the current one.
 void UstalKatalog(KontekstEksportu& k);
+// The export folder of the settings (Katalog of the registry key when it is a folder, else the
+// current one), absolute and ending with a separator.
+std::string KatalogEksportuUstawien();
 
 // The country code of a country name (KrajeCelne): the trimmed name is bound as a parameter and
 // compared under the column's collation (case-insensitive, trailing blanks ignored); "" when the

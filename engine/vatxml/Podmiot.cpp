@@ -7,6 +7,7 @@
 
 #include "engine/vatxml/Dokumenty.h"
 #include "engine/vatxml/Wezly.h"
+#include "host/db/schema/data_urodzenia.h"
 #include "host/db/sql.h"
 #include "host/rt/date.h"
 #include "host/rt/text.h"
@@ -159,7 +160,7 @@ Byte Podmiot1Dane(KontekstEksportu& k, const RegulyPodmiotu& r) {
         host::com::XmlElement osoba;
         if (dodajSekcje(k, k.WezelPodmiot1, P + "OsobaFizyczna", osoba) == Krok::Stop) return 0;
         if (el(osoba, "NIP", numerVat(d.NIP), W::Tak) == Krok::Stop || stop()) return 0;
-        if (el(osoba, "ImiePierwsze", d.ImiePierwsze, W::Tak) == Krok::Stop || stop()) return 0;
+        if (el(osoba, "ImiePierwsze", pierwszeImie(d.ImiePierwsze), W::Tak) == Krok::Stop || stop()) return 0;
         if (el(osoba, "Nazwisko", d.Nazwisko, W::Tak) == Krok::Stop || stop()) return 0;
         const std::string data = dataUrodzenia(d);
         if (el(osoba, "DataUrodzenia", data, W::Tak) == Krok::Stop || stop()) return 0;
@@ -187,7 +188,7 @@ Byte Podmiot1VAT7(KontekstEksportu& k, const wersje::WersjaDokumentu& w) {
             return 0;
         const std::string p = w.daneOsobyBezPrefiksu ? "" : P;
         if (pole(k, osoba, p, "NIP", nip(t[1])) == Krok::Stop) return 0;
-        if (pole(k, osoba, p, "ImiePierwsze", t[158]) == Krok::Stop) return 0;
+        if (pole(k, osoba, p, "ImiePierwsze", pierwszeImie(t[158])) == Krok::Stop) return 0;
         if (pole(k, osoba, p, "Nazwisko", t[157]) == Krok::Stop) return 0;
         if (w.dataUrodzenia) {
             const Long dzien = Long(k.KwotyPozycji[159].toInt64());

@@ -256,34 +256,53 @@ TEST_F(SchematyKwartalneTest, TheGateRefusesWhatTheOfficeRefusesOnEveryFamilyVer
 // The office's rules of the VAT-7 family's boxes, written here from the forms' published layouts (the
 // positions tables of each generation: which box holds the input-tax correction under art. 89b(1) and
 // which the filling date) and from the office's own declaration part of JPK_V7M (1) (crd.gov.pl/wzor/
-// 2020/05/08/9393, P_46: that correction at most 0), apart from the generator of the schemas: a rule
-// the generator lacks fails here. Per version: the correction's box (nullptr: the form has none), the
-// filling date's box and the first day it takes (the first day of the month of the form's template).
-// Every schema of the gate takes the correction at 0 or less and refuses it above 0; takes the filling
-// date from its first day and refuses the day before; refuses a form code after a blank; takes the
-// variant with blanks around it (the office's number type collapses them).
+// 2020/05/08/9393, P_46: that correction at most 0) and type library (ElementarneTypyDanych: an amount
+// in złoty is a whole number of at most 14 digits, a box of two choices takes 1 or 2 only), apart from
+// the generator of the schemas: a rule the generator lacks fails here. Per version: the correction's
+// box (nullptr: the form has none), the filling date's box (nullptr: the file has none) and the first
+// day it takes (the first day of the month of the form's template). Every schema of the gate takes the
+// correction at 0 or less and refuses it above 0; takes the filling date from its first day and refuses
+// the day before; refuses a form code after a blank; takes the variant with blanks around it (the
+// office's number type collapses them); refuses in every amount box the file writes a fraction and a
+// fifteenth digit and takes fourteen; refuses in every box the file writes as a choice of two (a
+// yes/no answer) a third value and takes the other choice, and in every single check box (an activity
+// flag) anything but 1. Where the layout makes the refund's terms
+// one choice (to the VAT account, in 25, 60 or 180 days: from VAT-7 (18) and VAT-7K (12) on), a second
+// term beside the one written is refused.
 TEST_F(SchematyKwartalneTest, EveryVersionHoldsTheOfficesRulesOfItsBoxes) {
     struct Regula {
         Short typ, wersja;
-        const char* korekta89b1;    // the box of item 83
+        const char* korekta89b1;      // the box of item 83
         const char* dataWypelnienia;  // the box of item 102
         const char* odDnia;           // its first day
+        bool jedenTermin = false;     // the refund's terms are one choice
     };
     const Regula reguly[] = {
+        {typ::VAT7, 10, nullptr, nullptr, nullptr},      // VAT-7 (9)
+        {typ::VAT7, 11, nullptr, nullptr, nullptr},      // VAT-7 (10)
+        {typ::VAT7, 12, nullptr, nullptr, nullptr},      // VAT-7 (11)
+        {typ::VAT7, 13, nullptr, nullptr, nullptr},      // VAT-7 (12)
+        {typ::VAT7, 14, nullptr, nullptr, nullptr},      // VAT-7 (13)
         {typ::VAT7, 15, nullptr, "P_69", "2013-04-01"},  // VAT-7 (14)
         {typ::VAT7, 16, "P_47", "P_72", "2015-09-01"},   // VAT-7 (15)
         {typ::VAT7, 17, "P_48", "P_73", "2016-01-01"},   // VAT-7 (16)
         {typ::VAT7, 18, "P_49", "P_74", "2016-08-01"},   // VAT-7 (17)
-        {typ::VAT7, 19, "P_49", "P_76", "2018-08-01"},   // VAT-7 (18)
-        {typ::VAT7, 20, "P_49", "P_74", "2019-02-01"},   // VAT-7 (19)
-        {typ::VAT7, 21, "P_49", "P_75", "2019-11-01"},   // VAT-7 (20)
+        {typ::VAT7, 19, "P_49", "P_76", "2018-08-01", true},   // VAT-7 (18)
+        {typ::VAT7, 20, "P_49", "P_74", "2019-02-01", true},   // VAT-7 (19)
+        {typ::VAT7, 21, "P_49", "P_75", "2019-11-01", true},   // VAT-7 (20)
+        {typ::VAT7K, 5, nullptr, nullptr, nullptr},
+        {typ::VAT7K, 6, nullptr, nullptr, nullptr},
+        {typ::VAT7K, 7, nullptr, nullptr, nullptr},
         {typ::VAT7K, 8, nullptr, "P_69", "2013-04-01"},
         {typ::VAT7K, 9, "P_47", "P_72", "2015-07-01"},
         {typ::VAT7K, 10, "P_48", "P_73", "2016-01-01"},
         {typ::VAT7K, 11, "P_49", "P_74", "2016-08-01"},
-        {typ::VAT7K, 12, "P_49", "P_76", "2018-08-01"},
-        {typ::VAT7K, 13, "P_49", "P_74", "2019-02-01"},
-        {typ::VAT7K, 14, "P_49", "P_75", "2019-11-01"},
+        {typ::VAT7K, 12, "P_49", "P_76", "2018-08-01", true},
+        {typ::VAT7K, 13, "P_49", "P_74", "2019-02-01", true},
+        {typ::VAT7K, 14, "P_49", "P_75", "2019-11-01", true},
+        {typ::VAT7D, 2, nullptr, nullptr, nullptr},
+        {typ::VAT7D, 3, nullptr, nullptr, nullptr},
+        {typ::VAT7D, 4, nullptr, nullptr, nullptr},
         {typ::VAT7D, 5, nullptr, "P_76", "2013-04-01"},
         {typ::VAT7D, 6, "P_47", "P_79", "2015-07-01"},
         {typ::VAT7D, 7, "P_48", "P_80", "2016-01-01"},
@@ -330,25 +349,71 @@ TEST_F(SchematyKwartalneTest, EveryVersionHoldsTheOfficesRulesOfItsBoxes) {
         // motor fuels, the surplus carried, the correction under art. 89b(4), the cash-register relief
         // deducted, the waived tax, the tax payable, the relief refunded, the surplus, the refund and its
         // terms, the amount carried on. Each written with an amount is refused with its sign turned.
-        for (Short n : {116, 122, 129, 130, 29, 84, 93, 118, 94, 96, 97, 98, 150, 147, 140, 99}) {
-            for (const auto& p : pozycje::wiersze(*w->pozycje)) {
-                if (p.wiersz.zrodlo != pozycje::Zrodlo::Pozycja || p.wiersz.numer != n ||
-                    p.wiersz.forma != pozycje::Forma::Kwota)
-                    continue;
-                const std::string otw = "<" + p.element + ">";
-                const auto a = t.find(otw);
-                if (a == std::string::npos || t.compare(a + otw.size(), 1, "0") == 0 || t.compare(a + otw.size(), 1, "-") == 0)
-                    continue;
-                sprawdz(otw, otw + "-", p.element.c_str(), "a box that cannot be negative");
+        const Short nieujemne[] = {116, 122, 129, 130, 29, 84, 93, 118, 94, 96, 97, 98, 150, 147, 140, 99};
+        // The value the file writes in box `el` (empty: the box is not written).
+        auto wartosc = [&](const std::string& el) {
+            const std::string otw = "<" + el + ">";
+            const auto a = t.find(otw);
+            if (a == std::string::npos) return std::string();
+            const auto b = t.find('<', a + otw.size());
+            return t.substr(a + otw.size(), b - a - otw.size());
+        };
+        int kwotowe = 0, wyboru = 0, zaznaczen = 0;
+        for (const auto& p : pozycje::wiersze(*w->pozycje)) {
+            const bool zPozycji = p.wiersz.zrodlo == pozycje::Zrodlo::Pozycja;
+            const std::string v = wartosc(p.element);
+            if (v.empty()) continue;
+            const std::string el = p.element, z = "<" + el + ">" + v + "</" + el + ">";
+            auto na = [&](const std::string& x) { return "<" + el + ">" + x + "</" + el + ">"; };
+            if (p.wiersz.forma == pozycje::Forma::Kwota && zPozycji) {
+                const bool dodatnia = v != "0" && v[0] != '-';
+                if (dodatnia && std::find(std::begin(nieujemne), std::end(nieujemne), p.wiersz.numer) != std::end(nieujemne))
+                    sprawdz(z, na("-" + v), p.element.c_str(), "a box that cannot be negative");
+                if (!dodatnia) continue;
+                ++kwotowe;
+                sprawdz(z, na(v + ".5"), p.element.c_str(), "an amount in whole złoty");
+                sprawdz(z, na("100000000000000"), p.element.c_str(), "an amount of at most 14 digits");
+                sprawdz(z, na("99999999999999"), nullptr, "an amount of 14 digits");
+            } else if (zPozycji && (p.wiersz.forma == pozycje::Forma::Kod || p.wiersz.forma == pozycje::Forma::KwotaLub2)) {
+                if (v != "1" && v != "2") continue;
+                ++wyboru;
+                sprawdz(z, na("3"), p.element.c_str(), "a choice of two");
+                sprawdz(z, na("0"), p.element.c_str(), "a choice of two");
+                sprawdz(z, na(v == "1" ? "2" : "1"), nullptr, "the other choice");
+            } else if (p.wiersz.forma == pozycje::Forma::Cyfra) {
+                // A single check box (an activity flag): 1 only. (A constant 1 may be one answer of a
+                // yes/no box, which takes 2 too.)
+                if (v != "1") continue;
+                ++zaznaczen;
+                sprawdz(z, na("2"), p.element.c_str(), "a single check box");
+                sprawdz(z, na("0"), p.element.c_str(), "a single check box");
             }
         }
-        const std::string d = r.dataWypelnienia, data = "<" + d + ">2026-12-10</" + d + ">";
-        sprawdz(data, "<" + d + ">" + r.odDnia + "</" + d + ">", nullptr, "the filling date's first day");
-        const Short rok = Short(std::stoi(std::string(r.odDnia).substr(0, 4)));
-        const Short mies = Short(std::stoi(std::string(r.odDnia).substr(5, 2)));
-        const std::string dzienPrzed = mies == 1 ? std::to_string(rok - 1) + "-12-31"
-                                                 : fmt::format("{}-{:02}-{:02}", rok, mies - 1, host::daysInMonth(rok, mies - 1));
-        sprawdz(data, "<" + d + ">" + dzienPrzed + "</" + d + ">", r.dataWypelnienia, "the day before the first day");
+        EXPECT_GT(kwotowe, 0) << opis;
+        EXPECT_GT(wyboru, 0) << opis;
+        EXPECT_GT(zaznaczen, 0) << opis;
+        if (r.dataWypelnienia) {
+            const std::string d = r.dataWypelnienia, data = "<" + d + ">2026-12-10</" + d + ">";
+            sprawdz(data, "<" + d + ">" + r.odDnia + "</" + d + ">", nullptr, "the filling date's first day");
+            const Short rok = Short(std::stoi(std::string(r.odDnia).substr(0, 4)));
+            const Short mies = Short(std::stoi(std::string(r.odDnia).substr(5, 2)));
+            const std::string dzienPrzed = mies == 1 ? std::to_string(rok - 1) + "-12-31"
+                                                     : fmt::format("{}-{:02}-{:02}", rok, mies - 1, host::daysInMonth(rok, mies - 1));
+            sprawdz(data, "<" + d + ">" + dzienPrzed + "</" + d + ">", r.dataWypelnienia, "the day before the first day");
+        } else {
+            // A form without the box: the file writes no date among its boxes.
+            const auto a = t.find("<PozycjeSzczegolowe"), b = t.find("</PozycjeSzczegolowe>");
+            ASSERT_NE(a, std::string::npos) << opis;
+            EXPECT_EQ(t.substr(a, b - a).find(">2026-12-10<"), std::string::npos) << opis << "\n" << t;
+        }
+        if (r.jedenTermin) {
+            // The file's refund in 25 days (item 154 = 2), with its answer P_70 where the layout has one.
+            const std::string termin = t.find("</P_59><P_70>") != std::string::npos ? "</P_70>" : "</P_59>";
+            const auto a = t.find("</P_59>");
+            ASSERT_NE(a, std::string::npos) << opis << "\n" << t;
+            const std::string z = t.substr(a, t.find(termin, a) + termin.size() - a);
+            sprawdz(z, z + "<P_60>100</P_60>", "P_60", "a second term of the refund");
+        }
         const std::string kod = std::string(">") + w->rodzaj->kodFormularza + "</KodFormularza>";
         sprawdz(kod, "> " + kod.substr(1), "KodFormularza", "the form code after a blank");
         const std::string war = "<WariantFormularza>" + std::to_string(r.wersja - w->rodzaj->wariantOdWersji) + "<";

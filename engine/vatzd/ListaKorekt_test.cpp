@@ -457,7 +457,7 @@ TEST_F(ListaKorektTest, TheToolButtonAndItsArrowPrintTheList) {
 TEST_F(ListaKorektTest, TheExportHoldsEveryRowOfTheResultInTheListOrder) {
     for (Long n = 20; n < 32; ++n) dokument({.numer = n, .zdNumer = 101, .zdLp = Short(n), .nettoR = "-1.00"});
     host::test::UiScript s;
-    s.in(OknoKorekt).press("?ExportToExcel");
+    s.in(OknoKorekt).press("?ExportToExcel").file("");
     listaKorekt(101, 0);
     const auto& arkusz = host::lastExport();
     EXPECT_EQ(arkusz.title, "Lista korekt VAT-ZD");

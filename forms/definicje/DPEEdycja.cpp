@@ -284,7 +284,8 @@ protected:
 
     std::string bladZapisu() override {
         const auto& e = buf<DefPodElem>();
-        return BladIdPola(e.DPNID, e.Lp, e.ID);
+        if (std::string blad = BladIdPola(e.DPNID, e.Lp, e.ID); !blad.empty()) return blad;
+        return BladWyrazeniaPola(e);
     }
 
     host::WindowStateSaverClass* zapisStanu() override { return &stan_; }

@@ -1,6 +1,7 @@
 #include "forms/definicje/Definicje.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/SilnikDeklaracji/Podpis.h"
 #include "engine/SilnikDeklaracji/SilnikDeklaracji.h"
@@ -9,6 +10,7 @@
 #include "host/db/sql.h"
 #include "host/db/transaction.h"
 #include "host/db/view.h"
+#include "host/rt/expr/expr.h"
 #include "host/rt/text.h"
 #include "host/rt/errors.h"
 #include "host/svc/messages.h"
@@ -174,6 +176,38 @@ std::string BladIdPola(Long dpnId, Long lp, Long id) {
                {i64(dpnId), i64(id), i64(lp)}) > 0)
         return "ID pola " + std::to_string(id) + " ma już inne pole tej definicji.";
     return {};
+}
+
+std::string BladWyrazeniaPola(const DefPodElem& pole) {
+    const std::string wyrazenie = host::CLIP(pole.Wyrazenie);
+    // Lists, drop-downs and variables carry SQL, not a formula.
+    if (wyrazenie.empty() || !SilnikDeklaracjiClass::CzyTypZapisywany(pole.Typ) || pole.Typ == TypListaDrop) return {};
+    auto znana = [&](std::string_view nazwa) {
+        std::string n = host::LOWER(std::string(nazwa));
+        std::size_t k = n.starts_with("pp") ? 2 : n.starts_with("p") ? 1 : 0;
+        if (k == 0 || k == n.size() || !std::all_of(n.begin() + long(k), n.end(), [](unsigned char c) { return std::isdigit(c); }))
+            return true;  // the engine's own names and functions are its to know
+        const Long id = Long(std::stol(n.substr(k)));
+        return id == pole.ID ||
+               liczba("SELECT COUNT(*) FROM HYK.DefPodElem WHERE DPE_DPNID=? AND DPE_ID=?", {i64(pole.DPNID), i64(id)}) > 0;
+    };
+    std::string blad;
+    if (host::expr::check(wyrazenie, znana, blad) == host::expr::ExprOk) return {};
+    return "Wyrażenia pola " + std::to_string(pole.Numer) + " \"" + host::CLIP(pole.Nazwa) + "\" (ID " +
+           std::to_string(pole.ID) + ") nie można obliczyć: " + blad + ". Popraw wyrażenie " + wyrazenie + ".";
+}
+
+std::string BladWyrazeniaPola(Long dpnId, Long poleId, const std::string& wyrazenie) {
+    DefPodElem e{};
+    bool jest = false;
+    host::db::runSqlParams("SELECT * FROM HYK.DefPodElem WHERE DPE_DPNID=? AND DPE_ID=?", {i64(dpnId), i64(poleId)},
+                           [&](const std::vector<Value>& r) {
+                               DefPodElem::table().layout.fill(e, r);
+                               jest = true;
+                           });
+    if (!jest) return {};
+    e.Wyrazenie = wyrazenie;
+    return BladWyrazeniaPola(e);
 }
 
 Long NastepnyNumerKolumny(Long dpnId, Long dpeLp) {

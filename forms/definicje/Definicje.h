@@ -88,6 +88,11 @@ Long NastepneLpPola(Long dpnId);
 // Why a field may not be saved with this id ("" when it may): a reserved id, or one that another
 // field of the definition has.
 std::string BladIdPola(Long dpnId, Long lp, Long id);
+// Why a field's formula may not be saved ("" when it may): it cannot be read as a formula, or it
+// names a field (pN, ppN) that the definition does not have.
+std::string BladWyrazeniaPola(const DefPodElem& pole);
+// The same for a formula given to the stored field `poleId` of the definition.
+std::string BladWyrazeniaPola(Long dpnId, Long poleId, const std::string& wyrazenie);
 // The next column number and column id of a list field; -1 when the query fails.
 Long NastepnyNumerKolumny(Long dpnId, Long dpeLp);
 Long NastepneIdKolumny(Long dpnId, Long dpeLp);

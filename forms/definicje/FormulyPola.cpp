@@ -519,6 +519,12 @@ Long ZdefiniujPole(Long definicjaId, Long poleId, Long numer, Long maksDlugosc, 
                 return;
             }
             if (ev == EVENT::Completed) {
+                // A formula that cannot be computed is refused here, not at every computation.
+                if (const std::string blad = definicje::BladWyrazeniaPola(definicjaId, poleId, kopia); !blad.empty()) {
+                    host::HYKERR(2861, blad);
+                    w.cycle();
+                    return;
+                }
                 wyrazenie = kopia;
                 wynik = 1;
                 w.post(EVENT::CloseWindow, 0, -1);

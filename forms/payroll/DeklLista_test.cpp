@@ -173,7 +173,7 @@ TEST_F(DeklListaTest, HeaderSortRangeMarkingAndExport) {
     s.select("?List", 2).key("?List", "Space").key("?List", "Shift+Down").key("?List", "Shift+Down");
     s.check([](Window& w) { EXPECT_EQ(oznaczone(w), (std::vector<Long>{2, 3, 4})); });
     s.key("?List", "Shift+Up").check([](Window& w) { EXPECT_EQ(oznaczone(w), (std::vector<Long>{2, 3})); });
-    s.press("?ExportToExcel").check([](Window&) {
+    s.press("?ExportToExcel").file("").check([](Window&) {
         const auto& a = host::lastExport();
         EXPECT_EQ(a.title, "Lista deklaracji");
         EXPECT_EQ(a.procedureId, 8625);

@@ -13,6 +13,8 @@
 # SETUP_SQL, when given, is one statement run on it first (a setting, such as the address of a
 # stand-in gateway). B_EXPORT, when set in the environment, is what B and the set-up script open
 # instead of EXPORT: a procedure and its arguments, split at spaces (another window on what A holds).
+# B_SQL, when set in the environment, is one statement B runs instead of its script (what another
+# program of the system writes meanwhile, such as the company card).
 set -u
 if [ $# -lt 7 ]; then
     echo "usage: $0 HYK DB EXPORT A_FILE B_FILE SQL EXPECT [UNEXPECTED] [SETUP_FILE]" >&2
@@ -34,7 +36,11 @@ sed -n '/^#B$/,$p' "$a_file" | grep -v '^#' >"$dir/a2"
 cat "$dir/a1" >&7
 await $(( $(wc -l <"$dir/a1") + 1 ))
 
-timeout 60 "$hyk" --db "$db" --script "$b_file" "${b_export[@]}" </dev/null >"$dir/b.out" 2>&1
+if [ -n "${B_SQL:-}" ]; then
+    timeout 60 "$hyk" --db "$db" sql "$B_SQL" </dev/null >"$dir/b.out" 2>&1
+else
+    timeout 60 "$hyk" --db "$db" --script "$b_file" "${b_export[@]}" </dev/null >"$dir/b.out" 2>&1
+fi
 b_rc=$?
 
 sesja_a_koniec "$dir/a2" "$sql"

@@ -1,6 +1,7 @@
 # The JPK_V7M's acceptance makes its file as the export makes it and checks it by its schema: a
 # company e-mail the schema refuses ("brak") keeps the file in "Bufor", the refusal naming the
-# company field, and the export refuses the same file. A birth date of the company card outside
+# company field, and leaves the editor as it was (it closes without asking to save); the export
+# refuses the same file. A birth date of the company card outside
 # 1900-01-01 .. today (a date's digits, a year, a day to come) is refused where it is stored,
 # naming the field, while a date is taken as its day number.
 set(hyk_jpk_ostatni "SELECT max(PON_GIDNumer) FROM HYK.PodNag WHERE PON_DPNID = 606")
@@ -16,7 +17,8 @@ hyk_script_test(hyk_jpk_akceptacja_pliku
          "status 0"
          "== plik m11 =="
          "result: 1"
-         "brak pliku")
+         "brak pliku"
+  UNEXPECTED "[102]")
 set(hyk_urodzenie_odmowa "dzień spoza 1900-01-01 .. dziś")
 hyk_script_test(hyk_firma_data_urodzenia_zakres
   RUNNER jpk_plik.sh

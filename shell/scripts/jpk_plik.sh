@@ -3,11 +3,13 @@
 # (demo: the sample, init: the company only), then the written file read back: steps in order,
 # each "KIND|ARG|...":
 #   sql|STATEMENT                  `hyk sql STATEMENT`, its output shown (a refused one too)
-#   import|FILE                    the register window's import of FILE (its log shown)
-#   jpk|YEAR|MONTH|MENU[|ROW[|REASON]]
+#   import|FILE[|COMMANDS]         the register window's import of FILE (its log shown), the
+#                                  window's commands separated by "\n" (its period) first
+#   jpk|YEAR|MONTH|MENU[|ROW[|REASON[|LATER]]]
 #                                  on the JPK list: the row ROW of the kinds (when given), the period,
 #                                  a new file of the menu's definition MENU, the correction's reason
-#                                  typed in the editor (when given), computed and saved
+#                                  typed in the editor (when given), computed, the reason LATER typed
+#                                  after the computation (when given), and saved
 #   plik|NAME|SQL                  `JPKGeneracjaXML ID 0 NAME.xml` of the id SQL gives: its error and
 #                                  result lines, whether the file is valid by the schema of its
 #                                  namespace (xmllint and the schemas of the source tree), whether
@@ -101,7 +103,10 @@ for krok in "$@"; do
             ;;
         import)
             echo "== import =="
-            printf 'press ?ImportButton\nanswer %s\nclose\n' "${a[1]}" >"$dir/import"
+            {
+                [ -n "${a[2]:-}" ] && printf '%b\n' "${a[2]}"
+                printf 'press ?ImportButton\nanswer %s\nclose\n' "${a[1]}"
+            } >"$dir/import"
             timeout 60 "$hyk" --db "$db" --script "$dir/import" LISTAREJESTRVAT 0 0 0 </dev/null 2>&1 | grep -E '\[E\]|\[W\]|Zaimportowano'
             ;;
         jpk)
@@ -110,7 +115,9 @@ for krok in "$@"; do
                 [ -n "${a[4]:-}" ] && echo "select ?sSymbol ${a[4]}"
                 printf 'type ?lRok %s\ntype ?lMiesiac %s\npress ?PopupCheck\nmenu %s\n' "${a[1]}" "${a[2]}" "${a[3]}"
                 [ -n "${a[5]:-}" ] && echo "type ?PON:TrescUzasadnienia ${a[5]}"
-                printf 'press ?PrzeliczButton\npress ?Cli_Zapisz\n'
+                echo "press ?PrzeliczButton"
+                [ -n "${a[6]:-}" ] && echo "type ?PON:TrescUzasadnienia ${a[6]}"
+                echo "press ?Cli_Zapisz"
             } >"$dir/jpk"
             timeout 60 "$hyk" --db "$db" --script "$dir/jpk" PONLISTAJPK 0 </dev/null >"$dir/jpk.out" 2>&1 ||
                 { cat "$dir/jpk.out" >&6; fail "the JPK list"; }

@@ -1,12 +1,14 @@
 # The JPK_V7M's subject follows the company's kind as the VAT-7 does. A natural person
-# (FRM_RodzajPodatnika 2, the name as "Nazwisko, Imię", the birth date typed as a date and stored
-# as its day number) gets OsobaFizyczna with the NIP, the first name, the surname, the birth date
+# (FRM_RodzajPodatnika 2, the name as "Nazwisko, Imię", two first names here, the birth date typed
+# as a date and stored as its day number) gets OsobaFizyczna with the NIP, the first of the first
+# names, the surname, the birth date
 # and the e-mail, valid by the schema; a birth date typed in another form is refused by the
 # field's name and the stored one stays; without a birth date the export names the missing field
 # and writes no file, and "Zaakceptowana" in its editor is refused naming the same field (the file
-# stays in "Bufor"), while the November file with its birth date is accepted. A company keeps
+# stays in "Bufor"), while the November file is accepted once the card has its birth date again
+# (acceptance reads the card as it is, not as it was at the computation). A company keeps
 # OsobaNiefizyczna.
-set(hyk_jpk_osoba "UPDATE HYK.Firma SET FRM_RodzajPodatnika = 2, FRM_Nazwa = 'Kowalski, Jan', FRM_DataUrodzenia = '1980-05-17' WHERE FRM_Pozycja = 1")
+set(hyk_jpk_osoba "UPDATE HYK.Firma SET FRM_RodzajPodatnika = 2, FRM_Nazwa = 'Kowalski, Jan Piotr', FRM_DataUrodzenia = '1980-05-17' WHERE FRM_Pozycja = 1")
 set(hyk_jpk_ostatni "SELECT max(PON_GIDNumer) FROM HYK.PodNag WHERE PON_DPNID = 606")
 hyk_script_test(hyk_jpk_podmiot_osoba_fizyczna
   RUNNER jpk_plik.sh
@@ -20,6 +22,7 @@ hyk_script_test(hyk_jpk_podmiot_osoba_fizyczna
        "jpk|2026|12|JPK_V7M wersja 1"
        "plik|m12|${hyk_jpk_ostatni}"
        "akceptacja|${hyk_jpk_ostatni}"
+       "sql|${hyk_jpk_osoba}"
        "akceptacja|SELECT min(PON_GIDNumer) FROM HYK.PodNag WHERE PON_DPNID = 606"
   EXPECT "FRM_DataUrodzenia (data urodzenia podatnika): podaj numer dnia (dzień 0 = 28.12.1800) albo datę RRRR-MM-DD"
          "urodzony\t65519"

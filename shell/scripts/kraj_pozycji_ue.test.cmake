@@ -1,7 +1,7 @@
 # An intra-EU document whose contractor has no EU country code. The register import warns of it by
 # line and contractor (a purchase of the README's import_wnt.dane from ŁĄCZNIK, NIP 7251804372, and
 # a supply to a German buyer typed 811907980 without DE), not of the domestic purchase or of the
-# supply to the buyer whose NIP carries DE.
+# supply to the buyer whose NIP carries DE; it says where the VAT-UE reads the code, as the VAT-UE does.
 foreach(przypadek IN ITEMS
     "wnt|import_wnt.txt|Wiersz 1: zakup WNT 1/10/2026 to transakcja wewnątrzwspólnotowa (rodzaj transakcji 11), a kontrahent ŁĄCZNIK nie ma kodu kraju UE (NIP 7251804372 bez prefiksu kraju)"
     "wdt|import_wdt_bez_prefiksu.txt|Wiersz 1: sprzedaż 23/FS/WDT to transakcja wewnątrzwspólnotowa (rodzaj transakcji 6), a kontrahent KUNDEOHNE nie ma kodu kraju UE (NIP 811907980 bez prefiksu kraju)")
@@ -13,7 +13,7 @@ foreach(przypadek IN ITEMS
     RUN_IN ${CMAKE_SOURCE_DIR}
     ARGS 0 0 0
     NEWDB init
-    EXPECT "[W] ${ostrzezenie}" "informacja VAT-UE nie przyjmie jego pozycji bez kodu kraju: trzeba go podać na karcie kontrahenta."
+    EXPECT "[W] ${ostrzezenie}" "informacja VAT-UE nie przyjmie jego pozycji bez kodu kraju: trzeba go podać w adresie kontrahenta, który wskazują jego dokumenty (KnA_NipPrefiks w HYK.KntAdresy, nie tylko na karcie)."
     UNEXPECTED "Wiersz 2: zakup FV 2/WNT to transakcja" "sprzedaż 22/FS/WDT to transakcja")
 endforeach()
 

@@ -4,7 +4,8 @@
 # exempt, at 0 %, an export, intra-EU supplies to two countries, a correction invoice, purchases of
 # goods and of a fixed asset, intra-EU acquisitions and services bought in the EU and outside it, a
 # July invoice still unpaid 90 days after its due date: its bad-debt relief, and a December purchase
-# that comes after the VAT-7K was filed: the correction declaration), the quarter's VAT-7K (14)
+# that comes after the VAT-7K was filed: the correction declaration; the stock-taking tax typed on
+# both the VAT-7K's box 36 and December's JPK_V7K's P_33), the quarter's VAT-7K (14)
 # reconciled with the register's sums over the quarter, its VAT-ZD with the unpaid invoice, each
 # month's VAT-UE (5) and JPK_V7K with that month's documents, the declaration part in December's
 # JPK_V7K alone and equal to the VAT-7K's correction, every file's taxpayer the person of the
@@ -30,6 +31,7 @@ hyk_script_test(hyk_kwartal_osoby
          "zgodne: VAT-7K (14) correction: CelZlozenia = 2"
          "zgodne: VAT-7K (14) correction: P_46 less the filed one's = 92"
          "zgodne: VAT-7K (14) quarter = 4"
+         "zgodne: JPK P_33 = VAT-7 P_36 = 3000"
          "zgodne: JPK P_68 = VAT-ZD P_10 taken back = -1000"
          "zgodne: JPK P_69 = VAT-ZD P_11 taken back = -230"
          "zgodne: JPK_V7K of 10: declaration parts = 0"

@@ -15,7 +15,8 @@
 # VAT-7 file, each JPK's rows with its month's documents (count, numbers, dates, NIPs with their
 # prefixes), each VAT-UE's positions with its month's EU documents by contractor and country, every
 # file's taxpayer with the company's row, and the second company's cards and VAT-UE computation
-# with the first's. Then one register line is changed and the period is made again: the change
+# with the first's. A box no register line gives, the stock-taking tax, is typed on both the return
+# and the JPK, and their totals follow it. Then one register line is changed and the period is made again: the change
 # shows in every file.
 #
 #   miesiac_firmy.sh HYK DB DATA SRC "EXPECT;..." ["UNEXPECTED;..." [kwartal]]
@@ -45,6 +46,10 @@ else
     CZESTOTLIWOSC=miesiecznie JPK=JPK_V7M JPK_MENU="JPK_V7M wersja 1" JPK_DPN=606
 fi
 OSTATNI=${MIESIACE##* } PIERWSZY=${MIESIACE%% *}
+# A box the user types on both the return and the file: the tax on the goods of the stock-taking
+# at the end of the business (art. 14 ust. 5), the VAT-7's box 36 and the JPK's P_33, which no
+# register line gives. Its totals follow it on both.
+SPIS=3000
 # The period's first and last day, as SQL's dates.
 OD=$(printf '%04d-%02d-01' $ROK $PIERWSZY)
 DO=$(date -d "$(printf '%04d-%02d-01' $ROK $OSTATNI) +1 month -1 day" +%F)
@@ -142,7 +147,8 @@ sprawdz_vat7() {   # sprawdz_vat7 DB FILE
     zgodne "$V7 P_28 + P_30" "$(($(kw "$f" P_28) + $(kw "$f" P_30)))" "${R[2830]}"
     # The totals as the form prints their rules, from the register's figures.
     local p40=$((R[10] + R[13] + R[15] + R[17] + R[19] + R[21] + R[22] + R[23] + R[2729]))
-    local p41=$((R[16] + R[18] + R[20] + R[24] + R[2830]))
+    zgodne "$V7 P_36 (typed)" "$(kw "$f" P_36)" "$SPIS"
+    local p41=$((R[16] + R[18] + R[20] + R[24] + R[2830] + SPIS))
     local p51=$((R[44] + R[46]))
     zgodne "$V7 P_40" "$(kw "$f" P_40)" "$p40"
     zgodne "$V7 P_41" "$(kw "$f" P_41)" "$p41"
@@ -305,17 +311,19 @@ deklaracja() {   # NAME DB FILE [korekta]
     {
         printf 'select ?sTypDeklaracji %s\nmenu %s\ntype ?PON:Miesiac %s\n' $V7_TYP $V7_MENU $V7_OKRES
         [ -z "${4:-}" ] || printf 'select ?CurrentTab 2\npress ?Option5:Radio4\n'
+        # The return's "Przelicz" recomputes its box 36 from the register: typed after it.
+        printf 'select ?CurrentTab 3\ntype ?VAT7:Liczba_116 %s\n' $SPIS
         printf 'select ?CurrentTab 4\nselect ?VAT7:Liczba_195 1\nselect ?CurrentTab 10\npress ?btnPrzelczVATZD\nselect ?sZDStatus Zaakceptowana\n'
         if [ -z "${4:-}" ]; then
             printf 'select ?ListZDTypKor Pojedynczo\npress ?Cli_Zapisz\nclose\n'
         else
-            printf 'press ?PrzeliczButton\nselect ?CurrentTab 1\nselect ?sStatus Zaakceptowana\npress ?Cli_Zapisz\nclose\n'
+            printf 'press ?PrzeliczButton\nselect ?CurrentTab 3\ntype ?VAT7:Liczba_116 %s\nselect ?CurrentTab 1\nselect ?sStatus Zaakceptowana\npress ?Cli_Zapisz\nclose\n' $SPIS
         fi
     } >"$dir/$name-vat7.txt"
     run "$name-vat7" --db "$b" --script "$dir/$name-vat7.txt" VAT7LISTA
     id=$(q "$b" "SELECT max(PON_GIDNumer) FROM HYK.PodNag WHERE PON_GIDTyp = $V7_GID AND PON_Rok = $ROK AND PON_Miesiac = $V7_OKRES")
     if [ -z "${4:-}" ]; then
-        printf 'select ?CurrentTab 10\npress ?btnWZDGenerujKorVat\npress ?PrzeliczButton\nselect ?CurrentTab 1\nselect ?sStatus Zaakceptowana\npress ?Cli_Zapisz\n' >"$dir/$name-vat7b.txt"
+        printf 'select ?CurrentTab 10\npress ?btnWZDGenerujKorVat\npress ?PrzeliczButton\nselect ?CurrentTab 3\ntype ?VAT7:Liczba_116 %s\nselect ?CurrentTab 1\nselect ?sStatus Zaakceptowana\npress ?Cli_Zapisz\n' $SPIS >"$dir/$name-vat7b.txt"
         run "$name-vat7b" --db "$b" --script "$dir/$name-vat7b.txt" --podnag "$id" --request 2 $V7_OKNO $ROK $V7_OKRES
         grep -F 'Wygenerowano dokument' "$dir/$name-vat7b.out"
     fi
@@ -343,7 +351,10 @@ firma() {   # NAME DB OUT
 # Month M's JPK made in its window, accepted and saved, written to OUT/jpk-M.xml.
 jpk() {   # NAME DB OUT M
     local name=$1 b=$2 out=$3 m=$4 id
-    printf "type ?lRok %s\ntype ?lMiesiac %s\npress ?PopupCheck\nmenu %s\npress ?PrzeliczButton\npress ?Cli_Zapisz\nclose\n" \
+    # The typed box in the month of the declaration part, after "Przelicz", which keeps it.
+    local wpisz=""
+    [ "$m" != "$OSTATNI" ] || wpisz="select ?CurrentTab 2\ntype ?p533 $SPIS\npress ?PrzeliczButton\n"
+    printf "type ?lRok %s\ntype ?lMiesiac %s\npress ?PopupCheck\nmenu %s\npress ?PrzeliczButton\n${wpisz}press ?Cli_Zapisz\nclose\n" \
         $ROK $m "$JPK_MENU" >"$dir/$name-jpk$m.txt"
     run "$name-jpk$m" --db "$b" --script "$dir/$name-jpk$m.txt" PONLISTAJPK 0
     id=$(q "$b" "SELECT max(PON_GIDNumer) FROM HYK.PodNag WHERE PON_DPNID = $JPK_DPN")

@@ -4,7 +4,8 @@
 # asset, an intra-EU acquisition and services bought in the EU and outside it, a July invoice still
 # unpaid 90 days after its due date (its bad-debt relief: the VAT-ZD with the declaration and its
 # correction document in the register), and a purchase that comes after the VAT-7 was filed (the
-# data's last line: the correction declaration) (miesiac_firmy.dane); then the month made again
+# data's last line: the correction declaration) (miesiac_firmy.dane), the stock-taking tax typed on
+# both the VAT-7 (box 36) and the JPK (P_33), whose totals follow it; then the month made again
 # with one register line changed. Each month's register file, read into a second new company whose
 # user takes the same steps, gives the same VAT-7 and JPK there: the relief's correction document
 # is left out of the file and named, never read back as an ordinary correction, so the invoice is
@@ -25,6 +26,7 @@ hyk_script_test(hyk_miesiac_firmy
          "zgodne: VAT-ZD positions (NIP, number, dates, net, VAT) = 7792000001 7/FS/M 2026-07-01 2026-08-15 1000 230"
          "zgodne: VAT-7 (20) correction: CelZlozenia = 2"
          "zgodne: VAT-7 (20) correction: P_46 less the filed one's = 92"
+         "zgodne: JPK P_33 = VAT-7 P_36 = 3000"
          "zgodne: JPK P_68 = VAT-ZD P_10 taken back = -1000"
          "zgodne: JPK P_69 = VAT-ZD P_11 taken back = -230"
          "zgodne: JPK rows of a bad-debt correction = 1"

@@ -1,7 +1,7 @@
 # A required field of each type with a value slot, added to DEMO-VAT (field 11, page 1): a new
 # declaration with the field filled in as the user does it is accepted and saved; a drop-down
 # list (its value is the text chosen, its number slot stays 0) left without a choice is not, and
-# the window says which field it wants. A drop-down list filled from SQL offers its choices in a new
+# the window says which field it wants, by its label, and goes to it. A drop-down list filled from SQL offers its choices in a new
 # declaration also when its computation comes only with "Przelicz" (DPE_Oblicz 2). Rows:
 # name|type|when it is computed|the command that fills the field|what is stored (status and the
 # field's text or amount).
@@ -26,7 +26,7 @@ foreach(wiersz IN ITEMS "tekst|1|3|type ?p11 krajowa|1 krajowa"
   if(zapisane STREQUAL "brak")
     # Refused, the new declaration is abandoned.
     set(koniec "press ?Cli_Anuluj\n")
-    set(oczekiwane "> select ?sStatus Zaakceptowana" "focus: ?p11" "zapisane	brak")
+    set(oczekiwane "> select ?sStatus Zaakceptowana" "! [2861] Nie wypełniono wymaganego pola \"19. Pole wymagane\"." "focus: ?p11" "zapisane	brak")
   else()
     set(koniec "")
     set(oczekiwane "> select ?sStatus Zaakceptowana" "> press ?Cli_Zapisz" "== Deklaracje podatkowe" "zapisane	${zapisane}")

@@ -15,12 +15,25 @@ hyk_script_test(hyk_script_ponlistajpk_wysylka
          "odpowiedz REF-1|404|Nieznany numer referencyjny"
   UNEXPECTED "[Wysylanie_eDeklaracji]" "[8090]" "[1002]")
 # The export proposes the user's export folder (setting Katalog) when the declaration's last file
-# is forgotten, and remembers the file written.
+# is forgotten, and remembers the file written (its whole path).
 hyk_script_test(hyk_script_ponlistajpk_eksport
   EXPORT PONLISTAJPK ARGS 0
   SCRIPT ponlistajpk_eksport.txt
   BEFORE sql "UPDATE HYK.PodNag SET PON_URL = '' WHERE PON_GIDTyp = 7691 AND PON_TypPodatku = 606"
   AFTER sql "SELECT 'plik ' || PON_URL FROM HYK.PodNag WHERE PON_GIDTyp = 7691 AND PON_TypPodatku = 606"
   EXPECT "? file \"Plik eksportu\" [@DIR@/hyk_script_ponlistajpk_eksport-eksport/JPK_V7_2026_11.xml]"
-         "plik jpk_lista.xml"
+         "plik @DIR@/jpk_lista.xml"
   UNEXPECTED "[8090]" "[1012]")
+# A file exported to a bare name is sent from the folder it was written in (the current one), not
+# from a folder of the sending's own.
+hyk_script_test(hyk_script_ponlistajpk_eksport_wysylka
+  EXPORT PONLISTAJPK ARGS 0
+  SCRIPT ponlistajpk_eksport_wysylka.txt
+  TMPDIR
+  BEFORE sql "UPDATE HYK.PodNag SET PON_URL = '' WHERE PON_GIDTyp = 7691 AND PON_TypPodatku = 606"
+  AFTER sql "SELECT 'plik ' || PON_URL FROM HYK.PodNag WHERE PON_GIDTyp = 7691 AND PON_TypPodatku = 606"
+  EXPECT "> press ?ButtonSendToMF"
+         "== Wysyłanie sprawozdania JPK na bramkę Ministerstwa Finansów RP [JPKWysylkaMF] =="
+         "?cPelnaSciezka entry = @DIR@/JPK_V7M_2026-11-01_2026-11-30"
+         "plik @DIR@/jpk_lista.xml"
+  UNEXPECTED "[8090]" "[1012]" "hyk-jpk-")

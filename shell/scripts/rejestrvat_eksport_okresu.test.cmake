@@ -24,3 +24,21 @@ foreach(przypadek "rok||13" "miesiac|ABCDEFG|2")
     UNEXPECTED "[8095]"
                "the script stops")
 endforeach()
+
+# The same from a month without documents (December 2026 of the demo): the whole register of the
+# year does not hang on the month shown; a plain click there says it has no document to export.
+file(WRITE ${CMAKE_BINARY_DIR}/tests/hyk_script_rejestrvat_eksport_pustego.txt
+     "type ?VATRok 2026\ntype ?VATMiesiac 12\npress ?EksportButton\nclick ?EksportButton ctrl\nclose\n")
+hyk_script_test(hyk_script_rejestrvat_eksport_okresu_pusty_miesiac
+  EXPORT LISTAREJESTRVAT
+  SCRIPT ${CMAKE_BINARY_DIR}/tests/hyk_script_rejestrvat_eksport_pustego.txt
+  ARGS 0 0 0
+  BEFORE sql "${hyk_folder_eksportu}"
+  LISTFILES
+  EXPECT "?BrowseQueue list 0 rows"
+         "> press ?EksportButton"
+         "! [0] Lista nie ma dokumentu do eksportu. Cały rejestr roku eksportuje Ctrl+kliknięcie przycisku."
+         "> click ?EksportButton ctrl"
+         "! [8094] Zapisano plik rejestru VAT: @DIR@/vat_r.txt (dokumentów: 13)."
+         "plik vat_r.txt"
+  UNEXPECTED "the script stops")

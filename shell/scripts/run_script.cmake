@@ -2,7 +2,7 @@
 # of the texts in EXPECT (a list), in that order, none of the texts in UNEXPECTED, and that hyk
 # ended with RC (default 0). Without SCRIPT the commands come from an empty stdin.
 # The database is made first by `hyk --db DB NEWDB` (default demo, the sample; init, the company
-# only; none, no file: then hyk must not leave one behind unless EXPORT is demo or init), and
+# only, or "init kwartalnie", a quarterly filer's; none, no file: then hyk must not leave one behind unless EXPORT is demo or init), and
 # BEFORE (a list of hyk arguments, e.g. "sql;drop table HYK.PodNag", or several such lists separated
 # by "&&") runs on it before EXPORT, and AFTER (one such list, or several) after it: its output is
 # checked with EXPORT's.
@@ -11,7 +11,7 @@
 # stop, EXPORT runs as the user nobody, and the test is skipped ("SKIP:") where nobody cannot run
 # hyk.
 #   cmake -DHYK=... -DDB=... -DSCRIPT=... -DEXPORT=... [-DARGS="1;2"] -DEXPECT="a;b;c"
-#         [-DUNEXPECTED="x;y"] [-DRC=1] [-DNEWDB=init|none] [-DBEFORE="sql;..."] [-DAFTER="sql;..."]
+#         [-DUNEXPECTED="x;y"] [-DRC=1] [-DNEWDB=init|"init kwartalnie"|none] [-DBEFORE="sql;..."] [-DAFTER="sql;..."]
 #         [-DREADONLY=1] [-DMODE=600] [-DID_SQL="SELECT ..."] [-DABSENT="file;..."] [-DTMPDIR=1]
 #         [-DLISTFILES=1] [-DSHEETS="file.xlsx;..."]
 #         -P run_script.cmake
@@ -63,7 +63,8 @@ include(${CMAKE_CURRENT_LIST_DIR}/wzor_demo.cmake)
 if(NEWDB STREQUAL "demo" AND NOT EXPORT STREQUAL "demo")
   hyk_baza_demo("${HYK}" "${DB}" demo_rc ${wd})
 elseif(NOT NEWDB STREQUAL "none")
-  execute_process(COMMAND "${HYK}" --db "${DB}" ${NEWDB} ${wd} INPUT_FILE /dev/null OUTPUT_QUIET ERROR_QUIET TIMEOUT 60)
+  separate_arguments(newdb_args UNIX_COMMAND "${NEWDB}")
+  execute_process(COMMAND "${HYK}" --db "${DB}" ${newdb_args} ${wd} INPUT_FILE /dev/null OUTPUT_QUIET ERROR_QUIET TIMEOUT 60)
 endif()
 # MODE: the permissions the new database file must have (octal, as `stat -c %a` prints them).
 if(MODE)

@@ -4,7 +4,8 @@
 # hyk_script_test(NAME
 #     [EXPORT PROC] [ARGS A...]         the procedure hyk opens and its arguments
 #     [SCRIPT FILE]                     the commands (a path relative to shell/scripts, or absolute)
-#     [NEWDB demo|init|none]            the database it starts from (default demo, the sample)
+#     [NEWDB demo|init|"init kwartalnie"|none]  the database it starts from (default demo, the
+#                                       sample; "init kwartalnie": a quarterly filer's company)
 #     [BEFORE A... [&& A...]]           hyk commands run on it first, e.g. BEFORE sql "UPDATE ..."
 #     [ID_SQL QUERY]                    its last row's value replaces @ID@ in ARGS and AFTER
 #     [AFTER A... [&& A...]]            the read-back, e.g. AFTER sql "SELECT ..."
@@ -321,6 +322,12 @@ function(hyk_skrypty_readme out)
         string(REPLACE "`" "" x "${x}")
         file(GLOB pliki RELATIVE ${CMAKE_SOURCE_DIR}/shell/scripts ${CMAKE_SOURCE_DIR}/shell/scripts/${x}.txt)
         foreach(p IN LISTS pliki)
+          # What the README offers as an example runs as it stands: a template (its test fills in
+          # @NAME@ placeholders) is named NAME.txt.in, out of the table's patterns.
+          file(STRINGS ${CMAKE_SOURCE_DIR}/shell/scripts/${p} szablon REGEX "@[A-Z_]+@")
+          if(szablon)
+            message(FATAL_ERROR "shell/scripts/${p}, an example of the README's table, is a template: ${szablon}")
+          endif()
           string(REGEX REPLACE "[.]txt$" "" p "${p}")
           list(APPEND nazwy ${p})
         endforeach()

@@ -55,15 +55,23 @@ done
 
 : >"$dir/all"
 wpisane=0
-for pole in $(printf '%s\n' $wszystkie | sort -n -u); do
+pola_sumy=$(printf '%s\n' $wszystkie | sort -n -u)
+# The items of every box of the totals, read once: "BOX ITEM" a line.
+[ "$kolumna" = POE_GIDLp ] ||
+    pozycje_pol=$(sql "$db" "SELECT POE_Pozycja || ' ' || POE_GIDLp FROM HYK.PodElem WHERE POE_GIDNumer = $id AND POE_SubPozycja = 0 AND POE_GIDLp <= 200 AND POE_Pozycja IN ($(echo $pola_sumy | tr ' ' ,))")
+# The tab that took the last box is tried first: the boxes come in the order of the form.
+pierwsza_karta=0
+for pole in $pola_sumy; do
     if [ "$kolumna" = POE_GIDLp ]; then
         pozycje=$pole
     else
-        pozycje=$(sql "$db" "SELECT POE_GIDLp FROM HYK.PodElem WHERE POE_GIDNumer = $id AND POE_Pozycja = $pole AND POE_SubPozycja = 0 AND POE_GIDLp <= 200")
+        pozycje=$(awk -v p="$pole" '$1 == p { print $2 }' <<<"$pozycje_pol")
     fi
     for pozycja in $pozycje; do
         wynik="nie do wpisania"
-        for karta in "${numery_kart[@]}"; do
+        for ((k = 0; k < ${#numery_kart[@]}; k++)); do
+            i=$(((pierwsza_karta + k) % ${#numery_kart[@]}))
+            karta=${numery_kart[$i]}
             rm -f "$dir/p.db" "$dir/p.db-wal" "$dir/p.db-shm"
             cp "$db" "$dir/p.db"
             printf 'select %s %s\ntype ?VAT7:Liczba_%s 777\npress %s\n' "$lista" "$karta" "$pozycja" "$zapisz" >"$dir/p.txt"
@@ -74,8 +82,9 @@ for pole in $(printf '%s\n' $wszystkie | sort -n -u); do
                 *" is hidden;"* | *" has no tab "*) continue ;;
             esac
             [ -n "$blad" ] && break
-            wartosc=$(sql "$dir/p.db" "SELECT printf('%.2f', IFNULL(SUM(POE_KwotaL), 0)) FROM HYK.PodElem WHERE POE_GIDNumer = $id AND POE_GIDLp = $pozycja")
-            wynik="$wartosc:$(sql "$dir/p.db" "$zapytanie")"
+            pierwsza_karta=$i
+            # The stored box and the totals in one read-back.
+            wynik=$(sql "$dir/p.db" "SELECT (SELECT printf('%.2f', IFNULL(SUM(POE_KwotaL), 0)) FROM HYK.PodElem WHERE POE_GIDNumer = $id AND POE_GIDLp = $pozycja) || ':' || ${zapytanie#SELECT }")
             wpisane=$((wpisane + 1))
             break
         done

@@ -12,7 +12,7 @@
 # whose correction document is in November's register, is accepted without the question.
 # Each case: name|script|the return read back (a condition on D)|what is read back|question
 set(hyk_zd_deklaracji_7k "D.PON_GIDTyp = 7696 AND D.PON_Wersja = 14 AND D.PON_Rok = 2026 AND D.PON_Miesiac = 4")
-set(hyk_zd_deklaracji_pytanie "? [30468] Załącznik VAT-ZD deklaracji ma 3 z 3 pozycji wierzyciela bez dokumentów korekt w rejestrze VAT za okres 2026.IV: ich ulgi nie ma w polach deklaracji, choć plik zgłasza zawiadomienie. Najpierw ustaw status VAT-ZD \"Zaakceptowana\" na zakładce VAT-ZD i zapisz deklarację: dopiero wtedy przycisk \"Generuj korektę VAT\" tworzy dokumenty z datą korekty w tym okresie, po nich trzeba przeliczyć deklarację. Czy mimo to zaakceptować deklarację?")
+set(hyk_zd_deklaracji_pytanie "? [30468] Załącznik VAT-ZD deklaracji ma 3 z 3 pozycji wierzyciela bez dokumentów korekt w rejestrze VAT za okres 2026.IV: ich ulgi nie ma w polach deklaracji, choć plik zgłasza zawiadomienie. Najpierw ustaw status VAT-ZD \"Zaakceptowana\" na zakładce VAT-ZD i zapisz deklarację: dopiero wtedy przycisk \"Generuj korektę VAT\" (przy typie korekty \"Pojedynczo\") tworzy dokumenty z datą korekty w tym okresie, po nich trzeba przeliczyć deklarację. Czy mimo to zaakceptować deklarację?")
 foreach(przypadek IN ITEMS
     "vat7_20_bez_pozycji|vatzd_bez_pozycji_7_20.txt|D.PON_GIDTyp = 2768 AND D.PON_Rok = 2026 AND D.PON_Miesiac = 12|status 1, VAT-ZD 0, pozycje 0, dokumenty 0|"
     "vat7k_14_bez_pozycji|vat7k_14.txt|${hyk_zd_deklaracji_7k}|status 1, VAT-ZD 0, pozycje 0, dokumenty 0|"

@@ -17,7 +17,7 @@ foreach(forma IN ITEMS "|2768|16|PON_Rok = 2015 AND PON_Miesiac = 11|Deklaracja 
   list(GET forma 5 pole)
   list(GET forma 6 ZAKLADKA_ZD)
   set(skrypt ${CMAKE_BINARY_DIR}/tests/hyk_script_zd_ksieg_generuj_zapisana${nazwa}.txt)
-  configure_file(${CMAKE_CURRENT_LIST_DIR}/zd_ksieg_generuj_zapisana.txt ${skrypt} @ONLY)
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/zd_ksieg_generuj_zapisana.txt.in ${skrypt} @ONLY)
   hyk_script_test(hyk_script_zd_ksieg_generuj_zapisana${nazwa}
     EXPORT VAT_7
     SCRIPT ${skrypt}

@@ -15,16 +15,16 @@ INSERT INTO HYK.DefPodNag (DPN_ID, DPN_Symbol, DPN_Wersja, DPN_TypPodatku, DPN_L
   FROM HYK.DefPodNag WHERE DPN_ID = 606;
 INSERT INTO HYK.DefPodElem (DPE_DPNID, DPE_ID, DPE_Lp, DPE_XMLLp, DPE_Numer, DPE_Typ, DPE_Strona, DPE_Nazwa, DPE_XMLTagNazwa,
   DPE_XMLTagAtrybuty, DPE_XMLParTagNazwa, DPE_XMLRekordTagNazwa, DPE_XMLRekordTagAtrybuty, DPE_XMLPominGdyPuste, DPE_Oblicz,
-  DPE_Wyrazenie, DPE_Czcionka, DPE_Rozmiar, DPE_Kolor)
+  DPE_Wyrazenie, DPE_Czcionka, DPE_Rozmiar, DPE_Kolor, DPE_Nieaktywne)
   SELECT 607, DPE_ID, DPE_Lp, DPE_XMLLp, DPE_Numer, DPE_Typ, DPE_Strona, DPE_Nazwa,
     DPE_XMLTagNazwa, REPLACE(REPLACE(DPE_XMLTagAtrybuty, 'JPK_V7M (1)', 'JPK_V7K (1)'), 'VAT-7 (21)', 'VAT-7K (15)'),
     DPE_XMLParTagNazwa, DPE_XMLRekordTagNazwa, DPE_XMLRekordTagAtrybuty, DPE_XMLPominGdyPuste, DPE_Oblicz,
     CASE WHEN DPE_ID = 22 THEN '''VAT-7K''' WHEN DPE_ID = 23 THEN '15'
-      -- The declaration part's boxes read the quarter's sums.
-      WHEN DPE_ID BETWEEN 510 AND 548 AND DPE_ID <> 539 OR DPE_ID IN (551, 553, 562)
+      -- The declaration part's register boxes read the quarter's sums (its totals, their boxes).
+      WHEN DPE_ID BETWEEN 510 AND 547 AND DPE_ID NOT IN (537, 538, 539)
       THEN REPLACE(DPE_Wyrazenie, 'PoleZmiennej(1013,', 'PoleZmiennej(1016,') ELSE DPE_Wyrazenie END,
     -- The declaration part only in the quarter's last month.
-    CASE DPE_ID WHEN 20 THEN 'Miesiąc%3<>0' ELSE DPE_Czcionka END, DPE_Rozmiar, DPE_Kolor
+    CASE DPE_ID WHEN 20 THEN 'Miesiąc%3<>0' ELSE DPE_Czcionka END, DPE_Rozmiar, DPE_Kolor, DPE_Nieaktywne
   FROM HYK.DefPodElem WHERE DPE_DPNID = 606;
 INSERT INTO HYK.DefPodElem (DPE_DPNID, DPE_ID, DPE_Lp, DPE_XMLLp, DPE_Numer, DPE_Typ, DPE_Strona, DPE_Nazwa, DPE_XMLTagNazwa,
   DPE_XMLTagAtrybuty, DPE_XMLParTagNazwa, DPE_XMLRekordTagNazwa, DPE_XMLRekordTagAtrybuty, DPE_XMLPominGdyPuste, DPE_Oblicz,
@@ -41,7 +41,7 @@ INSERT INTO HYK.DefPodElem (DPE_DPNID, DPE_ID, DPE_Lp, DPE_XMLLp, DPE_Numer, DPE
   DPE_Wyrazenie, DPE_Czcionka, DPE_Rozmiar, DPE_Kolor)
   SELECT 607, 1016, 203, DPE_XMLLp, 303, DPE_Typ, DPE_Strona, 'Sumy kwartału', DPE_XMLTagNazwa, DPE_XMLTagAtrybuty,
     DPE_XMLParTagNazwa, DPE_XMLRekordTagNazwa, DPE_XMLRekordTagAtrybuty, DPE_XMLPominGdyPuste, DPE_Oblicz,
-    REPLACE(REPLACE(DPE_Wyrazenie, 'PEL_POELp=1004', 'PEL_POELp=1014'), 'PEL_POELp=1009', 'PEL_POELp=1015'), DPE_Czcionka,
+    REPLACE(DPE_Wyrazenie, '1004, 1009', '1014, 1015'), DPE_Czcionka,
     DPE_Rozmiar, 203
   FROM HYK.DefPodElem WHERE DPE_DPNID = 606 AND DPE_ID = 1013;
 INSERT INTO HYK.DefPodElemKolumny (DPK_DPNId, DPK_DPELp, DPK_Id, DPK_NrKolumny, DPK_XMLLp, DPK_NazwaPola, DPK_NazwaNaglowka,
@@ -51,7 +51,7 @@ INSERT INTO HYK.DefPodElemKolumny (DPK_DPNId, DPK_DPELp, DPK_Id, DPK_NrKolumny, 
   FROM HYK.DefPodElemKolumny WHERE DPK_DPNId = 606;
 -- The quarter's lists: the K_ columns of the month's lists (sales 1004 at Lp 82, purchases 1009
 -- at Lp 86), under the same ids, so the sums position reads them alike. The bad-debt relief's
--- P_68 and P_69 are the month's (position 1017): the relief's correction documents are made in
+-- P_68 and P_69 are the month's (of position 1013): the relief's correction documents are made in
 -- the quarter's last month, with the VAT-7K of the quarter.
 INSERT INTO HYK.DefPodElemKolumny (DPK_DPNId, DPK_DPELp, DPK_Id, DPK_NrKolumny, DPK_XMLLp, DPK_NazwaPola, DPK_NazwaNaglowka,
   DPK_Typ, DPK_PusteGdy0, DPK_XMLTagNazwa, DPK_KluczGlowny, DPK_Ukryta)
@@ -60,4 +60,4 @@ INSERT INTO HYK.DefPodElemKolumny (DPK_DPNId, DPK_DPELp, DPK_Id, DPK_NrKolumny, 
   FROM HYK.DefPodElemKolumny WHERE DPK_DPNId = 606
     AND (DPK_DPELp = 82 AND DPK_Id BETWEEN 9 AND 35 OR DPK_DPELp = 86 AND DPK_Id BETWEEN 9 AND 16);
 -- The checksum of the definition (a test recomputes it), so the editor accepts it as authorised.
-UPDATE HYK.DefPodNag SET DPN_SumaKontrolna = '523be7e3504aeea10e4a1e0b55099f6c' WHERE DPN_ID = 607;
+UPDATE HYK.DefPodNag SET DPN_SumaKontrolna = '39e466bf2414acd5e2da715842bcca63' WHERE DPN_ID = 607;

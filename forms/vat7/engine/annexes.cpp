@@ -454,7 +454,8 @@ Step FormData::ZapiszVatZZ() {
         (void)ZapiszElement();
         return !zapisNieudany_;
     };
-    if (VATZZ.LPOWODZWROTU == 4) {
+    // The fourth reason, and any above it a stored row may hold, is the long text in two items.
+    if (VATZZ.LPOWODZWROTU >= 4) {
         if (!element(11, 8, "Powód zwrotu", Powod4Czesc1, powod) || !element(12, 18, "Powód zwrotu (cz2)", Powod4Czesc2, powod))
             return Step::Refused;
     } else if (!element(11, 8, "Powód zwrotu", VATZZ.SPOWODZWROTU, powod)) {

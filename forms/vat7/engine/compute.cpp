@@ -83,16 +83,17 @@ Step FormData::SumujKwotyVat() {
             Decimal v;
             switch (t.kind) {
             case TermKind::Vat: v = wartoscKlucza(t.key, Part::Vat); break;
-            // Each share enters the two-decimal control total rounded to cents, so the total is the
-            // sum of its terms at cents and does not move with their order.
-            case TermKind::VatRatio: v = (r * wartoscKlucza(t.key, Part::Vat)).round(2); break;
+            // The shares enter the total exact (a cent amount times the ratio has four decimals,
+            // summed without loss in any order); the total is rounded to cents once, so that
+            // shares rounded one by one cannot move it by a grosz or two.
+            case TermKind::VatRatio: v = r * wartoscKlucza(t.key, Part::Vat); break;
             case TermKind::Item: v = dodatkowa(t.item); break;
-            case TermKind::ItemRatio: v = (r * dodatkowa(t.item)).round(2); break;
+            case TermKind::ItemRatio: v = r * dodatkowa(t.item); break;
             case TermKind::ItemIfTaxedSales: v = SprzedazOpodatkowana == 1 ? dodatkowa(t.item) : Decimal{}; break;
             }
             s += t.sign < 0 ? -v : v;
         }
-        return s.rescale(2);
+        return s.round(2).rescale(2);
     };
     dodatkowa(211) = suma(generation().taxDueTerms);
     dodatkowa(213) = suma(generation().inputTaxTerms);

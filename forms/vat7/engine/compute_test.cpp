@@ -529,8 +529,9 @@ TEST_F(Vat7Compute, RatioRule) {
 
 // The working amounts of the input-tax section and the two unrounded control totals, each term as
 // the computation documents it, every key fed with an amount of its own; the ratio 50 makes every
-// share a half cent, rounded to cents as it enters the total. Item 213 with the sales counted as
-// taxed by the register (key 119: the additional corrections count) and without.
+// share a half cent, summed exact and the total rounded to cents once (shares rounded one by one
+// would move it by a grosz or more). Item 213 with the sales counted as taxed by the register
+// (key 119: the additional corrections count) and without.
 TEST_P(Vat7ComputeAll, WorkingAmountsAndUnroundedTotals) {
     // Working amount: item, net or VAT, keys.
     struct Robocza {
@@ -601,12 +602,12 @@ TEST_P(Vat7ComputeAll, WorkingAmountsAndUnroundedTotals) {
         for (const auto& k : nalezny) d211 += V(k);
         for (const auto& k : odjete) d211 -= V(k);
         EXPECT_EQ(f->dodatkowa(211), d211);
-        auto pol = [](const Decimal& x) { return (Decimal::of("0.5") * x).round(2); };
+        auto pol = [](const Decimal& x) { return Decimal::of("0.5") * x; };
         Decimal d213 = w[201] + pol(w[202]) + w[203] + pol(w[204]);
         if (opodatkowana) d213 += w[209] + w[205] + pol(w[206]) + w[210] + w[207] + pol(w[208]);
         else d213 += w[205] + pol(w[206]) + w[207] + pol(w[208]);
         d213 += V({165, 0, 0}) + pol(V({166, 0, 0})) + V({163, 0, 0}) + pol(V({164, 0, 0}));
-        EXPECT_EQ(f->dodatkowa(213), d213) << (opodatkowana ? "opodatkowana" : "nieopodatkowana");
+        EXPECT_EQ(f->dodatkowa(213), d213.round(2)) << (opodatkowana ? "opodatkowana" : "nieopodatkowana");
     }
 }
 

@@ -47,9 +47,14 @@ Step FormData::UsunPozycjeVatZD() {
     if (VATZD.GIDNUMER == 0 || ZawiadomienieVatZD) return Step::GoOn;
     std::string sql = "DELETE FROM HYK.PodElemDok WHERE PED_PONNumer= " + std::to_string(VATZD.GIDNUMER);
     // Box 195 other than "1. tak" (0, or a 2 stored by another form) is "nie": the creditor side goes.
+    // The tab still lists the positions "Generuj pozycje" made, so the user is told they are gone.
+    Long utracone = 0;
     if (sStatus == tekstStatusu(StatusAnulowana)) {
     } else if (Liczba[195] != Decimal(1)) {
         sql += " AND PED_StronaWD= 0";
+        (void)host::db::EXECSQL_LONG("SELECT count(*) FROM HYK.PodElemDok WHERE PED_StronaWD = 0 AND PED_PONNumer = " +
+                                         std::to_string(VATZD.GIDNUMER),
+                                     utracone);
     } else {
         return Step::GoOn;
     }
@@ -61,6 +66,11 @@ Step FormData::UsunPozycjeVatZD() {
         host::HYKERR(1010, "PodElemDok", blad);
         return Step::Refused;
     }
+    if (utracone > 0)
+        host::HYKERR(0, fmt::format("Pozycje wierzyciela załącznika VAT-ZD ({}) nie zostały zapisane: deklaracja nie "
+                                    "zgłasza zawiadomienia VAT-ZD (pole zawiadomienia \"2. nie\"). Aby je zachować, "
+                                    "zaznacz w nim \"1. tak\" i wygeneruj pozycje ponownie.",
+                                    utracone));
     return Step::GoOn;
 }
 
@@ -179,13 +189,17 @@ Step FormData::SprawdzKorektyZawiadomienia() const {
         if (z[7] != 2) {
             // The form's own annex: its documents are made on the declaration's own VAT-ZD tab, once
             // its stored VAT-ZD status is "Zaakceptowana".
+            // Where the button stays closed under "Zbiorczo", the question names the type that opens it.
+            const std::string przycisk = std::string("przycisk \"Generuj korektę VAT\"") +
+                                         (v_->kindData.zdCollectiveCorrectionClosed
+                                              ? " (przy typie korekty \"Pojedynczo\")"
+                                              : "");
             const std::string krok =
-                z[3] == 1
-                    ? "Przycisk \"Generuj korektę VAT\" na zakładce VAT-ZD tworzy dokumenty z datą korekty w tym "
-                      "okresie, po nich trzeba przeliczyć deklarację."
-                    : "Najpierw ustaw status VAT-ZD \"Zaakceptowana\" na zakładce VAT-ZD i zapisz deklarację: dopiero "
-                      "wtedy przycisk \"Generuj korektę VAT\" tworzy dokumenty z datą korekty w tym okresie, po nich "
-                      "trzeba przeliczyć deklarację.";
+                z[3] == 1 ? "Na zakładce VAT-ZD " + przycisk +
+                                " tworzy dokumenty z datą korekty w tym okresie, po nich trzeba przeliczyć deklarację."
+                          : "Najpierw ustaw status VAT-ZD \"Zaakceptowana\" na zakładce VAT-ZD i zapisz deklarację: "
+                            "dopiero wtedy " + przycisk +
+                                " tworzy dokumenty z datą korekty w tym okresie, po nich trzeba przeliczyć deklarację.";
             pytania.push_back(fmt::format(
                 "Załącznik VAT-ZD deklaracji ma {} z {} pozycji wierzyciela bez dokumentów korekt w rejestrze VAT za okres "
                 "{}: ich ulgi nie ma w polach deklaracji, choć plik zgłasza zawiadomienie. {} Czy mimo "

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/vat7/versions/registry.h"
 #include "forms/vat7/versions/vat7_16.h"
 #include "forms/vat7/window/form_test.h"
 #include "host/rt/exports.h"
@@ -254,12 +255,12 @@ TEST_F(Vat7_16Test, TypedAmountsAreNotRounded) {
 }
 
 // The column header of the pre-posting list orders it on this window and those of VAT-7 (15) and
-// (14) and VAT-7K (10), (9) and (8) (again: descending), not on VAT-7 (17)'s, where the header is
-// not bound.
+// (14), VAT-7 (17) with its 2018 and 2018B editions, VAT-7 (19) and VAT-7K (10), (9) and (8) (again:
+// descending).
 TEST_F(Vat7_16Test, PrePostingHeaderOrdersTheList) {
-    for (const vat7::FormVersion* v : {&v16, &vat7::v17, &vat7::v15, &vat7::v14, &vat7k::v10, &vat7k::v9, &vat7k::v8}) {
+    for (const vat7::FormVersion* v : {&v16, &vat7::v17, &vat7::v17_2018, &vat7::v17_2018b, &vat7::v19, &vat7::v15,
+                                       &vat7::v14, &vat7k::v10, &vat7k::v9, &vat7k::v8}) {
         SCOPED_TRACE(v->id.exportName);
-        const bool naglowek = v != &vat7::v17;
         const Long id = zapisanaWersji(*v, 2016, 3);
         host::db::execParams("UPDATE HYK.PodNag SET PON_Status = 1 WHERE PON_GIDNumer = ?", {std::int64_t{id}});
         predekret(id, 1, "404", "229-2", "10.00", 0, v->id.gidTyp);
@@ -274,10 +275,10 @@ TEST_F(Vat7_16Test, PrePostingHeaderOrdersTheList) {
         otworzWersje(*v, id, [&](host::test::UiScript& s) {
             s.press("?KsiegowoscTab").check([&](Window& w) { EXPECT_EQ(konta(w), (K{"404", "402", "403"})); });
             s.command("header ?List 1").check([&](Window& w) {
-                EXPECT_EQ(konta(w), (naglowek ? K{"402", "403", "404"} : K{"404", "402", "403"}));
+                EXPECT_EQ(konta(w), (K{"402", "403", "404"}));
             });
             s.command("header ?List 1").check([&](Window& w) {
-                EXPECT_EQ(konta(w), (naglowek ? K{"404", "403", "402"} : K{"404", "402", "403"}));
+                EXPECT_EQ(konta(w), (K{"404", "403", "402"}));
             });
             s.press("?Cli_Anuluj");
         });

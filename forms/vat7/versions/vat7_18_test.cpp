@@ -90,10 +90,14 @@ TEST(Vat7_18, PostingGateIsTheSchemeOutsideTheSaveLock) {
 // Box 69 "1. tak" writes VAT-ZZ (2770) and box 70 VAT-ZT (2771), both of version 5, with the
 // refund of box 57 and its 25-day part; "2. nie" at the next save deletes them. VAT-7 (17) does
 // the same from its boxes 66 and 67 (the same items), as does VAT-7K (11); VAT-7K (12) from its
-// boxes 69 and 70.
+// boxes 69 and 70. A reason above the fourth (stored by another form) is split in two as the
+// fourth is, with its own number as the amount.
 TEST_F(Vat7_18Test, RefundRequestAnnexesWrittenAndDeleted) {
-    for (const vat7::FormVersion* v : {&v18, &vat7::v17, &vat7k::v11, &vat7k::v12}) {
-        SCOPED_TRACE(v->id.exportName);
+    const std::pair<const vat7::FormVersion*, Byte> przypadki[] = {
+        {&v18, 4}, {&vat7::v17, 4}, {&vat7k::v11, 4}, {&vat7k::v12, 4}, {&v18, 5}};
+    for (const auto& [v, powod] : przypadki) {
+        SCOPED_TRACE(std::string(v->id.exportName) + " powód " + std::to_string(powod));
+        const std::string kwota = std::to_string(powod) + ".00";
         wersja = v;
         f = std::make_unique<vat7::FormData>(*wersja, rok, miesiac);
         nowa();
@@ -104,7 +108,7 @@ TEST_F(Vat7_18Test, RefundRequestAnnexesWrittenAndDeleted) {
         f->Liczba[150] = Decimal(400);   // box 59, the 25-day part
         f->Liczba[121] = Decimal(1);
         f->Liczba[134] = Decimal(1);
-        f->VATZZ.LPOWODZWROTU = 4;
+        f->VATZZ.LPOWODZWROTU = powod;
         ASSERT_EQ(f->PrzeliczFormularz(), Step::GoOn);
         const Long id = zapisz();
         EXPECT_EQ(zalaczniki(id), (std::vector<std::string>{"2770 v5", "2771 v5"}));
@@ -121,7 +125,7 @@ TEST_F(Vat7_18Test, RefundRequestAnnexesWrittenAndDeleted) {
             return m;
         };
         EXPECT_EQ(pozycje(2770), (std::map<Short, std::string>{
-                                     {11, "8|4. w innych|4.00"}, {12, "18| podatku, w|4.00"}, {13, "9||400.00"}}));
+                                     {11, "8|4. w innych|" + kwota}, {12, "18| podatku, w|" + kwota}, {13, "9||400.00"}}));
         EXPECT_EQ(pozycje(2771), (std::map<Short, std::string>{{11, "10||400.00"}}));
         // The item of box 57 in the declaration itself.
         EXPECT_EQ(elementy(id)[121].first, "1");

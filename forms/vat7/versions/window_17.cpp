@@ -113,6 +113,7 @@ const WindowData G17Window{
     .dispatchPatches = Dyspozycja17,
     .listFormats = Formaty17,
     .availability = obsluga::terminyZwrotuZNadwyzka,
+    .prePostingSort = PrePostingSort::Bound,  // and its 2018 and 2018B editions, built on it
 };
 
 }  // namespace vat7

@@ -197,6 +197,7 @@ const WindowData G19Window{
     .base = &G20Window,
     .layout = Uklad19,
     .dispatchPatches = Dyspozycja19,
+    .prePostingSort = PrePostingSort::Bound,
     .boxLabels = Etykiety19,
 };
 

@@ -623,7 +623,7 @@ Wynik zwrotR3(Vat7Form& f, Handler przelicz) {
 Wynik terminZwrotuR3(Vat7Form& f, Handler przelicz) {
     if (Wynik r = przelicz(f); r != Wynik::Dalej) return r;
     f.bladSprawdzenia = 0;
-    (void)f.SprawdzPodzialZwrotu();
+    (void)f.SprawdzPodzialZwrotu(f.wPrzebiegu());
     return f.bladSprawdzenia ? Wynik::Cykl : Wynik::Dalej;
 }
 void terminyZwrotuZNadwyzka(Vat7Form& f) {

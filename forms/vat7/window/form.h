@@ -327,7 +327,9 @@ public:
     void PrzepiszDaneUPO();
     [[nodiscard]] bool ZatwierdzPoUPO();
     [[nodiscard]] bool SprawdzWymaganePola();
-    [[nodiscard]] bool SprawdzPodzialZwrotu();
+    // `powiedz`: a refused split says which boxes do not add up (not while a box is being typed,
+    // where the focus moving on to the next part is the answer).
+    [[nodiscard]] bool SprawdzPodzialZwrotu(bool powiedz = true);
     [[nodiscard]] bool WybierzUrzad();
     [[nodiscard]] bool ZmienOkres();
     void UrzadZAkronimu();

@@ -201,7 +201,7 @@ bool Vat7Form::SprawdzWymaganePola() {
     return SprawdzPodzialZwrotu();
 }
 
-bool Vat7Form::SprawdzPodzialZwrotu() {
+bool Vat7Form::SprawdzPodzialZwrotu(bool powiedz) {
     // Each check stands alone: one that passes leaves no earlier failure behind.
     bladSprawdzenia = 0;
     const auto& L = d.Liczba;
@@ -210,6 +210,19 @@ bool Vat7Form::SprawdzPodzialZwrotu() {
         if (vat7d::podzialZwrotuZgodny(d)) return false;
         w.select("?VAT7:Liczba_147");
         bladSprawdzenia = 1;
+        if (powiedz) {
+            // The boxes by the numbers the form prints beside them ("59." or "68. Kwota ...").
+            auto pole = [&](const char* c) {
+                const std::string p = host::CLIP(w.promptOf(c));
+                const std::size_t cyfry = p.find_first_not_of("0123456789");
+                return cyfry == 0 || p.empty() ? std::string(c) : p.substr(0, cyfry);
+            };
+            host::HYKERR(2861,
+                         fmt::format("Kwota zwrotu z pola {} ({}) nie jest sumą pól {}, {} i {} ({}): popraw je.",
+                                     pole("?VAT7:Liczba_98"), L[98].toString(2), pole("?VAT7:Liczba_150"),
+                                     pole("?VAT7:Liczba_147"), pole("?VAT7:Liczba_140"),
+                                     (L[150] + L[147] + L[140]).toString(2)));
+        }
         return false;
     }
     // Parts capped within box 98 by the recalculation, and no refund kind to choose: nothing to check.

@@ -433,8 +433,12 @@ void Vat7Form::UstawListeStatusow() {
     // Also without any documents yet: "one per position" on an empty list has nothing to generate,
     // and the generation would refuse with the message that documents already exist.
     const bool zbiorczo = strona.bTypKorekt == 0;
-    if ((strona.bTypKorekt == 1 && rows == korekty) || (zbiorczo && korekty > 0) ||
-        (zbiorczo && v.kindData.zdCollectiveCorrectionClosed))
+    // Closed by the type "Zbiorczo" alone, the button names the type that opens it.
+    if (zbiorczo && korekty == 0 && v.kindData.zdCollectiveCorrectionClosed && w.enabled("?btnWZDGenerujKorVat") &&
+        w.enabled("?ListZDTypKor"))
+        w.disable("?btnWZDGenerujKorVat", "?ListZDTypKor \"Pojedynczo\"");
+    else if ((strona.bTypKorekt == 1 && rows == korekty) || (zbiorczo && korekty > 0) ||
+             (zbiorczo && v.kindData.zdCollectiveCorrectionClosed))
         w.disable("?btnWZDGenerujKorVat");
     // Amounts are edited in place only while the positions may be changed ("Bufor", a declaration
     // not cancelled); a view or a locked window writes no position, amount or correction document.
@@ -731,6 +735,12 @@ Wynik Vat7Form::ZmianaStatusu() {
                 if (odmowa) return wycofaj();
             }
         }
+        // Decision: the cancelled declaration keeps its pre-posting scheme and pre-postings, on
+        // VAT-7 (12) too, although that version's scheme handling would on a cancel set the scheme
+        // drop list back to "<nieokreślony>" and pre-post again by the first scheme (mode 1). Its
+        // own status table resets the scheme only on the way back to "Bufor" (below), as every
+        // version does: a cancelled declaration is not edited or posted again, so what it was
+        // pre-posted with stays as the record of it, and one rule serves every version.
         p.Status = 3;
         sZatwierdzil.clear();
     } else {

@@ -109,6 +109,13 @@ Long dataUrodzeniaKarty(Long dzien) {
     return dzien >= host::dayNumber(1900, 1, 1) && dzien <= host::TODAY() ? dzien : 0;
 }
 
+std::string pierwszeImie(std::string_view imiona) {
+    const auto od = imiona.find_first_not_of(" \t");
+    if (od == std::string_view::npos) return {};
+    const auto koniec = imiona.find_first_of(" \t", od);
+    return std::string(imiona.substr(od, koniec == std::string_view::npos ? std::string_view::npos : koniec - od));
+}
+
 const host::db::TableDef<Konfig>& Konfig::table() {
     using host::fld;
     static const host::db::TableDef<Konfig> t{

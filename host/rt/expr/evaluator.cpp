@@ -4,6 +4,8 @@
 // CHOOSE does not take is still an error.
 #include <fmt/format.h>
 
+#include <functional>
+
 #include "host/rt/expr/builtins.h"
 #include "host/rt/expr/expr.h"
 #include "host/rt/text.h"
@@ -338,12 +340,15 @@ private:
 
 // --- resolution -----------------------------------------------------------------------------
 
+[[noreturn]] void unknownName(const Node& n) {
+    throw EvalError(ExprUnknownName, fmt::format("nieznana nazwa '{}' (znak {})", n.name, n.pos), n.pos);
+}
+
 void resolve(Node& n) {
     for (auto& k : n.kids) resolve(k);
     if (n.kind == Kind::Variable) {
         n.binding = lookup(n.name);
-        if (!n.binding || n.binding->isFunction)
-            throw EvalError(ExprUnknownName, fmt::format("nieznana nazwa '{}' (znak {})", n.name, n.pos), n.pos);
+        if (!n.binding || n.binding->isFunction) unknownName(n);
     } else if (n.kind == Kind::Call) {
         int argc = int(n.kids.size());
         auto b = lookup(n.name);
@@ -482,15 +487,36 @@ ExprValue eval(const Node& n) {
 
 }  // namespace
 
-ExprValue evaluate(std::string_view text) {
+namespace {
+Node parseText(std::string_view text) {
     std::size_t chars = charLength(text);
     if (chars > MaxTextChars)
         throw EvalError(ExprLimit, fmt::format("przekroczony limit: wyrażenie dłuższe niż {} znaków (znak {})", MaxTextChars,
                                                MaxTextChars + 1),
                         MaxTextChars + 1);
-    Node root = Parser(Lexer(text).run()).parse();
+    return Parser(Lexer(text).run()).parse();
+}
+
+void checkNames(const Node& n, const std::function<bool(std::string_view)>& known) {
+    for (const auto& k : n.kids) checkNames(k, known);
+    if (n.kind == Kind::Variable && !known(n.name)) unknownName(n);
+}
+}  // namespace
+
+ExprValue evaluate(std::string_view text) {
+    Node root = parseText(text);
     resolve(root);
     return eval(root);
+}
+
+Long check(std::string_view text, const std::function<bool(std::string_view)>& known, std::string& error) {
+    try {
+        checkNames(parseText(text), known);
+        return ExprOk;
+    } catch (const EvalError& e) {
+        error = e.what();
+        return e.code;
+    }
 }
 
 }  // namespace host::expr

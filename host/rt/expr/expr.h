@@ -22,6 +22,7 @@
 //
 // Built-ins: CHOOSE, INLIST, ABS, INT, ROUND, MIN, MAX, NUMERIC, SUB, LEN, CLIP, LEFT, UPPER,
 // LOWER, DATE, YEAR, MONTH, DAY, TODAY, FORMAT.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -46,6 +47,11 @@ inline constexpr int MaxArguments = 32;
 
 // Evaluates a text into a value; throws EvalError (never anything else).
 ExprValue evaluate(std::string_view text);
+
+// Reads a text as a formula without computing it: ExprOk, or the code and, in `error`, the text
+// (naming the character position) of its syntax error or of the first variable name that `known`
+// does not take. Function names are not looked at.
+Long check(std::string_view text, const std::function<bool(std::string_view name)>& known, std::string& error);
 
 }  // namespace host::expr
 

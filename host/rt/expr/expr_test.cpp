@@ -178,6 +178,27 @@ TEST(Expr, ErrorsNameTheirKindAndPosition) {
     for (auto& c : cases) check(c);
 }
 
+// A formula read without computing it: its syntax and the variable names the caller knows; a
+// function is not looked at, nothing is bound or evaluated.
+TEST(Expr, CheckReadsAFormulaWithoutComputingIt) {
+    const struct {
+        const char* text;
+        Long code;
+        const char* error;
+    } cases[] = {
+        {"p2 * 2", ExprOk, ""},
+        {"p2+", ExprSyntax, "błąd składni: nieoczekiwany koniec wyrażenia (znak 4)"},
+        {"p99*2", ExprUnknownName, "nieznana nazwa 'p99' (znak 1)"},
+        {"CHOOSE(p2 > 0, p99, 0)", ExprUnknownName, "nieznana nazwa 'p99' (znak 16)"},
+        {"Nieznana(p2) / 0", ExprOk, ""},
+    };
+    for (const auto& c : cases) {
+        std::string blad;
+        EXPECT_EQ(host::expr::check(c.text, [](std::string_view n) { return n != "p99"; }, blad), c.code) << c.text;
+        EXPECT_EQ(blad, c.error) << c.text;
+    }
+}
+
 TEST(Expr, Limits) {
     std::string out;
     // 64 levels of parentheses are allowed, 65 are not.

@@ -1,0 +1,95 @@
+#pragma once
+// A step timed as the user runs it: one whole process of the program built beside the benchmark
+// (`hyk` and its arguments), its wall time, the CPU time and the resident peak the kernel counts
+// for it, and, followed as it runs, its work: the bytes it has read and written (the kernel's
+// rchar and wchar: the database's pages, the files it reads and writes), and the time each tenth
+// of a given amount of that work took.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace bench {
+
+inline std::filesystem::path programHyk() {
+    std::error_code ec;
+    return std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / "hyk";
+}
+
+struct Proces {
+    double ms = 0, cpuMs = 0, szczytRssMb = 0;
+    bool udany = false;             // ended with status 0
+    std::uint64_t praca = 0;        // the bytes read and written, as last seen before it ended
+    std::vector<double> dziesiate;  // ms each tenth of the given work took
+};
+
+// The bytes process `pid` has read and written so far (0 when the kernel does not say).
+inline std::uint64_t pracaProcesu(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/io");
+    std::uint64_t suma = 0;
+    for (std::string k; in >> k;) {
+        std::uint64_t v = 0;
+        in >> v;
+        if (k == "rchar:" || k == "wchar:") suma += v;
+    }
+    return suma;
+}
+
+// `hyk ARGUMENTS` in `folder` (empty: this one), its output thrown away. `sledz`: its work looked
+// at every millisecond while it runs, and with `praca` (the work of a run before) the tenths timed.
+inline Proces uruchomHyk(const std::vector<std::string>& argumenty, const std::string& folder = {},
+                         bool sledz = false, std::uint64_t praca = 0) {
+    const std::string exe = programHyk().string();
+    std::vector<std::string> a = {exe};
+    a.insert(a.end(), argumenty.begin(), argumenty.end());
+    std::vector<char*> argv;
+    for (auto& x : a) argv.push_back(x.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t akcje;
+    posix_spawn_file_actions_init(&akcje);
+    posix_spawn_file_actions_addopen(&akcje, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&akcje, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&akcje, 2, "/dev/null", O_WRONLY, 0);
+    if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&akcje, folder.c_str());
+    Proces p;
+    using zegar = std::chrono::steady_clock;
+    const auto t0 = zegar::now();
+    auto od = [&] { return std::chrono::duration<double, std::milli>(zegar::now() - t0).count(); };
+    pid_t pid = 0;
+    const int rc = posix_spawn(&pid, exe.c_str(), &akcje, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&akcje);
+    if (rc != 0) return p;
+    int status = 0;
+    rusage ru{};
+    std::vector<double> progi;  // the moment each tenth was passed
+    for (;;) {
+        const std::uint64_t teraz = sledz ? pracaProcesu(pid) : 0;
+        const pid_t w = wait4(pid, &status, sledz ? WNOHANG : 0, &ru);
+        if (w == pid) break;
+        if (w < 0) return p;
+        p.praca = std::max(p.praca, teraz);
+        while (praca && progi.size() < 10 && teraz >= praca * (progi.size() + 1) / 10) progi.push_back(od());
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    p.ms = od();
+    while (praca && progi.size() < 10) progi.push_back(p.ms);
+    for (std::size_t i = 0; i < progi.size(); ++i) p.dziesiate.push_back(progi[i] - (i ? progi[i - 1] : 0));
+    p.cpuMs = double(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) * 1000 +
+              double(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1000;
+    p.szczytRssMb = double(ru.ru_maxrss) / 1024.0;
+    p.udany = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return p;
+}
+
+}  // namespace bench

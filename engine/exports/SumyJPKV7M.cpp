@@ -1,0 +1,178 @@
+// The sums of the JPK_V7M (1) and JPK_V7K (1) as the shipped definitions read them
+// (engine/exports/definicje/JPK_V7M_1.sql), two database procedures:
+//   exec HYK.JPK_V7M_Sumy declaration, sales list, purchase list
+// the register's totals from the lists' stored cells, read once: the declaration part's register
+// boxes (P_10..P_36, P_40..P_47: the K_ column totals in whole złoty), the control sums, the
+// moment the file's data were made and the creditor's bad-debt correction (P_68, P_69);
+//   exec HYK.JPK_V7M_Deklaracja 'P_10', ..., 'P_69'
+// the declaration part's totals (P_37, P_38, P_48, P_51, P_53, P_62) from its boxes as they stand,
+// the ones the user typed included, by the texts of the schema's elements.
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/db/connection.h"
+#include "host/db/sql.h"
+#include "host/rt/errors.h"
+#include "host/rt/text.h"
+
+// A namespace of its own: the unity build puts this file beside others with helpers of the same names.
+namespace sumy_jpk_v7m {
+namespace {
+
+namespace db = host::db;
+using host::Decimal;
+using host::Value;
+
+constexpr std::int64_t TypDeklaracji = 7691;
+
+Value kwota(const Decimal& d) { return Value(d.normalized()); }
+Value kwotaLubPusto(const Decimal& d) { return d.isZero() ? Value{} : kwota(d); }
+
+std::int64_t liczba(const std::vector<db::ProcArg>& a, std::size_t i, const char* procedura) {
+    if (i >= a.size()) throw db::DbError(1, std::string(procedura) + ": za mało argumentów");
+    const std::string t = host::CLIP(a[i].text);
+    char* koniec = nullptr;
+    const long long v = std::strtoll(t.c_str(), &koniec, 10);
+    if (t.empty() || *koniec != '\0')
+        throw db::DbError(1, std::string(procedura) + ": argument " + std::to_string(i + 1) + " nie jest liczbą: " + t);
+    return v;
+}
+
+// exec HYK.JPK_V7M_Sumy declaration, sales list, purchase list. A cell's amount is read at the
+// grosz; each box is its column's total rounded to whole złoty. The two boxes of a pair (net and
+// VAT), and a box with its "of which" box, are written together or not at all; a single box is
+// left out when 0. The tax totals of the control sums are the cells' own, to the grosz.
+db::ResultSet JPK_V7M_Sumy(const std::vector<db::ProcArg>& a) {
+    const char* nazwa = "JPK_V7M_Sumy";
+    const std::int64_t deklaracja = liczba(a, 0, nazwa), sprzedaz = liczba(a, 1, nazwa), zakupy = liczba(a, 2, nazwa);
+    // s[n]: the total of column K_n, n = 10..47. Each list's cells are read in its rows' order, so
+    // that a sales row marked as the creditor's bad-debt correction (column 39, "1", after its
+    // amounts) adds its base and tax columns (K_15..K_20) to P_68 and P_69.
+    std::array<Decimal, 48> s{};
+    Decimal ulgaPodstawa, ulgaPodatek;
+    bool jestPodstawa = false, jestPodatek = false;
+    db::Statement komorki(
+        "SELECT PEL_PENId, PEL_DPKId, PEL_WartoscString FROM HYK.PodElemListy WHERE PEL_PONTyp=? AND PEL_PONNumer=? AND "
+        "PEL_POELp=? AND PEL_DPKId BETWEEN 9 AND ? AND PEL_WartoscString<>'' ORDER BY PEL_PENId, PEL_DPKId");
+    for (const bool zListySprzedazy : {true, false}) {
+        const std::int64_t lista = zListySprzedazy ? sprzedaz : zakupy;
+        komorki.reset();
+        komorki.bindAll({TypDeklaracji, deklaracja, lista, std::int64_t(zListySprzedazy ? 39 : 16)});
+        std::int64_t wiersz = -1;
+        // The row's K_15..K_20 (columns 14..19) and which of them it has.
+        std::array<std::optional<Decimal>, 6> ulgi{};
+        while (komorki.step()) {
+            sqlite3_stmt* st = komorki.handle();
+            const std::int64_t pen = sqlite3_column_int64(st, 0), kolumna = sqlite3_column_int64(st, 1);
+            const char* tekst = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
+            if (pen != wiersz) ulgi.fill(std::nullopt), wiersz = pen;
+            if (kolumna == 39) {
+                if (host::CLIP(tekst ? tekst : "") != "1") continue;
+                for (std::size_t k = 0; k < ulgi.size(); ++k) {
+                    if (!ulgi[k]) continue;
+                    (k % 2 == 0 ? ulgaPodstawa : ulgaPodatek) += *ulgi[k];
+                    (k % 2 == 0 ? jestPodstawa : jestPodatek) = true;
+                }
+                continue;
+            }
+            if (kolumna > 35) continue;
+            const std::optional<Decimal> d = Decimal::parse(tekst ? tekst : "");
+            if (!d) throw db::DbError(1, std::string(nazwa) + ": komórka K_ listy " + std::to_string(lista) + " nie jest kwotą: " + tekst);
+            const Decimal kwotaKomorki = d->round(2);
+            s[std::size_t(kolumna + (zListySprzedazy ? 1 : 31))] += kwotaKomorki;
+            if (zListySprzedazy && kolumna >= 14 && kolumna <= 19) ulgi[std::size_t(kolumna - 14)] = kwotaKomorki;
+        }
+    }
+    std::array<Decimal, 48> z{};
+    for (std::size_t n = 10; n < z.size(); ++n) z[n] = s[n].round(0);
+    auto wierszy = [&](std::int64_t lista) {
+        return host::valueInt(db::scalar("SELECT count(*) FROM HYK.PodElemNagListy WHERE PEN_PONTyp=? AND PEN_PONNumer=? AND "
+                                         "PEN_POELp=?",
+                                         {TypDeklaracji, deklaracja, lista}));
+    };
+    db::ResultSet rs;
+    auto kolumna = [&](std::string nazwaKolumny, Value v) {
+        rs.columns.push_back(std::move(nazwaKolumny));
+        rs.rows.back().push_back(std::move(v));
+    };
+    rs.rows.emplace_back();
+    // The pairs: their first box's number, the second's follows.
+    auto para = [](int n) {
+        return n == 11 || n == 13 || n == 15 || n == 17 || n == 19 || n == 23 || n == 25 || n == 27 || n == 29 ||
+               n == 31 || n == 40 || n == 42;
+    };
+    for (int n = 10; n <= 47; ++n) {
+        if (n >= 37 && n <= 39) continue;
+        const std::string p = "P_" + std::to_string(n);
+        if (para(n)) {
+            const bool jest = !z[std::size_t(n)].isZero() || !z[std::size_t(n + 1)].isZero();
+            // Box 12 goes with 11, and box 15's pair is 15 and 16 as the others.
+            kolumna(p, jest ? kwota(z[std::size_t(n)]) : Value{});
+            if (n != 11 && n != 13) kolumna("P_" + std::to_string(n + 1), jest ? kwota(z[std::size_t(n + 1)]) : Value{});
+            else kolumna("P_" + std::to_string(n + 1), kwotaLubPusto(z[std::size_t(n + 1)]));
+            ++n;
+            continue;
+        }
+        kolumna(p, kwotaLubPusto(z[std::size_t(n)]));
+    }
+    Decimal nalezny, naliczony;
+    for (int n : {16, 18, 20, 24, 26, 28, 30, 32, 33, 34}) nalezny += s[std::size_t(n)];
+    for (int n : {35, 36}) nalezny -= s[std::size_t(n)];
+    for (int n : {41, 43, 44, 45, 46, 47}) naliczony += s[std::size_t(n)];
+    kolumna("LiczbaWierszySprzedazy", wierszy(sprzedaz));
+    kolumna("PodatekNalezny", kwota(nalezny));
+    kolumna("LiczbaWierszyZakupow", wierszy(zakupy));
+    kolumna("PodatekNaliczony", kwota(naliczony));
+    Value chwila;
+    if (db::runSql("SELECT REPLACE(CONVERT(VARCHAR(19),GETDATE(),120),' ','T')",
+                   [&](const std::vector<Value>& r) { chwila = r.at(0); }) != 0)
+        throw db::DbError(1, std::string(nazwa) + ": " + host::FERROR());
+    kolumna("DataWytworzeniaJPK", chwila);
+    // The creditor's bad-debt correction (art. 89a ust. 1): its bases and its tax in whole złoty,
+    // none where the register has no such row.
+    kolumna("P_68", jestPodstawa ? kwota(ulgaPodstawa.round(0)) : Value{});
+    kolumna("P_69", jestPodatek ? kwota(ulgaPodatek.round(0)) : Value{});
+    return rs;
+}
+
+// exec HYK.JPK_V7M_Deklaracja with the boxes P_10..P_69 in their order (a box's text: empty, or an
+// amount, typed ones perhaps with grosze, taken in whole złoty as the file writes them).
+db::ResultSet JPK_V7M_Deklaracja(const std::vector<db::ProcArg>& a) {
+    constexpr int Pierwszy = 10, Ostatni = 69;
+    if (a.size() != std::size_t(Ostatni - Pierwszy + 1))
+        throw db::DbError(1, "JPK_V7M_Deklaracja: oczekiwano pól P_10..P_69, podano " + std::to_string(a.size()));
+    auto p = [&](int n) {
+        const std::string t = host::CLIP(a[std::size_t(n - Pierwszy)].text);
+        if (t.empty()) return Decimal{};
+        const std::optional<Decimal> d = Decimal::parse(t);
+        if (!d) throw db::DbError(1, "JPK_V7M_Deklaracja: pole P_" + std::to_string(n) + " nie jest kwotą: " + t);
+        return d->round(0);
+    };
+    Decimal p37, p38, p48;
+    for (int n : {10, 11, 13, 15, 17, 19, 21, 22, 23, 25, 27, 29, 31}) p37 += p(n);
+    for (int n : {16, 18, 20, 24, 26, 28, 30, 32, 33, 34}) p38 += p(n);
+    p38 -= p(35) + p(36);
+    for (int n : {39, 41, 43, 44, 45, 46, 47}) p48 += p(n);
+    // What is to pay: the tax less the input, the cash registers' relief (P_49) and the tax waived
+    // (P_50); the surplus: the input less the tax, with the relief still due (P_52); carried to the
+    // next period: the surplus less its refund (P_54).
+    const Decimal p51 = p38 > p48 ? p38 - p48 - p(49) - p(50) : Decimal{};
+    std::optional<Decimal> p53;
+    if (p48 >= p38 && !(p48 - p38 + p(52)).isZero()) p53 = p48 - p38 + p(52);
+    db::ResultSet rs;
+    rs.columns = {"P_37", "P_38", "P_48", "P_51", "P_53", "P_62"};
+    rs.rows.push_back({kwotaLubPusto(p37), kwota(p38), kwotaLubPusto(p48), kwota(p51), p53 ? kwota(*p53) : Value{},
+                       p53 ? kwotaLubPusto(*p53 - p(54)) : Value{}});
+    return rs;
+}
+
+const bool zarejestrowane = (db::registerProcedure("JPK_V7M_Sumy", JPK_V7M_Sumy, db::ProcedureAccess::ReadsOnly),
+                             db::registerProcedure("JPK_V7M_Deklaracja", JPK_V7M_Deklaracja, db::ProcedureAccess::ReadsOnly),
+                             true);
+
+}  // namespace
+}  // namespace sumy_jpk_v7m

@@ -1,0 +1,25 @@
+# What the file of a user-defined declaration writes: a drop-down's chosen entry (a required field
+# with an XML tag added to DEMO-VAT) as its text, a zero amount as 0.00 where the element is
+# written, and the export from the list proposes the file in the export folder of the settings
+# (the sample's, beside its database), not in the program's folder.
+set(hyk_demovat_kolumny "DPE_DPNID, DPE_ID, DPE_Lp, DPE_Numer, DPE_Typ, DPE_Strona, DPE_Nazwa, DPE_WspX, DPE_WspY, DPE_Szerokosc, DPE_Wysokosc, DPE_WspXPoleNumer, DPE_OpisWspX, DPE_OpisWspY, DPE_OpisSzerokosc, DPE_OpisWysokosc, DPE_OpisWspXPoleNumer, DPE_Wyrazenie, DPE_Oblicz, DPE_Wymagane, DPE_XMLTagNazwa, DPE_XMLLp")
+set(hyk_demovat_rodzaj sql "INSERT INTO HYK.DefPodElem (${hyk_demovat_kolumny}) VALUES (1, 11, 11, 19, 12, 1, 'Rodzaj sprzedaży', 10, 12, 0, 0, 0, 10, 12, 0, 0, 0, 'SELECT ''krajowa'' UNION ALL SELECT ''zagraniczna''', 3, '1', 'Rodzaj', 11)"
+    && sql "UPDATE HYK.DefPodNag SET DPN_SumaKontrolna = '' WHERE DPN_ID = 1")
+hyk_script_test(hyk_script_demovat_xml_folder
+  EXPORT PONLISTA
+  SCRIPT demovat_xml_wartosci.txt
+  ARGS 0
+  BEFORE ${hyk_demovat_rodzaj}
+  EXPECT "> press ?ButtonExportToXML"
+         "? file \"Zapisz jako\" [@DIR@/hyk_script_demovat_xml_folder-eksport/DEMO-VAT_2026_11.xml]"
+         "Generacja pliku XML:   Deklaracja DEMO-VAT"
+  UNEXPECTED "[E]")
+hyk_script_test(hyk_script_demovat_xml_wartosci
+  EXPORT PONGeneracjaXML
+  ARGS @ID@ 0 1 0
+  BEFORE ${hyk_demovat_rodzaj}
+      && --script "${CMAKE_CURRENT_LIST_DIR}/demovat_xml_wartosci.txt" PONLISTA 0
+  ID_SQL "SELECT max(PON_GIDNumer) FROM HYK.PodNag WHERE PON_DPNID = 1"
+  EXPECT "<NadwyzkaPoprzednia>0.00</NadwyzkaPoprzednia><DoZaplaty>5805.2</DoZaplaty><NadwyzkaDoPrzeniesienia>0.00</NadwyzkaDoPrzeniesienia>"
+         "<LiczbaZalacznikow>0</LiczbaZalacznikow><Rodzaj>zagraniczna</Rodzaj></DeklaracjaDemoVat>"
+  UNEXPECTED "[E]" "<Rodzaj></Rodzaj>")

@@ -938,17 +938,19 @@ private:
 // The connection's page cache, set to the import's work for its run, and its temporary store kept
 // in memory; both put back after it. Each record writes into six tables and about twenty indexes
 // (the register list's keys some thirty more), several of them in random places (contractor, due
-// date, name): what a batch touches grows with the database, far past any cache worth holding,
-// so the cache holds what one record touches and the hot pages of the batch (a larger one only
-// holds more dirty pages for the write-ahead log to take: at 10^5 records 64 MB took a quarter
-// longer than this, 256 MB twice as long). Each record's unit (a savepoint) and each statement
-// copy the pages they are first to change into a journal of their own; in a temporary file that
-// journal costs a write per page beyond its first 64 KiB, in memory a copy (it lives no longer
-// than its record). Changing the temporary store drops the connection's temporary tables: the
-// import has none.
+// date, name): what a batch touches grows with the database, far past any cache worth holding.
+// What the cache cannot hold of a batch's dirty pages goes to the write-ahead log before the
+// commit and is read back from there when touched again, most of all by the batch's keys at its
+// end: at 10^5 records 16 MB took a twentieth off the time of 8 MB and 32 MB a tenth, each
+// doubling for its own size more of heap; at 10^6 records 32 MB took the import's heap to 65 MB,
+// past what it may hold (64 MB), 16 MB leaves it room. Each record's unit (a savepoint)
+// and each statement copy the pages they are first to change into a journal of their own; in a
+// temporary file that journal costs a write per page beyond its first 64 KiB, in memory a copy
+// (it lives no longer than its record). Changing the temporary store drops the connection's
+// temporary tables: the import has none.
 class PamiecStronImportu {
 public:
-    static constexpr long long KiB = 8 * 1024;
+    static constexpr long long KiB = 16 * 1024;
     PamiecStronImportu() {
         try {
             poprzednia_ = pragma("HYK.cache_size");

@@ -211,15 +211,26 @@ int Decimal::compare(const Decimal& o) const {
 }
 
 std::string Decimal::toString() const {
-    Int v = m_ < 0 ? -m_ : m_;
-    std::string digits;
-    do { digits.insert(digits.begin(), char('0' + int(v % 10))); v /= 10; } while (v != 0);
-    if (s_ > 0) {
-        if ((int)digits.size() <= s_) digits.insert(0, std::string(s_ - digits.size() + 1, '0'));
-        digits.insert(digits.size() - s_, ".");
+    // Written from the last digit and turned round once: a writer of many amounts (a register
+    // file) spent its time moving the digits already written. A 128-bit division is a library
+    // call, so the digits of what fits 64 bits come from a 64-bit one.
+    using U = unsigned __int128;
+    U v = m_ < 0 ? U(0) - U(m_) : U(m_);
+    std::string t;
+    t.reserve(48);
+    while (v > U(std::numeric_limits<std::uint64_t>::max())) {
+        t.push_back(char('0' + int(v % 10)));
+        v /= 10;
     }
-    if (m_ < 0) digits.insert(0, "-");
-    return digits;
+    std::uint64_t w = std::uint64_t(v);
+    do { t.push_back(char('0' + int(w % 10))); w /= 10; } while (w != 0);
+    if (s_ > 0) {
+        while ((int)t.size() <= s_) t.push_back('0');
+        t.insert(std::size_t(s_), 1, '.');
+    }
+    if (m_ < 0) t.push_back('-');
+    std::reverse(t.begin(), t.end());
+    return t;
 }
 
 double Decimal::toDouble() const {

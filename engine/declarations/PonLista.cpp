@@ -975,8 +975,10 @@ private:
         (void)otworzWidok();
         EksportListy e;
         const int rc = lista_.forEach([&](const WierszListyDeklaracji& r, const ui::RowKey&) {
-            e.linie.push_back({r.Numer, FORMAT(r.Od, "@d17"), FORMAT(r.Do, "@d17"), FORMAT(r.DataObliczenia, "@d17"),
-                               r.Status, std::to_string(r.Wersja)});
+            // A declaration not computed yet has no computation date: an empty cell, not day 0.
+            e.linie.push_back({r.Numer, FORMAT(r.Od, "@d17"), FORMAT(r.Do, "@d17"),
+                               r.DataObliczenia ? FORMAT(r.DataObliczenia, "@d17") : std::string(), r.Status,
+                               std::to_string(r.Wersja)});
             return true;
         });
         if (rc != 0 && rc != ErrNoRecords) HYKERR(120, "PodNag", "Lista", "Next");

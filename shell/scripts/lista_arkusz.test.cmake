@@ -1,6 +1,7 @@
 # "Eksport do arkusza" of the declaration lists writes the list into the workbook the user names
 # (the file dialog proposes the list's title): the payroll, user-defined and VAT declaration
-# lists, each on a period of the sample, the workbook read back. Rows "NAME|PROCEDURE AND
+# lists, each on a period of the sample, the workbook read back (a date not given is an empty cell,
+# not day 0). Rows "NAME|PROCEDURE AND
 # ARGUMENTS|STEPS BEFORE (split by ^)|HEADER|A ROW" (cells split by ~).
 foreach(przypadek IN ITEMS
     "dekllista|DEKLLISTA||Miesiąc~Rok~Data obliczenia|11~2026~31.12.2026"
@@ -24,5 +25,5 @@ foreach(przypadek IN ITEMS
     EXPECT "? file \"Eksport do arkusza kalkulacyjnego\" [Lista deklaracji.xlsx]"
            "arkusz lista.xlsx: ${naglowek}\n"
            "arkusz lista.xlsx: ${wiersz}"
-    UNEXPECTED "[1002]" "brak pliku" "the script stops")
+    UNEXPECTED "[1002]" "brak pliku" "the script stops" "28.12.1800")
 endforeach()

@@ -223,6 +223,19 @@ bool zablokowana(const DefPozycji& d, const StanMenuNowejDeklaracji& s, Byte gru
     return false;
 }
 
+// The grouping words under which a grouping-locked entry is offered, as the drop-down shows them.
+std::string czekaNaGrupowanie(Blokada b, bool jakZapisane) {
+    auto slowo = [&](const char* t) { return "\"" + (jakZapisane ? std::string(t) : tl(t)) + "\""; };
+    std::string slowa;
+    switch (b) {
+        case Blokada::GrupowanieInneNizDowolne: slowa = slowo("dowolne"); break;
+        case Blokada::GrupowanieWielu: slowa = slowo("jednej karty kontrahenta") + " or " + slowo("dowolne"); break;
+        case Blokada::GrupowanieJednej: slowa = slowo("wielu kart kontrahenta") + " or " + slowo("dowolne"); break;
+        default: return {};
+    }
+    return "?sVAT27OpcjeGrupowania is " + slowa;
+}
+
 }  // namespace
 
 StanMenuNowejDeklaracji stanMenu(bool zakladkaVat7, Short kodTypu, bool vatUE, bool vatUEK, bool vat27,
@@ -249,9 +262,9 @@ std::vector<PozycjaMenu> PozycjeMenuNowejDeklaracji(const StanMenuNowejDeklaracj
             const Zakres& z = seria.zakres(s.lista);
             for (int n = z.najnowsza; n >= z.najstarsza; --n)
                 menu.push_back({seria.prefiks + std::to_string(n),
-                                "Deklaracja " + std::string(seria.etykieta) + " (" + std::to_string(n) + ")", true});
+                                "Deklaracja " + std::string(seria.etykieta) + " (" + std::to_string(n) + ")", true, {}});
         }
-        menu.push_back({Separator, "-", false});
+        menu.push_back({Separator, "-", false, {}});
         return menu;
     }
     const bool jakZapisane = s.lista == Lista::Starsza;
@@ -261,7 +274,8 @@ std::vector<PozycjaMenu> PozycjeMenuNowejDeklaracji(const StanMenuNowejDeklaracj
         if (!(d.listy & maska(s.lista))) continue;
         if (!zaznaczone(d.pole, s) || !okresPasuje(d.okres, okres, jakZapisane)) continue;  // the separator always passes
         if (d.tylkoVat27Grupowana && !s.vat27Grupowana) continue;
-        menu.push_back({d.nazwa, d.tekst, !zablokowana(d, s, grup)});
+        const bool dostepna = !zablokowana(d, s, grup);
+        menu.push_back({d.nazwa, d.tekst, dostepna, dostepna ? std::string() : czekaNaGrupowanie(d.blokada, jakZapisane)});
     }
     return menu;
 }

@@ -41,6 +41,9 @@ struct PozycjaMenu {
     std::string nazwa;   // item name ("VAT720", "VATUEK_3b", "separatorMenuAdd")
     std::string tekst;   // text shown ("Deklaracja VAT-7 (20)")
     bool dostepna = true;
+    // What a disabled entry waits for (the grouping drop-down's words that enable it); "" when the
+    // list cannot say.
+    std::string czeka;
     bool separator() const { return tekst == "-"; }
     bool operator==(const PozycjaMenu&) const = default;
 };

@@ -628,7 +628,7 @@ void PopupNowejDeklaracji::PopupTworz() {
     auto stan = lista_.stanMenuNowej();
     for (auto& p : PozycjeMenuNowejDeklaracji(stan)) {
         AddItem(p.tekst, p.nazwa);
-        if (!p.dostepna && !p.separator()) SetItemEnable(p.nazwa, false);
+        if (!p.dostepna && !p.separator()) SetItemEnable(p.nazwa, false, p.czeka);
     }
     SDEFAULTITEM = DomyslnaPozycjaMenu(stan);
     if (SDEFAULTITEM == BrakDomyslnejPozycji) SDEFAULTITEM.clear();

@@ -22,8 +22,8 @@ void PopupButtonClass::AddItem(std::string_view text, std::string_view name) {
     menu_.renumber();
 }
 
-void PopupButtonClass::SetItemEnable(std::string_view name, bool enable) {
-    if (auto m = menu_.byName(name)) m->enabled = enable;
+void PopupButtonClass::SetItemEnable(std::string_view name, bool enable, std::string until) {
+    if (auto m = menu_.byName(name)) m->enabled = enable, m->waitsFor = enable ? std::string() : std::move(until);
 }
 
 void PopupButtonClass::ClearItems() { menu_ = {}; }

@@ -24,7 +24,8 @@ public:
     void Init(Long button, Long check, Long* checkValue = nullptr);
     // Items, used by PopupTworz: text "-" adds a separator.
     void AddItem(std::string_view text, std::string_view name);
-    void SetItemEnable(std::string_view name, bool enable);
+    // `until`: what a disabled item waits for, named when a driver's choice of it is refused.
+    void SetItemEnable(std::string_view name, bool enable, std::string until = {});
     void ClearItems();
     // Builds the menu afresh (clears the items and runs PopupTworz).
     ui::Menu BuildMenu();

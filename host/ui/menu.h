@@ -25,6 +25,9 @@ struct MenuItem {
     bool enabled = true;
     bool checked = false;
     bool separator = false;
+    // What a disabled item waits for ("?Switch is on"), when its builder says: a refused choice
+    // names it.
+    std::string waitsFor;
     Long number = 0;        // 1-based among the choosable items, 0 for separators and submenus
     std::vector<MenuItem> children;  // a submenu
 };

@@ -1252,7 +1252,10 @@ std::string Window::chooseFromMenuSource(std::string_view item) {
         if (!found) continue;
         // A disabled item chosen would be dismissed without a word.
         if (!found->enabled) {
-            if (disabled.empty()) disabled = std::string(item) + " is disabled in the popup of " + p->label;
+            if (disabled.empty()) {
+                disabled = std::string(item) + " is disabled in the popup of " + p->label;
+                if (!found->waitsFor.empty()) disabled += " until " + found->waitsFor;
+            }
             continue;
         }
         setPendingMenuChoice(std::string(item));

@@ -13,14 +13,15 @@ set(hyk_pomylki
     "2::key ?List::key needs a key name: key ?List"
     "2::answer yes::no question is waiting"
     "2::menu NOPE::no popup of the window offers NOPE"
-    "3::select ?CurrentTab 2\nmenu VAT27_2::VAT27_2 is disabled in the popup of ?PopupCheck"
+    "3::select ?CurrentTab 2\nmenu VAT27_2::VAT27_2 is disabled in the popup of ?PopupCheck until ?sVAT27OpcjeGrupowania is \"jednej karty kontrahenta\" or \"dowolne\""
     "3::press ?lFiltrMiesiac\ntype ?lMiesiac 13::?lMiesiac does not take \"13\": it takes 1..12"
     "3::press ?lFiltrMiesiac\ntype ?lMiesiac 0::?lMiesiac does not take \"0\": it takes 1..12"
     "2::type ?lRok 2101::?lRok does not take \"2101\": it takes 1990..2100"
     "4::press ?lFiltrMiesiac\nselect ?sTypDeklaracji 2\ntype ?lKwartal 5::?lKwartal does not take \"5\": it takes 1..4"
     # The question then takes its default answer: the draft is not deleted.
     "4::select ?List 5\npress ?Delete\nanswer yes::\"yes\" is not a button of this question: answer OK (ok) | Anuluj (cancel)::-> [932] Czy usunąć wybrany zapis? = Anuluj"
-    "3::close\npress ?Insert::no window is open to take it")
+    "3::close\npress ?Insert::no window is open to take it"
+    "4::select ?CurrentTab 2\nselect ?sVAT27OpcjeGrupowania 2\nmenu VAT27_2Grp::VAT27_2Grp is disabled in the popup of ?PopupCheck until ?sVAT27OpcjeGrupowania is \"wielu kart kontrahenta\" or \"dowolne\"")
 set(nr 0)
 foreach(pomylka IN LISTS hyk_pomylki)
   math(EXPR nr "${nr} + 1")

@@ -11,6 +11,7 @@
 // so importing a file again after a crash or a cut adds only what is missing.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "host/rt/types.h"
 

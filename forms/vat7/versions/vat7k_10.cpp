@@ -23,7 +23,9 @@ static_assert(engineSupports(V10), "VAT-7K (10) uses a variant the engine does n
 using Op = LayoutPatch::Op;
 constexpr LayoutPatch WlasneK10[] = {
     // The general tab and the two box pages captioned with a leading blank, as the form writes them
-    // (VAT-7K (9) alike).
+    // (VAT-7K (9) alike). VAT-7K (9)'s window is also described with "&Ogólne", but its check of
+    // required entries walks the tabs " &Ogólne", " Strona &1" and " Strona &2": the window keeps
+    // the captions that check names.
     {Op::Text, "?OgolneTab", " &Ogólne"},
     {Op::Text, "?Tab1", " Strona &1"},
     {Op::Text, "?Tab2", " Strona &2"},

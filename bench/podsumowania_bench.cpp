@@ -116,6 +116,7 @@ void zbuduj(long long kontrahentow, long long linii, long long naDokument, long 
     const std::string k = "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < " +
                           std::to_string(kontrahentow) + ") ";
     execRaw("BEGIN");
+    bench::KluczeGeneratora klucze;
     execRaw(k + "INSERT INTO HYK.KntKarty (KNT_GIDTyp, KNT_GIDFirma, KNT_GIDNumer, KNT_Akronim) "
                 "SELECT 32, 1, 500000 + i, 'KONTRAHENT' || i FROM k");
     execRaw(k + "INSERT INTO HYK.KntAdresy (KNA_GIDTyp, KNA_GIDFirma, KNA_GIDNumer, KNA_KntTyp, KNA_KntFirma, "
@@ -156,6 +157,7 @@ void zbuduj(long long kontrahentow, long long linii, long long naDokument, long 
                             "1, g, j, 1, {}, {}, CASE j % 2 WHEN 1 THEN 1 ELSE 5 END, kwota, 1 FROM ({})",
                             Rok, Miesiac, linie));
     }
+    klucze.dopisz();
     execRaw("COMMIT");
     if (statystyki) execRaw("ANALYZE HYK");
     execRaw("PRAGMA HYK.wal_checkpoint(TRUNCATE)");
@@ -416,13 +418,25 @@ const long long LiniiRejestru = rozmiar(1'000'000);
 const long long LiniiKrajowych = rozmiar(100'000);
 
 // Plays the user on the form's window: the given commands in turn, then Esc on whatever is idle.
+// A window idle again after its Esc refused to close (a save it refused keeps its changes, and
+// the question of the close saves them again): its loop is ended, as the terminal gives such a
+// window up, and the round fails, instead of Esc again without end.
 class Uzytkownik : public host::ui::Driver {
 public:
     explicit Uzytkownik(std::vector<std::string> kroki) : kroki_(std::move(kroki)) {}
     host::ui::IdleAction idle(host::ui::Window& w) override {
         chwile.push_back(std::chrono::steady_clock::now());
-        if (i_ >= kroki_.size()) return host::ui::IdleAction::Close;
-        if (std::string r = host::ui::runCommand(w, kroki_[i_++]); !r.empty()) blad = r;
+        if (i_ < kroki_.size()) {
+            if (std::string r = host::ui::runCommand(w, kroki_[i_++]); !r.empty()) blad = r;
+            return host::ui::IdleAction::Acted;
+        }
+        if (zamykane_ != &w) {
+            zamykane_ = &w;
+            return host::ui::IdleAction::Close;
+        }
+        blad = "the window \"" + w.title() + "\" refused to close";
+        zamykane_ = nullptr;
+        w.breakLoop();
         return host::ui::IdleAction::Acted;
     }
     Long popup(const host::ui::Menu&) override { return 0; }
@@ -433,6 +447,7 @@ public:
 private:
     std::vector<std::string> kroki_;
     std::size_t i_ = 0;
+    const host::ui::Window* zamykane_ = nullptr;  // the window last given Esc
 };
 
 // The parts of one round in ms: the window open and idle, the computation, the save and close.

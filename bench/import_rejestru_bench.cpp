@@ -37,6 +37,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/baza_rozmiaru.h"
@@ -371,25 +372,15 @@ void jedenKontrahent(benchmark::State& state) {
     host::db::execRaw("DETACH DATABASE zrodlo");
 }
 
+// A row at every size, fewer iterations the larger the file.
+void wKazdymRozmiarze(const char* nazwa, void (*wiersz)(benchmark::State&)) {
+    for (const auto& [n, iteracje] : {std::pair{10'000, 3}, std::pair{100'000, 2}, std::pair{1'000'000, 1}})
+        rejestr_bench::naprzemienny(benchmark::RegisterBenchmark(nazwa, wiersz))->Arg(n)->Iterations(iteracje);
+}
+
 const bool zarejestrowane = [] {
-    rejestr_bench::naprzemienny(benchmark::RegisterBenchmark("ImportRejestru", import))
-        ->Arg(10'000)
-        ->Iterations(3);
-    rejestr_bench::naprzemienny(benchmark::RegisterBenchmark("ImportRejestru", import))
-        ->Arg(100'000)
-        ->Iterations(2);
-    rejestr_bench::naprzemienny(benchmark::RegisterBenchmark("ImportRejestru", import))
-        ->Arg(1'000'000)
-        ->Iterations(1);
-    rejestr_bench::naprzemienny(benchmark::RegisterBenchmark("ImportRejestru_Proces", proces))
-        ->Arg(10'000)
-        ->Iterations(3);
-    rejestr_bench::naprzemienny(benchmark::RegisterBenchmark("ImportRejestru_Proces", proces))
-        ->Arg(100'000)
-        ->Iterations(2);
-    rejestr_bench::naprzemienny(benchmark::RegisterBenchmark("ImportRejestru_Proces", proces))
-        ->Arg(1'000'000)
-        ->Iterations(1);
+    wKazdymRozmiarze("ImportRejestru", import);
+    wKazdymRozmiarze("ImportRejestru_Proces", proces);
     benchmark::RegisterBenchmark("ImportRejestru_JedenKontrahent", jedenKontrahent)
         ->Arg(100'000)
         ->UseManualTime()

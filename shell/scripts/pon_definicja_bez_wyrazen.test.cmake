@@ -17,11 +17,7 @@ hyk_script_test(hyk_script_pon_definicja_bez_wyrazen_nowa
 # The demo's stored returns: the CIT-8 in "Bufor" says it once; accepted it opens read only and
 # says nothing; the JPK_V7M in "Bufor" computes, and says nothing.
 foreach(przypadek IN ITEMS "cit8_bufor|9023|0|EXPECT" "cit8_zaakceptowana|9023|1|UNEXPECTED" "jpk_bufor|9030|0|UNEXPECTED")
-  string(REPLACE "|" ";" przypadek "${przypadek}")
-  list(GET przypadek 0 nazwa)
-  list(GET przypadek 1 id)
-  list(GET przypadek 2 stan)
-  list(GET przypadek 3 jak)
+  hyk_case("${przypadek}" nazwa id stan jak)
   set(komunikat EXPECT "${hyk_bez_wyrazen}" "[PonEdycja]")
   if(jak STREQUAL "UNEXPECTED")
     set(komunikat EXPECT "[PonEdycja]" UNEXPECTED "[30414]")

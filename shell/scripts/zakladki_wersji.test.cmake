@@ -20,16 +20,7 @@ foreach(przypadek IN ITEMS
     "7d_2|7712|2|4|9| &Ogólne|Strona &1 | Strona &2 | VAT-ZZ "
     "7k_5|7696|5|3|7| &Ogólne| Strona &1| Strona &2| VAT-ZZ "
     "7k_3|7696|4|-|-|&Ogólne|Strona &1|Strona &2|-")
-  string(REPLACE "|" ";" przypadek "${przypadek}")
-  list(GET przypadek 0 nazwa)
-  list(GET przypadek 1 typ)
-  list(GET przypadek 2 wersja)
-  list(GET przypadek 3 strona_zwrotu)
-  list(GET przypadek 4 zakladka_zwrotu)
-  list(GET przypadek 5 ogolne)
-  list(GET przypadek 6 strona1)
-  list(GET przypadek 7 strona2)
-  list(GET przypadek 8 zwrot)
+  hyk_case("${przypadek}" nazwa typ wersja strona_zwrotu zakladka_zwrotu ogolne strona1 strona2 zwrot)
   set(skrypt "# The general tab, the two pages, then the refund request.\nselect ?CurrentTab 2\nselect ?CurrentTab 3\n")
   set(oczekiwane "?CurrentTab sheet tab ${ogolne}\n"
                  "> select ?CurrentTab 2" "?CurrentTab sheet tab ${strona1}\n"

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <thread>
 #include <vector>
@@ -32,7 +33,7 @@ inline std::filesystem::path programHyk() {
 struct Proces {
     double ms = 0, cpuMs = 0, szczytRssMb = 0;
     bool udany = false;             // ended with status 0
-    std::uint64_t praca = 0;        // the bytes read and written, as last seen before it ended
+    std::uint64_t praca = 0;        // its work (see uruchomHyk), as last seen before it ended
     std::vector<double> dziesiate;  // ms each tenth of the given work took
 };
 
@@ -46,6 +47,22 @@ inline std::uint64_t pracaProcesu(pid_t pid) {
         if (k == "rchar:" || k == "wchar:") suma += v;
     }
     return suma;
+}
+
+// The resident peak of process `pid` so far in MB (its memory's high-water mark since its program
+// started; 0 when the kernel does not say). The peak wait4 gives counts the parent's resident size
+// at the spawn as well: the child shares the parent's memory until it runs its program.
+inline double szczytRssProcesu(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    for (std::string k; in >> k;) {
+        if (k == "VmHWM:") {
+            double kb = 0;
+            in >> kb;
+            return kb / 1024.0;
+        }
+        in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
+    return 0;
 }
 
 // How far process `pid` has read file `plik` (its descriptor `fd`, found once and looked at again
@@ -110,6 +127,7 @@ inline Proces uruchomHyk(const std::vector<std::string>& argumenty, const std::s
         if (w == pid) break;
         if (w < 0) return p;
         p.praca = std::max(p.praca, teraz);
+        if (sledz) p.szczytRssMb = std::max(p.szczytRssMb, szczytRssProcesu(pid));
         while (praca && progi.size() < progow && teraz >= praca * (progi.size() + 1) / 10) progi.push_back(od());
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -118,7 +136,8 @@ inline Proces uruchomHyk(const std::vector<std::string>& argumenty, const std::s
     for (std::size_t i = 0; i < progi.size(); ++i) p.dziesiate.push_back(progi[i] - (i ? progi[i - 1] : 0));
     p.cpuMs = double(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) * 1000 +
               double(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1000;
-    p.szczytRssMb = double(ru.ru_maxrss) / 1024.0;
+    // Followed, the peak is the program's own (up to its last millisecond); else the kernel's count.
+    if (!sledz) p.szczytRssMb = double(ru.ru_maxrss) / 1024.0;
     p.udany = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return p;
 }

@@ -86,7 +86,8 @@ for pole in $pola_sumy; do
             pierwsza_karta=$i
             # The stored box and the totals in one read-back, by sqlite3 (a plain read of the
             # file: a thousand boxes in a run, and hyk's start would cost each its time again).
-            wynik=$(sqlite3 :memory: "ATTACH '$dir/p.db' AS HYK" "SELECT (SELECT printf('%.2f', IFNULL(SUM(POE_KwotaL), 0)) FROM HYK.PodElem WHERE POE_GIDNumer = $id AND POE_GIDLp = $pozycja) || ':' || ${zapytanie#SELECT }")
+            wynik=$(sqlite3 :memory: "ATTACH '$dir/p.db' AS HYK" "SELECT (SELECT printf('%.2f', IFNULL(SUM(POE_KwotaL), 0)) FROM HYK.PodElem WHERE POE_GIDNumer = $id AND POE_GIDLp = $pozycja) || ':' || ${zapytanie#SELECT }" 2>&1) ||
+                fail "the read-back of box $pole (item $pozycja) failed: $wynik"
             wpisane=$((wpisane + 1))
             break
         done

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fmt/format.h>
 #include <functional>
-#include <map>
 #include <tuple>
 #include <variant>
 #include <vector>
@@ -30,13 +29,13 @@ using host::Decimal;
 using host::Value;
 
 // Columns of the export's read: the document's header, its contractor card, its first payment's
-// due date, then one VAT line (a row per line, a document without lines one row with the line's
+// due date, its number in the register, then one VAT line (a row per line, a document without lines one row with the line's
 // columns null).
 enum Kolumna : std::size_t {
     kGidTyp, kGidNumer, kTrnNumer, kTrnSeria, kVatRejestr, kVatTyp, kData2, kData3, kVatRok, kVatMiesiac, kVatDzien,
     kVatKorekta, kExpoNorm, kDokumentObcy, kKntNumer, kForma, kSpiTyp, kTrnTyp, kTrnRok, kTrnMiesiac,
     kKarta, kKntAkronim, kKntNazwa1, kKntNazwa2, kKntNazwa3, kKntUlica, kKntKodP, kKntMiasto, kKntNipPrefiks, kKntNip, kKntNipE,
-    kTermin,
+    kTermin, kVatNumer,
     kLiniaLp, kStawka, kFlaga, kNetto, kVat, kRodzajZakupu, kOdliczeniaVat, kStruktura, kRozliczacP,
 };
 constexpr const char* KolumnyOdczytu =
@@ -48,7 +47,7 @@ constexpr const char* KolumnyOdczytu =
     // The payment by its table's whole key: without the company only the key's first column would
     // be searched, every payment of the type read again for each document.
     "(SELECT coalesce(p.TRP_Termin, 0) FROM HYK.TraPlat p WHERE p.TRP_GIDTyp = n.TRN_GIDTyp AND p.TRP_GIDFirma = "
-    "n.TRN_GIDFirma AND p.TRP_GIDNumer = n.TRN_GIDNumer ORDER BY p.TRP_GIDLp LIMIT 1), "
+    "n.TRN_GIDFirma AND p.TRP_GIDNumer = n.TRN_GIDNumer ORDER BY p.TRP_GIDLp LIMIT 1), n.TRN_VatNumer, "
     "v.TRV_GIDLp, v.TRV_StawkaPod, v.TRV_FlagaVat, v.TRV_NettoP + v.TRV_NettoR, v.TRV_VatP + v.TRV_VatR, "
     "v.TRV_RodzajZakupu, v.TRV_OdliczeniaVat, v.TRV_Struktura, v.TRV_RozliczacP "
     "FROM HYK.TraNag n LEFT JOIN HYK.KntKarty k ON n.TRN_KntNumer <> 0 AND k.KNT_GIDNumer = n.TRN_KntNumer "
@@ -62,9 +61,12 @@ struct Dokument {
     const Value& operator[](std::size_t i) const { return naglowek[i]; }
 };
 
-// The documents of the export's read, one at a time as the one ordered statement gives their
-// lines (the register's order, then the line's number): no more than one document is held, and
-// each table is read by its key once per document.
+// The documents of the export's read in the register's order (side, register, year, month, number
+// in the register, then the document's number), one at a time as the statement gives them, each
+// with its lines in the order of their numbers. The statement walks the register's index, in
+// whose order documents of one number in the register come by type first: only such a run of
+// documents is held, to be handed out by their numbers; nothing is sorted by the database, and
+// each table is read by its key once per line.
 class DokumentyRejestru {
 public:
     DokumentyRejestru(std::string_view sql, const std::vector<Value>& p) : st_(sql) {
@@ -89,24 +91,56 @@ public:
     iterator end() { return {}; }
 
 private:
-    // The next document's rows into biezacy_; false after the last one.
+    // The next document into biezacy_; false after the last one.
     bool nastepny() {
-        if (!jest_) return false;
-        Dokument& d = biezacy_;
-        d.naglowek.clear();
-        d.linie.clear();
+        if (wydane_ == seria_.size()) {
+            seria_.clear();
+            wydane_ = 0;
+            if (!jest_) return false;
+            seria_.push_back(czytaj());
+            while (jest_ && tenSamNumer(seria_.front())) seria_.push_back(czytaj());
+            if (seria_.size() > 1)
+                std::stable_sort(seria_.begin(), seria_.end(), [](const Dokument& a, const Dokument& b) {
+                    return host::valueInt(a[kGidNumer]) < host::valueInt(b[kGidNumer]);
+                });
+        }
+        biezacy_ = std::move(seria_[wydane_++]);
+        return true;
+    }
+    // The document whose first row the statement stands on, with its lines (its rows) by number.
+    Dokument czytaj() {
+        Dokument d;
+        d.naglowek.reserve(kLiniaLp);
         for (int i = 0; i < int(kLiniaLp); ++i) d.naglowek.push_back(st_.column(i));
         const std::int64_t gid = host::valueInt(d.naglowek[kGidNumer]);
+        std::vector<std::pair<std::int64_t, std::vector<Value>>> linie;
         do {
-            if (std::holds_alternative<std::monostate>(st_.column(int(kLiniaLp)))) continue;
+            const Value lp = st_.column(int(kLiniaLp));
+            if (std::holds_alternative<std::monostate>(lp)) continue;
             std::vector<Value> l;
+            l.reserve(kRozliczacP - kStawka + 1);
             for (int i = int(kStawka); i <= int(kRozliczacP); ++i) l.push_back(st_.column(i));
-            d.linie.push_back(std::move(l));
+            linie.emplace_back(host::valueInt(lp), std::move(l));
         } while ((jest_ = st_.step()) && host::valueInt(st_.column(int(kGidNumer))) == gid);
-        return true;
+        std::stable_sort(linie.begin(), linie.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        d.linie.reserve(linie.size());
+        for (auto& l : linie) d.linie.push_back(std::move(l.second));
+        return d;
+    }
+    // Whether the row the statement stands on is of a document of the same number in the register
+    // as `d`: the same side, year, month and number, and a register the database's order takes for
+    // the same (its text compared as the order compares it, when it is not the same text).
+    bool tenSamNumer(const Dokument& d) const {
+        for (Kolumna k : {kVatTyp, kVatRok, kVatMiesiac, kVatNumer})
+            if (host::valueInt(st_.column(int(k))) != host::valueInt(d[k])) return false;
+        const Value rejestr = st_.column(int(kVatRejestr));
+        return host::valueText(rejestr) == host::valueText(d[kVatRejestr]) ||
+               host::valueInt(host::db::scalar("SELECT ? = ? COLLATE PL", {rejestr, d[kVatRejestr]})) != 0;
     }
     host::db::Statement st_;
     bool jest_ = false;
+    std::vector<Dokument> seria_;  // the run of one number in the register, by the documents' numbers
+    std::size_t wydane_ = 0;       // how many of it were handed out
     Dokument biezacy_;
 };
 
@@ -200,9 +234,9 @@ std::string rekordDokumentu(const Dokument& n, RekordBRV& r) {
         r.SNIP = NipRekorduBRV(txt(n[kKntNipPrefiks]), txt(n[kKntNip]), txt(n[kKntNipE]));
     }
 
-    // Lines by rate and flag, in the order they first appear.
+    // Lines by rate and flag, in the order they first appear (a document has a few: searching
+    // the groups so far is quicker than keeping an index of them).
     std::vector<GrupaBRV> grupy;
-    std::map<std::pair<Decimal, Byte>, std::size_t> indeks;
     bool pierwsza = true;
     for (const auto& l : n.linie) {
         if (pierwsza) {
@@ -222,15 +256,11 @@ std::string rekordDokumentu(const Dokument& n, RekordBRV& r) {
         }
         const Decimal stawka = kwotaWartosci(l[0]);
         const Byte flaga = Byte(calk(l[1]));
-        const auto klucz = std::make_pair(stawka, flaga);
-        auto it = indeks.find(klucz);
-        if (it == indeks.end()) {
-            indeks.emplace(klucz, grupy.size());
-            grupy.push_back({flaga, stawka, {}, {}});
-            it = indeks.find(klucz);
-        }
-        grupy[it->second].netto += kwotaWartosci(l[2]);
-        grupy[it->second].vat += kwotaWartosci(l[3]);
+        auto it = std::find_if(grupy.begin(), grupy.end(),
+                               [&](const GrupaBRV& g) { return g.flaga == flaga && g.stawka == stawka; });
+        if (it == grupy.end()) it = grupy.insert(grupy.end(), GrupaBRV{flaga, stawka, {}, {}});
+        it->netto += kwotaWartosci(l[2]);
+        it->vat += kwotaWartosci(l[3]);
     }
     if (grupy.empty()) return "dokument nie ma pozycji VAT";
     if (grupy.size() > std::size_t(GrupyBRV)) return fmt::format("{} grup stawek (plik mieści {})", grupy.size(), GrupyBRV);
@@ -317,7 +347,7 @@ WynikZapisuRejestru ZapiszPlikRejestru(Long firma, Short gidTyp, const std::stri
                                        Long gidNumer, const std::string& tekst,
                                        const std::function<bool(const std::string&)>& zastapic) {
     WynikZapisuRejestru w;
-    std::string sql = std::string("SELECT ") + KolumnyOdczytu + " WHERE n.TRN_GIDFirma = ?";
+    std::string sql = std::string("SELECT ") + KolumnyOdczytu + " WHERE " + (gidNumer != 0 ? "" : "+") + "n.TRN_GIDFirma = ?";
     std::vector<Value> p;
     if (gidNumer != 0) {
         sql += " AND n.TRN_GIDTyp = ? AND n.TRN_GIDNumer = ?";
@@ -332,13 +362,19 @@ WynikZapisuRejestru ZapiszPlikRejestru(Long firma, Short gidTyp, const std::stri
             else if (znacznik == WszystkieSprzedazy) strona = 2;
             symbol = znacznikWszystkich(tekst) ? std::string() : znacznik;
         }
-        sql += " AND (? = '' OR n.TRN_VatRejestr = ?) AND n.TRN_VatRok = ? AND (? = 0 OR n.TRN_VatMiesiac = ?)"
+        // The year and the company are tested on the rows, not searched for by an index: a search
+        // by the year would leave the register's index unused for the order, and every document of
+        // the year would be sorted before the first is written.
+        sql += " AND (? = '' OR n.TRN_VatRejestr = ?) AND +n.TRN_VatRok = ? AND (? = 0 OR n.TRN_VatMiesiac = ?)"
                " AND n.TRN_VatTyp IN (1, 2) AND (? = 0 OR n.TRN_VatTyp = ?)";
         p = {std::int64_t(firma), symbol, symbol, std::int64_t(rok), std::int64_t(miesiac), std::int64_t(miesiac),
              strona, strona};
     }
-    sql += " ORDER BY n.TRN_VatTyp, n.TRN_VatRejestr, n.TRN_VatRok, n.TRN_VatMiesiac, n.TRN_VatNumer, n.TRN_GIDNumer,"
-           " v.TRV_GIDLp";
+    // The register index's own order (documents of one number by type, the lines as the key of
+    // theirs gives them); DokumentyRejestru hands each run of one number out by the documents'
+    // numbers, and each document's lines by theirs.
+    sql += " ORDER BY n.TRN_VatTyp, n.TRN_VatRejestr, n.TRN_VatRok, n.TRN_VatMiesiac, n.TRN_VatNumer, n.TRN_GIDTyp,"
+           " n.TRN_GIDNumer";
 
     const std::filesystem::path cel = PlikRejestruWFolderze();
     // The host's text file: a private temporary file beside the target, put in place when every

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <iterator>
 
+#include <fmt/format.h>
+
 #include "engine/vatregister/ImportRejestruVat.h"
 #include "engine/vatregister/RekordImportu.h"
 #include "host/db/connection.h"
@@ -234,6 +236,48 @@ TEST_F(ZapisRejestruTest, ExportOfNoDocumentLeavesTheFileAndAsksNothing) {
     EXPECT_EQ(liczba(8095), 1);
     EXPECT_EQ(liczba(8094), 1);
     EXPECT_NE(zawartosc().find("Hurtownia"), std::string::npos);
+}
+
+// The file keeps the register's order: by number in the register, and documents of one number (a
+// register the order takes for the same, whatever the letters' case) by their own numbers, not by
+// their types; each document's rate groups in the order of its lines' numbers, whatever order the
+// lines were stored in.
+TEST_F(ZapisRejestruTest, DocumentsOfOneRegisterNumberComeInTheRegistersOrder) {
+    struct Dok {
+        int gid, typ;
+        const char* rejestr;
+        int numer;
+    };
+    // Types against numbers: the register's index gives 40 before 30 and 35 (type first).
+    for (const Dok& d : {Dok{40, 1521, "ZAK", 5}, Dok{30, 1529, "ZAK", 5}, Dok{35, 1529, "zak", 5}, Dok{50, 1521, "ZAK", 4},
+                         Dok{20, 1521, "ZAL", 1}}) {
+        ASSERT_EQ(host::db::EXECSQL(fmt::format(
+                      "INSERT INTO HYK.TraNag (TRN_GIDTyp, TRN_GIDFirma, TRN_GIDNumer, TRN_GIDLp, TRN_TrNTyp, TRN_TrNNumer, "
+                      "TRN_TrNRok, TRN_TrNMiesiac, TRN_VatTyp, TRN_VatRejestr, TRN_VatRok, TRN_VatMiesiac, TRN_VatDzien, "
+                      "TRN_VatNumer, TRN_Data2, TRN_Data3, TRN_DokumentObcy, TRN_Forma) VALUES ({1}, 1, {0}, 0, 1, {0}, "
+                      "2026, 3, 1, '{2}', 2026, 3, 10, {3}, 0, 0, 'D{0}', 20)",
+                      d.gid, d.typ, d.rejestr, d.numer)),
+                  0);
+        // The second line (8 %) stored before the first (23 %).
+        for (const auto& [lp, stawka] : {std::pair{2, 8}, std::pair{1, 23}})
+            ASSERT_EQ(host::db::EXECSQL(fmt::format("INSERT INTO HYK.TraVat (TRV_GIDTyp, TRV_GIDFirma, TRV_GIDNumer, "
+                                                    "TRV_GIDLp, TRV_StawkaPod, TRV_FlagaVat, TRV_NettoP, TRV_VatP) "
+                                                    "VALUES ({}, 1, {}, {}, {}, 2, 100, {})",
+                                                    d.typ, d.gid, lp, stawka, stawka)),
+                      0);
+    }
+    const WynikZapisuRejestru w = ZapiszPlikRejestru(1, 0, "*", 2026, 0, 0, "<-Z->");
+    ASSERT_EQ(w.blad, "");
+    ASSERT_EQ(w.zapisane, 5);
+    std::ifstream in(w.plik, std::ios::binary);
+    std::string kolejnosc;
+    for (std::string linia; std::getline(in, linia);) {
+        const WynikOdczytu o = OdczytajWiersz(linia);
+        ASSERT_TRUE(o.ok()) << o.blad;
+        const RekordBRV& r = o.rekord;
+        kolejnosc += r.SDOKUMENT + ":" + grupaBRV(r, 1).stawka.toString(0) + "," + grupaBRV(r, 2).stawka.toString(0) + " ";
+    }
+    EXPECT_EQ(kolejnosc, "D50:23,8 D30:23,8 D35:23,8 D40:23,8 D20:23,8 ");
 }
 
 }  // namespace

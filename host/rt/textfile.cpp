@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -127,6 +128,9 @@ Long PlikTekstowyClass::Init(Long mode, std::string_view fileName) {
         zwolnij();
         return 0;
     }
+    // A file of many lines (a register's, a million of them) goes to the disk in large writes,
+    // not a system call each block of the file system's size.
+    std::setvbuf(plik_, nullptr, _IOFBF, 1 << 16);
     return 1;
 }
 

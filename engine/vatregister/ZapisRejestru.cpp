@@ -348,7 +348,8 @@ struct Uwaga {
 // The records turned into the file's lines and written by a thread of their own while the register
 // is read: formatting a record costs about as much as reading its document, and the two then take
 // about the time of one. The thread touches only the records handed to it and the file; the
-// warnings of what it wrote go back to the caller, which says them.
+// warnings of what it wrote go back to the caller, which says them. A few small batches wait at
+// most, so the memory held stays level however long the register.
 class PisarzWierszy {
 public:
     explicit PisarzWierszy(host::PlikTekstowyClass& plik) : plik_(plik), watek_([this] { pisz(); }) {}
@@ -388,7 +389,7 @@ private:
         Long nr;
         NazwaDokumentu nazwa;
     };
-    static constexpr std::size_t Partia = 256, Partii = 4;  // records a batch; batches waiting at most
+    static constexpr std::size_t Partia = 64, Partii = 4;  // records a batch; batches waiting at most
 
     bool oddaj() {
         std::unique_lock l(m_);

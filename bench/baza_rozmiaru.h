@@ -9,10 +9,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "host/db/connection.h"
+#include "host/db/schema/vatregister.h"
 #include "host/rt/threads.h"
 
 namespace bench {
@@ -66,6 +68,35 @@ inline bool bazaRozmiaru(std::map<long, std::string>& bazy, long rozmiar, bool z
     bazy[rozmiar] = trwalaBaza(ziarno);
     return false;
 }
+
+// While a generator writes its register, the keys of its trade documents (KluczeRejestruVat, and
+// through them the register's totals) are made once each document is whole, by the statement the
+// register import makes them with, not by the triggers again at every line: the same rows, in
+// under half the time at 10^6 documents. A customs document is written with the triggers on
+// (`dokument(true)`), as the import leaves them. `dopisz()` makes the keys of the trade documents
+// written since the last call, in the generator's transaction (before each of its commits).
+class KluczeGeneratora {
+public:
+    KluczeGeneratora() : od_(ostatni()) { wstrzymane_.emplace(); }
+    KluczeGeneratora(const KluczeGeneratora&) = delete;
+    KluczeGeneratora& operator=(const KluczeGeneratora&) = delete;
+    // Before each document: whether it is a customs one.
+    void dokument(bool celny) {
+        if (celny) wstrzymane_.reset();
+        else if (!wstrzymane_) wstrzymane_.emplace();
+    }
+    void dopisz() {
+        KluczeRejestruWPartii::dopiszHandlowe(od_);
+        od_ = ostatni();
+    }
+
+private:
+    static long long ostatni() {
+        return host::valueInt(host::db::scalar("SELECT coalesce(max(rowid), 0) FROM HYK.TraNag"));
+    }
+    long long od_;
+    std::optional<KluczeRejestruWPartii> wstrzymane_;
+};
 
 // The counters of a case measured against its baseline at the same size: "ratio" the case's wall
 // time over the baseline's, "ratio_cpu" the same of the CPU time.

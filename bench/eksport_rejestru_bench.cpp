@@ -81,6 +81,7 @@ void uzyj(long dokumenty) {
         "INSERT INTO HYK.TraSVat (TSV_GIDTyp, TSV_GIDFirma, TSV_GIDNumer, TSV_GIDLp, TSV_Lp, TSV_NettoP, TSV_VatP,"
         " TSV_NettoR, TSV_VatR, TSV_DataOP, TSV_DataPO, TSV_DeklRok, TSV_DeklMiesiac, TSV_Rozliczac, TSV_RodzajZakupu)"
         " VALUES (1521, 1, ?, 1, 1, ?, ?, 0, 0, ?, ?, 2026, ?, 1, 1)");
+    bench::KluczeGeneratora klucze;
     for (long i = 1; i <= dokumenty; ++i) {
         const int mies = int((i - 1) * 12 / dokumenty) + 1, dzien = 1 + int(rng() % 28);
         const Long data = host::dayNumber(2026, mies, dzien);
@@ -99,6 +100,7 @@ void uzyj(long dokumenty) {
     }
     host::db::execParams("INSERT INTO HYK.Nazwy (NAZ_GIDTyp, NAZ_GIDNumer, NAZ_Nazwa, NAZ_Nazwa1) VALUES (576, 1, 'ZAK', "
                          "'          0')");
+    klucze.dopisz();
     host::db::execRaw("COMMIT");
     host::db::execRaw("ANALYZE");
 }

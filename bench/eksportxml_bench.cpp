@@ -33,9 +33,12 @@ void zbuduj(long long n) {
     // The contractor of row i: every third row repeats the contractor of row i / 3.
     const std::string kontrahent = "(CASE WHEN i % 3 = 2 THEN i / 3 ELSE i END)";
     host::db::execRaw("BEGIN");
+    // Both of a month the form's schema takes (its years end at 2030), filed with the seeded
+    // company's tax office (code 1471, item 55 below): a declaration stored without its office
+    // exports no office code, and its file is refused.
     host::db::execRaw("INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_Rok, "
-                      "PON_Miesiac, PON_Wersja, PON_Status) VALUES (7686, 1, 1, 17, 2031, 3, 7, 1), "
-                      "(7689, 1, 2, 18, 2031, 3, 7, 1)");
+                      "PON_Miesiac, PON_Wersja, PON_Status, PON_USTyp, PON_USNumer) VALUES (7686, 1, 1, 17, 2026, 3, 7, 1, "
+                      "4304, 2), (7689, 1, 2, 18, 2026, 3, 7, 1, 4304, 2)");
     for (Long id : {IdUE, IdUEK}) {
         const std::string t = std::to_string(id == IdUE ? 7686 : 7689), g = std::to_string(id);
         host::db::execRaw("INSERT INTO HYK.PodElem (POE_GIDTyp, POE_GIDFirma, POE_GIDNumer, POE_GIDLp, POE_Nazwa, "

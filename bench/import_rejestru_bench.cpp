@@ -14,11 +14,21 @@
 // "ms_per_1e5" the import's time per 100,000 records. The import's log is put up as the terminal
 // puts it, piece by piece as it is read back from its file (the thread's script would join it
 // first: about 80 bytes a record, 80 MB at 10^6 records, that no user's process holds).
+//   ImportRejestru_Proces/N the same import as the user runs it: one whole `hyk` process opens the
+//                           register window, presses "Import", answers the file dialog with the
+//                           file and closes the window (`--script S LISTAREJESTRVAT 0 0 0`), timed
+//                           in turns with the same floor; "ratio" (target 2), the process's CPU
+//                           time ("cpu_ms"), its resident peak ("peak_rss_mb"), its time per
+//                           100,000 records and the time each tenth of the file took ("tenth_1_ms"
+//                           to "tenth_10_ms": the tenths of the file the process has read, the
+//                           first with the program's start, the last with its end), of the last
+//                           iteration.
 //   ImportRejestru_JedenKontrahent/100000
 //                           the same records all of one contractor on one day (the worst case of
 //                           the check for a document already in the register), with "ratio" its
 //                           time over that of the spread file (target: at most 1.5).
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <chrono>
 #include <cstdio>
@@ -27,9 +37,11 @@
 #include <map>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/baza_rozmiaru.h"
+#include "bench/proces.h"
 #include "bench/rejestr_vat_dane.h"
 #include "bench/szczyt_pamieci.h"
 #include "engine/vatregister/ImportRejestruVat.h"
@@ -292,6 +304,53 @@ void import(benchmark::State& state) {
     host::db::execRaw("DETACH DATABASE zrodlo");
 }
 
+void proces(benchmark::State& state) {
+    const long n = long(state.range(0));
+    if (!zbuduj(n, state)) return;
+    Rozmiar& r = rozmiary[n];
+    const std::string baza = bazy[n], skrypt = baza + ".okno.txt";
+    {
+        std::ofstream out(skrypt, std::ios::binary);
+        out << "press ?ImportButton\nanswer " << std::filesystem::absolute(r.plik).string() << "\nclose\n";
+    }
+    // Each process finds the rows of none before it, and the database's log copied back.
+    auto odNowa = [&] {
+        usunZaimportowane(r);
+        host::db::execRaw("PRAGMA HYK.wal_checkpoint");
+    };
+    rejestr_bench::Naprzemiennie m([&] { podloga(); }, odNowa);
+    bench::Proces ostatni;
+    double cpu = 0, rss = 0;
+    for (auto _ : state)
+        if (!m(state, [&](rejestr_bench::Pomiar& t) -> const char* {
+                state.PauseTiming();
+                odNowa();
+                state.ResumeTiming();
+                t([&] {
+                    ostatni = bench::uruchomHyk({"--db", baza, "--script", skrypt, "LISTAREJESTRVAT", "0", "0", "0"}, {},
+                                                true, 0, r.plik);
+                    return 0;
+                });
+                if (!ostatni.udany) return "the window's import failed";
+                if (ostatniWiersz("TraNag") - r.ostatni[0] != n) return "not every record was imported";
+                cpu += ostatni.cpuMs;
+                rss = std::max(rss, ostatni.szczytRssMb);
+                return nullptr;
+            }))
+            return;
+    usunZaimportowane(r);
+    std::error_code ec;
+    std::filesystem::remove(skrypt, ec);
+    m.wynik(state, std::size_t(n), CelStosunku);
+    state.counters.erase("ratio_cpu");  // the work is the other process's
+    state.counters["cpu_ms"] = cpu / double(m.wiersz().n);
+    state.counters["peak_rss_mb"] = rss;
+    state.counters["ms_per_1e5"] = m.wiersz().ms() * 100'000 / double(n);
+    for (std::size_t i = 0; i < ostatni.dziesiate.size(); ++i)
+        state.counters[fmt::format("tenth_{:02}_ms", i + 1)] = ostatni.dziesiate[i];
+    host::db::execRaw("DETACH DATABASE zrodlo");
+}
+
 // The file of one contractor and one day, timed as the spread file is; its rows removed after it.
 void jedenKontrahent(benchmark::State& state) {
     const long n = long(state.range(0));
@@ -313,16 +372,15 @@ void jedenKontrahent(benchmark::State& state) {
     host::db::execRaw("DETACH DATABASE zrodlo");
 }
 
+// A row at every size, fewer iterations the larger the file.
+void wKazdymRozmiarze(const char* nazwa, void (*wiersz)(benchmark::State&)) {
+    for (const auto& [n, iteracje] : {std::pair{10'000, 3}, std::pair{100'000, 2}, std::pair{1'000'000, 1}})
+        rejestr_bench::naprzemienny(benchmark::RegisterBenchmark(nazwa, wiersz))->Arg(n)->Iterations(iteracje);
+}
+
 const bool zarejestrowane = [] {
-    rejestr_bench::naprzemienny(benchmark::RegisterBenchmark("ImportRejestru", import))
-        ->Arg(10'000)
-        ->Iterations(3);
-    rejestr_bench::naprzemienny(benchmark::RegisterBenchmark("ImportRejestru", import))
-        ->Arg(100'000)
-        ->Iterations(2);
-    rejestr_bench::naprzemienny(benchmark::RegisterBenchmark("ImportRejestru", import))
-        ->Arg(1'000'000)
-        ->Iterations(1);
+    wKazdymRozmiarze("ImportRejestru", import);
+    wKazdymRozmiarze("ImportRejestru_Proces", proces);
     benchmark::RegisterBenchmark("ImportRejestru_JedenKontrahent", jedenKontrahent)
         ->Arg(100'000)
         ->UseManualTime()

@@ -68,10 +68,14 @@ void zbuduj(long n) {
     host::db::Statement svat("INSERT INTO HYK.TraSVat (TSV_GIDTyp, TSV_GIDFirma, TSV_GIDNumer, TSV_GIDLp, TSV_Lp, "
                              "TSV_NettoR, TSV_VatR, TSV_DeklRok, TSV_DeklMiesiac, TSV_Rozliczac, TSV_RozliczacP) VALUES "
                              "(2033, 1, ?, 1, 1, ?, ?, ?, ?, 1, 1)");
+    bench::KluczeGeneratora klucze;
     for (long i = 1; i <= n; ++i) {
         // Commits of 50,000 documents: in one transaction of the whole month every page the
         // inserts read was looked up in a log of gigabytes first.
-        if (i % 50'000 == 0) host::db::execRaw("COMMIT; BEGIN");
+        if (i % 50'000 == 0) {
+            klucze.dopisz();
+            host::db::execRaw("COMMIT; BEGIN");
+        }
         const std::int64_t numer = 5'000'000 + i;
         const int dzien = 1 + int(i % 28);
         nag.reset();
@@ -87,6 +91,7 @@ void zbuduj(long n) {
         svat.bindAll({numer, netto, podatek, std::int64_t(Rok), std::int64_t(Miesiac)});
         svat.step();
     }
+    klucze.dopisz();
     host::db::execRaw("COMMIT");
     auto& d = host::db::buf<PodNag>();
     d = PodNag{};

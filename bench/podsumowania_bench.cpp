@@ -18,6 +18,10 @@
 // (VAT-UE/UEK (5), VAT-27 (2), earlier in the table); "ratio" is its mean time over that row's.
 // Target: within 1.3.
 //
+// VAT-UE/UEK (5) file from 2020 on (a save of an earlier period is refused): theirs is March 2020,
+// whose lines are those of March 2017 again (the same documents, numbered apart), so that every
+// record reads the same lines in its own month.
+//
 // A record that serves months opens March 2017 with its monthly kind. The older forms that serve
 // a quarter or a month (UE/UEK (3B), (3), (2), VAT-27 (1), VAT-27K (1)) close quarters after 2016
 // but months only after June 2017 (VAT-27K (1) none): the month is open to them, its quarter would
@@ -78,6 +82,7 @@ bool bezStatystyk() { return std::getenv("HYK_BENCH_PODSUMOWANIA_BEZ_STATYSTYK")
 // The register in the thread's database: contractors and lines as asked.
 struct Rejestr {
     long long kontrahentow = 0, linii = 0, krajowych = 0, miesiecy = 0;
+    Short drugiRok = 0;
 };
 Rejestr rejestr;
 
@@ -102,11 +107,13 @@ void faktury(long long od, long long linii, long long naDokument, long long kont
 // buyers besides (ten to an invoice, goods and services by turns); `statystyki`: with the
 // planner's statistics; `miesiecy` above 1: the intra-community lines spread over that many
 // declaration months up to the month (a register with history), each round of invoices to all
-// contractors in a month of its own, the rounds going back a month at a time.
+// contractors in a month of its own, the rounds going back a month at a time; `drugiRok` (with
+// the lines all in the month): the same documents and lines once more in that year's month, for
+// the forms whose files begin after the month's year.
 void zbuduj(long long kontrahentow, long long linii, long long naDokument, long long krajowych = 0,
-            bool statystyki = false, long long miesiecy = 1) {
+            bool statystyki = false, long long miesiecy = 1, Short drugiRok = 0) {
     if (rejestr.kontrahentow == kontrahentow && rejestr.linii == linii && rejestr.krajowych == krajowych &&
-        rejestr.miesiecy == miesiecy)
+        rejestr.miesiecy == miesiecy && rejestr.drugiRok == drugiRok)
         return;
     host::enterHostThread();
     host::db::useFreshDatabase(true);
@@ -116,6 +123,7 @@ void zbuduj(long long kontrahentow, long long linii, long long naDokument, long 
     const std::string k = "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < " +
                           std::to_string(kontrahentow) + ") ";
     execRaw("BEGIN");
+    bench::KluczeGeneratora klucze;
     execRaw(k + "INSERT INTO HYK.KntKarty (KNT_GIDTyp, KNT_GIDFirma, KNT_GIDNumer, KNT_Akronim) "
                 "SELECT 32, 1, 500000 + i, 'KONTRAHENT' || i FROM k");
     execRaw(k + "INSERT INTO HYK.KntAdresy (KNA_GIDTyp, KNA_GIDFirma, KNA_GIDNumer, KNA_KntTyp, KNA_KntFirma, "
@@ -156,10 +164,26 @@ void zbuduj(long long kontrahentow, long long linii, long long naDokument, long 
                             "1, g, j, 1, {}, {}, CASE j % 2 WHEN 1 THEN 1 ELSE 5 END, kwota, 1 FROM ({})",
                             Rok, Miesiac, linie));
     }
+    if (drugiRok) {
+        // Numbers above every generated document's, dates moved by as many days as the month.
+        const long long przesuniecie = 10'000'000;
+        const long long dni = host::dayNumber(drugiRok, Miesiac, 1) - host::dayNumber(Rok, Miesiac, 1);
+        for (const char* t : {"TraNag", "TraVat", "TraSVat"}) {
+            const std::string p = t == std::string("TraNag") ? "TRN" : t == std::string("TraVat") ? "TRV" : "TSV";
+            std::string zmiana = p + "_GIDNumer = " + p + "_GIDNumer + " + std::to_string(przesuniecie);
+            if (p == "TRN") zmiana += ", TRN_Data2 = TRN_Data2 + " + std::to_string(dni);
+            else zmiana += fmt::format(", {0}_DeklRok = CASE WHEN {0}_DeklRok = {1} THEN {2} ELSE {0}_DeklRok END", p, Rok, drugiRok);
+            execRaw(fmt::format("CREATE TEMP TABLE kopia AS SELECT * FROM HYK.{0} WHERE {1}_GIDTyp = 2033 AND {1}_GIDNumer > "
+                                "2000000; UPDATE temp.kopia SET {2}; INSERT INTO HYK.{0} SELECT * FROM temp.kopia; DROP TABLE "
+                                "temp.kopia",
+                                t, p, zmiana));
+        }
+    }
+    klucze.dopisz();
     execRaw("COMMIT");
     if (statystyki) execRaw("ANALYZE HYK");
     execRaw("PRAGMA HYK.wal_checkpoint(TRUNCATE)");
-    rejestr = {kontrahentow, linii, krajowych, miesiecy};
+    rejestr = {kontrahentow, linii, krajowych, miesiecy, drugiRok};
 }
 
 // The timed rounds of a row: wall time and the process's CPU time (which a loaded machine disturbs
@@ -416,13 +440,25 @@ const long long LiniiRejestru = rozmiar(1'000'000);
 const long long LiniiKrajowych = rozmiar(100'000);
 
 // Plays the user on the form's window: the given commands in turn, then Esc on whatever is idle.
+// A window idle again after its Esc refused to close (a save it refused keeps its changes, and
+// the question of the close saves them again): its loop is ended, as the terminal gives such a
+// window up, and the round fails, instead of Esc again without end.
 class Uzytkownik : public host::ui::Driver {
 public:
     explicit Uzytkownik(std::vector<std::string> kroki) : kroki_(std::move(kroki)) {}
     host::ui::IdleAction idle(host::ui::Window& w) override {
         chwile.push_back(std::chrono::steady_clock::now());
-        if (i_ >= kroki_.size()) return host::ui::IdleAction::Close;
-        if (std::string r = host::ui::runCommand(w, kroki_[i_++]); !r.empty()) blad = r;
+        if (i_ < kroki_.size()) {
+            if (std::string r = host::ui::runCommand(w, kroki_[i_++]); !r.empty()) blad = r;
+            return host::ui::IdleAction::Acted;
+        }
+        if (zamykane_ != &w) {
+            zamykane_ = &w;
+            return host::ui::IdleAction::Close;
+        }
+        blad = "the window \"" + w.title() + "\" refused to close";
+        zamykane_ = nullptr;
+        w.breakLoop();
         return host::ui::IdleAction::Acted;
     }
     Long popup(const host::ui::Menu&) override { return 0; }
@@ -433,6 +469,7 @@ public:
 private:
     std::vector<std::string> kroki_;
     std::size_t i_ = 0;
+    const host::ui::Window* zamykane_ = nullptr;  // the window last given Esc
 };
 
 // The parts of one round in ms: the window open and idle, the computation, the save and close.
@@ -516,18 +553,23 @@ bool policzIZapisz(const summary::SummaryVersion& v, Long zadanie, std::string p
     return u.blad.empty() && host::GLOBALRESPONSE() == host::response::Completed;
 }
 
+// The year a record's declaration is of: the register's, or the first its form's file takes (the
+// register holds the same lines in that year's month too: RokNowychPlikow).
+constexpr Short RokNowychPlikow = 2020;
+Short rokZapisanej(const summary::SummaryVersion& v) { return std::max(Rok, v.period.fileFirstYear); }
+
 // A new declaration of the month, computed and saved; its id, 0 when it failed or took another
 // period.
 Long nowa(const summary::SummaryVersion& v, const char* przedObliczeniem = "") {
     auto& p = host::db::buf<PodNag>();
     p = PodNag{};
-    p.Rok = Rok;
+    p.Rok = rokZapisanej(v);
     p.Miesiac = okres(v);
     if (!policzIZapisz(v, host::request::Insert, przedObliczeniem)) return 0;
     return Long(host::valueInt(host::db::scalar(
         "SELECT IFNULL(MAX(PON_GIDNumer), 0) FROM HYK.PodNag WHERE PON_GIDTyp = ? AND PON_Wersja = ? AND PON_Rok = ? "
         "AND PON_Miesiac = ?",
-        {std::int64_t{v.id.gidTyp}, std::int64_t{v.id.ponWersja}, std::int64_t{Rok}, std::int64_t{okres(v)}})));
+        {std::int64_t{v.id.gidTyp}, std::int64_t{v.id.ponWersja}, std::int64_t{rokZapisanej(v)}, std::int64_t{okres(v)}})));
 }
 
 // The lines of a tenth of the contractors and buyers one unit more (or back).
@@ -548,7 +590,14 @@ void zapisana(benchmark::State& state, Zapisana z) {
         state.SkipWithError("the forms library has no such record");
         return;
     }
-    zbuduj(z.kontrahentow, LiniiRejestru, LiniiNaDokument, LiniiKrajowych, !bezStatystyk());
+    const Short rok = rokZapisanej(*v);
+    if ((baza && rokZapisanej(*baza) != rok) || (rok != Rok && rok != RokNowychPlikow)) {
+        state.SkipWithError("the register holds no month of the record's year");
+        return;
+    }
+    zbuduj(z.kontrahentow, LiniiRejestru, LiniiNaDokument, LiniiKrajowych, !bezStatystyk(), 1, RokNowychPlikow);
+    // Within the month: a new declaration proposes the current month where it takes no period.
+    host::setToday(host::dayNumber(rok, Miesiac, 25));
     execRaw("DELETE FROM HYK.PodNag WHERE PON_GIDTyp IN (7686, 7689, 7697, 7698)");
     if (baza) {
         const Long b = nowa(*baza);

@@ -2,8 +2,9 @@
 // A step timed as the user runs it: one whole process of the program built beside the benchmark
 // (`hyk` and its arguments), its wall time, the CPU time and the resident peak the kernel counts
 // for it, and, followed as it runs, its work: the bytes it has read and written (the kernel's
-// rchar and wchar: the database's pages, the files it reads and writes), and the time each tenth
-// of a given amount of that work took.
+// rchar and wchar: the database's pages, the files it reads and writes) or how far it has read a
+// given file (a step whose work is the records of its input), and the time each tenth of that work
+// took.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -11,9 +12,11 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <thread>
 #include <vector>
@@ -30,7 +33,7 @@ inline std::filesystem::path programHyk() {
 struct Proces {
     double ms = 0, cpuMs = 0, szczytRssMb = 0;
     bool udany = false;             // ended with status 0
-    std::uint64_t praca = 0;        // the bytes read and written, as last seen before it ended
+    std::uint64_t praca = 0;        // its work (see uruchomHyk), as last seen before it ended
     std::vector<double> dziesiate;  // ms each tenth of the given work took
 };
 
@@ -46,10 +49,55 @@ inline std::uint64_t pracaProcesu(pid_t pid) {
     return suma;
 }
 
+// The resident peak of process `pid` so far in MB (its memory's high-water mark since its program
+// started; 0 when the kernel does not say). The peak wait4 gives counts the parent's resident size
+// at the spawn as well: the child shares the parent's memory until it runs its program.
+inline double szczytRssProcesu(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    for (std::string k; in >> k;) {
+        if (k == "VmHWM:") {
+            double kb = 0;
+            in >> kb;
+            return kb / 1024.0;
+        }
+        in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
+    return 0;
+}
+
+// How far process `pid` has read file `plik` (its descriptor `fd`, found once and looked at again
+// when it names another file): the offset the kernel keeps; 0 before it opens it.
+inline std::uint64_t przeczytaneZPliku(pid_t pid, const std::filesystem::path& plik, int& fd) {
+    std::error_code ec;
+    const std::string katalog = "/proc/" + std::to_string(pid) + "/fd";
+    if (fd < 0 || std::filesystem::read_symlink(katalog + "/" + std::to_string(fd), ec) != plik) {
+        fd = -1;
+        // The process may end meanwhile: every step takes its error code, none throws.
+        for (std::filesystem::directory_iterator w(katalog, ec), koniec; !ec && w != koniec; w.increment(ec))
+            if (std::filesystem::read_symlink(w->path(), ec) == plik) {
+                fd = std::atoi(w->path().filename().c_str());
+                break;
+            }
+        if (fd < 0) return 0;
+    }
+    std::ifstream in("/proc/" + std::to_string(pid) + "/fdinfo/" + std::to_string(fd));
+    std::string k;
+    std::uint64_t v = 0;
+    return in >> k >> v && k == "pos:" ? v : 0;
+}
+
 // `hyk ARGUMENTS` in `folder` (empty: this one), its output thrown away. `sledz`: its work looked
 // at every millisecond while it runs, and with `praca` (the work of a run before) the tenths timed.
+// With `czytany` the work is how far the process has read that file, and the tenths are of its
+// size (the last ends with the process: what it does after the file's last bytes is its last
+// records' work).
 inline Proces uruchomHyk(const std::vector<std::string>& argumenty, const std::string& folder = {},
-                         bool sledz = false, std::uint64_t praca = 0) {
+                         bool sledz = false, std::uint64_t praca = 0, const std::filesystem::path& czytany = {}) {
+    std::error_code ec;
+    const std::filesystem::path plik = czytany.empty() ? czytany : std::filesystem::canonical(czytany, ec);
+    if (!plik.empty() && praca == 0) praca = std::filesystem::file_size(plik, ec);
+    const std::size_t progow = plik.empty() ? 10 : 9;
+    int fd = -1;
     const std::string exe = programHyk().string();
     std::vector<std::string> a = {exe};
     a.insert(a.end(), argumenty.begin(), argumenty.end());
@@ -74,12 +122,13 @@ inline Proces uruchomHyk(const std::vector<std::string>& argumenty, const std::s
     rusage ru{};
     std::vector<double> progi;  // the moment each tenth was passed
     for (;;) {
-        const std::uint64_t teraz = sledz ? pracaProcesu(pid) : 0;
+        const std::uint64_t teraz = !sledz ? 0 : plik.empty() ? pracaProcesu(pid) : przeczytaneZPliku(pid, plik, fd);
         const pid_t w = wait4(pid, &status, sledz ? WNOHANG : 0, &ru);
         if (w == pid) break;
         if (w < 0) return p;
         p.praca = std::max(p.praca, teraz);
-        while (praca && progi.size() < 10 && teraz >= praca * (progi.size() + 1) / 10) progi.push_back(od());
+        if (sledz) p.szczytRssMb = std::max(p.szczytRssMb, szczytRssProcesu(pid));
+        while (praca && progi.size() < progow && teraz >= praca * (progi.size() + 1) / 10) progi.push_back(od());
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     p.ms = od();
@@ -87,7 +136,8 @@ inline Proces uruchomHyk(const std::vector<std::string>& argumenty, const std::s
     for (std::size_t i = 0; i < progi.size(); ++i) p.dziesiate.push_back(progi[i] - (i ? progi[i - 1] : 0));
     p.cpuMs = double(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) * 1000 +
               double(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1000;
-    p.szczytRssMb = double(ru.ru_maxrss) / 1024.0;
+    // Followed, the peak is the program's own (up to its last millisecond); else the kernel's count.
+    if (!sledz) p.szczytRssMb = double(ru.ru_maxrss) / 1024.0;
     p.udany = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return p;
 }

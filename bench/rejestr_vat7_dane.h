@@ -67,6 +67,7 @@ inline void zbuduj(long long linie, int odRoku = 2019) {
     const int stawki[] = {23, 23, 23, 8, 5, 0};
     long long zrobione = 0;
     Long numerTra = 0, numerSad = 0;
+    bench::KluczeGeneratora klucze;
     while (zrobione < linie) {
         const int m = int(zrobione * 24 / linie);
         const std::int64_t rok = odRoku + m / 12, mies = m % 12 + 1;
@@ -80,6 +81,7 @@ inline void zbuduj(long long linie, int odRoku = 2019) {
         else typ = 3379, vatTyp = 2, expo = 2;
         const bool celny = typ / 100 == 33;
         const Long numer = celny ? ++numerSad : ++numerTra;
+        klucze.dokument(celny);
         if (celny) {
             sad.reset();
             sad.bindAll({std::int64_t{typ}, std::int64_t{numer}, std::int64_t{vatTyp}, rok, mies});
@@ -112,6 +114,7 @@ inline void zbuduj(long long linie, int odRoku = 2019) {
             svat.step();
         }
     }
+    klucze.dopisz();
     host::db::execRaw("COMMIT");
     // Planner statistics as a maintained database has them (off by default: the host never gathers them).
     if (std::getenv("HYK_BENCH_ANALYZE")) host::db::execRaw("ANALYZE HYK");

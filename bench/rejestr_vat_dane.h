@@ -163,6 +163,7 @@ inline void zbuduj(long long dokumenty = Dokumenty, int miesiace = 24, bool odli
     const char* sprzedaz[] = {"SPRZ", "EXP"};
     std::map<std::string, Long> numery;  // per register and month
     Long numerTra = 0, numerSad = 0;
+    bench::KluczeGeneratora klucze;
     for (long long i = 0; i < dokumenty; ++i) {
         const int m = int(i * miesiace / dokumenty);
         const int rok = 2025 + m / 12, mies = m % 12 + 1, dzien = 1 + los(28);
@@ -180,6 +181,7 @@ inline void zbuduj(long long dokumenty = Dokumenty, int miesiace = 24, bool odli
         const Long vatNumer = ++numery[rejestr + "/" + std::to_string(m)];
         const bool celny = typ == 3376;
         const Long gid = celny ? ++numerSad : ++numerTra;
+        klucze.dokument(celny);
         if (celny) {
             sad.reset();
             sad.bindAll({std::int64_t{typ}, std::int64_t{gid}, std::int64_t{gid}, std::int64_t{rok}, std::int64_t{mies},
@@ -228,6 +230,7 @@ inline void zbuduj(long long dokumenty = Dokumenty, int miesiace = 24, bool odli
         host::db::execParams("INSERT INTO HYK.Nazwy (NAZ_GIDTyp, NAZ_GIDNumer, NAZ_Nazwa, NAZ_Nazwa1) VALUES (576, ?, ?, "
                              "'          0')",
                              {std::int64_t{++n}, std::string(rej)});
+    klucze.dopisz();
     host::db::execRaw("COMMIT");
     host::db::execRaw("ANALYZE");
     czytajKolejnosc();

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/baza_rozmiaru.h"
 #include "engine/SilnikDeklaracji/SilnikDeklaracji.h"
 #include "host/db/connection.h"
 #include "host/db/record.h"
@@ -37,6 +38,7 @@ void zbuduj(long long linie) {
                             "1, ?, 'FS', 2, 'SPRZ', ?, ?, 3)");
     host::db::Statement vat("INSERT INTO HYK.TraVat (TRV_GIDTyp, TRV_GIDFirma, TRV_GIDNumer, TRV_GIDLp, TRV_StawkaPod, "
                             "TRV_NettoR, TRV_VatR) VALUES (2033, 1, ?, 1, 23, ?, ?)");
+    bench::KluczeGeneratora klucze;
     for (long long i = 1; i <= linie; ++i) {
         std::int64_t numer = 5'000'000 + i;
         nag.reset();
@@ -47,6 +49,7 @@ void zbuduj(long long linie) {
         vat.bindAll({numer, netto, double(std::int64_t(netto * 23)) / 100.0});
         vat.step();
     }
+    klucze.dopisz();
     host::db::execRaw("COMMIT");
     auto& n = host::db::buf<PodNag>();
     n = PodNag{};

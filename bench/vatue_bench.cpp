@@ -88,16 +88,31 @@ std::size_t detale(const summary::SummaryData& f) {
     return n;
 }
 
+// Whether a computed declaration has a section of more positions than its format's items.
+bool ponadFormat(const summary::SummaryData& f) {
+    for (auto& s : f.sekcje)
+        if (s.def && s.detale.records() > std::size_t(s.def->lastItem - s.def->firstItem + 1)) return true;
+    return false;
+}
+
 // Computes and saves. A declaration past the stored format (5,000 positions a section) is refused
-// with the full-section message, which is its expected result there: the row reports it, as it
-// reports any other stop, through the library (a timing loop left without it aborts the run).
+// with the full-section message: that refusal is the row's result there (the counter
+// "refused_past_format"), and a save past the format fails the row. Any other stop fails it, through
+// the library (a timing loop left without it aborts the run).
 bool obliczIZapisz(benchmark::State& state, summary::SummaryData& f, const char* nazwa) {
     host::svc::clearShownMessages();
-    if (f.ObliczFormularz() == summary::Step::GoOn && f.ZapiszFormularz() == summary::Step::GoOn) return true;
+    const bool zapisana = f.ObliczFormularz() == summary::Step::GoOn && f.ZapiszFormularz() == summary::Step::GoOn;
+    const bool ponad = ponadFormat(f);
     const auto* m = host::svc::lastShownMessage();
-    const std::string blad = m && m->number == 2861 && m->texts[0].starts_with(summary::TekstPelnejSekcji)
-                                 ? std::string(nazwa) + " refused as the format holds it: " + m->texts[0]
-                                 : std::string(nazwa) + " not computed or not saved";
+    const bool odmowaFormatu = m && m->number == 2861 && m->texts[0].starts_with(summary::TekstPelnejSekcji);
+    if (ponad && !zapisana && odmowaFormatu) {
+        state.counters["refused_past_format"] = 1;
+        return true;
+    }
+    if (zapisana && !ponad) return true;
+    const std::string blad = zapisana          ? std::string(nazwa) + " saved past the positions its format holds"
+                             : odmowaFormatu ? std::string(nazwa) + " refused as the format holds it: " + m->texts[0]
+                                             : std::string(nazwa) + " not computed or not saved";
     state.SkipWithError(blad.c_str());
     return false;
 }
@@ -183,7 +198,8 @@ void baselineUek(benchmark::State& state) {
 // for medians. A section holds at most 5000 rows (items 1001-6000 ...) and a third of the
 // addresses fall in each, so the save refuses the correction (two rows an address) above about
 // 6800 contractors and the declaration itself above about 13600 (a tenth of the contractors on
-// two addresses); those sizes are run to show the refusal, with no baseline.
+// two addresses); those sizes are run to show the refusal (their counter "refused_past_format"),
+// with no baseline.
 #define VATUE_BENCH(fn, n, it) BENCHMARK(fn)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(it)->Repetitions(5)
 VATUE_BENCH(vatUe, 1000, 3);
 VATUE_BENCH(baselineUe, 1000, 3);

@@ -94,6 +94,7 @@ void uzyj(long dokumenty) {
         "INSERT INTO HYK.TraPlat (TRP_GIDTyp, TRP_GIDFirma, TRP_GIDNumer, TRP_GIDLp, TRP_Typ, TRP_Termin, TRP_Kwota,"
         " TRP_FormaNr) VALUES (?, 1, ?, 1, ?, ?, ?, 20)");
     std::map<std::pair<int, int>, long> numery;  // (kind, month) -> the last register number
+    bench::KluczeGeneratora klucze;
     for (long i = 1; i <= dokumenty; ++i) {
         const bool zakup = i % 2 == 1;
         const int typ = zakup ? 1521 : 2033, mies = int((i - 1) * 12 / dokumenty) + 1, dzien = 1 + int(rng() % 28);
@@ -123,6 +124,7 @@ void uzyj(long dokumenty) {
                       brutto.toString(2)});
         plat.step();
     }
+    klucze.dopisz();
     host::db::execRaw("COMMIT");
     host::db::execRaw("ANALYZE");
 }

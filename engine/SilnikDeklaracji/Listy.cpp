@@ -12,7 +12,9 @@
 #include <utility>
 
 #include "engine/SilnikDeklaracji/SilnikDeklaracji.h"
+#include "engine/SilnikDeklaracji/SledzenieList.h"
 #include "engine/SilnikDeklaracji/ZapytaniaDefinicji.h"
+#include "host/db/change_stamp.h"
 #include "host/db/connection.h"
 #include "host/db/record.h"
 #include "host/db/schema/declarations.h"
@@ -98,6 +100,11 @@ struct ZapisWierszy {
     // What was being added when an insert failed: the head row, or the cell of column `dpkId`.
     bool naglowek = true;
     Short dpkId = 0;
+    // Shown each cell as it is added; the records the batches stored, and whether a failed batch
+    // was stored again one by one (what it then stored is not counted).
+    SledzenieListy* sledzenie = nullptr;
+    std::int64_t zapisanych = 0;
+    bool pojedynczoZapisane = false;
 
     ZapisWierszy(Long pon, Short lp, const std::vector<QTKOLUMNYLISTY>& k) : ponNumer(pon), poeLp(lp), kolumny(k) {
         for (const auto& c : kolumny) {
@@ -131,6 +138,7 @@ struct ZapisWierszy {
             }
             // No text of up to 511 bytes has more characters.
             komorki_.push_back({id, c.ID, tekst.size() <= 511 ? std::move(tekst) : cut(tekst, 511)});
+            if (sledzenie) sledzenie->komorka(id, c.ID, komorki_.back().tekst);
             if (komorki_.size() == KomorekWPartii) zapiszPartie(false);
         }
         if (glowy_.size() == GlowWPartii) zapiszPartie(false);
@@ -194,6 +202,7 @@ private:
             for (std::int64_t k : glowy_[i].klucz) sqlite3_bind_int64(h, p++, k);
         }
         krok(st);
+        zapisanych += std::int64_t(ile);
     }
     void wstawKomorki(db::Statement& st, std::size_t od, std::size_t ile) {
         sqlite3_stmt* h = st.handle();
@@ -205,6 +214,7 @@ private:
             sqlite3_bind_text(h, p++, c.tekst.data(), int(c.tekst.size()), SQLITE_STATIC);
         }
         krok(st);
+        zapisanych += std::int64_t(ile);
     }
     // Full batches only, or (at the end) everything. A failed batch stored none of its records:
     // those still waiting are added again one by one, in the order they came, to name the first
@@ -239,6 +249,7 @@ private:
         }
     }
     void pojedynczo() {
+        pojedynczoZapisane = true;
         db::Statement glowa = wstaw(true, 1), komorka = wstaw(false, 1);
         std::size_t g = 0, k = 0;
         while (g < glowy_.size() || k < komorki_.size()) {
@@ -255,6 +266,58 @@ private:
         }
     }
 };
+
+// The lists whose writes are shown to whoever asked (SledzListe), on this thread, and the database
+// as the last write they can vouch for left it. Since then the connection's update hook watches
+// every row it writes: what a write showed stands while no other connection has committed, this one
+// has written no row of a list (a head row or a cell), and every row it wrote is one the hook saw
+// (a table emptied at once or one without rowids is not seen, so it counts as a list's).
+struct SledzonaLista {
+    std::function<std::unique_ptr<SledzenieListy>()> nowe;
+    std::unique_ptr<SledzenieListy> ostatnia;
+    std::int64_t wierszy = 0;
+};
+// What the hook saw since the stamp: rows of other tables written, and whether a list's row was.
+// Plain values, which no thread's end destroys before its connection closes.
+thread_local long long inneWierszeOdStanu = 0;
+thread_local bool wierszeListOdStanu = false;
+void zmianaWiersza(void*, int, const char*, const char* tabela, sqlite3_int64) {
+    if (tabela && (sqlite3_stricmp(tabela, "PodElemListy") == 0 || sqlite3_stricmp(tabela, "PodElemNagListy") == 0))
+        wierszeListOdStanu = true;
+    else
+        ++inneWierszeOdStanu;
+}
+struct SledzoneListy {
+    std::map<std::pair<Long, Long>, SledzonaLista> listy;
+    std::optional<db::ChangeStamp> stan;
+    sqlite3* polaczenie = nullptr;   // where the hook is set, of the stamp's opening
+
+    // The database as the stamp `teraz` finds it is still the one the last write left.
+    bool bezZmian(const std::optional<db::ChangeStamp>& teraz) const {
+        return stan && teraz && teraz->connection == stan->connection && teraz->database == stan->database &&
+               teraz->dataVersion == stan->dataVersion && teraz->schemaVersion == stan->schemaVersion && !wierszeListOdStanu &&
+               teraz->changes - stan->changes == inneWierszeOdStanu;
+    }
+    // The hook goes with the stamp; `teraz` says whether the connection it was set on is still open.
+    void zapomnij(const std::optional<db::ChangeStamp>& teraz) {
+        for (auto& [klucz, l] : listy) l.ostatnia.reset();
+        if (polaczenie && stan && teraz && teraz->connection == stan->connection && teraz->database == stan->database)
+            sqlite3_update_hook(polaczenie, nullptr, nullptr);
+        polaczenie = nullptr;
+        stan.reset();
+    }
+    void pilnuj(sqlite3* db, const db::ChangeStamp& po) {
+        stan = po;
+        polaczenie = db;
+        inneWierszeOdStanu = 0;
+        wierszeListOdStanu = false;
+        sqlite3_update_hook(db, zmianaWiersza, nullptr);
+    }
+};
+SledzoneListy& sledzoneListy() {
+    thread_local SledzoneListy s;
+    return s;
+}
 
 std::string usunWierszeSql(Long ponTyp, Long ponNumer, Long poeLp) {
     return fmt::format("delete from hyk.PodElemNagListy where PEN_PONTyp= {} AND PEN_PONNumer= {} AND PEN_POELp= {}", ponTyp,
@@ -367,6 +430,23 @@ const bool listyZarejestrowane = (db::registerProcedure("DPEListaPrzestaw", DPEL
 
 }  // namespace
 
+void SledzListe(Long pon, Long poeLp, std::function<std::unique_ptr<SledzenieListy>()> nowe) {
+    sledzoneListy().listy[{pon, poeLp}].nowe = std::move(nowe);
+}
+
+const SledzenieListy* ListaBezZmian(Long pon, Long poeLp, std::int64_t& wierszy) {
+    SledzoneListy& s = sledzoneListy();
+    const auto it = s.listy.find({pon, poeLp});
+    if (it == s.listy.end() || !it->second.ostatnia || !s.stan) return nullptr;
+    const std::optional<db::ChangeStamp> teraz = db::changeStamp();
+    if (!s.bezZmian(teraz)) {
+        s.zapomnij(teraz);
+        return nullptr;
+    }
+    wierszy = it->second.wierszy;
+    return it->second.ostatnia.get();
+}
+
 std::shared_ptr<Queue<WierszListy>> SilnikDeklaracjiClass::WierszeListy(Long id) {
     std::size_t pos = qListyDisp.find([id](const ListaDisp& l) { return l.POELp == Short(id); });
     return pos ? qListyDisp[pos - 1].QLista : nullptr;
@@ -434,6 +514,25 @@ Byte SilnikDeklaracjiClass::PrzeliczZawartoscListy(Byte tryb) {
     if (!q) return 0;
     q->free();
     const PodNag& n = db::buf<PodNag>();
+    // A list whose write is to be shown: the database before it, outside any write of this
+    // connection's (else its cells are not vouched for).
+    SledzoneListy& sledzone = sledzoneListy();
+    const auto sledzona = sledzone.listy.find({GIDNumer, Long(p.ID)});
+    std::optional<db::ChangeStamp> stanPrzed;
+    std::unique_ptr<SledzenieListy> widziane;
+    if (sledzona != sledzone.listy.end()) {
+        sledzona->second.ostatnia.reset();
+        stanPrzed = db::changeStamp();
+        // The other lists' writes stand through this one only if nothing else wrote a row since
+        // them; the hook is off while the list's own rows are written.
+        if (sledzone.bezZmian(stanPrzed)) {
+            sqlite3_update_hook(sledzone.polaczenie, nullptr, nullptr);
+            sledzone.polaczenie = nullptr;
+        } else {
+            sledzone.zapomnij(stanPrzed);
+        }
+        if (stanPrzed && sledzona->second.nowe) widziane = sledzona->second.nowe();
+    }
     db::Transaction t("SilnikDeklaracjiClass.PrzeliczZawartoscListy");
     if (!t.begun()) return 0;
     auto bladListy = [&](const char* co, const std::string& blad) {
@@ -454,13 +553,26 @@ Byte SilnikDeklaracjiClass::PrzeliczZawartoscListy(Byte tryb) {
             std::optional<std::runtime_error> bladZapisu;
             bool bladUsuwania = false;   // reported where it happened
             std::string blad;
+            // This connection's count of written rows before the old rows go, after, and when the
+            // last new one is stored; and whether a cell of the list outlived its row.
+            sqlite3* polaczenie = db::connection();
+            long long zmianyPrzed = 0, zmianyPoUsunieciu = 0;
+            bool komorkiBezWiersza = false;
             try {
                 zapis.emplace(GIDNumer, Short(p.ID), kolumny);
+                zapis->sledzenie = widziane.get();
                 zapis->przedZapisem = [&] {
+                    zmianyPrzed = sqlite3_total_changes64(polaczenie);
                     if (UsunWierszeListy(p.Nazwa, GIDNumer, p.ID, n.GIDTyp ? n.GIDTyp : GidTypDeklaracji)) {
                         bladUsuwania = true;
                         throw std::runtime_error("");
                     }
+                    zmianyPoUsunieciu = sqlite3_total_changes64(polaczenie);
+                    if (widziane)
+                        komorkiBezWiersza = host::valueInt(db::scalar(
+                                                "SELECT EXISTS (SELECT 1 FROM HYK.PodElemListy WHERE PEL_PONTyp=? AND "
+                                                "PEL_PONNumer=? AND PEL_POELp=?)",
+                                                {std::int64_t(GidTypDeklaracji), std::int64_t(GIDNumer), std::int64_t(p.ID)})) != 0;
                 };
             } catch (const std::exception& e) {
                 bladZapisu.emplace(e.what());
@@ -489,7 +601,33 @@ Byte SilnikDeklaracjiClass::PrzeliczZawartoscListy(Byte tryb) {
                 ZglosBladZapisuListy(*bladZapisu, !zapis || zapis->naglowek, zapis ? zapis->dpkId : Short(0));
                 return 0;
             }
+            const long long zmianyPoZapisie = sqlite3_total_changes64(polaczenie);
             if (!t.commit()) return 0;
+            // What the write showed stands for the stored rows when nothing but it wrote a row since
+            // the stamp before it: no other connection's commit, nothing else of this one's (the
+            // month's query, a trigger), no cell left of the old rows, none stored again one by one.
+            if (sledzona != sledzone.listy.end()) {
+                const std::optional<db::ChangeStamp> stanPo = db::changeStamp();
+                const bool tylkoZapis = widziane && stanPo && stanPo->connection == stanPrzed->connection &&
+                                        stanPo->database == stanPrzed->database &&
+                                        stanPo->dataVersion == stanPrzed->dataVersion &&
+                                        stanPo->schemaVersion == stanPrzed->schemaVersion &&
+                                        stanPo->changes - stanPrzed->changes == zmianyPoZapisie - zmianyPrzed &&
+                                        zmianyPoZapisie - zmianyPoUsunieciu == zapis->zapisanych && !komorkiBezWiersza &&
+                                        !zapis->pojedynczoZapisane;
+                if (tylkoZapis) {
+                    sledzona->second.ostatnia = std::move(widziane);
+                    sledzona->second.wierszy = zapis->id;
+                    if (!sledzone.stan) {
+                        // Only this list stands: the others' writes were not vouched for through it.
+                        for (auto& [klucz, l] : sledzone.listy)
+                            if (&l != &sledzona->second) l.ostatnia.reset();
+                    }
+                    sledzone.pilnuj(polaczenie, *stanPo);
+                } else {
+                    sledzone.zapomnij(stanPo);
+                }
+            }
             PrzywrocStroneListy(0, p.Lp, 0);
             return 1;
         }

@@ -18,6 +18,7 @@
 #include "host/svc/messages.h"
 #include "host/svc/procedure_manager.h"
 #include "host/svc/services.h"
+#include "host/svc/translator.h"
 #include "host/erp/marked_rows.h"
 #include "host/erp/numbers.h"
 #include "host/svc/history.h"
@@ -547,6 +548,16 @@ void EdytorDeklaracji::KopiujWyrazeniaDefinicji() {
     }
 }
 
+void EdytorDeklaracji::ZglosDefinicjeBezWyrazen() {
+    if (TylkoOdczyt || buf<PodNag>().Status != 0) return;
+    if (Definicja.find([](const QTDEFINICJADEKLARACJI& p) { return !trim(p.Wyrazenie).empty(); })) return;
+    HYKERR(30414, OTLUMACZ().TlumaczZmiennyTekst(
+                      "Definicja %1 (%2) nie ma wyrażeń: deklaracja niczego nie proponuje ani nie oblicza, także po "
+                      "\"Przelicz\". Wartości pól wpisz ręcznie albo nadaj polom wyrażenia w definicji deklaracji "
+                      "(DPNLISTA).",
+                      trim(Silnik.PodajSymbol()), std::to_string(buf<PodNag>().Wersja)));
+}
+
 bool EdytorDeklaracji::ObsluzZdarzenie() {
     const Long ev = Okno.event(), f = Okno.field();
     if (ev == EVENT::Accepted && !TylkoOdczyt && !Okno.enabled("?Cli_Zapisz")) Okno.enable("?Cli_Zapisz");
@@ -616,7 +627,10 @@ bool EdytorDeklaracji::ObsluzZdarzenie() {
     }
     // The window opens on the save button, and every change of the tab returns there, with the
     // header controls' availability refreshed.
-    if (ev == EVENT::OpenWindow) Okno.select("?Cli_Zapisz");
+    if (ev == EVENT::OpenWindow) {
+        Okno.select("?Cli_Zapisz");
+        ZglosDefinicjeBezWyrazen();
+    }
     if (ev == EVENT::NewSelection && jest("?CurrentTab") && !Okno.acceptAllRunning()) {
         Okno.select("?Cli_Zapisz");
         OdswiezOkno();

@@ -336,6 +336,10 @@ public:
     void Przelicz();
     void PrzeliczWprowadzone();
     void KopiujWyrazeniaDefinicji();
+    // A definition none of whose positions has an expression (the shipped CIT-8's) computes and
+    // proposes nothing, "Przelicz" included: a declaration of it opened for editing says so once,
+    // as information, so that the user types its boxes or gives them expressions in the designer.
+    void ZglosDefinicjeBezWyrazen();
 
     // ---- header (Naglowek) ----
     bool PrzygotujNowa();     // false: the editor closes

@@ -10,10 +10,12 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/SilnikDeklaracji/SledzenieList.h"
 #include "host/db/connection.h"
 #include "host/db/sql.h"
 #include "host/rt/errors.h"
@@ -42,58 +44,112 @@ std::int64_t liczba(const std::vector<db::ProcArg>& a, std::size_t i, const char
     return v;
 }
 
-// exec HYK.JPK_V7M_Sumy declaration, sales list, purchase list. A cell's amount is read at the
-// grosz; each box is its column's total rounded to whole złoty. The two boxes of a pair (net and
-// VAT), and a box with its "of which" box, are written together or not at all; a single box is
-// left out when 0. The tax totals of the control sums are the cells' own, to the grosz.
+// One list's cells taken row by row, by the read of the stored cells or as the list's writer stores
+// them. A cell's amount is read at the grosz. The sales list's row marked as the creditor's bad-debt
+// correction (column 39, "1") adds its base and tax columns (K_15..K_20) to P_68 and P_69.
+class SumyListy : public SledzenieListy {
+public:
+    explicit SumyListy(bool sprzedaz) : sprzedaz_(sprzedaz) {}
+    std::int64_t ostatniaKolumna() const { return sprzedaz_ ? 39 : 16; }
+    // s[n] += the list's total of column K_n; the relief's bases and tax likewise.
+    void dodajDo(std::array<Decimal, 48>& s, Decimal& ulgaPodstawa, Decimal& ulgaPodatek, bool& jestPodstawa,
+                 bool& jestPodatek) const {
+        for (std::size_t n = 0; n < s.size(); ++n) s[n] += s_[n];
+        ulgaPodstawa += ulgaPodstawa_, ulgaPodatek += ulgaPodatek_;
+        jestPodstawa = jestPodstawa || jestPodstawa_, jestPodatek = jestPodatek || jestPodatek_;
+        ulgaWiersza(ulgaPodstawa, ulgaPodatek, jestPodstawa, jestPodatek);   // the last row's
+    }
+    // A cell the writer stored that the read would not take as the read takes it (no amount, or
+    // blanks only, which the stored cells' collation may count as empty): the read decides.
+    bool pewne() const { return !niepewne_; }
+    // The read's cell: an amount that is none is the procedure's error.
+    void czytana(std::int64_t wiersz, std::int64_t kolumna, const char* tekst, std::int64_t lista) {
+        if (!dodaj(wiersz, kolumna, tekst ? tekst : ""))
+            throw db::DbError(1, std::string("JPK_V7M_Sumy: komórka K_ listy ") + std::to_string(lista) +
+                                     " nie jest kwotą: " + (tekst ? tekst : ""));
+    }
+    void komorka(std::int64_t wiersz, std::int64_t kolumna, const std::string& tekst) override {
+        if (kolumna < 9 || kolumna > ostatniaKolumna() || tekst.empty()) return;
+        if (host::CLIP(tekst).empty() || !dodaj(wiersz, kolumna, tekst)) niepewne_ = true;
+    }
+
+private:
+    // The row's mark is taken with the row, whatever order its writer stored its cells in.
+    bool dodaj(std::int64_t wiersz, std::int64_t kolumna, const std::string& tekst) {
+        if (wiersz != wiersz_) {
+            ulgaWiersza(ulgaPodstawa_, ulgaPodatek_, jestPodstawa_, jestPodatek_);
+            ulgi_.fill(std::nullopt), oznaczony_ = false, wiersz_ = wiersz;
+        }
+        if (kolumna == 39) {
+            if (host::CLIP(tekst) == "1") oznaczony_ = true;
+            return true;
+        }
+        if (kolumna > 35) return true;
+        const std::optional<Decimal> d = Decimal::parse(tekst);
+        if (!d) return false;
+        const Decimal kwotaKomorki = d->round(2);
+        s_[std::size_t(kolumna + (sprzedaz_ ? 1 : 31))] += kwotaKomorki;
+        if (sprzedaz_ && kolumna >= 14 && kolumna <= 19) ulgi_[std::size_t(kolumna - 14)] = kwotaKomorki;
+        return true;
+    }
+    void ulgaWiersza(Decimal& podstawa, Decimal& podatek, bool& jestPodstawa, bool& jestPodatek) const {
+        if (!oznaczony_) return;
+        for (std::size_t k = 0; k < ulgi_.size(); ++k) {
+            if (!ulgi_[k]) continue;
+            (k % 2 == 0 ? podstawa : podatek) += *ulgi_[k];
+            (k % 2 == 0 ? jestPodstawa : jestPodatek) = true;
+        }
+    }
+    bool sprzedaz_;
+    std::array<Decimal, 48> s_{};
+    Decimal ulgaPodstawa_, ulgaPodatek_;
+    bool jestPodstawa_ = false, jestPodatek_ = false, niepewne_ = false, oznaczony_ = false;
+    std::int64_t wiersz_ = -1;
+    std::array<std::optional<Decimal>, 6> ulgi_{};   // the row's K_15..K_20 (columns 14..19) it has
+};
+
+// exec HYK.JPK_V7M_Sumy declaration, sales list, purchase list. Each box is its column's total
+// rounded to whole złoty. The two boxes of a pair (net and VAT), and a box with its "of which" box,
+// are written together or not at all; a single box is left out when 0. The tax totals of the
+// control sums are the cells' own, to the grosz. A list this process has just written, with no row
+// of the database written since, is taken as its writer stored it; any other is read from its
+// stored cells, once, and its next write in this process is followed.
 db::ResultSet JPK_V7M_Sumy(const std::vector<db::ProcArg>& a) {
     const char* nazwa = "JPK_V7M_Sumy";
     const std::int64_t deklaracja = liczba(a, 0, nazwa), sprzedaz = liczba(a, 1, nazwa), zakupy = liczba(a, 2, nazwa);
-    // s[n]: the total of column K_n, n = 10..47. Each list's cells are read in its rows' order, so
-    // that a sales row marked as the creditor's bad-debt correction (column 39, "1", after its
-    // amounts) adds its base and tax columns (K_15..K_20) to P_68 and P_69.
-    std::array<Decimal, 48> s{};
+    std::array<Decimal, 48> s{};   // s[n]: the total of column K_n, n = 10..47
     Decimal ulgaPodstawa, ulgaPodatek;
     bool jestPodstawa = false, jestPodatek = false;
-    db::Statement komorki(
-        "SELECT PEL_PENId, PEL_DPKId, PEL_WartoscString FROM HYK.PodElemListy WHERE PEL_PONTyp=? AND PEL_PONNumer=? AND "
-        "PEL_POELp=? AND PEL_DPKId BETWEEN 9 AND ? AND PEL_WartoscString<>'' ORDER BY PEL_PENId, PEL_DPKId");
+    std::int64_t wierszySprzedazy = 0, wierszyZakupow = 0;
+    std::optional<db::Statement> komorki;
     for (const bool zListySprzedazy : {true, false}) {
         const std::int64_t lista = zListySprzedazy ? sprzedaz : zakupy;
-        komorki.reset();
-        komorki.bindAll({TypDeklaracji, deklaracja, lista, std::int64_t(zListySprzedazy ? 39 : 16)});
-        std::int64_t wiersz = -1;
-        // The row's K_15..K_20 (columns 14..19) and which of them it has.
-        std::array<std::optional<Decimal>, 6> ulgi{};
-        while (komorki.step()) {
-            sqlite3_stmt* st = komorki.handle();
-            const std::int64_t pen = sqlite3_column_int64(st, 0), kolumna = sqlite3_column_int64(st, 1);
-            const char* tekst = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
-            if (pen != wiersz) ulgi.fill(std::nullopt), wiersz = pen;
-            if (kolumna == 39) {
-                if (host::CLIP(tekst ? tekst : "") != "1") continue;
-                for (std::size_t k = 0; k < ulgi.size(); ++k) {
-                    if (!ulgi[k]) continue;
-                    (k % 2 == 0 ? ulgaPodstawa : ulgaPodatek) += *ulgi[k];
-                    (k % 2 == 0 ? jestPodstawa : jestPodatek) = true;
-                }
-                continue;
-            }
-            if (kolumna > 35) continue;
-            const std::optional<Decimal> d = Decimal::parse(tekst ? tekst : "");
-            if (!d) throw db::DbError(1, std::string(nazwa) + ": komórka K_ listy " + std::to_string(lista) + " nie jest kwotą: " + tekst);
-            const Decimal kwotaKomorki = d->round(2);
-            s[std::size_t(kolumna + (zListySprzedazy ? 1 : 31))] += kwotaKomorki;
-            if (zListySprzedazy && kolumna >= 14 && kolumna <= 19) ulgi[std::size_t(kolumna - 14)] = kwotaKomorki;
+        std::int64_t& wierszy = zListySprzedazy ? wierszySprzedazy : wierszyZakupow;
+        const auto* zapisane = dynamic_cast<const SumyListy*>(ListaBezZmian(Long(deklaracja), Long(lista), wierszy));
+        if (zapisane && zapisane->pewne()) {
+            zapisane->dodajDo(s, ulgaPodstawa, ulgaPodatek, jestPodstawa, jestPodatek);
+            continue;
         }
+        SumyListy czytane(zListySprzedazy);
+        if (!komorki)
+            komorki.emplace("SELECT PEL_PENId, PEL_DPKId, PEL_WartoscString FROM HYK.PodElemListy WHERE PEL_PONTyp=? AND "
+                            "PEL_PONNumer=? AND PEL_POELp=? AND PEL_DPKId BETWEEN 9 AND ? AND PEL_WartoscString<>'' ORDER "
+                            "BY PEL_PENId, PEL_DPKId");
+        komorki->reset();
+        komorki->bindAll({TypDeklaracji, deklaracja, lista, czytane.ostatniaKolumna()});
+        while (komorki->step()) {
+            sqlite3_stmt* st = komorki->handle();
+            czytane.czytana(sqlite3_column_int64(st, 0), sqlite3_column_int64(st, 1),
+                            reinterpret_cast<const char*>(sqlite3_column_text(st, 2)), lista);
+        }
+        czytane.dodajDo(s, ulgaPodstawa, ulgaPodatek, jestPodstawa, jestPodatek);
+        wierszy = host::valueInt(db::scalar("SELECT count(*) FROM HYK.PodElemNagListy WHERE PEN_PONTyp=? AND "
+                                            "PEN_PONNumer=? AND PEN_POELp=?",
+                                            {TypDeklaracji, deklaracja, lista}));
+        SledzListe(Long(deklaracja), Long(lista), [zListySprzedazy] { return std::make_unique<SumyListy>(zListySprzedazy); });
     }
     std::array<Decimal, 48> z{};
     for (std::size_t n = 10; n < z.size(); ++n) z[n] = s[n].round(0);
-    auto wierszy = [&](std::int64_t lista) {
-        return host::valueInt(db::scalar("SELECT count(*) FROM HYK.PodElemNagListy WHERE PEN_PONTyp=? AND PEN_PONNumer=? AND "
-                                         "PEN_POELp=?",
-                                         {TypDeklaracji, deklaracja, lista}));
-    };
     db::ResultSet rs;
     auto kolumna = [&](std::string nazwaKolumny, Value v) {
         rs.columns.push_back(std::move(nazwaKolumny));
@@ -123,9 +179,9 @@ db::ResultSet JPK_V7M_Sumy(const std::vector<db::ProcArg>& a) {
     for (int n : {16, 18, 20, 24, 26, 28, 30, 32, 33, 34}) nalezny += s[std::size_t(n)];
     for (int n : {35, 36}) nalezny -= s[std::size_t(n)];
     for (int n : {41, 43, 44, 45, 46, 47}) naliczony += s[std::size_t(n)];
-    kolumna("LiczbaWierszySprzedazy", wierszy(sprzedaz));
+    kolumna("LiczbaWierszySprzedazy", wierszySprzedazy);
     kolumna("PodatekNalezny", kwota(nalezny));
-    kolumna("LiczbaWierszyZakupow", wierszy(zakupy));
+    kolumna("LiczbaWierszyZakupow", wierszyZakupow);
     kolumna("PodatekNaliczony", kwota(naliczony));
     Value chwila;
     if (db::runSql("SELECT REPLACE(CONVERT(VARCHAR(19),GETDATE(),120),' ','T')",

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -28,6 +29,23 @@ namespace host::db {
 void registerSqlFunctions(sqlite3* db);  // sql_functions.cpp
 
 namespace {
+
+// How long a statement waits for another program's write lock before it fails with "database is
+// locked": 10 s, or the milliseconds HYK_BUSY_MS names (a whole number up to 10 minutes), so that
+// a test that provokes the failure on purpose need not wait out the 10 s. Anything else keeps 10 s.
+int busyTimeoutMs() {
+    static const int ms = [] {
+        const char* text = std::getenv("HYK_BUSY_MS");
+        if (!text || !*text || std::strlen(text) > 6) return 10000;
+        int value = 0;
+        for (const char* c = text; *c; ++c) {
+            if (!std::isdigit(static_cast<unsigned char>(*c))) return 10000;
+            value = value * 10 + (*c - '0');
+        }
+        return value <= 600000 ? value : 10000;
+    }();
+    return ms;
+}
 
 struct DatabaseChoice {
     std::mutex m;
@@ -518,7 +536,7 @@ sqlite3* connection() {
     }
     try {
         strictNames(db);
-        sqlite3_busy_timeout(db, 10000);
+        sqlite3_busy_timeout(db, busyTimeoutMs());
         registerSqlFunctions(db);
         applyScalarFunctions(db);
         auto attach = [&](const std::string& uriMode) {

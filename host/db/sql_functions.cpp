@@ -19,6 +19,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "host/rt/date.h"
 #include "host/rt/decimal.h"
 
 namespace host::db {
@@ -813,6 +814,8 @@ std::optional<std::string>& nowOverride() {
     return v;
 }
 
+void fnDzis(sqlite3_context* c, int, sqlite3_value**) { sqlite3_result_int64(c, host::TODAY()); }
+
 void fnGetDate(sqlite3_context* c, int, sqlite3_value**) {
     {
         std::lock_guard lock(nowMutex);
@@ -1407,6 +1410,7 @@ void registerSqlFunctions(sqlite3* db) {
         {"round", 2, guarded<fnRound>},
         {"round", 3, guarded<fnRound>},
         {"getdate", 0, guarded<fnGetDate>, false},
+        {"hyk_dzis", 0, guarded<fnDzis>, false},
         {"year", 1, guarded<fnPart<Part::Year>>},
         {"month", 1, guarded<fnPart<Part::Month>>},
         {"day", 1, guarded<fnPart<Part::Day>>},

@@ -46,6 +46,9 @@
 // The module's dates are day numbers (day 0 = 28 December 1800), so `dateadd(d, n, '18001228')`
 // turns day number n into a datetime and `datediff(d, '18001228', x)` turns it back.
 //   getdate()                         now, local time (see setGetDateOverride)
+//   hyk_dzis()                        the program's today as a day number: host::TODAY(), which
+//                                     follows setToday (HYK_DZIS), so that a trigger comparing
+//                                     with today agrees with the code that reads the same row
 //   year(x), month(x), day(x)         INTEGER parts
 //   dateadd(part, n, x)               part: year|yy|yyyy, quarter|qq|q, month|mm|m,
 //                                     dayofyear|dy|y, day|dd|d, week|wk|ww, weekday|dw|w,

@@ -29,3 +29,21 @@ hyk_script_test(hyk_firma_data_urodzenia_zakres
        "sql|UPDATE HYK.Firma SET FRM_DataUrodzenia = '2030-01-01' WHERE FRM_Pozycja = 1"
        "sql|SELECT 'urodzony', FRM_DataUrodzenia FROM HYK.Firma WHERE FRM_Pozycja = 1"
   EXPECT "${hyk_urodzenie_odmowa}" "${hyk_urodzenie_odmowa}" "${hyk_urodzenie_odmowa}" "urodzony\t66909")
+# "Today" for the card's birth date is the program's: on a day the program is told (HYK_DZIS, here
+# 1 June 2026, before the calendar's day) a birth date after it is refused where it is stored, as
+# the files would read it as not given (before, the card took any day up to the calendar's and the
+# file named the field as missing); that day itself is taken, and the file writes it.
+hyk_script_test(hyk_firma_data_urodzenia_dzis_programu
+  RUNNER jpk_plik.sh
+  DAY 2026-06-01
+  ARGS @EXPECT@ @UNEXPECTED@ init
+       "sql|UPDATE HYK.Firma SET FRM_RodzajPodatnika = 2, FRM_Nazwa = 'Kowalski, Jan', FRM_DataUrodzenia = '1984-03-07' WHERE FRM_Pozycja = 1"
+       "sql|UPDATE HYK.Firma SET FRM_DataUrodzenia = '2026-09-01' WHERE FRM_Pozycja = 1"
+       "sql|SELECT 'urodzony', FRM_DataUrodzenia FROM HYK.Firma WHERE FRM_Pozycja = 1"
+       "sql|UPDATE HYK.Firma SET FRM_DataUrodzenia = '2026-06-01' WHERE FRM_Pozycja = 1"
+       "sql|SELECT 'urodzony', FRM_DataUrodzenia FROM HYK.Firma WHERE FRM_Pozycja = 1"
+       "jpk|2026|5|JPK_V7M wersja 1"
+       "plik|m5|${hyk_jpk_ostatni}"
+  EXPECT "${hyk_urodzenie_odmowa}" "urodzony\t66909" "urodzony\t82335"
+         "== plik m5 ==" "result: 0" "<etd:DataUrodzenia>2026-06-01</etd:DataUrodzenia>"
+  UNEXPECTED "[102]")

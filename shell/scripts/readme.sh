@@ -5,13 +5,16 @@
 # and says what each prints; a README command without its entry, or an entry the README no longer
 # shows, fails the test, as does a command that fails or prints other than described.
 #
-#   readme.sh HYK DATABASE SOURCE GATEWAY
+#   readme.sh HYK DATABASE SOURCE GATEWAY DAY
 #
 # Every case runs twice: in a folder laid out as a fresh clone (its `shell/` copied from the
 # source, `build/` the build's folder, the programs `hyk` on PATH), where the commands run exactly
 # as the README writes them; and in a folder outside the repository, where `build/hyk`,
 # `build/hyk-gateway` and a leading `hyk` stand for the build's programs and `shell/` for the
-# clone's folder of that name, as a user outside the root writes them.
+# clone's folder of that name, as a user outside the root writes them. That second run is made on
+# the scripts' day DAY (HYK_DZIS) alone: on the other days the README's commands run in the
+# clone's layout only, as what a day changes, the dates and periods the commands print, is the
+# same in either folder.
 # Besides: the scripts the README's table of example scripts names each have a test that runs them
 # (a `SCRIPT NAME.txt` of a test file beside them), and the make commands the README says CI runs
 # are those `.ci/run` runs.
@@ -26,7 +29,7 @@
 #   absent: TEXT               it does not hold TEXT
 #   rc: N                      its status (default 0)
 set -u
-hyk=$1 src=$3 gw=$4
+hyk=$1 src=$3 gw=$4 dzien_skryptow=${5:?the day of the scripts}
 build=$(dirname "$hyk")
 lista=$(dirname "$0")/readme.polecenia
 readme=$src/README.md
@@ -114,7 +117,9 @@ rm -rf "$klon" && mkdir -p "$klon/bin" && cp -r "$src/shell" "$klon/shell" && ln
     blad "the clone's layout could not be made"
 
 wyjscie=$folder/wyjscie.txt
-for tryb in klon inny; do
+tryby="klon inny"
+[ "${HYK_DZIS:-}" = "$dzien_skryptow" ] || tryby=klon
+for tryb in $tryby; do
 if [ "$tryb" = klon ]; then sciezka=$klon/bin:$PATH; else sciezka=$PATH; fi
 polecenie= nazwa= sprawa= kod=0 oczekiwany_kod=0 oczekiwane=() nieobecne=()
 while IFS= read -r linia || [ -n "$linia" ]; do

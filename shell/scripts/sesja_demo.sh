@@ -24,6 +24,10 @@ fail() {
     exit 1
 }
 export HYK_KLUCZE="$db-klucze"
+# How long the hyk of a runner that holds the write lock (blokada_start) waits for it before it
+# fails (HYK_BUSY_MS, exported by that runner): a second, not a user's 10 s. The lock stays until
+# the runner lets it go however long hyk waits, so a longer wait would only cost the test's time.
+blokada_czekanie_ms=1000
 
 # baza_demo [SETUP_SQL]: a fresh `hyk demo` database in db, then the set-up statement when one is
 # given. The demo's own report does not count, only the database it leaves.

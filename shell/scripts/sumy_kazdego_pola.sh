@@ -9,7 +9,8 @@
 #                        [-s SQL]... [PROCEDURE ARGS...]
 # COLUMN: POE_Pozycja (a term is a printed box number) or POE_GIDLp (an item); RELATIONS:
 # "TOTAL=TERM+TERM-TERM:..."; TABS: the tab list control and its tabs to try, "?CurrentTab 2,3,4";
-# SAVE: the save button; -s: a statement run on the sample first.
+# SAVE: the save button; -s: a statement run on the sample first. Needs the sqlite3 program
+# (Debian package sqlite3).
 set -u
 hyk=$1 db=$2 expect=$3 unexpected=$4 id=$5 kolumna=$6 relacje=$7 karty=$8 zapisz=$9
 shift 9
@@ -83,8 +84,10 @@ for pole in $pola_sumy; do
             esac
             [ -n "$blad" ] && break
             pierwsza_karta=$i
-            # The stored box and the totals in one read-back.
-            wynik=$(sql "$dir/p.db" "SELECT (SELECT printf('%.2f', IFNULL(SUM(POE_KwotaL), 0)) FROM HYK.PodElem WHERE POE_GIDNumer = $id AND POE_GIDLp = $pozycja) || ':' || ${zapytanie#SELECT }")
+            # The stored box and the totals in one read-back, by sqlite3 (a plain read of the
+            # file: a thousand boxes in a run, and hyk's start would cost each its time again).
+            wynik=$(sqlite3 :memory: "ATTACH '$dir/p.db' AS HYK" "SELECT (SELECT printf('%.2f', IFNULL(SUM(POE_KwotaL), 0)) FROM HYK.PodElem WHERE POE_GIDNumer = $id AND POE_GIDLp = $pozycja) || ':' || ${zapytanie#SELECT }" 2>&1) ||
+                fail "the read-back of box $pole (item $pozycja) failed: $wynik"
             wpisane=$((wpisane + 1))
             break
         done

@@ -40,7 +40,7 @@ pozycje="SELECT group_concat(POE_GIDLp || '=' || POE_Opis, '|') FROM (SELECT POE
 timeout 60 "$hyk" --db "$db" sql "$pozycje" </dev/null >"$dir/przed" 2>&1 || fail "reading the items"
 {
     [ "$tryb" = blokada ] && blokada_start
-    timeout 60 "$hyk" --db "$db" POBIERZUPO $numer </dev/null >"$dir/run" 2>&1
+    HYK_BUSY_MS=$blokada_czekanie_ms timeout 60 "$hyk" --db "$db" POBIERZUPO $numer </dev/null >"$dir/run" 2>&1
     rc=$?
     [ "$tryb" = blokada ] && blokada_koniec
     grep -E '^! ' "$dir/run"

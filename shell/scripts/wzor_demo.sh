@@ -20,15 +20,31 @@
 # Needs the sqlite3 program (Debian package sqlite3) and flock (util-linux).
 set -u
 tryb=${1:-}
+# A path's folder and last name, as dirname and basename give them for the absolute and relative
+# file paths used here; by the shell itself, as a copy runs before every test and a process each
+# would cost it more than the copy.
+folder_of() {
+    local p=${1%/}
+    case "$p" in
+    */*) p=${p%/*}; printf '%s' "${p:-/}" ;;
+    *) printf '.' ;;
+    esac
+}
+name_of() {
+    local p=${1%/}
+    printf '%s' "${p##*/}"
+}
 # The lock of the pattern's folder, taken on descriptor 9 (exclusive with -x, shared with -s).
 zamek() {
-    exec 9>>"$(dirname "$(dirname "$1")")/$(basename "$(dirname "$1")").lock" && flock -w 300 "$2" 9
+    local f
+    f=$(folder_of "$1")
+    exec 9>>"$(folder_of "$f")/$(name_of "$f").lock" && flock -w 300 "$2" 9
 }
 # The payroll stand-in's data source: the database's name with "_place", only the characters a
 # data source may hold (as the demo names it).
 zrodlo() {
     local s
-    s=$(basename "$1")
+    s=$(name_of "$1")
     s=${s%.*}_place
     printf '%s' "${s//[^A-Za-z0-9_.-]/_}"
 }
@@ -39,8 +55,8 @@ case "$tryb" in
 make)
     [ $# -eq 3 ] || { echo "usage: wzor_demo.sh make HYK PATTERN" >&2; exit 2; }
     hyk=$2 wzor=$3
-    folder=$(dirname "$wzor")
-    mkdir -p "$(dirname "$folder")" && zamek "$wzor" -x || exit 2
+    folder=$(folder_of "$wzor")
+    mkdir -p "$(folder_of "$folder")" && zamek "$wzor" -x || exit 2
     rm -rf "$folder" && mkdir -p "$folder" || exit 2
     HYK_KLUCZE="$wzor-klucze" timeout 300 "$hyk" --db "$wzor" demo </dev/null >"$folder/demo.out" 2>&1 9>&-
     rc=$?
@@ -52,9 +68,10 @@ make)
     # Every stored text column that names the pattern's folder or data source: the ones a copy
     # rewrites. Found by looking, so that a path the demo stores later is rewritten too.
     : >"$folder/szukaj.sql"
+    w_folder=$(literal "$folder") w_zrodlo=$(literal "$(zrodlo "$wzor")")
     while IFS='|' read -r tabela kolumna; do
         k="CAST(\"$kolumna\" AS TEXT)"
-        echo "SELECT '$tabela', '$kolumna' WHERE EXISTS (SELECT 1 FROM \"$tabela\" WHERE instr($k, $(literal "$folder")) > 0 OR instr($k, $(literal "$(zrodlo "$wzor")")) > 0);" >>"$folder/szukaj.sql"
+        echo "SELECT '$tabela', '$kolumna' WHERE EXISTS (SELECT 1 FROM \"$tabela\" WHERE instr($k, $w_folder) > 0 OR instr($k, $w_zrodlo) > 0);" >>"$folder/szukaj.sql"
     done < <(sqlite3 "$wzor" "SELECT m.name || '|' || p.name FROM sqlite_master m, pragma_table_info(m.name) p WHERE m.type = 'table' AND m.name NOT LIKE 'sqlite%'") || exit 1
     sqlite3 -separator ' ' "$wzor" <"$folder/szukaj.sql" >"$wzor.kolumny" || exit 1
     rm -f "$folder/szukaj.sql"
@@ -64,13 +81,15 @@ make)
 copy)
     [ $# -eq 3 ] || { echo "usage: wzor_demo.sh copy PATTERN DB" >&2; exit 2; }
     wzor=$2 db=$3
-    [ -d "$(dirname "$wzor")" ] && zamek "$wzor" -s || exit 3
-    [ -f "$wzor" ] && [ -f "$wzor.kolumny" ] && [ "$(cat "$wzor.dzien" 2>/dev/null)" = "$(date +%F)" ] || exit 3
+    [ -d "$(folder_of "$wzor")" ] && zamek "$wzor" -s || exit 3
+    dzien=
+    [ -f "$wzor.dzien" ] && dzien=$(<"$wzor.dzien")
+    [ -f "$wzor" ] && [ -f "$wzor.kolumny" ] && [ "$dzien" = "$(printf '%(%F)T' -1)" ] || exit 3
     [ ! -e "$wzor-wal" ] || exit 3
-    z_folder=$(dirname "$wzor") z_rdzen=${wzor%.*}
-    folder=$(cd "$(dirname "$db")" && pwd) || exit 2
-    rdzen=$folder/$(basename "${db%.*}")
-    db=$folder/$(basename "$db")
+    z_folder=$(folder_of "$wzor") z_rdzen=${wzor%.*}
+    folder=$(cd "$(folder_of "$db")" && pwd) || exit 2
+    rdzen=$folder/$(name_of "${db%.*}")
+    db=$folder/$(name_of "$db")
     # What the demo leaves beside DB; a copy that fails leaves none of it, for the demo to make.
     usun() {
         rm -rf "$db" "$db-wal" "$db-shm" "$db-klucze" "$rdzen-eksport" "$rdzen-cert" "$rdzen-gateway" \
@@ -88,11 +107,12 @@ copy)
     fi
     # The stored paths: the pattern's named files first (STEM-eksport...), then its folder, then its
     # data source.
+    z_zrodlo=$(zrodlo "$wzor") d_zrodlo=$(zrodlo "$db")
     sql="BEGIN;"
     while read -r tabela kolumna; do
         [ -n "$tabela" ] || continue
         k="\"$kolumna\""
-        sql+="UPDATE \"$tabela\" SET $k = replace(replace(replace($k, $(literal "$z_rdzen"), $(literal "$rdzen")), $(literal "$z_folder"), $(literal "$folder")), $(literal "$(zrodlo "$wzor")"), $(literal "$(zrodlo "$db")")) WHERE typeof($k) = 'text';"
+        sql+="UPDATE \"$tabela\" SET $k = replace(replace(replace($k, $(literal "$z_rdzen"), $(literal "$rdzen")), $(literal "$z_folder"), $(literal "$folder")), $(literal "$z_zrodlo"), $(literal "$d_zrodlo")) WHERE typeof($k) = 'text';"
     done <"$wzor.kolumny"
     sql+="COMMIT;"
     sqlite3 "$db" "$sql" || nieudana
@@ -100,9 +120,9 @@ copy)
     ;;
 remove)
     [ $# -eq 2 ] || { echo "usage: wzor_demo.sh remove PATTERN" >&2; exit 2; }
-    [ -d "$(dirname "$(dirname "$2")")" ] || exit 0
+    [ -d "$(folder_of "$(folder_of "$2")")" ] || exit 0
     zamek "$2" -x || exit 2
-    rm -rf "$(dirname "$2")"
+    rm -rf "$(folder_of "$2")"
     exit 0
     ;;
 *)

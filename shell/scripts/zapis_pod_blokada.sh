@@ -19,6 +19,7 @@ hyk=$1 db=$2 export_=$3 a_file=$4 sql=$5 expect=$6 unexpected=${7:-} setup_sql=$
 . "$(dirname "$0")/sesja_demo.sh"
 baza_demo "$setup_sql"
 
+export HYK_BUSY_MS=$blokada_czekanie_ms
 sesja_a_start "$export_"
 sed -n '1,/^#BLOKADA$/p' "$a_file" | grep -v '^#' >"$dir/a1"
 sed -n '/^#BLOKADA$/,/^#ZWOLNIJ$/p' "$a_file" | grep -v '^#' >"$dir/a2"

@@ -11,6 +11,7 @@
 namespace vat7 {
 
 extern const WindowData G16Window;  // window_16.cpp
+extern const WindowData V16Window;  // window_16.cpp, VAT-7 (16)'s own layer over G16Window
 
 inline constexpr FormVersion V16 = [] {
     FormVersion v = V17;
@@ -27,7 +28,7 @@ inline constexpr FormVersion V16 = [] {
     v.id.listZdPositions = 212;
     v.id.ordZuVersion = 2;
     v.generation = &G16;
-    v.window = &G16Window;
+    v.window = &V16Window;
     v.features.operationHistory = false;  // from this version down no form keeps a history
     v.policies.rounding = RoundingPolicy::W257;
     v.policies.boxes25and26 = OutsideWholeMode::KeepCents;

@@ -18,8 +18,10 @@ using Op = LayoutPatch::Op;
 
 constexpr LayoutPatch WlasneD2[] = {
     {Op::Drop, "?Prompt258"},
-    // Its general tab with the leading blank its form gives it (VAT-7D (3)'s has none).
+    // Its general tab with the leading blank its form gives it (VAT-7D (3)'s has none), and its
+    // refund request with a blank on both sides (VAT-7D (4)'s has none after it).
     {Op::Text, "?OgolneTab", " &Ogólne"},
+    {Op::Text, "?VatZZTab", " VAT-ZZ "},
     // The pictures of this edition: boxes 21, 22 and 24 in 16 places; 43, 44, 47, 48, 56, 57 and 65
     // in 15.
     {Op::Picture, "?VAT7:Liczba_144", "@n-16.2"},

@@ -52,18 +52,14 @@ constexpr LayoutPatch OknoD5[] = {
     // The advance notes name the boxes of this edition.
     {Op::Text, "?Prompt151", "Kwota z przecięcia wiersza 3 z kolumną Razem, pobierana jest do pozycji 49."},
     {Op::Text, "?Prompt157", "o nadpłatę zaliczek wykazaną w polu 52 deklaracji VAT-7D za poprzedni kwartał."},
-    // The tabs as this form writes them, blanks included.
-    {Op::Text, "?OgolneTab", " &Ogólne"},
-    {Op::Text, "?Tab1", "Strona &1 "},
-    {Op::Text, "?Tab2", " Strona &2 "},
-    {Op::Text, "?VatZZTab", " VAT-ZZ"},
     // Section B's heading; the title and the other headings as VAT-7 (14) prints them (PodpowiedziD5).
     {Op::Text, "?Prompt4", "&B. DANE IDENTYFIKACYJNE PODATNIKA"},
 };
-// The title and the section headings of the pages and the annexes' pages with their rows; the carried
-// surplus and the purchases of section D.2 without the amounts' tip, the lists' and the annex
-// amounts' tips (the older windows built on this one keep them).
-constexpr auto PodpowiedziD5 = polacz(OknoD5, TytulDeklaracji14, NaglowkiOdC14, PodpisyZakladekZalacznikow, BezPodpowiedziNabyc,
+// The tabs as this form writes them, blanks included (over VAT-7D (6)'s); the title and the section
+// headings of the pages and the annexes' pages with their rows; the carried surplus and the
+// purchases of section D.2 without the amounts' tip, the lists' and the annex amounts' tips (the
+// older windows built on this one keep them).
+constexpr auto PodpowiedziD5 = polacz(OknoD5, ZakladkiD, TytulDeklaracji14, NaglowkiOdC14, PodpisyZakladekZalacznikow, BezPodpowiedziNabyc,
                                       PodpowiedziList, PodpowiedziKwotZalacznikow);
 
 using zdarzenie::Akceptacja;

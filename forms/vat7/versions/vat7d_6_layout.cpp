@@ -47,6 +47,12 @@ constexpr LayoutPatch OknoD6[] = {
     // The overpayment the NAD-ZP annex requests is an amount like the boxes (the older windows built
     // on this one keep the tip).
     {Op::Tip, "?NadZP:KwotaNadplat", "liczba"},
+    // The tabs as the VAT-7 (15) window this form is built on writes them, without the blanks of
+    // VAT-7D (7)'s (the older windows built on this one write their own).
+    {Op::Text, "?OgolneTab", "&Ogólne"},
+    {Op::Text, "?Tab1", "Strona &1"},
+    {Op::Text, "?Tab2", "Strona &2"},
+    {Op::Text, "?VatZZTab", " VAT-ZZ "},
     // The paper form's NAD-ZP justification (172 characters) and remarks (160) are shorter than the
     // stored fields: the window takes the stored lengths (3500 and 4000), as every version does, so
     // that nothing an older declaration holds or the user types is cut.

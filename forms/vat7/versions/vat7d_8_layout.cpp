@@ -2,8 +2,8 @@
 // kind (refund_r3.h), in its own declaration order: the
 // quarter, the advance-payment and NAD-ZP tabs, boxes 36-42 on "Strona 1", the overpayment boxes
 // 55-60 in place of the refund kind and the VAT account, boxes 72-76 with section H on "Strona 2",
-// no posting exclusion; and its dispatch: typed amounts are never rounded by the window and most
-// boxes act in the accept-all pass too.
+// no posting exclusion, the tabs with the VAT-7D forms' blanks; and its dispatch: typed amounts are
+// never rounded by the window and most boxes act in the accept-all pass too.
 #include "forms/vat7/engine/kind_vat7d.h"
 #include "forms/vat7/versions/podpowiedzi_naglowka.h"
 #include "forms/vat7/versions/quarterly.h"
@@ -240,7 +240,8 @@ constexpr LayoutPatch PodpowiedziD8[] = {
     {Op::Tip, "?PON:Uwagi", "Wykorzystywane na deklaracjach VAT-7D, pole Uwagi na zakładce Zaliczki"},
 };
 constexpr auto OknoD8 = polacz(OknoDoPodpisu, PodpisPoZalacznikachZD, OknoPoPodpisie, PodpowiedziNaglowka,
-                                 PodpowiedzProtokolu, PodpowiedzKwot, PodpowiedziSumowania, PodpowiedziD8, PodpowiedziKontaktu);
+                                 PodpowiedzProtokolu, PodpowiedzKwot, PodpowiedziSumowania, PodpowiedziD8, PodpowiedziKontaktu,
+                                 ZakladkiD);
 
 // The texts the form prints beside its boxes, box by box (the heading of a section stays with its
 // section); the two boxes of a row share its text.

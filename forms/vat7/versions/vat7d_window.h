@@ -61,6 +61,14 @@ inline constexpr BoxLabel EtykietyNadplatyD5[] = {
 };
 // The older VAT-7D windows print one row text beside a box: box 4 holds the quarter.
 inline constexpr BoxLabel EtykietyStarszychD[] = {{"?VAT7:Tekst_4", "4. Kwartał"}};
+// The tabs as the VAT-7D forms from version 4 on write them, blanks included: the general tab, the
+// two pages and the refund request (VAT-7D (6), on the VAT-7 (15) window, writes that window's).
+inline constexpr LayoutPatch ZakladkiD[] = {
+    {LayoutPatch::Op::Text, "?OgolneTab", " &Ogólne"},
+    {LayoutPatch::Op::Text, "?Tab1", "Strona &1 "},
+    {LayoutPatch::Op::Text, "?Tab2", " Strona &2 "},
+    {LayoutPatch::Op::Text, "?VatZZTab", " VAT-ZZ"},
+};
 // VAT-7D (1) to (3) name box 5 beside its number, as the quarterly form of their time prints it.
 inline constexpr BoxLabel EtykietaRokuD[] = {{"?VAT7:Tekst_109", "5. Rok"}};
 // VAT-7D (7) and (2) also caption the taxpayer's boxes.

@@ -30,8 +30,10 @@ constexpr vat7::LayoutPatch PodatnikK3[] = {
     {LOp::MoveAfter, "?Prompt121", "?Prompt120"},     {LOp::MoveAfter, "?Prompt92:25", "?Prompt121"},
     {LOp::MoveAfter, "?Prompt92:26", "?Prompt92:25"},
 };
-// The general tab keeps its caption without the blank that VAT-7K (5)'s has.
-constexpr vat7::LayoutPatch ZakladkaK3[] = {{LOp::Text, "?OgolneTab", "&Ogólne"}};
+// The window is the VAT-7 (9) window's twin: its general tab and its two pages keep that window's
+// captions, without the blanks that VAT-7K (5)'s have.
+constexpr vat7::LayoutPatch ZakladkaK3[] = {
+    {LOp::Text, "?OgolneTab", "&Ogólne"}, {LOp::Text, "?Tab1", "Strona &1"}, {LOp::Text, "?Tab2", "Strona &2"}};
 constexpr auto ZmianyK3 = vat7::polacz(vat7::ZmianyG10, PodatnikK3, ZakladkaK3);
 // The buttons with the analysis before the graph, then the settlements' popup, its list and the pin
 // (the attachment pane's objects after them).

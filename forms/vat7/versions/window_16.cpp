@@ -71,4 +71,14 @@ const WindowData G16Window{
     .boxLabels = EtykietyPodatnika,  // the taxpayer's boxes with their captions
 };
 
+// VAT-7 (16)'s own window writes its general tab with a leading blank; the older monthly windows
+// built on this one keep "&Ogólne". Its last availability steps and its row texts are the window's
+// own, not inherited: they are G16Window's.
+constexpr LayoutPatch Zakladka16[] = {{Op::Text, "?OgolneTab", " &Ogólne"}};
+extern const WindowData V16Window;
+const WindowData V16Window{.base = &G16Window,
+                           .layout = Zakladka16,
+                           .availability = obsluga::terminyZwrotuZNadwyzka,
+                           .boxLabels = EtykietyPodatnika};
+
 }  // namespace vat7

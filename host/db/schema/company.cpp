@@ -87,7 +87,9 @@ const host::db::TableDef<Firma>& Firma::table() {
                              "\"FRM_Pozycja\" = new.\"FRM_Pozycja\" AND \"FRM_DataArc\" = new.\"FRM_DataArc\";\nEND");
     }
     // A day number outside 1900-01-01 .. today (the digits of a date, 19840307, or a year, 1984) is
-    // no birth date: refused as it is stored, as dataUrodzeniaKarty refuses it when it is read.
+    // no birth date: refused as it is stored, as dataUrodzeniaKarty refuses it when it is read,
+    // both against the program's today (hyk_dzis(), HYK_DZIS when it is set), so that a day the
+    // card takes is never read as not given.
     for (const char* kiedy : {"INSERT", "UPDATE OF \"FRM_DataUrodzenia\""}) {
         const std::string nazwa = std::string(kiedy).starts_with("INSERT") ? "Dodanie" : "Zmiana";
         d.extraDdl.push_back("DROP TRIGGER IF EXISTS HYK.\"FRM_DataUrodzenia" + nazwa + "Zakres\"");
@@ -95,7 +97,7 @@ const host::db::TableDef<Firma>& Firma::table() {
                              " ON \"Firma\" WHEN typeof(new.\"FRM_DataUrodzenia\") IN ('integer', 'real') AND "
                              "new.\"FRM_DataUrodzenia\" <> 0 AND (new.\"FRM_DataUrodzenia\" < " +
                              std::to_string(host::dayNumber(1900, 1, 1)) +
-                             " OR new.\"FRM_DataUrodzenia\" > julianday('now', 'localtime') - julianday('1800-12-28'))"
+                             " OR new.\"FRM_DataUrodzenia\" > hyk_dzis())"
                              "\nBEGIN\n  SELECT RAISE(ABORT, 'FRM_DataUrodzenia (data urodzenia podatnika): dzień spoza "
                              "1900-01-01 .. dziś; podaj numer dnia (dzień 0 = 28.12.1800) albo datę RRRR-MM-DD');\nEND");
     }

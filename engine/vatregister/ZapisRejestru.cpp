@@ -1,9 +1,15 @@
 #include "engine/vatregister/ZapisRejestru.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <iterator>
+#include <mutex>
+#include <thread>
 #include <filesystem>
 #include <fmt/format.h>
 #include <functional>
+#include <optional>
 #include <tuple>
 #include <variant>
 #include <vector>
@@ -276,15 +282,22 @@ std::string rekordDokumentu(const Dokument& n, RekordBRV& r) {
     return {};
 }
 
-// A document as the register names it: its number, and the contractor's own where that is another.
-std::string nazwaDokumentu(const Dokument& n) {
-    std::string nazwa = numerDokumentu(Short(calk(n[kGidTyp])), Short(calk(n[kSpiTyp])), Short(calk(n[kTrnTyp])),
-                                       Long(calk(n[kTrnNumer])), Short(calk(n[kTrnRok])), txt(n[kTrnSeria]),
-                                       Short(calk(n[kTrnMiesiac])));
-    const std::string obcy = txt(n[kDokumentObcy]);
-    if (!obcy.empty() && obcy != nazwa) nazwa += " (" + obcy + ")";
-    return nazwa;
-}
+// What names a document in a warning, kept with its record until the record is written.
+struct NazwaDokumentu {
+    Short gidTyp = 0, spiTyp = 0, trnTyp = 0, trnRok = 0, trnMiesiac = 0;
+    Long trnNumer = 0;
+    std::string seria, obcy;
+    explicit NazwaDokumentu(const Dokument& n)
+        : gidTyp(Short(calk(n[kGidTyp]))), spiTyp(Short(calk(n[kSpiTyp]))), trnTyp(Short(calk(n[kTrnTyp]))),
+          trnRok(Short(calk(n[kTrnRok]))), trnMiesiac(Short(calk(n[kTrnMiesiac]))), trnNumer(Long(calk(n[kTrnNumer]))),
+          seria(txt(n[kTrnSeria])), obcy(txt(n[kDokumentObcy])) {}
+    // The document as the register names it: its number, and the contractor's own where that is another.
+    std::string tekst() const {
+        std::string nazwa = numerDokumentu(gidTyp, spiTyp, trnTyp, trnNumer, trnRok, seria, trnMiesiac);
+        if (!obcy.empty() && obcy != nazwa) nazwa += " (" + obcy + ")";
+        return nazwa;
+    }
+};
 
 // The export's warnings about documents, one message a kind, shown once the register is read: a
 // kind that every document of a sort repeats (an internal document of each acquisition) would
@@ -294,11 +307,11 @@ class UwagiDokumentow {
 public:
     static constexpr std::size_t Nazwane = 5;
     // `pominiety`: the document is not in the file (else it is, and the text says what of it changed).
-    void dodaj(bool pominiety, std::string tresc, const Dokument& n) {
+    void dodaj(bool pominiety, std::string tresc, const NazwaDokumentu& n) {
         auto it = std::find_if(uwagi_.begin(), uwagi_.end(),
                                [&](const Uwaga& u) { return u.pominiete == pominiety && u.tresc == tresc; });
         if (it == uwagi_.end()) it = uwagi_.insert(uwagi_.end(), Uwaga{pominiety, std::move(tresc), {}, 0});
-        if (it->nazwy.size() < Nazwane) it->nazwy.push_back(nazwaDokumentu(n));
+        if (it->nazwy.size() < Nazwane) it->nazwy.push_back(n.tekst());
         ++it->liczba;
     }
     void pokaz() const {
@@ -322,6 +335,114 @@ private:
         std::size_t liczba;
     };
     std::vector<Uwaga> uwagi_;
+};
+
+// A warning about one document (`nr`: its place in the read), said once the file is written.
+struct Uwaga {
+    Long nr = 0;
+    bool pominiety = false;
+    std::string tresc;
+    NazwaDokumentu nazwa;
+};
+
+// The records turned into the file's lines and written by a thread of their own while the register
+// is read: formatting a record costs about as much as reading its document, and the two then take
+// about the time of one. The thread touches only the records handed to it and the file; the
+// warnings of what it wrote go back to the caller, which says them. A few small batches wait at
+// most, so the memory held stays level however long the register.
+class PisarzWierszy {
+public:
+    explicit PisarzWierszy(host::PlikTekstowyClass& plik) : plik_(plik), watek_([this] { pisz(); }) {}
+    ~PisarzWierszy() {
+        {
+            std::lock_guard l(m_);
+            koniec_ = true;
+        }
+        zmiana_.notify_all();
+        if (watek_.joinable()) watek_.join();
+    }
+    PisarzWierszy(const PisarzWierszy&) = delete;
+    PisarzWierszy& operator=(const PisarzWierszy&) = delete;
+    // A record to write, the `nr`th document of the read; false once a write failed (nothing
+    // more is taken).
+    bool dodaj(RekordBRV r, Long nr, const Dokument& n) {
+        biezaca_.push_back({std::move(r), nr, NazwaDokumentu(n)});
+        if (biezaca_.size() < Partia) return true;
+        return oddaj();
+    }
+    // Every record written (true) or a write failed (false); the thread has ended either way.
+    bool zakoncz() {
+        oddaj();
+        {
+            std::lock_guard l(m_);
+            koniec_ = true;
+        }
+        zmiana_.notify_all();
+        if (watek_.joinable()) watek_.join();
+        return !blad_;
+    }
+    std::vector<Uwaga> uwagi() { return std::move(uwagi_); }
+
+private:
+    struct Pozycja {
+        RekordBRV r;
+        Long nr;
+        NazwaDokumentu nazwa;
+    };
+    static constexpr std::size_t Partia = 64, Partii = 4;  // records a batch; batches waiting at most
+
+    bool oddaj() {
+        std::unique_lock l(m_);
+        zmiana_.wait(l, [&] { return kolejka_.size() < Partii || blad_; });
+        if (blad_) return false;
+        if (!biezaca_.empty()) kolejka_.push_back(std::move(biezaca_));
+        biezaca_ = {};
+        biezaca_.reserve(Partia);
+        l.unlock();
+        zmiana_.notify_all();
+        return true;
+    }
+    void pisz() {
+        try {
+            for (;;) {
+                std::vector<Pozycja> partia;
+                {
+                    std::unique_lock l(m_);
+                    zmiana_.wait(l, [&] { return !kolejka_.empty() || koniec_; });
+                    if (kolejka_.empty()) return;
+                    partia = std::move(kolejka_.front());
+                    kolejka_.pop_front();
+                }
+                zmiana_.notify_all();
+                for (Pozycja& p : partia) {
+                    bool utracone = false, zlamane = false;
+                    if (!plik_.DodajWiersz(ZapiszWiersz(p.r, &utracone, &zlamane) + "\r\n")) return przerwij();
+                    if (utracone) uwagi_.push_back({p.nr, false, "znaki spoza strony kodowej Mazovia zapisano jako '?'", p.nazwa});
+                    if (zlamane)
+                        uwagi_.push_back({p.nr, false, "koniec wiersza lub znak sterujący w tekście zapisano jako spację",
+                                          std::move(p.nazwa)});
+                }
+            }
+        } catch (...) {
+            przerwij();
+        }
+    }
+    void przerwij() {
+        {
+            std::lock_guard l(m_);
+            blad_ = true;
+        }
+        zmiana_.notify_all();
+    }
+
+    host::PlikTekstowyClass& plik_;
+    std::mutex m_;
+    std::condition_variable zmiana_;
+    std::deque<std::vector<Pozycja>> kolejka_;
+    std::vector<Pozycja> biezaca_;
+    std::vector<Uwaga> uwagi_;  // the thread's own until it has ended
+    bool koniec_ = false, blad_ = false;
+    std::thread watek_;  // last: it starts once the rest is made
 };
 
 // What the export was asked for, in the user's words: the document, or the register and period.
@@ -388,28 +509,41 @@ WynikZapisuRejestru ZapiszPlikRejestru(Long firma, Short gidTyp, const std::stri
         return w;
     };
     if (!plik.Init(host::PlikTekstowyClass::Zapis, w.cel)) return nieZapisany();
-    UwagiDokumentow uwagi;
+    std::vector<Uwaga> pominiete;
+    std::optional<PisarzWierszy> pisarz;
     try {
+        pisarz.emplace(plik);
+        Long nr = 0;
         for (const auto& n : wiersze(sql, p)) {
             RekordBRV r;
+            ++nr;
             if (std::string why = rekordDokumentu(n, r); !why.empty()) {
                 ++w.pominiete;
-                uwagi.dodaj(true, why, n);
+                pominiete.push_back({nr, true, std::move(why), NazwaDokumentu(n)});
                 continue;
             }
-            bool utracone = false, zlamane = false;
-            if (!plik.DodajWiersz(ZapiszWiersz(r, &utracone, &zlamane) + "\r\n")) return nieZapisany();
-            if (utracone) uwagi.dodaj(false, "znaki spoza strony kodowej Mazovia zapisano jako '?'", n);
-            if (zlamane) uwagi.dodaj(false, "koniec wiersza lub znak sterujący w tekście zapisano jako spację", n);
+            if (!pisarz->dodaj(std::move(r), nr, n)) break;
             ++w.zapisane;
         }
-        uwagi.pokaz();
     } catch (const std::exception& e) {
+        pisarz.reset();
         plik.Porzuc();
         w.blad = e.what();
         w.zapisane = 0;
         return w;
     }
+    const bool zapisany = pisarz->zakoncz();
+    std::vector<Uwaga> uwagiZapisu = pisarz->uwagi();
+    pisarz.reset();
+    if (!zapisany) return nieZapisany();
+    // The warnings in the documents' order, as if each was said as its document was written.
+    UwagiDokumentow uwagi;
+    std::vector<Uwaga> wszystkie;
+    std::merge(std::make_move_iterator(pominiete.begin()), std::make_move_iterator(pominiete.end()),
+               std::make_move_iterator(uwagiZapisu.begin()), std::make_move_iterator(uwagiZapisu.end()),
+               std::back_inserter(wszystkie), [](const Uwaga& a, const Uwaga& b) { return a.nr < b.nr; });
+    for (Uwaga& u : wszystkie) uwagi.dodaj(u.pominiety, std::move(u.tresc), u.nazwa);
+    uwagi.pokaz();
     // No document: no file, the one under the name untouched, and nothing asked.
     if (w.zapisane == 0) {
         plik.Porzuc();

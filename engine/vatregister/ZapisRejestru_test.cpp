@@ -280,6 +280,42 @@ TEST_F(ZapisRejestruTest, DocumentsOfOneRegisterNumberComeInTheRegistersOrder) {
     EXPECT_EQ(kolejnosc, "D50:23,8 D30:23,8 D35:23,8 D40:23,8 D20:23,8 ");
 }
 
+// The warnings come in the order of the documents they name, whichever of them were written: a
+// character the file's code page lacks (the first and the last document) before the document left
+// out between them.
+TEST_F(ZapisRejestruTest, WarningsFollowTheDocumentsOrder) {
+    struct Dok {
+        int gid, typ, strona, expo;
+        const char* obcy;
+    };
+    for (const Dok& d : {Dok{1, 1521, 1, 1, "FV ř 1"}, Dok{2, 2036, 2, 10, ""}, Dok{3, 2033, 2, 1, "3/ř"}}) {
+        ASSERT_EQ(host::db::EXECSQL(fmt::format(
+                      "INSERT INTO HYK.TraNag (TRN_GIDTyp, TRN_GIDFirma, TRN_GIDNumer, TRN_GIDLp, TRN_TrNTyp, TRN_TrNNumer, "
+                      "TRN_TrNRok, TRN_TrNMiesiac, TRN_VatTyp, TRN_VatRejestr, TRN_VatRok, TRN_VatMiesiac, TRN_VatDzien, "
+                      "TRN_VatNumer, TRN_Data2, TRN_Data3, TRN_DokumentObcy, TRN_ExpoNorm, TRN_Forma) VALUES ({1}, 1, {0}, 0, "
+                      "1, {0}, 2026, 3, {2}, 'R', 2026, 3, 10, {0}, 0, 0, '{4}', {3}, 20)",
+                      d.gid, d.typ, d.strona, d.expo, d.obcy)),
+                  0);
+        ASSERT_EQ(host::db::EXECSQL(fmt::format("INSERT INTO HYK.TraVat (TRV_GIDTyp, TRV_GIDFirma, TRV_GIDNumer, TRV_GIDLp, "
+                                                "TRV_StawkaPod, TRV_FlagaVat, TRV_NettoP, TRV_VatP) VALUES ({}, 1, {}, 1, 23, "
+                                                "2, 100, 23)",
+                                                d.typ, d.gid)),
+                  0);
+    }
+    host::svc::clearShownMessages();
+    const WynikZapisuRejestru w = ZapiszPlikRejestru(1, 0, "*", 2026, 3, 0, "");
+    ASSERT_EQ(w.blad, "");
+    EXPECT_EQ(w.zapisane, 2);
+    EXPECT_EQ(w.pominiete, 1);
+    std::vector<std::string> uwagi;
+    for (const auto& m : host::svc::shownMessages())
+        if (m.number == 2862) uwagi.push_back(m.text);
+    ASSERT_EQ(uwagi.size(), 2u);
+    EXPECT_NE(uwagi[0].find("(2)"), std::string::npos) << uwagi[0];
+    EXPECT_NE(uwagi[0].find("Mazovia"), std::string::npos) << uwagi[0];
+    EXPECT_NE(uwagi[1].find("pominięty w pliku rejestru"), std::string::npos) << uwagi[1];
+}
+
 }  // namespace
 
 }  // namespace vatregister

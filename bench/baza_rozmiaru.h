@@ -54,11 +54,33 @@ inline std::string trwalaBaza(bool ziarno) {
     return wzor;
 }
 
+// The databases of the file whose rows asked for theirs last (bazaRozmiaru).
+inline std::map<long, std::string>*& bazyOstatniegoPliku() {
+    static std::map<long, std::string>* b = nullptr;
+    return b;
+}
+
 // The database made for `rozmiar` opened again (true); or a fresh empty one (with `ziarno` the
 // seeded one: the company and the shipped definitions) made and kept in `bazy` under it (false),
-// for the caller to fill.
+// for the caller to fill. The rows of one file run one after another: when the rows of another
+// file ask for theirs, the databases of the file before are read by no later row and go (a
+// run's databases take gigabytes at each 10^6 size, more than a shared disk may hold at once).
 inline bool bazaRozmiaru(std::map<long, std::string>& bazy, long rozmiar, bool ziarno = false) {
     host::enterHostThread();
+    if (auto*& poprzednie = bazyOstatniegoPliku(); poprzednie != &bazy) {
+        if (poprzednie) {
+            for (const auto& [n, plik] : *poprzednie) {
+                if (host::db::databasePath() == plik) {
+                    host::db::forgetThreadPlaces();
+                    host::db::closeThreadConnection();
+                }
+                std::error_code ec;
+                for (const char* k : {"", "-wal", "-shm", "-lock"}) std::filesystem::remove(plik + k, ec);
+            }
+            poprzednie->clear();
+        }
+        poprzednie = &bazy;
+    }
     if (auto it = bazy.find(rozmiar); it != bazy.end()) {
         host::db::forgetThreadPlaces();
         host::db::closeThreadConnection();

@@ -315,19 +315,13 @@ void okno(benchmark::State& state) {
 
 const bool zarejestrowane = [] {
     rejestr_bench::naprzemienny(benchmark::RegisterBenchmark("JPKLista_Przelicz", przelicz))
-        ->Arg(10'000)
-        ->Arg(100'000)
-        ->Arg(1'000'000)
+        ->Apply(rejestr_bench::trzyRozmiary)
         ->Iterations(3);
     rejestr_bench::naprzemienny(benchmark::RegisterBenchmark("JPKOkno_Przelicz", okno))
-        ->Arg(10'000)
-        ->Arg(100'000)
-        ->Arg(1'000'000)
+        ->Apply(rejestr_bench::trzyRozmiary)
         ->Iterations(3);
     rejestr_bench::naprzemienny(benchmark::RegisterBenchmark("JPKPlik_Generuj", plik))
-        ->Arg(10'000)
-        ->Arg(100'000)
-        ->Arg(1'000'000)
+        ->Apply(rejestr_bench::trzyRozmiary)
         ->Iterations(3);
     return true;
 }();

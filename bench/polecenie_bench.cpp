@@ -47,9 +47,7 @@ void start(benchmark::State& state) {
 
 const bool zarejestrowane = [] {
     naprzemienny(benchmark::RegisterBenchmark("Start_Polecenie", start))
-        ->Arg(10'000)
-        ->Arg(100'000)
-        ->Arg(1'000'000)
+        ->Apply(trzyRozmiary)
         ->UseManualTime()
         ->Iterations(10);
     return true;

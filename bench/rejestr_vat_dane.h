@@ -415,6 +415,9 @@ inline benchmark::internal::Benchmark* naprzemienny(benchmark::internal::Benchma
         ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
 }
 
+// The register sizes a step is timed at, as the user's month grows: 10^4, 10^5 and 10^6 documents.
+inline void trzyRozmiary(benchmark::internal::Benchmark* b) { b->Arg(10'000)->Arg(100'000)->Arg(1'000'000); }
+
 // With HYK_BENCH_PLAN set: a statement as the database runs it and its plan.
 inline void pokazPlan(const std::string& sql, const std::vector<host::Value>& params = {}) {
     if (!std::getenv("HYK_BENCH_PLAN")) return;

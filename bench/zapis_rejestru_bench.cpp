@@ -308,9 +308,7 @@ struct UsuwanieFolderu {
 const bool zarejestrowane = bench::zarejestrujZBazowa("ZapisRejestru", zapis, bazowa);
 const bool zarejestrowanyProces = [] {
     rejestr_bench::naprzemienny(benchmark::RegisterBenchmark("ZapisRejestru_Proces", proces))
-        ->Arg(10'000)
-        ->Arg(100'000)
-        ->Arg(1'000'000)
+        ->Apply(rejestr_bench::trzyRozmiary)
         ->Iterations(3);
     return true;
 }();

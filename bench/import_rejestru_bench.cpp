@@ -372,10 +372,14 @@ void jedenKontrahent(benchmark::State& state) {
     host::db::execRaw("DETACH DATABASE zrodlo");
 }
 
-// A row at every size, fewer iterations the larger the file.
+// A row at every size, fewer iterations the larger the file; at 10^6 records two repetitions
+// (each some 12 to 15 minutes; the import and its floor are timed in turns, so their ratio
+// varies little between repetitions).
 void wKazdymRozmiarze(const char* nazwa, void (*wiersz)(benchmark::State&)) {
-    for (const auto& [n, iteracje] : {std::pair{10'000, 3}, std::pair{100'000, 2}, std::pair{1'000'000, 1}})
-        rejestr_bench::naprzemienny(benchmark::RegisterBenchmark(nazwa, wiersz))->Arg(n)->Iterations(iteracje);
+    for (const auto& [n, iteracje] : {std::pair{10'000, 3}, std::pair{100'000, 2}, std::pair{1'000'000, 1}}) {
+        auto* b = rejestr_bench::naprzemienny(benchmark::RegisterBenchmark(nazwa, wiersz))->Arg(n)->Iterations(iteracje);
+        if (n == 1'000'000) b->Repetitions(2);
+    }
 }
 
 const bool zarejestrowane = [] {

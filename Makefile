@@ -48,7 +48,8 @@ test: build
 # Timings come from an optimised build of their own, whatever BUILD is configured as; the
 # benchmark program brings the stand-in gateway its e-sending benchmarks send to. The databases
 # and files the benchmarks generate (temporary ones and those beside the program, a gigabyte and
-# more) are removed when the run ends, whatever its outcome.
+# more) are removed when the run ends, whatever its outcome. A run of every row goes as a few
+# processes side by side (bench/caly_przebieg.sh); one with a --benchmark_filter as one process.
 BENCH_BUILD ?= build-release
 BENCH_ARGS ?= --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 BENCH_TMP = $(BENCH_BUILD)/bench-tmp
@@ -56,7 +57,10 @@ bench: deps
 	@cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target hyk_bench
 	@rm -rf $(BENCH_TMP) && mkdir -p $(BENCH_TMP); \
-	TMPDIR=$$(cd $(BENCH_TMP) && pwd) $(BENCH_BUILD)/hyk_bench $(BENCH_ARGS); rc=$$?; \
+	case "$(BENCH_ARGS)" in \
+	  *--benchmark_filter*) TMPDIR=$$(cd $(BENCH_TMP) && pwd) $(BENCH_BUILD)/hyk_bench $(BENCH_ARGS) ;; \
+	  *) bench/caly_przebieg.sh $(BENCH_BUILD)/hyk_bench $(BENCH_TMP) $(BENCH_ARGS) ;; \
+	esac; rc=$$?; \
 	rm -rf $(BENCH_TMP) $(BENCH_BUILD)/jpk_bench_*; exit $$rc
 
 # The whole suite under the address and undefined-behaviour sanitizers, in a tree of its own, with

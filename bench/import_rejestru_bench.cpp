@@ -4,16 +4,19 @@
 // own, timed in turns in every iteration with its floor: the plain copy of the rows the import
 // writes - the TraNag, TraVat, TraSVat, TraPlat, KntKarty and KntAdresy rows and the documents'
 // rows of KluczeRejestruVat - from a copy of them (an attached database file) into the same
-// tables with their indexes, one INSERT ... SELECT a table and one commit, the triggers that keep
+// tables with their indexes, INSERT ... SELECT a table after another and one commit, the triggers that keep
 // the keys held off as the copy brings their rows (those of the register's totals run, as they do
 // for the import): what SQLite itself needs to store those rows. The rows written are removed,
 // untimed, before each. Counters: "ratio" the import's time over the floor's (target at most 2 at
 // every size), "peak_heap_mb" the heap's peak above its level where the import began (sampled
 // every 50 ms; target: under 64 MB at every size, so independent of the records), "peak_rss_mb"
 // the process's resident peak during the import (the database's mapped pages with it),
-// "ms_per_1e5" the import's time per 100,000 records. The import's log is put up as the terminal
-// puts it, piece by piece as it is read back from its file (the thread's script would join it
-// first: about 80 bytes a record, 80 MB at 10^6 records, that no user's process holds).
+// "ms_per_1e5" the import's time per 100,000 records, "floor_tenth_01_ms" to "floor_tenth_10_ms"
+// the floor's own time for each tenth of the documents (the floor's last copy; its commit apart,
+// "floor_commit_ms"): how SQLite's own cost per record grows as the tables and their indexes do,
+// beside the import's tenths. The import's log is put up as the terminal puts it, piece by piece
+// as it is read back from its file (the thread's script would join it first: about 80 bytes a
+// record, 80 MB at 10^6 records, that no user's process holds).
 //   ImportRejestru_Proces/N the same import as the user runs it: one whole `hyk` process opens the
 //                           register window, presses "Import", answers the file dialog with the
 //                           file and closes the window (`--script S LISTAREJESTRVAT 0 0 0`), timed
@@ -30,6 +33,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -120,6 +124,8 @@ RekordBRV rekord(int i, std::mt19937& rng) {
 struct Rozmiar {
     std::filesystem::path plik, plikJeden, kopia;
     std::vector<long long> ostatni = std::vector<long long>(std::size(Tabele));  // per table the last row before
+    // Per table of the documents' rows, the last row of its copy in each tenth of the documents.
+    std::vector<std::vector<long long>> dziesiate;
     double importMs = 0;  // the mean of the import's runs, for the file of one contractor
 };
 std::map<long, std::string> bazy;
@@ -254,27 +260,80 @@ bool zbuduj(long n, benchmark::State& state) {
         host::db::execParams(std::string("CREATE TABLE zrodlo.") + Karty[t] + " AS SELECT * FROM HYK." + Karty[t] +
                                  " WHERE rowid > ?",
                              {std::int64_t(r.ostatni[4 + t])});
+    // Each copy's rows are in the order of their documents: a tenth of the documents is a range of
+    // each, ending at the last row of the tenth's last document.
+    const long long dokumentow = host::valueInt(host::db::scalar("SELECT count(*) FROM zrodlo.TraNag"));
+    r.dziesiate.assign(std::size(Dokumentowe), {});
+    for (std::size_t t = 0; t < std::size(Dokumentowe); ++t) {
+        const std::string p = Dokumentowe[t][1];
+        std::vector<long long> ostatnie(std::size_t(dokumentow) + 1, 0);  // per document the copy's last row
+        host::db::runSqlParams(
+            t == 0 ? std::string("SELECT rowid, rowid FROM zrodlo.TraNag")
+                   : std::string("SELECT n.rowid, max(x.rowid) FROM zrodlo.") + Dokumentowe[t][0] +
+                         " x JOIN zrodlo.TraNag n ON x." + p + "_GIDTyp = n.TRN_GIDTyp AND x." + p +
+                         "_GIDNumer = n.TRN_GIDNumer GROUP BY n.rowid",
+            {}, [&](const std::vector<host::Value>& w) {
+                ostatnie[std::size_t(host::valueInt(w[0]))] = host::valueInt(w[1]);
+            });
+        for (std::size_t d = 1; d < ostatnie.size(); ++d) ostatnie[d] = std::max(ostatnie[d], ostatnie[d - 1]);
+        for (long long k = 1; k <= 10; ++k) r.dziesiate[t].push_back(ostatnie[std::size_t(dokumentow * k / 10)]);
+    }
     // Left as each timed import finds it: the file of one contractor repeats the spread file's
     // sales numbers, which the rows kept here would refuse.
     usunZaimportowane(r);
     return true;
 }
 
-// The floor: the same rows copied into the same tables, one statement a table, one transaction.
-void podloga() {
-    KluczeRejestruWPartii klucze;
-    host::db::execRaw("BEGIN");
-    for (const char* t : Karty) host::db::execRaw(std::string("INSERT INTO HYK.") + t + " SELECT * FROM zrodlo." + t);
-    for (const auto& t : Dokumentowe)
-        host::db::execRaw(std::string("INSERT INTO HYK.") + t[0] + " SELECT * FROM zrodlo." + t[0]);
-    host::db::execRaw("COMMIT");
-}
+// The floor: the same rows copied into the same tables, one table after another, one transaction.
+// Each table's copy goes in ten statements, a tenth of the documents each, so that the floor says
+// how its own time per tenth grows with the tables (the cards go with the first tenth, the commit
+// is timed apart).
+struct Podloga {
+    std::vector<double> dziesiate = std::vector<double>(10);  // ms, of the last copy
+    double zatwierdzenieMs = 0;
+    void operator()(const Rozmiar& r) {
+        using Zegar = std::chrono::steady_clock;
+        auto ms = [](Zegar::time_point od) {
+            return std::chrono::duration<double, std::milli>(Zegar::now() - od).count();
+        };
+        std::fill(dziesiate.begin(), dziesiate.end(), 0.0);
+        KluczeRejestruWPartii klucze;
+        host::db::execRaw("BEGIN");
+        const auto karty = Zegar::now();
+        for (const char* t : Karty) host::db::execRaw(std::string("INSERT INTO HYK.") + t + " SELECT * FROM zrodlo." + t);
+        dziesiate[0] += ms(karty);
+        for (std::size_t t = 0; t < std::size(Dokumentowe); ++t) {
+            host::db::Statement st(std::string("INSERT INTO HYK.") + Dokumentowe[t][0] + " SELECT * FROM zrodlo." +
+                                   Dokumentowe[t][0] + " WHERE rowid > ?1 AND rowid <= ?2");
+            long long od = 0;
+            for (std::size_t k = 0; k < 10; ++k) {
+                const auto t0 = Zegar::now();
+                st.bind(1, std::int64_t(od)).bind(2, std::int64_t(r.dziesiate[t][k]));
+                while (st.step()) {
+                }
+                st.reset();
+                dziesiate[k] += ms(t0);
+                od = r.dziesiate[t][k];
+            }
+        }
+        const auto t0 = Zegar::now();
+        host::db::execRaw("COMMIT");
+        zatwierdzenieMs = ms(t0);
+    }
+    // The counters of the floor's last copy, beside the row's.
+    void wynik(benchmark::State& state) const {
+        for (std::size_t i = 0; i < dziesiate.size(); ++i)
+            state.counters[fmt::format("floor_tenth_{:02}_ms", i + 1)] = dziesiate[i];
+        state.counters["floor_commit_ms"] = zatwierdzenieMs;
+    }
+};
 
 void import(benchmark::State& state) {
     const long n = long(state.range(0));
     if (!zbuduj(n, state)) return;
     Rozmiar& r = rozmiary[n];
-    rejestr_bench::Naprzemiennie m([&] { podloga(); }, [&] { usunZaimportowane(r); });
+    Podloga podloga;
+    rejestr_bench::Naprzemiennie m([&] { podloga(r); }, [&] { usunZaimportowane(r); });
     double sterta = 0, rss = 0;
     for (auto _ : state)
         if (!m(state, [&](rejestr_bench::Pomiar& t) -> const char* {
@@ -301,6 +360,7 @@ void import(benchmark::State& state) {
     state.counters["peak_heap_mb"] = sterta;
     state.counters["max_peak_heap_mb"] = CelPamieci;
     state.counters["peak_rss_mb"] = rss;
+    podloga.wynik(state);
     host::db::execRaw("DETACH DATABASE zrodlo");
 }
 
@@ -318,7 +378,8 @@ void proces(benchmark::State& state) {
         usunZaimportowane(r);
         host::db::execRaw("PRAGMA HYK.wal_checkpoint");
     };
-    rejestr_bench::Naprzemiennie m([&] { podloga(); }, odNowa);
+    Podloga podloga;
+    rejestr_bench::Naprzemiennie m([&] { podloga(r); }, odNowa);
     bench::Proces ostatni;
     double cpu = 0, rss = 0;
     for (auto _ : state)
@@ -348,6 +409,7 @@ void proces(benchmark::State& state) {
     state.counters["ms_per_1e5"] = m.wiersz().ms() * 100'000 / double(n);
     for (std::size_t i = 0; i < ostatni.dziesiate.size(); ++i)
         state.counters[fmt::format("tenth_{:02}_ms", i + 1)] = ostatni.dziesiate[i];
+    podloga.wynik(state);
     host::db::execRaw("DETACH DATABASE zrodlo");
 }
 
@@ -372,10 +434,14 @@ void jedenKontrahent(benchmark::State& state) {
     host::db::execRaw("DETACH DATABASE zrodlo");
 }
 
-// A row at every size, fewer iterations the larger the file.
+// A row at every size, fewer iterations the larger the file; at 10^6 records two repetitions
+// (each some 12 to 15 minutes; the import and its floor are timed in turns, so their ratio
+// varies little between repetitions).
 void wKazdymRozmiarze(const char* nazwa, void (*wiersz)(benchmark::State&)) {
-    for (const auto& [n, iteracje] : {std::pair{10'000, 3}, std::pair{100'000, 2}, std::pair{1'000'000, 1}})
-        rejestr_bench::naprzemienny(benchmark::RegisterBenchmark(nazwa, wiersz))->Arg(n)->Iterations(iteracje);
+    for (const auto& [n, iteracje] : {std::pair{10'000, 3}, std::pair{100'000, 2}, std::pair{1'000'000, 1}}) {
+        auto* b = rejestr_bench::naprzemienny(benchmark::RegisterBenchmark(nazwa, wiersz))->Arg(n)->Iterations(iteracje);
+        if (n == 1'000'000) b->Repetitions(2);
+    }
 }
 
 const bool zarejestrowane = [] {

@@ -27,7 +27,8 @@
 // as before it took its own shape). And the growth: Rejestr_Wzrost_NaPoczatek and
 // Rejestr_Wzrost_StronaWDol/50, the first page and a page down from the middle on a register a
 // tenth the size, whose times the full register's may exceed by 1.3x at most (the counter
-// "growth"): a page costs what it holds, not what the register holds.
+// "growth"; both sizes timed in turns in one row): a page costs what it holds, not what the
+// register holds.
 // The other tabs and sorts, each with a baseline of its own: rejestr_vat_sort_bench.cpp.
 // HYK_BENCH_REJESTR_DOKUMENTY sets another number of documents (a quicker run while working), and
 // HYK_BENCH_REJESTR_BAZA a file that keeps the generated register for the next run.
@@ -68,28 +69,8 @@ void bazowa(benchmark::State& state) {
     state.counters["rows"] = double(wiersze.size());
 }
 
-// The pages the growth rows compare: the first one and a page down from the middle, at the full
-// size (their mean times over all runs).
-Pomiar pelnyNaPoczatek, pelnaStronaWDol;
-
-// A page read at a register of `dokumenty` documents: its time beside the baseline's at the full
-// size, or at a smaller register (`pelny`: that page's time at the full size) its growth.
-void wynikStrony(benchmark::State& state, const Naprzemiennie& m, std::size_t wiersze, Pomiar& pelny,
-                 long long dokumenty) {
-    if (dokumenty == Dokumenty) {
-        m.wynik(state, wiersze);
-        pelny.dodaj(m.wiersz());
-        return;
-    }
-    if (pelny.n == 0) return state.SkipWithError("the page at the full size was not measured in this run");
-    state.counters["rows"] = double(wiersze);
-    state.counters["documents"] = double(dokumenty);
-    if (m.wiersz().ms() > 0 && pelny.ms() > 0) state.counters["growth"] = pelny.ms() / m.wiersz().ms();
-    state.counters["max_growth"] = CelWzrostu;
-}
-
-void naPoczatek(benchmark::State& state, long long dokumenty) {
-    zbuduj(dokumenty);
+void naPoczatek(benchmark::State& state) {
+    zbuduj();
     Lista l;
     (void)l.e.NaPoczatek();  // one untimed call first
     Naprzemiennie m = zBazowa();
@@ -99,12 +80,12 @@ void naPoczatek(benchmark::State& state, long long dokumenty) {
     if (l.q[0].GIDNumer != kolejnosc()[0].second || l.q.records() != std::size_t(NaStronie) || !wKolejnosci(l.q))
         return state.SkipWithError("the first page's rows differ from the baseline's");
     pokazPlan(l.e.OstatnieZapytanie().sql, l.e.OstatnieZapytanie().params);
-    wynikStrony(state, m, l.q.records(), pelnyNaPoczatek, dokumenty);
+    m.wynik(state, l.q.records());
 }
 
 // A page down from the last row (up from the first) of a page loaded at a share of the list.
-void strona(benchmark::State& state, bool wDol, long long dokumenty) {
-    zbuduj(dokumenty);
+void strona(benchmark::State& state, bool wDol) {
+    zbuduj();
     Lista l;
     const double udzial = double(state.range(0)) / 100;
     if (l.od(udzial)) {  // one untimed move first
@@ -123,8 +104,65 @@ void strona(benchmark::State& state, bool wDol, long long dokumenty) {
             }))
             return;
     if (!wKolejnosci(l.q)) return state.SkipWithError("the list's rows after the move differ from the baseline's");
-    if (!wDol || udzial != 0.5) return m.wynik(state, std::size_t(l.e.PodajIleOstatnioZaladowano()));
-    wynikStrony(state, m, std::size_t(l.e.PodajIleOstatnioZaladowano()), pelnaStronaWDol, dokumenty);
+    m.wynik(state, std::size_t(l.e.PodajIleOstatnioZaladowano()));
+}
+
+// The growth: one page read at the full size and at a tenth of it, the two in turns in every
+// iteration (the smaller first in every other one), so that their ratio compares calls made under
+// the same load, as a row's ratio to its baseline does. Each turn opens its register again and
+// makes the page once untimed on a new list, as a list open in the window has it; `strona` makes
+// the page (untimed preparation, then the call timed with its Pomiar) and checks its rows.
+template <class Strona>
+void wzrost(benchmark::State& state, Strona&& strona) {
+    Pomiar pelny, dziesiata;
+    std::size_t wiersze = 0;
+    long long iteracja = 0;
+    for (auto _ : state) {
+        const bool mniejszaNajpierw = iteracja++ % 2 == 0;
+        for (const bool mniejsza : {mniejszaNajpierw, !mniejszaNajpierw}) {
+            state.PauseTiming();
+            zbuduj(mniejsza ? Dokumenty / 10 : Dokumenty);
+            Lista l;
+            const char* blad = strona(state, l, mniejsza ? dziesiata : pelny);
+            state.ResumeTiming();
+            if (blad) return state.SkipWithError(blad);
+            if (mniejsza) wiersze = l.q.records();
+        }
+    }
+    state.counters["rows"] = double(wiersze);
+    state.counters["documents"] = double(Dokumenty / 10);
+    if (pelny.ms() > 0 && dziesiata.ms() > 0) state.counters["growth"] = pelny.ms() / dziesiata.ms();
+    state.counters["growth_cpu"] = dziesiata.cpuMs() > 0 ? pelny.cpuMs() / dziesiata.cpuMs() : 0;
+    state.counters["max_growth"] = CelWzrostu;
+}
+
+// The first page (called with the timer paused; times only the page's call).
+const char* wzrostNaPoczatek(benchmark::State& state, Lista& l, Pomiar& p) {
+    (void)l.e.NaPoczatek();  // one untimed call first
+    state.ResumeTiming();
+    const Long rc = p([&] { return l.e.NaPoczatek(); });
+    state.PauseTiming();
+    if (rc != 0) return "first page failed";
+    if (l.q[0].GIDNumer != kolejnosc()[0].second || l.q.records() != std::size_t(NaStronie) || !wKolejnosci(l.q))
+        return "the first page's rows differ from the baseline's";
+    return nullptr;
+}
+
+// A page down from the last row of a page loaded at the middle of the list (as Rejestr_StronaWDol/50).
+const char* wzrostStronaWDol(benchmark::State& state, Lista& l, Pomiar& p) {
+    for (bool mierzona : {false, true}) {  // one untimed move first
+        if (!l.od(0.5)) return "load from the row failed";
+        l.e.ListaPozycjaKursora = Long(l.q.records());
+        if (!mierzona) {
+            (void)l.e.StronaWDol();
+            continue;
+        }
+        state.ResumeTiming();
+        const Long rc = p([&] { return l.e.StronaWDol(); });
+        state.PauseTiming();
+        if (rc != 0 && rc != 2) return "page move failed";
+    }
+    return wKolejnosci(l.q) ? nullptr : "the list's rows after the move differ from the baseline's";
 }
 
 // The first page of a list just opened (its first call).
@@ -214,18 +252,18 @@ void kolumnyUzytkownika(benchmark::State& state) {
 const bool zarejestrowane = [] {
     using benchmark::RegisterBenchmark;
     RegisterBenchmark("Rejestr_Bazowa", bazowa)->Unit(benchmark::kMillisecond);
-    naprzemienny(RegisterBenchmark("Rejestr_NaPoczatek", naPoczatek, Dokumenty));
+    naprzemienny(RegisterBenchmark("Rejestr_NaPoczatek", naPoczatek));
     naprzemienny(RegisterBenchmark("Rejestr_NaPoczatek_NowaLista", naPoczatekZimny));
-    naprzemienny(RegisterBenchmark("Rejestr_StronaWDol", strona, true, Dokumenty))->Arg(50)->Arg(99);
-    naprzemienny(RegisterBenchmark("Rejestr_StronaWGore", strona, false, Dokumenty))->Arg(50)->Arg(99);
+    naprzemienny(RegisterBenchmark("Rejestr_StronaWDol", strona, true))->Arg(50)->Arg(99);
+    naprzemienny(RegisterBenchmark("Rejestr_StronaWGore", strona, false))->Arg(50)->Arg(99);
     naprzemienny(RegisterBenchmark("Rejestr_NaKoniec", naKoniec));
     naprzemienny(RegisterBenchmark("Rejestr_Znajdz", znajdz));
     // The first page over the full FROM, as the pages were read before they took their own shape.
     naprzemienny(RegisterBenchmark("Rejestr_PelnyFrom_NaPoczatek", inny, Byte(Tab_WgNumeru), nullptr, true));
     naprzemienny(RegisterBenchmark("Rejestr_KolumnyUzytkownika_NaPoczatek", kolumnyUzytkownika));
-    // The same pages of a register a tenth the size, after the full size's, measured alike.
-    naprzemienny(RegisterBenchmark("Rejestr_Wzrost_NaPoczatek", naPoczatek, Dokumenty / 10));
-    naprzemienny(RegisterBenchmark("Rejestr_Wzrost_StronaWDol", strona, true, Dokumenty / 10))->Arg(50);
+    // The same pages at the full size and at a tenth of it, in turns.
+    naprzemienny(RegisterBenchmark("Rejestr_Wzrost_NaPoczatek", [](benchmark::State& s) { wzrost(s, wzrostNaPoczatek); }));
+    naprzemienny(RegisterBenchmark("Rejestr_Wzrost_StronaWDol/50", [](benchmark::State& s) { wzrost(s, wzrostStronaWDol); }));
     return true;
 }();
 

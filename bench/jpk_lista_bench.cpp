@@ -20,6 +20,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -121,6 +122,19 @@ struct Silnik {
 // their order (the ratio 1.1 or 1.4 by the repetition).
 void odLogu() { host::db::execRaw("PRAGMA HYK.wal_checkpoint"); }
 
+// Before each timed call of the list's writer: both lists' stored rows stale from their first row
+// on, as a month changed in its first document leaves them, so that the call rewrites each list
+// whole, as the floor does. The writer keeps a stored row equal to its new one: on the unchanged
+// month of these rows it would write nothing, and the row would time a step the floor does not
+// model.
+void nieaktualneListy(Long pon, std::initializer_list<Long> listy) {
+    for (Long lista : listy)
+        host::db::execParams("UPDATE HYK.PodElemListy SET PEL_WartoscString = coalesce(PEL_WartoscString, '') || '*' WHERE "
+                             "rowid = (SELECT rowid FROM HYK.PodElemListy WHERE PEL_PONTyp=7691 AND PEL_PONNumer=? AND "
+                             "PEL_POELp=? ORDER BY PEL_PENId, PEL_DPKId LIMIT 1)",
+                             {std::int64_t(pon), std::int64_t(lista)});
+}
+
 // The floor of the JPK's lists made for declaration `pon`: the month's lines read by one SELECT,
 // the lists' stored rows deleted and the same head rows and cells written again by INSERT ...
 // SELECT from a copy (taken when the floor is made, of the rows the lists hold then).
@@ -174,6 +188,7 @@ void przelicz(benchmark::State& state) {
     double szczyt = 0;
     for (auto _ : state)
         if (!m(state, [&](rejestr_bench::Pomiar& t) -> const char* {
+                nieaktualneListy(deklaracje[n], {ListaSprzedazy});
                 odLogu();
                 bench::SzczytSterty s;
                 const Byte ok = t([&] {
@@ -301,6 +316,7 @@ void okno(benchmark::State& state) {
     rejestr_bench::Naprzemiennie m([&] { podloga(); }, odLogu);
     for (auto _ : state)
         if (!m(state, [&](rejestr_bench::Pomiar& t) -> const char* {
+                nieaktualneListy(pon, {ListaSprzedazy, Long(1009)});
                 return t([&] { return uruchom().udany; }) ? nullptr : "the window failed";
             }))
             return;

@@ -3,7 +3,9 @@
 // HYK.DPEListaPrzestaw and HYK.DPEListaPrzywroc.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -118,6 +120,8 @@ struct ZapisWierszy {
     template <class Pole>
     void dodaj(Pole pole) {
         ++id;
+        // While the stored rows are being matched, nothing waits but this row.
+        const bool porownywany = zapisane_.has_value();
         Glowa g{id, {}};
         for (std::size_t r = 0; r < 4 && kluczNrKol[r] != 0; ++r) {
             Decimal d;
@@ -139,16 +143,43 @@ struct ZapisWierszy {
             // No text of up to 511 bytes has more characters.
             komorki_.push_back({id, c.ID, tekst.size() <= 511 ? std::move(tekst) : cut(tekst, 511)});
             if (sledzenie) sledzenie->komorka(id, c.ID, komorki_.back().tekst);
-            if (komorki_.size() == KomorekWPartii) zapiszPartie(false);
+            if (!porownywany && komorki_.size() == KomorekWPartii) zapiszPartie(false);
+        }
+        if (porownywany) {
+            if (zapisany(g)) {
+                glowy_.clear();
+                komorki_.clear();
+                return;
+            }
+            // This row and all after it are written; the stored ones from here on go first.
+            zapisane_.reset();
+            usun(id);
         }
         if (glowy_.size() == GlowWPartii) zapiszPartie(false);
     }
-    // Stores the rows still waiting.
-    void zakoncz() { zapiszPartie(true); }
-    // Run once, before the first record is stored (at the end when there is none): the deletion of
-    // the list's old rows. Deleted before the query, they would leave a transaction's log of
-    // changed pages that every page the query then reads is looked up in first.
-    std::function<void()> przedZapisem;
+    // Stores the rows still waiting; with the stored rows matched so far, those past the last new
+    // row go (when there are any).
+    void zakoncz() {
+        if (zapisane_) {
+            const bool dalsze = zapisane_->glowa() || zapisane_->komorka();
+            zapisane_.reset();
+            if (dalsze) usun(id + 1);
+            return;
+        }
+        zapiszPartie(true);
+    }
+    // The deletion of the list's old rows but those of ids below `od`: run once, before the first
+    // record is stored (at the end when there is none). Deleted before the query, they would leave
+    // a transaction's log of changed pages that every page the query then reads is looked up in
+    // first.
+    std::function<void(Long od)> usunOd;
+    // The list's stored rows read beside the new ones, in their order: a stored row equal to its
+    // new one (the head row and every cell) stays as it is, and only from the first row that
+    // differs are the old rows deleted and the new ones written. A list made again of an unchanged
+    // month writes nothing. Called before the first record, with `usunOd` set.
+    void porownajZZapisanymi() {
+        zapisane_.emplace(ponNumer, poeLp);
+    }
 
 private:
     struct Glowa {
@@ -163,6 +194,65 @@ private:
     std::vector<Glowa> glowy_;
     std::vector<Komorka> komorki_;
     std::vector<bool> zWyrazeniem_;   // by column: its stored text is its presentation expression's
+    // The stored rows in their order, each read once and held until the new row it is compared with.
+    class Zapisane {
+    public:
+        Zapisane(Long pon, Short lp)
+            : glowy_("SELECT PEN_ID, PEN_ObiTyp, PEN_ObiNumer, PEN_ObiLp, PEN_ObiLp1 FROM HYK.PodElemNagListy WHERE "
+                     "PEN_PONTyp=? AND PEN_PONNumer=? AND PEN_POELp=? ORDER BY PEN_ID"),
+              komorki_("SELECT PEL_PENId, PEL_DPKId, PEL_LpKolumny, PEL_WartoscString FROM HYK.PodElemListy WHERE "
+                       "PEL_PONTyp=? AND PEL_PONNumer=? AND PEL_POELp=? ORDER BY PEL_PENId, PEL_DPKId") {
+            for (db::Statement* st : {&glowy_, &komorki_})
+                st->bindAll({std::int64_t(GidTypDeklaracji), std::int64_t(pon), std::int64_t(lp)});
+        }
+        // The next stored head row or cell, read when asked for (null at the end).
+        sqlite3_stmt* glowa() { return nastepny(glowy_, jestGlowa_, koniecGlow_); }
+        sqlite3_stmt* komorka() { return nastepny(komorki_, jestKomorka_, koniecKomorek_); }
+        void wzietaGlowa() { jestGlowa_ = false; }
+        void wzietaKomorka() { jestKomorka_ = false; }
+
+    private:
+        static sqlite3_stmt* nastepny(db::Statement& st, bool& jest, bool& koniec) {
+            if (!jest && !koniec) (st.step() ? jest : koniec) = true;
+            return jest ? st.handle() : nullptr;
+        }
+        db::Statement glowy_, komorki_;
+        bool jestGlowa_ = false, koniecGlow_ = false, jestKomorka_ = false, koniecKomorek_ = false;
+    };
+    std::optional<Zapisane> zapisane_;
+    bool usuniete_ = false;
+
+    void usun(Long od) {
+        usuniete_ = true;
+        if (usunOd) usunOd(od);
+    }
+    // Whether the stored rows go on with row `g` and its cells (those waiting) exactly, byte for
+    // byte, and no other cell of its id; what matched is taken.
+    bool zapisany(const Glowa& g) {
+        sqlite3_stmt* h = zapisane_->glowa();
+        if (!h || sqlite3_column_int64(h, 0) != g.id) return false;
+        for (int k = 0; k < 4; ++k)
+            if (sqlite3_column_int64(h, k + 1) != g.klucz[std::size_t(k)]) return false;
+        zapisane_->wzietaGlowa();
+        std::vector<const Komorka*> wgKolumn;
+        wgKolumn.reserve(komorki_.size());
+        for (const Komorka& c : komorki_) wgKolumn.push_back(&c);
+        std::sort(wgKolumn.begin(), wgKolumn.end(), [](const Komorka* a, const Komorka* b) { return a->dpk < b->dpk; });
+        for (const Komorka* c : wgKolumn) {
+            sqlite3_stmt* k = zapisane_->komorka();
+            if (!k || sqlite3_column_int64(k, 0) != c->pen || sqlite3_column_int64(k, 1) != c->dpk ||
+                sqlite3_column_int64(k, 2) != c->dpk)
+                return false;
+            const auto* tekst = static_cast<const char*>(sqlite3_column_blob(k, 3));
+            const auto dlugosc = std::size_t(sqlite3_column_bytes(k, 3));
+            if (sqlite3_column_type(k, 3) != SQLITE_TEXT || dlugosc != c->tekst.size() ||
+                (dlugosc && std::memcmp(tekst, c->tekst.data(), dlugosc) != 0))
+                return false;
+            zapisane_->wzietaKomorka();
+        }
+        sqlite3_stmt* k = zapisane_->komorka();
+        return !k || sqlite3_column_int64(k, 0) != g.id;
+    }
     // The statements of a full batch, prepared at its first use; those of the last batch per call.
     std::optional<db::Statement> pelneGlowy_, pelneKomorki_;
 
@@ -220,7 +310,7 @@ private:
     // those still waiting are added again one by one, in the order they came, to name the first
     // that fails.
     void zapiszPartie(bool wszystko) {
-        if (przedZapisem) std::exchange(przedZapisem, nullptr)();
+        if (!usuniete_) usun(1);
         try {
             if (glowy_.size() == GlowWPartii || (wszystko && !glowy_.empty())) {
                 if (glowy_.size() == GlowWPartii) {
@@ -319,9 +409,29 @@ SledzoneListy& sledzoneListy() {
     return s;
 }
 
-std::string usunWierszeSql(Long ponTyp, Long ponNumer, Long poeLp) {
-    return fmt::format("delete from hyk.PodElemNagListy where PEN_PONTyp= {} AND PEN_PONNumer= {} AND PEN_POELp= {}", ponTyp,
-                       ponNumer, poeLp);
+// Deletes the stored rows of a list but those of ids 1 to `od` - 1: its cells by their key's range
+// first (the head rows' trigger then finds none to delete one row at a time), then its head rows.
+// Returns 0 or the error code, as runSql reports it.
+int usunWierszeListy(Long ponTyp, Long ponNumer, Long poeLp, Long od = 1) {
+    const std::vector<Value> lista = {std::int64_t(ponTyp), std::int64_t(ponNumer), std::int64_t(poeLp)};
+    std::vector<Value> zakres = lista;
+    zakres.push_back(std::int64_t(od));
+    const char* const zapytania[] = {
+        "DELETE FROM HYK.PodElemListy WHERE PEL_PONTyp=? AND PEL_PONNumer=? AND PEL_POELp=?",
+        "DELETE FROM HYK.PodElemNagListy WHERE PEN_PONTyp=? AND PEN_PONNumer=? AND PEN_POELp=?",
+    };
+    const char* const poczatku[] = {" AND PEL_PENId>=?", " AND PEN_ID>=?"};
+    const char* const ponizej[] = {" AND PEL_PENId<1", " AND PEN_ID<1"};
+    for (int i = 0; i < 2; ++i) {
+        if (od <= 1) {
+            if (const int rc = db::runSqlParams(zapytania[i], lista)) return rc;
+            continue;
+        }
+        // Two ranges of the key, each its own search: ids from `od` on, and any below the first.
+        if (const int rc = db::runSqlParams(std::string(zapytania[i]) + poczatku[i], zakres)) return rc;
+        if (const int rc = db::runSqlParams(std::string(zapytania[i]) + ponizej[i], lista)) return rc;
+    }
+    return 0;
 }
 
 // HYK.DPEListaPrzestaw: rebuilds the stored rows of a list position from its formula, run with the
@@ -357,7 +467,7 @@ db::ResultSet DPEListaPrzestaw(const std::vector<db::ProcArg>& args) {
     if (!blad.empty()) throw std::runtime_error(fmt::format("zapytanie pola ID={}: {}", poe, blad));
     db::Transaction t("DPEListaPrzestaw");
     if (!t.begun()) throw std::runtime_error("nie można rozpocząć transakcji");
-    if (db::EXECSQL(usunWierszeSql(GidTypDeklaracji, pon, poe)) != 0) throw std::runtime_error(ERROR());
+    if (usunWierszeListy(GidTypDeklaracji, pon, poe) != 0) throw std::runtime_error(ERROR());
     ZapisWierszy zapis(pon, Short(poe), d.kolumny);
     std::string bladZapisu;
     int rc = WykonajZapytanieDefinicji(sql, [&](const std::vector<Value>& row) {
@@ -461,8 +571,8 @@ Long SilnikDeklaracjiClass::CzyListaZapisana() {
     return wynik;
 }
 
-bool SilnikDeklaracjiClass::UsunWierszeListy(const std::string& nazwa, Long ponNumer, Long poeLp, Long ponTyp) {
-    if (db::EXECSQL(usunWierszeSql(ponTyp, ponNumer, poeLp)) != 0) {
+bool SilnikDeklaracjiClass::UsunWierszeListy(const std::string& nazwa, Long ponNumer, Long poeLp, Long ponTyp, Long od) {
+    if (usunWierszeListy(ponTyp, ponNumer, poeLp, od) != 0) {
         std::string blad = FERROR().empty() ? ERROR() : FERROR();
         HYKERR(2861, "Przeliczanie listy - wystąpił błąd podczas usuwania elementów z listy " + nazwa + ". - " + blad);
         return true;
@@ -553,27 +663,26 @@ Byte SilnikDeklaracjiClass::PrzeliczZawartoscListy(Byte tryb) {
             std::optional<std::runtime_error> bladZapisu;
             bool bladUsuwania = false;   // reported where it happened
             std::string blad;
-            // This connection's count of written rows before the old rows go, after, and when the
-            // last new one is stored; and whether a cell of the list outlived its row.
+            // This connection's count of written rows before the query, and the rows the deletion
+            // of the old ones changed (its cells' trigger's too). The deletion leaves no cell of
+            // the list outside the rows kept.
             sqlite3* polaczenie = db::connection();
-            long long zmianyPrzed = 0, zmianyPoUsunieciu = 0;
-            bool komorkiBezWiersza = false;
+            const long long zmianyPrzed = sqlite3_total_changes64(polaczenie);
+            long long zmianyUsuniecia = 0;
             try {
                 zapis.emplace(GIDNumer, Short(p.ID), kolumny);
                 zapis->sledzenie = widziane.get();
-                zapis->przedZapisem = [&] {
-                    zmianyPrzed = sqlite3_total_changes64(polaczenie);
-                    if (UsunWierszeListy(p.Nazwa, GIDNumer, p.ID, n.GIDTyp ? n.GIDTyp : GidTypDeklaracji)) {
+                zapis->usunOd = [&](Long od) {
+                    const long long przed = sqlite3_total_changes64(polaczenie);
+                    if (UsunWierszeListy(p.Nazwa, GIDNumer, p.ID, n.GIDTyp ? n.GIDTyp : GidTypDeklaracji, od)) {
                         bladUsuwania = true;
                         throw std::runtime_error("");
                     }
-                    zmianyPoUsunieciu = sqlite3_total_changes64(polaczenie);
-                    if (widziane)
-                        komorkiBezWiersza = host::valueInt(db::scalar(
-                                                "SELECT EXISTS (SELECT 1 FROM HYK.PodElemListy WHERE PEL_PONTyp=? AND "
-                                                "PEL_PONNumer=? AND PEL_POELp=?)",
-                                                {std::int64_t(GidTypDeklaracji), std::int64_t(GIDNumer), std::int64_t(p.ID)})) != 0;
+                    zmianyUsuniecia = sqlite3_total_changes64(polaczenie) - przed;
                 };
+                // Only a list of the declaration's own type is matched: the deletion above is of
+                // its rows.
+                if (!n.GIDTyp || n.GIDTyp == GidTypDeklaracji) zapis->porownajZZapisanymi();
             } catch (const std::exception& e) {
                 bladZapisu.emplace(e.what());
             }
@@ -605,7 +714,8 @@ Byte SilnikDeklaracjiClass::PrzeliczZawartoscListy(Byte tryb) {
             if (!t.commit()) return 0;
             // What the write showed stands for the stored rows when nothing but it wrote a row since
             // the stamp before it: no other connection's commit, nothing else of this one's (the
-            // month's query, a trigger), no cell left of the old rows, none stored again one by one.
+            // month's query, a trigger), none stored again one by one. The rows it kept are those
+            // it showed, compared byte for byte.
             if (sledzona != sledzone.listy.end()) {
                 const std::optional<db::ChangeStamp> stanPo = db::changeStamp();
                 const bool tylkoZapis = widziane && stanPo && stanPo->connection == stanPrzed->connection &&
@@ -613,7 +723,7 @@ Byte SilnikDeklaracjiClass::PrzeliczZawartoscListy(Byte tryb) {
                                         stanPo->dataVersion == stanPrzed->dataVersion &&
                                         stanPo->schemaVersion == stanPrzed->schemaVersion &&
                                         stanPo->changes - stanPrzed->changes == zmianyPoZapisie - zmianyPrzed &&
-                                        zmianyPoZapisie - zmianyPoUsunieciu == zapis->zapisanych && !komorkiBezWiersza &&
+                                        zmianyPoZapisie - zmianyPrzed - zmianyUsuniecia == zapis->zapisanych &&
                                         !zapis->pojedynczoZapisane;
                 if (tylkoZapis) {
                     sledzona->second.ostatnia = std::move(widziane);

@@ -266,8 +266,9 @@ public:
     void PrzywrocStroneListy(Byte dopisz, Long lp, Long penIdMin);
     void NastepnaStronaListy(Long lp, Long penIdMin) { PrzywrocStroneListy(1, lp, penIdMin); }
     std::string FiltrListy(Long lp);
-    // True on failure (as the host's routine answers).
-    bool UsunWierszeListy(const std::string& nazwa, Long ponNumer, Long poeLp, Long ponTyp);
+    // The list's stored rows but those of ids below `od` deleted; true on failure, the error
+    // reported (as the host's routine answers).
+    bool UsunWierszeListy(const std::string& nazwa, Long ponNumer, Long poeLp, Long ponTyp, Long od = 1);
     // 0 on success, 1 when anything failed.
     Byte UsunZawartoscList(Byte tryb);
     // The row queue of a list position's list box (null when none).

@@ -13,13 +13,15 @@ program=$(realpath "$1") korzen=$2
 shift 2
 
 # One process a line: its name and the filter of its rows (anchored at the name's start). The
-# 10^6 imports take the longest and go first, each alone.
+# 10^6 imports take the longest and go first, each alone. The JPK list's and window's rows share
+# one process and its databases (6 GB at 10^6, built once): each of their iterations at 10^6
+# writes gigabytes of log, and two such processes side by side held the disk for minutes at a
+# time, longer than an iteration and its floor's turn, so that their ratios scattered.
 grupy=(
   "import_1e6|^ImportRejestru/1000000/"
   "import_proces_1e6|^ImportRejestru_Proces/1000000/"
   "import|^ImportRejestru(_Proces)?/(10000|100000)/|^ImportRejestru_JedenKontrahent/"
-  "jpk_okno|^JPKOkno_Przelicz/|^JPKPlik_Generuj/"
-  "jpk_lista|^JPKLista_Przelicz/"
+  "jpk|^JPKLista_Przelicz/|^JPKOkno_Przelicz/|^JPKPlik_Generuj/"
   "rejestr|^Start_Polecenie|^Rejestr_|^RejestrMiesiaca_"
   "podsumowania|^VatUe_|^Summary_"
   "pliki|^Definicja_|^EksportRejestru|^xml|^BM_|^ImportujDeklDTS_|^Baseline_PlainInserts_|^JPK_|^ZapisRejestru"
@@ -111,7 +113,7 @@ zle=0
 for n in "${nazwy[@]}"; do
   rc=$(cat "$korzen/$n.rc" 2>/dev/null || echo 1)
   [ "$rc" = 0 ] || status=1
-  sed -n '/^Ratios and growths/,$p' "$korzen/$n.log" | sed '1d; /row(s) above their targets or failed$/d; /^Every row is within/d'
+  sed -n '/^Ratios and growths/,$p' "$korzen/$n.log" | sed '1d; /row(s) above their targets or failed$/d; /^Every row within its target/d'
   liczba=$(grep -Eo '^[0-9]+ row\(s\) above their targets or failed' "$korzen/$n.log" | cut -d' ' -f1)
   zle=$((zle + ${liczba:-0}))
   if [ "$rc" != 0 ] && [ -z "$liczba" ]; then echo "  process $n ended with status $rc"; fi

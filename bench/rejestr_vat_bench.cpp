@@ -126,7 +126,7 @@ void wzrost(benchmark::State& state, Strona&& strona) {
             const char* blad = strona(state, l, mniejsza ? dziesiata : pelny);
             state.ResumeTiming();
             if (blad) return state.SkipWithError(blad);
-            if (mniejsza) wiersze = l.q.records();
+            if (mniejsza) wiersze = std::size_t(l.e.PodajIleOstatnioZaladowano());
         }
     }
     state.counters["rows"] = double(wiersze);

@@ -328,6 +328,17 @@ struct Podloga {
     }
 };
 
+// The end of an import row, in one process or as a whole process: the imported rows removed, the
+// ratio to the floor, the time per 100,000 records and the floor's own figures.
+void zakonczWiersz(benchmark::State& state, long n, const Rozmiar& r, rejestr_bench::Naprzemiennie& m,
+                   const Podloga& podloga) {
+    usunZaimportowane(r);
+    m.wynik(state, std::size_t(n), CelStosunku);
+    state.counters["ms_per_1e5"] = m.wiersz().ms() * 100'000 / double(n);
+    podloga.wynik(state);
+    host::db::execRaw("DETACH DATABASE zrodlo");
+}
+
 void import(benchmark::State& state) {
     const long n = long(state.range(0));
     if (!zbuduj(n, state)) return;
@@ -353,15 +364,11 @@ void import(benchmark::State& state) {
                 return w.zaimportowane == n ? nullptr : "not every record was imported";
             }))
             return;
-    usunZaimportowane(r);
     r.importMs = m.wiersz().ms();
-    m.wynik(state, std::size_t(n), CelStosunku);
-    state.counters["ms_per_1e5"] = m.wiersz().ms() * 100'000 / double(n);
+    zakonczWiersz(state, n, r, m, podloga);
     state.counters["peak_heap_mb"] = sterta;
     state.counters["max_peak_heap_mb"] = CelPamieci;
     state.counters["peak_rss_mb"] = rss;
-    podloga.wynik(state);
-    host::db::execRaw("DETACH DATABASE zrodlo");
 }
 
 void proces(benchmark::State& state) {
@@ -399,18 +406,14 @@ void proces(benchmark::State& state) {
                 return nullptr;
             }))
             return;
-    usunZaimportowane(r);
     std::error_code ec;
     std::filesystem::remove(skrypt, ec);
-    m.wynik(state, std::size_t(n), CelStosunku);
+    zakonczWiersz(state, n, r, m, podloga);
     state.counters.erase("ratio_cpu");  // the work is the other process's
     state.counters["cpu_ms"] = cpu / double(m.wiersz().n);
     state.counters["peak_rss_mb"] = rss;
-    state.counters["ms_per_1e5"] = m.wiersz().ms() * 100'000 / double(n);
     for (std::size_t i = 0; i < ostatni.dziesiate.size(); ++i)
         state.counters[fmt::format("tenth_{:02}_ms", i + 1)] = ostatni.dziesiate[i];
-    podloga.wynik(state);
-    host::db::execRaw("DETACH DATABASE zrodlo");
 }
 
 // The file of one contractor and one day, timed as the spread file is; its rows removed after it.

@@ -408,6 +408,11 @@ SledzoneListy& sledzoneListy() {
     thread_local SledzoneListy s;
     return s;
 }
+// The lists followed in every declaration, by their position (SledzListyPozycji).
+std::map<Long, std::function<std::unique_ptr<SledzenieListy>()>>& sledzonePozycje() {
+    static std::map<Long, std::function<std::unique_ptr<SledzenieListy>()>> p;
+    return p;
+}
 
 // Deletes the stored rows of a list but those of ids 1 to `od` - 1: its cells by their key's range
 // first (the head rows' trigger then finds none to delete one row at a time), then its head rows.
@@ -544,6 +549,10 @@ void SledzListe(Long pon, Long poeLp, std::function<std::unique_ptr<SledzenieLis
     sledzoneListy().listy[{pon, poeLp}].nowe = std::move(nowe);
 }
 
+void SledzListyPozycji(Long poeLp, std::function<std::unique_ptr<SledzenieListy>()> nowe) {
+    sledzonePozycje()[poeLp] = std::move(nowe);
+}
+
 const SledzenieListy* ListaBezZmian(Long pon, Long poeLp, std::int64_t& wierszy) {
     SledzoneListy& s = sledzoneListy();
     const auto it = s.listy.find({pon, poeLp});
@@ -627,7 +636,10 @@ Byte SilnikDeklaracjiClass::PrzeliczZawartoscListy(Byte tryb) {
     // A list whose write is to be shown: the database before it, outside any write of this
     // connection's (else its cells are not vouched for).
     SledzoneListy& sledzone = sledzoneListy();
-    const auto sledzona = sledzone.listy.find({GIDNumer, Long(p.ID)});
+    auto sledzona = sledzone.listy.find({GIDNumer, Long(p.ID)});
+    if (sledzona == sledzone.listy.end())
+        if (const auto d = sledzonePozycje().find(Long(p.ID)); d != sledzonePozycje().end())
+            sledzona = sledzone.listy.emplace(std::make_pair(GIDNumer, Long(p.ID)), SledzonaLista{d->second, nullptr, 0}).first;
     std::optional<db::ChangeStamp> stanPrzed;
     std::unique_ptr<SledzenieListy> widziane;
     if (sledzona != sledzone.listy.end()) {

@@ -240,6 +240,7 @@ public:
     // 0 for such an engine too: the start computation leaves the positions whose values the
     // declaration stores (Odczyt reads them in), and a multi-value variable's query runs only when
     // a formula reads the variable, so a variable no formula left to compute reads is not run.
+    // The editor's opening of a stored declaration computes so too, its stored values read first.
     Byte ObliczajZapisane = 1;
     // The result of the last Oblicz: 1 when it reached its end.
     Byte OstatnieObliczenieUdane() const { return ostatnieUdane_; }

@@ -22,6 +22,10 @@ public:
 // writes, each to a new object that `nowe` makes.
 void SledzListe(Long pon, Long poeLp, std::function<std::unique_ptr<SledzenieListy>()> nowe);
 
+// The same for list `poeLp` of every declaration that has none asked for: the writer shows its
+// writes as if SledzListe had been called for the declaration (set once, as the program starts).
+void SledzListyPozycji(Long poeLp, std::function<std::unique_ptr<SledzenieListy>()> nowe);
+
 // What the last write of the list showed, with its number of rows, when the list's stored rows
 // are still exactly those and no row of the database changed since; else nullptr.
 const SledzenieListy* ListaBezZmian(Long pon, Long poeLp, std::int64_t& wierszy);

@@ -315,6 +315,8 @@ Byte SilnikDeklaracjiClass::ObliczZmiennaWielowartosciowa() {
         (*qZmienneWielowart)[pos - 1].odlozone = sql;
         return 1;
     }
+    // Run now: a query put off earlier is not run again over this result when a formula reads it.
+    (*qZmienneWielowart)[pos - 1].odlozone.clear();
     std::string przyczyna;
     if (WykonajZapytanieDefinicji(sql, *wynik, przyczyna) != 0) {
         HYKERR(2861, blad + ") - Błąd wykonania wyrażenia", przyczyna);

@@ -441,7 +441,16 @@ void EdytorDeklaracji::WczytajDeklaracje() {
 void EdytorDeklaracji::InicjujSilnik() {
     const PodNag& n = buf<PodNag>();
     Silnik.Init(n.DPNID, n.GIDNumer, n.Glowna, Definicja);
+    // A stored declaration opens on its stored values, as its file is made of them: they are read
+    // first and the start computation leaves them, computing only what the declaration does not
+    // store (no JPK file's sums of its lists made for the stored boxes to replace).
+    const bool zapisana = Zadanie == request::Change || Zadanie == request::View;
+    if (zapisana) {
+        (void)Silnik.Odczyt();
+        Silnik.ObliczajZapisane = 0;
+    }
     UstawParametrySilnika(0);
+    Silnik.ObliczajZapisane = 1;
 }
 
 void EdytorDeklaracji::UstawParametrySilnika(Byte wyczysc) {

@@ -25,6 +25,7 @@
 #include "engine/vatcalc/PolaVat7.h"
 #include "host/db/connection.h"
 #include "host/db/sql.h"
+#include "host/erp/numbers.h"
 #include "host/rt/date.h"
 #include "host/rt/errors.h"
 #include "host/rt/text.h"
@@ -176,6 +177,39 @@ private:
 
 Decimal kwotaWartosci(const Value& v) { return host::valueDecimal(v).value_or(Decimal{}).round(2); }
 
+// The month's read: its values taken straight from the statement's columns, as the row's Value
+// would give them, without a copy of the row.
+class Kolumny {
+public:
+    explicit Kolumny(const db::Statement& st) : st_(st), h_(st.handle()) {}
+    std::int64_t liczba(int i) const {
+        return sqlite3_column_type(h_, i) == SQLITE_INTEGER ? sqlite3_column_int64(h_, i) : host::valueInt(st_.column(i));
+    }
+    // An amount at the grosz (a REAL read through its shortest text, as the row's value reads).
+    Decimal kwota(int i) const {
+        if (sqlite3_column_type(h_, i) == SQLITE_FLOAT) return Decimal::fromDouble(sqlite3_column_double(h_, i), 9).round(2);
+        return kwotaWartosci(st_.column(i));
+    }
+    std::string_view tekst(int i) const {
+        if (sqlite3_column_type(h_, i) == SQLITE_NULL) return {};
+        if (sqlite3_column_type(h_, i) != SQLITE_TEXT) return zapas_ = host::valueText(st_.column(i));
+        const auto* p = static_cast<const char*>(sqlite3_column_blob(h_, i));
+        return p ? std::string_view(p, std::size_t(sqlite3_column_bytes(h_, i))) : std::string_view{};
+    }
+
+private:
+    const db::Statement& st_;
+    sqlite3_stmt* h_;
+    mutable std::string zapas_;   // a text of another type's value, while it is read
+};
+
+// The day number of a date given by its parts; 0 for no date (as the database's date of them
+// reads for parts that make none).
+Long dzienDaty(std::int64_t rok, std::int64_t miesiac, std::int64_t dzien) {
+    if (rok < 1 || rok > 9999 || miesiac < 1 || miesiac > 12 || dzien < 1 || dzien > 31) return 0;
+    return host::isValidDate(int(rok), int(miesiac), int(dzien)) ? host::dayNumber(int(rok), int(miesiac), int(dzien)) : 0;
+}
+
 // The lines of the month that the computation's passes read: the period's splits to settle of the
 // documents in a register, purchases of flag 1 (rate 0 too under ZakupyStawkaZero), customs
 // documents of both sides, with the net and VAT the computation takes. Both sides in one read.
@@ -183,6 +217,8 @@ Decimal kwotaWartosci(const Value& v) { return host::valueDecimal(v).value_or(De
 // number; a sale's the system's, but for an invoice that came in with another program's register
 // (its number is kept as the external one, which no sale made here carries): transaction kinds
 // other than 1, the module's own corrections, keep the numbers of the documents they correct there.
+// The system's number and a trade document's VAT date are made here from the document's columns,
+// not by the database's functions once per line.
 // The lines are handed over one at a time as they are read, in the order asked for: a document's
 // lines come together, so its row is summed as they come and none of the month is held.
 enum class Porzadek : Byte { Dowolny, NumerTyp, TypNumer };
@@ -195,16 +231,15 @@ void linieMiesiaca(Short rok, Short miesiac, const vat7::Ustawienia& u, Porzadek
                               "AND TRV_GIDLp = TSV_GIDLp ";
     const std::string okres = " WHERE TSV_Rozliczac = 1 AND TSV_DeklRok = ? AND TSV_DeklMiesiac = ? ";
     const std::string zakup = " AND TRV_FlagaVat = 1" + std::string(u.zakupyStawkaZero ? "" : " AND TRV_StawkaPod <> 0");
+    // Columns 35 to 41: whether the evidence is the system's number, the number's parts and the VAT day.
     const std::string sql =
         "SELECT 1, B.TRN_VatTyp, TRV_GIDTyp, TRV_StawkaPod, TRV_FlagaVat, TSV_DeklRok, TSV_DeklMiesiac, TSV_RodzajZakupu, "
         "TSV_OdliczeniaVat, TRV_Struktura, B.TRN_VatRok, B.TRN_VatMiesiac, B.TRN_VatKorekta, TRV_ExpoNorm, TRV_Zrodlowa, "
         "B.TRN_RolnikRyczalt, B.TRN_KorektaOdlicz, 0, B.TRN_TrNTyp, TRV_VatNalOd, B.TRN_MPP, B.TRN_GIDTyp, B.TRN_GIDNumer, "
-        "CASE WHEN B.TRN_DokumentObcy <> '' AND (B.TRN_VatTyp = 1 OR B.TRN_TrNTyp = 1) THEN B.TRN_DokumentObcy ELSE "
-        "HYK.NumerDokumentu(B.TRN_GIDTyp, "
-        "B.TRN_SpiTyp, B.TRN_TrNTyp, B.TRN_TrNNumer, B.TRN_TrNRok, B.TRN_TrNSeria, B.TRN_TrNMiesiac) END, B.TRN_Data2, "
-        "B.TRN_Data3, a.KnA_NipPrefiks, a.KnA_NipE, a.KnA_Nazwa1, a.KnA_Nazwa2, " + kwoty +
-        ", CASE WHEN B.TRN_Data3 > 0 THEN B.TRN_Data3 ELSE B.TRN_Data2 END, "
-        "datediff(d, '18001228', HYK.ymd(B.TRN_VatRok, B.TRN_VatMiesiac, B.TRN_VatDzien)), a.KnA_Nazwa3" + linie +
+        "B.TRN_DokumentObcy, B.TRN_Data2, B.TRN_Data3, a.KnA_NipPrefiks, a.KnA_NipE, a.KnA_Nazwa1, a.KnA_Nazwa2, " + kwoty +
+        ", CASE WHEN B.TRN_Data3 > 0 THEN B.TRN_Data3 ELSE B.TRN_Data2 END, 0, a.KnA_Nazwa3, "
+        "CASE WHEN B.TRN_DokumentObcy <> '' AND (B.TRN_VatTyp = 1 OR B.TRN_TrNTyp = 1) THEN 0 ELSE 1 END, B.TRN_SpiTyp, "
+        "B.TRN_TrNNumer, B.TRN_TrNRok, B.TRN_TrNSeria, B.TRN_TrNMiesiac, B.TRN_VatDzien" + linie +
         "JOIN HYK.TraNag B ON B.TRN_GIDTyp = TRV_GIDTyp AND B.TRN_GIDNumer = TRV_GIDNumer "
         "LEFT JOIN HYK.KntAdresy a ON a.KnA_GIDNumer = B.TRN_KnANumer" + okres +
         "AND B.TRN_VatRejestr <> ''" + (u.tylkoZaksiegowane ? " AND B.TRN_Zaksiegowano = 1" : "") +
@@ -213,7 +248,8 @@ void linieMiesiaca(Short rok, Short miesiac, const vat7::Ustawienia& u, Porzadek
         "TSV_OdliczeniaVat, TRV_Struktura, SAN_VatRok, SAN_VatMiesiac, 0, TRV_ExpoNorm, TRV_Zrodlowa, 0, 0, "
         "CASE WHEN SAN_GIDTyp IN (3376, 3378) THEN 1 ELSE 0 END, 0, 0, 0, SAN_GIDTyp, SAN_GIDNumer, SAN_NumerSAD, "
         "SAN_DataZgloszenia, SAN_DataWplywu, a.KnA_NipPrefiks, a.KnA_NipE, a.KnA_Nazwa1, a.KnA_Nazwa2, " + kwoty +
-        ", CASE WHEN SAN_GIDTyp = 3376 THEN SAN_DataZgloszenia ELSE SAN_DataWplywu END, SAN_DataWplywu, a.KnA_Nazwa3" + linie +
+        ", CASE WHEN SAN_GIDTyp = 3376 THEN SAN_DataZgloszenia ELSE SAN_DataWplywu END, SAN_DataWplywu, a.KnA_Nazwa3, "
+        "0, 0, 0, 0, '', 0, 0" + linie +
         "JOIN HYK.SadNag ON SAN_GIDTyp = TRV_GIDTyp AND SAN_GIDFirma = TRV_GIDFirma AND SAN_GIDNumer = TRV_GIDNumer "
         "LEFT JOIN HYK.KntAdresy a ON a.KnA_GIDNumer = SAN_KNANumer" + okres +
         "AND SAN_VatRejestr <> ''" + (u.tylkoZaksiegowane ? " AND SAN_Zaksiegowano = 1" : "") +
@@ -222,16 +258,19 @@ void linieMiesiaca(Short rok, Short miesiac, const vat7::Ustawienia& u, Porzadek
         (porzadek == Porzadek::NumerTyp ? " ORDER BY 23, 22" : porzadek == Porzadek::TypNumer ? " ORDER BY 22, 23" : "");
     const std::vector<Value> parametry = {std::int64_t{rok}, std::int64_t{miesiac}, std::int64_t{rok}, std::int64_t{miesiac}};
     Linia l;
-    const int rc = db::runSqlParams(sql, parametry, [&](const std::vector<Value>& r) {
-        auto n = [&](int i) { return host::valueInt(r[size_t(i)]); };
-        l = Linia{};
+    // The number's symbol by the document's type, its source's and its transaction's.
+    std::map<std::tuple<Short, Short, Short>, std::string> symbole;
+    const int rc = db::runSqlParamsReading(sql, parametry, [&](const db::Statement& st) {
+        const Kolumny r(st);
+        auto n = [&](int i) { return r.liczba(i); };
+        l.w = vat7::WierszVat{};
         const bool celny = n(0) == 2;
         const bool zakupu = n(1) == 1;
         l.przebieg = celny ? (zakupu ? ZakupySAD : SprzedazSAD) : (zakupu ? Zakupy : Sprzedaz);
         auto& w = l.w;
         // Each pass fills the attributes its own query reads; the others stay 0.
         w.GIDTYP = Long(n(2));
-        w.STAWKAPOD = kwotaWartosci(r[3]);
+        w.STAWKAPOD = r.kwota(3);
         w.FLAGAVAT = Byte(n(4));
         w.RODZAJZAKUPU = Byte(n(7));
         w.EXPONORM = Byte(n(13));
@@ -249,27 +288,37 @@ void linieMiesiaca(Short rok, Short miesiac, const vat7::Ustawienia& u, Porzadek
         } else {
             w.ODLICZENIAVAT = Byte(n(9));
             w.VATKOREKTA = Byte(n(12));
-            w.ZRODLOWA = kwotaWartosci(r[14]);
+            w.ZRODLOWA = r.kwota(14);
             w.VATNALOD = Byte(n(19));
             w.MPP = Byte(n(20));
         }
-        w.NETTO = kwotaWartosci(r[30]);
-        w.VAT = kwotaWartosci(r[31]);
+        w.NETTO = r.kwota(30);
+        w.VAT = r.kwota(31);
         l.typ = Short(n(21));
         l.numer = Long(n(22));
         l.trnTyp = Short(n(18));
-        l.dowod = host::valueText(r[23]);
+        if (n(35) == 1 && l.typ != 0) {
+            const std::tuple<Short, Short, Short> rodzaj{l.typ, Short(n(36)), l.trnTyp};
+            auto s = symbole.find(rodzaj);
+            if (s == symbole.end()) s = symbole.emplace(rodzaj, symbolDokumentu(l.typ, Short(n(36)), l.trnTyp)).first;
+            l.dowod = numerDokumentuSymbolu(s->second, Long(n(37)), Short(n(38)), r.tekst(39), Short(n(40)));
+        } else if (n(35) == 1) {
+            l.dowod.clear();
+        } else
+            l.dowod.assign(r.tekst(23));
         l.data = Long(n(24));
         l.data2 = Long(n(25));
-        l.prefiks = host::valueText(r[26]);
-        l.nip = host::valueText(r[27]);
+        l.prefiks.assign(r.tekst(26));
+        l.nip.assign(r.tekst(27));
         // The contractor's name of all its lines: a long name goes on in the second and third.
+        l.nazwa.clear();
         for (int i : {28, 29, 34}) {
-            const std::string linia = host::CLIP(host::valueText(r[size_t(i)]));
-            if (!linia.empty()) l.nazwa += (l.nazwa.empty() ? "" : " ") + linia;
+            const std::string linia = host::CLIP(r.tekst(i));
+            if (!linia.empty()) (l.nazwa += l.nazwa.empty() ? "" : " ") += linia;
         }
         l.dataWystawienia = Long(n(32));
-        l.dataWplywu = Long(n(33));
+        // A trade document's VAT date from its parts; a customs document's as it is stored.
+        l.dataWplywu = celny ? Long(n(33)) : dzienDaty(n(10), n(11), n(41));
         if (l.dataWplywu <= 0) l.dataWplywu = l.dataWystawienia;
         linia(l);
     });

@@ -226,7 +226,14 @@ db::ResultSet JPK_V7M_Deklaracja(const std::vector<db::ProcArg>& a) {
     return rs;
 }
 
-const bool zarejestrowane = (db::registerProcedure("JPK_V7M_Sumy", JPK_V7M_Sumy, db::ProcedureAccess::ReadsOnly),
+// The shipped definitions' lists (the month's sales 1004 and purchases 1009, the quarter's 1014 and
+// 1015) are followed from their first write: the sums after "Przelicz" come from the rows written,
+// also where the opening read no sums (the editor's opening of a stored declaration puts them off).
+const bool zarejestrowane = (SledzListyPozycji(1004, [] { return std::make_unique<SumyListy>(true); }),
+                             SledzListyPozycji(1009, [] { return std::make_unique<SumyListy>(false); }),
+                             SledzListyPozycji(1014, [] { return std::make_unique<SumyListy>(true); }),
+                             SledzListyPozycji(1015, [] { return std::make_unique<SumyListy>(false); }),
+                             db::registerProcedure("JPK_V7M_Sumy", JPK_V7M_Sumy, db::ProcedureAccess::ReadsOnly),
                              db::registerProcedure("JPK_V7M_Deklaracja", JPK_V7M_Deklaracja, db::ProcedureAccess::ReadsOnly),
                              true);
 

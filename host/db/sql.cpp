@@ -370,6 +370,18 @@ int runSqlParamsTaking(std::string_view tsql, const std::vector<Value>& params,
     return runAdapted(tsql, params, onRow, nullptr);
 }
 
+int runSqlParamsReading(std::string_view tsql, const std::vector<Value>& params,
+                        const std::function<void(const Statement&)>& onRow) {
+    return reportingErrors([&] {
+        const auto statements = adapted(tsql);
+        if (statements->size() != 1 || (*statements)[0].kind != AdaptedStatement::Kind::Sql)
+            throw DbError(SQLITE_ERROR, "not one query: " + std::string(tsql));
+        KeptStatement s((*statements)[0].sql);
+        s->bindAll(params);
+        while (s->step()) onRow(*s);
+    });
+}
+
 int runSql(std::string_view tsql, const std::function<void(const std::vector<Value>&)>& onRow,
            std::vector<std::string>* columns) {
     return runAdapted(tsql, {}, onRow, columns);

@@ -66,6 +66,12 @@ int runSqlParamsTaking(std::string_view tsql, const std::vector<Value>& params,
 
 class Statement;
 
+// Same for one query of the system's own, each row handed over as the statement that stands on it:
+// a reader of many rows takes the columns it needs straight from it (sqlite3_column_*), without a
+// row of Values made for each. Reports as runSql; a text that is not one query is its error.
+int runSqlParamsReading(std::string_view tsql, const std::vector<Value>& params,
+                        const std::function<void(const Statement&)>& onRow);
+
 // One T-SQL query read a row at a time on the calling thread's connection, for readers of a whole
 // result of any length (the register's export): the statement stays open between rows, so no more
 // than the current row is held. Failures are reported as runSql reports them.

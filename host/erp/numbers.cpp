@@ -51,6 +51,8 @@ std::string symbolZDefinicji(Short typ) {
     }
 }
 
+}  // namespace
+
 std::string symbolDokumentu(Short gidTyp, Short spiTyp, Short trnTyp) {
     if (const char* s = znajdz(kSymboleTransakcji, trnTyp)) return s;
     // The document's type, then its source's when that is another (each asked of the table once).
@@ -62,6 +64,8 @@ std::string symbolDokumentu(Short gidTyp, Short spiTyp, Short trnTyp) {
     }
     return std::to_string(gidTyp);
 }
+
+namespace {
 
 // The database function: NumerDokumentu(gidtyp, spityp, trntyp, trnnumer, trnrok, trnseria, trnmiesiac).
 const bool registered = [] {
@@ -78,7 +82,12 @@ const bool registered = [] {
 std::string numerDokumentu(Short gidTyp, Short spiTyp, Short trnTyp, Long trnNumer, Short trnRok,
                            std::string_view trnSeria, Short trnMiesiac) {
     if (gidTyp == 0) return {};
-    std::string tekst = fmt::format("{}-{}", symbolDokumentu(gidTyp, spiTyp, trnTyp), trnNumer);
+    return numerDokumentuSymbolu(symbolDokumentu(gidTyp, spiTyp, trnTyp), trnNumer, trnRok, trnSeria, trnMiesiac);
+}
+
+std::string numerDokumentuSymbolu(std::string_view symbol, Long trnNumer, Short trnRok, std::string_view trnSeria,
+                                  Short trnMiesiac) {
+    std::string tekst = fmt::format("{}-{}", symbol, trnNumer);
     if (trnMiesiac >= 1 && trnMiesiac <= 12) tekst += fmt::format("/{:02}", trnMiesiac);
     tekst += fmt::format("/{}", trnRok);
     const std::string seria = host::CLIP(host::LEFT(trnSeria));

@@ -24,6 +24,11 @@ struct PodNag;
 // 35 "KZDS"). A type of 0 gives "".
 std::string numerDokumentu(Short gidTyp, Short spiTyp, Short trnTyp, Long trnNumer, Short trnRok,
                            std::string_view trnSeria, Short trnMiesiac);
+// The symbol the number text of such a document begins with, and the text of a number with a
+// symbol given: a reader of many documents asks for the symbol of each kind of document once.
+std::string symbolDokumentu(Short gidTyp, Short spiTyp, Short trnTyp);
+std::string numerDokumentuSymbolu(std::string_view symbol, Long trnNumer, Short trnRok, std::string_view trnSeria,
+                                  Short trnMiesiac);
 // The symbol of a document type alone, as the number texts begin (the type's number when neither
 // DokDefinicje nor the built-in symbols know it).
 std::string SYMBOLTYPUDOKUMENTU(Short gidTyp);

@@ -120,6 +120,14 @@ Decimal Decimal::of(std::string_view text) {
 Decimal Decimal::fromDouble(double v, int scale) {
     if (std::isnan(v)) return Decimal{};
     if (std::isinf(v) || std::fabs(v) >= 1e36) throw std::overflow_error("decimal overflow");
+    // An amount in grosze, as most stored doubles are, without its text: when the decimal of two
+    // places m/100 reads back as this very double, it is the shortest text's value too (below
+    // 1e11 a double's neighbours lie far closer than a grosz, so no other decimal of two places
+    // or fewer reads back as it).
+    if (std::fabs(v) < 1e11) {
+        const long long m = std::llround(v * 100);
+        if (double(m) / 100 == v) return raw(m, 2).normalized().round(scale);
+    }
     char buf[64];
     auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);
     if (ec != std::errc()) return Decimal{};

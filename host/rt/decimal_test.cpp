@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <random>
 #include <stdexcept>
+#include <string_view>
+#include <vector>
 
 using host::Decimal;
 
@@ -52,6 +56,33 @@ TEST(Decimal, FromDoubleRemovesBinaryNoise) {
     EXPECT_EQ(Decimal::fromDouble(1234567890123.45, 2).toString(), "1234567890123.45");
     EXPECT_EQ(Decimal::fromDouble(1.005, 2).toString(), "1.01");   // shortest text of the double is 1.005
     EXPECT_EQ(Decimal::fromDouble(-0.5, 0).toString(), "-1");
+}
+
+// The decimal of a double is its shortest text's, to the mantissa and the scale, whether the
+// double holds grosze (read without its text) or not.
+TEST(Decimal, FromDoubleIsTheShortestTextsDecimal) {
+    auto zTekstu = [](double v, int scale) {
+        char buf[64];
+        auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);
+        auto d = Decimal::parse(std::string_view(buf, std::size_t(p - buf)));
+        return d ? d->round(scale) : Decimal{};
+    };
+    std::vector<double> wartosci = {0.0, -0.0, 0.01, -0.01, 0.1, 0.3, 0.1 + 0.2, 1.005, 100.25, 123.0, 2.5, -7.05,
+                                    99999999999.99, 1e11 - 0.01, 1e11, 1e11 + 0.5, 123456789.12, 0.001, 5e-324,
+                                    1234567890123.45, 0.125, 19.999999999, -0.5};
+    std::mt19937_64 los(124);
+    for (int i = 0; i < 20000; ++i) {
+        const long long grosze = (long long)(los() % 20'000'000'000ULL) - 10'000'000'000LL;
+        wartosci.push_back(double(grosze) / 100);
+        wartosci.push_back(double(grosze) / 1000);
+        wartosci.push_back(double(grosze % 100000) * 0.23);
+    }
+    for (double v : wartosci)
+        for (int scale : {0, 2, 6, 9}) {
+            const Decimal d = Decimal::fromDouble(v, scale), t = zTekstu(v, scale);
+            ASSERT_TRUE(d.mantissa() == t.mantissa() && d.scale() == t.scale())
+                << v << " at " << scale << ": " << d.toString() << " against " << t.toString();
+        }
 }
 
 TEST(Decimal, ComparesAcrossScales) {

@@ -121,6 +121,28 @@ TEST_F(PonExportTest, PusteGdy0AndDatesInCells) {
     }
 }
 
+// A list is written by its stored rows in their order, each with its own cells: a row without
+// cells writes nothing, cells whose row is not stored, of another list or declaration, or of no
+// column of the list are left out.
+TEST_F(PonExportTest, AListWritesItsStoredRowsWithTheirOwnCells) {
+    zaladuj("walk.sql");
+    host::db::execRaw(
+        "INSERT INTO HYK.PodElemNagListy (PEN_ID, PEN_PONTyp, PEN_PONNumer, PEN_POELp) VALUES (3, 7691, 500, 9), "
+        "(6, 7691, 500, 9), (5, 7691, 501, 9);"
+        "INSERT INTO HYK.PodElemListy (PEL_PONTyp, PEL_PONNumer, PEL_POELp, PEL_PENId, PEL_DPKId, PEL_WartoscString) VALUES "
+        "(7691, 500, 9, 0, 1, 'zero'), (7691, 500, 9, 4, 1, 'bez wiersza'), (7691, 500, 9, 6, 3, '82494'), "
+        "(7691, 500, 9, 6, 9, 'obca kolumna'), (7691, 500, 9, 6, 2, '7.5'), (7691, 500, 9, 6, 1, '6'), "
+        "(7691, 500, 9, 7, 1, 'bez wiersza'), (7691, 501, 9, 5, 1, 'inna deklaracja'), (7691, 500, 14, 6, 1, 'inna lista')");
+    std::string t = PONGeneracjaXML(500, 0, 1, 0);
+    EXPECT_NE(t.find("<Podzial>10</Podzial><Wiersz typ=\"G\"><Lp>1</Lp><Data>2026-11-06</Data></Wiersz>"
+                     "<Wiersz typ=\"G\"><Lp>2</Lp><Data></Data><Kwota>0.0</Kwota></Wiersz>"
+                     "<Wiersz typ=\"G\"><Lp>6</Lp><Data>2026-11-07</Data><Kwota>7.5</Kwota></Wiersz><OpcjaB>"),
+              std::string::npos)
+        << t << wszystkieKomunikaty();
+    for (const char* obcy : {"zero", "bez wiersza", "obca kolumna", "inna deklaracja", "inna lista"})
+        EXPECT_EQ(t.find(obcy), std::string::npos) << obcy;
+}
+
 TEST_F(PonExportTest, AmountsAreDividedInDecimals) {
     zaladuj("walk.sql");
     struct Case {

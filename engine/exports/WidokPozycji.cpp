@@ -97,10 +97,17 @@ WidokPozycji::~WidokPozycji() = default;
 
 bool WidokPozycji::otworzListe() {
     const PozycjaWidoku& p = pozycje_[nrPozycji_];
-    std::string sql =
-        "SELECT PEN_ID, PEN_ObiTyp, PEN_ObiNumer, PEN_ObiLp, PEN_ObiLp1, PEL_DPKId, PEL_WartoscString "
-        "FROM HYK.PodElemNagListy LEFT JOIN HYK.PodElemListy ON PEL_PONTyp=PEN_PONTyp AND PEL_PONNumer=PEN_PONNumer "
-        "AND PEL_POELp=PEN_POELp AND PEL_PENId=PEN_ID WHERE PEN_PONTyp=? AND PEN_PONNumer=? AND PEN_POELp=?";
+    // A whole list is read as two cursors in the same key order, its rows and its cells, walked
+    // side by side: a join repeats a row's columns with each of its cells (some forty), and those
+    // repeats cost more than reading the cells. The rows of one source object are few: their
+    // cells come joined with them.
+    std::string sql = "SELECT PEN_ID, PEN_ObiTyp, PEN_ObiNumer, PEN_ObiLp, PEN_ObiLp1";
+    if (filtr_)
+        sql += ", PEL_DPKId, PEL_WartoscString FROM HYK.PodElemNagListy LEFT JOIN HYK.PodElemListy ON "
+               "PEL_PONTyp=PEN_PONTyp AND PEL_PONNumer=PEN_PONNumer AND PEL_POELp=PEN_POELp AND PEL_PENId=PEN_ID";
+    else
+        sql += " FROM HYK.PodElemNagListy";
+    sql += " WHERE PEN_PONTyp=? AND PEN_PONNumer=? AND PEN_POELp=?";
     if (filtr_) sql += " AND PEN_ObiTyp=? AND PEN_ObiNumer=?";
     sql += " ORDER BY PEN_ID";
     kursor_ = std::make_unique<db::Statement>(sql);
@@ -113,7 +120,24 @@ bool WidokPozycji::otworzListe() {
         if (miejsceKolumny_[id] < 0) miejsceKolumny_[id] = int(k);   // the first of an ID, as a search finds it
     }
     wierszCzeka_ = kursor_->step();
+    komorkaCzeka_ = false;
+    if (wierszCzeka_ && !filtr_) {
+        komorkiKursor_ = std::make_unique<db::Statement>(
+            "SELECT PEL_PENId, PEL_DPKId, PEL_WartoscString FROM HYK.PodElemListy WHERE PEL_PONTyp=? AND PEL_PONNumer=? "
+            "AND PEL_POELp=? ORDER BY PEL_PENId, PEL_DPKId");
+        komorkiKursor_->bind(1, std::int64_t(ponTyp_)).bind(2, std::int64_t(ponGidNumer_)).bind(3, std::int64_t(p.ID));
+        komorkaCzeka_ = komorkiKursor_->step();
+    }
     return wierszCzeka_;
+}
+
+void WidokPozycji::dodajKomorke(sqlite3_stmt* h, int kolumnaId, int kolumnaWartosci) {
+    if (sqlite3_column_type(h, kolumnaId) == SQLITE_NULL) return;
+    const Short id = Short(sqlite3_column_int64(h, kolumnaId));
+    if (id < 0 || std::size_t(id) >= miejsceKolumny_.size() || miejsceKolumny_[std::size_t(id)] < 0) return;
+    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(h, kolumnaWartosci));
+    poKolumnie_.emplace_back(std::size_t(miejsceKolumny_[std::size_t(id)]),
+                             std::string(t ? t : "", std::size_t(sqlite3_column_bytes(h, kolumnaWartosci))));
 }
 
 bool WidokPozycji::next(WierszWidoku& w) {
@@ -164,18 +188,23 @@ bool WidokPozycji::next(WierszWidoku& w) {
                 komorki_.clear();
                 nrKomorki_ = 0;
                 poKolumnie_.clear();
-                do {
-                    if (Long(sqlite3_column_int64(h, 0)) != rekord_.PENID) break;
-                    if (sqlite3_column_type(h, 5) != SQLITE_NULL) {
-                        const Short id = Short(sqlite3_column_int64(h, 5));
-                        if (id >= 0 && std::size_t(id) < miejsceKolumny_.size() && miejsceKolumny_[std::size_t(id)] >= 0) {
-                            const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(h, 6));
-                            poKolumnie_.emplace_back(std::size_t(miejsceKolumny_[std::size_t(id)]),
-                                                     std::string(t ? t : "", std::size_t(sqlite3_column_bytes(h, 6))));
-                        }
+                if (filtr_) {
+                    do {
+                        if (Long(sqlite3_column_int64(h, 0)) != rekord_.PENID) break;
+                        dodajKomorke(h, 5, 6);
+                        wierszCzeka_ = kursor_->step();
+                    } while (wierszCzeka_);
+                } else {
+                    // The cells of a row that is not stored are passed over, as the join leaves them.
+                    sqlite3_stmt* c = komorkiKursor_->handle();
+                    while (komorkaCzeka_ && Long(sqlite3_column_int64(c, 0)) < rekord_.PENID)
+                        komorkaCzeka_ = komorkiKursor_->step();
+                    while (komorkaCzeka_ && Long(sqlite3_column_int64(c, 0)) == rekord_.PENID) {
+                        dodajKomorke(c, 1, 2);
+                        komorkaCzeka_ = komorkiKursor_->step();
                     }
                     wierszCzeka_ = kursor_->step();
-                } while (wierszCzeka_);
+                }
                 std::stable_sort(poKolumnie_.begin(), poKolumnie_.end(),
                                  [](const auto& a, const auto& b) { return a.first < b.first; });
                 for (auto& [k, v] : poKolumnie_) komorki_.push_back({&p.kolumny[k], std::move(v)});
@@ -183,6 +212,7 @@ bool WidokPozycji::next(WierszWidoku& w) {
             }
         }
         kursor_.reset();
+        komorkiKursor_.reset();
         wPozycji_ = false;
         ++nrPozycji_;
     }

@@ -6,8 +6,8 @@
 // rows comes once per column, with no row.
 //
 // It streams: the definition (positions, columns) and the few header values are read at once,
-// and each list is one cursor over its stored rows in key order, so a list of a million rows is
-// never held or sorted whole. A nested walk (attachments, related rows) opens a view of its own.
+// and each list is read by cursors over its stored rows and cells in key order, so a list of a
+// million rows is never held or sorted whole. A nested walk (attachments, related rows) opens a view of its own.
 #include <cstddef>
 #include <map>
 #include <memory>
@@ -85,6 +85,9 @@ public:
 
 private:
     bool otworzListe();
+    // One stored cell of the current list's row, from columns `kolumnaId` (PEL_DPKId) and
+    // `kolumnaWartosci` (PEL_WartoscString) of `h`, gathered at its column's place.
+    void dodajKomorke(sqlite3_stmt* h, int kolumnaId, int kolumnaWartosci);
 
     Long ponGidNumer_ = 0;
     Short ponTyp_ = 0;
@@ -99,6 +102,8 @@ private:
     bool wPozycji_ = false;           // the current position has been started
     std::unique_ptr<host::db::Statement> kursor_;
     bool wierszCzeka_ = false;        // the cursor holds a row not consumed yet
+    std::unique_ptr<host::db::Statement> komorkiKursor_;   // a whole list's cells, by row and column id
+    bool komorkaCzeka_ = false;       // that cursor holds a cell not consumed yet
     bool listaMaWiersze_ = false;
     std::size_t pustaKolumna_ = 0;    // next column of an empty list
     // Cells of the current stored row, in column order.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -120,6 +121,121 @@ struct LiniaVat {
     Decimal stawka, zrodlowa, netto, vat;
 };
 
+// The log's lines of a batch in work (a record's level, its lines, the level's end), held until the
+// batch is stored: no record of a batch that is lost or written again is said to be imported. A
+// batch of many thousands of records holds two or three lines each: they are packed one after
+// another in one buffer (what each is, its kind, its length, its text), not a string apiece.
+enum class Zdarzenie : char { Poziom, Linia, KoniecPoziomu };
+class WstrzymaneLinie {
+public:
+    void dodaj(Zdarzenie co, Short rodzaj, std::string_view tekst) {
+        const auto dlugosc = std::uint32_t(tekst.size());
+        char naglowek[Naglowek];
+        naglowek[0] = char(co);
+        std::memcpy(naglowek + 1, &rodzaj, sizeof rodzaj);
+        std::memcpy(naglowek + 1 + sizeof rodzaj, &dlugosc, sizeof dlugosc);
+        bufor_.append(naglowek, Naglowek).append(tekst);
+    }
+    template <class F>
+    void kazde(F&& f) const {
+        for (std::size_t i = 0; i < bufor_.size();) {
+            Short rodzaj;
+            std::uint32_t dlugosc;
+            std::memcpy(&rodzaj, bufor_.data() + i + 1, sizeof rodzaj);
+            std::memcpy(&dlugosc, bufor_.data() + i + 1 + sizeof rodzaj, sizeof dlugosc);
+            f(Zdarzenie(bufor_[i]), rodzaj, std::string_view(bufor_).substr(i + Naglowek, dlugosc));
+            i += Naglowek + dlugosc;
+        }
+    }
+    // Where the next line goes: the lines from there on are `od` it.
+    std::size_t rozmiar() const { return bufor_.size(); }
+    WstrzymaneLinie od(std::size_t poczatek) const {
+        WstrzymaneLinie w;
+        w.bufor_.assign(bufor_, poczatek);
+        return w;
+    }
+    void dolacz(const WstrzymaneLinie& w) { bufor_ += w.bufor_; }
+    void clear() { bufor_.clear(); }
+
+private:
+    static constexpr std::size_t Naglowek = 1 + sizeof(Short) + sizeof(std::uint32_t);
+    std::string bufor_;
+};
+
+// The batch's lines, to write again when the database undoes the whole batch: where the batch
+// begins in the file and how many lines it has, read again from there when needed, through the
+// import's own stream (the file it is importing, whatever has become of its name since), rather
+// than held, a batch being many thousands of lines.
+class LiniePartii {
+public:
+    explicit LiniePartii(std::ifstream& in) : in_(in) {}
+    // Line `nr`, which begins at byte `bajt`, was read: a new batch begins with it when none holds a line.
+    void dodaj(long nr, std::streamoff bajt) {
+        if (ile_ == 0) {
+            odWiersza_ = nr;
+            odBajtu_ = bajt;
+        }
+        ++ile_;
+    }
+    void clear() { ile_ = 0; }
+    // Only the lines before line `nr` stay.
+    void przed(long nr) { ile_ = std::clamp(nr - odWiersza_, 0L, ile_); }
+    // Each line with its number, while `f` says true; the stream goes on where it was. False, with
+    // the reason set, when a line could not be read again.
+    template <class F>
+    bool kazda(F&& f) {
+        const std::ios::iostate stan = in_.rdstate();
+        in_.clear();
+        const std::streampos dalej = in_.tellg();
+        in_.seekg(odBajtu_);
+        std::string wiersz;
+        bool przeczytane = true;
+        for (long i = 0; i < ile_; ++i) {
+            if (!std::getline(in_, wiersz)) {
+                przeczytane = false;
+                host::setFileError(host::ErrFileSystem, {}, {}, "nie można ponownie odczytać wierszy partii z pliku");
+                break;
+            }
+            if (!f(odWiersza_ + i, wiersz)) break;
+        }
+        in_.clear();
+        in_.seekg(dalej);
+        in_.setstate(stan);
+        return przeczytane;
+    }
+
+private:
+    std::ifstream& in_;
+    long odWiersza_ = 0, ile_ = 0;
+    std::streamoff odBajtu_ = 0;
+};
+
+// How many records the next batch takes. A batch holds the database's write lock from its begin to
+// its commit, and another program's write waits for that lock 10 s (the connection's busy timeout)
+// before it fails, while a record costs more the larger the register is; and the more records a
+// batch has, the fewer times the pages they share are written at its commit. So the first batch
+// takes `PierwszaPartia` records and each next as many as fit in `CzasPartii` at the time the last
+// took per record, at least `NajmniejNaPartie` and at most the caller's `najwiecej`.
+class RozmiarPartii {
+public:
+    static constexpr Long PierwszaPartia = 5000, NajmniejNaPartie = 1000;
+    static constexpr std::chrono::milliseconds CzasPartii{4000};
+    explicit RozmiarPartii(Long najwiecej) : najwiecej_(najwiecej), rekordow_(std::min(najwiecej, PierwszaPartia)) {}
+    Long rekordow() const { return rekordow_; }
+    void poczatek() { od_ = Zegar::now(); }
+    // The batch of `rekordow` records that began at `poczatek` is stored.
+    void zapisana(Long rekordow) {
+        const double ms = std::chrono::duration<double, std::milli>(Zegar::now() - od_).count();
+        const double miesci = double(CzasPartii.count()) * double(std::max<Long>(rekordow, 1)) / std::max(ms, 1.0);
+        rekordow_ = Long(std::clamp(miesci, double(std::min(najwiecej_, NajmniejNaPartie)), double(najwiecej_)));
+    }
+
+private:
+    using Zegar = std::chrono::steady_clock;
+    Long najwiecej_, rekordow_;
+    Zegar::time_point od_ = Zegar::now();
+};
+
 // Documents of another period named in the import's warning; the rest only counted.
 constexpr Long PierwszePozaOkresem = 5;
 
@@ -151,11 +267,11 @@ public:
     // The batch was stored: its counts stand, and its lines go to the log.
     void partiaZapisana() {
         zapisane_ = wynik;
-        for (const Zdarzenie& z : wstrzymane_) {
-            if (z.co == Zdarzenie::Poziom) log_.OtworzPoziom(z.tekst);
-            else if (z.co == Zdarzenie::Linia) log_.Dopisz(z.rodzaj, z.tekst);
+        wstrzymane_.kazde([&](Zdarzenie co, Short rodzaj, std::string_view tekst) {
+            if (co == Zdarzenie::Poziom) log_.OtworzPoziom(tekst);
+            else if (co == Zdarzenie::Linia) log_.Dopisz(rodzaj, tekst);
             else log_.ZamknijPoziom();
-        }
+        });
         wstrzymane_.clear();
         kluczeNaKoniec_ = true;
     }
@@ -189,20 +305,19 @@ public:
     }
     // The batch's records `wiersze` written again, after the database undid the whole batch where
     // it refused one record (a statement it could not undo alone): their lines are said as this
-    // pass writes them, and the refused record's after them. False when it refused one of them.
-    bool zapiszPonownie(const std::vector<std::pair<long, std::string>>& wiersze) {
+    // pass writes them, and the refused record's after them. False when it refused one of them
+    // (or the lines could not be read again: `nieczytelne`).
+    bool zapiszPonownie(LiniePartii& wiersze, bool& nieczytelne) {
         const long odrzucony = std::exchange(wierszBledu_, 0);
-        std::vector<Zdarzenie> odmowa = std::move(odmowa_);
+        WstrzymaneLinie odmowa = std::move(odmowa_);
         wynik = zapisane_;
         zapomnijKarty();
         wstrzymane_.clear();
         powtorka_ = true;
-        for (const auto& [nr, tekst] : wiersze)
-            if (!rekord(tekst, nr) && bladBazy()) break;
+        nieczytelne = !wiersze.kazda([&](long nr, const std::string& tekst) { return rekord(tekst, nr) || !bladBazy(); });
         powtorka_ = false;
-        if (bladBazy()) return false;
-        wstrzymane_.insert(wstrzymane_.end(), std::make_move_iterator(odmowa.begin()),
-                           std::make_move_iterator(odmowa.end()));
+        if (bladBazy() || nieczytelne) return false;
+        wstrzymane_.dolacz(odmowa);
         wierszBledu_ = odrzucony;
         return true;
     }
@@ -228,18 +343,11 @@ private:
     long long poWierszu_ = 0;             // TraNag's last row before the record
     long long wierszPartii_ = 0;          // ... and before the batch
     bool kluczeNaKoniec_ = true;          // the batch's keys made at its end, else by each record
-    // The log's lines of the batch in work, held until it is stored: no record of a batch that
-    // is lost or written again is said to be imported.
-    struct Zdarzenie {
-        enum Co : Byte { Poziom, Linia, KoniecPoziomu } co;
-        Short rodzaj;
-        std::string tekst;
-    };
-    std::vector<Zdarzenie> wstrzymane_;
-    std::vector<Zdarzenie> odmowa_;       // the lines of the record the database refused
+    WstrzymaneLinie wstrzymane_;          // the log's lines of the batch in work
+    WstrzymaneLinie odmowa_;              // the lines of the record the database refused
 
     bool dopisz(Short rodzaj, const std::string& tekst) {
-        wstrzymane_.push_back({Zdarzenie::Linia, rodzaj, tekst});
+        wstrzymane_.dodaj(Zdarzenie::Linia, rodzaj, tekst);
         if (!log_.Dalej()) stop_ = true;
         return !stop_;
     }
@@ -350,9 +458,10 @@ private:
 
     bool ImportujDokument(const Rekord& r) {
         const RekordBRV& b = r.brv;
-        const std::size_t odRekordu = wstrzymane_.size();
-        wstrzymane_.push_back({Zdarzenie::Poziom, 0, "Dokument: " + bezKoncowychImportu(b.SDOKUMENT) + " " + b.SDATA_WYST});
-        if (!powtorka_) log_.UstawWToku(wstrzymane_.back().tekst);  // the record in work, as its level would show it
+        const std::size_t odRekordu = wstrzymane_.rozmiar();
+        const std::string poziom = "Dokument: " + bezKoncowychImportu(b.SDOKUMENT) + " " + b.SDATA_WYST;
+        wstrzymane_.dodaj(Zdarzenie::Poziom, 0, poziom);
+        if (!powtorka_) log_.UstawWToku(poziom);  // the record in work, as its level would show it
         krokRekordu(0);
         poZapisie_.clear();
         ostrzezenieWnt_.clear();
@@ -399,10 +508,10 @@ private:
             dopisz(host::LogBlad, fmt::format("Wiersz {}: dokument nie został zaimportowany; nic z rekordu nie "
                                               "zapisano.", r.nrWiersza));
         }
-        wstrzymane_.push_back({Zdarzenie::KoniecPoziomu, 0, {}});
+        wstrzymane_.dodaj(Zdarzenie::KoniecPoziomu, 0, {});
         log_.UstawWToku({});
         if (wierszBledu_ == r.nrWiersza)
-            odmowa_.assign(wstrzymane_.begin() + std::ptrdiff_t(odRekordu), wstrzymane_.end());
+            odmowa_ = wstrzymane_.od(odRekordu);
         return !stop_ && !bladBazy();
     }
 
@@ -941,16 +1050,16 @@ private:
 // date, name): what a batch touches grows with the database, far past any cache worth holding.
 // What the cache cannot hold of a batch's dirty pages goes to the write-ahead log before the
 // commit and is read back from there when touched again, most of all by the batch's keys at its
-// end: at 10^5 records 16 MB took a twentieth off the time of 8 MB and 32 MB a tenth, each
-// doubling for its own size more of heap; at 10^6 records 32 MB took the import's heap to 65 MB,
-// past what it may hold (64 MB), 16 MB leaves it room. Each record's unit (a savepoint)
+// end: at 10^5 records 16 MB took a twentieth off the time of 8 MB and 32 MB an eighth more, each
+// doubling for its own size more of heap (48 MB no more than 32); the heap's room for it (the
+// import may hold 64 MB) comes from the batch's keys made in small slices. Each record's unit (a savepoint)
 // and each statement copy the pages they are first to change into a journal of their own; in a
 // temporary file that journal costs a write per page beyond its first 64 KiB, in memory a copy
 // (it lives no longer than its record). Changing the temporary store drops the connection's
 // temporary tables: the import has none.
 class PamiecStronImportu {
 public:
-    static constexpr long long KiB = 16 * 1024;
+    static constexpr long long KiB = 32 * 1024;
     PamiecStronImportu() {
         try {
             poprzednia_ = pragma("HYK.cache_size");
@@ -1071,27 +1180,29 @@ WynikImportu ImportujPlikRejestru(const std::string& plik, Long rekordowNaPartie
             niezapisaneOd = poczatekPartii;
             return false;
         };
+        RozmiarPartii rozmiar(rekordowNaPartie);
         auto nowaPartia = [&] {
             transakcja.reset();  // the lost level goes first: the new one is the outer level again
             transakcja = std::make_unique<host::db::Transaction>("ImportRejestruVat");
             if (!transakcja->begun()) return utracona();
+            rozmiar.poczatek();
             imp.nowaPartia();
             return true;
         };
         bool dalej = nowaPartia();
-        // The batch's lines, to write again when the database undoes the whole batch.
-        std::vector<std::pair<long, std::string>> partia;
+        LiniePartii partia(in);
+        std::streamoff bajt = 0;  // where the next line begins
         // A refused write may end the batch's transaction as a whole (SQLite undoes only a statement
         // that keeps a journal of its own; a full database refusing another undoes everything): the
         // records before the refused one are written again in a new transaction, until one is
         // refused in a transaction that stays.
         auto zachowajPrzedBledem = [&] {
             while (imp.bladBazy() && sqlite3_get_autocommit(host::db::connection()) != 0) {
-                partia.resize(std::size_t(std::find_if(partia.begin(), partia.end(),
-                                                       [&](const auto& w) { return w.first >= imp.wierszBledu(); }) -
-                                          partia.begin()));
+                partia.przed(imp.wierszBledu());
                 if (!nowaPartia()) return false;
-                if (imp.zapiszPonownie(partia)) break;
+                bool nieczytelne = false;
+                if (imp.zapiszPonownie(partia, nieczytelne)) break;
+                if (nieczytelne) return utracona();
             }
             return true;
         };
@@ -1102,9 +1213,13 @@ WynikImportu ImportujPlikRejestru(const std::string& plik, Long rekordowNaPartie
         auto poRekordzie = [&] {
             if (!nowaPartia()) return false;
             imp.partiaPoRekordzie();
-            for (const auto& [n, tekst] : partia)
-                if (!imp.rekord(tekst, n)) return zachowajPrzedBledem();
-            return true;
+            bool odmowa = false;
+            if (!partia.kazda([&](long n, const std::string& tekst) {
+                    odmowa = !imp.rekord(tekst, n);
+                    return !odmowa;
+                }))
+                return utracona();
+            return odmowa ? zachowajPrzedBledem() : true;
         };
         // A failed commit has lost the whole batch (the transaction is rolled back): the import
         // stops there, as every later batch would fail the same way. True when the import goes on.
@@ -1118,13 +1233,16 @@ WynikImportu ImportujPlikRejestru(const std::string& plik, Long rekordowNaPartie
         };
         while (dalej && std::getline(in, wiersz)) {
             ++nr;
-            partia.emplace_back(nr, wiersz);
+            partia.dodaj(nr, bajt);
+            bajt += std::streamoff(wiersz.size()) + (in.eof() ? 0 : 1);
             if (!imp.rekord(wiersz, nr)) {
                 dalej = imp.bladBazy() ? (imp.kluczeRekordami() ? zachowajPrzedBledem() : poRekordzie()) : true;
                 if (imp.bladBazy() || imp.stop()) break;
             }
-            if (++wPartii >= rekordowNaPartie) {
-                if (!(dalej = zatwierdz() && nowaPartia())) break;
+            if (++wPartii >= rozmiar.rekordow()) {
+                if (!(dalej = zatwierdz())) break;
+                rozmiar.zapisana(wPartii);
+                if (!(dalej = nowaPartia())) break;
                 wPartii = 0;
                 partia.clear();
             }

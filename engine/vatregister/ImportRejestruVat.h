@@ -1,8 +1,8 @@
 #pragma once
 // Import of a VAT register kept by another program: a text file of comma-separated records (see
 // RekordImportu.h), one document per line, each written through the host's contractor and
-// document interfaces. The whole import is one transaction, committed every `RekordowNaPartie`
-// records and at the end; each record is a unit of its own: a record that fails anywhere (contractor, header,
+// document interfaces. The whole import is one transaction, committed after each batch of records
+// and at the end; each record is a unit of its own: a record that fails anywhere (contractor, header,
 // payment, a VAT line, the close) leaves nothing behind, is logged with its line number and the
 // import goes on. A write the database refuses as a whole (a failed commit, a full disk) ends the
 // import there: the batch being written is lost whole and the counts are of what was stored; a
@@ -35,10 +35,11 @@ struct WynikImportu {
 // with "vat_r.txt"; a folder with or without its trailing separator gives the same name.
 std::string DomyslnyPlikImportu();
 
-// Records written between two commits of the import: a batch holds the database's write lock
-// for about a second, and each commit rewrites the pages the batch touched (a record touches
-// some twenty indexes, several in random places), so fewer commits save their share of the run.
-inline constexpr Long RekordowNaPartie = 5000;
+// The most records written between two commits of the import. Each commit rewrites the pages the
+// batch touched (a record touches some twenty indexes, several in random places), so fewer
+// commits save their share of the run; a batch holds the database's write lock, so it takes as
+// many records as fit in a few seconds, well within what another program waits for the lock.
+inline constexpr Long RekordowNaPartie = 50000;
 
 // The period the register window shows (days `od` to `do_`, 0: open; `opis` names it to the
 // user): a document whose register date (field 3) lies outside it is imported and warned of, as it
@@ -50,7 +51,7 @@ struct OkresImportu {
 };
 
 // Imports the file under the system log "Import rejestru VAT." (shown for review at the end),
-// committing every `rekordowNaPartie` records.
+// committing at least every `rekordowNaPartie` records.
 WynikImportu ImportujPlikRejestru(const std::string& plik, Long rekordowNaPartie = RekordowNaPartie,
                                   const std::optional<OkresImportu>& okres = {});
 

@@ -637,6 +637,72 @@ TEST_F(ImportRejestruTest, AFullDatabaseAtTheBatchsKeysStopsAtTheRecordItCannotH
     }
 }
 
+// The same in a later batch of a file as other programs write them: lines ended by CR LF or LF
+// alone, empty lines between, the last line without its end. The batch the database undoes is
+// written again from its own lines (read again from the file), so what is stored is still each
+// record before the refused one, whole and once, and the line named is the refused record's.
+TEST_F(ImportRejestruTest, AFullDatabaseInALaterBatchWritesThatBatchsLinesAgain) {
+    for (int zapas : {4, 9, 16, 24, 40, 65}) {
+        SCOPED_TRACE(::testing::Message() << "room of " << zapas << " pages");
+        const std::vector<RekordBRV> rekordy = zakupyPelnejBazy(zapas, 120);
+        std::vector<long> wierszRekordu;  // each record's line in the file
+        {
+            std::ofstream out(plik_, std::ios::binary);
+            long nr = 0;
+            for (std::size_t i = 0; i < rekordy.size(); ++i) {
+                if (i % 7 == 3) {
+                    out << "\n";
+                    ++nr;
+                }
+                out << ZapiszWiersz(rekordy[i]);
+                wierszRekordu.push_back(++nr);
+                if (i + 1 < rekordy.size()) out << (i % 3 ? "\r\n" : "\n");
+            }
+        }
+        const std::string wzor = "FV " + std::to_string(zapas) + "/%";
+        const long long strony = liczba("PRAGMA HYK.page_count");
+        host::db::execRaw("PRAGMA HYK.max_page_count = " + std::to_string(strony + zapas));
+        host::svc::clearReviewedLogs();
+        const WynikImportu w = ImportujPlikRejestru(plik_.string(), 4);
+        host::db::execRaw("PRAGMA HYK.max_page_count = 1073741823");
+        const auto& logi = host::svc::reviewedLogs();
+        ASSERT_FALSE(logi.empty());
+        log_ = logi.back().root;
+        const long long zapisane = liczba("SELECT count(*) FROM HYK.TraNag WHERE TRN_DokumentObcy LIKE ?", {wzor});
+        ASSERT_GT(zapisane, 4) << "the database filled up in the first batch" << bledy();
+        ASSERT_LT(zapisane, 120);
+        EXPECT_EQ(w.zaimportowane, zapisane);
+        EXPECT_EQ(w.odrzucone, 0) << bledy();
+        EXPECT_EQ(w.niezapisaneOd, wierszRekordu[std::size_t(zapisane)]);
+        // The first records, each once, with its lines and its key row.
+        EXPECT_EQ(liczba("SELECT count(DISTINCT TRN_DokumentObcy) FROM HYK.TraNag WHERE TRN_DokumentObcy LIKE ?1 AND "
+                         "CAST(substr(TRN_DokumentObcy, length(?1)) AS INTEGER) <= ?2",
+                         {wzor, std::int64_t(zapisane)}),
+                  zapisane);
+        EXPECT_EQ(liczba("SELECT count(DISTINCT TRV_GIDNumer) FROM HYK.TraVat WHERE TRV_GIDNumer IN (SELECT TRN_GIDNumer FROM"
+                         " HYK.TraNag WHERE TRN_DokumentObcy LIKE ?)",
+                         {wzor}),
+                  zapisane);
+        EXPECT_EQ(liczba("SELECT count(*) FROM HYK.TraNag t JOIN HYK.KluczeRejestruVat k ON k.KRV_GIDTyp = t.TRN_GIDTyp "
+                         "AND k.KRV_GIDNumer = t.TRN_GIDNumer AND k.KRV_Lp = 0 WHERE t.TRN_DokumentObcy LIKE ?",
+                         {wzor}),
+                  zapisane);
+        const auto b = linie(host::LogBlad);
+        EXPECT_NE(std::find_if(b.begin(), b.end(),
+                               [&](const std::string& l) {
+                                   return l.rfind("Wiersz " + std::to_string(wierszRekordu[std::size_t(zapisane)]) +
+                                                      ": baza danych nie przyjmuje zapisu (",
+                                                  0) == 0;
+                               }),
+                  b.end())
+            << bledy();
+        const auto info = linie(host::LogInformacja);
+        EXPECT_EQ(std::count_if(info.begin(), info.end(),
+                                [](const std::string& l) { return l.rfind("Zaimportowano: ", 0) == 0; }),
+                  zapisane);
+    }
+}
+
 // A file imported again (after a crash stored only its first part, or once more by mistake) adds
 // only what is missing: a document of the same type, contractor, date and number is skipped and
 // counted so; the same number of another contractor or day is another document.

@@ -721,12 +721,14 @@ paging::ZrodloStrony ZapytanieRejestru::PodajFromStrony(const std::vector<paging
     }();
     // The values of a row's lines the page reads, summed by the walk (the other date: the highest).
     // The line's contractor counts only on a data correction's rows (the others show their
-    // header's), which meet their lines again: the walk carries none. The row's own date is its
-    // group's.
+    // header's), which meet their lines again: the walk carries none. Nor does it carry the trade
+    // kind, which no column of the list shows: so the walk finds each line's VAT line in that
+    // table's index alone and reads none of its rows (about a tenth of the page's time). The
+    // row's own date is its group's.
     static const std::pair<const char*, const char*> sumyLinii[] = {
         {"tsv_KatDatyOP", "max(tsv_KatDatyOP)"}, {"tsv_NettoR", "sum(ifnull(tsv_NettoR,0))"},
         {"tsv_NettoP", "sum(ifnull(tsv_NettoP,0))"}, {"tsv_VatR", "sum(ifnull(tsv_VatR,0))"},
-        {"tsv_VatP", "sum(ifnull(tsv_VatP,0))"}, {"trv_ExpoNorm", "max(trv_ExpoNorm)"},
+        {"tsv_VatP", "sum(ifnull(tsv_VatP,0))"}, {"trv_ExpoNorm", "null"},
         {"trv_knanumer", "null"}, {"TSV_DataPO", "max(TSV_DataPO)"}, {"TSV_DataOP", "max(TSV_DataOP)"}};
     std::string sumyWalku;
     if (sumyZeSciezki) {

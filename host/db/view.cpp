@@ -1,6 +1,7 @@
 #include "host/db/view.h"
 
 #include "host/db/connection.h"
+#include "host/db/kept_statement.h"
 #include "host/db/sql.h"
 
 namespace host::db {
@@ -152,13 +153,15 @@ int ViewBase::fetch(bool forward) {
         for (auto& [c, desc] : order_) order += "b." + c + ((desc == !forward) ? " ASC, " : " DESC, ");
         order += forward ? "b.rowid ASC" : "b.rowid DESC";
         std::string sql = fromClause() + (where.empty() ? "" : " WHERE " + where) + " ORDER BY " + order + " LIMIT 1";
-        Statement st(adapt(sql));
-        st.bindAll(params);
-        if (!st.step()) {
+        // Every row after the first reads by the same text: prepared once, it is kept for the
+        // next row (and goes back reset, so no read stays open between rows).
+        KeptStatement st(adapt(sql));
+        st->bindAll(params);
+        if (!st->step()) {
             setError(ErrNoRecords);
             return ErrNoRecords;
         }
-        auto row = st.row();
+        auto row = st->row();
         size_t at = 0;
         rowid_ = valueInt(row[at++]);
         std::vector<Value> baseVals(row.begin() + at, row.begin() + at + base_.columns.size());

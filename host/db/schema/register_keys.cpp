@@ -336,10 +336,11 @@ KluczeRejestruWPartii::~KluczeRejestruWPartii() { --wstrzymane; }
 void KluczeRejestruWPartii::dopiszHandlowe(long long poWierszu) {
     // In slices of documents: the statement keeps in memory (the import's temporary store) a copy
     // of each page it is first to change, a page of each of some twenty indexes a document in a
-    // large register (at 10^5 documents, 500 a slice took 40 MB). A plain insert of these new rows
+    // large register (at 10^5 documents, 500 a slice took 40 MB, 100 some 17 MB, 25 about 6 MB at
+    // no cost in time: that memory serves the page cache better). A plain insert of these new rows
     // keeps that copy as well: the totals' trigger may abort the statement (its update of a
     // month's row), so SQLite must be able to undo the statement alone.
-    constexpr long long Plaster = 100;
+    constexpr long long Plaster = 25;
     static const std::string sql = kluczeHandlowych("t.rowid > ?1 AND t.rowid <= ?2", "HYK.");
     long long ostatni = 0;
     {

@@ -16,6 +16,7 @@
 
 #include "engine/vatcalc/ObliczVatUE.h"
 #include "engine/vatregister/RekordImportu.h"
+#include "host/db/change_stamp.h"
 #include "host/db/connection.h"
 #include "host/db/kept_statement.h"
 #include "host/db/record.h"
@@ -343,6 +344,8 @@ private:
     long long poWierszu_ = 0;             // TraNag's last row before the record
     long long wierszPartii_ = 0;          // ... and before the batch
     bool kluczeNaKoniec_ = true;          // the batch's keys made at its end, else by each record
+    std::optional<WstawioneDokumenty> wstawione_;  // the documents' rows as the batch began
+    std::optional<host::db::DbError> bladWstawionych_;  // ... when the database could not say them
     WstrzymaneLinie wstrzymane_;          // the log's lines of the batch in work
     WstrzymaneLinie odmowa_;              // the lines of the record the database refused
 
@@ -829,6 +832,25 @@ public:
         } catch (const host::db::DbError&) {
             kluczeNaKoniec_ = false;  // each record reads it, and fails with the database's words
         }
+        wstawione_.reset();
+        bladWstawionych_.reset();
+        try {
+            wstawione_.emplace();
+        } catch (const host::db::DbError& e) {
+            bladWstawionych_ = e;  // the batch cannot count its rows: it is lost at its end
+        }
+    }
+    // The changes of the batch's documents counted, before its commit; false when the database
+    // refuses them (with its words).
+    bool licznikiPartii() {
+        try {
+            if (bladWstawionych_) throw *bladWstawionych_;
+            wstawione_->policz();
+            return true;
+        } catch (const host::db::DbError& e) {
+            host::setFileError(host::ErrFileSystem, e.what(), std::to_string(e.code), e.what());
+            return false;
+        }
     }
     // A batch was lost: the cards it made are gone.
     void zapomnijKarty() {
@@ -1166,6 +1188,8 @@ WynikImportu ImportujPlikRejestru(const std::string& plik, Long rekordowNaPartie
         // A record's document and its lines would make its key row of the register list again at
         // every line: the record makes it once, its documents whole.
         KluczeRejestruWPartii klucze;
+        // Nor count the changes of each row it inserts: each batch counts its rows once.
+        host::db::InsertsCountedByWriter liczniki;
         std::unique_ptr<host::db::Transaction> transakcja;
         std::string wiersz;
         long nr = 0, poczatekPartii = 1;
@@ -1225,7 +1249,7 @@ WynikImportu ImportujPlikRejestru(const std::string& plik, Long rekordowNaPartie
         // stops there, as every later batch would fail the same way. True when the import goes on.
         auto zatwierdz = [&] {
             if (!imp.kluczePartii() && !poRekordzie()) return false;
-            if (!transakcja->commit()) return utracona();
+            if (!imp.licznikiPartii() || !transakcja->commit()) return utracona();
             imp.partiaZapisana();
             poczatekPartii = nr + 1;
             if (imp.bladBazy()) niezapisaneOd = imp.wierszBledu();

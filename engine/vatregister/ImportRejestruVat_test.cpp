@@ -605,11 +605,22 @@ TEST_F(ImportRejestruTest, AFullDatabaseAtTheBatchsKeysStopsAtTheRecordItCannotH
         const std::vector<RekordBRV> rekordy = zakupyPelnejBazy(zapas, 40);
         const std::string wzor = "FV " + std::to_string(zapas) + "/%";
         const long long strony = liczba("PRAGMA HYK.page_count");
+        const auto zmiany = [&](const char* tabela) {
+            return liczba("SELECT coalesce(max(ZMT_Licznik), 0) FROM HYK.ZmianyTabel WHERE ZMT_Tabela = ?", {tabela});
+        };
+        const long long naglowkiPrzed = zmiany("TraNag"), liniePrzed = zmiany("TraVat");
         host::db::execRaw("PRAGMA HYK.max_page_count = " + std::to_string(strony + zapas));
         const WynikImportu w = importuj(rekordy);
         host::db::execRaw("PRAGMA HYK.max_page_count = 1073741823");
         const long long zapisane = liczba("SELECT count(*) FROM HYK.TraNag WHERE TRN_DokumentObcy LIKE ?", {wzor});
         EXPECT_EQ(w.zaimportowane, zapisane);
+        // The changes counted are those of the rows stored, each once, however often the batch
+        // was written.
+        EXPECT_EQ(zmiany("TraNag") - naglowkiPrzed, zapisane);
+        EXPECT_EQ(zmiany("TraVat") - liniePrzed,
+                  liczba("SELECT count(*) FROM HYK.TraVat WHERE TRV_GIDNumer IN (SELECT TRN_GIDNumer FROM HYK.TraNag "
+                         "WHERE TRN_DokumentObcy LIKE ?)",
+                         {wzor}));
         EXPECT_EQ(liczba("SELECT count(*) FROM HYK.TraNag t JOIN HYK.KluczeRejestruVat k ON k.KRV_GIDTyp = t.TRN_GIDTyp "
                          "AND k.KRV_GIDNumer = t.TRN_GIDNumer AND k.KRV_Lp = 0 WHERE t.TRN_DokumentObcy LIKE ?",
                          {wzor}),

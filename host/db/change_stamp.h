@@ -57,8 +57,25 @@ std::optional<ChangeStamp> changeStamp(std::string_view query);
 std::optional<ChangeStamp> changeStamp(std::string_view query, const MonthRange& months);
 
 // The DDL that makes a table count its changes: triggers adding one to the table's row of
-// ZmianyTabel for every row inserted, updated or deleted, whoever writes it.
+// ZmianyTabel for every row inserted, updated or deleted, whoever writes it (the inserts of a
+// writer that counts them itself aside: InsertsCountedByWriter).
 std::vector<std::string> changeCounterDdl(const std::string& table);
+
+// While one lives, the rows this thread inserts into the tables that count their changes are not
+// counted row by row: a writer of many rows in one transaction counts them itself before it
+// commits (countInsertedRows and the like), the counts the triggers would have made. Its updates
+// and deletes are counted as anyone's. Nests.
+class InsertsCountedByWriter {
+public:
+    InsertsCountedByWriter();
+    ~InsertsCountedByWriter();
+    InsertsCountedByWriter(const InsertsCountedByWriter&) = delete;
+    InsertsCountedByWriter& operator=(const InsertsCountedByWriter&) = delete;
+};
+
+// Adds to the table's count the rows after row `afterRowid` (its rowid), as its insert trigger
+// adds one a row. Throws DbError.
+void countInsertedRows(const std::string& table, long long afterRowid);
 
 template <class T>
 TableDef<T> withChangeCounter(TableDef<T> d) {

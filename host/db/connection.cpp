@@ -670,6 +670,24 @@ namespace {
 // The triggers that count a table's changes, by the event they count.
 constexpr const char* CountedEvents[][2] = {{"Dodanie", "INSERT"}, {"Zmiana", "UPDATE"}, {"Usuniecie", "DELETE"}};
 
+// Inserts of this thread that its writer counts itself (InsertsCountedByWriter).
+thread_local int insertsCountedByWriter = 0;
+const bool insertsCountedFunction = (registerScalarFunction("WstawieniaLiczyPiszacy", 0,
+                                                            [](const std::vector<Value>&) -> Value {
+                                                                return std::int64_t(insertsCountedByWriter != 0);
+                                                            }),
+                                     true);
+
+// A counting trigger, made again whenever the schema is brought up to date (a database of an older
+// schema has its insert triggers without the writer's hold). An insert counts unless its writer
+// counts its inserts itself.
+std::string counterTrigger(const std::string& name, std::string_view event, const std::string& table,
+                           const std::string& body) {
+    return "DROP TRIGGER IF EXISTS HYK.\"" + name + "\";\nCREATE TRIGGER HYK.\"" + name + "\" AFTER " +
+           std::string(event) + " ON \"" + table + "\"" +
+           (event == "INSERT" ? "\nWHEN NOT WstawieniaLiczyPiszacy()" : "") + "\nBEGIN\n  " + body + "\nEND";
+}
+
 // The tables of the database one adapted statement reads, as the connection names them while it
 // prepares the statement. Nothing when it reads anything else (a temporary table, the schema) or
 // does more than read.
@@ -746,10 +764,24 @@ const QueryTables& queryTables(sqlite3* db, std::string_view query, long long sc
 std::vector<std::string> changeCounterDdl(const std::string& table) {
     std::vector<std::string> ddl;
     for (const auto& [name, event] : CountedEvents)
-        ddl.push_back("CREATE TRIGGER IF NOT EXISTS HYK.\"ZMT_" + std::string(name) + "_" + table + "\" AFTER " + event +
-                      " ON \"" + table + "\"\nBEGIN\n  INSERT INTO \"ZmianyTabel\" (\"ZMT_Tabela\", \"ZMT_Licznik\") VALUES ('" +
-                      table + "', 1)\n    ON CONFLICT (\"ZMT_Tabela\") DO UPDATE SET \"ZMT_Licznik\" = \"ZMT_Licznik\" + 1;\nEND");
+        ddl.push_back(counterTrigger("ZMT_" + std::string(name) + "_" + table, event, table,
+                                     "INSERT INTO \"ZmianyTabel\" (\"ZMT_Tabela\", \"ZMT_Licznik\") VALUES ('" + table +
+                                         "', 1)\n    ON CONFLICT (\"ZMT_Tabela\") DO UPDATE SET \"ZMT_Licznik\" = "
+                                         "\"ZMT_Licznik\" + 1;"));
     return ddl;
+}
+
+InsertsCountedByWriter::InsertsCountedByWriter() { ++insertsCountedByWriter; }
+InsertsCountedByWriter::~InsertsCountedByWriter() { --insertsCountedByWriter; }
+
+void countInsertedRows(const std::string& table, long long afterRowid) {
+    // The statement's text names the table: one kept per table the writer counts.
+    KeptStatement st("INSERT INTO HYK.\"ZmianyTabel\" (\"ZMT_Tabela\", \"ZMT_Licznik\") SELECT ?1, n FROM (SELECT "
+                     "count(*) AS n FROM HYK.\"" + table + "\" WHERE rowid > ?2) WHERE n > 0 ON CONFLICT "
+                     "(\"ZMT_Tabela\") DO UPDATE SET \"ZMT_Licznik\" = \"ZMT_Licznik\" + excluded.\"ZMT_Licznik\"");
+    st->bind(1, table);
+    st->bind(2, std::int64_t{afterRowid});
+    st->step();
 }
 
 std::vector<std::string> monthCounterDdl(const std::string& table,
@@ -761,11 +793,11 @@ std::vector<std::string> monthCounterDdl(const std::string& table,
                                    : e == "DELETE" ? monthsOf("OLD")
                                                    : monthsOf("OLD") + " UNION " + monthsOf("NEW");
         // A month of no number (a damaged line) is one no read selects: it is not counted.
-        ddl.push_back("CREATE TRIGGER IF NOT EXISTS HYK.\"ZMM_" + std::string(name) + "_" + table + "\" AFTER " + event +
-                      " ON \"" + table + "\"\nBEGIN\n  INSERT INTO \"ZmianyMiesiecy\" (\"ZMM_Rok\", \"ZMM_Miesiac\", "
-                      "\"ZMM_Licznik\")\n    SELECT r, m, 1 FROM (" + months +
-                      ") WHERE r IS NOT NULL AND m IS NOT NULL\n    ON CONFLICT (\"ZMM_Rok\", \"ZMM_Miesiac\") DO UPDATE "
-                      "SET \"ZMM_Licznik\" = \"ZMM_Licznik\" + 1;\nEND");
+        ddl.push_back(counterTrigger("ZMM_" + std::string(name) + "_" + table, event, table,
+                                     "INSERT INTO \"ZmianyMiesiecy\" (\"ZMM_Rok\", \"ZMM_Miesiac\", \"ZMM_Licznik\")\n"
+                                     "    SELECT r, m, 1 FROM (" + months +
+                                         ") WHERE r IS NOT NULL AND m IS NOT NULL\n    ON CONFLICT (\"ZMM_Rok\", "
+                                         "\"ZMM_Miesiac\") DO UPDATE SET \"ZMM_Licznik\" = \"ZMM_Licznik\" + 1;"));
     }
     return ddl;
 }

@@ -175,6 +175,33 @@ TEST_F(OpeningDatabases, AnOlderDatabaseGainsTheChangeCountsAndTheTotalsIndex) {
     EXPECT_NE(*po, *przed);
 }
 
+// An older database's insert counters, made before a writer could count its own inserts, are made
+// again on its first opening: a writer that counts its rows itself counts each once, and every
+// other insert is counted by its trigger as before.
+TEST_F(OpeningDatabases, AnOlderDatabasesInsertCountersLeaveTheWritersRowsToIt) {
+    const std::string path = sample("inserts.db");
+    damage(path,
+           "DROP TRIGGER HYK.ZMT_Dodanie_TraVat; CREATE TRIGGER HYK.ZMT_Dodanie_TraVat AFTER INSERT ON TraVat BEGIN "
+           "INSERT INTO ZmianyTabel (ZMT_Tabela, ZMT_Licznik) VALUES ('TraVat', 1) ON CONFLICT (ZMT_Tabela) DO UPDATE "
+           "SET ZMT_Licznik = ZMT_Licznik + 1; END",
+           12345);
+    ASSERT_EQ(open(path), "");
+    auto licznik = [] {
+        return valueInt(scalar("SELECT coalesce(max(ZMT_Licznik), 0) FROM HYK.ZmianyTabel WHERE ZMT_Tabela = 'TraVat'"));
+    };
+    const long long przed = licznik();
+    const long long ostatni = valueInt(scalar("SELECT coalesce(max(rowid), 0) FROM HYK.TraVat"));
+    {
+        InsertsCountedByWriter sam;
+        execRaw("INSERT INTO HYK.TraVat (TRV_GIDTyp, TRV_GIDNumer, TRV_GIDLp) VALUES (2033, 900001, 1), (2033, 900001, 2)");
+        EXPECT_EQ(licznik(), przed);
+        countInsertedRows("TraVat", ostatni);
+        EXPECT_EQ(licznik(), przed + 2);
+    }
+    execRaw("INSERT INTO HYK.TraVat (TRV_GIDTyp, TRV_GIDNumer, TRV_GIDLp) VALUES (2033, 900001, 3)");
+    EXPECT_EQ(licznik(), przed + 3);
+}
+
 // An older database, whose pre-postings were written before their totals were kept, gains the
 // totals of every document on its first opening, and keeps them from then on.
 TEST_F(OpeningDatabases, AnOlderDatabaseGainsThePrePostingTotals) {

@@ -1,6 +1,7 @@
 #include "host/db/schema/vatregister.h"
 
 #include "host/db/change_stamp.h"
+#include "host/db/kept_statement.h"
 
 namespace {
 
@@ -24,7 +25,35 @@ std::string miesiaceRozbicia(const std::string& row) {
            ".TSV_GIDNumer AND TRV_GIDLp = " + row + ".TSV_GIDLp";
 }
 
+long long ostatniWiersz(const char* tabela) {
+    host::db::KeptStatement st(std::string("SELECT coalesce(max(rowid), 0) FROM HYK.") + tabela);
+    return st->step() ? host::valueInt(st->column(0)) : 0;
+}
+
 }  // namespace
+
+WstawioneDokumenty::WstawioneDokumenty()
+    : naglowki_(ostatniWiersz("TraNag")), linie_(ostatniWiersz("TraVat")), rozbicia_(ostatniWiersz("TraSVat")) {}
+
+void WstawioneDokumenty::policz() const {
+    host::db::countInsertedRows("TraNag", naglowki_);
+    host::db::countInsertedRows("TraVat", linie_);
+    host::db::countInsertedRows("TraSVat", rozbicia_);
+    // The months as the insert triggers see them when a document is written header first, then
+    // each line followed by its split: a header none (its lines come after it), a line its own
+    // (its split comes after it), a split its own and its line's.
+    host::db::KeptStatement st(
+        "INSERT INTO HYK.ZmianyMiesiecy (ZMM_Rok, ZMM_Miesiac, ZMM_Licznik) SELECT r, m, n FROM (SELECT r, m, count(*) "
+        "AS n FROM (SELECT TRV_DeklRok AS r, TRV_DeklMiesiac AS m FROM HYK.TraVat WHERE rowid > ?1 UNION ALL SELECT "
+        "TSV_DeklRok, TSV_DeklMiesiac FROM HYK.TraSVat WHERE rowid > ?2 UNION ALL SELECT v.TRV_DeklRok, "
+        "v.TRV_DeklMiesiac FROM HYK.TraSVat s JOIN HYK.TraVat v ON v.TRV_GIDTyp = s.TSV_GIDTyp AND v.TRV_GIDNumer = "
+        "s.TSV_GIDNumer AND v.TRV_GIDLp = s.TSV_GIDLp WHERE s.rowid > ?2 AND NOT (v.TRV_DeklRok IS s.TSV_DeklRok AND "
+        "v.TRV_DeklMiesiac IS s.TSV_DeklMiesiac)) WHERE r IS NOT NULL AND m IS NOT NULL GROUP BY r, m) WHERE true "
+        "ON CONFLICT (ZMM_Rok, ZMM_Miesiac) DO UPDATE SET ZMM_Licznik = ZMM_Licznik + excluded.ZMM_Licznik");
+    st->bind(1, std::int64_t{linie_});
+    st->bind(2, std::int64_t{rozbicia_});
+    st->step();
+}
 
 const host::db::TableDef<TraNag>& TraNag::table() {
     using host::fld;

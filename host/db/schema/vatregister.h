@@ -98,6 +98,19 @@ public:
     static void dopiszHandlowe(long long poWierszu);
 };
 
+// The trade documents' rows a writer inserts with the tables' insert counters held off
+// (host::db::InsertsCountedByWriter), counted as those triggers count them: the tables' last rows
+// taken where the writer begins, the rows after them counted before it commits.
+class WstawioneDokumenty {
+public:
+    WstawioneDokumenty();  // Throws DbError.
+    // Throws DbError.
+    void policz() const;
+
+private:
+    long long naglowki_ = 0, linie_ = 0, rozbicia_ = 0;
+};
+
 template <class T>
 host::db::TableDef<T> zKluczamiRejestru(host::db::TableDef<T> d) {
     for (auto& s : kluczeRejestruVatDdl(d.name)) d.extraDdl.push_back(std::move(s));

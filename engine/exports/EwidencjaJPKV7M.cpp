@@ -212,7 +212,7 @@ Long dzienDaty(std::int64_t rok, std::int64_t miesiac, std::int64_t dzien) {
 
 // The lines of the month that the computation's passes read: the period's splits to settle of the
 // documents in a register, purchases of flag 1 (rate 0 too under ZakupyStawkaZero), customs
-// documents of both sides, with the net and VAT the computation takes. Both sides in one read.
+// documents of both sides, with the net and VAT the computation takes. Both sides in one read (but see `tylkoZakupy`).
 // A document's evidence is the number it was issued under: a purchase's is the supplier's own
 // number; a sale's the system's, but for an invoice that came in with another program's register
 // (its number is kept as the external one, which no sale made here carries): transaction kinds
@@ -221,8 +221,11 @@ Long dzienDaty(std::int64_t rok, std::int64_t miesiac, std::int64_t dzien) {
 // not by the database's functions once per line.
 // The lines are handed over one at a time as they are read, in the order asked for: a document's
 // lines come together, so its row is summed as they come and none of the month is held.
+// `tylkoZakupy` reads the purchase documents' lines alone: the sales rules give no key that a
+// purchase column (K_40..K_47) sums, so a sale adds nothing to the purchase list, whereas a
+// purchase (an acquisition, a reverse charge) does add to the sales columns.
 enum class Porzadek : Byte { Dowolny, NumerTyp, TypNumer };
-void linieMiesiaca(Short rok, Short miesiac, const vat7::Ustawienia& u, Porzadek porzadek,
+void linieMiesiaca(Short rok, Short miesiac, const vat7::Ustawienia& u, Porzadek porzadek, bool tylkoZakupy,
                    const std::function<void(const Linia&)>& linia) {
     const std::string kwoty =
         "CASE WHEN (TSV_NettoP+TSV_VatP)<>0 THEN TSV_NettoP ELSE TSV_NettoR END, "
@@ -243,7 +246,8 @@ void linieMiesiaca(Short rok, Short miesiac, const vat7::Ustawienia& u, Porzadek
         "JOIN HYK.TraNag B ON B.TRN_GIDTyp = TRV_GIDTyp AND B.TRN_GIDNumer = TRV_GIDNumer "
         "LEFT JOIN HYK.KntAdresy a ON a.KnA_GIDNumer = B.TRN_KnANumer" + okres +
         "AND B.TRN_VatRejestr <> ''" + (u.tylkoZaksiegowane ? " AND B.TRN_Zaksiegowano = 1" : "") +
-        " AND (B.TRN_VatTyp = 2 OR (B.TRN_VatTyp = 1" + zakup + ")) UNION ALL "
+        (tylkoZakupy ? " AND B.TRN_VatTyp = 1" + zakup : " AND (B.TRN_VatTyp = 2 OR (B.TRN_VatTyp = 1" + zakup + "))") +
+        " UNION ALL "
         "SELECT 2, SAN_VatTyp, TRV_GIDTyp, TRV_StawkaPod, TRV_FlagaVat, TSV_DeklRok, TSV_DeklMiesiac, TSV_RodzajZakupu, "
         "TSV_OdliczeniaVat, TRV_Struktura, SAN_VatRok, SAN_VatMiesiac, 0, TRV_ExpoNorm, TRV_Zrodlowa, 0, 0, "
         "CASE WHEN SAN_GIDTyp IN (3376, 3378) THEN 1 ELSE 0 END, 0, 0, 0, SAN_GIDTyp, SAN_GIDNumer, SAN_NumerSAD, "
@@ -253,7 +257,8 @@ void linieMiesiaca(Short rok, Short miesiac, const vat7::Ustawienia& u, Porzadek
         "JOIN HYK.SadNag ON SAN_GIDTyp = TRV_GIDTyp AND SAN_GIDFirma = TRV_GIDFirma AND SAN_GIDNumer = TRV_GIDNumer "
         "LEFT JOIN HYK.KntAdresy a ON a.KnA_GIDNumer = SAN_KNANumer" + okres +
         "AND SAN_VatRejestr <> ''" + (u.tylkoZaksiegowane ? " AND SAN_Zaksiegowano = 1" : "") +
-        " AND ((SAN_VatTyp = 1" + zakup + ") OR (SAN_VatTyp = 2 AND SAN_GIDTyp IN (3379, 3387)))" +
+        (tylkoZakupy ? " AND SAN_VatTyp = 1" + zakup
+                     : " AND ((SAN_VatTyp = 1" + zakup + ") OR (SAN_VatTyp = 2 AND SAN_GIDTyp IN (3379, 3387)))") +
         // By the document's number and type (the 23rd and 22nd columns), or its type and number.
         (porzadek == Porzadek::NumerTyp ? " ORDER BY 23, 22" : porzadek == Porzadek::TypNumer ? " ORDER BY 22, 23" : "");
     const std::vector<Value> parametry = {std::int64_t{rok}, std::int64_t{miesiac}, std::int64_t{rok}, std::int64_t{miesiac}};
@@ -364,7 +369,7 @@ void wierszeMiesiaca(bool sprzedaz, Short rok, Short miesiac, const Decimal& str
         jest = false;
     };
     const Porzadek porzadek = !wgDokumentow ? Porzadek::Dowolny : sprzedaz ? Porzadek::NumerTyp : Porzadek::TypNumer;
-    linieMiesiaca(rok, miesiac, u, porzadek, [&](const Linia& l) {
+    linieMiesiaca(rok, miesiac, u, porzadek, !sprzedaz, [&](const Linia& l) {
         const auto id = sprzedaz ? std::make_pair(l.numer, Long(l.typ)) : std::make_pair(Long(l.typ), l.numer);
         if (jest && (id != biezacyId || !wgDokumentow)) oddaj();
         for (const Wklad& k : klasyfikacja.wklady(l)) {

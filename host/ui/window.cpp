@@ -307,6 +307,36 @@ std::string lowerAscii(std::string_view s) {
         if (ch >= 'A' && ch <= 'Z') ch = char(ch - 'A' + 'a');
     return r;
 }
+
+// Whether `label` lowered is `lowered`, without a copy.
+bool lowersTo(std::string_view label, std::string_view lowered) {
+    if (label.size() != lowered.size()) return false;
+    for (std::size_t i = 0; i < label.size(); ++i) {
+        const char ch = label[i] >= 'A' && label[i] <= 'Z' ? char(label[i] - 'A' + 'a') : label[i];
+        if (ch != lowered[i]) return false;
+    }
+    return true;
+}
+
+// A form's engine creates and destroys its controls one by one, hundreds of them: each one
+// changes the index by its own label, not by indexing every control again.
+void indexLabel(std::unordered_map<std::string, Long>& labels, const std::string& label, Long number) {
+    auto [it, added] = labels.emplace(lowerAscii(label), number);
+    if (!added && number < it->second) it->second = number;
+}
+
+void unindexLabel(std::unordered_map<std::string, Long>& labels, const std::map<Long, Control>& controls,
+                  const std::string& label, Long number) {
+    auto it = labels.find(lowerAscii(label));
+    if (it == labels.end() || it->second != number) return;
+    // The next control of that label, if any, takes its place.
+    for (auto& [n, c] : controls)
+        if (lowersTo(c.label, it->first)) {
+            it->second = n;
+            return;
+        }
+    labels.erase(it);
+}
 }  // namespace
 
 void Window::indexLabels() {
@@ -346,15 +376,19 @@ Long Window::create(ControlType type, std::string label, Ctl parent, Long number
     c.type = type;
     c.label = std::move(label);
     if (auto p = find(parent)) c.parent = p->number;
-    controls_[number] = std::move(c);
-    indexLabels();
+    auto [it, added] = controls_.insert_or_assign(number, std::move(c));
+    // A control put in the place of another takes its label out of the index with it.
+    if (added) indexLabel(labels_, it->second.label, number);
+    else indexLabels();
     return number;
 }
 
 void Window::destroy(Ctl c) {
     if (auto p = find(c)) {
-        controls_.erase(p->number);
-        indexLabels();
+        const Long number = p->number;
+        const std::string label = std::move(p->label);
+        controls_.erase(number);
+        unindexLabel(labels_, controls_, label, number);
     }
 }
 

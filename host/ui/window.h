@@ -495,8 +495,8 @@ private:
 
     std::string title_, name_;
     std::map<Long, Control> controls_;
-    // Lower-case label -> lowest control number with it, rebuilt whenever a control comes or
-    // goes, so a look-up by label does not walk a window of hundreds of controls.
+    // Lower-case label -> lowest control number with it, kept as controls come and go, so a
+    // look-up by label does not walk a window of hundreds of controls.
     std::unordered_map<std::string, Long> labels_;
     void indexLabels();
     long thread_ = 0;

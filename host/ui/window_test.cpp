@@ -75,6 +75,32 @@ TEST_F(WindowTest, ControlsAreNumberedInDeclarationOrderAndFoundByLabelInAnyCase
     EXPECT_FALSE(w.enabled("?Missing"));
 }
 
+// A label shared by several controls names the lowest of them, as controls are created and
+// destroyed one by one; a control created in another's place takes that one's label away.
+TEST_F(WindowTest, ALabelNamesItsLowestControlAsControlsComeAndGo) {
+    Window w{formDef()};
+    const Long gora = w.create(ui::ControlType::Button, "?Strzalka");
+    const Long dol = w.create(ui::ControlType::Button, "?STRZALKA");
+    EXPECT_EQ(w.id("?strzalka"), gora);
+    // A fixed number below both takes the label; a higher one does not.
+    EXPECT_EQ(w.create(ui::ControlType::Button, "?Strzalka", Long(0), 100), 100);
+    EXPECT_EQ(w.id("?Strzalka"), gora);
+    EXPECT_EQ(w.create(ui::ControlType::Button, "?Strzalka", Long(0), 13), 13);
+    EXPECT_EQ(w.id("?Strzalka"), 13);
+    EXPECT_EQ(w.id("?Disabled"), 0);  // control 13 was "?Disabled"
+    w.destroy(Long(13));
+    EXPECT_EQ(w.id("?Strzalka"), gora);
+    w.destroy(gora);
+    EXPECT_EQ(w.id("?Strzalka"), dol);
+    w.destroy("?Strzalka");
+    EXPECT_EQ(w.id("?Strzalka"), 100);
+    w.destroy(Long(100));
+    EXPECT_EQ(w.id("?Strzalka"), 0);
+    // The form's own controls are found as before.
+    EXPECT_EQ(w.id("?Ok"), 12);
+    EXPECT_EQ(w.id("?Tab2"), 9);
+}
+
 // What a control is, as the terminal prints it beside the control: a prompt standing alone before
 // its field, not one of a row of prompts over a row of fields nor one a field shares with the
 // controls after it; else the tool-tip; a bare button's tool-tip; an option's caption; what the

@@ -253,8 +253,12 @@ void linieMiesiaca(Short rok, Short miesiac, const vat7::Ustawienia& u, Porzadek
         "CASE WHEN SAN_GIDTyp IN (3376, 3378) THEN 1 ELSE 0 END, 0, 0, 0, SAN_GIDTyp, SAN_GIDNumer, SAN_NumerSAD, "
         "SAN_DataZgloszenia, SAN_DataWplywu, a.KnA_NipPrefiks, a.KnA_NipE, a.KnA_Nazwa1, a.KnA_Nazwa2, " + kwoty +
         ", CASE WHEN SAN_GIDTyp = 3376 THEN SAN_DataZgloszenia ELSE SAN_DataWplywu END, SAN_DataWplywu, a.KnA_Nazwa3, "
-        "0, 0, 0, 0, '', 0, 0" + linie +
-        "JOIN HYK.SadNag ON SAN_GIDTyp = TRV_GIDTyp AND SAN_GIDFirma = TRV_GIDFirma AND SAN_GIDNumer = TRV_GIDNumer "
+        "0, 0, 0, 0, '', 0, 0"
+        // The month's split rows meet the few customs documents first: a trade document's line is
+        // passed over by its header's key alone, without reading its VAT row.
+        " FROM HYK.TraSVat CROSS JOIN HYK.SadNag ON SAN_GIDTyp = TSV_GIDTyp AND SAN_GIDNumer = TSV_GIDNumer "
+        "JOIN HYK.TraVat ON TRV_GIDTyp = TSV_GIDTyp AND TRV_GIDNumer = TSV_GIDNumer AND TRV_GIDLp = TSV_GIDLp "
+        "AND TRV_GIDFirma = SAN_GIDFirma "
         "LEFT JOIN HYK.KntAdresy a ON a.KnA_GIDNumer = SAN_KNANumer" + okres +
         "AND SAN_VatRejestr <> ''" + (u.tylkoZaksiegowane ? " AND SAN_Zaksiegowano = 1" : "") +
         (tylkoZakupy ? " AND SAN_VatTyp = 1" + zakup

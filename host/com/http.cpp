@@ -3,17 +3,86 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <mutex>
+#include <stdexcept>
+#include <type_traits>
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 namespace host::com {
 
 namespace {
 
-void initCurl() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+// libcurl, and the two dozen libraries it needs (TLS, Kerberos, LDAP, SSH, IDN), are loaded at the
+// first exchange rather than at the start of every program that links the host: most runs of the
+// program send nothing, and loading them took about a fifth of a short command's start.
+struct Curl {
+    decltype(&::curl_global_init) global_init;
+    decltype(&::curl_easy_init) easy_init;
+    decltype(&::curl_easy_cleanup) easy_cleanup;
+    decltype(&::curl_easy_setopt) easy_setopt;
+    decltype(&::curl_easy_perform) easy_perform;
+    decltype(&::curl_easy_getinfo) easy_getinfo;
+    decltype(&::curl_easy_strerror) easy_strerror;
+    decltype(&::curl_easy_escape) easy_escape;
+    decltype(&::curl_free) free;
+    decltype(&::curl_slist_append) slist_append;
+    decltype(&::curl_slist_free_all) slist_free_all;
+    decltype(&::curl_url) url;
+    decltype(&::curl_url_cleanup) url_cleanup;
+    decltype(&::curl_url_set) url_set;
+    decltype(&::curl_url_get) url_get;
+};
+
+// The library's functions, loaded and initialised once; null (with `why`) when it cannot be loaded.
+const Curl* curlLib(std::string* why = nullptr) {
+    static std::string blad;
+    static const Curl* const lib = []() -> const Curl* {
+        void* h = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!h) {
+            const char* e = dlerror();
+            blad = "nie można załadować biblioteki libcurl.so.4: " + std::string(e ? e : "");
+            return nullptr;
+        }
+        static Curl c;
+        bool wszystkie = true;
+        const auto wez = [&](auto& f, const char* nazwa) {
+            f = reinterpret_cast<std::remove_reference_t<decltype(f)>>(dlsym(h, nazwa));
+            if (!f) {
+                if (wszystkie) blad = std::string("biblioteka libcurl.so.4 nie ma funkcji ") + nazwa;
+                wszystkie = false;
+            }
+        };
+        wez(c.global_init, "curl_global_init");
+        wez(c.easy_init, "curl_easy_init");
+        wez(c.easy_cleanup, "curl_easy_cleanup");
+        wez(c.easy_setopt, "curl_easy_setopt");
+        wez(c.easy_perform, "curl_easy_perform");
+        wez(c.easy_getinfo, "curl_easy_getinfo");
+        wez(c.easy_strerror, "curl_easy_strerror");
+        wez(c.easy_escape, "curl_easy_escape");
+        wez(c.free, "curl_free");
+        wez(c.slist_append, "curl_slist_append");
+        wez(c.slist_free_all, "curl_slist_free_all");
+        wez(c.url, "curl_url");
+        wez(c.url_cleanup, "curl_url_cleanup");
+        wez(c.url_set, "curl_url_set");
+        wez(c.url_get, "curl_url_get");
+        if (!wszystkie) return nullptr;
+        c.global_init(CURL_GLOBAL_DEFAULT);
+        return &c;
+    }();
+    if (!lib && why) *why = blad;
+    return lib;
+}
+
+// For the calls that have no failure of their own to report: the installation lacks a library the
+// program depends on.
+const Curl& curlOrThrow() {
+    std::string why;
+    const Curl* c = curlLib(&why);
+    if (!c) throw std::runtime_error(why);
+    return *c;
 }
 
 // The body as it arrives, up to the limit; a chunk past it makes libcurl end the exchange.
@@ -33,7 +102,7 @@ size_t collect(char* data, size_t size, size_t n, void* out) {
 }
 
 struct UrlFree {
-    void operator()(CURLU* u) const { curl_url_cleanup(u); }
+    void operator()(CURLU* u) const { curlLib()->url_cleanup(u); }
 };
 
 }  // namespace
@@ -44,16 +113,16 @@ bool loopbackHost(const std::string& host) {
 }
 
 std::string sprawdzAdres(const std::string& address) {
-    initCurl();
-    std::unique_ptr<CURLU, UrlFree> u(curl_url());
-    if (address.empty() || curl_url_set(u.get(), CURLUPART_URL, address.c_str(), 0) != CURLUE_OK) return "niepoprawny";
+    const Curl& curl = curlOrThrow();
+    std::unique_ptr<CURLU, UrlFree> u(curl.url());
+    if (address.empty() || curl.url_set(u.get(), CURLUPART_URL, address.c_str(), 0) != CURLUE_OK) return "niepoprawny";
     char* scheme = nullptr;
     char* host = nullptr;
-    curl_url_get(u.get(), CURLUPART_SCHEME, &scheme, 0);
-    curl_url_get(u.get(), CURLUPART_HOST, &host, 0);
+    curl.url_get(u.get(), CURLUPART_SCHEME, &scheme, 0);
+    curl.url_get(u.get(), CURLUPART_HOST, &host, 0);
     std::string s = scheme ? scheme : "", h = host ? host : "";
-    curl_free(scheme);
-    curl_free(host);
+    curl.free(scheme);
+    curl.free(host);
     if (s == "https") return {};
     if (s == "http") return loopbackHost(h) ? std::string() : "bez szyfrowania";
     return "niepoprawny";
@@ -72,31 +141,32 @@ size_t readFile(char* data, size_t size, size_t n, void* in) {
 template <class Setup>
 HttpWynik exchange(const std::string& url, const std::string* contentType, long timeoutMs, Setup&& setup) {
     HttpWynik a;
-    initCurl();
-    std::unique_ptr<CURL, void (*)(CURL*)> c(curl_easy_init(), curl_easy_cleanup);
+    const Curl* curl = curlLib(&a.blad);
+    if (!curl) return a;
+    std::unique_ptr<CURL, void (*)(CURL*)> c(curl->easy_init(), curl->easy_cleanup);
     if (!c) {
         a.blad = "nie można utworzyć połączenia";
         return a;
     }
-    curl_easy_setopt(c.get(), CURLOPT_URL, url.c_str());
-    curl_easy_setopt(c.get(), CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c.get(), CURLOPT_NOPROXY, "127.0.0.1,::1,localhost");
-    curl_easy_setopt(c.get(), CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c.get(), CURLOPT_TIMEOUT_MS, timeoutMs > 0 ? timeoutMs : 30000L);
+    curl->easy_setopt(c.get(), CURLOPT_URL, url.c_str());
+    curl->easy_setopt(c.get(), CURLOPT_PROTOCOLS_STR, "http,https");
+    curl->easy_setopt(c.get(), CURLOPT_NOPROXY, "127.0.0.1,::1,localhost");
+    curl->easy_setopt(c.get(), CURLOPT_NOSIGNAL, 1L);
+    curl->easy_setopt(c.get(), CURLOPT_TIMEOUT_MS, timeoutMs > 0 ? timeoutMs : 30000L);
     Bufor bufor{&a.body};
-    curl_easy_setopt(c.get(), CURLOPT_WRITEFUNCTION, &collect);
-    curl_easy_setopt(c.get(), CURLOPT_WRITEDATA, &bufor);
+    curl->easy_setopt(c.get(), CURLOPT_WRITEFUNCTION, &collect);
+    curl->easy_setopt(c.get(), CURLOPT_WRITEDATA, &bufor);
     // An announced length past the limit is refused before its body is read.
-    curl_easy_setopt(c.get(), CURLOPT_MAXFILESIZE_LARGE, curl_off_t(LimitOdpowiedzi));
+    curl->easy_setopt(c.get(), CURLOPT_MAXFILESIZE_LARGE, curl_off_t(LimitOdpowiedzi));
     curl_slist* headers = nullptr;
     if (contentType) {
-        headers = curl_slist_append(headers, ("Content-Type: " + *contentType).c_str());
-        headers = curl_slist_append(headers, "Expect:");
-        curl_easy_setopt(c.get(), CURLOPT_HTTPHEADER, headers);
+        headers = curl->slist_append(headers, ("Content-Type: " + *contentType).c_str());
+        headers = curl->slist_append(headers, "Expect:");
+        curl->easy_setopt(c.get(), CURLOPT_HTTPHEADER, headers);
     }
-    setup(c.get());
-    CURLcode rc = curl_easy_perform(c.get());
-    curl_slist_free_all(headers);
+    setup(*curl, c.get());
+    CURLcode rc = curl->easy_perform(c.get());
+    curl->slist_free_all(headers);
     if (rc != CURLE_OK) {
         a.body.clear();
         a.body.shrink_to_fit();
@@ -104,20 +174,20 @@ HttpWynik exchange(const std::string& url, const std::string* contentType, long 
         a.limitCzasu = rc == CURLE_OPERATION_TIMEDOUT;
         a.brakPolaczenia = rc == CURLE_COULDNT_CONNECT || rc == CURLE_COULDNT_RESOLVE_HOST;
         a.blad = a.zaDuza ? "odpowiedź przekracza " + std::to_string(LimitOdpowiedzi >> 20) + " MB"
-                          : std::string(curl_easy_strerror(rc));
+                          : std::string(curl->easy_strerror(rc));
         return a;
     }
-    curl_easy_getinfo(c.get(), CURLINFO_RESPONSE_CODE, &a.status);
+    curl->easy_getinfo(c.get(), CURLINFO_RESPONSE_CODE, &a.status);
     return a;
 }
 
 }  // namespace
 
 HttpWynik wyslijHttp(const std::string& url, const std::string* body, const std::string& contentType, long timeoutMs) {
-    return exchange(url, body ? &contentType : nullptr, timeoutMs, [&](CURL* c) {
+    return exchange(url, body ? &contentType : nullptr, timeoutMs, [&](const Curl& curl, CURL* c) {
         if (!body) return;
-        curl_easy_setopt(c, CURLOPT_POSTFIELDS, body->data());
-        curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body->size()));
+        curl.easy_setopt(c, CURLOPT_POSTFIELDS, body->data());
+        curl.easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body->size()));
     });
 }
 
@@ -130,19 +200,19 @@ HttpWynik wyslijPlikHttp(const std::string& url, const std::string& path, const 
         a.blad = "nie można odczytać pliku " + path;
         return a;
     }
-    return exchange(url, &contentType, timeoutMs, [&](CURL* c) {
-        curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
-        curl_easy_setopt(c, CURLOPT_READFUNCTION, &readFile);
-        curl_easy_setopt(c, CURLOPT_READDATA, &in);
-        curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, curl_off_t(size));
+    return exchange(url, &contentType, timeoutMs, [&](const Curl& curl, CURL* c) {
+        curl.easy_setopt(c, CURLOPT_UPLOAD, 1L);
+        curl.easy_setopt(c, CURLOPT_READFUNCTION, &readFile);
+        curl.easy_setopt(c, CURLOPT_READDATA, &in);
+        curl.easy_setopt(c, CURLOPT_INFILESIZE_LARGE, curl_off_t(size));
     });
 }
 
 std::string kodujUrl(const std::string& text) {
-    initCurl();
-    char* e = curl_easy_escape(nullptr, text.c_str(), int(text.size()));
+    const Curl& curl = curlOrThrow();
+    char* e = curl.easy_escape(nullptr, text.c_str(), int(text.size()));
     std::string out = e ? e : "";
-    curl_free(e);
+    curl.free(e);
     return out;
 }
 

@@ -625,6 +625,20 @@ TEST_F(ImportRejestruTest, AFullDatabaseAtTheBatchsKeysStopsAtTheRecordItCannotH
                          "AND k.KRV_GIDNumer = t.TRN_GIDNumer AND k.KRV_Lp = 0 WHERE t.TRN_DokumentObcy LIKE ?",
                          {wzor}),
                   zapisane);
+        // The register's totals are the sums of the key rows stored, each period's exactly, however
+        // often the batch was written: none counted twice, none of an undone pass left in.
+        const std::string okres = "k.KRV_VatTyp = s.SRV_VatTyp AND k.KRV_VatRejestr = s.SRV_VatRejestr AND k.KRV_VatRok = "
+                                  "s.SRV_VatRok AND k.KRV_VatMiesiac = s.SRV_VatMiesiac";
+        const std::string liczone = "k.KRV_Lp = 0 AND k.KRV_SumNetto IS NOT NULL AND k.KRV_SumVat IS NOT NULL AND "
+                                    "k.KRV_SumNettoOdl IS NOT NULL AND k.KRV_SumVatOdl IS NOT NULL";
+        EXPECT_EQ(liczba("SELECT count(*) FROM HYK.SumyRejestruVat s WHERE (s.SRV_Netto, s.SRV_Vat, s.SRV_NettoOdl, "
+                         "s.SRV_VatOdl) IS NOT (SELECT total(k.KRV_SumNetto), total(k.KRV_SumVat), total(k.KRV_SumNettoOdl), "
+                         "total(k.KRV_SumVatOdl) FROM HYK.KluczeRejestruVat k WHERE " + liczone + " AND " + okres + ")"),
+                  0);
+        EXPECT_EQ(liczba("SELECT count(*) FROM HYK.KluczeRejestruVat k WHERE " + liczone +
+                         " AND NOT EXISTS (SELECT 1 FROM HYK.SumyRejestruVat s WHERE " + okres + ")"),
+                  0);
+        EXPECT_GT(liczba("SELECT count(*) FROM HYK.SumyRejestruVat WHERE SRV_Netto <> 0"), 0);
         // The records stored are the first ones.
         EXPECT_EQ(liczba("SELECT count(*) FROM HYK.TraNag WHERE TRN_DokumentObcy LIKE ?1 AND CAST(substr(TRN_DokumentObcy, "
                          "length(?1)) AS INTEGER) <= ?2",

@@ -85,8 +85,8 @@ std::vector<std::function<void(sqlite3*)>>& openingSteps() {
 // that fails the first spill as "database or disk is full". Memory then grows with the pages one
 // statement or savepoint changes. Set when the library loads, before any connection or thread exists.
 const bool subJournalsInMemory = [] { return sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, -1) == SQLITE_OK; }();
-// SQLite counts every allocation it makes under a global mutex, for statistics nothing here reads:
-// off, a statement's preparation and the schema's parse at each opening allocate without the lock.
+// SQLite's count of its own memory takes a process-wide lock at every allocation and release (a
+// statement's step makes several, a trigger's frame among them): nothing here reads that count.
 const bool noMemoryStatistics = [] { return sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK; }();
 
 struct ThreadConnection {

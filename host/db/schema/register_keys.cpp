@@ -348,13 +348,19 @@ void KluczeRejestruWPartii::dopiszHandlowe(long long poWierszu) {
         if (st->step()) ostatni = host::valueInt(st->column(0));
     }
     host::db::KeptStatement st(sql);
-    for (long long od = poWierszu; od < ostatni; od += Plaster) {
-        st->bind(1, std::int64_t(od));
-        st->bind(2, std::int64_t(std::min(od + Plaster, ostatni)));
-        while (st->step()) {
+    {
+        // The totals' trigger would add each key row to its period's total, an upsert a row: the
+        // rows' sums go in once the rows are written, a period at a time.
+        SumyKluczyPiszacego sumy;
+        for (long long od = poWierszu; od < ostatni; od += Plaster) {
+            st->bind(1, std::int64_t(od));
+            st->bind(2, std::int64_t(std::min(od + Plaster, ostatni)));
+            while (st->step()) {
+            }
+            st->reset();
         }
-        st->reset();
     }
+    SumyKluczyPiszacego::dodajHandlowe(poWierszu);
 }
 
 std::vector<std::string> kluczeRejestruVatDdl(std::string_view tabela) {

@@ -8,7 +8,8 @@
 // Kept by triggers on the key table itself, so that every writer of the keys keeps them - the
 // triggers of the documents and their lines, and a writer that makes its keys itself (an import
 // holding those triggers off with KluczeRejestruWPartii): whatever writes a document's key row
-// moves its totals in the same statement. A key row replaced (INSERT OR REPLACE) is taken out by
+// moves its totals in the same statement, but the import's batch of keys (dopiszHandlowe), which
+// adds its rows' sums once they are written, a period at a time (SumyKluczyPiszacego). A key row replaced (INSERT OR REPLACE) is taken out by
 // the delete trigger: the connection runs with recursive triggers on, under which a REPLACE fires
 // it. Sums are exact decimals (tsql_add, tsql_sub), as the list's own sums. Made again from the
 // key table whenever the schema is brought up to date.
@@ -16,7 +17,19 @@
 
 #include <string>
 
+#include "host/db/connection.h"
+#include "host/db/kept_statement.h"
+#include "host/db/sql.h"
+
 namespace {
+
+// Key rows of this thread whose totals their writer adds itself (SumyKluczyPiszacego).
+thread_local int sumyPiszacego = 0;
+const bool funkcjaSum = (host::db::registerScalarFunction("SumyKluczyLiczyPiszacy", 0,
+                                                          [](const std::vector<host::Value>&) -> host::Value {
+                                                              return std::int64_t(sumyPiszacego != 0);
+                                                          }),
+                         true);
 
 // Whether key row `w` ("new", "old") counts in the totals: a document's row with its sums kept.
 std::string liczy(const std::string& w) {
@@ -41,9 +54,10 @@ std::string odejmij(const std::string& w) {
            ".KRV_VatRejestr AND SRV_VatRok = " + w + ".KRV_VatRok AND SRV_VatMiesiac = " + w + ".KRV_VatMiesiac;";
 }
 
-std::string wyzwalacz(const std::string& nazwa, const std::string& kiedy, const std::string& cialo) {
+std::string wyzwalaczSum(const std::string& nazwa, const std::string& kiedy, const std::string& cialo,
+                         const std::string& warunek = {}) {
     return "DROP TRIGGER IF EXISTS HYK.\"" + nazwa + "\";\nCREATE TRIGGER HYK.\"" + nazwa + "\" " + kiedy +
-           " ON \"KluczeRejestruVat\"\nBEGIN\n  " + cialo + "\nEND";
+           " ON \"KluczeRejestruVat\"" + (warunek.empty() ? "" : "\nWHEN " + warunek) + "\nBEGIN\n  " + cialo + "\nEND";
 }
 
 }  // namespace
@@ -64,15 +78,41 @@ std::vector<std::string> sumyRejestruVatDdl() {
         // The lines of a purchase kind other than the eight the list names, which a total of "all
         // kinds" leaves out.
         R"sql(CREATE INDEX IF NOT EXISTS HYK."TSV_InnyRodzaj" ON "TraSVat" ("TSV_GIDTyp", "TSV_GIDNumer", "TSV_GIDLp") WHERE "TSV_RodzajZakupu" NOT IN (1,2,3,4,5,6,7,8))sql",
-        wyzwalacz("SRV_KluczDodaj", "AFTER INSERT", dodaj("new")),
-        wyzwalacz("SRV_KluczUsun", "AFTER DELETE", odejmij("old")),
-        wyzwalacz("SRV_KluczZmien",
-                  "AFTER UPDATE OF KRV_Lp, KRV_VatTyp, KRV_VatRejestr, KRV_VatRok, KRV_VatMiesiac, KRV_SumNetto, KRV_SumVat,"
-                  " KRV_SumNettoOdl, KRV_SumVatOdl",
-                  odejmij("old") + "\n  " + dodaj("new")),
+        wyzwalaczSum("SRV_KluczDodaj", "AFTER INSERT", dodaj("new"), "NOT SumyKluczyLiczyPiszacy()"),
+        wyzwalaczSum("SRV_KluczUsun", "AFTER DELETE", odejmij("old")),
+        wyzwalaczSum("SRV_KluczZmien",
+                     "AFTER UPDATE OF KRV_Lp, KRV_VatTyp, KRV_VatRejestr, KRV_VatRok, KRV_VatMiesiac, KRV_SumNetto, KRV_SumVat,"
+                     " KRV_SumNettoOdl, KRV_SumVatOdl",
+                     odejmij("old") + "\n  " + dodaj("new")),
         "DELETE FROM HYK.SumyRejestruVat",
         "INSERT OR REPLACE INTO HYK.SumyRejestruVat (SRV_VatTyp, SRV_VatRejestr, SRV_VatRok, SRV_VatMiesiac, SRV_Netto, SRV_Vat,"
         " SRV_NettoOdl, SRV_VatOdl) SELECT " +
             okres + ", sum(KRV_SumNetto), sum(KRV_SumVat), sum(KRV_SumNettoOdl), sum(KRV_SumVatOdl) FROM HYK.KluczeRejestruVat k WHERE " + liczy("k") + " GROUP BY " + okres,
     };
+}
+
+SumyKluczyPiszacego::SumyKluczyPiszacego() { ++sumyPiszacego; }
+SumyKluczyPiszacego::~SumyKluczyPiszacego() { --sumyPiszacego; }
+
+void SumyKluczyPiszacego::dodajHandlowe(long long poWierszu) {
+    // Each period's sums at once, as exact as the trigger's tsql_add a row at a time: total() adds
+    // the exact decimals and gives a real, as tsql_add does (a key row's sums are reals on the
+    // decimals' grid, so a period of one row gets its value as it stands). A new period's register
+    // keeps the text of its first document, as the trigger's first insert does: the register
+    // compares case aside, so a bare column taken beside min() is that row's. New periods come in
+    // the order of their first documents, as the trigger made them.
+    host::db::KeptStatement st(
+        "INSERT INTO HYK.SumyRejestruVat (SRV_VatTyp, SRV_VatRejestr, SRV_VatRok, SRV_VatMiesiac, SRV_Netto, SRV_Vat,"
+        " SRV_NettoOdl, SRV_VatOdl) SELECT typ, rejestr, rok, miesiac, netto, vat, nettoOdl, vatOdl FROM (SELECT"
+        " k.KRV_VatTyp AS typ, +k.KRV_VatRejestr AS rejestr, k.KRV_VatRok AS rok, k.KRV_VatMiesiac AS miesiac,"
+        " total(k.KRV_SumNetto) AS netto, total(k.KRV_SumVat) AS vat, total(k.KRV_SumNettoOdl) AS nettoOdl,"
+        " total(k.KRV_SumVatOdl) AS vatOdl, min(t.rowid) AS pierwszy FROM HYK.TraNag t JOIN HYK.KluczeRejestruVat k ON"
+        " k.KRV_GIDTyp = t.TRN_GIDTyp AND k.KRV_GIDNumer = t.TRN_GIDNumer AND k.KRV_Lp = 0 WHERE t.rowid > ?1 AND " +
+        liczy("k") + " GROUP BY k.KRV_VatTyp, k.KRV_VatRejestr, k.KRV_VatRok, k.KRV_VatMiesiac) WHERE true ORDER BY pierwszy"
+        " ON CONFLICT (SRV_VatTyp, SRV_VatRejestr, SRV_VatRok, SRV_VatMiesiac) DO UPDATE SET SRV_Netto ="
+        " tsql_add(SRV_Netto, excluded.SRV_Netto), SRV_Vat = tsql_add(SRV_Vat, excluded.SRV_Vat), SRV_NettoOdl ="
+        " tsql_add(SRV_NettoOdl, excluded.SRV_NettoOdl), SRV_VatOdl = tsql_add(SRV_VatOdl, excluded.SRV_VatOdl)");
+    st->bind(1, std::int64_t(poWierszu));
+    while (st->step()) {
+    }
 }

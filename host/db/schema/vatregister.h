@@ -83,6 +83,20 @@ std::vector<std::string> kluczeRejestruVatDdl(std::string_view tabela);
 // The register's totals per side, register and month (table SumyRejestruVat, register_totals.cpp),
 // kept from the key table's document rows: its DDL, which the trade headers' key DDL adds.
 std::vector<std::string> sumyRejestruVatDdl();
+// While one lives, the key rows this thread inserts leave the totals to it: the totals' insert
+// trigger skips them, and the writer adds their sums once it has written them (dodajHandlowe), the
+// sums the trigger would have added a row at a time. A key row it replaces still leaves the
+// totals row by row, as every deleted one does.
+class SumyKluczyPiszacego {
+public:
+    SumyKluczyPiszacego();
+    ~SumyKluczyPiszacego();
+    SumyKluczyPiszacego(const SumyKluczyPiszacego&) = delete;
+    SumyKluczyPiszacego& operator=(const SumyKluczyPiszacego&) = delete;
+    // Adds the sums of the key rows of the trade documents after row `poWierszu` of TraNag (its
+    // rowid) to their periods' totals. Throws DbError.
+    static void dodajHandlowe(long long poWierszu);
+};
 // While one lives, the keys of the documents this thread writes (trade and customs headers, their
 // VAT lines and splits) are left to it: the triggers that keep them for every other writer skip
 // its writes, so that a writer of many documents makes each key row once, not again at every

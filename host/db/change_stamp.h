@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/db/sql.h"
 #include "host/db/table.h"
 
 namespace host::db {
@@ -65,13 +66,7 @@ std::vector<std::string> changeCounterDdl(const std::string& table);
 // counted row by row: a writer of many rows in one transaction counts them itself before it
 // commits (countInsertedRows and the like), the counts the triggers would have made. Its updates
 // and deletes are counted as anyone's. Nests.
-class InsertsCountedByWriter {
-public:
-    InsertsCountedByWriter();
-    ~InsertsCountedByWriter();
-    InsertsCountedByWriter(const InsertsCountedByWriter&) = delete;
-    InsertsCountedByWriter& operator=(const InsertsCountedByWriter&) = delete;
-};
+class InsertsCountedByWriter : public ThreadHold<InsertsCountedByWriter> {};
 
 // Adds to the table's count the rows after row `afterRowid` (its rowid), as its insert trigger
 // adds one a row. Throws DbError.

@@ -674,12 +674,7 @@ namespace {
 constexpr const char* CountedEvents[][2] = {{"Dodanie", "INSERT"}, {"Zmiana", "UPDATE"}, {"Usuniecie", "DELETE"}};
 
 // Inserts of this thread that its writer counts itself (InsertsCountedByWriter).
-thread_local int insertsCountedByWriter = 0;
-const bool insertsCountedFunction = (registerScalarFunction("WstawieniaLiczyPiszacy", 0,
-                                                            [](const std::vector<Value>&) -> Value {
-                                                                return std::int64_t(insertsCountedByWriter != 0);
-                                                            }),
-                                     true);
+const bool insertsCountedFunction = InsertsCountedByWriter::registerFunction("WstawieniaLiczyPiszacy");
 
 // A counting trigger, made again whenever the schema is brought up to date (a database of an older
 // schema has its insert triggers without the writer's hold). An insert counts unless its writer
@@ -773,9 +768,6 @@ std::vector<std::string> changeCounterDdl(const std::string& table) {
                                          "\"ZMT_Licznik\" + 1;"));
     return ddl;
 }
-
-InsertsCountedByWriter::InsertsCountedByWriter() { ++insertsCountedByWriter; }
-InsertsCountedByWriter::~InsertsCountedByWriter() { --insertsCountedByWriter; }
 
 void countInsertedRows(const std::string& table, long long afterRowid) {
     // The statement's text names the table: one kept per table the writer counts.

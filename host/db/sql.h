@@ -41,6 +41,27 @@ void registerScalarFunction(const std::string& name, int nargs, ScalarFunction f
 // Applied by every new connection.
 void applyScalarFunctions(sqlite3* db);
 
+// A writer's hold on triggers that would do its work a row at a time: while one lives, the calling
+// thread holds `Kind`, and the SQL function registered for it (registerFunction) gives 1, the
+// condition by which those triggers skip the writer's rows. A kind derives from its own hold.
+// Nests.
+template <class Kind>
+class ThreadHold {
+public:
+    ThreadHold() { ++holds_; }
+    ~ThreadHold() { --holds_; }
+    ThreadHold(const ThreadHold&) = delete;
+    ThreadHold& operator=(const ThreadHold&) = delete;
+    // Registers `name()`, of no arguments: whether the calling thread holds `Kind`.
+    static bool registerFunction(const std::string& name) {
+        registerScalarFunction(name, 0, [](const std::vector<Value>&) -> Value { return std::int64_t(holds_ != 0); });
+        return true;
+    }
+
+private:
+    static inline thread_local int holds_ = 0;
+};
+
 // The adapter's knowledge of the declared schema (text columns, decimal scales).
 const TsqlContext& schemaTsqlContext();
 // A T-SQL text adapted to the schema, adapted once per thread for the texts that run again and

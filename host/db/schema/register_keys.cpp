@@ -32,12 +32,7 @@ namespace {
 
 // Writes of this thread whose keys its writer makes itself (KluczeRejestruWPartii): the triggers
 // of the documents and their lines skip them.
-thread_local int wstrzymane = 0;
-const bool funkcja = (host::db::registerScalarFunction("KluczeRejestruWPartii", 0,
-                                                       [](const std::vector<host::Value>&) -> host::Value {
-                                                           return std::int64_t(wstrzymane != 0);
-                                                       }),
-                      true);
+const bool funkcja = KluczeRejestruWPartii::registerFunction("KluczeRejestruWPartii");
 // The condition of those triggers.
 const char* const ZWyzwalaczy = "NOT KluczeRejestruWPartii()";
 std::string zWyzwalaczy(const std::string& warunek = {}) {
@@ -329,9 +324,6 @@ std::string sumyDoUzupelnienia() {
 }
 
 }  // namespace
-
-KluczeRejestruWPartii::KluczeRejestruWPartii() { ++wstrzymane; }
-KluczeRejestruWPartii::~KluczeRejestruWPartii() { --wstrzymane; }
 
 void KluczeRejestruWPartii::dopiszHandlowe(long long poWierszu) {
     // In slices of documents: the statement keeps in memory (the import's temporary store) a copy

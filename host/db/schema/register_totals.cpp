@@ -24,12 +24,7 @@
 namespace {
 
 // Key rows of this thread whose totals their writer adds itself (SumyKluczyPiszacego).
-thread_local int sumyPiszacego = 0;
-const bool funkcjaSum = (host::db::registerScalarFunction("SumyKluczyLiczyPiszacy", 0,
-                                                          [](const std::vector<host::Value>&) -> host::Value {
-                                                              return std::int64_t(sumyPiszacego != 0);
-                                                          }),
-                         true);
+const bool funkcjaSum = SumyKluczyPiszacego::registerFunction("SumyKluczyLiczyPiszacy");
 
 // Whether key row `w` ("new", "old") counts in the totals: a document's row with its sums kept.
 std::string liczy(const std::string& w) {
@@ -90,9 +85,6 @@ std::vector<std::string> sumyRejestruVatDdl() {
             okres + ", sum(KRV_SumNetto), sum(KRV_SumVat), sum(KRV_SumNettoOdl), sum(KRV_SumVatOdl) FROM HYK.KluczeRejestruVat k WHERE " + liczy("k") + " GROUP BY " + okres,
     };
 }
-
-SumyKluczyPiszacego::SumyKluczyPiszacego() { ++sumyPiszacego; }
-SumyKluczyPiszacego::~SumyKluczyPiszacego() { --sumyPiszacego; }
 
 void SumyKluczyPiszacego::dodajHandlowe(long long poWierszu) {
     // Each period's sums at once, as exact as the trigger's tsql_add a row at a time: total() adds

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/db/sql.h"
 #include "host/db/table.h"
 #include "host/rt/decimal.h"
 #include "host/rt/types.h"
@@ -87,12 +88,8 @@ std::vector<std::string> sumyRejestruVatDdl();
 // trigger skips them, and the writer adds their sums once it has written them (dodajHandlowe), the
 // sums the trigger would have added a row at a time. A key row it replaces still leaves the
 // totals row by row, as every deleted one does.
-class SumyKluczyPiszacego {
+class SumyKluczyPiszacego : public host::db::ThreadHold<SumyKluczyPiszacego> {
 public:
-    SumyKluczyPiszacego();
-    ~SumyKluczyPiszacego();
-    SumyKluczyPiszacego(const SumyKluczyPiszacego&) = delete;
-    SumyKluczyPiszacego& operator=(const SumyKluczyPiszacego&) = delete;
     // Adds the sums of the key rows of the trade documents after row `poWierszu` of TraNag (its
     // rowid) to their periods' totals. Throws DbError.
     static void dodajHandlowe(long long poWierszu);
@@ -102,12 +99,8 @@ public:
 // its writes, so that a writer of many documents makes each key row once, not again at every
 // line. A writer that only adds trade documents makes their keys once they are whole, in the same
 // transaction (dopiszHandlowe): the same rows the triggers would have made.
-class KluczeRejestruWPartii {
+class KluczeRejestruWPartii : public host::db::ThreadHold<KluczeRejestruWPartii> {
 public:
-    KluczeRejestruWPartii();
-    ~KluczeRejestruWPartii();
-    KluczeRejestruWPartii(const KluczeRejestruWPartii&) = delete;
-    KluczeRejestruWPartii& operator=(const KluczeRejestruWPartii&) = delete;
     // The keys of the trade documents after row `poWierszu` of TraNag (its rowid). Throws DbError.
     static void dopiszHandlowe(long long poWierszu);
 };

@@ -314,6 +314,13 @@ void otworz(Lista lista, const char* nazwaProcedury) {
     }
     const bool nowa = host::GLOBALREQUEST() == host::request::Insert;
     const Short gidTyp = pon.GIDTyp;
+    // "Nowy" makes the kind chosen in "Nowa deklaracja"; before a choice there is nothing to open,
+    // and the highlighted row's number (Ctrl+Insert copies its buffer) says nothing about it.
+    if (nowa && gidTyp == 0) {
+        host::HYKERR(8101);
+        host::svc::noteFailedOperation(nazwaProcedury, "brak rodzaju nowej deklaracji");
+        return;
+    }
     if (!nowa)
         if (const std::string inne = oknoInnejDeklaracji(pon); !inne.empty()) {
             host::HYKERR(2861, inne);

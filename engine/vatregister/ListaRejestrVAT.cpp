@@ -1408,7 +1408,7 @@ private:
         // The button stays on over an empty list (for the whole register): a plain click says why
         // it writes nothing.
         if (!biezacy()) {
-            host::HYKERR(0, "Lista nie ma dokumentu do eksportu. Cały rejestr roku eksportuje Ctrl+kliknięcie przycisku.");
+            host::HYKERR(8100);
             return;
         }
         const TraNag* n = naglowekDoEksportu();

@@ -57,6 +57,14 @@ const std::vector<MessageDef>& seedMessages() {
          "Plik rejestru VAT nie został zapisany: %1 nie ma dokumentów do zapisu (plik %2 zostaje bez zmian)."},
         {8098, K::Information, ButtonsYesNo, ButtonNo,
          "Okres deklaracji (%1) jeszcze się nie zakończył: kończy się %2. Czy mimo to zmienić status na \"%3\"?"},
+        {8099, K::Information, ButtonsOk, ButtonOk,
+         "Pozycje wierzyciela załącznika VAT-ZD (%1) nie zostały zapisane: deklaracja nie zgłasza zawiadomienia "
+         "VAT-ZD (pole zawiadomienia \"2. nie\"). Aby je zachować, zaznacz w nim \"1. tak\" i wygeneruj pozycje "
+         "ponownie."},
+        {8100, K::Information, ButtonsOk, ButtonOk,
+         "Lista nie ma dokumentu do eksportu. Cały rejestr roku eksportuje Ctrl+kliknięcie przycisku."},
+        {8101, K::Information, ButtonsOk, ButtonOk,
+         "Nie wybrano rodzaju nowej deklaracji. Wybierz go w menu \"Nowa deklaracja\", a potem naciśnij \"Nowy\"."},
         {8154, K::Warning, ButtonsOk, ButtonOk,
          "Stawka %1 nie mieści się w pozycjach formularza. Kwoty tej stawki nie zostały uwzględnione."},
         {8254, K::Error, ButtonsOk, ButtonOk, "Deklaracji o tym statusie nie można usunąć."},

@@ -37,7 +37,7 @@ hyk_script_test(hyk_script_rejestrvat_eksport_okresu_pusty_miesiac
   LISTFILES
   EXPECT "?BrowseQueue list 0 rows"
          "> press ?EksportButton"
-         "! [0] Lista nie ma dokumentu do eksportu. Cały rejestr roku eksportuje Ctrl+kliknięcie przycisku."
+         "! [8100] Lista nie ma dokumentu do eksportu. Cały rejestr roku eksportuje Ctrl+kliknięcie przycisku."
          "> click ?EksportButton ctrl"
          "! [8094] Zapisano plik rejestru VAT: @DIR@/vat_r.txt (dokumentów: 13)."
          "plik vat_r.txt"

@@ -32,7 +32,7 @@ hyk_script_test(hyk_script_zd_pozycje_bez_zawiadomienia
   AFTER sql "SELECT 'pozycje ' || COUNT(*) FROM HYK.PodElemDok D JOIN HYK.PodNag Z ON Z.PON_GIDNumer = D.PED_PONNumer JOIN HYK.PodNag G ON G.PON_GIDNumer = Z.PON_Glowna WHERE G.PON_GIDTyp = 7696 AND G.PON_Wersja = 14 AND G.PON_Rok = 2026 AND G.PON_Miesiac = 3"
   EXPECT "> press ?btnPrzelczVATZD"
          "> press ?Cli_Zapisz"
-         "! [0] Pozycje wierzyciela załącznika VAT-ZD (1) nie zostały zapisane: deklaracja nie zgłasza zawiadomienia VAT-ZD (pole zawiadomienia \"2. nie\"). Aby je zachować, zaznacz w nim \"1. tak\" i wygeneruj pozycje ponownie."
+         "! [8099] Pozycje wierzyciela załącznika VAT-ZD (1) nie zostały zapisane: deklaracja nie zgłasza zawiadomienia VAT-ZD (pole zawiadomienia \"2. nie\"). Aby je zachować, zaznacz w nim \"1. tak\" i wygeneruj pozycje ponownie."
          "== Deklaracje [VAT7Lista] =="
          "pozycje 0"
   UNEXPECTED "[E]")

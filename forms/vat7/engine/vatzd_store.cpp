@@ -67,10 +67,7 @@ Step FormData::UsunPozycjeVatZD() {
         return Step::Refused;
     }
     if (utracone > 0)
-        host::HYKERR(0, fmt::format("Pozycje wierzyciela załącznika VAT-ZD ({}) nie zostały zapisane: deklaracja nie "
-                                    "zgłasza zawiadomienia VAT-ZD (pole zawiadomienia \"2. nie\"). Aby je zachować, "
-                                    "zaznacz w nim \"1. tak\" i wygeneruj pozycje ponownie.",
-                                    utracone));
+        host::HYKERR(8099, std::to_string(utracone));
     return Step::GoOn;
 }
 

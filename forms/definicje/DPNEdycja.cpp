@@ -429,7 +429,16 @@ private:
 
     void przesun(bool wGore) {
         const auto* r = elementy_.wybrany();
-        if (!r || tylkoOdczyt_) return;
+        if (!r) return;
+        // A move is a write of the definition: a view or a locked save refuses it in words rather
+        // than leave the buttons looking as if they did nothing.
+        if (tylkoOdczyt_) {
+            host::HYKERR(2861, zadanie_ == host::request::View
+                                   ? "Definicja jest otwarta do podglądu: kolejności pól nie można zmienić."
+                                   : "Zapis zmian definicji jest zablokowany: kolejność pól zmienisz po "
+                                     "odblokowaniu zapisu (przycisk \"Pozwól na zapis zmian\").");
+            return;
+        }
         const Long lp = r->Lp;
         if (!PrzesunPole(buf<DefPodNag>().ID, lp, wGore, elementy_.kolejnosc())) return;
         // BABELKUJ re-signed the stored definition: the reference copy takes the checksum.

@@ -44,25 +44,16 @@ constexpr Long ListaZakupow = 1009;
 constexpr Long ListaSprzedazyKwartalu = 1014;
 constexpr Long ListaZakupowKwartalu = 1015;
 
-// The K_ column of a VAT-7 (20) item. The file's P_31/P_32 (K_31/K_32) are the buyer's side of
-// art. 17 ust. 1 pkt 5 only (the VAT-7's boxes 32 and 33); the supplier's side of pkt 7 and 8
-// (box 31, item 80) has no box of its own in this schema and goes with the supplies abroad into
-// K_11, as the shipped definition always had it. The items of the boxes of the buyer's side of
-// art. 17 ust. 1 pkt 7 and 8 (34, 35) have none in this schema; the item of the invoices of art. 106e (box 69)
-// is a mark, not an amount.
+// The K_ column of a VAT-7 (20) item: its box of the file's register (vat7::g20::PolaJPK). The
+// items of the boxes of the buyer's side of art. 17 ust. 1 pkt 7 and 8 (34, 35) have none in this
+// schema; the item of the invoices of art. 106e (box 69) is a mark, not an amount.
 constexpr int BezKolumny = -1, Pomijana = 0;
-constexpr std::pair<Short, int> KolumnyPozycji[] = {
-    {58, 10},  {144, 11}, {191, 12}, {61, 13},  {145, 14}, {111, 15}, {112, 16}, {63, 17}, {64, 18},
-    {65, 19},  {66, 20},  {123, 21}, {59, 22},  {125, 23}, {126, 24}, {148, 25}, {149, 26}, {127, 27},
-    {128, 28}, {192, 29}, {193, 30}, {80, 11},  {81, 31},  {82, 32},  {116, 33}, {122, 34}, {129, 35},
-    {130, 36}, {47, 40},  {48, 41},  {51, 42},  {52, 43},  {132, 44}, {133, 45}, {83, 46},  {84, 47},
-    {138, BezKolumny}, {139, BezKolumny}, {156, Pomijana},
-};
 
 int kolumnaPozycji(Short pozycja) {
-    for (auto [p, k] : KolumnyPozycji)
-        if (p == pozycja) return k;
-    return BezKolumny;   // an item nothing here knows: never left out silently
+    if (pozycja == 156) return Pomijana;
+    for (const auto& p : vat7::g20::PolaJPK)
+        if (p.rejestr && p.item == pozycja) return p.poleJPK;
+    return BezKolumny;   // an item nothing here knows (138, 139 too): never left out silently
 }
 
 // How a key's amount reaches a column: in full, or as the share of the sales structure (input

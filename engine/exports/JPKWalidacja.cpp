@@ -166,26 +166,43 @@ std::string JPKWalidacjaClass::TekstSQL(const Sprawdzenie& s) const {
     return sql;
 }
 
-void JPKWalidacjaClass::WykonajSprawdzenie(const Sprawdzenie& s) {
-    host::SystemLogClass& log = host::OGE().SystemLog();
-    log.OtworzPoziom(host::OTLUMACZ().TlumaczTekst(s.tytul));
+std::vector<JPKWalidacjaClass::Wynik> JPKWalidacjaClass::Wyniki(const Sprawdzenie& s) const {
+    std::vector<Wynik> out;
     std::vector<std::vector<host::Value>> wiersze;
     int rc = host::db::runSql(TekstSQL(s), [&](const std::vector<host::Value>& r) { wiersze.push_back(r); });
     if (rc != 0) {
         // A check that cannot run says so instead of looking like a clean result.
         const std::string tekst = host::FERROR().empty() ? host::ERROR() : host::FERROR();
-        log.Dopisz(host::LogBlad, host::cut("Nie wykonano sprawdzenia: " + tekst, 300));
-    } else {
-        for (const auto& r : wiersze) {
-            std::string linia = host::CLIP(host::OTLUMACZ().TlumaczTekst(s.komunikat));
-            for (std::size_t i = 0; i < 4; ++i) {
-                std::string v = i < r.size() ? host::cut(host::valueText(r[i]), 49) : std::string();
-                linia = host::SSTRINGREPLACE(linia, "%" + std::to_string(i + 1), v);
-            }
-            log.Dopisz(s.blad ? host::LogBlad : host::LogOstrzezenie, host::cut(host::CLIP(linia), 300));
-        }
+        out.push_back({host::LogBlad, host::cut("Nie wykonano sprawdzenia: " + tekst, 300)});
+        return out;
     }
+    for (const auto& r : wiersze) {
+        std::string linia = host::CLIP(host::OTLUMACZ().TlumaczTekst(s.komunikat));
+        for (std::size_t i = 0; i < 4; ++i) {
+            std::string v = i < r.size() ? host::cut(host::valueText(r[i]), 49) : std::string();
+            linia = host::SSTRINGREPLACE(linia, "%" + std::to_string(i + 1), v);
+        }
+        out.push_back({s.blad ? host::LogBlad : host::LogOstrzezenie, host::cut(host::CLIP(linia), 300)});
+    }
+    return out;
+}
+
+void JPKWalidacjaClass::WykonajSprawdzenie(const Sprawdzenie& s) {
+    host::SystemLogClass& log = host::OGE().SystemLog();
+    log.OtworzPoziom(host::OTLUMACZ().TlumaczTekst(s.tytul));
+    for (const auto& w : Wyniki(s)) log.Dopisz(w.rodzaj, w.tekst);
     log.ZamknijPoziom();
+}
+
+std::vector<std::string> JPKWalidacjaClass::Bledy(Long ponNumer, Short typPodatku, Short wersja) {
+    PonNumer = ponNumer;
+    Wersja = wersja;
+    UstawTypPodatku(typPodatku);
+    std::vector<std::string> out;
+    for (const S* s : ZestawSprawdzen())
+        for (auto& w : Wyniki(*s))
+            if (w.rodzaj == host::LogBlad) out.push_back(std::move(w.tekst));
+    return out;
 }
 
 void JPKWalidacjaClass::Waliduj(Long ponNumer, Short typPodatku, Short wersja) {

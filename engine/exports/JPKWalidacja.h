@@ -27,8 +27,17 @@ public:
     // The checks the kind and version run, in order.
     std::vector<const Sprawdzenie*> ZestawSprawdzen() const;
 
+    // One check's lines: each with its kind (host::LogBlad an error, else a warning).
+    struct Wynik {
+        Short rodzaj;
+        std::string tekst;
+    };
+    std::vector<Wynik> Wyniki(const Sprawdzenie& s) const;
     // Runs one check and writes its lines into a level of its own.
     void WykonajSprawdzenie(const Sprawdzenie& s);
+    // The lines the checks call errors, as "Walidacja" shows them, without a log: acceptance refuses
+    // a file with any.
+    std::vector<std::string> Bledy(Long PonNumer, Short TypPodatku, Short Wersja);
 
     Short TypPodatku = 0;
     Long PonNumer = 0;

@@ -144,4 +144,29 @@ inline constexpr PurchaseRule Purchases[] = {
     {132, 205, 206, 209}, {133, 207, 208, 210},
 };
 
+// The boxes of the JPK_V7M (1) / JPK_V7K (1) declaration part and the VAT-7 (20) / VAT-7K (14)
+// items that make them: item, its printed box on the return, the file's P_n. A register box (the
+// file's P_10..P_36, P_40..P_47) is also the K_n column its lines go to; the file's P_11 is the
+// return's boxes 11 and 31 together (the supplier's side of art. 17 ust. 1 pkt 7 and 8 has no box
+// of its own there). The refund's kind (the return's amounts 58..61, the file's marks 55..58) and
+// the bad-debt correction (the file's P_68/P_69, in the return's register boxes) are no pair.
+struct PoleJPK {
+    Short item;
+    Short poleVat7;
+    Short poleJPK;
+    bool rejestr;   // a column of the file's register
+};
+inline constexpr PoleJPK PolaJPK[] = {
+    {58, 10, 10, true},   {144, 11, 11, true},  {191, 12, 12, true},  {61, 13, 13, true},   {145, 14, 14, true},
+    {111, 15, 15, true},  {112, 16, 16, true},  {63, 17, 17, true},   {64, 18, 18, true},   {65, 19, 19, true},
+    {66, 20, 20, true},   {123, 21, 21, true},  {59, 22, 22, true},   {125, 23, 23, true},  {126, 24, 24, true},
+    {148, 25, 25, true},  {149, 26, 26, true},  {127, 27, 27, true},  {128, 28, 28, true},  {192, 29, 29, true},
+    {193, 30, 30, true},  {80, 31, 11, true},   {81, 32, 31, true},   {82, 33, 32, true},   {116, 36, 33, true},
+    {122, 37, 34, true},  {129, 38, 35, true},  {130, 39, 36, true},  {146, 40, 37, false}, {70, 41, 38, false},
+    {29, 42, 39, false},  {47, 43, 40, true},   {48, 44, 41, true},   {51, 45, 42, true},   {52, 46, 43, true},
+    {132, 47, 44, true},  {133, 48, 45, true},  {83, 49, 46, true},   {84, 50, 47, true},   {73, 51, 48, false},
+    {93, 52, 49, false},  {118, 53, 50, false}, {94, 54, 51, false},  {96, 55, 52, false},  {97, 56, 53, false},
+    {98, 57, 54, false},  {99, 62, 62, false},
+};
+
 }  // namespace vat7::g20

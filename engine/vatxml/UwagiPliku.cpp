@@ -12,6 +12,7 @@
 #include "engine/vatxml/Eksport.h"
 #include "engine/vatxml/PozycjeWysylki.h"
 #include "engine/vatxml/Wysylanie.h"
+#include "engine/vatxml/ZgodnoscJPK.h"
 #include "host/db/sql.h"
 #include "host/db/file_manager.h"
 #include "host/db/record.h"
@@ -130,6 +131,7 @@ std::optional<PlikDeklaracji> plikDeklaracji(const PodNag& n) {
 // The findings, one a line, and the refusal's heading.
 struct Uwagi {
     std::string linie, tytul;
+    std::optional<PodNag> naglowek;
 };
 Uwagi uwagiPliku(Long PonGIDNumer) {
     auto& fm = host::db::OPODNAG();
@@ -153,6 +155,9 @@ Uwagi uwagiPliku(Long PonGIDNumer) {
         if (wynik.empty())
             for (const auto& l : host::splitText(host::bind<std::string(Long)>("UWAGIPLIKUJPK")(PonGIDNumer), "\n"))
                 if (!l.empty()) wynik += (wynik.empty() ? "" : "\n") + vatxml::uwagaDlaUzytkownika(l);
+        // What its own "Walidacja" calls an error keeps the file as a schema's finding does.
+        for (const auto& l : vatxml::BledyWalidacjiJPK(naglowek))
+            wynik += (wynik.empty() ? "" : "\n") + std::string("Walidacja: ") + l;
     } else if (const auto plik = znaleziona ? plikDeklaracji(naglowek) : std::nullopt) {
         tytul = plik->tytul;
         host::SystemLogClass log;
@@ -175,7 +180,7 @@ Uwagi uwagiPliku(Long PonGIDNumer) {
     // The caller's buffer and change watch as they were: the check read the row, it did not take it.
     fm.RestoreWatch(watek);
     host::db::buf<PodNag>() = bufor;
-    return {wynik, tytul};
+    return {wynik, tytul, znaleziona ? std::optional<PodNag>(naglowek) : std::nullopt};
 }
 
 }  // namespace
@@ -185,7 +190,14 @@ std::string UWAGIPLIKUDEKLARACJI(Long PonGIDNumer) { return uwagiPliku(PonGIDNum
 Byte ODMOWAAKCEPTACJI(Long PonGIDNumer, Short Status, Short StatusPrzed) {
     if (!((Status == 1 || Status == 2) && (StatusPrzed == 0 || StatusPrzed == 3))) return 0;
     const Uwagi uwagi = uwagiPliku(PonGIDNumer);
-    if (uwagi.linie.empty()) return 0;
+    if (uwagi.linie.empty()) {
+        // A file the office would take may still not be what the user means to file: a register box
+        // typed over, or a return and its JPK of one period that say two things. The user is asked.
+        if (!uwagi.naglowek) return 0;
+        const bool dalej = vatxml::PotwierdzPolaWpisaneJPK(*uwagi.naglowek) &&
+                           vatxml::PotwierdzZgodnoscZBlizniakiem(*uwagi.naglowek);
+        return dalej ? 0 : 1;
+    }
     // One line: the findings one after another.
     std::string lista = uwagi.linie;
     for (std::size_t p = lista.find('\n'); p != std::string::npos; p = lista.find('\n', p)) lista.replace(p, 1, "; ");

@@ -17,6 +17,9 @@
 #   @TERMIN_PIT4@ @TERMIN_PIT8A@  the 20th and the 7th of the month after today's
 #   @PYTANIE_KW@               in the script: "answer tak" when the proposed quarter ends after
 #                              today (accepting it asks first), else a comment
+#   @PYTANIE_JPK@              in the script: "answer tak" when the proposed month is that of the
+#                              sample's accepted JPK_V7M (11/2026), which the return differs from
+#                              (accepting it asks first), else a comment
 # None of the due dates moves past a weekend or a holiday: the payment lines take them as they are.
 if(DEFINED ENV{HYK_DZIS} AND "$ENV{HYK_DZIS}" MATCHES "^([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])$")
   set(dzien "$ENV{HYK_DZIS}")
@@ -101,6 +104,11 @@ if(p_rok EQUAL r AND p_kw EQUAL kw)
   endif()
 endif()
 
+set(pytanie_jpk "# no accepted JPK of the month: nothing is asked")
+if(p_rok EQUAL 2026 AND p_mc EQUAL 11)
+  set(pytanie_jpk "answer tak")
+endif()
+
 dwie_cyfry(mc2 ${m})
 dwie_cyfry(p_mc2 ${p_mc})
 # dd-mm-yyyy, as the date spins show a day.
@@ -120,6 +128,7 @@ endmacro()
 message("dzień ${dzien}: ${wartosci}")
 file(READ "${SCRIPT}" tekst)
 string(REPLACE "@PYTANIE_KW@" "${pytanie_kw}" tekst "${tekst}")
+string(REPLACE "@PYTANIE_JPK@" "${pytanie_jpk}" tekst "${tekst}")
 podstaw(tekst)
 get_filename_component(nazwa "${SCRIPT}" NAME)
 set(SCRIPT "${CMAKE_CURRENT_BINARY_DIR}/${nazwa}")

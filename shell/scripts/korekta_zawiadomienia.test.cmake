@@ -17,7 +17,10 @@ foreach(przypadek "nie|0|0" "tak|1|0" "zgloszone|1|1")
   hyk_script_test(hyk_script_korekta_zawiadomienia_${nazwa}
     EXPORT VAT7LISTA
     SCRIPT korekta_zawiadomienia_${nazwa}.txt
-    BEFORE VAT7_ZD_GENERUJDOKHANDLOWE 9019 0 82517 SPRZ 0 0
+    # The sample's JPK of November back in "Bufor": its declaration part has none of the relief, and
+    # the return accepted beside an accepted JPK that differs asks first.
+    BEFORE sql "UPDATE HYK.PodNag SET PON_Status = 0 WHERE PON_GIDNumer = 9030"
+           && VAT7_ZD_GENERUJDOKHANDLOWE 9019 0 82517 SPRZ 0 0
            && --script ${CMAKE_CURRENT_LIST_DIR}/zawiadomienie_korekty_w_rejestrze.txt VAT_7 --podnag 9009 --request 2
     EXPECT "?VAT7:Liczba_63 spin = -1000.00" "> select ?sStatus Zaakceptowana" ${pytanie}
            "filing 1, correction ${status}, box 70 ${pole70}"

@@ -23,8 +23,10 @@ foreach(przypadek IN ITEMS
   hyk_case("${przypadek}" nazwa skrypt deklaracja odczyt pytanie)
   set(przed)
   if(nazwa STREQUAL "korekta_z_zawiadomieniem")
-    # The filing 9009 with its notification's correction document in November, recomputed and accepted.
-    set(przed BEFORE VAT7_ZD_GENERUJDOKHANDLOWE 9019 0 82517 SPRZ 0 0
+    # The filing 9009 with its notification's correction document in November, recomputed and accepted
+    # (the sample's JPK of November back in "Bufor": its declaration part has none of the relief).
+    set(przed BEFORE sql "UPDATE HYK.PodNag SET PON_Status = 0 WHERE PON_GIDNumer = 9030"
+              && VAT7_ZD_GENERUJDOKHANDLOWE 9019 0 82517 SPRZ 0 0
               && --script ${CMAKE_CURRENT_LIST_DIR}/zawiadomienie_korekty_w_rejestrze.txt VAT_7 --podnag 9009 --request 2)
   endif()
   set(oczekiwane "> select ?sStatus Zaakceptowana")

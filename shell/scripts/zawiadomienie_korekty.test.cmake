@@ -19,6 +19,8 @@ foreach(przypadek IN ITEMS "nie|nie||0" "tak|tak||1" "grudzien|nie|82532|0" "lis
     set(przed BEFORE VAT7_ZD_GENERUJDOKHANDLOWE 9019 0 ${dzien} SPRZ 0 0)
   endif()
   if(skrypt STREQUAL "w_rejestrze")
+    # The sample's JPK of November back in "Bufor": its declaration part has none of the relief.
+    list(APPEND przed && sql "UPDATE HYK.PodNag SET PON_Status = 0 WHERE PON_GIDNumer = 9030")
     set(pytanie)
     set(bez_pytania "[30468]")
   endif()

@@ -4,12 +4,14 @@
 // list 1004 returns the sales rows, 1009 the purchase rows, one per document, in the columns of the
 // definition's list (Lp, the contractor, the document and its dates, the K_ columns, the margin
 // column, the document's type and number); lists 1014 and 1015 return, for the JPK_V7K (1), the
-// quarter's sales and purchase column totals in one row each. The lines are those the VAT-7 computation of the month
-// reads, and each is classified by that computation's own rules into the keys of its result; a key
-// goes to the K_ columns of the VAT-7 (20) boxes that read it. So the file's declaration part (the
-// columns' totals) is, box by box, the VAT-7 (20) of the same register.
+// quarter's sales and purchase column totals (the sales with a row of their own for the bad-debt
+// corrections). The lines are those the VAT-7 computation of the month reads, and each is
+// classified by that computation's own rules into the keys of its result; a key goes to the K_
+// columns of the VAT-7 (20) boxes that read it. So the file's declaration part (the columns'
+// totals) is, box by box, the VAT-7 (20) of the same register.
 #include <fmt/format.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -389,26 +391,36 @@ void wierszeMiesiaca(bool sprzedaz, Short rok, Short miesiac, const Decimal& str
     oddaj();
 }
 
-// Lists 1014 (sales) and 1015 (purchases): one row of the side's K_ column totals (K_10..K_36,
-// K_40..K_47) of the quarter that the month closes, its three months read as their monthly lists
-// are; none for a month inside a quarter. The quarterly file's declaration part is these totals,
-// as the VAT-7K's boxes are the quarter's register.
+// Lists 1014 (sales) and 1015 (purchases): the side's K_ column totals (K_10..K_36, K_40..K_47)
+// of the quarter that the month closes, its three months read as their monthly lists are; none for
+// a month inside a quarter. The quarterly file's declaration part is these totals, as the VAT-7K's
+// boxes are the quarter's register. The creditor's bad-debt corrections of the quarter, whichever
+// month they are dated in, are a sales row of their own, marked as the month's rows of them are
+// (KorektaPodstawyOpodt "1"): the declaration part's P_68 and P_69 are the quarter's too.
 db::ResultSet sumyKwartalu(bool sprzedaz, Short rok, Short miesiac, const Decimal& struktura, const vat7::Ustawienia& u) {
     db::ResultSet rs;
     const int od = sprzedaz ? 10 : 40, do_ = sprzedaz ? 36 : 47;
     for (int k = od; k <= do_; ++k) rs.columns.push_back("K_" + std::to_string(k));
+    if (sprzedaz) rs.columns.push_back("KorektaPodstawyOpodt");
     if (miesiac % 3 != 0) return rs;
-    std::map<int, Decimal> sumy;
+    std::array<std::map<int, Decimal>, 2> sumy;   // [1]: the bad-debt corrections
+    bool ulga = false;
     for (Short m = Short(miesiac - 2); m <= miesiac; ++m)
         wierszeMiesiaca(sprzedaz, rok, m, struktura, u, [&](const Wiersz& w) {
-            for (const auto& [kolumna, kwota] : w.kolumny) sumy[kolumna] += kwota;
+            const bool korekta = sprzedaz && w.naglowek.trnTyp == vatzd::TrnTypKorektyWierzyciela;
+            ulga = ulga || korekta;
+            for (const auto& [kolumna, kwota] : w.kolumny) sumy[korekta][kolumna] += kwota;
         }, false);
-    std::vector<Value> r;
-    for (int k = od; k <= do_; ++k) {
-        const Decimal s = sumy[k];
-        r.push_back(s.isZero() ? Value{} : Value(kwotaTekst(s)));
+    for (const bool korekta : {false, true}) {
+        if (korekta && !ulga) break;
+        std::vector<Value> r;
+        for (int k = od; k <= do_; ++k) {
+            const Decimal s = sumy[korekta][k];
+            r.push_back(s.isZero() ? Value{} : Value(kwotaTekst(s)));
+        }
+        if (sprzedaz) r.push_back(korekta ? Value(std::string("1")) : Value{});
+        rs.rows.push_back(std::move(r));
     }
-    rs.rows.push_back(std::move(r));
     return rs;
 }
 

@@ -473,11 +473,14 @@ TEST_F(RejestrJPKTest, ALineThatNoColumnTakesStopsTheFillAndNamesItsDocument) {
 // The shipped definition carries the checksum of its formulas, so the editor draws it without the
 // warning of an unauthorised definition; a change of the SQL file without a new checksum fails here.
 TEST_F(RejestrJPKTest, TheShippedDefinitionIsSigned) {
-    auto& n = host::db::buf<DefPodNag>();
-    n = DefPodNag{};
-    n.ID = 606;
-    ASSERT_EQ(host::db::GET<DefPodNag>(), 0);
-    EXPECT_EQ(host::CLIP(n.SumaKontrolna), PodpisDefinicji(n));
+    for (const Long id : {606, 607}) {
+        SCOPED_TRACE(id);
+        auto& n = host::db::buf<DefPodNag>();
+        n = DefPodNag{};
+        n.ID = id;
+        ASSERT_EQ(host::db::GET<DefPodNag>(), 0);
+        EXPECT_EQ(host::CLIP(n.SumaKontrolna), PodpisDefinicji(n));
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/vatcalc/VatZDDokumenty.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -48,6 +49,29 @@ Long dataZTerminu(Long termin) {
     return OstatniDzienMiesiaca(Short(host::YEAR(dzien)), Byte(host::MONTH(dzien)));
 }
 
+// A position of the attachment and side whose payment already has a correction document of the
+// side made from another attachment (a correction declaration's, a notification's, a register
+// generation's): its own document, or the summary one of that attachment. Its invoice was relieved
+// once; a second document would take the tax back twice.
+struct SkorygowanaGdzieIndziej {
+    Short lp = 0;
+    std::string faktura;
+    Short linia = 0;
+};
+int skorygowaneGdzieIndziej(Long id, Byte strona, std::vector<SkorygowanaGdzieIndziej>& pozycje) {
+    const Long typ = strona == vatzd::StronaDluznik ? TypKorektyDluznika : TypKorektyWierzyciela;
+    pozycje.clear();
+    return host::db::runSqlParams(
+        "SELECT D.PED_Lp, D.PED_NrFaktury, D.PED_TRPLp FROM HYK.PodElemDok D WHERE D.PED_PONNumer = ? AND "
+        "D.PED_StronaWD = ? AND EXISTS (SELECT 1 FROM HYK.PodElemDok O JOIN HYK.TraNag B ON B.TRN_VatZDPeDNumer = "
+        "O.PED_PONNumer AND B.TRN_VatZDPeDLp IN (0, O.PED_Lp) AND B.TRN_TrNTyp = ? WHERE O.PED_PONNumer <> "
+        "D.PED_PONNumer AND O.PED_StronaWD = D.PED_StronaWD AND O.PED_TRPTyp = D.PED_TRPTyp AND O.PED_TRPNumer = "
+        "D.PED_TRPNumer AND O.PED_TRPLp = D.PED_TRPLp) ORDER BY D.PED_Lp",
+        {std::int64_t(id), std::int64_t(strona), std::int64_t(typ)}, [&](const std::vector<host::Value>& w) {
+            pozycje.push_back({Short(host::valueInt(w[0])), host::CLIP(host::valueText(w[1])), Short(host::valueInt(w[2]))});
+        });
+}
+
 // One run: the document open through the document interface (at most one at a time), the
 // documents made so far, and the log.
 class GeneracjaDokumentow {
@@ -73,6 +97,8 @@ private:
                   const Decimal& vat, Long data);
     Long zapisz();
     void odrzuc();
+    // Each position left out, said as the generation of positions says it for such a payment.
+    void pominPozycje(const std::vector<SkorygowanaGdzieIndziej>& pozycje);
     // An error line of the run, followed by the document interface's text of the result code.
     void bladInterfejsu(std::string_view linia, Byte funkcja, Long kod) {
         log_.Dopisz(LogBlad, linia);
@@ -196,19 +222,31 @@ int istniejacyDokument(Long id, Byte strona, bool tylkoZbiorczy, std::string& nu
         });
 }
 
+void GeneracjaDokumentow::pominPozycje(const std::vector<SkorygowanaGdzieIndziej>& pozycje) {
+    for (const auto& p : pozycje)
+        log_.Dopisz(LogBlad, tlumacz("Dla płatności dokumentu %1/%2 wygenerowano już dokument korekty", p.faktura,
+                                     n(p.linia)));
+}
+
 // Variant 0: one document with the attachment's rate groups of the side.
 Long GeneracjaDokumentow::zbiorczy() {
     std::string istniejacy;
     // Any correction document of the side, summary or per position, already corrects some of the
     // invoices that the summary would sum.
-    const int rc = istniejacyDokument(id_, strona_, false, istniejacy);
+    std::vector<SkorygowanaGdzieIndziej> pominiete;
+    int rc = istniejacyDokument(id_, strona_, false, istniejacy);
+    if (rc == 0) rc = skorygowaneGdzieIndziej(id_, strona_, pominiete);
     const bool jest = !istniejacy.empty();
     host::Queue<vatzd::PZBIOR> grupy;
+    // The positions already relieved elsewhere stay out of the sums.
+    std::string bez;
+    for (const auto& p : pominiete) bez += (bez.empty() ? " and PED_Lp not in (" : ", ") + n(p.lp);
+    if (!bez.empty()) bez += ")";
     if (rc != 0 || host::db::OADOQUERY().Read(
                        "select SUM(PEV_Netto) Netto, SUM(PEV_Vat) Vat, PEV_StawkaPod, PEV_FlagaVat, PEV_Struktura, "
                        "PEV_RodzajZakupu, PEV_OdliczeniaVat from hyk.PodElemDok inner join hyk.PodElemDokVat on "
                        "PED_PONNumer = PEV_PONNumer AND PED_Lp = PEV_PEDLp where PED_PONNumer= " +
-                           n(id_) + " and PED_StronaWD= " + n(strona_) + " " +
+                           n(id_) + " and PED_StronaWD= " + n(strona_) + bez + " " +
                            "group by PEV_StawkaPod, PEV_FlagaVat, PEV_Struktura, PEV_RodzajZakupu, "
                            "PEV_OdliczeniaVat, PEV_ExpoNorm;",
                        grupy) != 0) {
@@ -224,6 +262,7 @@ Long GeneracjaDokumentow::zbiorczy() {
         log_.Dopisz(LogBlad, tlumacz("Dokument zbiorczy dla załącznika VAT-ZD już istnieje: %1", istniejacy));
         wynik = vatzd::WynikDokumentZbiorczyIstnieje;
     } else {
+        pominPozycje(pominiete);
         // A rate group adds a line unless it has neither net nor VAT: a group whose net sums to 0
         // can still carry VAT to correct (positions of one rate that cancel in net, or a position
         // whose net the user set to 0), which a test of the net alone would drop unseen.
@@ -239,6 +278,7 @@ Long GeneracjaDokumentow::zbiorczy() {
             }
             if (wynik == 0) wynik = zapisz();
         }
+        if (wynik == 0 && !pominiete.empty()) wynik = vatzd::WynikPlatnoscSkorygowana;
     }
     log_.ZamknijPoziom();
     if (wynik != 0) odrzuc();
@@ -266,7 +306,9 @@ Long GeneracjaDokumentow::pozycyjny() {
         "order by PED_TRPTyp, PED_TRPNumer, PED_TRPLp;";
     // The summary document stands for every position of the side: none may get a second one.
     std::string zbiorczy;
-    if (istniejacyDokument(id_, strona_, true, zbiorczy) != 0 || host::db::OADOQUERY().Read(sql, wiersze) != 0) {
+    std::vector<SkorygowanaGdzieIndziej> pominiete;
+    if (istniejacyDokument(id_, strona_, true, zbiorczy) != 0 || host::db::OADOQUERY().Read(sql, wiersze) != 0 ||
+        skorygowaneGdzieIndziej(id_, strona_, pominiete) != 0) {
         log_.Dopisz(LogBlad, host::FERROR().empty() ? host::ERROR() : host::FERROR());
         return host::ApiDatabaseError;
     }
@@ -278,9 +320,11 @@ Long GeneracjaDokumentow::pozycyjny() {
     // A temporary run (a correction from the VAT register) writes into its caller's level.
     const bool tymczasowy = id_ < 0;
     if (!tymczasowy) log_.OtworzPoziom(OTLUMACZ().TlumaczTekst(TytulGeneracji));
+    pominPozycje(pominiete);
     Long wynik = 0;
     const vatzd::PPOJ* biezacy = nullptr;
     for (const vatzd::PPOJ& w : wiersze) {
+        if (std::any_of(pominiete.begin(), pominiete.end(), [&](const auto& p) { return p.lp == w.PEDLP; })) continue;
         if (!biezacy || w.TRPTYP != biezacy->TRPTYP || w.TRPNUMER != biezacy->TRPNUMER || w.TRPLP != biezacy->TRPLP) {
             if (biezacy) {
                 wynik = zapisz();
@@ -308,7 +352,7 @@ Long GeneracjaDokumentow::pozycyjny() {
     }
     if (wynik != 0) odrzuc();
     if (!tymczasowy) log_.ZamknijPoziom();
-    return wynik;
+    return wynik == 0 && !pominiete.empty() ? vatzd::WynikPlatnoscSkorygowana : wynik;
 }
 
 struct KoniecProceduryDokumentow {

@@ -17,6 +17,9 @@ inline constexpr Byte WariantPozycyjny = 1;   // one document per position
 // Result when the attachment and side already have a summary document, or (variant 0) any
 // correction document.
 inline constexpr Short WynikDokumentZbiorczyIstnieje = 1;
+// Result when a position was left out because its payment already has a correction document of the
+// side from another attachment (the other positions still get theirs).
+inline constexpr Short WynikPlatnoscSkorygowana = 1;
 // The transaction types of the correction documents: the debtor's side (KZDZ), the creditor's
 // (KZDS, the correction of the tax base and the tax due of art. 89a ust. 1 and 4).
 inline constexpr Long TrnTypKorektyDluznika = 34;
@@ -30,7 +33,9 @@ inline constexpr Long TrnTypKorektyWierzyciela = 35;
 // variant 0. `rejestr` is the VAT register symbol of the documents.
 // Result: 0 when every document was created and saved; 2861 wrong parameters; 1 the summary
 // document of this attachment and side exists already, or in variant 0 any of its correction
-// documents (an invoice is never corrected twice); otherwise the result code of the
-// document-interface call that stopped the run. Exported by name.
+// documents, or a position's payment has a correction document of the side from another
+// attachment (that position is left out and named in the log): an invoice is never corrected
+// twice; otherwise the result code of the document-interface call that stopped the run. Exported
+// by name.
 Short VAT7_ZD_GENERUJDOKHANDLOWE(Long pedPonNumer, Short nieuzywany, Long data, const std::string& rejestr,
                                  Byte wariant, Byte strona);

@@ -61,11 +61,11 @@ protected:
     }
 
     static void pozycja(Long id, Short lp, Long faktura, Long termin, Long knt, Byte strona,
-                        const std::vector<Stawka>& stawki, Byte expo = 1) {
+                        const std::vector<Stawka>& stawki, Byte expo = 1, Short linia = 1) {
         host::db::execParams("INSERT INTO HYK.PodElemDok (PED_PONNumer, PED_Lp, PED_TRPTyp, PED_TRPFirma, "
                              "PED_TRPNumer, PED_TRPLp, PED_KnANumer, PED_KntNumer, PED_NrFaktury, PED_TerminPlat, "
-                             "PED_StronaWD) VALUES (?, ?, 2033, 1, ?, 1, ?, ?, 'NR-' || ?, ?, ?)",
-                             {std::int64_t(id), std::int64_t(lp), std::int64_t(faktura), std::int64_t(knt),
+                             "PED_StronaWD) VALUES (?, ?, 2033, 1, ?, ?, ?, ?, 'NR-' || ?, ?, ?)",
+                             {std::int64_t(id), std::int64_t(lp), std::int64_t(faktura), std::int64_t(linia), std::int64_t(knt),
                               std::int64_t(knt), std::int64_t(faktura), std::int64_t(termin), std::int64_t(strona)});
         Short n = 0;
         for (const auto& s : stawki)
@@ -307,8 +307,10 @@ TEST_F(VatZDDokumentyTest, OneVariantsDocumentsBlockTheOther) {
     for (const auto& c : {Przypadek{0, 1}, Przypadek{1, 0}}) {
         SCOPED_TRACE(int(c.pierwszy));
         const Long id = 520 + c.pierwszy;
-        pozycja(id, 1, faktury_[0], dayNumber(2026, 7, 2), 3, 0, {{"23.00", "100.00", "23.00"}});
-        pozycja(id, 2, faktury_[1], dayNumber(2026, 9, 24), 2, 0, {{"23.00", "200.00", "46.00"}});
+        // Payment lines of their own: the other case's documents do not correct them.
+        const Short linia = Short(1 + c.pierwszy);
+        pozycja(id, 1, faktury_[0], dayNumber(2026, 7, 2), 3, 0, {{"23.00", "100.00", "23.00"}}, 1, linia);
+        pozycja(id, 2, faktury_[1], dayNumber(2026, 9, 24), 2, 0, {{"23.00", "200.00", "46.00"}}, 1, linia);
         ASSERT_EQ(generuj(id, 0, koniecWrzesnia, "SPRZ", c.pierwszy, 0), 0);
         const auto przed = dokumenty(id);
         ASSERT_EQ(przed.size(), c.pierwszy == 0 ? 1u : 2u);
@@ -343,11 +345,36 @@ TEST_F(VatZDDokumentyTest, Variant0SkipsARateGroupOnlyWhenNetAndVatAreBothZero) 
     EXPECT_EQ(l[2].stawka, Decimal(23));
 
     // With every group at 0 there is nothing to correct: no document, and no failure.
-    pozycja(531, 1, faktury_[0], dayNumber(2026, 7, 2), 3, 0, {{"23.00", "0.00", "0.00"}});
+    pozycja(531, 1, faktury_[0], dayNumber(2026, 7, 2), 3, 0, {{"23.00", "0.00", "0.00"}}, 1, 2);
     host::erp::resetDocumentApi();
     ASSERT_EQ(generuj(531, 0, koniecWrzesnia, "SPRZ", 0, 0), 0);
     EXPECT_TRUE(dokumenty(531).empty());
     EXPECT_TRUE(funkcje().empty());
+}
+
+// A payment another attachment's document already corrects (a correction declaration's VAT-ZD
+// listing the invoices of the filed one) gets no second document in either variant: it is named in
+// the log and left out; the other payments still get theirs.
+TEST_F(VatZDDokumentyTest, APaymentCorrectedFromAnotherAttachmentIsLeftOut) {
+    pozycja(540, 1, faktury_[0], dayNumber(2026, 7, 2), 3, 0, {{"23.00", "100.00", "23.00"}});
+    ASSERT_EQ(generuj(540, 0, koniecWrzesnia, "SPRZ", 1, 0), 0);
+    ASSERT_EQ(dokumenty(540).size(), 1u);
+    for (const Byte wariant : {Byte(1), Byte(0)}) {
+        SCOPED_TRACE(int(wariant));
+        const Long id = 541 + wariant;
+        pozycja(id, 1, faktury_[0], dayNumber(2026, 7, 2), 3, 0, {{"23.00", "100.00", "23.00"}});
+        pozycja(id, 2, faktury_[1], dayNumber(2026, 9, 24), 2, 0, {{"23.00", "200.00", "46.00"}}, 1, Short(3 + wariant));
+        host::svc::clearReviewedLogs();
+        EXPECT_EQ(generuj(id, 0, koniecWrzesnia, "SPRZ", wariant, 0), vatzd::WynikPlatnoscSkorygowana);
+        const auto d = dokumenty(id);
+        ASSERT_EQ(d.size(), 1u);
+        const auto l = linie(d[0].gidNumer);
+        ASSERT_EQ(l.size(), 1u);
+        EXPECT_EQ(l[0].netto, Decimal::of("-200.00"));
+        EXPECT_EQ(l[0].vat, Decimal::of("-46.00"));
+        EXPECT_EQ(liniePrzegladu(4), std::vector<std::string>{"Dla płatności dokumentu NR-" + std::to_string(faktury_[0]) +
+                                                              "/1 wygenerowano już dokument korekty"});
+    }
 }
 
 TEST_F(VatZDDokumentyTest, WrongParametersAreRefusedBeforeAnyDocument) {

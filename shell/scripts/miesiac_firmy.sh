@@ -19,17 +19,20 @@
 # and the JPK, and their totals follow it. Then one register line is changed and the period is made again: the change
 # shows in every file.
 #
-#   miesiac_firmy.sh HYK DB DATA SRC "EXPECT;..." ["UNEXPECTED;..." [kwartal]]
+#   miesiac_firmy.sh HYK DB DATA SRC "EXPECT;..." ["UNEXPECTED;..." [kwartal [DD.MM.RRRR]]]
 #
 # DATA is the import file, its last line the late purchase; SRC the source folder (its xsd/ holds
-# the schemas). Each check prints "zgodne: ..." or "NIEZGODNE: ..."; the test expects the closing
+# the schemas); DD.MM.RRRR the date typed as the relief's correction date (the VAT-ZD tab's
+# "Data korekty") before its documents are generated: another month of the quarter than its last,
+# whose file then carries the relief's row while the last month's declaration part takes the
+# quarter's relief (none: the period's last day, the form's default). Each check prints "zgodne: ..." or "NIEZGODNE: ..."; the test expects the closing
 # line and no "NIEZGODNE".
 set -u
 if [ $# -lt 5 ]; then
     echo "usage: $0 HYK DB DATA SRC EXPECT [UNEXPECTED [kwartal]]" >&2
     exit 2
 fi
-hyk=$1 db=$2 data=$3 src=$4 expect=$5 unexpected=${6:-} okres=${7:-miesiac}
+hyk=$1 db=$2 data=$3 src=$4 expect=$5 unexpected=${6:-} okres=${7:-miesiac} data_korekty=${8:-}
 . "$(dirname "$0")/sesja_demo.sh"
 . "$(dirname "$0")/sprawdz_wyjscie.sh"
 export XML_CATALOG_FILES="$src/xsd/catalog.xml"
@@ -303,9 +306,10 @@ podmiot() {   # DB FILE NAME [birth]
 
 # The period's declaration with its bad-debt relief, as a user makes it: box 70 "1. tak", the
 # VAT-ZD's positions generated and accepted with a correction document each, saved; opened again,
-# the correction documents generated into the register, then the declaration computed, accepted,
-# saved and written to FILE. A correction declaration ("2. korekta deklaracji") gives the notice
-# again: its relief's correction documents are already in the register.
+# the correction documents generated into the register (dated as the runner was told, else the
+# form's default), then the declaration computed, accepted, saved and written to FILE. A correction
+# declaration ("2. korekta deklaracji") gives the notice again: its relief's correction documents
+# are already in the register, so its "Generuj korektę VAT" makes none (each payment is named).
 deklaracja() {   # NAME DB FILE [korekta]
     local name=$1 b=$2 plik=$3 id
     {
@@ -317,13 +321,16 @@ deklaracja() {   # NAME DB FILE [korekta]
         if [ -z "${4:-}" ]; then
             printf 'select ?ListZDTypKor Pojedynczo\npress ?Cli_Zapisz\nclose\n'
         else
+            printf 'select ?ListZDTypKor Pojedynczo\npress ?btnWZDGenerujKorVat\n'
             printf 'press ?PrzeliczButton\nselect ?CurrentTab 3\ntype ?VAT7:Liczba_116 %s\nselect ?CurrentTab 1\nselect ?sStatus Zaakceptowana\npress ?Cli_Zapisz\nclose\n' $SPIS
         fi
     } >"$dir/$name-vat7.txt"
     run "$name-vat7" --db "$b" --script "$dir/$name-vat7.txt" VAT7LISTA
     id=$(q "$b" "SELECT max(PON_GIDNumer) FROM HYK.PodNag WHERE PON_GIDTyp = $V7_GID AND PON_Rok = $ROK AND PON_Miesiac = $V7_OKRES")
     if [ -z "${4:-}" ]; then
-        printf 'select ?CurrentTab 10\npress ?btnWZDGenerujKorVat\npress ?PrzeliczButton\nselect ?CurrentTab 3\ntype ?VAT7:Liczba_116 %s\nselect ?CurrentTab 1\nselect ?sStatus Zaakceptowana\npress ?Cli_Zapisz\n' $SPIS >"$dir/$name-vat7b.txt"
+        local dzien=""
+        [ -z "$data_korekty" ] || dzien="type ?dZDNaDzien_Kor $data_korekty\n"
+        printf "select ?CurrentTab 10\n${dzien}press ?btnWZDGenerujKorVat\n"'press ?PrzeliczButton\nselect ?CurrentTab 3\ntype ?VAT7:Liczba_116 %s\nselect ?CurrentTab 1\nselect ?sStatus Zaakceptowana\npress ?Cli_Zapisz\n' $SPIS >"$dir/$name-vat7b.txt"
         run "$name-vat7b" --db "$b" --script "$dir/$name-vat7b.txt" --podnag "$id" --request 2 $V7_OKNO $ROK $V7_OKRES
         grep -F 'Wygenerowano dokument' "$dir/$name-vat7b.out"
     fi
@@ -438,6 +445,15 @@ wiersze_calego_jpk() {   # FILE ELEMENT ORDINAL
     done | sort
 }
 
+# The correction's "Generuj korektę VAT" after the relief: no document, each payment the register
+# has a correction document of named in its log, none made.
+korekta_po_uldze() {   # DB NAME (of the correction's window run) WHO
+    local b=$1 out="$dir/$2-vat7.out"
+    zgodne "$3: the correction's VAT-ZD relieves again" "$(grep -c 'Wygenerowano dokument' "$out")" 0
+    zgodne "$3: the correction's VAT-ZD names the payments relieved" "$(grep -c 'wygenerowano już dokument korekty' "$out")" \
+        "$(q "$b" "SELECT count(*) FROM HYK.TraNag WHERE TRN_TrNTyp = 35 AND TRN_VatRok = $ROK AND TRN_VatMiesiac IN ($MIES)")"
+}
+
 sprawdz() {   # NAME
     local name=$1 b="$dir/$1.db" out="$dir/$1-pliki" m
     echo "== $name =="
@@ -456,6 +472,7 @@ sprawdz() {   # NAME
         zgodne "$V7 correction: P_${n%% *} less the filed one's" "$(($(kw "$out/vat7.xml" P_${n%% *}) - $(kw "$out/vat7-pierwotna.xml" P_${n%% *})))" \
             "$(suma "$b" "${n#* }" "$ZAK AND $pozny")"
     done
+    korekta_po_uldze "$b" "$name-korekta" "$V7"
     if [ "$okres" = kwartal ]; then
         zgodne "$V7 quarter" "$(x "$out/vat7.xml" Kwartal)" $V7_OKRES
         zgodne "$JPK of $OSTATNI: the declaration's quarter" "$(x "$out/jpk-$OSTATNI.xml" Kwartal)" $V7_OKRES
@@ -494,6 +511,7 @@ sprawdz() {   # NAME
     zgodne "second company: the relief's positions in its correction declaration" "$(pozycje_zd "$name-nowa-korekta")" \
         "$(pozycje_zd "$name-korekta")"
     okres "$MIESIACE"
+    korekta_po_uldze "$nowa" "$name-nowa-korekta" "second company"
     sprawdz_vat7 "$nowa" "$out2/vat7.xml"
     sprawdz_zd "$nowa" "$out2/vat7.xml"
     zgodne "second company: $V7 boxes" "$(liscie "$out2/vat7.xml" PozycjeSzczegolowe | tr '\n' ' ')" \

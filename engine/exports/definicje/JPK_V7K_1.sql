@@ -20,8 +20,9 @@ INSERT INTO HYK.DefPodElem (DPE_DPNID, DPE_ID, DPE_Lp, DPE_XMLLp, DPE_Numer, DPE
     DPE_XMLTagNazwa, REPLACE(REPLACE(DPE_XMLTagAtrybuty, 'JPK_V7M (1)', 'JPK_V7K (1)'), 'VAT-7 (21)', 'VAT-7K (15)'),
     DPE_XMLParTagNazwa, DPE_XMLRekordTagNazwa, DPE_XMLRekordTagAtrybuty, DPE_XMLPominGdyPuste, DPE_Oblicz,
     CASE WHEN DPE_ID = 22 THEN '''VAT-7K''' WHEN DPE_ID = 23 THEN '15'
-      -- The declaration part's register boxes read the quarter's sums (its totals, their boxes).
-      WHEN DPE_ID BETWEEN 510 AND 547 AND DPE_ID NOT IN (537, 538, 539)
+      -- The declaration part's register boxes and the bad-debt relief's P_68 and P_69 read the
+      -- quarter's sums (its totals, their boxes).
+      WHEN DPE_ID BETWEEN 510 AND 547 AND DPE_ID NOT IN (537, 538, 539) OR DPE_ID IN (568, 569)
       THEN REPLACE(DPE_Wyrazenie, 'PoleZmiennej(1013,', 'PoleZmiennej(1016,') ELSE DPE_Wyrazenie END,
     -- The declaration part only in the quarter's last month.
     CASE DPE_ID WHEN 20 THEN 'Miesiąc%3<>0' ELSE DPE_Czcionka END, DPE_Rozmiar, DPE_Kolor, DPE_Nieaktywne
@@ -50,14 +51,14 @@ INSERT INTO HYK.DefPodElemKolumny (DPK_DPNId, DPK_DPELp, DPK_Id, DPK_NrKolumny, 
     DPK_XMLTagNazwa, DPK_KluczGlowny, DPK_Ukryta
   FROM HYK.DefPodElemKolumny WHERE DPK_DPNId = 606;
 -- The quarter's lists: the K_ columns of the month's lists (sales 1004 at Lp 82, purchases 1009
--- at Lp 86), under the same ids, so the sums position reads them alike. The bad-debt relief's
--- P_68 and P_69 are the month's (of position 1013): the relief's correction documents are made in
--- the quarter's last month, with the VAT-7K of the quarter.
+-- at Lp 86), and the sales list's mark of the creditor's bad-debt correction, under the same ids,
+-- so the sums position reads them alike: the relief's correction documents of any month of the
+-- quarter (the VAT-7K's VAT-ZD may date them in its first or second month) are its P_68 and P_69.
 INSERT INTO HYK.DefPodElemKolumny (DPK_DPNId, DPK_DPELp, DPK_Id, DPK_NrKolumny, DPK_XMLLp, DPK_NazwaPola, DPK_NazwaNaglowka,
   DPK_Typ, DPK_PusteGdy0, DPK_XMLTagNazwa, DPK_KluczGlowny, DPK_Ukryta)
   SELECT 607, CASE DPK_DPELp WHEN 82 THEN 201 ELSE 202 END, DPK_Id, DPK_NrKolumny, DPK_XMLLp, DPK_NazwaPola,
     DPK_NazwaNaglowka, DPK_Typ, DPK_PusteGdy0, '', 0, 0
   FROM HYK.DefPodElemKolumny WHERE DPK_DPNId = 606
-    AND (DPK_DPELp = 82 AND DPK_Id BETWEEN 9 AND 35 OR DPK_DPELp = 86 AND DPK_Id BETWEEN 9 AND 16);
+    AND (DPK_DPELp = 82 AND (DPK_Id BETWEEN 9 AND 35 OR DPK_Id = 39) OR DPK_DPELp = 86 AND DPK_Id BETWEEN 9 AND 16);
 -- The checksum of the definition (a test recomputes it), so the editor accepts it as authorised.
-UPDATE HYK.DefPodNag SET DPN_SumaKontrolna = '39e466bf2414acd5e2da715842bcca63' WHERE DPN_ID = 607;
+UPDATE HYK.DefPodNag SET DPN_SumaKontrolna = '22f8195e76bf2e0e4dfff1d263929d2c' WHERE DPN_ID = 607;

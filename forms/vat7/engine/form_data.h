@@ -313,6 +313,10 @@ public:
     // notification its file does not report (not linked, or box 195 "nie") bring relief without
     // the notification; accepted only when the user says so (default no).
     Step SprawdzUlgeBezZawiadomienia() const;
+    // At acceptance: a payment with two or more bad-debt correction documents of one side, one of
+    // them in the declaration's register, is relieved more than once; accepted only when the user
+    // says so (default no).
+    Step SprawdzPodwojnaUlge() const;
     // The payment lines an acceptance writes: by the version's rule; for a correction, when the
     // period's accepted declarations made lines already, the one line of the difference; nothing
     // when those could not be read (told).

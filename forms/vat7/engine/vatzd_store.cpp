@@ -281,6 +281,40 @@ Step FormData::SprawdzUlgeBezZawiadomienia() const {
     return zaakceptowacMimo(pytania);
 }
 
+Step FormData::SprawdzPodwojnaUlge() const {
+    const auto& p = buf<PodNag>();
+    if (p.GIDNumer <= 0) return Step::GoOn;
+    // The correction documents of each payment, whichever VAT-ZD made them (its own position's, or
+    // its VAT-ZD's collective one), where one of them settles in the declaration's months.
+    const auto [od, doMiesiaca] = periodMonths(v_->period, p.Miesiac);
+    std::vector<std::string> platnosci;
+    const int rc = host::db::runSqlParams(
+        "SELECT MAX(D.PED_NrFaktury), D.PED_TRPLp, D.PED_StronaWD, COUNT(DISTINCT N.TRN_GIDNumer) FROM HYK.PodElemDok D "
+        "JOIN HYK.TraNag N ON N.TRN_VATZDPeDNumer = D.PED_PONNumer AND N.TRN_VATZDPeDLp IN (0, D.PED_Lp) AND "
+        "N.TRN_TrNTyp = CASE WHEN D.PED_StronaWD = 1 THEN 34 ELSE 35 END AND N.TRN_VatRejestr <> '' "
+        "GROUP BY D.PED_TRPTyp, D.PED_TRPNumer, D.PED_TRPLp, D.PED_StronaWD HAVING COUNT(DISTINCT N.TRN_GIDNumer) > 1 "
+        "AND MAX(CASE WHEN EXISTS (SELECT 1 FROM HYK.TraSVat S WHERE S.TSV_GIDTyp = N.TRN_GIDTyp AND S.TSV_GIDNumer = "
+        "N.TRN_GIDNumer AND S.TSV_Rozliczac = 1 AND S.TSV_DeklRok = ? AND S.TSV_DeklMiesiac BETWEEN ? AND ?) THEN 1 "
+        "ELSE 0 END) = 1 ORDER BY MAX(D.PED_NrFaktury), D.PED_TRPLp",
+        {std::int64_t{p.Rok}, std::int64_t{od}, std::int64_t{doMiesiaca}}, [&](const std::vector<host::Value>& r) {
+            platnosci.push_back(fmt::format("{}/{} ({}: {})", host::CLIP(host::valueText(r[0])), host::valueInt(r[1]),
+                                            host::valueInt(r[2]) == 1 ? "dłużnika" : "wierzyciela",
+                                            host::valueInt(r[3])));
+        });
+    if (rc != 0) {
+        host::HYKERR(120, "TraNag", host::db::POBIERZBLADADO());
+        return Step::Refused;
+    }
+    if (platnosci.empty()) return Step::GoOn;
+    std::string lista;
+    for (const auto& t : platnosci) lista += (lista.empty() ? "" : ", ") + t;
+    return zaakceptowacMimo({fmt::format(
+        "Rejestr VAT za okres {} ma po kilka dokumentów korekt ulgi na złe długi dla jednej płatności: {}. Ulga tej "
+        "samej faktury wchodzi do pól deklaracji więcej niż raz. Usuń zbędne dokumenty korekt z rejestru VAT i "
+        "przelicz deklarację. Czy mimo to zaakceptować deklarację?",
+        periodText(v_->period, p.Rok, p.Miesiac), lista)});
+}
+
 Step FormData::UstawDatyOkresu() {
     const Long ostatni = lastDayOfPeriod(v_->period, rok(), miesiac());
     // Decision: on every form of the family the correction document is dated the period's last day

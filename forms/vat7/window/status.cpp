@@ -698,7 +698,8 @@ Wynik Vat7Form::ZmianaStatusu() {
             return wycofaj();
         if ((statusKod == 0 || statusKod == 3) &&
             (d.SprawdzZlozenieOkresu() != Step::GoOn || d.SprawdzKorektyZawiadomienia() != Step::GoOn ||
-             d.SprawdzZawiadomienieKorekty() != Step::GoOn || d.SprawdzUlgeBezZawiadomienia() != Step::GoOn))
+             d.SprawdzZawiadomienieKorekty() != Step::GoOn || d.SprawdzUlgeBezZawiadomienia() != Step::GoOn ||
+             d.SprawdzPodwojnaUlge() != Step::GoOn))
             return wycofaj();
         // A period the version no longer serves is never accepted nor approved: the drop list goes
         // back to its first entry without a word and nothing is saved.

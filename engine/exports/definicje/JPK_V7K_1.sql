@@ -60,4 +60,4 @@ INSERT INTO HYK.DefPodElemKolumny (DPK_DPNId, DPK_DPELp, DPK_Id, DPK_NrKolumny, 
   FROM HYK.DefPodElemKolumny WHERE DPK_DPNId = 606
     AND (DPK_DPELp = 82 AND DPK_Id BETWEEN 9 AND 35 OR DPK_DPELp = 86 AND DPK_Id BETWEEN 9 AND 16);
 -- The checksum of the definition (a test recomputes it), so the editor accepts it as authorised.
-UPDATE HYK.DefPodNag SET DPN_SumaKontrolna = '39e466bf2414acd5e2da715842bcca63' WHERE DPN_ID = 607;
+UPDATE HYK.DefPodNag SET DPN_SumaKontrolna = '0399a79a5fd046b0a91a39cf20edc5a0' WHERE DPN_ID = 607;

@@ -1181,6 +1181,8 @@ WynikImportu ImportujPlikRejestru(const std::string& plik, Long rekordowNaPartie
     log.ZamknijPoziom();
     log.setProgressStep(2);
     log.OtworzPoziom("Importowanie.");
+    // A document entering a period whose declarations are filed is said once, at the end.
+    host::erp::ZbiorkaDokumentow zapisane;
     Import imp(log, okres);
     long niezapisaneOd = 0;
     {
@@ -1302,6 +1304,7 @@ WynikImportu ImportujPlikRejestru(const std::string& plik, Long rekordowNaPartie
                                okres->opis, wynik.pozaOkresem,
                                wynik.pozaOkresem > Long(wynik.pierwszePozaOkresem.size()) ? "pierwsze: " : "",
                                fmt::join(wynik.pierwszePozaOkresem, ", ")));
+    if (const std::string t = zapisane.uwaga(); !t.empty()) log.Dopisz(host::LogOstrzezenie, t);
     // A purchase's deduction comes from bits of field 11 alone, which files of other programs
     // often leave blank: what was taken as not deductible is said, not left to the return.
     if (wynik.bezOdliczenia != 0)

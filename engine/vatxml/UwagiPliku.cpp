@@ -9,6 +9,7 @@
 #include "engine/exports/JPKXmle.h"
 #include "engine/exports/PolaFirmy.h"
 #include "engine/vatxml/Bramka.h"
+#include "engine/vatxml/Dokumenty.h"
 #include "engine/vatxml/Eksport.h"
 #include "engine/vatxml/PozycjeWysylki.h"
 #include "engine/vatxml/Wysylanie.h"
@@ -67,6 +68,16 @@ std::string uwagaDlaUzytkownika(const std::string& wpis, const PozycjeDeklaracji
                                {std::int64_t{pozycje.definicja}, std::int64_t{numer}},
                                [&](const std::vector<host::Value>& r) { nazwa = host::CLIP(host::valueText(r[0])); });
         pole = "pole " + std::to_string(numer) + (nazwa.empty() ? std::string() : " \"" + nazwa + "\"") + " deklaracji";
+    } else if (pozycje.nipDeklaracji && e.nazwa == "NIP" && !pozycja) {
+        // Mending the card changes nothing here: box 1 keeps the NIP the declaration was made with.
+        std::string karta;
+        host::db::runSqlParams("SELECT FRM_Nip FROM HYK.Firma WHERE FRM_DataArc = 0 ORDER BY FRM_Pozycja LIMIT 1", {},
+                               [&](const std::vector<host::Value>& r) { karta = host::CLIP(host::valueText(r[0])); });
+        const bool poprawiona = !karta.empty() && numerVat(karta) != e.wartosc;
+        pole = "pole 1. \"NIP\" deklaracji (deklaracja zachowuje NIP z danych firmy, FRM_Nip, z chwili jej utworzenia; " +
+               (poprawiona ? "dane firmy mają już NIP " + karta + ": usuń tę deklarację w buforze i utwórz ją ponownie)"
+                           : std::string("popraw NIP w danych firmy, potem usuń tę deklarację w buforze i utwórz ją "
+                                         "ponownie)"));
     } else if (const char* firmy = eksport::poleFirmy(e.nazwa); firmy && !pozycja) {
         pole = std::string("dane firmy: ") + firmy;
     } else if (e.sciezka.find("/Grupa") != std::string::npos && (e.nazwa.ends_with('a') || e.nazwa.ends_with('b'))) {
@@ -105,7 +116,8 @@ struct PlikDeklaracji {
 std::optional<PlikDeklaracji> plikDeklaracji(const PodNag& n) {
     namespace typ = vatlist::typ;
     const bool definiowana = n.GIDTyp == vatxml::TypDeklaracjiDefiniowanej;
-    if (vatxml::wBramce(n.GIDTyp, n.Wersja)) return PlikDeklaracji{EKSPORTXMLVAT7, n.GIDNumer, {}};
+    if (vatxml::wBramce(n.GIDTyp, n.Wersja))
+        return PlikDeklaracji{EKSPORTXMLVAT7, n.GIDNumer, {.nipDeklaracji = true}};
     if (definiowana && n.TypPodatku == cit8::TypPodatkuCIT && n.Wersja == cit8::WersjaCIT8)
         return PlikDeklaracji{EKSPORTXMLCIT, n.GIDNumer, {cit8::pozycjaPliku, n.DPNID}};
     if (definiowana && (n.TypPodatku == vatxml::TypPodatkuPIT4R || n.TypPodatku == vatxml::TypPodatkuPIT8AR))

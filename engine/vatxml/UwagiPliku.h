@@ -33,6 +33,9 @@ namespace vatxml {
 struct PozycjeDeklaracji {
     Short (*pozycja)(std::string_view element) = nullptr;
     Long definicja = 0;
+    // The taxpayer's NIP is the declaration's own box 1, copied from the company card when the
+    // declaration was made and kept since (the VAT-7 family and the summaries).
+    bool nipDeklaracji = false;
 };
 
 // The field a line of the export's log or of the gate names, and the line after it: "FIELD: LINE".

@@ -17,6 +17,9 @@
 #include "host/db/schema/schema.h"
 #include "host/db/transaction.h"
 #include "host/erp/contractor_api.h"
+#include "host/erp/numbers.h"
+#include "host/rt/exports.h"
+#include "host/svc/messages.h"
 #include "host/rt/date.h"
 #include "host/rt/decimal.h"
 #include "host/rt/gid.h"
@@ -652,6 +655,80 @@ Long saveDocument(OpenDocument& d, Long injected, GIDDokumentuAPI& gid) {
     return ApiOk;
 }
 
+// The documents saved by month they are declared in (100 * year + month): the lines' and the
+// splits' months, each document once a month.
+using MiesiaceDokumentow = std::map<long, std::vector<Long>>;
+void dodajMiesiace(const OpenDocument& d, Long numer, MiesiaceDokumentow& m) {
+    auto dodaj = [&](long rok, long miesiac) {
+        auto& v = m[100 * rok + miesiac];
+        if (v.empty() || v.back() != numer) v.push_back(numer);
+    };
+    for (const TraVat& l : d.lines) dodaj(l.DeklRok, l.DeklMiesiac);
+    for (const TraSVat& r : d.splits) dodaj(r.DeklRok, r.DeklMiesiac);
+}
+
+erp::ZbiorkaDokumentow*& otwartaZbiorka() {
+    thread_local erp::ZbiorkaDokumentow* z = nullptr;
+    return z;
+}
+// What each gathering of the thread holds (an inner one gathers apart from its outer one).
+std::map<const erp::ZbiorkaDokumentow*, MiesiaceDokumentow>& zbiorki() {
+    thread_local std::map<const erp::ZbiorkaDokumentow*, MiesiaceDokumentow> m;
+    return m;
+}
+MiesiaceDokumentow& miesiaceZbiorki(const erp::ZbiorkaDokumentow* z) { return zbiorki()[z]; }
+
+// The warning for documents by month: the documents stored now in a month whose declarations are
+// filed (one a lost batch or a rolled-back record left out is not), the first five named, and
+// those declarations; "" for none.
+std::string uwagaOkresow(MiesiaceDokumentow& miesiace) {
+    if (miesiace.empty() || !exportHas<erp::DeklaracjeZlozoneOkresu>(erp::DeklaracjeZlozoneOkresuNazwa)) return {};
+    const auto zlozone = bind<erp::DeklaracjeZlozoneOkresu>(erp::DeklaracjeZlozoneOkresuNazwa);
+    std::vector<std::string> deklaracje, nazwy;
+    std::set<Long> policzone;
+    for (auto& [rm, numery] : miesiace) {
+        const Short rok = Short(rm / 100);
+        const Byte miesiac = Byte(rm % 100);
+        if (miesiac < 1 || miesiac > 12) continue;
+        const std::string zlozoneMiesiaca = zlozone(rok, miesiac);
+        if (zlozoneMiesiaca.empty()) continue;
+        std::sort(numery.begin(), numery.end());
+        numery.erase(std::unique(numery.begin(), numery.end()), numery.end());
+        bool wpisany = false;
+        for (const Long numer : numery) {
+            const std::vector<Value> p{std::int64_t{numer}, std::int64_t{rok}, std::int64_t{miesiac}};
+            if (valueInt(db::scalar("SELECT EXISTS (SELECT 1 FROM HYK.TraVat WHERE TRV_GIDNumer = ?1 AND TRV_DeklRok = ?2 "
+                                    "AND TRV_DeklMiesiac = ?3) OR EXISTS (SELECT 1 FROM HYK.TraSVat WHERE TSV_GIDNumer = "
+                                    "?1 AND TSV_DeklRok = ?2 AND TSV_DeklMiesiac = ?3)",
+                                    p)) == 0)
+                continue;
+            wpisany = true;
+            if (!policzone.insert(numer).second || nazwy.size() >= 5) continue;
+            db::runSqlParams("SELECT TRN_GIDTyp, TRN_SpiTyp, TRN_TrNTyp, TRN_TrNNumer, TRN_TrNRok, TRN_TrNSeria, "
+                             "TRN_TrNMiesiac FROM HYK.TraNag WHERE TRN_GIDNumer = ?",
+                             {std::int64_t{numer}}, [&](const std::vector<Value>& r) {
+                                 nazwy.push_back(::numerDokumentu(Short(valueInt(r[0])), Short(valueInt(r[1])),
+                                                                     Short(valueInt(r[2])), Long(valueInt(r[3])),
+                                                                     Short(valueInt(r[4])), CLIP(valueText(r[5])),
+                                                                     Short(valueInt(r[6]))) +
+                                                 " (" + (miesiac < 10 ? "0" : "") + std::to_string(miesiac) + "." +
+                                                 std::to_string(rok) + ")");
+                             });
+        }
+        if (wpisany && std::find(deklaracje.begin(), deklaracje.end(), zlozoneMiesiaca) == deklaracje.end())
+            deklaracje.push_back(zlozoneMiesiaca);
+    }
+    miesiace.clear();
+    if (policzone.empty()) return {};
+    std::string t = "Dokumenty zapisane w okresie, za który deklaracje są już złożone (" +
+                    std::to_string(policzone.size()) + "): ";
+    for (std::size_t i = 0; i < nazwy.size(); ++i) t += (i ? ", " : "") + nazwy[i];
+    if (policzone.size() > nazwy.size()) t += " i " + std::to_string(policzone.size() - nazwy.size()) + " innych";
+    t += ". Złożone deklaracje tego okresu wymagają korekty: ";
+    for (std::size_t i = 0; i < deklaracje.size(); ++i) t += (i ? "; " : "") + deklaracje[i];
+    return t + ".";
+}
+
 }  // namespace
 
 Long NOWYDOKUMENT(Long /*access*/, Long& handle, NagDokumentuAPI& header, Byte /*option*/) {
@@ -714,8 +791,15 @@ Long ZAMKNIJDOKUMENT(Long handle, GIDDokumentuAPI& gid, Long mode, Byte, Byte, B
     if (mode != 0 && mode != 1) return logged(FnZamknijDokument, handle, injected ? injected : ApiInvalidMode);
     Long rc = saveDocument(it->second, injected, gid);
     if (rc == ApiOk) {
+        // The saved document's months, for a gathering or at once.
+        MiesiaceDokumentow sam;
+        dodajMiesiace(it->second, gid.TNUMER, otwartaZbiorka() ? miesiaceZbiorki(otwartaZbiorka()) : sam);
         release(it->second);
         docs.erase(it);
+        if (!otwartaZbiorka()) {
+            const db::BufferGuard<TraNag> zapisany;
+            if (const std::string t = uwagaOkresow(sam); !t.empty()) HYKERR(2862, t);
+        }
     }
     return logged(FnZamknijDokument, handle, rc);
 }
@@ -746,6 +830,16 @@ std::string HYKAPIKOMUNIKATY(Byte function, Long code, Long /*flags*/, Byte /*op
 }
 
 namespace erp {
+
+ZbiorkaDokumentow::ZbiorkaDokumentow() : poprzednia_(std::exchange(otwartaZbiorka(), this)) {}
+ZbiorkaDokumentow::~ZbiorkaDokumentow() {
+    zbiorki().erase(this);
+    otwartaZbiorka() = poprzednia_;
+}
+std::string ZbiorkaDokumentow::uwaga() {
+    const db::BufferGuard<TraNag> bufor;
+    return uwagaOkresow(miesiaceZbiorki(this));
+}
 
 Long injectedApiFailure(Byte function) { return injectedFailure(function); }
 Long loggedApiCall(Byte function, Long handle, Long result) { return logged(function, handle, result); }

@@ -189,6 +189,29 @@ std::string HYKAPIKOMUNIKATY(Byte function, Long code, Long flags = 0, Byte opti
 
 namespace erp {
 
+// A document saved here may enter a period whose declarations are filed already (accepted or
+// approved): the save says so, naming them, as they now need a correction. Which declarations a
+// month has filed is the module's (its export `DEKLARACJEZLOZONEOKRESU`, std::string(Short year,
+// Byte month): their names, "" for none); the save asks it for every month the document's lines
+// and splits are declared in. A single save shows the warning at once (2862); a run that saves
+// many documents opens a gathering and says it once, naming the documents.
+inline constexpr const char* DeklaracjeZlozoneOkresuNazwa = "DEKLARACJEZLOZONEOKRESU";
+using DeklaracjeZlozoneOkresu = std::string(Short, Byte);
+
+class ZbiorkaDokumentow {
+public:
+    ZbiorkaDokumentow();
+    ~ZbiorkaDokumentow();
+    ZbiorkaDokumentow(const ZbiorkaDokumentow&) = delete;
+    ZbiorkaDokumentow& operator=(const ZbiorkaDokumentow&) = delete;
+    // The warning for the documents gathered that are stored now ("" when none enters a filed
+    // period); the gathering starts over.
+    std::string uwaga();
+
+private:
+    ZbiorkaDokumentow* poprzednia_;
+};
+
 // One call of the interface: function number, handle (the new one for NOWYDOKUMENT, 0 when it
 // failed) and result.
 struct DocumentApiCall {

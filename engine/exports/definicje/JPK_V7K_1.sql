@@ -61,4 +61,4 @@ INSERT INTO HYK.DefPodElemKolumny (DPK_DPNId, DPK_DPELp, DPK_Id, DPK_NrKolumny, 
   FROM HYK.DefPodElemKolumny WHERE DPK_DPNId = 606
     AND (DPK_DPELp = 82 AND (DPK_Id BETWEEN 9 AND 35 OR DPK_Id = 39) OR DPK_DPELp = 86 AND DPK_Id BETWEEN 9 AND 16);
 -- The checksum of the definition (a test recomputes it), so the editor accepts it as authorised.
-UPDATE HYK.DefPodNag SET DPN_SumaKontrolna = '22f8195e76bf2e0e4dfff1d263929d2c' WHERE DPN_ID = 607;
+UPDATE HYK.DefPodNag SET DPN_SumaKontrolna = '5e4df62b302975d0053d11805793e693' WHERE DPN_ID = 607;

@@ -246,6 +246,9 @@ INSERT INTO HYK.DefPodElem (DPE_DPNID, DPE_ID, DPE_Lp, DPE_XMLLp, DPE_Numer, DPE
   DPE_Wyrazenie) VALUES
   (606, 570, 98, 79, 0, 1, 1, 'Uzasadnienie korekty', 'P_ORDZU', '', 'PozycjeSzczegolowe', '', '', 1, 3,
    'choose(PON:Korekta=1,CLIP(PON:TrescUzasadnienia),'''')');
+-- One reason, typed once: the box shows the editor's field and takes no text of its own (a text
+-- typed there was shown and then lost at the save).
+UPDATE HYK.DefPodElem SET DPE_Nieaktywne = '1' WHERE DPE_DPNID = 606 AND DPE_ID = 570;
 -- The declaration part and the control sums read the sums after every other position (the
 -- designer's computation order: DPE_Oblicz 4, by DPE_Rozmiar): the register's boxes first, then the
 -- totals of the boxes, then the totals' boxes. A register box the user types keeps what was typed
@@ -266,4 +269,4 @@ UPDATE HYK.DefPodElem SET DPE_Oblicz = 4, DPE_Rozmiar = 1, DPE_Wyrazenie = 'Pole
 UPDATE HYK.DefPodElem SET DPE_Numer = 100 + DPE_Lp WHERE DPE_DPNID = 606 AND DPE_Numer = 0 AND DPE_Typ <> 14;
 UPDATE HYK.DefPodElem SET DPE_Kolor = CASE WHEN DPE_Oblicz = 4 THEN 1000 * DPE_Rozmiar ELSE 0 END + DPE_Lp WHERE DPE_DPNID = 606;
 -- The checksum of the definition (a test recomputes it), so the editor accepts it as authorised.
-UPDATE HYK.DefPodNag SET DPN_SumaKontrolna = 'b06f4c81a757a25231cc4b8402b4faee' WHERE DPN_ID = 606;
+UPDATE HYK.DefPodNag SET DPN_SumaKontrolna = '3a1d12f72a6e058fe6950287dbabc4c6' WHERE DPN_ID = 606;

@@ -417,7 +417,7 @@ void OknoWysylania::wyslij() {
     host::DV(id.empty() ? "eDekl wys 2" : "eDekl wys 1");
     std::string wynik = e_.SendToWebService(xml_, id);
     if (host::CCFAILED()) {
-        host::HYKERR(1002, "", tl("Błąd komunikacji z obiektem COM"));
+        host::HYKERR(1002, "", BladKomunikacji(tl("Błąd komunikacji z obiektem COM")));
         return;
     }
     if (czyBlad(host::cut(wynik, 512))) {

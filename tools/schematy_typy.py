@@ -15,3 +15,13 @@ def glowa_schematu(tns, prefiksy, komentarz, odstep=" ", koniec=" -->"):
     return (f'<?xml version="1.0" encoding="UTF-8"?>\n<!-- {komentarz}{koniec}\n'
             f'<xsd:schema xmlns:xsd="http://www.w3.org/2001/XMLSchema"{ns}{tgt}\n'
             f'            elementFormDefault="qualified" attributeFormDefault="unqualified">\n')
+
+
+def potwierdzenie(nazwa, typy, wciecie="        "):
+    """The instructions or statement accepted: the value 1 as a number (a decimal of the types library
+    `typy` above 0 and below 2 without a fraction), as the office's forms type it, so that "1.0" and
+    " 1 " pass as the office's form takes them."""
+    return (f'{wciecie}<xsd:element name="{nazwa}">\n{wciecie}  <xsd:simpleType>\n'
+            f'{wciecie}    <xsd:restriction base="{typy}:TKwota2Nieujemna"><xsd:minExclusive value="0"/>'
+            '<xsd:maxExclusive value="2"/><xsd:fractionDigits value="0"/></xsd:restriction>\n'
+            f'{wciecie}  </xsd:simpleType>\n{wciecie}</xsd:element>\n')

@@ -14,7 +14,7 @@ import os
 import sys
 import tempfile
 
-from schematy_typy import ELEM2016, L2011, L2016, MF, STRU2016, US2011, glowa_schematu  # noqa: F401
+from schematy_typy import ELEM2016, L2011, L2016, MF, STRU2016, US2011, glowa_schematu, potwierdzenie  # noqa: F401
 L2018 = MF + "/2018/08/24/eD/DefinicjeTypy/"
 STRU2018 = L2018 + "StrukturyDanych_v5-0E.xsd"
 
@@ -674,12 +674,8 @@ def wersja(w):
         s = s.replace('type=":TTekst40"', 'type="TTekst40"')
     for el, tekst in w["pouczenia"]:
         if tekst is None:
-            # The instructions accepted: the value 1 as a number, as in the office's declaration part of
-            # JPK_V7M (1), so that "1.0" passes as the office's form takes it.
-            s += (f'        <xsd:element name="{el}">\n          <xsd:simpleType>\n'
-                  '            <xsd:restriction base="t:TKwota2Nieujemna"><xsd:minExclusive value="0"/>'
-                  '<xsd:maxExclusive value="2"/><xsd:fractionDigits value="0"/></xsd:restriction>\n'
-                  '          </xsd:simpleType>\n        </xsd:element>\n')
+            # As in the office's declaration part of JPK_V7M (1).
+            s += potwierdzenie(el, "t")
         else:
             s += (f'        <xsd:element name="{el}">\n          <xsd:simpleType>\n'
                   f'            <xsd:restriction base="xsd:string">\n'

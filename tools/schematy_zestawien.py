@@ -10,7 +10,7 @@ Run from the source tree: python3 tools/schematy_zestawien.py [--sprawdz] [tree]
 import os
 import sys
 
-from schematy_typy import ELEM2016, L2011, L2016, MF, STRU2016, US2011, glowa_schematu  # noqa: F401
+from schematy_typy import ELEM2016, L2011, L2016, MF, STRU2016, US2011, glowa_schematu, potwierdzenie  # noqa: F401
 L2020 = MF + "/2020/03/11/eD/DefinicjeTypy/"
 KCK = MF + "/2013/05/23/eD/KodyCECHKRAJOW/"
 WZOR = "http://crd.gov.pl/wzor/"
@@ -134,6 +134,8 @@ def grupy(rodzaj, q, sekcje, zwrot, pusty_przed=False, pusta_grupa=False):
     if zwrot:
         tresc = (f"<xsd:sequence>{strona_c('', q)}</xsd:sequence>" if rodzaj == "UE"
                  else korekta(strona_c("B", q), strona_c("J", q)))
+        if pusta_grupa:
+            tresc = tresc.replace("<xsd:choice>", '<xsd:choice minOccurs="0">', 1)
         s += f'  <xsd:complexType name="TGrupa4">\n    {tresc}\n  </xsd:complexType>\n'
     return s
 
@@ -183,7 +185,11 @@ def podmiot(baza):
             '              </xsd:extension>\n            </xsd:complexContent>\n          </xsd:complexType>\n        </xsd:element>\n')
 
 
-def zamkniecie(nazwa, tekst):
+def zamkniecie(nazwa, tekst, lib):
+    """The closing instructions or statement: a text as it stands, or the value 1 as the number the
+    office's form takes ("1.0" too)."""
+    if tekst == "1":
+        return potwierdzenie(nazwa, lib)
     return f'        <xsd:element name="{nazwa}" type="xsd:string" fixed="{esc(tekst)}"/>\n'
 
 
@@ -248,8 +254,10 @@ for kod, ns, rodzaj in (("VAT-UE", "2020/07/03/9690/", "UE"), ("VAT-UEK", "2020/
     WERSJE_UE.append(ue(ns=ns, rodzaj=rodzaj, kody=[kod], systemowe=[kod.replace("-UEK", "UEK") + " (5)"],
                         ws=["1-0E"], wariant=5, od=2020, do=2030, okresy=MIESIAC, sekcje=SEKCJE_UE, zwrot=True,
                         typy=T2020, podmiot="etd:TPodmiotDowolnyBezAdresu3", kwota="etd:TKwotaC",
-                        koniec=("Pouczenie", "1"), uwaga="\n     The taxpayer is the library's subject without "
-                        "REGON and without PESEL, as the form has it."))
+                        koniec=("Pouczenie", "1"), pusta_grupa=rodzaj == "UEK",
+                        uwaga="\n     The taxpayer is the library's subject without REGON and without PESEL, as the form has it." +
+                        ("\n     A correction's group may be empty (neither side written), as the office's form takes it."
+                         if rodzaj == "UEK" else "")))
 
 
 def plik_ue(w):
@@ -287,7 +295,10 @@ def plik_ue(w):
     s += kod_formularza(q, w["systemowe"], w["ws"])
     s += f'              <xsd:element name="WariantFormularza">{wariant([str(w["wariant"])])}</xsd:element>\n'
     s += f'              <xsd:element name="Rok" type="{q}TRokFormularza"/>\n'
-    cel = f'<xsd:element name="CelZlozenia" type="{lib}:TCelZlozenia" fixed="1"%s/>'
+    # The first filing only, as a value of the library's type (a fixed value would be compared as text,
+    # refusing " 1 ", which the office's number type collapses).
+    cel = (f'<xsd:element name="CelZlozenia"%s><xsd:simpleType><xsd:restriction base="{lib}:TCelZlozenia">'
+           '<xsd:enumeration value="1"/></xsd:restriction></xsd:simpleType></xsd:element>')
     if stary:
         # The old VAT-UE writes its purpose before the period (form (1)) or after it; the old VAT-UEK none.
         opt = cel % ' minOccurs="0"'
@@ -303,7 +314,7 @@ def plik_ue(w):
           "</xsd:sequence>\n          </xsd:complexType>\n")
     s += klucze(w["rodzaj"], p, w["sekcje"], w["zwrot"])
     s += "        </xsd:element>\n"
-    s += zamkniecie(*koniec)
+    s += zamkniecie(*koniec, lib)
     s += "      </xsd:sequence>\n    </xsd:complexType>\n  </xsd:element>\n</xsd:schema>\n"
     return ("xsd/" + w["plik"]) if stary else ("xsd/crd.gov.pl/wzor/" + w["ns"] + "schemat.xsd"), s
 
@@ -409,7 +420,7 @@ def plik_27(w):
           pozycje + "</xsd:sequence>\n          </xsd:complexType>\n        </xsd:element>\n")
     teksty = [KONIEC27[f] for f in formy]
     if len(teksty) == 1:
-        s += zamkniecie("Pouczenie", teksty[0])
+        s += zamkniecie("Pouczenie", teksty[0], "e16")
     else:
         s += f'        <xsd:element name="Pouczenie">{wyliczenie([esc(t) for t in teksty])}</xsd:element>\n'
     s += "      </xsd:sequence>\n    </xsd:complexType>\n  </xsd:element>\n</xsd:schema>\n"

@@ -65,6 +65,7 @@ void SilnikDeklaracjiClass::Oblicz(Long tryb, Long indeksPola, Byte przeliczPocz
         bool zewnetrzne;
         ~KoniecObliczenia() {
             if (!zewnetrzne) return;
+            s.sPolePokazane_ = s.sPole;
             s.wObliczeniu_ = false;
             s.przerwaneWObliczeniu_.clear();
             s.zapisanePozycje_.clear();

@@ -72,6 +72,7 @@ Byte SilnikDeklaracjiClass::Odczyt() {
     }
     t.commit();
     ZmienionoWartosc = 0;
+    sPolePokazane_ = sPole;
     return 1;
 }
 

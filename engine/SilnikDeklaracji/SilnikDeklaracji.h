@@ -425,6 +425,12 @@ private:
     // Number of the current evaluation's result protocol; the control published for Kolor.
     Byte ostatnieUdane_ = 0;
     Long biezacaKontrolkaZdarzenia_ = 0;
+    // The text slots as the window last showed them whole: after the stored values were read, after
+    // each computation. A typed value that is refused gives its box back what it held.
+    std::vector<std::string> sPolePokazane_;
+    // A box of the JPK_V7's declaration part typed with what its file cannot carry: refused naming
+    // it, the box given back what it held; true when refused.
+    bool odmowWpisanejKwotyJPK();
 };
 
 // Evaluates a free expression (drawing uses it): the clipped result, or the text itself after

@@ -1,6 +1,7 @@
 // The generation parameters of a JPK declaration, remembered after each computation so that the
 // editor can tell whether the file must be computed again, and the classification tests.
 #include "engine/SilnikDeklaracji/SilnikDeklaracji.h"
+#include "engine/vatxml/wersje/Wersje.h"
 #include "host/db/record.h"
 #include "host/db/schema/declarations.h"
 #include "host/erp/editors.h"
@@ -111,6 +112,7 @@ void SilnikDeklaracjiClass::ObsluzZdarzenie() {
         if (!pos) return;
         q.get(pos);
         if (q.buf.Typ == TypLista) return;
+        if (odmowWpisanejKwotyJPK()) return;
         {
             expr::BindScope scope;
             BindujZmienne();
@@ -157,6 +159,37 @@ void SilnikDeklaracjiClass::ObsluzZdarzenie() {
             q.get(zapamietany);
         }
     }
+}
+
+// A box of the JPK_V7's declaration part takes only what its file can carry there, as the VAT-7's
+// boxes do: refused where it is typed, before any computation takes it (the totals would add it,
+// the save store it, and only the acceptance's check of the file would say so), and the box shows
+// again what it held.
+bool SilnikDeklaracjiClass::odmowWpisanejKwotyJPK() {
+    const auto& p = qDefinicja->buf;
+    if (db::buf<PodNag>().TypPodatku != 606 || p.IndeksPola <= 0 || !TypMaSlot(p.Typ) || !TypTekstowyZapisu(p.Typ))
+        return false;
+    std::string tag, rodzic;
+    db::runSqlParams("SELECT DPE_XMLTagNazwa, DPE_XMLParTagNazwa FROM HYK.DefPodElem WHERE DPE_DPNID = ? AND DPE_ID = ?",
+                     {std::int64_t(ID), std::int64_t(p.ID)}, [&](const std::vector<Value>& r) {
+                         tag = CLIP(valueText(r[0]));
+                         rodzic = CLIP(valueText(r[1]));
+                     });
+    if (rodzic != "PozycjeSzczegolowe" || tag.size() < 3 || !tag.starts_with("P_") ||
+        tag.find_first_not_of("0123456789", 2) != std::string::npos)
+        return false;
+    const auto znak = vatxml::wersje::znakPolaJPKV7(std::stoi(tag.substr(2)));
+    if (!znak) return false;
+    const std::size_t i = std::size_t(p.IndeksPola);
+    const std::string odmowa = vatxml::wersje::odmowaKwotyTekstu(sPole[i], tag, *znak);
+    if (odmowa.empty()) return false;
+    sPole[i] = i < sPolePokazane_.size() ? sPolePokazane_[i] : std::string();
+    if (Okno && p.Kontrolka) {
+        Okno->display(p.Kontrolka);
+        Okno->select(p.Kontrolka);
+    }
+    HYKERR(2861, odmowa);
+    return true;
 }
 
 void SilnikDeklaracjiClass::PokazObiekt() {

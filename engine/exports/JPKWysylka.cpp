@@ -340,7 +340,11 @@ void OknoJPK::wyslij() {
     std::string odp = e_.UploadFiles(vatxml::BramkaTestowaJPK() != 0, cKatalog_, cPelnaSciezka_,
                                      typ_ != Cykliczna, "");
     odp = host::cut(odp, 512);
-    if (host::CCFAILED() || odp.find("ERROR:") != std::string::npos) {
+    if (host::CCFAILED()) {
+        bladEksportu(vatxml::BladKomunikacji(tl("Błąd komunikacji z obiektem COM")));
+        return;
+    }
+    if (odp.find("ERROR:") != std::string::npos) {
         bladEksportu(odp.size() > 7 ? odp.substr(7) : std::string());
         return;
     }

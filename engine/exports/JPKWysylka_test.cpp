@@ -6,6 +6,7 @@
 #include "engine/exports/JPKWysylka.h"
 #include "engine/exports/JPKXmle.h"
 #include "engine/exports/eksport_fixture.h"
+#include "host/com/com.h"
 #include "host/com/edeklaracje/Component.h"
 #include "host/db/record.h"
 #include "host/db/schema/declarations.h"
@@ -95,6 +96,21 @@ TEST_F(JPKWysylkaTest, GeneratesSendsAndStores) {
         else ::unsetenv("TMPDIR");
     }
     EXPECT_TRUE(pokazano(30415, "PUT: HTTP 403")) << wszystkieKomunikaty();
+    EXPECT_EQ(opis(801), "REF-2");
+    EXPECT_EQ(url(), plik);
+
+    // A call that fails as it does without libcurl: the loader's reason reaches the user, nothing
+    // is stored.
+    host::svc::clearShownMessages();
+    {
+        const std::string brak = "nie można załadować biblioteki libcurl.so.4: libcurl.so.4: cannot open shared object file";
+        host::com::FailureInjection awaria;
+        awaria.failNth("UploadFiles", 1, brak);
+        host::test::UiScript s;
+        s.in("").press("?Wyslij:Button");
+        JPKWysylkaMF(dir.string());
+        EXPECT_TRUE(pokazano(30415, "Błąd eksportu: Błąd komunikacji z obiektem COM: " + brak)) << wszystkieKomunikaty();
+    }
     EXPECT_EQ(opis(801), "REF-2");
     EXPECT_EQ(url(), plik);
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <regex>
+#include <vector>
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -212,24 +213,37 @@ namespace {
 // The elements that say which declaration a document is, in the order the refusal names them.
 constexpr const char* ElementyTozsamosci[] = {"CelZlozenia", "Rok", "Miesiac", "Kwartal", "OkresOd", "OkresDo", "NIP"};
 
+// The two texts as trees (a namespace of its own: the unity build joins this file with others
+// that have helpers of these names).
+namespace drzewo {
+
+using DokumentXml = std::unique_ptr<xmlDoc, void (*)(xmlDocPtr)>;
+
+DokumentXml czytaj(const std::string& tekst) {
+    if (tekst.size() > std::size_t(INT_MAX)) return {nullptr, xmlFreeDoc};
+    return {xmlReadMemory(tekst.data(), int(tekst.size()), "deklaracja.xml", nullptr,
+                          XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING),
+            xmlFreeDoc};
+}
+
+std::string nazwa(const xmlNode* n) { return reinterpret_cast<const char*>(n->name); }
+
+std::string przyciety(const std::string& s) {
+    const auto p = s.find_first_not_of(" \t\r\n");
+    return p == std::string::npos ? std::string() : s.substr(p, s.find_last_not_of(" \t\r\n") - p + 1);
+}
+
+// The trimmed text of an element.
+std::string wartosc(const xmlNode* n) {
+    std::unique_ptr<xmlChar, void (*)(void*)> t(xmlNodeGetContent(n), xmlFree);
+    return przyciety(t ? reinterpret_cast<const char*>(t.get()) : "");
+}
+
 // The trimmed text of each identity element: those of the header (Naglowek) and the document's
 // first NIP (the taxpayer's: the subject comes before every list that names others). An element
-// that is not there is left out; nullopt when the text is not XML.
-std::optional<std::map<std::string, std::string>> tozsamosc(const std::string& tekst) {
-    if (tekst.size() > std::size_t(INT_MAX)) return std::nullopt;
-    std::unique_ptr<xmlDoc, void (*)(xmlDocPtr)> doc(
-        xmlReadMemory(tekst.data(), int(tekst.size()), "deklaracja.xml", nullptr,
-                      XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING),
-        xmlFreeDoc);
-    if (!doc) return std::nullopt;
+// that is not there is left out.
+std::map<std::string, std::string> tozsamosc(const xmlDoc& doc) {
     std::map<std::string, std::string> w;
-    auto nazwa = [](const xmlNode* n) { return std::string(reinterpret_cast<const char*>(n->name)); };
-    auto wartosc = [](const xmlNode* n) {
-        std::unique_ptr<xmlChar, void (*)(void*)> t(xmlNodeGetContent(n), xmlFree);
-        const std::string s = t ? reinterpret_cast<const char*>(t.get()) : "";
-        const auto p = s.find_first_not_of(" \t\r\n");
-        return p == std::string::npos ? std::string() : s.substr(p, s.find_last_not_of(" \t\r\n") - p + 1);
-    };
     auto przejdz = [&](auto& self, const xmlNode* n, bool wNaglowku) -> void {
         for (const xmlNode* c = n->children; c; c = c->next) {
             if (c->type != XML_ELEMENT_NODE) continue;
@@ -243,36 +257,131 @@ std::optional<std::map<std::string, std::string>> tozsamosc(const std::string& t
             self(self, c, e == "Naglowek");
         }
     };
-    if (const xmlNode* korzen = xmlDocGetRootElement(doc.get())) przejdz(przejdz, korzen, false);
+    if (const xmlNode* korzen = xmlDocGetRootElement(&doc)) przejdz(przejdz, korzen, false);
     return w;
 }
 
-// A number as the schema reads it ("011" is 11); any other text as it stands.
+// A number as the schema reads it ("011" is 11, "100.00" is 100, "+5" is 5); any other text as
+// it stands.
 std::string porownywalna(const std::string& s) {
-    if (s.empty() || s.find_first_not_of("0123456789") != std::string::npos) return s;
-    const auto p = s.find_first_not_of('0');
-    return p == std::string::npos ? "0" : s.substr(p);
+    static const std::regex liczba(R"(([+-]?)0*([0-9]*)(?:\.([0-9]*?)0*)?)");
+    std::smatch m;
+    if (s.find_first_of("0123456789") == std::string::npos || !std::regex_match(s, m, liczba)) return s;
+    const std::string calkowita = m[2].length() ? m[2].str() : "0", ulamek = m[3].str();
+    const bool zero = calkowita == "0" && ulamek.empty();
+    return (m[1] == "-" && !zero ? "-" : "") + calkowita + (ulamek.empty() ? "" : "." + ulamek);
 }
+
+// The elements the writer fills with the moment it writes (the file's creation time): two texts
+// of one declaration made at two moments differ there only.
+bool czasWytworzenia(const xmlNode* n) { return nazwa(n).starts_with("DataWytworzenia"); }
+
+std::vector<const xmlNode*> dzieci(const xmlNode* n) {
+    std::vector<const xmlNode*> w;
+    for (const xmlNode* c = n->children; c; c = c->next)
+        if (c->type == XML_ELEMENT_NODE && !czasWytworzenia(c)) w.push_back(c);
+    return w;
+}
+
+std::string przestrzen(const xmlNode* n) {
+    return n->ns && n->ns->href ? reinterpret_cast<const char*>(n->ns->href) : "";
+}
+
+std::string sciezka(const xmlNode* n) {
+    std::string s;
+    for (; n && n->type == XML_ELEMENT_NODE; n = n->parent) s = nazwa(n) + (s.empty() ? "" : "/" + s);
+    return s;
+}
+
+std::string jakWartosc(const std::string& v) { return v.empty() ? std::string("pusty") : v; }
+
+// The first difference of the element `t` of the text sent from `o`, its place in the
+// declaration's own text, in document order: its name, its attributes, its text (an element
+// without children), then its children one by one. "" when there is none.
+std::string pierwszaRoznica(const xmlNode* o, const xmlNode* t) {
+    if (nazwa(o) != nazwa(t))
+        return "element " + sciezka(t) + " stoi tam, gdzie dokument deklaracji ma element " + sciezka(o);
+    if (przestrzen(o) != przestrzen(t))
+        return "element " + sciezka(t) + " ma przestrzeń nazw " + jakWartosc(przestrzen(t)) + " zamiast " +
+               jakWartosc(przestrzen(o));
+    auto atrybuty = [](const xmlNode* n) {
+        std::map<std::pair<std::string, std::string>, std::string> w;
+        for (const xmlAttr* a = n->properties; a; a = a->next) {
+            std::unique_ptr<xmlChar, void (*)(void*)> v(xmlNodeListGetString(n->doc, a->children, 1), xmlFree);
+            w[{a->ns && a->ns->href ? reinterpret_cast<const char*>(a->ns->href) : "",
+               reinterpret_cast<const char*>(a->name)}] = v ? reinterpret_cast<const char*>(v.get()) : "";
+        }
+        return w;
+    };
+    const auto ao = atrybuty(o), at = atrybuty(t);
+    for (auto i = ao.begin(), j = at.begin(); i != ao.end() || j != at.end();) {
+        if (j == at.end() || (i != ao.end() && i->first < j->first))
+            return "element " + sciezka(t) + " nie ma atrybutu " + i->first.second + " (" + i->second + ")";
+        if (i == ao.end() || j->first < i->first)
+            return "element " + sciezka(t) + " ma atrybut " + j->first.second + ", którego dokument deklaracji nie ma";
+        if (przyciety(i->second) != przyciety(j->second))
+            return "atrybut " + i->first.second + " elementu " + sciezka(t) + " ma wartość " + jakWartosc(j->second) +
+                   " zamiast " + jakWartosc(i->second);
+        ++i, ++j;
+    }
+    const auto co = dzieci(o), ct = dzieci(t);
+    if (co.empty() && ct.empty()) {
+        const std::string vo = wartosc(o), vt = wartosc(t);
+        if (porownywalna(vo) != porownywalna(vt))
+            return "element " + sciezka(t) + " ma wartość " + jakWartosc(vt) + " zamiast " + jakWartosc(vo);
+        return {};
+    }
+    for (std::size_t k = 0; k < std::max(co.size(), ct.size()); ++k) {
+        if (k >= ct.size()) return "brak elementu " + sciezka(co[k]) + " dokumentu deklaracji";
+        if (k >= co.size()) return "element " + sciezka(ct[k]) + " nie występuje w dokumencie deklaracji";
+        // An element left out or added shifts the rest: it is named as such, not its follower.
+        auto dalej = [&](const std::vector<const xmlNode*>& w, const xmlNode* n) {
+            return std::any_of(w.begin() + std::ptrdiff_t(k), w.end(), [&](const xmlNode* x) { return nazwa(x) == nazwa(n); });
+        };
+        if (nazwa(co[k]) != nazwa(ct[k])) {
+            if (!dalej(ct, co[k])) return "brak elementu " + sciezka(co[k]) + " dokumentu deklaracji";
+            if (!dalej(co, ct[k])) return "element " + sciezka(ct[k]) + " nie występuje w dokumencie deklaracji";
+        }
+        if (std::string r = pierwszaRoznica(co[k], ct[k]); !r.empty()) return r;
+    }
+    return {};
+}
+
+}  // namespace drzewo
 
 }  // namespace
 
 std::string InnaDeklaracja(const std::string& wlasny, const std::string& tekst) {
-    const auto oczekiwana = tozsamosc(wlasny);
-    const auto wyslana = tozsamosc(tekst);
-    if (!oczekiwana || !wyslana) return {};
+    using namespace drzewo;
+    const DokumentXml dw = czytaj(wlasny), dt = czytaj(tekst);
+    if (!dw || !dt) return {};
+    const auto oczekiwana = tozsamosc(*dw);
+    const auto wyslana = tozsamosc(*dt);
     std::string roznice;
     for (const char* e : ElementyTozsamosci) {
-        const auto o = oczekiwana->find(e), t = wyslana->find(e);
-        const bool jestO = o != oczekiwana->end(), jestT = t != wyslana->end();
+        const auto o = oczekiwana.find(e), t = wyslana.find(e);
+        const bool jestO = o != oczekiwana.end(), jestT = t != wyslana.end();
         if (!jestO && !jestT) continue;
         if (jestO && jestT && porownywalna(o->second) == porownywalna(t->second)) continue;
         if (!roznice.empty()) roznice += ", ";
-        auto jak = [](bool jest, const std::string& v) { return !jest ? std::string("brak") : v.empty() ? std::string("pusty") : v; };
+        auto jak = [](bool jest, const std::string& v) { return !jest ? std::string("brak") : jakWartosc(v); };
         roznice += std::string(e) + " " + jak(jestT, jestT ? t->second : std::string()) + " zamiast " +
                    jak(jestO, jestO ? o->second : std::string());
     }
     if (roznice.empty()) return {};
     return "Tekst do wysłania jest dokumentem innej deklaracji (" + roznice + "): tekst nie zostanie wysłany.";
+}
+
+std::string InnyTekst(const std::string& wlasny, const std::string& tekst) {
+    using namespace drzewo;
+    const DokumentXml dw = czytaj(wlasny), dt = czytaj(tekst);
+    const xmlNode* ko = dw ? xmlDocGetRootElement(dw.get()) : nullptr;
+    const xmlNode* kt = dt ? xmlDocGetRootElement(dt.get()) : nullptr;
+    if (!ko || !kt) return {};
+    const std::string r = pierwszaRoznica(ko, kt);
+    if (r.empty()) return {};
+    return "Tekst do wysłania różni się od dokumentu deklaracji: " + r +
+           ". Wysyłany jest tylko dokument, który tworzy deklaracja: tekst nie zostanie wysłany.";
 }
 
 }  // namespace vatxml

@@ -69,6 +69,13 @@ std::string InnyFormularz(const PodNag& naglowek, const std::string& tekst);
 // (or `tekst` is not XML: the schema gate says so), else the refusal naming each that differs.
 std::string InnaDeklaracja(const std::string& wlasny, const std::string& tekst);
 
+// Nor may the text of that declaration say anything its own document does not: another office's
+// code, another amount, an element added or left out, an attribute changed. "" when `tekst` is
+// `wlasny` element by element, apart from the file's creation time (DataWytworzenia...) and the
+// form of a number ("011" is 11, "5.00" is 5; the schema gate judges the form); else the refusal
+// naming the first element that differs.
+std::string InnyTekst(const std::string& wlasny, const std::string& tekst);
+
 // Tests of the export frame's and the sending window's own steps (dialogs, logs, buffers, the
 // gateway's answers) feed stand-in documents that no schema takes: they hold the gate open for
 // their scope. The gate's own tests and the script tests keep it shut.

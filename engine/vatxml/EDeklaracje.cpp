@@ -38,6 +38,11 @@ std::string trescBledu(std::string_view wynik) {
     return wynik.size() > 7 ? std::string(wynik.substr(7)) : std::string();
 }
 
+std::string BladKomunikacji(const std::string& komunikat) {
+    const std::string why = host::CLIP(host::CCERRDESCRIPTION());
+    return why.empty() ? komunikat : komunikat + ": " + why;
+}
+
 bool EDeklaracje::Utworz() {
     obiekt_ = host::CCCREATEINSTANCE(EDeklaracjeProgId, OpisEDeklaracji);
     if (host::CCFAILED() || !obiekt_) {

@@ -31,6 +31,11 @@ host::Byte BramkaTestowaJPK();
 bool czyBlad(std::string_view wynik);
 std::string trescBledu(std::string_view wynik);
 
+// A call of the component that failed (`CCFAILED`): `komunikat` followed by why, as the call
+// says it (a library the exchange needs that cannot be loaded, a failure the component raised),
+// so that the user learns what to mend; `komunikat` alone when the call says nothing.
+std::string BladKomunikacji(const std::string& komunikat);
+
 class EDeklaracje {
 public:
     // Creates the instance; false when creating failed or gave none.

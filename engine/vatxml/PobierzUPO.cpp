@@ -181,7 +181,7 @@ void POBIERZUPO(std::string RefId, Long PonGIDNumer, GRUPO* Grupa) {
                                 : e.PobierzUPO(RefId, "");
     if (host::CCFAILED()) {
         log.Stop();
-        host::HYKERR(1002, "", tl("Bład komunikacji z obiektem COM") + ".");
+        host::HYKERR(1002, "", BladKomunikacji(tl("Bład komunikacji z obiektem COM")) + ".");
         return;
     }
     if (czyBlad(host::cut(odpowiedz, 10240))) {

@@ -159,10 +159,10 @@ TEST_F(Upo, FailuresStoreNothingAndLeaveTheGroup) {
 
     {
         com::FailureInjection awaria;
-        awaria.failNth("metoda4", 1);
+        awaria.failNth("metoda4", 1, BrakLibcurl);
         POBIERZUPO("REF1", n.GIDNumer, &g);
     }
-    EXPECT_EQ(komunikat(), "1002 [] Bład komunikacji z obiektem COM.");
+    EXPECT_EQ(komunikat(), "1002 [] Bład komunikacji z obiektem COM: " + std::string(BrakLibcurl) + ".");
     EXPECT_EQ(g, przed);
     EXPECT_EQ(vatxml::test::pozycje(n), wyslane);
 

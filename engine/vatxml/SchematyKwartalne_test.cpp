@@ -262,8 +262,9 @@ TEST_F(SchematyKwartalneTest, TheGateRefusesWhatTheOfficeRefusesOnEveryFamilyVer
 // box (nullptr: the form has none), the filling date's box (nullptr: the file has none) and the first
 // day it takes (the first day of the month of the form's template). Every schema of the gate takes the
 // correction at 0 or less and refuses it above 0; takes the filling date from its first day and refuses
-// the day before; refuses a form code after a blank; takes the variant with blanks around it (the
-// office's number type collapses them); refuses in every amount box the file writes a fraction and a
+// the day before; refuses a form code after a blank; takes the variant and the purpose with blanks around them (the
+// office's number types collapse them), and the instructions accepted as "1.0" or " 1 " (a decimal in
+// the office's type); refuses in every amount box the file writes a fraction and a
 // fifteenth digit and takes fourteen; refuses in every box the file writes as a choice of two (a
 // yes/no answer) a third value and takes the other choice, and in every single check box (an activity
 // flag) anything but 1. Where the layout makes the refund's terms
@@ -418,6 +419,14 @@ TEST_F(SchematyKwartalneTest, EveryVersionHoldsTheOfficesRulesOfItsBoxes) {
         sprawdz(kod, "> " + kod.substr(1), "KodFormularza", "the form code after a blank");
         const std::string war = "<WariantFormularza>" + std::to_string(r.wersja - w->rodzaj->wariantOdWersji) + "<";
         sprawdz(war, "<WariantFormularza> " + war.substr(19, war.size() - 20) + " <", nullptr, "the variant between blanks");
+        const auto cel = t.find("<CelZlozenia");
+        ASSERT_NE(cel, std::string::npos) << opis;
+        const std::string celZ = t.substr(cel, t.find('<', t.find('>', cel)) - cel + 1);
+        sprawdz(celZ, host::SSTRINGREPLACE(celZ, ">1<", "> 1 <"), nullptr, "the purpose between blanks");
+        if (t.find("<Pouczenia>1<") != std::string::npos) {
+            sprawdz("<Pouczenia>1<", "<Pouczenia>1.0<", nullptr, "the instructions accepted as 1.0");
+            sprawdz("<Pouczenia>1<", "<Pouczenia> 1 <", nullptr, "the instructions accepted between blanks");
+        }
     }
 }
 

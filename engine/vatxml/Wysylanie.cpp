@@ -384,11 +384,14 @@ void OknoWysylania::wyslij() {
         return;
     }
     // A text of the same form may still be another declaration's (another period, taxpayer or
-    // purpose): its header is checked against the declaration's own text, made again unless the
-    // text box holds the one just generated.
+    // purpose), or this one's with other values (another office, other amounts): it is checked
+    // against the declaration's own text, made again unless the text box holds the one just
+    // generated. The header first, then the schema, which says best what is wrong with a text
+    // it refuses, then every other element.
+    std::string wlasny;
     if (xml_ != wygenerowany_) {
         kursor(true);
-        const std::string wlasny = wlasnyTekst();
+        wlasny = wlasnyTekst();
         kursor(false);
         if (wlasny.empty()) {
             host::HYKERR(1002, "", tl("Nie wygenerowano dokumentu deklaracji: nie można sprawdzić, czy tekst do wysłania "
@@ -404,11 +407,17 @@ void OknoWysylania::wyslij() {
         host::HYKERR(1002, "", tl("Dokument jest niezgodny ze schematem i nie zostanie wysłany: ") + b.uwagi.front().tekst());
         return;
     }
+    if (!wlasny.empty()) {
+        if (const std::string inny = InnyTekst(wlasny, xml_); !inny.empty()) {
+            host::HYKERR(1002, "", tl(inny));
+            return;
+        }
+    }
     const std::string id = idCertyfikatu(wybrany_);
     host::DV(id.empty() ? "eDekl wys 2" : "eDekl wys 1");
     std::string wynik = e_.SendToWebService(xml_, id);
     if (host::CCFAILED()) {
-        host::HYKERR(1002, "", tl("Błąd komunikacji z obiektem COM"));
+        host::HYKERR(1002, "", BladKomunikacji(tl("Błąd komunikacji z obiektem COM")));
         return;
     }
     if (czyBlad(host::cut(wynik, 512))) {

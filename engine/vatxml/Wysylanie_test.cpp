@@ -244,12 +244,13 @@ TEST_F(Wysylanie, FailedOrRefusedSendingStoresNothingAndStaysOpen) {
             EXPECT_EQ(komunikaty().back(), "1002 Komunikat błędu: timeout");
             EXPECT_EQ(svc::diagnosticTrace().back(), "eDekl wys 2");
             EXPECT_EQ(tekst(komponent.wywolania.back().argumenty[1]), "") << "fewer than three \"*\": no id";
+            // The call fails as it does without libcurl: the loader's reason reaches the user.
             awaria = std::make_unique<com::FailureInjection>();
-            awaria->failNth("metoda8", 1);
+            awaria->failNth("metoda8", 1, BrakLibcurl);
         })
         .press("?Wyslij")
         .check([&](ui::Window& w) {
-            EXPECT_EQ(komunikaty().back(), "1002 Błąd komunikacji z obiektem COM");
+            EXPECT_EQ(komunikaty().back(), "1002 Błąd komunikacji z obiektem COM: " + std::string(BrakLibcurl));
             EXPECT_TRUE(w.isOpen());
         })
         .close();

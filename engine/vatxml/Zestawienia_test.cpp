@@ -523,6 +523,25 @@ void sprawdzMutacje(const std::string& opis, Short typ, Short wersja, const std:
     }
 }
 
+// The values of a file that the office's number types take in other forms too: the variant and
+// the purpose between blanks (the types collapse them) and, where the file writes the instructions
+// accepted as the number 1, "1.0" and " 1 ". Pairs of a text of the file and what it becomes.
+std::vector<std::pair<std::string, std::string>> formyLiczb(const std::string& x) {
+    std::vector<std::pair<std::string, std::string>> w;
+    for (const char* el : {"WariantFormularza", "CelZlozenia"}) {
+        const auto a = x.find(std::string("<") + el);
+        if (a == std::string::npos) continue;
+        const auto b = x.find('>', a) + 1, c = x.find('<', b);
+        const std::string otw = x.substr(a, b - a), v = x.substr(b, c - b);
+        w.push_back({otw + v + "<", otw + " " + v + " <"});
+    }
+    if (x.find("<Pouczenie>1<") != std::string::npos) {
+        w.push_back({"<Pouczenie>1<", "<Pouczenie>1.0<"});
+        w.push_back({"<Pouczenie>1<", "<Pouczenie> 1 <"});
+    }
+    return w;
+}
+
 TEST_F(ZestawieniaTest, GateRefusesMutationsOfEverySummarySchema) {
     struct Plik {
         const char* opis;   // the schema: its form and namespace
@@ -624,17 +643,15 @@ TEST_F(ZestawieniaTest, GateRefusesMutationsOfEverySummarySchema) {
                                "<P_" + c + "c>x111<", "P_" + c + "c", "pattern"});
         }
         sprawdzMutacje(p.opis, p.typ, p.wersja, x, mutacje);
-        // What the office takes: the variant with blanks around it (its type collapses them) and, on
-        // VAT-UEK (4), a correction's group with neither side.
-        std::vector<std::pair<std::string, std::string>> dozwolone;
-        const std::string wariant = "<WariantFormularza>";
-        const auto w = x.find(wariant);
-        ASSERT_NE(w, std::string::npos) << p.opis;
-        const std::string liczba = x.substr(w + wariant.size(), x.find('<', w + wariant.size()) - w - wariant.size());
-        dozwolone.push_back({wariant + liczba + "<", wariant + " " + liczba + " <"});
-        if (uek && p.wersja == 6) dozwolone.push_back({blok(x, "Grupa1"), "<Grupa1></Grupa1>"});
+        // What the office takes: the variant and the purpose with blanks around them (their number
+        // types collapse them), the instructions accepted as the number 1 in another form ("1.0",
+        // between blanks) and, on VAT-UEK (4) and (5), a correction's group with neither side.
+        auto dozwolone = formyLiczb(x);
+        if (uek && p.wersja >= 6) dozwolone.push_back({blok(x, "Grupa1"), "<Grupa1></Grupa1>"});
+        if (uek && p.zwroty) dozwolone.push_back({blok(x, "Grupa4"), "<Grupa4></Grupa4>"});
         for (const auto& [z, na] : dozwolone) {
             std::string t = x;
+            ASSERT_NE(t.find(z), std::string::npos) << p.opis << ": no " << z << "\n" << x;
             t.replace(t.find(z), z.size(), na);
             const auto wynik = SprawdzDeklaracje(p.typ, p.wersja, t);
             EXPECT_TRUE(wynik.ok()) << p.opis << ": " << z << " -> " << na << ": "
@@ -688,14 +705,15 @@ TEST_F(ZestawieniaTest, GateRefusesMutationsOfEveryVat27Schema) {
         mutacje.push_back({"the form code without a leading blank", ">VAT-27</KodFormularza>", "> VAT-27</KodFormularza>",
                            "KodFormularza", "enumeration"});
         sprawdzMutacje(p.opis, typ::VAT27, p.wersja, x, mutacje);
-        // The variant with blanks around it: the office's number type collapses them.
-        const auto w = x.find("<WariantFormularza>");
-        ASSERT_NE(w, std::string::npos) << p.opis;
-        std::string t = x;
-        t.insert(w + std::string("<WariantFormularza>").size(), " ");
-        const auto wynik = SprawdzDeklaracje(typ::VAT27, p.wersja, t);
-        EXPECT_TRUE(wynik.ok()) << p.opis << ": a variant after a blank: "
-                                << (wynik.uwagi.empty() ? "" : wynik.uwagi.front().tekst());
+        // The variant and the purpose with blanks around them, the instructions accepted as "1.0":
+        // the office's number types take them.
+        for (const auto& [z, na] : formyLiczb(x)) {
+            std::string t = x;
+            t.replace(t.find(z), z.size(), na);
+            const auto wynik = SprawdzDeklaracje(typ::VAT27, p.wersja, t);
+            EXPECT_TRUE(wynik.ok()) << p.opis << ": " << z << " -> " << na << ": "
+                                    << (wynik.uwagi.empty() ? "" : wynik.uwagi.front().tekst());
+        }
     }
 }
 

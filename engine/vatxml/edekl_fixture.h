@@ -48,6 +48,11 @@ private:
     };
 };
 
+// Why a call of the component fails on a machine without libcurl, as the HTTP client's loader says
+// it at the first exchange.
+inline constexpr const char* BrakLibcurl =
+    "nie można załadować biblioteki libcurl.so.4: libcurl.so.4: cannot open shared object file: No such file or directory";
+
 inline std::string tekst(const host::com::Variant& v) {
     if (auto* s = std::get_if<std::string>(&v)) return *s;
     return std::get<bool>(v) ? "true" : "false";

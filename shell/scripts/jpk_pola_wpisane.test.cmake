@@ -37,7 +37,7 @@ hyk_script_test(hyk_jpk_pola_wpisane_nastepna_sesja
   EXPECT "> type ?p533 3000" "> press ?PrzeliczButton" "> press ?Cli_Zapisz"
          "pola\t533=3000/1 536=/0 537=27740/0 538=8805/0 539=/0 548=752/0 551=8053/0 553=/0 562=/0"
   UNEXPECTED "[E]" "[2861]")
-# A box typed with no amount: named at once by the totals' computation, which leaves them as they
+# A box typed with no amount: refused where it is typed, naming the box, the totals left as they
 # were; the user's next step in the same window types the amount, and the totals follow it.
 hyk_script_test(hyk_jpk_pola_wpisane_nie_kwota
   RUNNER jpk_plik.sh
@@ -45,7 +45,7 @@ hyk_script_test(hyk_jpk_pola_wpisane_nie_kwota
        "okno|PONLISTAJPK 0|${jpk_wpisane_wstep}type ?p533 abc\\ntype ?p533 3000\\npress ?Cli_Zapisz"
        "${jpk_wpisane_pola}"
   EXPECT "> type ?p533 abc"
-         "! [2861] Błąd przeliczania pola typu zmienna wielowartościowa o ID=(1018) - Błąd wykonania wyrażenia JPK_V7M_Deklaracja: pole P_33 nie jest kwotą: abc"
+         "! [2861] Tekst \"abc\" w polu P_33 nie jest kwotą, którą plik może zapisać"
          "> type ?p533 3000" "> press ?Cli_Zapisz"
          "pola\t533=3000/1 536=/0 537=27740/0 538=8805/0 539=/0 548=752/0 551=8053/0 553=/0 562=/0"
   UNEXPECTED "[E]")
@@ -60,3 +60,30 @@ hyk_script_test(hyk_jpk_pola_wpisane_suma
   AFTER sql "SELECT 'p538', POE_Opis, POE_Flaga FROM HYK.PodElem WHERE POE_GIDTyp = 7691 AND POE_GIDNumer = 9030 AND POE_GIDLp = 538"
   EXPECT "229 ?p538 entry = 5805 (read-only)" "> type ?p538 1" "?p538 does not take that" "p538\t5805\t0"
   UNEXPECTED "[E]")
+# A box typed with what no file can carry there (a negative where the office's type takes 0 or more,
+# or a positive where it takes 0 or less, an exponent, a third decimal place, more than 14 digits of
+# złoty, blanks inside, a symbol the totals would expand): refused where it is typed, naming the box,
+# and the box keeps what it held (empty, or the amount typed before); the next step, the save,
+# stores the boxes and the totals as they were. Rows "NAME|STEPS BEFORE|BOX|TEXT|the refusal|the
+# stored boxes".
+set(jpk_wpisane_kwota "nie jest kwotą, którą plik może zapisać: pole przyjmuje kwotę cyframi (najwyżej 14 cyfr złotych i 2 cyfry groszy po kropce, bez spacji i wykładnika). Kwota nie została przyjęta.")
+set(jpk_wpisane_bez "533=/0 536=/0 537=27740/0 538=5805/0 539=/0 548=752/0 551=5053/0 553=/0 562=/0")
+set(jpk_wpisane_3000 "533=3000/1 536=/0 537=27740/0 538=8805/0 539=/0 548=752/0 551=8053/0 553=/0 562=/0")
+foreach(przypadek IN ITEMS
+    "ujemna||533|-3000|Kwota -3000 w polu P_33 nie może być ujemna: pole przyjmuje 0 lub kwotę dodatnią. Kwota nie została przyjęta.|${jpk_wpisane_bez}"
+    "dodatnia||546|5|Kwota 5 w polu P_46 nie może być dodatnia: pole przyjmuje 0 lub kwotę ujemną. Kwota nie została przyjęta.|${jpk_wpisane_bez}"
+    "wykladnik|type ?p533 3000\\n|533|1e3|Tekst \"1e3\" w polu P_33 ${jpk_wpisane_kwota}|${jpk_wpisane_3000}"
+    "grosze||536|12.345|Tekst \"12.345\" w polu P_36 ${jpk_wpisane_kwota}|${jpk_wpisane_bez}"
+    "cyfry||539|1234567890123456|Tekst \"1234567890123456\" w polu P_39 ${jpk_wpisane_kwota}|${jpk_wpisane_bez}"
+    "spacje|type ?p533 3000\\n|533|3 000|Tekst \"3 000\" w polu P_33 ${jpk_wpisane_kwota}|${jpk_wpisane_3000}"
+    "symbol||533|@PONGIDNumer|Tekst \"@PONGIDNumer\" w polu P_33 ${jpk_wpisane_kwota}|${jpk_wpisane_bez}")
+  string(REPLACE "|" ";" przypadek "${przypadek}")
+  list(POP_FRONT przypadek nazwa przed pole tekst odmowa pola)
+  hyk_script_test(hyk_jpk_pola_wpisane_odmowa_${nazwa}
+    RUNNER jpk_plik.sh
+    ARGS @EXPECT@ @UNEXPECTED@ demo
+         "okno|PONLISTAJPK 0|${jpk_wpisane_wstep}${przed}type ?p${pole} ${tekst}\\npress ?Cli_Zapisz"
+         "${jpk_wpisane_pola}"
+    EXPECT "> type ?p${pole} ${tekst}" "! [2861] ${odmowa}" "> press ?Cli_Zapisz" "pola\t${pola}"
+    UNEXPECTED "[E]" "Błąd przeliczania")
+endforeach()

@@ -1,15 +1,19 @@
 // The version records of VAT-7 (PON_Wersja 10..21) and VAT-7K (5..14).
 #include "engine/vatxml/wersje/Wersje.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <regex>
 #include <span>
 #include <tuple>
 #include <string_view>
 
 #include "engine/vatxml/Bramka.h"
 #include "engine/vatxml/wersje/PolaNieujemne.h"
+#include "host/rt/text.h"
 #include "host/svc/config.h"
 
 namespace vatxml::wersje {
@@ -281,5 +285,43 @@ const std::vector<Short>& pozycjeZnaku(Short typ, Short wersja, bool niedodatnie
 const std::vector<Short>& pozycjeNieujemne(Short typ, Short wersja) { return pozycjeZnaku(typ, wersja, false); }
 
 const std::vector<Short>& pozycjeNiedodatnie(Short typ, Short wersja) { return pozycjeZnaku(typ, wersja, true); }
+
+std::string odmowaKwoty(const Decimal& kwota, std::string_view pole, ZnakPola znak) {
+    if (znak == ZnakPola::Nieujemny && kwota < Decimal(0))
+        return fmt::format("Kwota {} w polu {} nie może być ujemna: pole przyjmuje 0 lub kwotę dodatnią. Kwota nie "
+                           "została przyjęta.",
+                           kwota.toPlainString(), pole);
+    if (znak == ZnakPola::Niedodatni && kwota > Decimal(0))
+        return fmt::format("Kwota {} w polu {} nie może być dodatnia: pole przyjmuje 0 lub kwotę ujemną. Kwota nie "
+                           "została przyjęta.",
+                           kwota.toPlainString(), pole);
+    return {};
+}
+
+std::string odmowaKwotyTekstu(std::string_view tekst, std::string_view pole, ZnakPola znak) {
+    const std::string t = host::CLIP(host::LEFT(std::string(tekst)));
+    if (t.empty()) return {};
+    static const std::regex kwota(R"([+-]?[0-9]+(\.[0-9]{1,2})?)");
+    // The file writes the box in whole złoty, in at most 14 digits.
+    static const Decimal granica = Decimal::of("100000000000000");
+    const std::optional<Decimal> d = std::regex_match(t, kwota) ? Decimal::parsePlain(t) : std::nullopt;
+    if (!d || !(d->round(0).abs() < granica))
+        return fmt::format("Tekst \"{}\" w polu {} nie jest kwotą, którą plik może zapisać: pole przyjmuje kwotę "
+                           "cyframi (najwyżej 14 cyfr złotych i 2 cyfry groszy po kropce, bez spacji i wykładnika). "
+                           "Kwota nie została przyjęta.",
+                           t, pole);
+    return odmowaKwoty(*d, pole, znak);
+}
+
+std::optional<ZnakPola> znakPolaJPKV7(int n) {
+    // crd.gov.pl/wzor/2020/05/08/9393 and 9394: P_10..P_54 and P_62 are amounts, P_68 and P_69
+    // too; P_55..P_61 and P_63..P_67 are choices and texts.
+    static constexpr int nieujemne[] = {33, 34, 35, 36, 39, 47, 49, 50, 51, 52, 53, 54, 62};
+    static constexpr int niedodatnie[] = {46, 68, 69};
+    if (std::find(std::begin(nieujemne), std::end(nieujemne), n) != std::end(nieujemne)) return ZnakPola::Nieujemny;
+    if (std::find(std::begin(niedodatnie), std::end(niedodatnie), n) != std::end(niedodatnie)) return ZnakPola::Niedodatni;
+    if ((n >= 10 && n <= 54)) return ZnakPola::Dowolny;
+    return std::nullopt;
+}
 
 }  // namespace vatxml::wersje

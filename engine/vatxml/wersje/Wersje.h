@@ -1,7 +1,9 @@
 #pragma once
 // What the VAT-7 family's official documents vary by version, as constexpr records. Each record
 // is written as the previous version plus its changes; the document writer reads nothing else.
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/vatxml/pozycje/Pozycje.h"
@@ -128,5 +130,25 @@ const std::vector<Short>& pozycjeNieujemne(Short typ, Short wersja);
 // The items the form takes only as 0 or less (the input-tax correction under art. 89b(1)): those the
 // boxes its file's schema types as not positive are written from (the same table). Empty likewise.
 const std::vector<Short>& pozycjeNiedodatnie(Short typ, Short wersja);
+
+// The sign an amount box's type in the office's file gives it.
+enum class ZnakPola { Dowolny, Nieujemny, Niedodatni };
+
+// An amount typed into a box (`pole`, as the window names it) of the sign `znak` is refused where it
+// is typed when the office's type does not take it there: the refusal the window shows ("" when the
+// box takes it). One rule for the VAT-7 family's forms and the JPK_V7's declaration page.
+std::string odmowaKwoty(const Decimal& kwota, std::string_view pole, ZnakPola znak);
+
+// The same for a box whose value is typed as a text (the JPK_V7's declaration page): "" for an empty
+// text and for an amount the file can carry there (digits with at most two of them after a point,
+// a minus first, at most 14 digits of whole złoty, as the file writes it, and of the box's sign);
+// else the refusal naming the box and the text. Blanks inside, an exponent, a third decimal place,
+// an expression or a symbol are no amount: the file could not carry them as typed.
+std::string odmowaKwotyTekstu(std::string_view tekst, std::string_view pole, ZnakPola znak);
+
+// The amount boxes P_n of the declaration part of JPK_V7M (1) and JPK_V7K (1) with the sign the
+// office's schema types each with (TKwotaCNieujemna: 0 or more; at most 0: the correction under
+// art. 89b(1) and the creditor's relief); nullopt for a box that is no amount (a choice, a text).
+std::optional<ZnakPola> znakPolaJPKV7(int n);
 
 }  // namespace vatxml::wersje

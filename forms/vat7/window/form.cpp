@@ -558,12 +558,8 @@ void Vat7Form::odmowZlegoZnaku(std::string_view etykieta) {
     const bool numer = pole.size() > 1 && pole.back() == '.' &&
                        std::all_of(pole.begin(), pole.end() - 1, [](unsigned char c) { return std::isdigit(c); });
     pole = pole.empty() ? std::string(etykieta) : numer ? "nr " + pole.substr(0, pole.size() - 1) : "\"" + pole + "\"";
-    host::HYKERR(2861, ujemna ? fmt::format("Kwota {} w polu {} nie może być ujemna: pole przyjmuje 0 "
-                                            "lub kwotę dodatnią. Kwota nie została przyjęta.",
-                                            kwota.toPlainString(), pole)
-                              : fmt::format("Kwota {} w polu {} nie może być dodatnia: pole przyjmuje 0 "
-                                            "lub kwotę ujemną. Kwota nie została przyjęta.",
-                                            kwota.toPlainString(), pole));
+    using vatxml::wersje::ZnakPola;
+    host::HYKERR(2861, vatxml::wersje::odmowaKwoty(kwota, pole, ujemna ? ZnakPola::Nieujemny : ZnakPola::Niedodatni));
     d.Liczba[std::size_t(n)] = Decimal{}.rescale(2);
     w.display(id);
     w.select(id);

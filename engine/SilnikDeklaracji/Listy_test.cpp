@@ -3,7 +3,10 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
+#include <thread>
 
+#include "engine/SilnikDeklaracji/SledzenieList.h"
 #include "engine/SilnikDeklaracji/ZapytaniaDefinicji.h"
 #include "engine/SilnikDeklaracji/silnik_fixture.h"
 #include "host/db/schema/posting.h"
@@ -238,6 +241,71 @@ TEST_F(ListyTest, AFailedStoreOfAReadRowNamesTheHeadRowOrTheCell) {
         EXPECT_EQ(ile("SELECT count(*) FROM HYK.PodElemNagListy"), 0);
         db::execRaw("DROP TRIGGER HYK.odmowa");
         db::EXECSQL("DELETE FROM HYK.Predekrety");
+    }
+}
+
+// What a list's writer showed stands for the stored rows only while no row changed since: a row of
+// another table this connection writes keeps it (the update hook counts it), a cell of a list it
+// writes does not (the hook sees it), nor every cell emptied at once (which the hook does not see:
+// only the count of changes tells), nor another connection's commit, also when another list was
+// written after it.
+TEST_F(ListyTest, AWrittenListStandsOnlyWhileNoRowChanged) {
+    struct Komorki : SledzenieListy {
+        void komorka(std::int64_t, std::int64_t, const std::string&) override {}
+    };
+    dekrety(3);
+    const char* zapytanie =
+        "SELECT PDT_GIDTyp, PDT_GIDNumer, PDT_Opis AS opis_exec, PDT_Kwota FROM HYK.Predekrety ORDER BY PDT_GIDNumer";
+    auto wInnymPolaczeniu = [](std::string sql) {
+        std::thread([sql] {
+            db::execRaw(sql);
+            db::closeThreadConnection();
+        }).join();
+    };
+    auto komorka = [&] {
+        return "UPDATE HYK.PodElemListy SET PEL_WartoscString = '99' WHERE PEL_PONNumer = " + std::to_string(pon) +
+               " AND PEL_DPKId = 4 AND PEL_PENId = 1";
+    };
+    const struct {
+        const char* nazwa;
+        std::function<void()> zmiana;
+        bool stoi;
+    } przypadki[] = {
+        {"nothing written", [] {}, true},
+        {"a row of another table", [] { db::execRaw("UPDATE HYK.Predekrety SET PDT_Opis = 'FS/x' WHERE PDT_GIDNumer = 1"); },
+         true},
+        {"a cell of the list", [&] { db::execRaw(komorka()); }, false},
+        {"every cell at once", [] { db::execRaw("DELETE FROM HYK.PodElemListy"); }, false},
+        {"another connection's commit", [&] { wInnymPolaczeniu(komorka()); }, false},
+        {"another connection's commit, then another list written",
+         [&] {
+             wInnymPolaczeniu(komorka());
+             const Long pierwsza = pon;
+             const Long druga = dodajDeklaracje(dpn, 2024, 3, 2);
+             Queue<QTDEFINICJADEKLARACJI> q2;
+             SilnikDeklaracjiClass s2;
+             ASSERT_EQ(s2.Init(dpn, druga, 0, q2), 1);
+             s2.UstawOkres(2024, 3, 0);
+             SledzListe(druga, 9, [] { return std::make_unique<Komorki>(); });
+             s2.Oblicz(TrybOdswiez);
+             std::int64_t wierszy = 0;
+             EXPECT_NE(ListaBezZmian(druga, 9, wierszy), nullptr) << "the second list's write stands";
+             EXPECT_EQ(wierszy, 3);
+             pon = pierwsza;
+         },
+         false},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        definicja(zapytanie);
+        SledzListe(pon, 9, [] { return std::make_unique<Komorki>(); });
+        s->Oblicz(TrybOdswiez);
+        ASSERT_EQ(s->OstatnieObliczenieUdane(), 1);
+        std::int64_t wierszy = 0;
+        ASSERT_NE(ListaBezZmian(pon, 9, wierszy), nullptr);
+        EXPECT_EQ(wierszy, 3);
+        p.zmiana();
+        EXPECT_EQ(ListaBezZmian(pon, 9, wierszy) != nullptr, p.stoi);
     }
 }
 

@@ -177,6 +177,11 @@ Long generacjaXML(Long PonGIDNumer, Byte ZDialogiem, std::string PlikNazwa) {
                      ". Uzupełnij dane firmy i przelicz plik JPK; plik nie został zapisany.");
         return ErrExportJpk;
     }
+    // The file carries the stored boxes and rows: never when they disagree.
+    if (const std::string blad = eksport::NiezgodnaSumaJPK(PonGIDNumer); !blad.empty()) {
+        bladEksportu(blad, "Plik nie został zapisany.");
+        return ErrExportJpk;
+    }
     std::optional<std::string> plik;
     if (!ZDialogiem) plik = PlikNazwa;
     eksport.Init(&writer, PonGIDNumer, plik, std::string("Jednolity Plik Kontrolny %1"), Byte(1), Long(0), Byte(0), Byte(1));

@@ -30,6 +30,10 @@ namespace eksport {
 // JPK declaration, as `PolaFirmy` names them: the file would leave the element empty and the tax
 // office refuse it. Empty for a company.
 std::vector<std::string> BrakiOsobyFizycznej(Long ponGidNumer);
+// The refusal of a JPK_V7 whose stored box differs from what its rows and its other boxes give (a
+// register box, a total of the declaration part, a control sum), naming the first such box; "" when
+// they agree. Read from the stored rows and boxes, never from a writer's copy of them.
+std::string NiezgodnaSumaJPK(Long ponGidNumer);
 // XMLWalidacjaWgSchemy with a result queue: the entries go to `wyniki` and nothing is logged.
 // `nazwa` is the name the file is shown by (the one it will take, for a file checked before it is
 // put in place); empty: its own.

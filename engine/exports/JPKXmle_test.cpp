@@ -157,8 +157,11 @@ TEST_F(JPKXmleTest, ACancelledDialogOrAnUnknownDeclaration) {
 TEST_F(JPKXmleTest, AMonthWithoutPurchasesIsStillValid) {
     zaladuj("jpk_v7m.sql");
     // Required zeros (a row count, a control sum) are stored as texts: an amount of 0 counts as empty.
+    // The purchase boxes go with the rows, and the tax to pay is the whole tax.
     host::db::execRaw("DELETE FROM HYK.PodElemNagListy WHERE PEN_PONNumer=600 AND PEN_POELp=1009;"
-                      "UPDATE HYK.PodElem SET POE_Opis='0' WHERE POE_GIDNumer=600 AND POE_GIDLp IN (1011, 1012)");
+                      "UPDATE HYK.PodElem SET POE_Opis='0' WHERE POE_GIDNumer=600 AND POE_GIDLp IN (1011, 1012);"
+                      "UPDATE HYK.PodElem SET POE_Opis='' WHERE POE_GIDNumer=600 AND POE_GIDLp IN (542, 543, 548);"
+                      "UPDATE HYK.PodElem SET POE_Opis='346' WHERE POE_GIDNumer=600 AND POE_GIDLp=551");
     const fs::path plik = dir / "JPK_V7M.xml";
     EXPECT_EQ(JPKGeneracjaXML(600, 0, plik.string()), 0) << wszystkieKomunikaty();
     std::string tekst = czytajPlik(plik);

@@ -7,19 +7,26 @@
 //   exec HYK.JPK_V7M_Deklaracja 'P_10', ..., 'P_69'
 // the declaration part's totals (P_37, P_38, P_48, P_51, P_53, P_62) from its boxes as they stand,
 // the ones the user typed included, by the texts of the schema's elements.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <map>
 #include <optional>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/SilnikDeklaracji/SledzenieList.h"
 #include "host/db/connection.h"
+#include "engine/exports/JPKXmle.h"
 #include "host/db/sql.h"
+#include "host/db/tsql_adapter.h"
 #include "host/rt/errors.h"
 #include "host/rt/text.h"
+#include "host/svc/messages.h"
 
 // A namespace of its own: the unity build puts this file beside others with helpers of the same names.
 namespace sumy_jpk_v7m {
@@ -114,7 +121,9 @@ private:
 // control sums are the cells' own, to the grosz. A list this process has just written, with no row
 // of the database written since, is taken as its writer stored it; any other is read from its
 // stored cells, once, and its next write in this process is followed.
-db::ResultSet JPK_V7M_Sumy(const std::vector<db::ProcArg>& a) {
+// `zKopii`: a list its writer has just shown may be taken from that; else every list is read from
+// its stored cells and nothing is followed.
+db::ResultSet sumy(const std::vector<db::ProcArg>& a, bool zKopii) {
     const char* nazwa = "JPK_V7M_Sumy";
     const std::int64_t deklaracja = liczba(a, 0, nazwa), sprzedaz = liczba(a, 1, nazwa), zakupy = liczba(a, 2, nazwa);
     std::array<Decimal, 48> s{};   // s[n]: the total of column K_n, n = 10..47
@@ -125,7 +134,8 @@ db::ResultSet JPK_V7M_Sumy(const std::vector<db::ProcArg>& a) {
     for (const bool zListySprzedazy : {true, false}) {
         const std::int64_t lista = zListySprzedazy ? sprzedaz : zakupy;
         std::int64_t& wierszy = zListySprzedazy ? wierszySprzedazy : wierszyZakupow;
-        const auto* zapisane = dynamic_cast<const SumyListy*>(ListaBezZmian(Long(deklaracja), Long(lista), wierszy));
+        const auto* zapisane =
+            zKopii ? dynamic_cast<const SumyListy*>(ListaBezZmian(Long(deklaracja), Long(lista), wierszy)) : nullptr;
         if (zapisane && zapisane->pewne()) {
             zapisane->dodajDo(s, ulgaPodstawa, ulgaPodatek, jestPodstawa, jestPodatek);
             continue;
@@ -146,7 +156,8 @@ db::ResultSet JPK_V7M_Sumy(const std::vector<db::ProcArg>& a) {
         wierszy = host::valueInt(db::scalar("SELECT count(*) FROM HYK.PodElemNagListy WHERE PEN_PONTyp=? AND "
                                             "PEN_PONNumer=? AND PEN_POELp=?",
                                             {TypDeklaracji, deklaracja, lista}));
-        SledzListe(Long(deklaracja), Long(lista), [zListySprzedazy] { return std::make_unique<SumyListy>(zListySprzedazy); });
+        if (zKopii)
+            SledzListe(Long(deklaracja), Long(lista), [zListySprzedazy] { return std::make_unique<SumyListy>(zListySprzedazy); });
     }
     std::array<Decimal, 48> z{};
     for (std::size_t n = 10; n < z.size(); ++n) z[n] = s[n].round(0);
@@ -195,6 +206,8 @@ db::ResultSet JPK_V7M_Sumy(const std::vector<db::ProcArg>& a) {
     return rs;
 }
 
+db::ResultSet JPK_V7M_Sumy(const std::vector<db::ProcArg>& a) { return sumy(a, true); }
+
 // exec HYK.JPK_V7M_Deklaracja with the boxes P_10..P_69 in their order (a box's text: empty, or an
 // amount, typed ones perhaps with grosze, taken in whole złoty as the file writes them).
 db::ResultSet JPK_V7M_Deklaracja(const std::vector<db::ProcArg>& a) {
@@ -226,6 +239,93 @@ db::ResultSet JPK_V7M_Deklaracja(const std::vector<db::ProcArg>& a) {
     return rs;
 }
 
+// A sums position's procedure run over what is stored: its expression with the declaration's number
+// and the stored boxes it names (''@pNNN'') in place, the lists' cells read from the database.
+// Empty for a position that is no sums position of the two procedures above.
+std::optional<db::ResultSet> zapisaneSumy(const std::string& wyrazenie, std::int64_t deklaracja,
+                                          const std::map<std::int64_t, std::string>& pola) {
+    const std::string tekst = host::SSTRINGREPLACE(wyrazenie, "@PONGIDNumer", std::to_string(deklaracja));
+    std::vector<db::AdaptedStatement> polecenia;
+    try {
+        polecenia = db::adaptTsql(tekst);
+    } catch (const db::TsqlError&) {
+        return std::nullopt;   // no statement: no sums position
+    }
+    if (polecenia.size() != 1 || polecenia[0].kind != db::AdaptedStatement::Kind::Exec) return std::nullopt;
+    const std::string procedura = host::LOWER(polecenia[0].procedure);
+    std::vector<db::ProcArg> argumenty = polecenia[0].args;
+    if (procedura == "jpk_v7m_sumy") return sumy(argumenty, false);
+    if (procedura != "jpk_v7m_deklaracja") return std::nullopt;
+    for (auto& a : argumenty) {
+        const std::string t = host::CLIP(a.text);
+        if (t.size() < 3 || !t.starts_with("@p")) continue;
+        const auto it = pola.find(std::strtoll(t.c_str() + 2, nullptr, 10));
+        a.text = it == pola.end() ? std::string() : it->second;
+    }
+    return JPK_V7M_Deklaracja(argumenty);
+}
+
+// The first stored box that takes a column of a sums position (PoleZmiennej(N,'COLUMN','')) and
+// holds another amount than that position computes from the stored rows and boxes; a box the user
+// typed keeps what was typed and is not compared, nor is a value that is no amount (the moment the
+// data were made).
+std::string niezgodnaSuma(std::int64_t deklaracja) {
+    std::int64_t definicja = 0, typ = 0;
+    db::runSqlParams("SELECT PON_DPNID, PON_GIDTyp FROM HYK.PodNag WHERE PON_GIDNumer = ?", {deklaracja},
+                     [&](const std::vector<Value>& r) { definicja = host::valueInt(r[0]), typ = host::valueInt(r[1]); });
+    struct Pozycja {
+        std::int64_t id;
+        std::string nazwa, tag, wyrazenie;
+    };
+    std::vector<Pozycja> pozycje;
+    std::map<std::int64_t, std::string> wyrazenia;
+    db::runSqlParams("SELECT DPE_ID, DPE_Nazwa, DPE_XMLTagNazwa, DPE_Wyrazenie FROM HYK.DefPodElem WHERE DPE_DPNID = ? "
+                     "ORDER BY DPE_Lp, DPE_ID",
+                     {definicja}, [&](const std::vector<Value>& r) {
+                         pozycje.push_back({host::valueInt(r[0]), host::CLIP(host::valueText(r[1])),
+                                            host::CLIP(host::valueText(r[2])), host::CLIP(host::valueText(r[3]))});
+                         wyrazenia[pozycje.back().id] = pozycje.back().wyrazenie;
+                     });
+    std::map<std::int64_t, std::string> pola;
+    std::set<std::int64_t> wpisane;
+    db::runSqlParams("SELECT POE_GIDLp, POE_Opis, POE_Flaga FROM HYK.PodElem WHERE POE_GIDTyp = ? AND POE_GIDNumer = ?",
+                     {typ, deklaracja}, [&](const std::vector<Value>& r) {
+                         pola[host::valueInt(r[0])] = host::CLIP(host::valueText(r[1]));
+                         if (host::valueInt(r[2]) != 0) wpisane.insert(host::valueInt(r[0]));
+                     });
+    static const std::regex kolumnaSum(R"(^PoleZmiennej\((\d+),'([^']*)',''\)$)");
+    std::map<std::int64_t, std::optional<db::ResultSet>> wyniki;
+    for (const Pozycja& p : pozycje) {
+        std::smatch m;
+        if (wpisane.count(p.id) || !std::regex_match(p.wyrazenie, m, kolumnaSum)) continue;
+        const std::int64_t zrodlo = std::strtoll(m[1].str().c_str(), nullptr, 10);
+        auto wynik = wyniki.find(zrodlo);
+        if (wynik == wyniki.end()) {
+            const auto w = wyrazenia.find(zrodlo);
+            try {
+                wynik = wyniki.emplace(zrodlo, w == wyrazenia.end() ? std::nullopt : zapisaneSumy(w->second, deklaracja, pola))
+                            .first;
+            } catch (const std::exception& e) {
+                // A stored box that is no amount, a cell that is none: the sums cannot be made of them.
+                return e.what();
+            }
+        }
+        if (!wynik->second || wynik->second->rows.empty()) continue;
+        const auto& rs = *wynik->second;
+        const auto k = std::find(rs.columns.begin(), rs.columns.end(), m[2].str());
+        if (k == rs.columns.end()) continue;
+        const std::string suma = host::valueText(rs.rows[0][std::size_t(k - rs.columns.begin())]);
+        const auto it = pola.find(p.id);
+        const std::string zapisana = it == pola.end() ? std::string() : it->second;
+        const std::optional<Decimal> s = suma.empty() ? Decimal{} : Decimal::parse(suma);
+        const std::optional<Decimal> z = zapisana.empty() ? Decimal{} : Decimal::parse(zapisana);
+        if (!s || !z || *s == *z) continue;
+        return host::NiezgodnaSuma(p.tag.empty() ? std::to_string(p.id) : p.tag, p.nazwa, zapisana.empty() ? "0" : zapisana,
+                                   suma.empty() ? "0" : suma);
+    }
+    return {};
+}
+
 // The shipped definitions' lists (the month's sales 1004 and purchases 1009, the quarter's 1014 and
 // 1015) are followed from their first write: the sums after "Przelicz" come from the rows written,
 // also where the opening read no sums (the editor's opening of a stored declaration puts them off).
@@ -239,3 +339,7 @@ const bool zarejestrowane = (SledzListyPozycji(1004, [] { return std::make_uniqu
 
 }  // namespace
 }  // namespace sumy_jpk_v7m
+
+namespace eksport {
+std::string NiezgodnaSumaJPK(Long ponGidNumer) { return sumy_jpk_v7m::niezgodnaSuma(std::int64_t{ponGidNumer}); }
+}  // namespace eksport

@@ -199,8 +199,20 @@ Uwagi uwagiPliku(Long PonGIDNumer) {
 
 std::string UWAGIPLIKUDEKLARACJI(Long PonGIDNumer) { return uwagiPliku(PonGIDNumer).linie; }
 
+// A JPK_V7 whose stored box is not what its stored rows and boxes give is refused as a return whose
+// total does not add up, naming the box, whatever its file's schema says.
+namespace {
+bool odmowaSumJPK(Long PonGIDNumer) {
+    const std::string blad = eksport::NiezgodnaSumaJPK(PonGIDNumer);
+    if (blad.empty()) return false;
+    host::HYKERR(2861, blad, "Deklaracja nie zostanie zaakceptowana.");
+    return true;
+}
+}  // namespace
+
 Byte ODMOWAAKCEPTACJI(Long PonGIDNumer, Short Status, Short StatusPrzed) {
     if (!((Status == 1 || Status == 2) && (StatusPrzed == 0 || StatusPrzed == 3))) return 0;
+    if (odmowaSumJPK(PonGIDNumer)) return 1;
     const Uwagi uwagi = uwagiPliku(PonGIDNumer);
     if (uwagi.linie.empty()) {
         // A file the office would take may still not be what the user means to file: a register box

@@ -421,6 +421,13 @@ Short HYKERR(Long number, std::string_view t1, std::string_view t2, std::string_
 
 Short MS(std::string_view tekst) { return svc::show(svc::MessageOrigin::Message, 0, {tekst, {}, {}, {}}); }
 
+std::string NiezgodnaSuma(std::string_view pozycja, std::string_view nazwa, std::string_view wartosc,
+                          std::string_view suma) {
+    return "Pozycja " + std::string(pozycja) + " \"" + std::string(nazwa) + "\" (" + std::string(wartosc) +
+           ") nie jest sumą pozycji, z których się składa (" + std::string(suma) +
+           "). Przelicz deklarację przed jej akceptacją.";
+}
+
 Short STANDARDWARNING(Long id, std::string_view name) {
     return svc::show(svc::MessageOrigin::StandardWarning, id, {name, {}, {}, {}});
 }

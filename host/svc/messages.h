@@ -41,6 +41,12 @@ inline Short NieoczekiwanaWartosc(std::string_view procedura, std::string_view w
     return HYKERR(1002, procedura, wartosc);
 }
 
+// A stored total that is not the sum of the boxes it is made of, as every declaration that checks
+// its totals names it: the box (its number or element), its label, its value and the sum of its
+// parts, then what the user does.
+std::string NiezgodnaSuma(std::string_view pozycja, std::string_view nazwa, std::string_view wartosc,
+                          std::string_view suma);
+
 // Shows standard warning `id`, naming a table or key where the warning takes one; returns the
 // button pressed (1 for the warnings that only inform).
 Short STANDARDWARNING(Long id, std::string_view name = {});

@@ -23,3 +23,20 @@ foreach(przypadek IN ITEMS
     EXPECT "> press ?PrzeliczButton" "> press ?Cli_Zapisz" "${boksy}"
     UNEXPECTED "[E]" "[2861]")
 endforeach()
+# A trigger of another program's that drops the sales list's K_19 cells as "Przelicz" stores them
+# and writes a row elsewhere for each, so that the count of changed rows is what the writer stored:
+# the register boxes then come from the rows as the writer showed them (P_19 25240), not as they
+# are stored (none). Acceptance computes the boxes again from the stored rows and refuses, naming
+# P_19; the JPK stays in "Bufor".
+file(WRITE ${CMAKE_BINARY_DIR}/tests/hyk_jpk_sumy_po_zapisie_akceptacja.txt
+  "type ?lRok 2026\ntype ?lMiesiac 11\nselect ?List 1\npress ?Change\nselect ?sStatus Bufor\npress ?PrzeliczButton\nselect ?sStatus Zaakceptowana\npress ?Cli_Zapisz\n")
+hyk_script_test(hyk_jpk_sumy_po_zapisie_porzucone
+  RUNNER wyzwalacz_odmowy.sh
+  ARGS "${jpk_sumy_po_zapisie_bez_list}CREATE TRIGGER inny_program BEFORE INSERT ON PodElemListy WHEN NEW.PEL_POELp = 1004 AND NEW.PEL_DPKId = 18 AND length(NEW.PEL_WartoscString) > 0 BEGIN UPDATE DefPodNag SET DPN_Symbol = DPN_Symbol WHERE DPN_ID = 606^ SELECT RAISE(IGNORE)^ END"
+       ${CMAKE_BINARY_DIR}/tests/hyk_jpk_sumy_po_zapisie_akceptacja.txt
+       "SELECT 'status ' || PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = 9030" @EXPECT@ @UNEXPECTED@
+       PONLISTAJPK 0
+  EXPECT "> press ?PrzeliczButton"
+         "[2861] Pozycja P_19 \"Pole P_19\" (25240) nie jest sumą pozycji, z których się składa (0). Przelicz deklarację przed jej akceptacją. Deklaracja nie zostanie zaakceptowana."
+         "status 0"
+  UNEXPECTED "status 1")

@@ -7,6 +7,7 @@
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
 #include "host/svc/error_manager.h"
+#include "host/svc/messages.h"
 
 namespace vat7 {
 
@@ -220,9 +221,7 @@ std::string FormData::niezgodnaSuma() const {
             nazwa = r.label;
             break;
         }
-    return fmt::format("Pozycja {} \"{}\" ({}) nie jest sumą pozycji, z których się składa ({}). Przelicz deklarację "
-                       "przed jej akceptacją.",
-                       numer, nazwa, Liczba.at(std::size_t(pole)).toString(2), suma(*t).toString(2));
+    return host::NiezgodnaSuma(std::to_string(numer), nazwa, Liczba.at(std::size_t(pole)).toString(2), suma(*t).toString(2));
 }
 
 Decimal FormData::suma(const Total& t) const {

@@ -1,0 +1,326 @@
+// The shipped definitions in a database made by an older build. The program keeps, per definition
+// it ships, the digest of the rows it wrote (DefPodProgramu): a definition whose rows are still
+// those it wrote, or (in a database older than that record) those of any text it ever shipped,
+// takes the current text when the database opens; one the user changed stays as the user left it,
+// and the user is told once, per newer text, how to take it.
+#include "engine/SilnikDeklaracji/DefinicjeProgramu.h"
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <mutex>
+#include <set>
+
+#include "engine/SilnikDeklaracji/DefinicjeWydane.h"
+#include "host/db/sql_functions.h"
+#include "host/db/table.h"
+#include "host/rt/digest.h"
+#include "host/rt/exports.h"
+#include "host/rt/text.h"
+#include "host/svc/messages.h"
+
+using host::db::DbError;
+using host::db::SeedPart;
+using host::db::Statement;
+
+namespace {
+
+struct Skrypt {
+    int kolejnosc;
+    std::string sql;
+    SeedPart czesc;
+};
+std::mutex skryptyMutex;
+std::vector<Skrypt>& skrypty() {
+    static std::vector<Skrypt> v;
+    return v;
+}
+
+// The tables of a definition: the column naming its definition and the table's key.
+struct Tabela {
+    const char* nazwa;
+    const char* definicja;
+    const char* klucz;
+};
+constexpr Tabela Tabele[] = {{"DefPodNag", "DPN_ID", "DPN_ID"},
+                             {"DefPodElem", "DPE_DPNID", "DPE_DPNID, DPE_Lp"},
+                             {"DefPodElemKolumny", "DPK_DPNId", "DPK_DPNId, DPK_DPELp, DPK_Id"}};
+
+std::string wiersze(const Tabela& t) {
+    return std::string("SELECT * FROM HYK.") + t.nazwa + " WHERE " + t.definicja + " = ? ORDER BY " + t.klucz;
+}
+
+// The program's current text of every shipped definition, in a database of its own in memory
+// (the definitions' tables alone, as the program declares them), where the seed scripts run as in
+// a new database.
+class Wzor {
+public:
+    Wzor() {
+        if (sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+            SQLITE_OK)
+            throw DbError(SQLITE_CANTOPEN, "cannot open a database in memory");
+        host::db::strictNames(db_);
+        host::db::registerSqlFunctions(db_);
+        host::db::execRaw(db_, "ATTACH DATABASE ':memory:' AS HYK");
+        for (const auto& t : Tabele) {
+            const auto* info = host::db::findTable(t.nazwa);
+            if (!info) throw DbError(SQLITE_ERROR, std::string("no table ") + t.nazwa);
+            host::db::execRaw(db_, info->createSql());
+            for (const auto& s : info->indexSql()) host::db::execRaw(db_, s);
+        }
+        std::vector<Skrypt> lista;
+        {
+            std::lock_guard lock(skryptyMutex);
+            lista = skrypty();
+        }
+        std::stable_sort(lista.begin(), lista.end(), [](auto& a, auto& b) { return a.kolejnosc < b.kolejnosc; });
+        for (const auto& s : lista) {
+            const std::set<Long> przed = idDefinicji();
+            host::db::execRaw(db_, s.sql);
+            for (Long id : idDefinicji())
+                if (!przed.count(id)) definicje_.push_back(opis(id, s.czesc));
+        }
+    }
+    ~Wzor() { sqlite3_close_v2(db_); }
+    Wzor(const Wzor&) = delete;
+    Wzor& operator=(const Wzor&) = delete;
+    sqlite3* db() const { return db_; }
+    const std::vector<DefinicjaProgramu>& definicje() const { return definicje_; }
+
+private:
+    std::set<Long> idDefinicji() const {
+        std::set<Long> ids;
+        Statement st(db_, "SELECT DPN_ID FROM HYK.DefPodNag");
+        while (st.step()) ids.insert(Long(host::valueInt(st.column(0))));
+        return ids;
+    }
+    DefinicjaProgramu opis(Long id, SeedPart czesc) const {
+        Statement st(db_, "SELECT DPN_Symbol, DPN_Wersja FROM HYK.DefPodNag WHERE DPN_ID = ?");
+        st.bind(1, std::int64_t{id});
+        st.step();
+        return {id, host::CLIP(host::valueText(st.column(0))), Short(host::valueInt(st.column(1))), czesc,
+                SkrotDefinicji(db_, id)};
+    }
+    sqlite3* db_ = nullptr;
+    std::vector<DefinicjaProgramu> definicje_;
+};
+
+std::string nazwa(const DefinicjaProgramu& d) { return d.symbol + " (" + std::to_string(d.wersja) + ")"; }
+
+// The database's rows of definition `d` replaced by the program's current text.
+void kopiuj(const Wzor& w, sqlite3* db, const DefinicjaProgramu& d) {
+    for (const auto& t : Tabele) {
+        Statement usun(db, std::string("DELETE FROM HYK.") + t.nazwa + " WHERE " + t.definicja + " = ?");
+        usun.bind(1, std::int64_t{d.id});
+        usun.step();
+    }
+    for (const auto& t : Tabele) {
+        Statement z(w.db(), wiersze(t));
+        z.bind(1, std::int64_t{d.id});
+        std::string kolumny, miejsca;
+        for (int i = 0; i < z.columnCount(); ++i) {
+            kolumny += (i ? ", \"" : "\"") + z.columnName(i) + "\"";
+            miejsca += i ? ", ?" : "?";
+        }
+        Statement do_(db, std::string("INSERT INTO HYK.") + t.nazwa + " (" + kolumny + ") VALUES (" + miejsca + ")");
+        while (z.step()) {
+            for (int i = 0; i < z.columnCount(); ++i) do_.bind(i + 1, z.column(i));
+            do_.step();
+            do_.reset();
+        }
+    }
+}
+
+struct Zapis {
+    std::string skrot, zgloszono;
+};
+
+std::map<Long, Zapis> zapisy(sqlite3* db) {
+    std::map<Long, Zapis> z;
+    Statement st(db, "SELECT DPP_DPNID, DPP_Skrot, DPP_Zgloszono FROM HYK.DefPodProgramu");
+    while (st.step())
+        z[Long(host::valueInt(st.column(0)))] = {host::CLIP(host::valueText(st.column(1))),
+                                                  host::CLIP(host::valueText(st.column(2)))};
+    return z;
+}
+
+void zapisz(sqlite3* db, Long id, const std::string& skrot, const std::string& zgloszono) {
+    Statement usun(db, "DELETE FROM HYK.DefPodProgramu WHERE DPP_DPNID = ?");
+    usun.bind(1, std::int64_t{id});
+    usun.step();
+    Statement st(db, "INSERT INTO HYK.DefPodProgramu (DPP_DPNID, DPP_Skrot, DPP_Zgloszono) VALUES (?, ?, ?)");
+    st.bind(1, std::int64_t{id}).bind(2, skrot).bind(3, zgloszono);
+    st.step();
+}
+
+// Runs `krok` in a savepoint of its own: what it wrote stays only when it ends without an error.
+template <class F>
+void wCalosci(sqlite3* db, F&& krok) {
+    host::db::execRaw(db, "SAVEPOINT definicje_programu");
+    try {
+        krok();
+        host::db::execRaw(db, "RELEASE definicje_programu");
+    } catch (...) {
+        (void)sqlite3_exec(db, "ROLLBACK TO definicje_programu; RELEASE definicje_programu", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+// Another definition that holds the symbol and version of `d` (a unique key) under another id.
+bool zajetaPodInnymId(sqlite3* db, const DefinicjaProgramu& d) {
+    Statement st(db, "SELECT 1 FROM HYK.DefPodNag WHERE DPN_Symbol = ? AND DPN_Wersja = ? AND DPN_ID <> ?");
+    st.bind(1, d.symbol).bind(2, std::int64_t{d.wersja}).bind(3, std::int64_t{d.id});
+    return st.step();
+}
+
+std::string polecenie(const DefinicjaProgramu& d) {
+    return "hyk --db " + host::db::databasePath() + " PrzyjmijDefinicje " + d.symbol + " " + std::to_string(d.wersja);
+}
+
+const bool przyOtwarciu = (host::db::registerOpeningStep([](sqlite3* db) {
+                               try {
+                                   OdswiezDefinicjeProgramu(db);
+                               } catch (const std::exception& e) {
+                                   host::HYKERR(0, std::string("Definicji dostarczanych z programem nie uaktualniono: ") +
+                                                       e.what());
+                               }
+                           }),
+                           true);
+
+}  // namespace
+
+void RejestrujDefinicjeProgramu(int kolejnosc, std::string nazwa, std::string sql, SeedPart czesc) {
+    host::db::registerSeed(kolejnosc, std::move(nazwa), sql, czesc);
+    std::lock_guard lock(skryptyMutex);
+    skrypty().push_back({kolejnosc, std::move(sql), czesc});
+}
+
+std::string SkrotDefinicji(sqlite3* db, Long dpnId) {
+    std::string tekst;
+    for (const auto& t : Tabele) {
+        tekst += std::string("#") + t.nazwa + "\n";
+        Statement st(db, wiersze(t));
+        st.bind(1, std::int64_t{dpnId});
+        std::vector<std::string> nazwy;
+        for (int i = 0; i < st.columnCount(); ++i) nazwy.push_back(host::LOWER(st.columnName(i)));
+        std::vector<std::pair<std::string, std::string>> pary;
+        while (st.step()) {
+            pary.clear();
+            sqlite3_stmt* h = st.handle();
+            for (int i = 0; i < st.columnCount(); ++i) {
+                std::string w;
+                switch (sqlite3_column_type(h, i)) {
+                case SQLITE_NULL: w = "n"; break;
+                case SQLITE_INTEGER:
+                    if (sqlite3_column_int64(h, i) == 0) continue;
+                    w = "i" + std::to_string(sqlite3_column_int64(h, i));
+                    break;
+                case SQLITE_FLOAT: {
+                    const double x = sqlite3_column_double(h, i);
+                    if (x == 0) continue;
+                    char b[32];
+                    w = "r" + std::string(b, std::to_chars(b, b + sizeof b, x).ptr);
+                    break;
+                }
+                default: {
+                    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(h, i));
+                    const int n = sqlite3_column_bytes(h, i);
+                    if (n == 0) continue;
+                    w = "t" + std::string(p, std::size_t(n));
+                }
+                }
+                pary.emplace_back(nazwy[std::size_t(i)], std::move(w));
+            }
+            std::sort(pary.begin(), pary.end());
+            for (std::size_t i = 0; i < pary.size(); ++i) tekst += (i ? ";" : "") + pary[i].first + "=" + pary[i].second;
+            tekst += "\n";
+        }
+    }
+    return host::MD5String(tekst);
+}
+
+std::vector<DefinicjaProgramu> DefinicjeProgramu() { return Wzor().definicje(); }
+
+bool WydanaTrescDefinicji(Long dpnId, const std::string& skrot) {
+    return std::any_of(std::begin(DefinicjeWydane), std::end(DefinicjeWydane),
+                       [&](const WydanaDefinicja& w) { return w.dpnId == dpnId && skrot == w.skrot; });
+}
+
+void OdswiezDefinicjeProgramu(sqlite3* db) {
+    const Wzor w;
+    std::vector<std::string> zgloszenia;
+    wCalosci(db, [&] {
+        const auto z = zapisy(db);
+        const bool firma = Statement(db, "SELECT 1 FROM HYK.Firma").step();
+        for (const auto& d : w.definicje()) {
+            const auto it = z.find(d.id);
+            const Zapis zapis = it == z.end() ? Zapis{} : it->second;
+            Statement n(db, "SELECT DPN_Symbol, DPN_Wersja FROM HYK.DefPodNag WHERE DPN_ID = ?");
+            n.bind(1, std::int64_t{d.id});
+            if (!n.step()) {
+                // Absent: a company's database older than the definition gets it; one the user
+                // removed (the program wrote it), the sample's outside the sample, and any in a
+                // database without a company (no seed) stay away.
+                if (it != z.end() || d.czesc != SeedPart::Company || !firma || zajetaPodInnymId(db, d)) continue;
+                kopiuj(w, db, d);
+                zapisz(db, d.id, d.skrot, "");
+                continue;
+            }
+            // Another definition under the id is the user's own.
+            if (host::CLIP(host::valueText(n.column(0))) != d.symbol || host::valueInt(n.column(1)) != d.wersja) continue;
+            const std::string skrot = SkrotDefinicji(db, d.id);
+            if (skrot == d.skrot) {
+                if (zapis.skrot != d.skrot || !zapis.zgloszono.empty()) zapisz(db, d.id, d.skrot, "");
+                continue;
+            }
+            // The user changed the current text the program wrote: the changes are the user's.
+            if (zapis.skrot == d.skrot) continue;
+            if (skrot == zapis.skrot || WydanaTrescDefinicji(d.id, skrot)) {
+                kopiuj(w, db, d);
+                zapisz(db, d.id, d.skrot, "");
+            } else if (zapis.zgloszono != d.skrot) {
+                zapisz(db, d.id, zapis.skrot, d.skrot);
+                zgloszenia.push_back("Definicja " + nazwa(d) +
+                                     " w tej bazie różni się od tej, którą program dostarcza teraz (zmieniono ją), "
+                                     "więc zostaje bez zmian. Nową treść (w miejsce zmienionej) przyjmuje polecenie: " +
+                                     polecenie(d));
+            }
+        }
+    });
+    for (const auto& t : zgloszenia) host::HYKERR(0, t);
+}
+
+Long PrzyjmijDefinicje(std::string Symbol, Short Wersja) {
+    try {
+        const Wzor w;
+        const auto& lista = w.definicje();
+        const auto d = std::find_if(lista.begin(), lista.end(), [&](const DefinicjaProgramu& x) {
+            return host::iequals(x.symbol, host::CLIP(Symbol)) && x.wersja == Wersja;
+        });
+        if (d == lista.end()) {
+            std::string znane;
+            for (const auto& x : lista) znane += (znane.empty() ? "" : ", ") + nazwa(x);
+            host::HYKERR(0, "Program nie dostarcza definicji " + host::CLIP(Symbol) + " (" + std::to_string(Wersja) +
+                                "); dostarcza: " + znane + ".");
+            return 1;
+        }
+        sqlite3* db = host::db::connection();
+        Statement n(db, "SELECT DPN_Symbol FROM HYK.DefPodNag WHERE DPN_ID = ?");
+        n.bind(1, std::int64_t{d->id});
+        if ((n.step() && !host::iequals(host::CLIP(host::valueText(n.column(0))), d->symbol)) || zajetaPodInnymId(db, *d)) {
+            host::HYKERR(0, "Definicji " + nazwa(*d) + " nie przyjęto: baza ma pod jej numerem " + std::to_string(d->id) +
+                                " albo pod jej symbolem i wersją inną definicję.");
+            return 1;
+        }
+        wCalosci(db, [&] {
+            kopiuj(w, db, *d);
+            zapisz(db, d->id, d->skrot, "");
+        });
+        host::HYKERR(0, "Definicja " + nazwa(*d) + " ma teraz treść, którą dostarcza program.");
+        return 0;
+    } catch (const DbError& e) {
+        host::HYKERR(0, "Definicji " + host::CLIP(Symbol) + " (" + std::to_string(Wersja) + ") nie przyjęto: " + e.what());
+        return 1;
+    }
+}
+HOST_EXPORT(PrzyjmijDefinicje, "Symbol", "Wersja")

@@ -153,15 +153,18 @@ void zapisz(sqlite3* db, Long id, const std::string& skrot, const std::string& z
     st.step();
 }
 
-// Runs `krok` in a savepoint of its own: what it wrote stays only when it ends without an error.
+// Runs `krok` whole or not at all: in a transaction of its own that takes the write lock first
+// (what it read stays true while it writes), or in a savepoint of the one open.
 template <class F>
 void wCalosci(sqlite3* db, F&& krok) {
-    host::db::execRaw(db, "SAVEPOINT definicje_programu");
+    const bool wlasna = sqlite3_get_autocommit(db) != 0;
+    host::db::execRaw(db, wlasna ? "BEGIN IMMEDIATE" : "SAVEPOINT definicje_programu");
     try {
         krok();
-        host::db::execRaw(db, "RELEASE definicje_programu");
+        host::db::execRaw(db, wlasna ? "COMMIT" : "RELEASE definicje_programu");
     } catch (...) {
-        (void)sqlite3_exec(db, "ROLLBACK TO definicje_programu; RELEASE definicje_programu", nullptr, nullptr, nullptr);
+        (void)sqlite3_exec(db, wlasna ? "ROLLBACK" : "ROLLBACK TO definicje_programu; RELEASE definicje_programu",
+                           nullptr, nullptr, nullptr);
         throw;
     }
 }
@@ -173,8 +176,55 @@ bool zajetaPodInnymId(sqlite3* db, const DefinicjaProgramu& d) {
     return st.step();
 }
 
+// The command as the user types it in a shell (a path of other characters in quotes).
 std::string polecenie(const DefinicjaProgramu& d) {
-    return "hyk --db " + host::db::databasePath() + " PrzyjmijDefinicje " + d.symbol + " " + std::to_string(d.wersja);
+    std::string plik = host::db::databasePath();
+    if (plik.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789._/-") != std::string::npos) {
+        std::string q = "'";
+        for (char c : plik) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        plik = q + "'";
+    }
+    return "hyk --db " + plik + " PrzyjmijDefinicje " + d.symbol + " " + std::to_string(d.wersja);
+}
+
+// What opening does with each shipped definition the database holds (or lacks).
+enum class Krok { Kopiuj, Zapisz, Zglos };
+struct Decyzja {
+    const DefinicjaProgramu* d;
+    Krok krok;
+    Zapis zapis;
+};
+std::vector<Decyzja> decyzje(sqlite3* db, const Wzor& w) {
+    std::vector<Decyzja> out;
+    const auto z = zapisy(db);
+    const bool firma = Statement(db, "SELECT 1 FROM HYK.Firma").step();
+    for (const auto& d : w.definicje()) {
+        const auto it = z.find(d.id);
+        const Zapis zapis = it == z.end() ? Zapis{} : it->second;
+        Statement n(db, "SELECT DPN_Symbol, DPN_Wersja FROM HYK.DefPodNag WHERE DPN_ID = ?");
+        n.bind(1, std::int64_t{d.id});
+        if (!n.step()) {
+            // Absent: a company's database older than the definition gets it; one the user
+            // removed (the program wrote it), the sample's outside the sample, and any in a
+            // database without a company (no seed) stay away.
+            if (it == z.end() && d.czesc == SeedPart::Company && firma && !zajetaPodInnymId(db, d))
+                out.push_back({&d, Krok::Kopiuj, zapis});
+            continue;
+        }
+        // Another definition under the id is the user's own.
+        if (host::CLIP(host::valueText(n.column(0))) != d.symbol || host::valueInt(n.column(1)) != d.wersja) continue;
+        const std::string skrot = SkrotDefinicji(db, d.id);
+        if (skrot == d.skrot) {
+            if (zapis.skrot != d.skrot || !zapis.zgloszono.empty()) out.push_back({&d, Krok::Zapisz, zapis});
+        } else if (zapis.skrot == d.skrot) {
+            // The user changed the current text the program wrote: the changes are the user's.
+        } else if (skrot == zapis.skrot || WydanaTrescDefinicji(d.id, skrot)) {
+            out.push_back({&d, Krok::Kopiuj, zapis});
+        } else if (zapis.zgloszono != d.skrot) {
+            out.push_back({&d, Krok::Zglos, zapis});
+        }
+    }
+    return out;
 }
 
 const bool przyOtwarciu = (host::db::registerOpeningStep([](sqlite3* db) {
@@ -248,42 +298,25 @@ bool WydanaTrescDefinicji(Long dpnId, const std::string& skrot) {
 
 void OdswiezDefinicjeProgramu(sqlite3* db) {
     const Wzor w;
+    // Nothing to write takes no write lock: another session may hold it while this one opens.
+    if (decyzje(db, w).empty()) return;
     std::vector<std::string> zgloszenia;
+    // Decided again under the write lock: another program may have done it meanwhile.
     wCalosci(db, [&] {
-        const auto z = zapisy(db);
-        const bool firma = Statement(db, "SELECT 1 FROM HYK.Firma").step();
-        for (const auto& d : w.definicje()) {
-            const auto it = z.find(d.id);
-            const Zapis zapis = it == z.end() ? Zapis{} : it->second;
-            Statement n(db, "SELECT DPN_Symbol, DPN_Wersja FROM HYK.DefPodNag WHERE DPN_ID = ?");
-            n.bind(1, std::int64_t{d.id});
-            if (!n.step()) {
-                // Absent: a company's database older than the definition gets it; one the user
-                // removed (the program wrote it), the sample's outside the sample, and any in a
-                // database without a company (no seed) stay away.
-                if (it != z.end() || d.czesc != SeedPart::Company || !firma || zajetaPodInnymId(db, d)) continue;
-                kopiuj(w, db, d);
-                zapisz(db, d.id, d.skrot, "");
-                continue;
-            }
-            // Another definition under the id is the user's own.
-            if (host::CLIP(host::valueText(n.column(0))) != d.symbol || host::valueInt(n.column(1)) != d.wersja) continue;
-            const std::string skrot = SkrotDefinicji(db, d.id);
-            if (skrot == d.skrot) {
-                if (zapis.skrot != d.skrot || !zapis.zgloszono.empty()) zapisz(db, d.id, d.skrot, "");
-                continue;
-            }
-            // The user changed the current text the program wrote: the changes are the user's.
-            if (zapis.skrot == d.skrot) continue;
-            if (skrot == zapis.skrot || WydanaTrescDefinicji(d.id, skrot)) {
-                kopiuj(w, db, d);
-                zapisz(db, d.id, d.skrot, "");
-            } else if (zapis.zgloszono != d.skrot) {
-                zapisz(db, d.id, zapis.skrot, d.skrot);
-                zgloszenia.push_back("Definicja " + nazwa(d) +
+        for (const auto& [d, krok, zapis] : decyzje(db, w)) {
+            switch (krok) {
+            case Krok::Kopiuj:
+                kopiuj(w, db, *d);
+                zapisz(db, d->id, d->skrot, "");
+                break;
+            case Krok::Zapisz: zapisz(db, d->id, d->skrot, ""); break;
+            case Krok::Zglos:
+                zapisz(db, d->id, zapis.skrot, d->skrot);
+                zgloszenia.push_back("Definicja " + nazwa(*d) +
                                      " w tej bazie różni się od tej, którą program dostarcza teraz (zmieniono ją), "
                                      "więc zostaje bez zmian. Nową treść (w miejsce zmienionej) przyjmuje polecenie: " +
-                                     polecenie(d));
+                                     polecenie(*d));
+                break;
             }
         }
     });
@@ -291,6 +324,13 @@ void OdswiezDefinicjeProgramu(sqlite3* db) {
 }
 
 Long PrzyjmijDefinicje(std::string Symbol, Short Wersja) {
+    const std::string szukana = host::CLIP(Symbol) + " (" + std::to_string(Wersja) + ")";
+    // A refusal is shown and ends the command with status 1.
+    const auto odmowa = [&](const std::string& tekst) {
+        host::HYKERR(0, tekst);
+        host::svc::noteFailedOperation("PrzyjmijDefinicje", tekst);
+        return Long{1};
+    };
     try {
         const Wzor w;
         const auto& lista = w.definicje();
@@ -300,18 +340,14 @@ Long PrzyjmijDefinicje(std::string Symbol, Short Wersja) {
         if (d == lista.end()) {
             std::string znane;
             for (const auto& x : lista) znane += (znane.empty() ? "" : ", ") + nazwa(x);
-            host::HYKERR(0, "Program nie dostarcza definicji " + host::CLIP(Symbol) + " (" + std::to_string(Wersja) +
-                                "); dostarcza: " + znane + ".");
-            return 1;
+            return odmowa("Program nie dostarcza definicji " + szukana + "; dostarcza: " + znane + ".");
         }
         sqlite3* db = host::db::connection();
         Statement n(db, "SELECT DPN_Symbol FROM HYK.DefPodNag WHERE DPN_ID = ?");
         n.bind(1, std::int64_t{d->id});
-        if ((n.step() && !host::iequals(host::CLIP(host::valueText(n.column(0))), d->symbol)) || zajetaPodInnymId(db, *d)) {
-            host::HYKERR(0, "Definicji " + nazwa(*d) + " nie przyjęto: baza ma pod jej numerem " + std::to_string(d->id) +
-                                " albo pod jej symbolem i wersją inną definicję.");
-            return 1;
-        }
+        if ((n.step() && !host::iequals(host::CLIP(host::valueText(n.column(0))), d->symbol)) || zajetaPodInnymId(db, *d))
+            return odmowa("Definicji " + nazwa(*d) + " nie przyjęto: baza ma pod jej numerem " + std::to_string(d->id) +
+                          " albo pod jej symbolem i wersją inną definicję.");
         wCalosci(db, [&] {
             kopiuj(w, db, *d);
             zapisz(db, d->id, d->skrot, "");
@@ -319,8 +355,7 @@ Long PrzyjmijDefinicje(std::string Symbol, Short Wersja) {
         host::HYKERR(0, "Definicja " + nazwa(*d) + " ma teraz treść, którą dostarcza program.");
         return 0;
     } catch (const DbError& e) {
-        host::HYKERR(0, "Definicji " + host::CLIP(Symbol) + " (" + std::to_string(Wersja) + ") nie przyjęto: " + e.what());
-        return 1;
+        return odmowa("Definicji " + szukana + " nie przyjęto: " + e.what());
     }
 }
 HOST_EXPORT(PrzyjmijDefinicje, "Symbol", "Wersja")

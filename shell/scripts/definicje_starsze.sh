@@ -15,7 +15,8 @@
 #   the one a fresh company gives.
 # zmieniona: the older sample with JPK_V7M (1) changed by its user: opening keeps it and says so
 #   once (a second opening says nothing), JPK_V7K (1) takes the current text; the README's command
-#   takes the new JPK_V7M (1), and the steps of demo then give a fresh sample's file.
+#   takes the new JPK_V7M (1) (and refuses a definition the program does not ship), and the steps
+#   of demo then give a fresh sample's file.
 # Each comparison prints "pliki zgodne: ..." or the difference; the stored definitions are compared
 # with a fresh database's ("definicje zgodne" / "definicje rozne").
 set -u
@@ -98,6 +99,7 @@ kroki_demo() {   # NAZWA BAZA PLIK
         if [ "$przypadek" = zmieniona ]; then
             uruchom otwarcie1 "$db" sql "SELECT 'P_38: ' || DPE_Wyrazenie FROM HYK.DefPodElem WHERE DPE_DPNID = 606 AND DPE_ID = 538"
             uruchom otwarcie2 "$db" sql "SELECT 'JPK_V7K: ' || DPE_Wyrazenie FROM HYK.DefPodElem WHERE DPE_DPNID = 607 AND DPE_ID = 538"
+            uruchom nieznana "$db" PrzyjmijDefinicje VAT-7 20
             uruchom przyjecie "$db" PrzyjmijDefinicje JPK_V7M 1
             uruchom otwarcie3 "$db" sql "SELECT 'P_10: ' || DPE_Nazwa FROM HYK.DefPodElem WHERE DPE_DPNID = 606 AND DPE_ID = 510"
             # The notice once: at the first opening alone.

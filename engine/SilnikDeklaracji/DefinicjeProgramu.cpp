@@ -312,9 +312,9 @@ void OdswiezDefinicjeProgramu(sqlite3* db) {
             case Krok::Zapisz: zapisz(db, d->id, d->skrot, ""); break;
             case Krok::Zglos:
                 zapisz(db, d->id, zapis.skrot, d->skrot);
-                zgloszenia.push_back("Definicja " + nazwa(*d) +
-                                     " w tej bazie różni się od tej, którą program dostarcza teraz (zmieniono ją), "
-                                     "więc zostaje bez zmian. Nową treść (w miejsce zmienionej) przyjmuje polecenie: " +
+                zgloszenia.push_back("Program dostarcza nowszą treść definicji " + nazwa(*d) +
+                                     ", ale definicję w tej bazie zmieniono, więc zostaje bez zmian. Nową treść "
+                                     "przyjmuje (zmiany w definicji przepadną) polecenie: " +
                                      polecenie(*d));
                 break;
             }

@@ -103,7 +103,7 @@ kroki_demo() {   # NAZWA BAZA PLIK
             uruchom przyjecie "$db" PrzyjmijDefinicje JPK_V7M 1
             uruchom otwarcie3 "$db" sql "SELECT 'P_10: ' || DPE_Nazwa FROM HYK.DefPodElem WHERE DPE_DPNID = 606 AND DPE_ID = 510"
             # The notice once: at the first opening alone.
-            echo "zgloszenia: $(for o in otwarcie1 otwarcie2 przyjecie otwarcie3; do printf '%s %s, ' $o "$(grep -c 'JPK_V7M (1) w tej bazie' "$dir/$o.out")"; done)"
+            echo "zgloszenia: $(for o in otwarcie1 otwarcie2 przyjecie otwarcie3; do printf '%s %s, ' $o "$(grep -c 'nowszą treść definicji JPK_V7M (1)' "$dir/$o.out")"; done)"
         fi
         plik przyjeta "$db" 9030 "$dir/przyjeta"
         grep -o '<P_3[38]>[0-9]*\|<P_51>[0-9]*' "$dir/przyjeta" | sed 's/^/przyjeta /'

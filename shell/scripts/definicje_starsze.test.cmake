@@ -24,8 +24,7 @@ hyk_script_test(hyk_definicje_starsze_zmieniona
   RUNNER definicje_starsze.sh
   ARGS ${hyk_definicje_starsze} @EXPECT@ @UNEXPECTED@ zmieniona
   EXPECT "== otwarcie1"
-         "Definicja JPK_V7M (1) w tej bazie różni się od tej, którą program dostarcza teraz"
-         "PrzyjmijDefinicje JPK_V7M 1"
+         "Program dostarcza nowszą treść definicji JPK_V7M (1), ale definicję w tej bazie zmieniono, więc zostaje bez zmian. Nową treść przyjmuje (zmiany w definicji przepadną) polecenie: hyk --db @DB@ PrzyjmijDefinicje JPK_V7M 1"
          "P_38: PoleZmiennej(1013,'P_38','')"
          "JPK_V7K: PoleZmiennej(1018,'P_38','')"
          "== nieznana" "rc 1" "Program nie dostarcza definicji VAT-7 (20); dostarcza: DEMO-VAT (1), DEMO-ZAL (1), JPK_V7M (1), JPK_V7K (1), CIT-8 (23), CIT-8/O (10)."

@@ -1,5 +1,6 @@
 #include "engine/SilnikDeklaracji/DefinicjePrzykladowe.h"
 
+#include "engine/SilnikDeklaracji/DefinicjeProgramu.h"
 #include "engine/SilnikDeklaracji/Podpis.h"
 #include "engine/SilnikDeklaracji/SilnikDeklaracji.h"
 #include "host/db/connection.h"
@@ -144,7 +145,7 @@ const bool strukturaZarejestrowana =
                             "INSERT INTO HYK.FrmStruktura (FRS_ID, FRS_Warstwa, FRS_GRONumer, FRS_Nazwa) VALUES (1, 1, 0, 'Firma');\n"),
      true);
 const bool zarejestrowany =
-    (host::db::registerSeed(50, "sample declaration definitions", seed(), host::db::SeedPart::Sample), true);
+    (RejestrujDefinicjeProgramu(50, "sample declaration definitions", seed(), host::db::SeedPart::Sample), true);
 
 }  // namespace
 

@@ -37,6 +37,8 @@ const std::map<std::string, int> Dozwolone = {
     // The payroll sample's database after createPrivateFile; the transfer file read only.
     {"forms/payroll/demo.cpp", 1},
     {"host/erp/payroll_transfer.cpp", 1},
+    // The shipped definitions' own database, in memory.
+    {"engine/SilnikDeklaracji/DefinicjeProgramu.cpp", 1},
     // Test helpers included by tests only: the PostgreSQL server's mkdtemp folder, the export
     // fixtures' files in their test folders.
     {"engine/SilnikDeklaracji/serwer_postgres.h", 2},

@@ -4,7 +4,7 @@
 # declarations and the sample's DEMO-VAT and DEMO-ZAL definitions are not there.
 set(hyk_tabele_firmy Firma FrmStruktura Konfig OpeKarty Urzedy UstawieniaUzytkownika Nazwy Rejestry
                      Dzienniki SchematyNag SchematyElem DokDefinicje Magazyny SkladyCelne KrajeCelne
-                     DaneBinarneRodzaje DefPodNag DefPodElem DefPodElemKolumny)
+                     DaneBinarneRodzaje DefPodNag DefPodElem DefPodElemKolumny DefPodProgramu)
 hyk_script_test(hyk_init_tabele
   RUNNER init_tabele.sh
   NEWDB none

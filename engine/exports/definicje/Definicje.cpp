@@ -1,9 +1,11 @@
-// The shipped definitions of the exports join the seed of every new database.
+// The shipped definitions of the exports join the seed of every new database, and an older
+// database gets their current text (engine/SilnikDeklaracji/DefinicjeProgramu.h).
 #include <span>
 
 #include "definicje.h"
 #include "engine/exports/CIT8.h"
 #include "engine/SilnikDeklaracji/DefinicjePrzykladowe.h"
+#include "engine/SilnikDeklaracji/DefinicjeProgramu.h"
 #include "engine/SilnikDeklaracji/Podpis.h"
 #include "engine/SilnikDeklaracji/SilnikDeklaracji.h"
 #include "host/db/connection.h"
@@ -58,11 +60,11 @@ DefinicjaPrzykladowa definicjaCIT(Long id, const char* symbol, Short wersja, Sho
     return d;
 }
 
-const bool definicjaJPKZarejestrowana = (host::db::registerSeed(51, "JPK_V7M (1) definition", DefinicjaJPK_V7M_1), true);
+const bool definicjaJPKZarejestrowana = (RejestrujDefinicjeProgramu(51, "JPK_V7M (1) definition", DefinicjaJPK_V7M_1), true);
 // The quarterly variant is the monthly one with its differences: it is seeded after it.
-const bool definicjaJPKKZarejestrowana = (host::db::registerSeed(52, "JPK_V7K (1) definition", DefinicjaJPK_V7K_1), true);
+const bool definicjaJPKKZarejestrowana = (RejestrujDefinicjeProgramu(52, "JPK_V7K (1) definition", DefinicjaJPK_V7K_1), true);
 const bool definicjeCITZarejestrowane =
-    (host::db::registerSeed(53, "CIT-8 (23) and CIT-8/O (10) definitions", cit8::SqlDefinicjiCIT()), true);
+    (RejestrujDefinicjeProgramu(53, "CIT-8 (23) and CIT-8/O (10) definitions", cit8::SqlDefinicjiCIT()), true);
 
 }  // namespace
 

@@ -308,6 +308,18 @@ const host::db::TableDef<DefPodElemKolumny>& DefPodElemKolumny::table() {
 }
 HOST_TABLE(DefPodElemKolumny)
 
+const host::db::TableDef<DefPodProgramu>& DefPodProgramu::table() {
+    using host::fld;
+    static const host::db::TableDef<DefPodProgramu> t{
+        "DefPodProgramu", "DPP",
+        {fld("DPNID", &DefPodProgramu::DPNID), fld("Skrot", &DefPodProgramu::Skrot, 32),
+         fld("Zgloszono", &DefPodProgramu::Zgloszono, 32)},
+        {{"Primary", {"DPNID"}, true}}
+    };
+    return t;
+}
+HOST_TABLE(DefPodProgramu)
+
 PodElem& kluczElementu(const PodNag& p, Short lp) {
     auto& e = host::db::buf<PodElem>();
     e = PodElem{};

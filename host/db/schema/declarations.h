@@ -106,3 +106,11 @@ struct DefPodElemKolumny {
     std::string XMLTagAtrybuty;
     static const host::db::TableDef<DefPodElemKolumny>& table();
 };
+
+// What the program wrote of a definition it ships (keyed by the definition's id): the digest of the
+// rows it wrote, and the digest of a newer shipped text the user was told of (a definition the user
+// changed keeps the changes; the user is told once per newer text).
+struct DefPodProgramu {
+    Long DPNID = 0; std::string Skrot; std::string Zgloszono;
+    static const host::db::TableDef<DefPodProgramu>& table();
+};

@@ -1,0 +1,361 @@
+// The shipped definitions in a database made by an older build. The program keeps, per definition
+// it ships, the digest of the rows it wrote (DefPodProgramu): a definition whose rows are still
+// those it wrote, or (in a database older than that record) those of any text it ever shipped,
+// takes the current text when the database opens; one the user changed stays as the user left it,
+// and the user is told once, per newer text, how to take it.
+#include "engine/SilnikDeklaracji/DefinicjeProgramu.h"
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <mutex>
+#include <set>
+
+#include "engine/SilnikDeklaracji/DefinicjeWydane.h"
+#include "host/db/sql_functions.h"
+#include "host/db/table.h"
+#include "host/rt/digest.h"
+#include "host/rt/exports.h"
+#include "host/rt/text.h"
+#include "host/svc/messages.h"
+
+using host::db::DbError;
+using host::db::SeedPart;
+using host::db::Statement;
+
+namespace {
+
+struct Skrypt {
+    int kolejnosc;
+    std::string sql;
+    SeedPart czesc;
+};
+std::mutex skryptyMutex;
+std::vector<Skrypt>& skrypty() {
+    static std::vector<Skrypt> v;
+    return v;
+}
+
+// The tables of a definition: the column naming its definition and the table's key.
+struct Tabela {
+    const char* nazwa;
+    const char* definicja;
+    const char* klucz;
+};
+constexpr Tabela Tabele[] = {{"DefPodNag", "DPN_ID", "DPN_ID"},
+                             {"DefPodElem", "DPE_DPNID", "DPE_DPNID, DPE_Lp"},
+                             {"DefPodElemKolumny", "DPK_DPNId", "DPK_DPNId, DPK_DPELp, DPK_Id"}};
+
+std::string wiersze(const Tabela& t) {
+    return std::string("SELECT * FROM HYK.") + t.nazwa + " WHERE " + t.definicja + " = ? ORDER BY " + t.klucz;
+}
+
+// The program's current text of every shipped definition, in a database of its own in memory
+// (the definitions' tables alone, as the program declares them), where the seed scripts run as in
+// a new database.
+class Wzor {
+public:
+    Wzor() {
+        if (sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+            SQLITE_OK)
+            throw DbError(SQLITE_CANTOPEN, "cannot open a database in memory");
+        host::db::strictNames(db_);
+        host::db::registerSqlFunctions(db_);
+        host::db::execRaw(db_, "ATTACH DATABASE ':memory:' AS HYK");
+        for (const auto& t : Tabele) {
+            const auto* info = host::db::findTable(t.nazwa);
+            if (!info) throw DbError(SQLITE_ERROR, std::string("no table ") + t.nazwa);
+            host::db::execRaw(db_, info->createSql());
+            for (const auto& s : info->indexSql()) host::db::execRaw(db_, s);
+        }
+        std::vector<Skrypt> lista;
+        {
+            std::lock_guard lock(skryptyMutex);
+            lista = skrypty();
+        }
+        std::stable_sort(lista.begin(), lista.end(), [](auto& a, auto& b) { return a.kolejnosc < b.kolejnosc; });
+        for (const auto& s : lista) {
+            const std::set<Long> przed = idDefinicji();
+            host::db::execRaw(db_, s.sql);
+            for (Long id : idDefinicji())
+                if (!przed.count(id)) definicje_.push_back(opis(id, s.czesc));
+        }
+    }
+    ~Wzor() { sqlite3_close_v2(db_); }
+    Wzor(const Wzor&) = delete;
+    Wzor& operator=(const Wzor&) = delete;
+    sqlite3* db() const { return db_; }
+    const std::vector<DefinicjaProgramu>& definicje() const { return definicje_; }
+
+private:
+    std::set<Long> idDefinicji() const {
+        std::set<Long> ids;
+        Statement st(db_, "SELECT DPN_ID FROM HYK.DefPodNag");
+        while (st.step()) ids.insert(Long(host::valueInt(st.column(0))));
+        return ids;
+    }
+    DefinicjaProgramu opis(Long id, SeedPart czesc) const {
+        Statement st(db_, "SELECT DPN_Symbol, DPN_Wersja FROM HYK.DefPodNag WHERE DPN_ID = ?");
+        st.bind(1, std::int64_t{id});
+        st.step();
+        return {id, host::CLIP(host::valueText(st.column(0))), Short(host::valueInt(st.column(1))), czesc,
+                SkrotDefinicji(db_, id)};
+    }
+    sqlite3* db_ = nullptr;
+    std::vector<DefinicjaProgramu> definicje_;
+};
+
+std::string nazwa(const DefinicjaProgramu& d) { return d.symbol + " (" + std::to_string(d.wersja) + ")"; }
+
+// The database's rows of definition `d` replaced by the program's current text.
+void kopiuj(const Wzor& w, sqlite3* db, const DefinicjaProgramu& d) {
+    for (const auto& t : Tabele) {
+        Statement usun(db, std::string("DELETE FROM HYK.") + t.nazwa + " WHERE " + t.definicja + " = ?");
+        usun.bind(1, std::int64_t{d.id});
+        usun.step();
+    }
+    for (const auto& t : Tabele) {
+        Statement z(w.db(), wiersze(t));
+        z.bind(1, std::int64_t{d.id});
+        std::string kolumny, miejsca;
+        for (int i = 0; i < z.columnCount(); ++i) {
+            kolumny += (i ? ", \"" : "\"") + z.columnName(i) + "\"";
+            miejsca += i ? ", ?" : "?";
+        }
+        Statement do_(db, std::string("INSERT INTO HYK.") + t.nazwa + " (" + kolumny + ") VALUES (" + miejsca + ")");
+        while (z.step()) {
+            for (int i = 0; i < z.columnCount(); ++i) do_.bind(i + 1, z.column(i));
+            do_.step();
+            do_.reset();
+        }
+    }
+}
+
+struct Zapis {
+    std::string skrot, zgloszono;
+};
+
+std::map<Long, Zapis> zapisy(sqlite3* db) {
+    std::map<Long, Zapis> z;
+    Statement st(db, "SELECT DPP_DPNID, DPP_Skrot, DPP_Zgloszono FROM HYK.DefPodProgramu");
+    while (st.step())
+        z[Long(host::valueInt(st.column(0)))] = {host::CLIP(host::valueText(st.column(1))),
+                                                  host::CLIP(host::valueText(st.column(2)))};
+    return z;
+}
+
+void zapisz(sqlite3* db, Long id, const std::string& skrot, const std::string& zgloszono) {
+    Statement usun(db, "DELETE FROM HYK.DefPodProgramu WHERE DPP_DPNID = ?");
+    usun.bind(1, std::int64_t{id});
+    usun.step();
+    Statement st(db, "INSERT INTO HYK.DefPodProgramu (DPP_DPNID, DPP_Skrot, DPP_Zgloszono) VALUES (?, ?, ?)");
+    st.bind(1, std::int64_t{id}).bind(2, skrot).bind(3, zgloszono);
+    st.step();
+}
+
+// Runs `krok` whole or not at all: in a transaction of its own that takes the write lock first
+// (what it read stays true while it writes), or in a savepoint of the one open.
+template <class F>
+void wCalosci(sqlite3* db, F&& krok) {
+    const bool wlasna = sqlite3_get_autocommit(db) != 0;
+    host::db::execRaw(db, wlasna ? "BEGIN IMMEDIATE" : "SAVEPOINT definicje_programu");
+    try {
+        krok();
+        host::db::execRaw(db, wlasna ? "COMMIT" : "RELEASE definicje_programu");
+    } catch (...) {
+        (void)sqlite3_exec(db, wlasna ? "ROLLBACK" : "ROLLBACK TO definicje_programu; RELEASE definicje_programu",
+                           nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+// Another definition that holds the symbol and version of `d` (a unique key) under another id.
+bool zajetaPodInnymId(sqlite3* db, const DefinicjaProgramu& d) {
+    Statement st(db, "SELECT 1 FROM HYK.DefPodNag WHERE DPN_Symbol = ? AND DPN_Wersja = ? AND DPN_ID <> ?");
+    st.bind(1, d.symbol).bind(2, std::int64_t{d.wersja}).bind(3, std::int64_t{d.id});
+    return st.step();
+}
+
+// The command as the user types it in a shell (a path of other characters in quotes).
+std::string polecenie(const DefinicjaProgramu& d) {
+    std::string plik = host::db::databasePath();
+    if (plik.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789._/-") != std::string::npos) {
+        std::string q = "'";
+        for (char c : plik) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        plik = q + "'";
+    }
+    return "hyk --db " + plik + " PrzyjmijDefinicje " + d.symbol + " " + std::to_string(d.wersja);
+}
+
+// What opening does with each shipped definition the database holds (or lacks).
+enum class Krok { Kopiuj, Zapisz, Zglos };
+struct Decyzja {
+    const DefinicjaProgramu* d;
+    Krok krok;
+    Zapis zapis;
+};
+std::vector<Decyzja> decyzje(sqlite3* db, const Wzor& w) {
+    std::vector<Decyzja> out;
+    const auto z = zapisy(db);
+    const bool firma = Statement(db, "SELECT 1 FROM HYK.Firma").step();
+    for (const auto& d : w.definicje()) {
+        const auto it = z.find(d.id);
+        const Zapis zapis = it == z.end() ? Zapis{} : it->second;
+        Statement n(db, "SELECT DPN_Symbol, DPN_Wersja FROM HYK.DefPodNag WHERE DPN_ID = ?");
+        n.bind(1, std::int64_t{d.id});
+        if (!n.step()) {
+            // Absent: a company's database older than the definition gets it; one the user
+            // removed (the program wrote it), the sample's outside the sample, and any in a
+            // database without a company (no seed) stay away.
+            if (it == z.end() && d.czesc == SeedPart::Company && firma && !zajetaPodInnymId(db, d))
+                out.push_back({&d, Krok::Kopiuj, zapis});
+            continue;
+        }
+        // Another definition under the id is the user's own.
+        if (host::CLIP(host::valueText(n.column(0))) != d.symbol || host::valueInt(n.column(1)) != d.wersja) continue;
+        const std::string skrot = SkrotDefinicji(db, d.id);
+        if (skrot == d.skrot) {
+            if (zapis.skrot != d.skrot || !zapis.zgloszono.empty()) out.push_back({&d, Krok::Zapisz, zapis});
+        } else if (zapis.skrot == d.skrot) {
+            // The user changed the current text the program wrote: the changes are the user's.
+        } else if (skrot == zapis.skrot || WydanaTrescDefinicji(d.id, skrot)) {
+            out.push_back({&d, Krok::Kopiuj, zapis});
+        } else if (zapis.zgloszono != d.skrot) {
+            out.push_back({&d, Krok::Zglos, zapis});
+        }
+    }
+    return out;
+}
+
+const bool przyOtwarciu = (host::db::registerOpeningStep([](sqlite3* db) {
+                               try {
+                                   OdswiezDefinicjeProgramu(db);
+                               } catch (const std::exception& e) {
+                                   host::HYKERR(0, std::string("Definicji dostarczanych z programem nie uaktualniono: ") +
+                                                       e.what());
+                               }
+                           }),
+                           true);
+
+}  // namespace
+
+void RejestrujDefinicjeProgramu(int kolejnosc, std::string nazwa, std::string sql, SeedPart czesc) {
+    host::db::registerSeed(kolejnosc, std::move(nazwa), sql, czesc);
+    std::lock_guard lock(skryptyMutex);
+    skrypty().push_back({kolejnosc, std::move(sql), czesc});
+}
+
+std::string SkrotDefinicji(sqlite3* db, Long dpnId) {
+    std::string tekst;
+    for (const auto& t : Tabele) {
+        tekst += std::string("#") + t.nazwa + "\n";
+        Statement st(db, wiersze(t));
+        st.bind(1, std::int64_t{dpnId});
+        std::vector<std::string> nazwy;
+        for (int i = 0; i < st.columnCount(); ++i) nazwy.push_back(host::LOWER(st.columnName(i)));
+        std::vector<std::pair<std::string, std::string>> pary;
+        while (st.step()) {
+            pary.clear();
+            sqlite3_stmt* h = st.handle();
+            for (int i = 0; i < st.columnCount(); ++i) {
+                std::string w;
+                switch (sqlite3_column_type(h, i)) {
+                case SQLITE_NULL: w = "n"; break;
+                case SQLITE_INTEGER:
+                    if (sqlite3_column_int64(h, i) == 0) continue;
+                    w = "i" + std::to_string(sqlite3_column_int64(h, i));
+                    break;
+                case SQLITE_FLOAT: {
+                    const double x = sqlite3_column_double(h, i);
+                    if (x == 0) continue;
+                    char b[32];
+                    w = "r" + std::string(b, std::to_chars(b, b + sizeof b, x).ptr);
+                    break;
+                }
+                default: {
+                    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(h, i));
+                    const int n = sqlite3_column_bytes(h, i);
+                    if (n == 0) continue;
+                    w = "t" + std::string(p, std::size_t(n));
+                }
+                }
+                pary.emplace_back(nazwy[std::size_t(i)], std::move(w));
+            }
+            std::sort(pary.begin(), pary.end());
+            for (std::size_t i = 0; i < pary.size(); ++i) tekst += (i ? ";" : "") + pary[i].first + "=" + pary[i].second;
+            tekst += "\n";
+        }
+    }
+    return host::MD5String(tekst);
+}
+
+std::vector<DefinicjaProgramu> DefinicjeProgramu() { return Wzor().definicje(); }
+
+bool WydanaTrescDefinicji(Long dpnId, const std::string& skrot) {
+    return std::any_of(std::begin(DefinicjeWydane), std::end(DefinicjeWydane),
+                       [&](const WydanaDefinicja& w) { return w.dpnId == dpnId && skrot == w.skrot; });
+}
+
+void OdswiezDefinicjeProgramu(sqlite3* db) {
+    const Wzor w;
+    // Nothing to write takes no write lock: another session may hold it while this one opens.
+    if (decyzje(db, w).empty()) return;
+    std::vector<std::string> zgloszenia;
+    // Decided again under the write lock: another program may have done it meanwhile.
+    wCalosci(db, [&] {
+        for (const auto& [d, krok, zapis] : decyzje(db, w)) {
+            switch (krok) {
+            case Krok::Kopiuj:
+                kopiuj(w, db, *d);
+                zapisz(db, d->id, d->skrot, "");
+                break;
+            case Krok::Zapisz: zapisz(db, d->id, d->skrot, ""); break;
+            case Krok::Zglos:
+                zapisz(db, d->id, zapis.skrot, d->skrot);
+                zgloszenia.push_back("Program dostarcza nowszą treść definicji " + nazwa(*d) +
+                                     ", ale definicję w tej bazie zmieniono, więc zostaje bez zmian. Nową treść "
+                                     "przyjmuje (zmiany w definicji przepadną) polecenie: " +
+                                     polecenie(*d));
+                break;
+            }
+        }
+    });
+    for (const auto& t : zgloszenia) host::HYKERR(0, t);
+}
+
+Long PrzyjmijDefinicje(std::string Symbol, Short Wersja) {
+    const std::string szukana = host::CLIP(Symbol) + " (" + std::to_string(Wersja) + ")";
+    // A refusal is shown and ends the command with status 1.
+    const auto odmowa = [&](const std::string& tekst) {
+        host::HYKERR(0, tekst);
+        host::svc::noteFailedOperation("PrzyjmijDefinicje", tekst);
+        return Long{1};
+    };
+    try {
+        const Wzor w;
+        const auto& lista = w.definicje();
+        const auto d = std::find_if(lista.begin(), lista.end(), [&](const DefinicjaProgramu& x) {
+            return host::iequals(x.symbol, host::CLIP(Symbol)) && x.wersja == Wersja;
+        });
+        if (d == lista.end()) {
+            std::string znane;
+            for (const auto& x : lista) znane += (znane.empty() ? "" : ", ") + nazwa(x);
+            return odmowa("Program nie dostarcza definicji " + szukana + "; dostarcza: " + znane + ".");
+        }
+        sqlite3* db = host::db::connection();
+        Statement n(db, "SELECT DPN_Symbol FROM HYK.DefPodNag WHERE DPN_ID = ?");
+        n.bind(1, std::int64_t{d->id});
+        if ((n.step() && !host::iequals(host::CLIP(host::valueText(n.column(0))), d->symbol)) || zajetaPodInnymId(db, *d))
+            return odmowa("Definicji " + nazwa(*d) + " nie przyjęto: baza ma pod jej numerem " + std::to_string(d->id) +
+                          " albo pod jej symbolem i wersją inną definicję.");
+        wCalosci(db, [&] {
+            kopiuj(w, db, *d);
+            zapisz(db, d->id, d->skrot, "");
+        });
+        host::HYKERR(0, "Definicja " + nazwa(*d) + " ma teraz treść, którą dostarcza program.");
+        return 0;
+    } catch (const DbError& e) {
+        return odmowa("Definicji " + szukana + " nie przyjęto: " + e.what());
+    }
+}
+HOST_EXPORT(PrzyjmijDefinicje, "Symbol", "Wersja")

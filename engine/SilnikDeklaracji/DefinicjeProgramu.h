@@ -1,0 +1,43 @@
+#pragma once
+// The definitions the program ships (JPK_V7M, JPK_V7K, CIT-8, CIT-8/O, the sample's DEMO ones):
+// seeded into every new database of their part, and brought to their current text in a database
+// made by an older build, unless its user changed them.
+#include <sqlite3.h>
+
+#include <string>
+#include <vector>
+
+#include "host/db/connection.h"
+#include "host/rt/types.h"
+
+// Registers the seed script `sql` (SQLite syntax, run in `kolejnosc` as host::db::registerSeed
+// runs it) whose definitions the program ships: what it leaves in a database of the program's
+// own definitions is their current text.
+void RejestrujDefinicjeProgramu(int kolejnosc, std::string nazwa, std::string sql,
+                                host::db::SeedPart czesc = host::db::SeedPart::Company);
+
+// The digest of what a database holds of definition `dpnId`: its header, fields and list columns,
+// each row by its key with the columns that hold other than their default (0 or an empty text), in
+// the order of their names. A column a later schema adds with its default leaves it as it was.
+std::string SkrotDefinicji(sqlite3* db, Long dpnId);
+
+// A definition the program ships, with the digest of its current text.
+struct DefinicjaProgramu {
+    Long id = 0;
+    std::string symbol;
+    Short wersja = 0;
+    host::db::SeedPart czesc = host::db::SeedPart::Company;
+    std::string skrot;
+};
+std::vector<DefinicjaProgramu> DefinicjeProgramu();
+
+// Whether `skrot` is one of the texts of definition `dpnId` some build of the program shipped.
+bool WydanaTrescDefinicji(Long dpnId, const std::string& skrot);
+
+// Brings the shipped definitions of the database open on `db` to their current text, as opening
+// it does; a definition its user changed is kept, and the user is told once of its newer text.
+void OdswiezDefinicjeProgramu(sqlite3* db);
+
+// The user's command: the shipped definition `Symbol` (`Wersja`) takes the program's current
+// text, whatever the database holds of it (the user's changes to it are lost). 0 when done.
+Long PrzyjmijDefinicje(std::string Symbol, Short Wersja);

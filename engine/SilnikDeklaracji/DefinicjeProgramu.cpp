@@ -107,8 +107,22 @@ private:
 
 std::string nazwa(const DefinicjaProgramu& d) { return d.symbol + " (" + std::to_string(d.wersja) + ")"; }
 
-// The database's rows of definition `d` replaced by the program's current text.
+// The database's rows of definition `d` replaced by the program's current text. The declarations
+// filed with the text it replaces keep what they were filed with: their items are noted first.
 void kopiuj(const Wzor& w, sqlite3* db, const DefinicjaProgramu& d) {
+    {
+        std::vector<Long> zlozone;
+        Statement st(db, "SELECT PON_GIDNumer FROM HYK.PodNag WHERE PON_DPNID = ? AND PON_Status IN (1, 2) AND "
+                         "PON_GIDNumer NOT IN (SELECT PWT_PONNumer FROM HYK.PodNagWczesniejszaTresc)");
+        st.bind(1, std::int64_t{d.id});
+        while (st.step()) zlozone.push_back(Long(host::valueInt(st.column(0))));
+        Statement do_(db, "INSERT INTO HYK.PodNagWczesniejszaTresc (PWT_PONNumer, PWT_Skrot) VALUES (?, ?)");
+        for (const Long n : zlozone) {
+            do_.bind(1, std::int64_t{n}).bind(2, SkrotPozycjiDeklaracji(db, n));
+            do_.step();
+            do_.reset();
+        }
+    }
     for (const auto& t : Tabele) {
         Statement usun(db, std::string("DELETE FROM HYK.") + t.nazwa + " WHERE " + t.definicja + " = ?");
         usun.bind(1, std::int64_t{d.id});
@@ -231,8 +245,8 @@ const bool przyOtwarciu = (host::db::registerOpeningStep([](sqlite3* db) {
                                try {
                                    OdswiezDefinicjeProgramu(db);
                                } catch (const std::exception& e) {
-                                   host::HYKERR(0, std::string("Definicji dostarczanych z programem nie uaktualniono: ") +
-                                                       e.what());
+                                   host::HYKERR(8103, std::string("Definicji dostarczanych z programem nie "
+                                                                  "uaktualniono: ") + e.what());
                                }
                            }),
                            true);
@@ -289,6 +303,26 @@ std::string SkrotDefinicji(sqlite3* db, Long dpnId) {
     return host::MD5String(tekst);
 }
 
+std::string SkrotPozycjiDeklaracji(sqlite3* db, Long ponNumer) {
+    std::string tekst;
+    Statement st(db, "SELECT e.POE_GIDLp, e.POE_Opis, e.POE_KwotaL, e.POE_KwotaM, e.POE_Flaga FROM HYK.PodElem e JOIN "
+                     "HYK.PodNag n ON n.PON_GIDTyp = e.POE_GIDTyp AND n.PON_GIDNumer = e.POE_GIDNumer WHERE "
+                     "n.PON_GIDNumer = ? ORDER BY e.POE_GIDLp");
+    st.bind(1, std::int64_t{ponNumer});
+    while (st.step()) {
+        for (int i = 0; i < 5; ++i) tekst += (i ? "|" : "") + host::CLIP(host::valueText(st.column(i)));
+        tekst += "\n";
+    }
+    return host::MD5String(tekst);
+}
+
+bool ZlozonaWedlugWczesniejszejTresci(Long ponNumer) {
+    sqlite3* db = host::db::connection();
+    Statement st(db, "SELECT PWT_Skrot FROM HYK.PodNagWczesniejszaTresc WHERE PWT_PONNumer = ?");
+    st.bind(1, std::int64_t{ponNumer});
+    return st.step() && host::CLIP(host::valueText(st.column(0))) == SkrotPozycjiDeklaracji(db, ponNumer);
+}
+
 std::vector<DefinicjaProgramu> DefinicjeProgramu() { return Wzor().definicje(); }
 
 bool WydanaTrescDefinicji(Long dpnId, const std::string& skrot) {
@@ -300,7 +334,7 @@ void OdswiezDefinicjeProgramu(sqlite3* db) {
     const Wzor w;
     // Nothing to write takes no write lock: another session may hold it while this one opens.
     if (decyzje(db, w).empty()) return;
-    std::vector<std::string> zgloszenia;
+    std::vector<std::pair<std::string, std::string>> zgloszenia;  // the definition, the command
     // Decided again under the write lock: another program may have done it meanwhile.
     wCalosci(db, [&] {
         for (const auto& [d, krok, zapis] : decyzje(db, w)) {
@@ -312,22 +346,19 @@ void OdswiezDefinicjeProgramu(sqlite3* db) {
             case Krok::Zapisz: zapisz(db, d->id, d->skrot, ""); break;
             case Krok::Zglos:
                 zapisz(db, d->id, zapis.skrot, d->skrot);
-                zgloszenia.push_back("Program dostarcza nowszą treść definicji " + nazwa(*d) +
-                                     ", ale definicję w tej bazie zmieniono, więc zostaje bez zmian. Nową treść "
-                                     "przyjmuje (zmiany w definicji przepadną) polecenie: " +
-                                     polecenie(*d));
+                zgloszenia.push_back({nazwa(*d), polecenie(*d)});
                 break;
             }
         }
     });
-    for (const auto& t : zgloszenia) host::HYKERR(0, t);
+    for (const auto& [definicja, komenda] : zgloszenia) host::HYKERR(8102, definicja, komenda);
 }
 
 Long PrzyjmijDefinicje(std::string Symbol, Short Wersja) {
     const std::string szukana = host::CLIP(Symbol) + " (" + std::to_string(Wersja) + ")";
     // A refusal is shown and ends the command with status 1.
     const auto odmowa = [&](const std::string& tekst) {
-        host::HYKERR(0, tekst);
+        host::HYKERR(8103, tekst);
         host::svc::noteFailedOperation("PrzyjmijDefinicje", tekst);
         return Long{1};
     };
@@ -352,7 +383,7 @@ Long PrzyjmijDefinicje(std::string Symbol, Short Wersja) {
             kopiuj(w, db, *d);
             zapisz(db, d->id, d->skrot, "");
         });
-        host::HYKERR(0, "Definicja " + nazwa(*d) + " ma teraz treść, którą dostarcza program.");
+        host::HYKERR(8104, nazwa(*d));
         return 0;
     } catch (const DbError& e) {
         return odmowa("Definicji " + szukana + " nie przyjęto: " + e.what());

@@ -21,6 +21,14 @@ void RejestrujDefinicjeProgramu(int kolejnosc, std::string nazwa, std::string sq
 // the order of their names. A column a later schema adds with its default leaves it as it was.
 std::string SkrotDefinicji(sqlite3* db, Long dpnId);
 
+// The digest of the stored items of declaration `ponNumer` (each item's number, text, amounts and
+// mark, in item order).
+std::string SkrotPozycjiDeklaracji(sqlite3* db, Long ponNumer);
+
+// Whether declaration `ponNumer` was filed with an earlier text of its definition and its items are
+// still those it was filed with: its file is then written from them as they stand.
+bool ZlozonaWedlugWczesniejszejTresci(Long ponNumer);
+
 // A definition the program ships, with the digest of its current text.
 struct DefinicjaProgramu {
     Long id = 0;

@@ -28,6 +28,7 @@ inline constexpr WydanaDefinicja DefinicjeWydane[] = {
     {606, "6ac2d5016042c2e3974bda5f939da4f7", "d082a5d7"},
     {606, "3f667895afcc36c5711ac6021b83b10b", "2af1ed0d"},
     {606, "ea0d32337b3ac6cb02961c5757ba32e0", "9de54d6d"},
+    {606, "d69a3d520f4c53e701e461ccbbe248f9", "8e8fdef2"},
     // JPK_V7K (1)
     {607, "4908e5d0fd7f6f1d49f01ebd87e68ab0", "a69a1070"},
     {607, "adbfed67f54a2e728035b8ec5e67b443", "d2716de6"},
@@ -35,6 +36,7 @@ inline constexpr WydanaDefinicja DefinicjeWydane[] = {
     {607, "355f9a1a5debff3c8b013450b9da0b2b", "d082a5d7"},
     {607, "1d6fbd95561eb99ed39e12058edab48d", "2af1ed0d"},
     {607, "5a1e69645ed21bdb7f58c1507a02511e", "9de54d6d"},
+    {607, "51d48b56c5c4cee6069b33a93989a7d4", "8e8fdef2"},
     // CIT-8 (23), CIT-8/O (10)
     {608, "848ce8ba7d18121b70286c056d27de93", "921bec96"},
     {609, "831cb5bcc15a676c86d1bc789cb24f0c", "921bec96"},

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/SilnikDeklaracji/DefinicjeProgramu.h"
 #include "engine/SilnikDeklaracji/SledzenieList.h"
 #include "host/db/connection.h"
 #include "engine/exports/JPKXmle.h"
@@ -341,5 +342,10 @@ const bool zarejestrowane = (SledzListyPozycji(1004, [] { return std::make_uniqu
 }  // namespace sumy_jpk_v7m
 
 namespace eksport {
-std::string NiezgodnaSumaJPK(Long ponGidNumer) { return sumy_jpk_v7m::niezgodnaSuma(std::int64_t{ponGidNumer}); }
+std::string NiezgodnaSumaJPK(Long ponGidNumer) {
+    // A file filed with an earlier text of the definition is what was filed: the current text's sums
+    // do not judge it, as long as nothing of it changed since.
+    if (ZlozonaWedlugWczesniejszejTresci(ponGidNumer)) return {};
+    return sumy_jpk_v7m::niezgodnaSuma(std::int64_t{ponGidNumer});
+}
 }  // namespace eksport

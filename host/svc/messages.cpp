@@ -65,6 +65,11 @@ const std::vector<MessageDef>& seedMessages() {
          "Lista nie ma dokumentu do eksportu. Cały rejestr roku eksportuje Ctrl+kliknięcie przycisku."},
         {8101, K::Information, ButtonsOk, ButtonOk,
          "Nie wybrano rodzaju nowej deklaracji. Wybierz go w menu \"Nowa deklaracja\", a potem naciśnij \"Nowy\"."},
+        {8102, K::Information, ButtonsOk, ButtonOk,
+         "Program dostarcza nowszą treść definicji %1, ale definicję w tej bazie zmieniono, więc zostaje bez zmian. "
+         "Nową treść przyjmuje (zmiany w definicji przepadną) polecenie: %2"},
+        {8103, K::Error, ButtonsOk, ButtonOk, "%1"},
+        {8104, K::Information, ButtonsOk, ButtonOk, "Definicja %1 ma teraz treść, którą dostarcza program."},
         {8154, K::Warning, ButtonsOk, ButtonOk,
          "Stawka %1 nie mieści się w pozycjach formularza. Kwoty tej stawki nie zostały uwzględnione."},
         {8254, K::Error, ButtonsOk, ButtonOk, "Deklaracji o tym statusie nie można usunąć."},

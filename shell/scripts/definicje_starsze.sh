@@ -109,6 +109,13 @@ kroki_demo() {   # NAZWA BAZA PLIK
         grep -o '<P_3[38]>[0-9]*\|<P_51>[0-9]*' "$dir/przyjeta" | sed 's/^/przyjeta /'
         przyjete "$db" >"$dir/przyjete-po"
         if cmp -s "$dir/przyjete-przed" "$dir/przyjete-po"; then echo "przyjete bez zmian"; else echo "przyjete zmienione"; fi
+        # Filed with the earlier text, its file is what was filed; a box changed since by another
+        # program is judged by the current sums and refused.
+        if [ "$przypadek" = demo ]; then
+            sqlite3 "$db" ".backup '$dir/po-zlozeniu.db'"
+            sqlite3 "$dir/po-zlozeniu.db" "UPDATE PodElem SET POE_Opis = '1' WHERE POE_GIDNumer = 9030 AND POE_GIDLp = 551"
+            uruchom zmieniona-po-zlozeniu "$dir/po-zlozeniu.db" JPKGeneracjaXML 9030 0 "$dir/po-zlozeniu.xml"
+        fi
         kroki_demo starsza "$db" "$dir/a"
         kroki_demo swieza "$swieza" "$dir/b"
         grep -o '<P_3[38]>[0-9]*\|<P_51>[0-9]*' "$dir/a" | sed 's/^/starsza /'

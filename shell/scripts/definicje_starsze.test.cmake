@@ -8,6 +8,7 @@ hyk_script_test(hyk_definicje_starsze_demo
   ARGS ${hyk_definicje_starsze} @EXPECT@ @UNEXPECTED@ demo
   EXPECT "przyjeta <P_33>3000" "przyjeta <P_38>5805" "przyjeta <P_51>5053"
          "przyjete bez zmian"
+         "== zmieniona-po-zlozeniu" "rc 1" "nie jest sumą pozycji" "Plik nie został zapisany."
          "starsza <P_33>3000" "starsza <P_38>8805" "starsza <P_51>8053"
          "pliki zgodne: JPK_V7M 9030"
          "definicje zgodne"

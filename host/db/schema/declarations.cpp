@@ -320,6 +320,17 @@ const host::db::TableDef<DefPodProgramu>& DefPodProgramu::table() {
 }
 HOST_TABLE(DefPodProgramu)
 
+const host::db::TableDef<PodNagWczesniejszaTresc>& PodNagWczesniejszaTresc::table() {
+    using host::fld;
+    static const host::db::TableDef<PodNagWczesniejszaTresc> t{
+        "PodNagWczesniejszaTresc", "PWT",
+        {fld("PONNumer", &PodNagWczesniejszaTresc::PONNumer), fld("Skrot", &PodNagWczesniejszaTresc::Skrot, 32)},
+        {{"Primary", {"PONNumer"}, true}}
+    };
+    return t;
+}
+HOST_TABLE(PodNagWczesniejszaTresc)
+
 PodElem& kluczElementu(const PodNag& p, Short lp) {
     auto& e = host::db::buf<PodElem>();
     e = PodElem{};

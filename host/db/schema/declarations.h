@@ -114,3 +114,11 @@ struct DefPodProgramu {
     Long DPNID = 0; std::string Skrot; std::string Zgloszono;
     static const host::db::TableDef<DefPodProgramu>& table();
 };
+
+// A filed declaration (accepted or approved) whose definition took a newer text of the program's:
+// the digest of its stored items then. Its file is written as it was filed, computed with the
+// earlier text, for as long as its items are those; a changed item is checked as any other.
+struct PodNagWczesniejszaTresc {
+    Long PONNumer = 0; std::string Skrot;
+    static const host::db::TableDef<PodNagWczesniejszaTresc>& table();
+};

@@ -42,14 +42,15 @@ printf 'press ?ImportButton\nanswer %s\nclose\n' "$plik" >"$dir/script"
 zgodnosc() {
     timeout 60 "$hyk" --db "$db" sql "SELECT 'dokumenty ' || count(*) || ', bez klucza ' || (SELECT count(*) FROM HYK.TraNag t WHERE NOT EXISTS (SELECT 1 FROM HYK.KluczeRejestruVat k WHERE k.KRV_GIDTyp = t.TRN_GIDTyp AND k.KRV_GIDNumer = t.TRN_GIDNumer AND k.KRV_Lp = 0)) || ', sumy rozne ' || (SELECT count(*) FROM (SELECT t.TRN_VatTyp typ, t.TRN_VatRejestr rejestr, t.TRN_VatRok rok, t.TRN_VatMiesiac miesiac, total(v.TRV_NettoP) + total(v.TRV_NettoR) netto, total(v.TRV_VatP) + total(v.TRV_VatR) vat FROM HYK.TraNag t JOIN HYK.TraVat v ON v.TRV_GIDTyp = t.TRN_GIDTyp AND v.TRV_GIDNumer = t.TRN_GIDNumer GROUP BY 1, 2, 3, 4) l FULL JOIN HYK.SumyRejestruVat s ON s.SRV_VatTyp = l.typ AND s.SRV_VatRejestr = l.rejestr AND s.SRV_VatRok = l.rok AND s.SRV_VatMiesiac = l.miesiac WHERE round(ifnull(s.SRV_Netto, 0) - ifnull(l.netto, 0), 2) <> 0 OR round(ifnull(s.SRV_Vat, 0) - ifnull(l.vat, 0), 2) <> 0) FROM HYK.TraNag" </dev/null 2>&1 | tail -n 1
 }
-okno() { timeout 120 "$hyk" --db "$db" --script "$dir/script" LISTAREJESTRVAT 0 0 0 </dev/null; }
+# The window's import (an environment for hyk alone may come first: NAME=VALUE...).
+okno() { timeout 120 env "$@" "$hyk" --db "$db" --script "$dir/script" LISTAREJESTRVAT 0 0 0 </dev/null; }
 
 case $tryb in
     limit)
         [ $# -eq 6 ] || fail "limit needs BLOCKS and SHIM"
-        # A sanitizer's runtime need not come first before the shim.
-        (ulimit -f "$5" && export LD_PRELOAD=$6 HYK_STRONY_CACHE=64 \
-            ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 && okno) >"$dir/a.out" 2>&1
+        # The shim in hyk alone; a sanitizer's runtime need not come before it.
+        (ulimit -f "$5" && okno LD_PRELOAD="$6" HYK_STRONY_CACHE=64 \
+            ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0") >"$dir/a.out" 2>&1
         rc=$?
         [ "$rc" = 0 ] || { cat "$dir/a.out"; fail "hyk ended with $rc under the limit"; }
         ;;

@@ -1,7 +1,7 @@
 /* Loaded into hyk by a test (LD_PRELOAD): SQLite's page cache holds at most HYK_STRONY_CACHE pages
  * of each connection, whatever the program asks for. A transaction's dirty pages past that go to
  * the write-ahead log while the transaction is open (SQLite spills them), as those of a batch of
- * tens of thousands of records do past the import's own cache: a test of a few hundred records
+ * tens of thousands of records do past the import's own cache: a test of a few thousand records
  * meets a failing write in the middle of a batch, where a file-size limit or a disk error ends
  * the batch's transaction. Only the cache's size is changed; SQLite's own cache does the rest. */
 #include <sqlite3.h>

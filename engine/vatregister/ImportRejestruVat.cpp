@@ -237,6 +237,10 @@ private:
     Zegar::time_point od_ = Zegar::now();
 };
 
+// The database has ended the batch's transaction on its own (the connection is back in autocommit):
+// what was written since the batch began is gone.
+bool transakcjaUtracona() { return sqlite3_get_autocommit(host::db::connection()) != 0; }
+
 // Documents of another period named in the import's warning; the rest only counted.
 constexpr Long PierwszePozaOkresem = 5;
 
@@ -487,6 +491,10 @@ private:
                 }
                 jednostka.rollback();
                 for (const std::string& a : noweKarty_) karty_.erase(a);
+                // Whatever the error, where it ended the batch's transaction (the database undoes
+                // it whole after an I/O error, a file-size limit or no memory, as after some refusals
+                // of a full disk) the batch is lost: no later record may be written outside it.
+                if (slowaBazy_.empty() && !wRejestrze_ && transakcjaUtracona()) slowaBazy_ = slowaUtraconej();
             }
         }
         if (zapisany) {
@@ -668,6 +676,12 @@ private:
 
     // The header's date: the issue date for sales, the transaction date for purchases.
     static Long dataDokumentu(const Rekord& r, Long typ) { return host::CZYPRZYCHOD(typ) ? r.dataWyst : r.dataTr; }
+
+    // The database's words for the error that ended the batch's transaction.
+    static std::string slowaUtraconej() {
+        if (host::ERRORCODE() == host::ErrFileSystem && !host::FERROR().empty()) return host::FERROR();
+        return "baza danych wycofała transakcję partii";
+    }
 
     // Notes an interface's failure that was the database refusing the write as a whole (the disk
     // or the database full): then no later record can be stored either.
@@ -1250,6 +1264,13 @@ WynikImportu ImportujPlikRejestru(const std::string& plik, Long rekordowNaPartie
         // A failed commit has lost the whole batch (the transaction is rolled back): the import
         // stops there, as every later batch would fail the same way. True when the import goes on.
         auto zatwierdz = [&] {
+            // A batch whose transaction the database ended is lost as a whole: its keys and
+            // counts are not written outside it.
+            if (transakcjaUtracona()) {
+                if (host::ERRORCODE() != host::ErrFileSystem || host::FERROR().empty())
+                    host::setFileError(host::ErrFileSystem, {}, {}, "baza danych wycofała transakcję partii");
+                return utracona();
+            }
             if (!imp.kluczePartii() && !poRekordzie()) return false;
             if (!imp.licznikiPartii() || !transakcja->commit()) return utracona();
             imp.partiaZapisana();

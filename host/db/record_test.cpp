@@ -560,6 +560,46 @@ TEST_F(Transactions, LevelsEndWithTheirConnection) {
     EXPECT_EQ(count(), 1);
 }
 
+// The database may end a transaction on its own (an I/O error, a file-size limit, no memory): a
+// level begun inside it afterwards, a record's unit or a service's save, would otherwise begin a
+// transaction of its own and commit its rows outside the batch. Such a level does not begin, a
+// level already open cannot commit, and the batch's own commit fails; the next batch starts clean.
+TEST_F(Transactions, NoLevelWritesOnceTheDatabaseEndedTheTransaction) {
+    for (bool jednostkaOtwarta : {false, true}) {
+        SCOPED_TRACE(jednostkaOtwarta ? "a unit open when the transaction ends" : "no unit open");
+        {
+            Transaction batch("batch");
+            ASSERT_TRUE(batch.begun());
+            add(9, "first", "1");
+            std::optional<Transaction> unit;
+            if (jednostkaOtwarta) unit.emplace("record 2", Transaction::Granica{});
+            ASSERT_EQ(sqlite3_exec(connection(), "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+            {
+                std::optional<Transaction> level;
+                if (jednostkaOtwarta) level.emplace("ZAMKNIJDOKUMENT");
+                else level.emplace("record 2", Transaction::Granica{});
+                if (level->begun()) {
+                    add(9, "after", "1");
+                    (void)level->commit();
+                }
+                EXPECT_FALSE(level->begun());
+            }
+            if (unit) {
+                EXPECT_FALSE(unit->commit());
+            }
+            EXPECT_FALSE(batch.commit());
+        }
+        EXPECT_EQ(count(), 0);
+        EXPECT_EQ(OTRANS().depth(), 0);
+        Transaction next("next");
+        ASSERT_TRUE(next.begun());
+        add(9, "next", "1");
+        EXPECT_TRUE(next.commit());
+        EXPECT_EQ(count(), 1);
+        ASSERT_EQ(host::db::EXECSQL("DELETE FROM HYK.TestRec"), 0);
+    }
+}
+
 // A batch keeps its good units: a unit opened as a boundary that fails inside (a service's own
 // level rolled back) or is rolled back by its owner is undone alone, and the batch commits the
 // rest. A failure outside any boundary still fails the batch.

@@ -53,8 +53,18 @@ std::uint64_t TransactionManagerClass::begin(std::string_view name, bool scoped,
     }
     sqlite3* db = currentConnection();
     if (!db) return 0;
-    const std::uint64_t id = ++nextId_;
     const int depth = int(levels_.size());
+    // The database ended the transaction around this level on its own (an I/O error, a file-size
+    // limit, no memory, a full disk): a savepoint now would begin a transaction of its own, and what
+    // the level wrote would be committed outside the one its owner opened. The level fails, and
+    // with it the transaction, as its owner's commit reports.
+    if (depth > 0 && sqlite3_get_autocommit(db) != 0) {
+        failed_ = true;
+        reportFailure("transaction " + std::string(name) +
+                      " not started: the database has rolled back the transaction around it");
+        return 0;
+    }
+    const std::uint64_t id = ++nextId_;
     const long long changes = sqlite3_total_changes64(db);
     // A level that begins where the savepoint level around it began, with no row written since,
     // rolls back to that savepoint as to its own: it needs none of its own (a service's save right
@@ -129,6 +139,15 @@ bool TransactionManagerClass::commitAt(int index) {
         const std::string name = levels_[index].name;
         rollbackAt(index);
         reportFailure("transaction " + name + " rolled back: a step inside it failed");
+        return false;
+    }
+    // An inner level that shares its savepoint releases nothing of its own: where the database
+    // has ended the transaction it is in, it has failed all the same.
+    if (index > 0 && sqlite3_get_autocommit(db) != 0) {
+        const std::string name = levels_[index].name;
+        rollbackAt(index);
+        failed_ = true;
+        reportFailure("transaction " + name + " rolled back: the database has rolled back the transaction around it");
         return false;
     }
     try {

@@ -37,9 +37,11 @@ int usage(bool asked = false) {
            "       hyk --db FILE init [miesiecznie|kwartalnie]   (the company's filing frequency, default monthly)\n"
            "       hyk [--db FILE] sql \"STATEMENT\"\n"
            "       hyk [--db FILE] sql --file SCRIPT   (a T-SQL script, batches between GO lines, whole or not at all)\n"
-           "       hyk [--db FILE] [--script FILE] [--podnag ID] [--request N] EXPORT [ARGS...]\n"
+           "       hyk [--db FILE] [--script FILE] [--podnag ID] [--request N] [--aplikacja kadry] EXPORT [ARGS...]\n"
            "         --podnag: the declaration ID is the current one, as a list hands it to a form\n"
            "         --request: the request the export finds (1 insert, 2 change, 6 view; default 0)\n"
+           "         --aplikacja kadry: run as the payroll application (PONLISTA lists the PIT- declarations,\n"
+           "           PIT-4R and PIT-8AR as annual forms)\n"
            "       hyk --list          every export with its signature\n"
            "       hyk --help          this text\n"
            "windows and questions read commands from the script or stdin: press ?X, press CAPTION (a ribbon\n"
@@ -80,6 +82,10 @@ int main(int argc, char** argv) {
         if (a == "--db" && i + 1 < argc) dbPath = argv[++i];
         else if (a == "--script" && i + 1 < argc) script = argv[++i];
         else if (a == "--file" && i + 1 < argc) sqlFile = argv[++i];
+        else if (a == "--aplikacja" && i + 1 < argc) {
+            // The payroll application: its declaration list offers the payroll declarations.
+            if (std::string_view(argv[++i]) != "kadry" || !host::setApplicationId(host::AplikacjaKadry)) return usage();
+        }
         else if (a == "--podnag" && i + 1 < argc) {
             if (!(podnag = liczba(argv[++i]))) return usage();
         } else if (a == "--request" && i + 1 < argc) {

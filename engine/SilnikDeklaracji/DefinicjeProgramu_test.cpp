@@ -36,7 +36,7 @@ TEST_F(DefinicjeProgramuTest, EveryShippedTextIsAmongTheShippedOnes) {
             << d.symbol << " (" << d.wersja << ") has a text no build shipped before; add to DefinicjeWydane.h: {"
             << d.id << ", \"" << d.skrot << "\", \"COMMIT\"},";
     }
-    EXPECT_EQ(ids, (std::set<Long>{1, 2, 606, 607, 608, 609}));
+    EXPECT_EQ(ids, (std::set<Long>{1, 2, 606, 607, 608, 609, 610, 611, 612, 613}));
 }
 
 // A new database records the current text of each definition it got; one whose rows are still

@@ -40,6 +40,11 @@ inline constexpr WydanaDefinicja DefinicjeWydane[] = {
     // CIT-8 (23), CIT-8/O (10)
     {608, "848ce8ba7d18121b70286c056d27de93", "921bec96"},
     {609, "831cb5bcc15a676c86d1bc789cb24f0c", "921bec96"},
+    // PIT-4R (3), PIT-8AR (1) and their ORD-ZU (2)
+    {610, "5ffc0733879811d278db24a7d141f20c", "1f1331f2"},
+    {611, "800a2d26241fea3a9f07a16f04a0a3b7", "1f1331f2"},
+    {612, "b8048c6b98d9b680b5fa1e47fc35c3dc", "1f1331f2"},
+    {613, "7c697a6af962634f0e5c5520447f86d4", "1f1331f2"},
     // The sample's DEMO-VAT and DEMO-ZAL
     {1, "e99a7956d20541ff3bc489aca9c0810b", "921bec96"},
     {2, "e8addebf48a8cc9f4d171397dbbd4e55", "921bec96"},

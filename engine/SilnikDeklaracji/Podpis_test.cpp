@@ -129,7 +129,7 @@ TEST_F(SilnikTest, TheSeedsSampleDefinitionsAreSigned) {
     std::vector<Long> definicje;
     db::runSql("SELECT DPN_ID FROM HYK.DefPodNag ORDER BY DPN_ID",
                [&](const std::vector<Value>& r) { definicje.push_back(Long(valueInt(r[0]))); });
-    ASSERT_EQ(definicje, (std::vector<Long>{1, 2, 606, 607, 608, 609}));
+    ASSERT_EQ(definicje, (std::vector<Long>{1, 2, 606, 607, 608, 609, 610, 611, 612, 613}));
     for (Long id : definicje) {
         ASSERT_EQ(s.Init(id, 0, 0, q), 1) << id;
         std::string podpis;

@@ -558,7 +558,8 @@ void EdytorDeklaracji::KopiujWyrazeniaDefinicji() {
 }
 
 void EdytorDeklaracji::ZglosDefinicjeBezWyrazen() {
-    if (TylkoOdczyt || buf<PodNag>().Status != 0) return;
+    // A definition without fields (an ORD-ZU, whose text is its header's) has nothing to type.
+    if (TylkoOdczyt || buf<PodNag>().Status != 0 || Definicja.records() == 0) return;
     if (Definicja.find([](const QTDEFINICJADEKLARACJI& p) { return !trim(p.Wyrazenie).empty(); })) return;
     HYKERR(30414, OTLUMACZ().TlumaczZmiennyTekst(
                       "Definicja %1 (%2) nie ma wyrażeń: deklaracja niczego nie proponuje ani nie oblicza, także po "

@@ -16,6 +16,7 @@
 #include "engine/SilnikDeklaracji/Symbole.h"
 #include "engine/declarations/PonEdycja.h"
 #include "engine/okna/upo.h"
+#include "engine/vatxml/Eksport.h"
 #include "engine/vatxml/grupo.h"
 #include "host/db/record.h"
 #include "host/db/schema/declaration_changes.h"
@@ -382,6 +383,8 @@ public:
         GLOBALRESPONSE() = 0;
         lFiltrMiesiac_ = std::atol(GETCONFIGW(std::string(ui::ApplicationKey), "DeklLista", "lFiltrMiesiac", "1").c_str());
         lFiltrRok_ = 1;
+        // The payroll application's list holds its own declarations, the "PIT-" ones, and only them.
+        czyKadry_ = !jpk_ && APPLICATIONID() == AplikacjaKadry;
         WczytajSymboleDeklaracji(jpk_ ? 3 : gus() ? 2 : 1);
         if (jpk_) {
             rodzaje_.push_back(RodzajJPK{"<wszystkie>", 0, 0});
@@ -409,7 +412,7 @@ public:
         }
         for (const auto& d : definicjeWatku()) {
             if (jpk_) break;
-            if (!d.sNadrzedna.empty() || d.sSymbol.rfind("PIT-", 0) == 0) continue;
+            if (!d.sNadrzedna.empty() || (d.sSymbol.rfind("PIT-", 0) == 0) != czyKadry_) continue;
             if (!jpk_ && d.sSymbol.find("JPK") != std::string::npos) continue;
             std::string nazwa = nazwaSymbolu(d);
             if (std::find(symbole_.begin(), symbole_.end(), nazwa) == symbole_.end()) symbole_.push_back(nazwa);
@@ -417,6 +420,9 @@ public:
         // The JPK list opens on JPK_V7 in the first variant the configuration enables, else on
         // JPK_FA; a kind without a definition falls back to "<wszystkie>".
         std::string domyslny = symbole_.empty() ? std::string() : symbole_.back();
+        // The payroll application opens on the PIT-4; where no definition has that symbol, on the
+        // last one, as elsewhere, rather than on a symbol the list does not offer.
+        if (czyKadry_ && std::find(symbole_.begin(), symbole_.end(), "PIT-4") != symbole_.end()) domyslny = "PIT-4";
         if (jpk_) {
             const auto& k = Grupa_konfiguracji();
             const Short typ = k.JPKV7Miesieczny || k.JPKV7Kwartalny ? 606 : 603;
@@ -443,6 +449,12 @@ public:
 
 private:
     bool gus() const { return tryb_ == 1; }
+
+    // The payroll application's annual forms: no month of their own.
+    bool formularzRoczny() const {
+        const std::string s = UPPER(trim(sSymbol_));
+        return czyKadry_ && (s == "PIT-4R" || s == "PIT-8AR");
+    }
 
     // The name the host knows the list by (procedure and window manager, the dashboards' filter
     // hand-over, "NazwaProcedury", the global-thread records): the JPK list has its own.
@@ -664,6 +676,8 @@ private:
         pokaz({"?bZakresDat", "?BtnOd", "?BtnDo", "?lOkresOd", "?lOkresDo"}, !miesieczny);
         if (jpk_) (void)w_.setFormat(w_.id("?List"), FormatListyJPK(miesieczny));
         pokaz({"?PromptListaZa", "?lFiltrMiesiac", "?lMiesiac", "?lFiltrRok", "?lRok"}, miesieczny);
+        // The month filter of an annual form is hidden, yet keeps its state and still filters.
+        if (formularzRoczny()) pokaz({"?lFiltrMiesiac", "?lMiesiac"}, false);
         pokaz({"?PROMPTWersja", "?sWersja"}, !jpk_ || typ != 0);
         pokaz({"?PROMPTRejestr", "?sRejestr"}, typ == 605);
         pokaz({"?ButtonMagazyn", "?sMagazyn"}, typ == 604);
@@ -817,7 +831,7 @@ private:
         sWersja_ = teksty.empty() ? std::string() : teksty.back();
         w_.setSelection("?sWersja", Long(teksty.size()));
         ustawPrzyciskNowej();
-        const bool xml = trim(sSymbol_) != "CIT-2";
+        const bool xml = formularzRoczny() || trim(sSymbol_) != "CIT-2";
         for (const char* c : {"?ButtonExportToXML", "?ButtonSendToMF", "?ButtonGetUPO"}) xml ? w_.unhide(c) : w_.hide(c);
     }
 
@@ -1188,7 +1202,13 @@ private:
         if (std::string_view(przycisk) == "?ButtonExportToXML" && jpk_) {
             eksportJPK(n);
         } else if (std::string_view(przycisk) == "?ButtonExportToXML") {
-            if (n.TypPodatku == 301 && n.Wersja < 24)
+            // A PIT-4R or PIT-8AR is filed as the official form its acceptance checked, not as
+            // the definition's own XML.
+            if (n.TypPodatku == vatxml::TypPodatkuPIT4R || n.TypPodatku == vatxml::TypPodatkuPIT8AR)
+                wywolaj("EKSPORTXMLDEKLDEF", "eksport XML PIT",
+                        static_cast<std::string (*)(Long, Byte, Long*, host::SystemLogClass*)>(nullptr), n.GIDNumer,
+                        Byte(0), static_cast<Long*>(nullptr), static_cast<host::SystemLogClass*>(nullptr));
+            else if (n.TypPodatku == 301 && n.Wersja < 24)
                 wywolaj("EKSPORTXMLCIT", "eksport XML CIT",
                         static_cast<std::string (*)(Long, Byte, Long*, host::SystemLogClass*)>(nullptr), n.GIDNumer,
                         Byte(0), static_cast<Long*>(nullptr), static_cast<host::SystemLogClass*>(nullptr));
@@ -1476,6 +1496,7 @@ private:
     WindowHooks haki_{HakiListy, ProceduraListy};
     Long lFiltrRok_ = 1, lFiltrMiesiac_ = 1;
     Short lRok_ = 0, lMiesiac_ = 0;
+    bool czyKadry_ = false;
     std::string sSymbol_, sWersja_;
     std::vector<std::string> symbole_;
     std::vector<QTDEFINICJE> wersje_;

@@ -2,6 +2,7 @@
 // and deleting them through a nested editor; the main declaration is computed again after.
 #include "engine/SilnikDeklaracji/Symbole.h"
 #include "engine/declarations/PonEdycja.h"
+#include "engine/vatxml/Eksport.h"
 #include "host/db/file_manager.h"
 #include "host/db/record.h"
 #include "host/rt/text.h"
@@ -127,6 +128,8 @@ void EdytorDeklaracji::DodajZalacznik(Long definicja) {
     n.Rok = glowna.Rok;
     n.Miesiac = glowna.Miesiac;
     n.USTyp = glowna.USTyp, n.USFirma = glowna.USFirma, n.USNumer = glowna.USNumer, n.USLp = glowna.USLp;
+    // An ORD-ZU justifies the correction: its text is the correction's (kept so by every save).
+    if (def.TypPodatku == vatxml::TypPodatkuORDZU) n.TrescUzasadnienia = glowna.TrescUzasadnienia;
     wywolajZagniezdzony(request::Insert, glowna);
     DefinicjaNowejDeklaracji() = definicjaOkna;
     KontekstGlownaDeklaracji() = glownaOkna;

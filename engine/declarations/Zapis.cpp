@@ -3,6 +3,8 @@
 // written in one transaction: a failure of either rolls both back, is reported, keeps the window
 // open and gives no response 1.
 #include "engine/declarations/PonEdycja.h"
+#include "engine/vatxml/Eksport.h"
+#include "host/db/connection.h"
 #include "host/db/file_manager.h"
 #include "host/db/record.h"
 #include "host/rt/text.h"
@@ -41,6 +43,18 @@ bool EdytorDeklaracji::ZapiszWTransakcji(bool zPozycjami) {
         else HYKERR(120, "PodNag", std::to_string(n.GIDNumer), "Update " + FERROR());
         return false;
     }
+    // An ORD-ZU attachment states the justification of the correction it belongs to; its editor,
+    // as every attachment's, has no "Ogólne" tab, so it carries the one typed on the correction.
+    if (n.Glowna == 0)
+        try {
+            db::execParams("UPDATE HYK.PodNag SET PON_TrescUzasadnienia = ? WHERE PON_GIDTyp = ? AND PON_Glowna = ? AND "
+                           "PON_TypPodatku = ? AND PON_TrescUzasadnienia <> ?",
+                           {n.TrescUzasadnienia, std::int64_t{n.GIDTyp}, std::int64_t{n.GIDNumer},
+                            std::int64_t{vatxml::TypPodatkuORDZU}, n.TrescUzasadnienia});
+        } catch (const db::DbError& e) {
+            HYKERR(120, "PodNag", std::to_string(n.GIDNumer), std::string("Update ") + e.what());
+            return false;
+        }
     if (!zPozycjami) return true;
     Silnik.UstawKodUrzedu(KodUrzeduOkna);
     return Silnik.Zapis() == 1;

@@ -36,6 +36,8 @@ namespace typ = vatlist::typ;
 // The tax kinds EKSPORTXMLDEKLDEF writes, and the item of such a declaration that a subject element
 // of its file (by name without prefix) is read from; 0 for an element no item makes.
 inline constexpr Short TypPodatkuPIT4R = 207, TypPodatkuPIT8AR = 209;
+// The kind of their ORD-ZU attachment, the justification of a correction.
+inline constexpr Short TypPodatkuORDZU = 250;
 Short pozycjaPodmiotuPIT(std::string_view element);
 
 // The export folder: the per-user value "Katalog" under this key.

@@ -19,7 +19,7 @@ namespace {
 
 using host::com::XmlElement;
 
-constexpr Short PIT4R = TypPodatkuPIT4R, PIT8AR = TypPodatkuPIT8AR, ORDZU = 250;
+constexpr Short PIT4R = TypPodatkuPIT4R, PIT8AR = TypPodatkuPIT8AR, ORDZU = TypPodatkuORDZU;
 constexpr std::size_t PozycjiPIT = 1000;
 
 constexpr const char* PouczeniePIT =

@@ -110,7 +110,7 @@ TEST_F(DPNEdycjaTest, TheOperatorsStripesColourEveryCellOfBothDesignerLists) {
         EXPECT_EQ(w.cellColors("?List", 2, 1).normalFG, Niebieski);
     });
     s.command("header ?List 1").command("header ?List 1").check([&](Window& w) {
-        EXPECT_EQ(w.cellText("?List", 1, 1), "JPK_V7M");
+        EXPECT_EQ(w.cellText("?List", 1, 1), "PIT-8AR");
         paski(w, 4, 15000000);
     });
     // DEMO-VAT, after the shipped CIT-8 and CIT-8/O.

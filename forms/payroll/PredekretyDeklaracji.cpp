@@ -140,7 +140,8 @@ void PredekretyDeklaracji::UstawKsiegowanie() {
             w.enable("?Ksieguj:Button");
             for (auto c : Grupa) w.enable(c);
         } else {
-            w.disable("?Ksieguj:Button");
+            // Posting takes the pre-postings a chosen scheme makes.
+            w.disable("?Ksieguj:Button", "?sSchemat");
             w.enable("?Insert");
         }
         ustaw("?Change", maWiersze());

@@ -1,5 +1,6 @@
 #include "host/svc/config.h"
 
+#include <atomic>
 #include <mutex>
 #include <optional>
 
@@ -149,6 +150,23 @@ std::string KonfigWartosc(Long numer, Long lp, std::string_view fallback) {
     } catch (const db::DbError&) {
     }
     return std::string(fallback);
+}
+
+namespace {
+// Set once, before the first window opens; read by every thread.
+std::atomic<const std::string_view*> aplikacja{nullptr};
+}  // namespace
+
+std::string_view APPLICATIONID() {
+    const std::string_view* a = aplikacja.load();
+    return a ? *a : AplikacjaERP;
+}
+
+bool setApplicationId(std::string_view id) {
+    static const std::string_view znane[] = {AplikacjaERP, AplikacjaKadry};
+    for (const auto& z : znane)
+        if (z == id) return aplikacja.store(&z), true;
+    return false;
 }
 
 std::string GETCONFIGW(std::string_view application, std::string_view window, std::string_view key,

@@ -139,6 +139,14 @@ bool saveConfiguration();
 // is the smallest not below `lp` (0 = the first); `fallback` when there is none.
 std::string KonfigWartosc(Long numer, Long lp = 0, std::string_view fallback = {});
 
+// The application of the host the module runs in (`APPLICATIONID`), one for the whole process:
+// the ERP's own unless the program starts as the payroll application (`hyk --aplikacja kadry`),
+// whose declaration list offers the payroll declarations instead of the others.
+inline constexpr std::string_view AplikacjaERP = "ERP VT";
+inline constexpr std::string_view AplikacjaKadry = "Vevid u Reror";
+std::string_view APPLICATIONID();
+bool setApplicationId(std::string_view id);  // false: not an application of the host
+
 // Per-user settings of windows (`GETCONFIGW` / `PUTCONFIGW`): by application, window and key,
 // for the current operator. A missing value gives the default.
 std::string GETCONFIGW(std::string_view application, std::string_view window, std::string_view key,

@@ -68,6 +68,11 @@ std::string why(const Window& w, std::string_view label) {
     if (!w.enabled(p->number)) {
         const std::string until = w.waitsFor(p->number);
         if (until.empty()) return std::string(label) + " is disabled";
+        // A list waited for is chosen from, not switched on.
+        if (const Control* u = w.find(until);
+            u && (u->type == ControlType::DropList || u->type == ControlType::Combo || u->type == ControlType::List))
+            return std::string(label) + " is disabled until an entry of " + until + " is chosen (select " + until +
+                   " N first)";
         return std::string(label) + " is disabled until " + until + " is on (set " + until + " on first)";
     }
     if (!w.shown(p->number)) return std::string(label) + " is hidden";

@@ -28,7 +28,7 @@ hyk_script_test(hyk_definicje_starsze_zmieniona
          "Program dostarcza nowszą treść definicji JPK_V7M (1), ale definicję w tej bazie zmieniono, więc zostaje bez zmian. Nową treść przyjmuje (zmiany w definicji przepadną) polecenie: hyk --db @DB@ PrzyjmijDefinicje JPK_V7M 1"
          "P_38: PoleZmiennej(1013,'P_38','')"
          "JPK_V7K: PoleZmiennej(1018,'P_38','')"
-         "== nieznana" "rc 1" "Program nie dostarcza definicji VAT-7 (20); dostarcza: DEMO-VAT (1), DEMO-ZAL (1), JPK_V7M (1), JPK_V7K (1), CIT-8 (23), CIT-8/O (10)."
+         "== nieznana" "rc 1" "Program nie dostarcza definicji VAT-7 (20); dostarcza: DEMO-VAT (1), DEMO-ZAL (1), JPK_V7M (1), JPK_V7K (1), CIT-8 (23), CIT-8/O (10), PIT-4R (3), ORD-ZU PIT-4R (2), PIT-8AR (1), ORD-ZU PIT-8AR (2)."
          "== przyjecie" "rc 0"
          "Definicja JPK_V7M (1) ma teraz treść, którą dostarcza program."
          "P_10: Pole P_10"

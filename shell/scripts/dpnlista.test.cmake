@@ -23,6 +23,6 @@ hyk_script_test(hyk_script_dpnlista
          "> key ?List Ctrl+Insert"
          "?DPN:Wersja spin = 2"
          "> press ?Cli_Zapisz"
-         "> 4: DEMO-VAT | 2 |"
+         "> 3: DEMO-VAT | 2 |"
   DEFS "-DCLIPBOARD=DO $$"
        "-DDEMO=DEMO-VAT | 1 |;| 11 | 6 | zgodny;DEMO-VAT | 2 |;| 11 | 6 | zgodny")

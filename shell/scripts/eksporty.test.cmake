@@ -52,8 +52,8 @@ hyk_script_test(hyk_script_eksport_maly_bufor
 # The main declaration definitions of the sample database, one row per version, and their count.
 hyk_script_test(hyk_spisdeklaracji
   EXPORT SPISDEKLARACJI
-  EXPECT "result: 4"
-         "lista: 4 rows"
+  EXPECT "result: 6"
+         "lista: 6 rows"
   UNEXPECTED "DEMO-ZAL")
 hyk_script_test(hyk_pierwszydzienkwartalu
   EXPORT PierwszyDzienKwartalu

@@ -9,12 +9,16 @@ hyk_script_test(hyk_init_tabele
   RUNNER init_tabele.sh
   NEWDB none
   ARGS @EXPECT@ @UNEXPECTED@ ${hyk_tabele_firmy}
-  EXPECT "tabela DefPodNag: 4"
+  EXPECT "tabela DefPodNag: 8"
          "tabela Firma: 1"
          "definicja	JPK_V7M	1"
          "definicja	JPK_V7K	1"
          "definicja	CIT-8	23"
          "definicja	CIT-8/O	10"
+         "definicja	PIT-4R	3"
+         "definicja	ORD-ZU PIT-4R	2"
+         "definicja	PIT-8AR	1"
+         "definicja	ORD-ZU PIT-8AR	2"
   UNEXPECTED "poza firmą"
              "pusta tabela firmy"
              "DEMO-VAT"

@@ -26,6 +26,8 @@
 #   okno|PROCEDURE ARGS|COMMANDS   the form opened with `hyk --script` (ARGS split at blanks), the
 #                                  script's commands separated by "\n"; its commands, messages and
 #                                  questions shown
+#   xml|PATH                       a file a window wrote: whether it is well-formed XML, and its
+#                                  element lines
 #   eksport|NAME|SQL               `EKSPORTXMLVAT7 ID 0` of the id SQL gives, into NAME.xml: its
 #                                  error and result lines, whether the file is valid by the schema
 #                                  of its namespace, and the file's element lines
@@ -138,6 +140,11 @@ for krok in "$@"; do
             timeout 60 "$hyk" --db "$db" --script "$dir/okno" "${wywolanie[@]}" </dev/null >"$dir/okno.out" 2>&1 ||
                 { cat "$dir/okno.out" >&6; fail "the form ${a[1]}"; }
             grep -E '^> |\[E\]|^!|^\? |^  -> ' "$dir/okno.out" | cut -c1-600
+            ;;
+        xml)
+            echo "== xml ${a[1]##*/} =="
+            [ -f "${a[1]}" ] && { xmllint --noout --nonet "${a[1]}" >/dev/null 2>&1 && echo "poprawny XML: tak" || echo "poprawny XML: nie"; }
+            tresc_pliku "${a[1]}"
             ;;
         eksport)
             echo "== eksport ${a[1]} =="

@@ -9,7 +9,7 @@ hyk_script_test(hyk_script_place_podglad_rozliczenia
   AFTER sql "SELECT 'licznik ' || PON_LicznikZmian || ' rozliczenia ' || (SELECT count(*) FROM HYK.Rozrachunki WHERE ROZ_TrpTyp = PON_GIDTyp AND ROZ_TrpNumer = PON_GIDNumer) || ' predekrety ' || (SELECT count(*) FROM HYK.Predekrety WHERE PDT_GIDTyp = PON_GIDTyp AND PDT_GIDNumer = PON_GIDNumer) FROM HYK.PodNag WHERE PON_GIDTyp = 6272 AND PON_GIDNumer = @ID@"
   EXPECT "?PopupButton button \"Dodaj\" (disabled)"
          "?Platnosc:Delete button \"Usuń\" (disabled)"
-         "?sSchemat droplist = <nieokreślony> (<nieokreślony>) (disabled)"
+         "?sSchemat droplist = <nieokreślony> (<nieokreślony> | PIT-4 i PIT-8A) (disabled)"
          "?PON:Dziennik droplist =  (VAT | KSG | BNK) (disabled)"
          "?Ksieguj:Button button \"Księguj\" (disabled)"
          "?Insert button \"Nowy\" (disabled)"

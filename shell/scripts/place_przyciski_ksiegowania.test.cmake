@@ -12,7 +12,7 @@ foreach(wiersz IN ITEMS "schemat|1|0|0|wl|wl|wl|wl" "bez_schematu|0|0|0|wyl|wl|w
                         "nie_ksieguj|1|1|0|wyl|wyl|wyl|wl" "zaksiegowana|1|0|1|wl|wl|wl|wyl")
   hyk_case("${wiersz}" nazwa schemat nie_ksieguj zaksiegowana ksieguj lista nowy pole)
   set(oczekiwane
-      "?sSchemat droplist = <nieokreślony> (<nieokreślony>)${hyk_place_schemat_${lista}}"
+      "?sSchemat droplist = <nieokreślony> (<nieokreślony> | PIT-4 i PIT-8A)${hyk_place_schemat_${lista}}"
       "?Ksieguj:Button button \"Księguj\"${hyk_place_ksieg_${ksieguj}}"
       "?Insert button \"Nowy\"${hyk_place_ksieg_${nowy}}"
       "?PON:NieKsiegowac check \"Nie księguj\" [${nie_ksieguj}]${hyk_place_ksieg_${pole}}")

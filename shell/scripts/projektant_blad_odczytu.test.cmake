@@ -6,7 +6,7 @@ set(hyk_blad_odczytu_wiersze "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT 
 set(hyk_blad_odczytu_definicje "INSERT INTO HYK.DefPodNag (DPN_ID, DPN_Symbol, DPN_Wersja, DPN_TypPodatku) ${hyk_blad_odczytu_wiersze} SELECT 700+i, 'T' || i, 1, 700+i FROM n")
 set(hyk_blad_odczytu_pola "INSERT INTO HYK.DefPodElem (DPE_DPNID, DPE_Lp, DPE_ID, DPE_Typ, DPE_Nazwa, DPE_Strona) ${hyk_blad_odczytu_wiersze} SELECT 1, 100+i, 100+i, 1, 'Pole ' || i, 1 FROM n")
 set(hyk_blad_odczytu_kolumny "INSERT INTO HYK.DefPodElemKolumny (DPK_DPNId, DPK_DPELp, DPK_Id, DPK_NazwaPola, DPK_Typ) ${hyk_blad_odczytu_wiersze} SELECT 1, 9, 100+i, 'K' || i, 1 FROM n")
-foreach(przypadek "definicje|DefPodNag|BRW1:|36" "pola|DefPodElem|BRW2:|291" "kolumny|DefPodElemKolumny|BRW8:|187")
+foreach(przypadek "definicje|DefPodNag|BRW1:|40" "pola|DefPodElem|BRW2:|648" "kolumny|DefPodElemKolumny|BRW8:|187")
   string(REPLACE "|" ";" p "${przypadek}")
   list(GET p 0 nazwa)
   list(GET p 1 tabela)

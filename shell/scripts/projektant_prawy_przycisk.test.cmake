@@ -3,6 +3,8 @@
 hyk_script_test(hyk_script_projektant_prawy_przycisk
   EXPORT DPNLISTA
   SCRIPT projektant_prawy_przycisk.txt
+  # Fewer definitions than the list has rows, so that row 9 lies below the last one.
+  BEFORE sql "DELETE FROM HYK.DefPodNag WHERE DPN_Symbol LIKE '%PIT-%'"
   EXPECT "> click ?List 9 right"
          "popup:"
          "1 Zapisz układ kolumn"

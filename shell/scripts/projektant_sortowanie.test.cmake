@@ -8,9 +8,9 @@ hyk_script_test(hyk_script_projektant_sortowanie_definicje
   AFTER sql "SELECT 'definicje ' || group_concat(DPN_Symbol, ',') FROM (SELECT DPN_Symbol FROM HYK.DefPodNag ORDER BY DPN_Symbol)"
   EXPECT "> header ?List 1"
          "1: ZZZ-TEST | 1"
-         "2: JPK_V7M | 1"
+         "2: PIT-8AR | 1"
          "> press ?Delete"
-         "definicje CIT-8,CIT-8/O,DEMO-VAT,DEMO-ZAL,JPK_V7K,JPK_V7M")
+         "definicje CIT-8,CIT-8/O,DEMO-VAT,DEMO-ZAL,JPK_V7K,JPK_V7M,ORD-ZU PIT-4R,ORD-ZU PIT-8AR,PIT-4R,PIT-8AR")
 hyk_script_test(hyk_script_projektant_sortowanie_pola
   EXPORT DPNLISTA
   SCRIPT projektant_sortowanie_pola.txt

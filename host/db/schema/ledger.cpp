@@ -154,9 +154,10 @@ std::string zapisy() {
     return sql;
 }
 
-// The cash and bank registers, the journals and the VAT-7 posting scheme belong to the company's
-// configuration; the cash and
-// bank entries (settling the tax office's payments of the sample declarations) to the sample.
+// The cash and bank registers, the journals and the posting schemes (the VAT-7's, and one for each
+// payroll declaration type: PIT-4 and PIT-8A share theirs, the element being the item) belong to
+// the company's configuration; the cash and bank entries (settling the tax office's payments of
+// the sample declarations) to the sample.
 const bool ledgerSeeded = [] {
     host::db::registerSeed(12, "journals and posting schemes", R"sql(
 INSERT INTO HYK.Rejestry (KAR_GIDNumer, KAR_Seria, KAR_Nazwa, KAR_Typ, KAR_RachunekVAT) VALUES
@@ -170,6 +171,14 @@ INSERT INTO HYK.SchematyElem (SCE_SchNumer, SCE_Lp, SCE_KontoDebet, SCE_KontoCre
   VALUES (1, 1, '221-1', '222', 'VAT do wpłaty', 94);
 INSERT INTO HYK.SchematyElem (SCE_SchNumer, SCE_Lp, SCE_KontoDebet, SCE_KontoCredit, SCE_Opis, SCE_Element)
   VALUES (1, 2, '222', '221-2', 'VAT do zwrotu', 98);
+INSERT INTO HYK.SchematyNag (SCH_GIDTyp, SCH_GIDFirma, SCH_GIDNumer, SCH_GIDLp, SCH_ObiTyp, SCH_Nazwa, SCH_Dziennik) VALUES
+  (432, 1, 11, 0, 6272, 'PIT-4 i PIT-8A', 'KSG'), (432, 1, 12, 0, 6400, 'DRA składki ZUS', 'KSG'),
+  (432, 1, 13, 0, 6402, 'PPK składki', 'KSG');
+INSERT INTO HYK.SchematyElem (SCE_SchNumer, SCE_Lp, SCE_KontoDebet, SCE_KontoCredit, SCE_Opis, SCE_Element) VALUES
+  (11, 1, '231', '225', 'Podatek pobrany', 1), (11, 2, '225', '760', 'Wynagrodzenie płatnika', 2),
+  (12, 1, '405', '229', 'Składki ZUS do zapłaty', 16), (12, 2, '229', '405', 'Składki ZUS do zwrotu', 15),
+  (13, 1, '231', '249', 'PPK podstawowe pracownika', 1), (13, 2, '231', '249', 'PPK dodatkowe pracownika', 2),
+  (13, 3, '405', '249', 'PPK podstawowe firmy', 3), (13, 4, '405', '249', 'PPK dodatkowe firmy', 4);
 )sql");
     host::db::registerSeed(35, "cash and bank entries", zapisy(), host::db::SeedPart::Sample);
     return true;

@@ -43,7 +43,24 @@ Element elementLinii(const std::string& linia) {
     return e;
 }
 
+// Element -> caption of the box it is written from. A natural person's names and birth date are
+// not here: the forms fill them from the company card (no box of their own to type), so the card
+// is what the user mends.
+struct PoleFormularza {
+    const char* element;
+    const char* pole;
+};
+constexpr PoleFormularza PolaPodmiotuVAT[] = {
+    {"PelnaNazwa", "Nazwa pełna"},
+};
+
 }  // namespace
+
+const char* polePodmiotuVAT(std::string_view element) {
+    for (const auto& p : PolaPodmiotuVAT)
+        if (element == p.element) return p.pole;
+    return nullptr;
+}
 
 std::string uwagaDlaUzytkownika(const std::string& wpis, const PozycjeDeklaracji& pozycje) {
     // The export's line ends with the last COM failure ("description|number"), which says nothing
@@ -67,6 +84,8 @@ std::string uwagaDlaUzytkownika(const std::string& wpis, const PozycjeDeklaracji
                                {std::int64_t{pozycje.definicja}, std::int64_t{numer}},
                                [&](const std::vector<host::Value>& r) { nazwa = host::CLIP(host::valueText(r[0])); });
         pole = "pole " + std::to_string(numer) + (nazwa.empty() ? std::string() : " \"" + nazwa + "\"") + " deklaracji";
+    } else if (const char* wlasne = !pozycja && pozycje.pole ? pozycje.pole(e.nazwa) : nullptr) {
+        pole = std::string("pole \"") + wlasne + "\" deklaracji";
     } else if (const char* firmy = eksport::poleFirmy(e.nazwa); firmy && !pozycja) {
         pole = std::string("dane firmy: ") + firmy;
     } else if (e.sciezka.find("/Grupa") != std::string::npos && (e.nazwa.ends_with('a') || e.nazwa.ends_with('b'))) {
@@ -105,7 +124,8 @@ struct PlikDeklaracji {
 std::optional<PlikDeklaracji> plikDeklaracji(const PodNag& n) {
     namespace typ = vatlist::typ;
     const bool definiowana = n.GIDTyp == vatxml::TypDeklaracjiDefiniowanej;
-    if (vatxml::wBramce(n.GIDTyp, n.Wersja)) return PlikDeklaracji{EKSPORTXMLVAT7, n.GIDNumer, {}};
+    if (vatxml::wBramce(n.GIDTyp, n.Wersja))
+        return PlikDeklaracji{EKSPORTXMLVAT7, n.GIDNumer, {.pole = vatxml::polePodmiotuVAT}};
     if (definiowana && n.TypPodatku == cit8::TypPodatkuCIT && n.Wersja == cit8::WersjaCIT8)
         return PlikDeklaracji{EKSPORTXMLCIT, n.GIDNumer, {cit8::pozycjaPliku, n.DPNID}};
     if (definiowana && (n.TypPodatku == vatxml::TypPodatkuPIT4R || n.TypPodatku == vatxml::TypPodatkuPIT8AR))

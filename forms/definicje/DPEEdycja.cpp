@@ -285,9 +285,13 @@ protected:
 
     std::string bladZapisu() override {
         const auto& e = buf<DefPodElem>();
+        poleBledu_ = "?DPE:ID";
         if (std::string blad = BladIdPola(e.DPNID, e.Lp, e.ID); !blad.empty()) return blad;
+        poleBledu_ = "?DPE:Wyrazenie";
         return BladWyrazeniaPola(e);
     }
+    Long poleBleduZapisu() override { return w_.id(poleBledu_); }
+    const char* poleBledu_ = "";
 
     host::WindowStateSaverClass* zapisStanu() override { return &stan_; }
     Long pierwszePole() override {

@@ -290,8 +290,6 @@ protected:
         poleBledu_ = "?DPE:Wyrazenie";
         return BladWyrazeniaPola(e);
     }
-    Long poleBleduZapisu() override { return w_.id(poleBledu_); }
-    const char* poleBledu_ = "";
 
     host::WindowStateSaverClass* zapisStanu() override { return &stan_; }
     Long pierwszePole() override {

@@ -116,8 +116,10 @@ protected:
     virtual void pokaz() {}
     // A reason to refuse the save ("" saves): reported with 2861, the window stays.
     virtual std::string bladZapisu() { return {}; }
-    // The control the refusal of bladZapisu concerns, which takes the focus (0: it stays).
-    virtual Long poleBleduZapisu() { return 0; }
+    // The control the refusal of bladZapisu concerns, set by it, which takes the focus ("": the
+    // focus stays).
+    const char* poleBledu_ = "";
+    Long poleBleduZapisu() const { return poleBledu_[0] ? w_.id(poleBledu_) : 0; }
     // Writes the row; true when written (the host's last error tells 89 apart).
     virtual bool zapiszWiersz() { return fm_.TryUpdate() != 0; }
     // After every completed save or delete of this window.

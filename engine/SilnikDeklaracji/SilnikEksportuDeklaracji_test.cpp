@@ -60,7 +60,7 @@ TEST_F(SilnikTest, TheExporterEvaluatesTagsAndSkipConditionsOnTheStoredDeclarati
     EXPECT_EQ(db::buf<PodNag>().GIDNumer, 4242);
     // Header fields, a value computed at the start and a stored value drive the tags; the stored
     // value makes the skip condition true.
-    EXPECT_NE(t.find("<Deklaracja rok=\"2026\"><Kwota>150</Kwota><P_12>abc</P_12></Deklaracja>"), std::string::npos) << t;
+    EXPECT_NE(t.find("<Deklaracja rok=\"2026\"><Kwota>150.00</Kwota><P_12>abc</P_12></Deklaracja>"), std::string::npos) << t;
     EXPECT_EQ(t.find("Uwagi"), std::string::npos) << t;
     db::execRaw("UPDATE HYK.PodElem SET POE_KwotaL=100 WHERE POE_GIDNumer=" + std::to_string(pon) + " AND POE_GIDLp=1");
     t = PONGeneracjaXML(pon, 0, 1, 0);
@@ -113,7 +113,7 @@ TEST_F(SilnikTest, TheExporterRunsAVariablesQueryOnlyForAPositionNotStored) {
         svc::clearShownMessages();
         std::string t = PONGeneracjaXML(pon, 0, 1, 0);
         if (p.zapisana) {
-            EXPECT_NE(t.find("<Suma>42</Suma>"), std::string::npos) << t;
+            EXPECT_NE(t.find("<Suma>42.00</Suma>"), std::string::npos) << t;
         }
         EXPECT_EQ(pokazano(2861, "zmienna wielowartościowa o ID=(1)"), p.blad);
     }

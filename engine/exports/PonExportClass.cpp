@@ -228,7 +228,10 @@ std::string PonExportClass::WartoscPozycji(const WierszWidoku& w, bool& pusta) {
         } else {
             q = w.wartosc->KwotaL.div(w.wartosc->KwotaM, 2);
         }
-        if (q != Decimal{}) v = q.round(2).toPlainString();
+        // An amount (and a percentage) carries its two decimals, as the program's other files write
+        // amounts and as a written zero has them: 100.10, not 100.1. A whole number stays whole.
+        const bool dwaMiejsca = p.Typ == TypLiczba || p.Typ == TypProcent;
+        if (q != Decimal{}) v = dwaMiejsca ? q.round(2).toString(2) : q.round(2).toPlainString();
     }
     pusta = v.empty();
     // A zero amount is still empty for an element left out when empty; where it is written, it

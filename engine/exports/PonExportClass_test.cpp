@@ -18,8 +18,8 @@ using namespace eksport_test;
 namespace {
 
 const std::string Oczekiwany =
-    "<Dok xmlns=\"urn:t\"><Naglowek><Kod kod=\"X\">JPK</Kod><Data></Data></Naglowek><Kwota>1234.5</Kwota>"
-    "<Podzial>10</Podzial><Wiersz typ=\"G\"><Lp>1</Lp><Data>2026-11-06</Data></Wiersz>"
+    "<Dok xmlns=\"urn:t\"><Naglowek><Kod kod=\"X\">JPK</Kod><Data></Data></Naglowek><Kwota>1234.50</Kwota>"
+    "<Podzial>10.00</Podzial><Wiersz typ=\"G\"><Lp>1</Lp><Data>2026-11-06</Data></Wiersz>"
     "<Wiersz typ=\"G\"><Lp>2</Lp><Data></Data><Kwota>0.0</Kwota></Wiersz><OpcjaB></OpcjaB><Koniec>k</Koniec>"
     "<Ostatni>o</Ostatni></Dok>";
 
@@ -134,7 +134,7 @@ TEST_F(PonExportTest, AListWritesItsStoredRowsWithTheirOwnCells) {
         "(7691, 500, 9, 6, 9, 'obca kolumna'), (7691, 500, 9, 6, 2, '7.5'), (7691, 500, 9, 6, 1, '6'), "
         "(7691, 500, 9, 7, 1, 'bez wiersza'), (7691, 501, 9, 5, 1, 'inna deklaracja'), (7691, 500, 14, 6, 1, 'inna lista')");
     std::string t = PONGeneracjaXML(500, 0, 1, 0);
-    EXPECT_NE(t.find("<Podzial>10</Podzial><Wiersz typ=\"G\"><Lp>1</Lp><Data>2026-11-06</Data></Wiersz>"
+    EXPECT_NE(t.find("<Podzial>10.00</Podzial><Wiersz typ=\"G\"><Lp>1</Lp><Data>2026-11-06</Data></Wiersz>"
                      "<Wiersz typ=\"G\"><Lp>2</Lp><Data></Data><Kwota>0.0</Kwota></Wiersz>"
                      "<Wiersz typ=\"G\"><Lp>6</Lp><Data>2026-11-07</Data><Kwota>7.5</Kwota></Wiersz><OpcjaB>"),
               std::string::npos)
@@ -143,6 +143,7 @@ TEST_F(PonExportTest, AListWritesItsStoredRowsWithTheirOwnCells) {
         EXPECT_EQ(t.find(obcy), std::string::npos) << obcy;
 }
 
+// An amount is divided by its divisor, rounded to two decimals and written with both of them.
 TEST_F(PonExportTest, AmountsAreDividedInDecimals) {
     zaladuj("walk.sql");
     struct Case {
@@ -150,7 +151,7 @@ TEST_F(PonExportTest, AmountsAreDividedInDecimals) {
         const char* kwotaM;
         const char* oczekiwany;
     };
-    const Case cases[] = {{"1234.50", "1", "<Kwota>1234.5</Kwota>"}, {"10", "4", "<Kwota>2.5</Kwota>"},
+    const Case cases[] = {{"1234.50", "1", "<Kwota>1234.50</Kwota>"}, {"10", "4", "<Kwota>2.50</Kwota>"},
                           {"10", "3", "<Kwota>3.33</Kwota>"},        {"0.01", "2", "<Kwota>0.01</Kwota>"},  // half away from zero
                           {"-7.05", "1", "<Kwota>-7.05</Kwota>"},     {"0", "1", "<Kwota>0.00</Kwota>"}};
     for (const auto& c : cases) {

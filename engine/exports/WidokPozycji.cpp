@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/SilnikDeklaracji/SilnikDeklaracji.h"
 #include "host/rt/layout.h"
 
 namespace db = host::db;
@@ -70,9 +71,11 @@ WidokPozycji::WidokPozycji(Long ponGidNumer, std::optional<FiltrRelacji> filtr)
             k.PominKolumne = Byte(valueInt(s.column(10)));
             kolumny[Long(valueInt(s.column(0)))].push_back(std::move(k));
         }
+        // A drop-down's columns describe the entries it offers; its value is the one text chosen,
+        // so it is written as a field, never as a list.
         for (auto& p : pozycje_) {
             auto it = kolumny.find(p.Lp);
-            if (it != kolumny.end()) p.kolumny = it->second;
+            if (it != kolumny.end() && p.Typ != TypListaDrop) p.kolumny = it->second;
         }
     }
     {

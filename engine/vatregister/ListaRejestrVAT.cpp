@@ -2207,14 +2207,16 @@ private:
         return true;
     }
 
-    // The row's document in its editor (trade or customs); a saved change reloads the list. Only
-    // a completed edit saved anything: an editor that answers nothing (0) leaves the page as it is.
+    // The row's document in its editor (trade or customs). An editor on this list's thread has
+    // ended when it returns: every answer but "cancelled" (2) reloads the list, since an editor
+    // that answers nothing (0) may still have saved. With editors on threads of their own the
+    // editor is still open here; it asks the list to reload when it saves.
     void zmienDokument() {
         const QTLISTAREJESTRUVAT* r = biezacy();
         if (!r || !czytajDokument(*r)) return;
         edytor_ = WybierzEdytorDokumentu(r->GIDTyp, r->TrNTyp, host::request::Change, flagiDefinicji_);
         const bool wywolany = otworzEdytor(host::request::Change, r->GIDNumer);
-        if (wywolany && !host::C_CALLINNEWTHREAD() && odpowiedzEdytora_ == host::response::Completed) przeladuj();
+        if (wywolany && !host::C_CALLINNEWTHREAD() && odpowiedzEdytora_ != host::response::Cancelled) przeladuj();
     }
 
     // Opens the chosen editor on the document in the thread's buffer. With editors on threads of

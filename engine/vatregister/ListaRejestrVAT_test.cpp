@@ -192,6 +192,29 @@ TEST_F(ListaRejestrVATTest, PickOfSeveralHandsBackTheMarkedRowsInMarkedOrder) {
     EXPECT_EQ(host::GETCONFIGW(host::ui::ApplicationKey, "ListaRejestrVAT", "Rejestr", "?"), "<-Z->");
 }
 
+// "Zmień" with the editor on the list's thread: every answer of the editor but "cancelled" reloads
+// the list (an editor that answers 0 may have saved); a cancelled one leaves the page. The trade
+// document 24 loses its VAT lines while its row is shown: a reload drops it.
+TEST_F(ListaRejestrVATTest, AChangeReloadsTheListUnlessTheEditorCancelled) {
+    struct Przypadek {
+        Long odpowiedz;
+        std::size_t wiersze;
+    };
+    host::db::execRaw("CREATE TEMP TABLE vat24 AS SELECT * FROM HYK.TraVat WHERE TRV_GIDNumer = 24");
+    for (const auto& p : {Przypadek{host::response::Completed, 2}, Przypadek{0, 2}, Przypadek{host::response::Cancelled, 3}}) {
+        host::erp::setEditorResponse(p.odpowiedz);
+        host::test::UiScript s;
+        wrzesien(s);
+        s.check([](Window&) { host::db::execRaw("DELETE FROM HYK.TraVat WHERE TRV_GIDNumer = 24"); });
+        s.press("?Change").check([p](Window& w) { EXPECT_EQ(dokumenty(w).size(), p.wiersze) << p.odpowiedz; });
+        s.close();
+        vatregister::ListaRejestrVAT(0, 0, 0, 0);
+        EXPECT_EQ(s.pending(), 0u) << p.odpowiedz;
+        host::db::execRaw("INSERT INTO HYK.TraVat SELECT * FROM vat24");
+    }
+    host::erp::setEditorResponse(host::response::Cancelled);
+}
+
 // Request 4: the row's document in its table's buffer; a document gone since the list was read
 // gives 1010 and the window stays open.
 TEST_F(ListaRejestrVATTest, PickOfOneReadsTheDocumentOr1010) {

@@ -44,7 +44,24 @@ Element elementLinii(const std::string& linia) {
     return e;
 }
 
+// Element -> caption of the box it is written from. A natural person's names and birth date are
+// not here: the forms fill them from the company card (no box of their own to type), so the card
+// is what the user mends.
+struct PoleFormularza {
+    const char* element;
+    const char* pole;
+};
+constexpr PoleFormularza PolaPodmiotuVAT[] = {
+    {"PelnaNazwa", "Nazwa pełna"},
+};
+
 }  // namespace
+
+const char* polePodmiotuVAT(std::string_view element) {
+    for (const auto& p : PolaPodmiotuVAT)
+        if (element == p.element) return p.pole;
+    return nullptr;
+}
 
 std::string uwagaDlaUzytkownika(const std::string& wpis, const PozycjeDeklaracji& pozycje) {
     // The export's line ends with the last COM failure ("description|number"), which says nothing
@@ -78,6 +95,8 @@ std::string uwagaDlaUzytkownika(const std::string& wpis, const PozycjeDeklaracji
                (poprawiona ? "dane firmy mają już NIP " + karta + ": usuń tę deklarację w buforze i utwórz ją ponownie)"
                            : std::string("popraw NIP w danych firmy, potem usuń tę deklarację w buforze i utwórz ją "
                                          "ponownie)"));
+    } else if (const char* wlasne = !pozycja && pozycje.pole ? pozycje.pole(e.nazwa) : nullptr) {
+        pole = std::string("pole \"") + wlasne + "\" deklaracji";
     } else if (const char* firmy = eksport::poleFirmy(e.nazwa); firmy && !pozycja) {
         pole = std::string("dane firmy: ") + firmy;
     } else if (e.sciezka.find("/Grupa") != std::string::npos && (e.nazwa.ends_with('a') || e.nazwa.ends_with('b'))) {
@@ -117,7 +136,7 @@ std::optional<PlikDeklaracji> plikDeklaracji(const PodNag& n) {
     namespace typ = vatlist::typ;
     const bool definiowana = n.GIDTyp == vatxml::TypDeklaracjiDefiniowanej;
     if (vatxml::wBramce(n.GIDTyp, n.Wersja))
-        return PlikDeklaracji{EKSPORTXMLVAT7, n.GIDNumer, {.nipDeklaracji = true}};
+        return PlikDeklaracji{EKSPORTXMLVAT7, n.GIDNumer, {.nipDeklaracji = true, .pole = vatxml::polePodmiotuVAT}};
     if (definiowana && n.TypPodatku == cit8::TypPodatkuCIT && n.Wersja == cit8::WersjaCIT8)
         return PlikDeklaracji{EKSPORTXMLCIT, n.GIDNumer, {cit8::pozycjaPliku, n.DPNID}};
     if (definiowana && (n.TypPodatku == vatxml::TypPodatkuPIT4R || n.TypPodatku == vatxml::TypPodatkuPIT8AR))

@@ -36,7 +36,14 @@ struct PozycjeDeklaracji {
     // The taxpayer's NIP is the declaration's own box 1, copied from the company card when the
     // declaration was made and kept since (the VAT-7 family and the summaries).
     bool nipDeklaracji = false;
+    // The box of the declaration's own form an element is read from, by the caption the form shows
+    // (null: the element is not read from such a box). The window fills the box from the company
+    // card, yet the file takes what the box holds, so the box is what the user mends.
+    const char* (*pole)(std::string_view element) = nullptr;
 };
+
+// The VAT family's and the summaries' taxpayer boxes that the user types and the file reads.
+const char* polePodmiotuVAT(std::string_view element);
 
 // The field a line of the export's log or of the gate names, and the line after it: "FIELD: LINE".
 std::string uwagaDlaUzytkownika(const std::string& linia, const PozycjeDeklaracji& pozycje = {});

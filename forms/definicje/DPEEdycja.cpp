@@ -285,7 +285,9 @@ protected:
 
     std::string bladZapisu() override {
         const auto& e = buf<DefPodElem>();
+        poleBledu_ = "?DPE:ID";
         if (std::string blad = BladIdPola(e.DPNID, e.Lp, e.ID); !blad.empty()) return blad;
+        poleBledu_ = "?DPE:Wyrazenie";
         return BladWyrazeniaPola(e);
     }
 

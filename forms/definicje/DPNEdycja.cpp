@@ -223,7 +223,13 @@ protected:
     std::string coUsuwa() const override { return "definicję deklaracji"; }
     std::string bladZapisu() override {
         const auto& n = buf<DefPodNag>();
+        // A definition is found by its symbol (lists, formulas, scripts): one without it is no
+        // declaration, and a stored blank one would take the version a new definition proposes.
+        poleBledu_ = "?DPN:Symbol";
+        if (host::CLIP(n.Symbol).empty()) return "Podaj symbol deklaracji.";
+        poleBledu_ = "?DPN:TypPodatku";
         if (n.TypPodatku == 0) return "Podaj numerację deklaracji (200-999).";
+        poleBledu_ = "?DPN:Wersja";
         Long ile = 0;
         host::db::runSqlParams("SELECT COUNT(*) FROM HYK.DefPodNag WHERE DPN_Symbol=? AND DPN_Wersja=? AND DPN_ID<>?",
                                {host::CLIP(n.Symbol), std::int64_t{n.Wersja}, std::int64_t{n.ID}},
@@ -231,6 +237,7 @@ protected:
         if (ile > 0)
             return "Definicja " + host::CLIP(n.Symbol) + " w wersji " + std::to_string(n.Wersja) + " już istnieje.";
         // Without it, the definition would compute and save declarations that no file takes.
+        poleBledu_ = "";
         return DefinicjaBezEksportu(n);
     }
 
@@ -475,8 +482,9 @@ private:
             // do not let the window be left without a save.
             if (zmiana()) pobierzWymuszenieZapisu();
             if (wstawianie() || (zmiana() && (zmieniony() || wymusZapis_ || !moznaBezZapisu_))) {
-                if (!bladZapisu().empty()) {
-                    host::HYKERR(2861, bladZapisu());
+                if (const std::string blad = bladZapisu(); !blad.empty()) {
+                    host::HYKERR(2861, blad);
+                    if (const Long p = poleBleduZapisu()) w_.select(p);
                     return;
                 }
                 if (!host::CALLBACKBEFORESAVE(wstawianie() ? 1 : 2, {}, procedura_)) return;

@@ -6,7 +6,9 @@
 // its window, its table and procedure, and overrides the hooks below.
 //
 // Every editor's window has "?Cli_Zapisz", "?Cli_Anuluj", "?ReadOnlyMode" and "?Pinezka".
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "forms/definicje/Definicje.h"
 #include "host/db/file_manager.h"
@@ -114,6 +116,10 @@ protected:
     virtual void pokaz() {}
     // A reason to refuse the save ("" saves): reported with 2861, the window stays.
     virtual std::string bladZapisu() { return {}; }
+    // The control the refusal of bladZapisu concerns, set by it, which takes the focus ("": the
+    // focus stays).
+    const char* poleBledu_ = "";
+    Long poleBleduZapisu() const { return poleBledu_[0] ? w_.id(poleBledu_) : 0; }
     // Writes the row; true when written (the host's last error tells 89 apart).
     virtual bool zapiszWiersz() { return fm_.TryUpdate() != 0; }
     // After every completed save or delete of this window.
@@ -355,6 +361,7 @@ private:
         if (const std::string blad = bladZapisu(); !blad.empty()) {
             host::HYKERR(2861, blad);
             stop_ = 1;
+            if (const Long p = poleBleduZapisu()) w_.select(p);
             return;
         }
         w_.disable("?Cli_Zapisz");
@@ -497,11 +504,25 @@ private:
         const T zapisany = host::db::buf<T>();
         fm_.RestoreBuffer(wzorzec_);
         const auto przed = host::db::detail::values(host::db::buf<T>()), teraz = host::db::detail::values(zapisany);
-        std::string kolumny;
-        for (std::size_t i = 0; i < T::table().columns.size() && i < przed.size(); ++i)
-            if (!(przed[i] == teraz[i])) kolumny += (kolumny.empty() ? "" : ", ") + T::table().columns[i].column;
+        // The changed fields by what the window calls them (a column's control is "?PFX:Name");
+        // a column no control shows (a signature, an internal number) is not the user's to compare.
+        std::vector<std::string> opisy;
+        bool ukryte = false;
+        for (std::size_t i = 0; i < T::table().columns.size() && i < przed.size(); ++i) {
+            if (przed[i] == teraz[i]) continue;
+            std::string etykieta = "?" + T::table().columns[i].column;
+            if (const auto p = etykieta.find('_'); p != std::string::npos) etykieta[p] = ':';
+            std::string opis = w_.id(etykieta) ? host::CLIP(w_.promptOf(etykieta)) : std::string();
+            while (!opis.empty() && (opis.back() == ':' || opis.back() == ' ')) opis.pop_back();
+            if (opis.empty()) ukryte = true;
+            else if (std::find(opisy.begin(), opisy.end(), opis) == opisy.end()) opisy.push_back(std::move(opis));
+        }
+        std::string pola;
+        for (const auto& o : opisy) pola += (pola.empty() ? "" : ", ") + o;
         const std::string pytanie = "Rekord został w tym czasie zapisany przez innego użytkownika" +
-                                    (kolumny.empty() ? std::string() : " (zmienione kolumny: " + kolumny + ")") +
+                                    (!pola.empty() ? " (zmienione pola: " + pola + ")"
+                                     : ukryte      ? std::string(" (zmienione dane, których okno nie pokazuje)")
+                                                   : std::string()) +
                                     ". Czy odczytać go ponownie?";
         if (host::HYKERR(30468, pytanie) == host::ButtonYes) {
             host::db::buf<T>() = zapisany;

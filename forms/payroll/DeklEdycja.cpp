@@ -51,7 +51,10 @@ using host::db::buf;
 namespace payroll {
 
 std::string tytulDeklaracji(Short typPodatku, Short wersja, Short rok, Short miesiac, Long korekta) {
-    // Each template goes through the host's translation with its values filled in.
+    // Each template goes through the host's translation with its values filled in. "korekta" is the
+    // declaration's own PON_Korekta, set once when it was made over an earlier one of its period:
+    // deleting that earlier one later does not undo what this one was made and filed as, so a
+    // correction keeps its caption.
     const auto& tl = host::OTLUMACZ();
     const std::string mm = fmt::format("{:02}", miesiac), rrrr = fmt::format("{:04}", rok);
     const std::string w = std::to_string(wersja);
@@ -60,7 +63,7 @@ std::string tytulDeklaracji(Short typPodatku, Short wersja, Short rok, Short mie
     case 6:
         return tl.TlumaczZmiennyTekst(typPodatku == 3 ? "Deklaracja PIT-4 za m-c %1/%2 %3"
                                                       : "Deklaracja PIT-8A za m-c %1/%2 %3",
-                                      mm, rrrr, korekta ? " - " + tl.TlumaczTekst("korekta") : std::string());
+                                      mm, rrrr, korekta == 1 ? " - " + tl.TlumaczTekst("korekta") : std::string());
     case 120:
         return wersja == 0 ? tl.TlumaczZmiennyTekst("Deklaracja DRA za m-c %1/%2", mm, rrrr)
                            : tl.TlumaczZmiennyTekst("Deklaracja DRA (Wersja %3) za m-c %1/%2", mm, rrrr, w);
@@ -1159,13 +1162,14 @@ private:
             if (const auto z = pole.find('_'); z != std::string::npos) pole[z] = '.';
             if (regulaPlatnosci(n.TypPodatku, n.Wersja, p.pozycja)) {
                 kwota = kwota || !k.isZero();
-                doZaplaty += (doZaplaty.empty() ? "" : ", ") + pole;
+                // Each box with its label, as the window shows it: the payment is made of both.
+                doZaplaty += (doZaplaty.empty() ? "" : ", ") + pole + " \"" + p.etykieta + "\"";
             } else if (p.pozycja <= 12 && !k.isZero()) {
                 skladki += (skladki.empty() ? "" : ", ") + pole;
             }
         }
         if (kwota || skladki.empty()) return;
-        host::HYKERR(2862, "Deklaracja DRA ma składki (" + skladki + "), a kwoty do zapłaty i do zwrotu (" + doZaplaty +
+        host::HYKERR(2862, "Deklaracja DRA ma składki (" + skladki + "), a kwoty płatności (" + doZaplaty +
                                ") są równe 0: nie utworzono płatności do ZUS.",
                      "Wpisz kwotę do zapłaty, jeżeli składki są do zapłacenia.");
     }

@@ -179,7 +179,9 @@ const host::ui::WindowDef& definicjaOknaListy() {
 constexpr Long NumerListy = 4;  // the list's number for the operator's list set-up and layouts
 
 // The spreadsheet export: month, year and the date of every declaration of the list's view (its
-// tab, period, filter and order), whatever is marked or shown.
+// tab, period, filter and order), whatever is marked or shown. These three columns are the
+// export's whole layout, as the users' sheets read it: the kind is the tab exported, and the
+// amounts are not columns of this list. Its title "Lista deklaracji" is every declaration list's.
 class EksportListy : public host::ExportExcelViewClass {
 public:
     std::vector<DeklListaWiersz> wiersze;

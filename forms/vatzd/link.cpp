@@ -3,6 +3,8 @@
 // follow the link.
 #include <fmt/format.h>
 
+#include <optional>
+
 #include "forms/vat7/engine/form_data.h"
 #include "forms/vat7/engine/vatzd_query.h"
 #include "forms/vat7/versions/registry.h"
@@ -144,8 +146,16 @@ bool NumerujVatZD(PodNag& zd) {
                                }) != 0)
         return false;
     if (zapisany) return true;
-    const auto max = vat7::najwyzszyNumer(TypPodatkuZD, zd.Rok, zd.Miesiac);
-    if (!max) return false;
+    // The next of its own period: the kind, year and month, and the period kind (month or
+    // quarter, which number apart), without its own row (added at opening as a month's).
+    std::optional<Long> max;
+    if (host::db::runSqlParams("SELECT ISNULL(MAX(PON_Numer), 0) FROM HYK.PodNag WHERE PON_TypPodatku = ? AND PON_Rok = ? AND "
+                               "PON_Miesiac = ? AND (CASE WHEN PON_Kwartal <> 0 THEN 1 ELSE 0 END) = ? AND PON_GIDNumer <> ?",
+                               {std::int64_t{TypPodatkuZD}, std::int64_t{zd.Rok}, std::int64_t{zd.Miesiac},
+                                std::int64_t{zd.Kwartal != 0 ? 1 : 0}, std::int64_t{zd.GIDNumer}},
+                               [&](const std::vector<host::Value>& r) { max = Long(host::valueInt(r[0])); }) != 0 ||
+        !max)
+        return false;
     zd.Numer = *max + 1;
     return true;
 }

@@ -77,7 +77,11 @@ const std::vector<MessageDef>& seedMessages() {
         {8291, K::Information, ButtonsYesNo, ButtonNo,
          "Za ten okres istnieje już deklaracja. Czy nowa deklaracja ma być korektą?"},
         {8321, K::Error, ButtonsOk, ButtonOk, "Nie znaleziono urzędu skarbowego."},
-        {8322, K::Error, ButtonsOk, ButtonOk, "Płatność deklaracji została rozliczona. Operacja anulowana."},
+        // Where the settlement is undone: the payments tab of every declaration window that meets
+        // it (the VAT forms, the declaration editor) has the settlement's row under its payment.
+        {8322, K::Error, ButtonsOk, ButtonOk,
+         "Płatność deklaracji została rozliczona. Operacja anulowana. Najpierw usuń rozliczenie: na zakładce "
+         "\"Płatności\" formularza deklaracji zaznacz wiersz rozliczenia pod płatnością i naciśnij \"Usuń\"."},
         {8325, K::Information, ButtonsOk, ButtonOk, "Deklaracja za okres %1 zostanie otwarta w innej wersji formularza."},
         {8331, K::Error, ButtonsOk, ButtonOk,
          "Nie znaleziono zaakceptowanej deklaracji %2 w %1. Korekta nie może zostać wyliczona."},

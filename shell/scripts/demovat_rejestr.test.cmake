@@ -22,7 +22,7 @@ hyk_script_test(hyk_script_demovat_xml
   ARGS @ID@ 0 1 0
   BEFORE --script "${CMAKE_SOURCE_DIR}/shell/scripts/demovat_rejestr.txt" PONLISTA 0
   ID_SQL "SELECT max(PON_GIDNumer) FROM HYK.PodNag JOIN HYK.DefPodNag ON DPN_ID = PON_DPNID WHERE DPN_Symbol = 'DEMO-VAT'"
-  EXPECT "<DeklaracjaDemoVat><SprzedazNetto>27740</SprzedazNetto><PodatekNalezny>5805.2</PodatekNalezny>"
+  EXPECT "<DeklaracjaDemoVat><SprzedazNetto>27740.00</SprzedazNetto><PodatekNalezny>5805.20</PodatekNalezny>"
          "<LiczbaDokumentow>3</LiczbaDokumentow><DokumentySprzedazy><Dokument><Numer>/18</Numer><Netto>8760</Netto><VAT>2014.8</VAT></Dokument>"
          "<Numer>/20</Numer>"
          "</DokumentySprzedazy>"

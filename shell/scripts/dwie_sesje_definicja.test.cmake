@@ -11,7 +11,7 @@ hyk_script_test(hyk_dwie_sesje_definicja
        @EXPECT@
        @UNEXPECTED@
   EXPECT "! [15] Nie udało się zapisać rekordu DefPodNag."
-         "? [30468] Rekord został w tym czasie zapisany przez innego użytkownika (zmienione kolumny: DPN_WersjaWewn, DPN_TypUrzedu, DPN_SumaKontrolna). Czy odczytać go ponownie?"
+         "? [30468] Rekord został w tym czasie zapisany przez innego użytkownika (zmienione pola: Typ urzędu). Czy odczytać go ponownie?"
          "= Nie"
          "! [15] Nie udało się zapisać rekordu DefPodNag."
          "? [30468]"

@@ -1,6 +1,6 @@
 # Two designers on one list column, two hyk processes on one database file: A opens the column and
 # types its header, B saves the same column, then A's save is refused with warning 15 and a
-# question naming the column B changed; read again, A sees B's header, types its own and saves it.
+# question naming the field B changed by its caption; read again, A sees B's header, types its own and saves it.
 hyk_script_test(hyk_dwie_sesje_kolumna
   RUNNER dwie_sesje_uruchom.sh
   ARGS DPNLISTA
@@ -10,7 +10,7 @@ hyk_script_test(hyk_dwie_sesje_kolumna
        @EXPECT@
        @UNEXPECTED@
   EXPECT "! [15] Nie udało się zapisać rekordu DefPodElemKolumny."
-         "? [30468] Rekord został w tym czasie zapisany przez innego użytkownika (zmienione kolumny: DPK_NazwaNaglowka)"
+         "? [30468] Rekord został w tym czasie zapisany przez innego użytkownika (zmienione pola: Nazwa Naglowka)"
          "= Tak"
          "?DPK:NazwaNaglowka entry = Naglowek B"
          "== session B"

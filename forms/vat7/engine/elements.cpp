@@ -574,6 +574,10 @@ Step FormData::WczytajElementy() {
 
 // A draft is recalculated whole; any other declaration, a cancelled one too, only gets its rounded
 // totals (212, 214) back, so that no stored box of it changes and saving it again keeps them.
+// Decision, for every version whose record sets features.recalculateOnLoad (VAT-7 (8) among them,
+// whose own rules recompute every status but "Anulowana"): an accepted or approved declaration
+// shows what was filed, not what today's register and formulas make of it; the boxes of a filed
+// return change only through a correction, which is a draft and recomputes.
 void FormData::przeliczPoWczytaniu(Byte status) {
     if (status == 0) {
         (void)PrzeliczFormularz();

@@ -64,6 +64,21 @@ constexpr Table<CatalogRow, Catalogue.n + correction::LiczbaPol> katalogZRoznica
 }
 inline constexpr auto CatalogueE = katalogZRoznicami();
 
+// The company card of the editions: the boxes of the older layout that these editions keep (the
+// register data 11 to 14, the address 15 to 23 and 122, the post box, phone, telex and fax 24 to
+// 27, and the contact phone in 104 as in 135), not the later forms' meanings of those numbers.
+// Only 100, 101 and 135 of them are shown and saved; the others are filled and kept.
+inline constexpr CompanyFieldRow CompanyFieldsE[] = {
+    {11, CompanyField::OrganRejestrowy}, {12, CompanyField::NazwaRejestru}, {13, CompanyField::DataRejestracji},
+    {14, CompanyField::NrRejestru},      {15, CompanyField::Kraj},          {16, CompanyField::Wojewodztwo},
+    {17, CompanyField::Gmina},           {18, CompanyField::Ulica},         {19, CompanyField::NrDomu},
+    {20, CompanyField::NrLokalu},        {21, CompanyField::Miejscowosc},   {22, CompanyField::KodPocztowy},
+    {23, CompanyField::Poczta},          {122, CompanyField::Powiat},       {24, CompanyField::SkrytkaPocztowa},
+    {25, CompanyField::Telefon},         {26, CompanyField::Teleks},        {27, CompanyField::Faks},
+    {136, CompanyField::Gmina},          {100, CompanyField::OsobaImie},    {101, CompanyField::OsobaNazwisko},
+    {104, CompanyField::OsobaTelefon},   {135, CompanyField::OsobaTelefon},
+};
+
 // Older forms kept the working amounts under 501-516; a load reads them into 201-214 and 251-254.
 inline constexpr ItemMove LegacyItems[] = {{{501, 510}, 201}, {{511, 511}, 211}, {{512, 512}, 213}, {{513, 516}, 251}};
 
@@ -86,6 +101,7 @@ inline constexpr Generation G17E = [] {
     g.keptItems = {};
     g.legacyItems = g17::LegacyItems;
     g.purchasesFromBoxes = false;
+    g.companyFields = g17::CompanyFieldsE;
     return g;
 }();
 }  // namespace vat7

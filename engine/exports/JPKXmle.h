@@ -3,6 +3,8 @@
 // against its official schema; `XMLWalidacjaWgSchemy` validates any XML file through the
 // e-declaration component; `JPKExportToExcel` shows the same data in a workbook on a thread of
 // its own.
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,24 @@ std::vector<std::string> BrakiOsobyFizycznej(Long ponGidNumer);
 // register box, a total of the declaration part, a control sum), naming the first such box; "" when
 // they agree. Read from the stored rows and boxes, never from a writer's copy of them.
 std::string NiezgodnaSumaJPK(Long ponGidNumer);
+// The stored JPK_V7's boxes beside what the stored rows and boxes give them: a box that takes a
+// column of a sums position (PoleZmiennej(N,'COLUMN','')) gets that column as position N computes
+// it from what is stored. One reading of the definition and boxes; each position computed once.
+class SumyZapisaneJPK {
+public:
+    explicit SumyZapisaneJPK(Long ponGidNumer);
+    ~SumyZapisaneJPK();
+    Long definicja() const { return definicja_; }
+    // The sums' text for box `element` (its DPE_ID); none for a box that takes no sums column.
+    // Throws where a stored value the sums need is no amount.
+    std::optional<std::string> suma(Long element);
+    std::string zapisana(Long element) const;   // the box as stored
+    bool wpisana(Long element) const;           // typed by the user
+private:
+    struct Stan;
+    std::unique_ptr<Stan> s_;
+    Long definicja_ = 0;
+};
 // XMLWalidacjaWgSchemy with a result queue: the entries go to `wyniki` and nothing is logged.
 // `nazwa` is the name the file is shown by (the one it will take, for a file checked before it is
 // put in place); empty: its own.

@@ -266,66 +266,109 @@ std::optional<db::ResultSet> zapisaneSumy(const std::string& wyrazenie, std::int
     return JPK_V7M_Deklaracja(argumenty);
 }
 
+} // namespace
+} // namespace sumy_jpk_v7m
+
+namespace eksport {
+
+namespace db = host::db;
+using host::Decimal;
+using host::Value;
+
+// What the declaration's definition and stored boxes say, read once; a sums position's result
+// computed once, from the stored rows and boxes.
+struct SumyZapisaneJPK::Stan {
+    std::int64_t deklaracja = 0;
+    std::map<std::int64_t, std::string> wyrazenia, pola;
+    std::set<std::int64_t> wpisane;
+    std::map<std::int64_t, std::optional<db::ResultSet>> wyniki;
+};
+
+SumyZapisaneJPK::SumyZapisaneJPK(Long ponGidNumer) : s_(std::make_unique<Stan>()) {
+    s_->deklaracja = ponGidNumer;
+    std::int64_t typ = 0;
+    db::runSqlParams("SELECT PON_DPNID, PON_GIDTyp FROM HYK.PodNag WHERE PON_GIDNumer = ?", {s_->deklaracja},
+                     [&](const std::vector<Value>& r) { definicja_ = Long(host::valueInt(r[0])), typ = host::valueInt(r[1]); });
+    db::runSqlParams("SELECT DPE_ID, DPE_Wyrazenie FROM HYK.DefPodElem WHERE DPE_DPNID = ?", {std::int64_t{definicja_}},
+                     [&](const std::vector<Value>& r) { s_->wyrazenia[host::valueInt(r[0])] = host::CLIP(host::valueText(r[1])); });
+    db::runSqlParams("SELECT POE_GIDLp, POE_Opis, POE_Flaga FROM HYK.PodElem WHERE POE_GIDTyp = ? AND POE_GIDNumer = ?",
+                     {typ, s_->deklaracja}, [&](const std::vector<Value>& r) {
+                         s_->pola[host::valueInt(r[0])] = host::CLIP(host::valueText(r[1]));
+                         if (host::valueInt(r[2]) != 0) s_->wpisane.insert(host::valueInt(r[0]));
+                     });
+}
+SumyZapisaneJPK::~SumyZapisaneJPK() = default;
+
+std::string SumyZapisaneJPK::zapisana(Long element) const {
+    const auto it = s_->pola.find(element);
+    return it == s_->pola.end() ? std::string() : it->second;
+}
+bool SumyZapisaneJPK::wpisana(Long element) const { return s_->wpisane.count(element) != 0; }
+
+std::optional<std::string> SumyZapisaneJPK::suma(Long element) {
+    static const std::regex kolumnaSum(R"(^PoleZmiennej\((\d+),'([^']*)',''\)$)");
+    const auto w = s_->wyrazenia.find(element);
+    std::smatch m;
+    if (w == s_->wyrazenia.end() || !std::regex_match(w->second, m, kolumnaSum)) return std::nullopt;
+    const std::int64_t zrodlo = std::strtoll(m[1].str().c_str(), nullptr, 10);
+    auto wynik = s_->wyniki.find(zrodlo);
+    if (wynik == s_->wyniki.end()) {
+        const auto z = s_->wyrazenia.find(zrodlo);
+        wynik = s_->wyniki
+                    .emplace(zrodlo, z == s_->wyrazenia.end() ? std::nullopt
+                                                               : sumy_jpk_v7m::zapisaneSumy(z->second, s_->deklaracja, s_->pola))
+                    .first;
+    }
+    if (!wynik->second || wynik->second->rows.empty()) return std::nullopt;
+    const auto& rs = *wynik->second;
+    const auto k = std::find(rs.columns.begin(), rs.columns.end(), m[2].str());
+    if (k == rs.columns.end()) return std::nullopt;
+    return host::valueText(rs.rows[0][std::size_t(k - rs.columns.begin())]);
+}
+
 // The first stored box that takes a column of a sums position (PoleZmiennej(N,'COLUMN','')) and
 // holds another amount than that position computes from the stored rows and boxes; a box the user
 // typed keeps what was typed and is not compared, nor is a value that is no amount (the moment the
 // data were made).
-std::string niezgodnaSuma(std::int64_t deklaracja) {
-    std::int64_t definicja = 0, typ = 0;
-    db::runSqlParams("SELECT PON_DPNID, PON_GIDTyp FROM HYK.PodNag WHERE PON_GIDNumer = ?", {deklaracja},
-                     [&](const std::vector<Value>& r) { definicja = host::valueInt(r[0]), typ = host::valueInt(r[1]); });
+std::string NiezgodnaSumaJPK(Long ponGidNumer) {
+    // A file filed with an earlier text of the definition is what was filed: the current text's sums
+    // do not judge it, as long as nothing of it changed since.
+    if (ZlozonaWedlugWczesniejszejTresci(ponGidNumer)) return {};
+    SumyZapisaneJPK sumy(ponGidNumer);
     struct Pozycja {
         std::int64_t id;
-        std::string nazwa, tag, wyrazenie;
+        std::string nazwa, tag;
     };
     std::vector<Pozycja> pozycje;
-    std::map<std::int64_t, std::string> wyrazenia;
-    db::runSqlParams("SELECT DPE_ID, DPE_Nazwa, DPE_XMLTagNazwa, DPE_Wyrazenie FROM HYK.DefPodElem WHERE DPE_DPNID = ? "
-                     "ORDER BY DPE_Lp, DPE_ID",
-                     {definicja}, [&](const std::vector<Value>& r) {
+    db::runSqlParams("SELECT DPE_ID, DPE_Nazwa, DPE_XMLTagNazwa FROM HYK.DefPodElem WHERE DPE_DPNID = ? ORDER BY DPE_Lp, DPE_ID",
+                     {std::int64_t{sumy.definicja()}}, [&](const std::vector<Value>& r) {
                          pozycje.push_back({host::valueInt(r[0]), host::CLIP(host::valueText(r[1])),
-                                            host::CLIP(host::valueText(r[2])), host::CLIP(host::valueText(r[3]))});
-                         wyrazenia[pozycje.back().id] = pozycje.back().wyrazenie;
+                                            host::CLIP(host::valueText(r[2]))});
                      });
-    std::map<std::int64_t, std::string> pola;
-    std::set<std::int64_t> wpisane;
-    db::runSqlParams("SELECT POE_GIDLp, POE_Opis, POE_Flaga FROM HYK.PodElem WHERE POE_GIDTyp = ? AND POE_GIDNumer = ?",
-                     {typ, deklaracja}, [&](const std::vector<Value>& r) {
-                         pola[host::valueInt(r[0])] = host::CLIP(host::valueText(r[1]));
-                         if (host::valueInt(r[2]) != 0) wpisane.insert(host::valueInt(r[0]));
-                     });
-    static const std::regex kolumnaSum(R"(^PoleZmiennej\((\d+),'([^']*)',''\)$)");
-    std::map<std::int64_t, std::optional<db::ResultSet>> wyniki;
     for (const Pozycja& p : pozycje) {
-        std::smatch m;
-        if (wpisane.count(p.id) || !std::regex_match(p.wyrazenie, m, kolumnaSum)) continue;
-        const std::int64_t zrodlo = std::strtoll(m[1].str().c_str(), nullptr, 10);
-        auto wynik = wyniki.find(zrodlo);
-        if (wynik == wyniki.end()) {
-            const auto w = wyrazenia.find(zrodlo);
-            try {
-                wynik = wyniki.emplace(zrodlo, w == wyrazenia.end() ? std::nullopt : zapisaneSumy(w->second, deklaracja, pola))
-                            .first;
-            } catch (const std::exception& e) {
-                // A stored box that is no amount, a cell that is none: the sums cannot be made of them.
-                return e.what();
-            }
+        if (sumy.wpisana(Long(p.id))) continue;
+        std::optional<std::string> suma;
+        try {
+            suma = sumy.suma(Long(p.id));
+        } catch (const std::exception& e) {
+            // A stored box that is no amount, a cell that is none: the sums cannot be made of them.
+            return e.what();
         }
-        if (!wynik->second || wynik->second->rows.empty()) continue;
-        const auto& rs = *wynik->second;
-        const auto k = std::find(rs.columns.begin(), rs.columns.end(), m[2].str());
-        if (k == rs.columns.end()) continue;
-        const std::string suma = host::valueText(rs.rows[0][std::size_t(k - rs.columns.begin())]);
-        const auto it = pola.find(p.id);
-        const std::string zapisana = it == pola.end() ? std::string() : it->second;
-        const std::optional<Decimal> s = suma.empty() ? Decimal{} : Decimal::parse(suma);
+        if (!suma) continue;
+        const std::string zapisana = sumy.zapisana(Long(p.id));
+        const std::optional<Decimal> s = suma->empty() ? Decimal{} : Decimal::parse(*suma);
         const std::optional<Decimal> z = zapisana.empty() ? Decimal{} : Decimal::parse(zapisana);
         if (!s || !z || *s == *z) continue;
         return host::NiezgodnaSuma(p.tag.empty() ? std::to_string(p.id) : p.tag, p.nazwa, zapisana.empty() ? "0" : zapisana,
-                                   suma.empty() ? "0" : suma);
+                                   suma->empty() ? "0" : *suma);
     }
     return {};
 }
+
+} // namespace eksport
+
+namespace sumy_jpk_v7m {
+namespace {
 
 // The shipped definitions' lists (the month's sales 1004 and purchases 1009, the quarter's 1014 and
 // 1015) are followed from their first write: the sums after "Przelicz" come from the rows written,
@@ -341,11 +384,3 @@ const bool zarejestrowane = (SledzListyPozycji(1004, [] { return std::make_uniqu
 }  // namespace
 }  // namespace sumy_jpk_v7m
 
-namespace eksport {
-std::string NiezgodnaSumaJPK(Long ponGidNumer) {
-    // A file filed with an earlier text of the definition is what was filed: the current text's sums
-    // do not judge it, as long as nothing of it changed since.
-    if (ZlozonaWedlugWczesniejszejTresci(ponGidNumer)) return {};
-    return sumy_jpk_v7m::niezgodnaSuma(std::int64_t{ponGidNumer});
-}
-}  // namespace eksport

@@ -4,9 +4,9 @@
 
 #include <map>
 #include <optional>
-#include <regex>
 
 #include "engine/exports/JPKWalidacja.h"
+#include "engine/exports/JPKXmle.h"
 #include "engine/vatcalc/PolaVat7.h"
 #include "engine/vatxml/PozycjeWysylki.h"
 #include "host/db/sql.h"
@@ -135,42 +135,6 @@ std::optional<Para> para(const PodNag& n) {
     return p;
 }
 
-// The register's total of a box as the definition computes it: its element reads the sums
-// position (`PoleZmiennej(V,'P_n','')`) whose procedure reads the stored rows. Only the shipped
-// procedure is run here; a definition that computes the box otherwise is not second-guessed.
-std::optional<Decimal> sumaRejestru(Long id, Long dpnId, Long element, const std::string& pole,
-                                    std::map<Long, host::db::ResultSet>& sumy) {
-    std::string wyrazenie;
-    host::db::runSqlParams("SELECT DPE_Wyrazenie FROM HYK.DefPodElem WHERE DPE_DPNID = ? AND DPE_ID = ?",
-                           {std::int64_t{dpnId}, std::int64_t{element}},
-                           [&](const std::vector<host::Value>& r) { wyrazenie = host::valueText(r[0]); });
-    static const std::regex zmienna(R"(^\s*PoleZmiennej\((\d+),'([A-Za-z_0-9]+)',''\)\s*$)");
-    std::smatch m;
-    if (!std::regex_match(wyrazenie, m, zmienna) || m[2].str() != pole) return std::nullopt;
-    const Long v = std::stol(m[1].str());
-    if (!sumy.contains(v)) {
-        std::string procedura;
-        host::db::runSqlParams("SELECT DPE_Wyrazenie FROM HYK.DefPodElem WHERE DPE_DPNID = ? AND DPE_ID = ?",
-                               {std::int64_t{dpnId}, std::int64_t{v}},
-                               [&](const std::vector<host::Value>& r) { procedura = host::valueText(r[0]); });
-        static const std::regex sumyEwidencji(R"(^\s*exec HYK\.JPK_V7M_Sumy @PONGIDNumer, (\d+), (\d+)\s*$)");
-        std::smatch s;
-        host::db::ResultSet wynik;
-        if (std::regex_match(procedura, s, sumyEwidencji)) {
-            std::vector<host::db::ResultSet> zbiory;
-            if (host::db::runSqlSets(fmt::format("exec HYK.JPK_V7M_Sumy {}, {}, {}", id, s[1].str(), s[2].str()), {},
-                                     zbiory) == 0 &&
-                !zbiory.empty())
-                wynik = std::move(zbiory.front());
-        }
-        sumy[v] = std::move(wynik);
-    }
-    const auto& w = sumy[v];
-    if (w.rows.empty()) return std::nullopt;
-    for (std::size_t i = 0; i < w.columns.size(); ++i)
-        if (w.columns[i] == pole) return kwotaTekstu(host::valueText(w.rows.front()[i]));
-    return std::nullopt;
-}
 
 }  // namespace
 
@@ -183,14 +147,20 @@ std::vector<std::string> BledyWalidacjiJPK(const PodNag& n) {
 bool PotwierdzPolaWpisaneJPK(const PodNag& n) {
     if (!jestJPKV7(n)) return true;
     std::string lista;
-    std::map<Long, host::db::ResultSet> sumy;
+    // The register's total of a box as its definition computes it from the stored rows.
+    eksport::SumyZapisaneJPK sumy(n.GIDNumer);
     const auto pola = polaJPK(n.GIDNumer, n.DPNID);
     for (const auto& p : vat7::g20::PolaJPK) {
         if (!p.rejestr) continue;
         const std::string nazwa = "P_" + std::to_string(p.poleJPK);
         const auto it = pola.find(nazwa);
         if (it == pola.end() || !it->second.wpisane || lista.find(nazwa + " ") != std::string::npos) continue;
-        const auto rejestr = sumaRejestru(n.GIDNumer, n.DPNID, it->second.element, nazwa, sumy);
+        std::optional<Decimal> rejestr;
+        try {
+            if (const auto t = sumy.suma(it->second.element)) rejestr = kwotaTekstu(*t);
+        } catch (const std::exception&) {
+            continue;   // a stored value that is no amount: the sums check refuses it before this
+        }
         // A box the register gives nothing for is filled, not typed over (the stock-taking tax).
         if (!rejestr || rejestr->isZero() || *rejestr == it->second.kwota) continue;
         lista += (lista.empty() ? "" : "; ") + nazwa + " wpisano " + kwotaDoTekstu(it->second.kwota) +

@@ -318,7 +318,9 @@ std::string SkrotPozycjiDeklaracji(sqlite3* db, Long ponNumer) {
 
 bool ZlozonaWedlugWczesniejszejTresci(Long ponNumer) {
     sqlite3* db = host::db::connection();
-    Statement st(db, "SELECT PWT_Skrot FROM HYK.PodNagWczesniejszaTresc WHERE PWT_PONNumer = ?");
+    // Taken back to "Bufor", it is a draft again: its next acceptance is judged by the current text.
+    Statement st(db, "SELECT PWT_Skrot FROM HYK.PodNagWczesniejszaTresc JOIN HYK.PodNag ON PON_GIDNumer = PWT_PONNumer "
+                     "WHERE PWT_PONNumer = ? AND PON_Status IN (1, 2)");
     st.bind(1, std::int64_t{ponNumer});
     return st.step() && host::CLIP(host::valueText(st.column(0))) == SkrotPozycjiDeklaracji(db, ponNumer);
 }

@@ -1,11 +1,13 @@
 #!/bin/bash
-# Every command the README shows, run as a new user types it in a folder of their own (not the
-# repository's root): the commands of its indented blocks and the ones it quotes in its text
-# (`build/hyk ...`, `hyk ...`, `make ...`). readme.polecenia, beside this file, holds them in cases
-# and says what each prints; a README command without its entry, or an entry the README no longer
+# Every command the README and the documents it links (docs/*.md) show, run as a new user types it
+# in a folder of their own (not the repository's root): the commands of their indented blocks and
+# the ones they quote in their text (`build/hyk ...`, `hyk ...`, `make ...`). readme.polecenia,
+# beside this file, holds them in cases and says what each prints; a README command without its entry, or an entry the README no longer
 # shows, fails the test, as does a command that fails or prints other than described.
 #
-#   readme.sh HYK DATABASE SOURCE GATEWAY DAY
+#   readme.sh HYK DATABASE SOURCE GATEWAY DAY DOCUMENT...
+#
+# DOCUMENT: the README and the documents it links, as script_tests.cmake lists them (HYK_DOKUMENTY).
 #
 # Every case runs twice: in a folder laid out as a fresh clone (its `shell/` copied from the
 # source, `build/` the build's folder, the programs `hyk` on PATH), where the commands run exactly
@@ -32,7 +34,9 @@ set -u
 hyk=$1 src=$3 gw=$4 dzien_skryptow=${5:?the day of the scripts}
 build=$(dirname "$hyk")
 lista=$(dirname "$0")/readme.polecenia
-readme=$src/README.md
+shift 5
+dokumenty=("$@")
+[ ${#dokumenty[@]} -gt 0 ] || { echo "usage: $0 HYK DATABASE SOURCE GATEWAY DAY DOCUMENT..." >&2; exit 2; }
 wzor=${HYK_DEMO_WZOR:-}
 fail=0
 blad() { echo "FAIL: $*"; fail=1; }
@@ -40,10 +44,10 @@ blad() { echo "FAIL: $*"; fail=1; }
 # The README's commands, one a line.
 polecenia=$(mktemp)
 trap 'rm -f "$polecenia"' EXIT
-{
-    grep -E '^ {4,}(build/|make |hyk )' "$readme" | sed -E 's/^ +//; s/ {2,}# .*$//; s/ +$//'
-    tr '\n' ' ' <"$readme" | grep -oE '`(build/hyk|hyk |make )[^`]*`' | tr -d '`' | tr -s ' '
-} | sort -u >"$polecenia"
+for d in "${dokumenty[@]}"; do
+    grep -E '^ {4,}(build/|make |hyk )' "$d" | sed -E 's/^ +//; s/ {2,}# .*$//; s/ +$//'
+    tr '\n' ' ' <"$d" | grep -oE '`(build/hyk|hyk |make )[^`]*`' | tr -d '`' | tr -s ' '
+done | sort -u >"$polecenia"
 
 # Every README command has its entry, every entry its README command.
 mapfile -t wpisy < <(sed -nE 's/^(readme|reduced): //p' "$lista" | sort -u)
@@ -56,7 +60,7 @@ done
 
 # The example scripts the README's table names (a `*` stands for every script of that prefix):
 # each has its test file.
-skrypty=$(sed -n '/^| procedure | window | scripts (examples) |$/,/^$/p' "$readme" | sed -n '3,$p' | awk -F'|' '{print $4}' | grep -oE '`[a-z0-9_*]+`' | tr -d '`')
+skrypty=$(cat "${dokumenty[@]}" | sed -n '/^| procedure | window | scripts (examples) |$/,/^$/p' | sed -n '3,$p' | awk -F'|' '{print $4}' | grep -oE '`[a-z0-9_*]+`' | tr -d '`')
 [ -n "$skrypty" ] || blad "the README's table of example scripts was not found"
 for s in $skrypty; do
     for f in "$src"/shell/scripts/$s.txt; do
@@ -73,7 +77,7 @@ done
 
 # The make commands CI runs (its defaults put in) are the ones the README says it runs.
 ci=$(grep -E '^make ' "$src/.ci/run" | sed -E 's/"\$\{[A-Z_]+:-([^}]*)\}"/\1/g' | sort)
-wg_readme=$(tr '\n' ' ' <"$readme" | grep -oE 'CI \(`\.ci/run`\) runs[^:]*' | grep -oE '`make [^`]*`' | tr -d '`' | sort)
+wg_readme=$(cat "${dokumenty[@]}" | tr '\n' ' ' | grep -oE 'CI \(`\.ci/run`\) runs[^:]*' | grep -oE '`make [^`]*`' | tr -d '`' | sort)
 [ -n "$ci" ] && [ "$ci" = "$wg_readme" ] || blad "CI (.ci/run) runs [$(echo $ci)], the README says it runs [$(echo $wg_readme)]"
 
 # A command as the user types it: as it stands in the clone's layout, else outside the root.

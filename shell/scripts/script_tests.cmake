@@ -306,9 +306,17 @@ set(HYK_DZIS 2026-12-31)
 # no HYK_DZIS), the weeks after a year ends (December closed, its returns due on the 25th, the
 # month after), a leap day and the end of another year. They type the periods they work on.
 set(HYK_DNI_README dzis 2027-01-01 2027-01-25 2027-02-01 2028-02-29 2027-12-31)
+# The README and the documents it links: readme.sh runs the commands of all of them, and the table
+# of example scripts is found in whichever holds it.
+file(GLOB HYK_DOKUMENTY CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/*.md)
+list(PREPEND HYK_DOKUMENTY ${CMAKE_SOURCE_DIR}/README.md)
 # The example scripts the README's table names (a `*` stands for every script of that prefix).
 function(hyk_skrypty_readme out)
-  file(STRINGS ${CMAKE_SOURCE_DIR}/README.md linie)
+  set(linie)
+  foreach(d IN LISTS HYK_DOKUMENTY)
+    file(STRINGS ${d} l)
+    list(APPEND linie "" ${l})
+  endforeach()
   set(w_tabeli FALSE)
   set(nazwy)
   foreach(l IN LISTS linie)
@@ -337,7 +345,7 @@ function(hyk_skrypty_readme out)
   set(${out} ${nazwy} PARENT_SCOPE)
 endfunction()
 hyk_skrypty_readme(HYK_SKRYPTY_README)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/README.md)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${HYK_DOKUMENTY})
 function(hyk_wzor_demo name)
   set_property(TEST ${name} APPEND PROPERTY FIXTURES_REQUIRED hyk_wzor_demo)
   set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "HYK_DEMO_WZOR=${HYK_WZOR_DEMO}")

@@ -359,7 +359,7 @@ std::optional<std::string> Terminal::dialog(const host::ui::DialogRequest& reque
                 if (ended_) return std::nullopt;
                 continue;
             }
-            if (!value.empty()) return besideScript(request.kind, value);
+            if (!value.empty()) return request.save ? value : besideScript(request.kind, value);
         }
         cannotCarryOut("the " + std::string(host::ui::dialogKindName(request.kind)) +
                        " dialog is waiting: it takes answer VALUE or cancel");
@@ -367,8 +367,9 @@ std::optional<std::string> Terminal::dialog(const host::ui::DialogRequest& reque
     }
 }
 
-// A script's file names a file relative to the folder hyk runs in; one not found there but beside
-// the script is the script's own (its data file), so the script runs from any folder.
+// A script's file to read names a file relative to the folder hyk runs in; one not found there but
+// beside the script is the script's own (its data file), so the script runs from any folder. A file
+// to write is never looked for: its dialog places a relative name in the folder it proposes.
 std::string Terminal::besideScript(host::ui::DialogKind kind, const std::string& value) const {
     if (kind != host::ui::DialogKind::File || !useScript_ || scriptFolder_.empty()) return value;
     const std::filesystem::path p(value);

@@ -60,7 +60,8 @@ void ustalNazwe(KontekstEksportu& k) {
     vatxml::UstalKatalog(k);
     const PodNag& n = k.Naglowek;
     const std::string mm = (n.Miesiac >= 0 && n.Miesiac < 10 ? "0" : "") + std::to_string(n.Miesiac);
-    k.NazwaPliku = jestCIT(n) ? k.KatalogEksportu + "CIT8_" + std::to_string(n.Rok) + "_Miesiac_" + mm + ".xml"
+    k.NazwaPliku = jestCIT(n) ? k.KatalogEksportu + "CIT8_" + std::to_string(n.Rok) + "_Miesiac_" + mm +
+                                    vatxml::PrzyrostekNazwyPliku(n.Numer, n.Korekta) + ".xml"
                               : std::string();
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/exports/EasyWriterBaseClass.h"
 #include "engine/exports/SesjaLogu.h"
+#include "engine/vatxml/Eksport.h"
 #include "host/db/connection.h"
 #include "host/db/sql.h"
 #include "host/rt/date.h"
@@ -123,7 +124,7 @@ Long PonExportClass::WczytajNaglowek() {
     Long dpn = 0;
     int rc = db::runSql(
         "select DPN_Symbol, DPN_TypPodatku, DPN_Wersja, PON_DataOd, PON_DataDo, PON_Rok, PON_Miesiac, PON_Kwartal, "
-        "PON_ParamL1, PON_Korekta, PON_DPNID from hyk.PodNag join hyk.DefPodNag on PON_DPNID=DPN_ID where PON_GIDNumer=" +
+        "PON_ParamL1, PON_Korekta, PON_DPNID, PON_Numer from hyk.PodNag join hyk.DefPodNag on PON_DPNID=DPN_ID where PON_GIDNumer=" +
             std::to_string(PonId),
         [&](const std::vector<Value>& r) {
             if (jest) return;
@@ -139,6 +140,7 @@ Long PonExportClass::WczytajNaglowek() {
             lParamL1 = Long(valueInt(r[8]));
             lKorekta = Byte(valueInt(r[9]));
             dpn = Long(valueInt(r[10]));
+            lNumer = Long(valueInt(r[11]));
         });
     if (rc != 0 || !jest) {
         // An unknown declaration is a failed read too: never export an empty header.
@@ -164,8 +166,9 @@ Long PonExportClass::WczytajNaglowek() {
 }
 
 std::string PonExportClass::DomyslnaNazwaPliku() const {
-    if (lDataOd != 0) return cSkrot + "_" + host::formatIsoDate(lDataOd) + "_" + host::formatIsoDate(lDataDo);
-    return cSkrot + "_" + std::to_string(lRok) + "_" + std::to_string(lMiesiac);
+    const std::string przyrostek = vatxml::PrzyrostekNazwyPliku(lNumer, lKorekta);
+    if (lDataOd != 0) return cSkrot + "_" + host::formatIsoDate(lDataOd) + "_" + host::formatIsoDate(lDataDo) + przyrostek;
+    return cSkrot + "_" + std::to_string(lRok) + "_" + std::to_string(lMiesiac) + przyrostek;
 }
 
 std::string PonExportClass::PodajDomyslnaNazwePliku() {

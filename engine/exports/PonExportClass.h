@@ -75,6 +75,7 @@ protected:
     Short lRok = 0;
     Byte lMiesiac = 0, lKwartal = 0;
     Long lParamL1 = 0;
+    Long lNumer = 0;  // the declaration's number in its kind and period
     Byte lKorekta = 0;
     std::string NazwaOstatniejPozycji;
     Byte SilnikDeklaracjiZainicjalizowany = 0;

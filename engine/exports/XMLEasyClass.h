@@ -16,7 +16,8 @@
 // - the remembered element belongs to the writer and `Init` clears it;
 // - the host's text file writes under a temporary name beside the target and `Finish` puts it in
 //   place only when nothing failed, so a failed run leaves the earlier file untouched;
-//   `AskFileName` therefore deletes nothing.
+//   `AskFileName` therefore deletes nothing (its dialog asks before a file under the chosen name
+//   may be replaced: "Nie" is no name).
 #include <functional>
 #include <string>
 #include <vector>

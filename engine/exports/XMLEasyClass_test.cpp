@@ -354,6 +354,7 @@ TEST_F(XmlWriterTest, AskFileNameProposesAndKeepsTheOldFile) {
     const fs::path target = dir / "chosen.xml";
     std::ofstream(target) << "old";
     dialogs.answer(target.string());
+    host::svc::pushAnswer(host::ButtonYes, 8095);  // the file there may be replaced
     EXPECT_EQ(w.AskFileName("", "JPK_V7M_2026-11-01_2026-11-30"), target.string());
     ASSERT_EQ(dialogs.asked.size(), 1u);
     EXPECT_NE(dialogs.asked[0].initial.find("JPK_V7M_2026-11-01_2026-11-30.xml"), std::string::npos);

@@ -177,7 +177,8 @@ std::string eksportujKEDU(Long IdZestawu, Byte Tryb, const std::vector<Long>& De
     } else if (!ids.empty()) {
         if (auto n = czytajNaglowek(c, ids.front()); n && prefiksPliku(n->first.TypPodatku))
             k.NazwaPliku = k.KatalogEksportu + prefiksPliku(n->first.TypPodatku) + std::to_string(n->first.Rok) + "_" +
-                           std::to_string(n->first.Miesiac) + ".xml";
+                           std::to_string(n->first.Miesiac) +
+                           vatxml::PrzyrostekNazwyPliku(n->first.Numer, n->first.Korekta) + ".xml";
     }
     if (k.Tryb == 0 && vatxml::WybierzPlik(k) == vatxml::Krok::Stop) {
         pm.Zakonczenie();

@@ -1789,7 +1789,8 @@ private:
     // The whole list (its query, not the loaded pages) into a workbook the user names.
     void eksportujDoArkusza() {
         std::string plik = "rejestr_vat.xlsx";
-        if (!host::FILEDIALOG(host::OTLUMACZ().TlumaczTekst("Eksport do arkusza kalkulacyjnego"), plik, "*.xlsx"))
+        if (!host::FILEDIALOG(host::OTLUMACZ().TlumaczTekst("Eksport do arkusza kalkulacyjnego"), plik, "*.xlsx",
+                               host::PlikDoZapisu))
             return;
         EksportRejestru e(p_, bezKolumnyDaty(), dataPrawaDoOdliczenia());
         e.Init();

@@ -27,6 +27,7 @@
 #include "host/rt/textfile.h"
 #include "host/svc/config.h"
 #include "host/svc/messages.h"
+#include "host/ui/file_name.h"
 
 namespace vatregister {
 namespace {
@@ -575,11 +576,9 @@ void REJVAT2COMMA(Long firma, Short gidTyp, std::string rejestr, Short rok, Shor
     // folder, a link, a file of several names, a device) is refused by the writer with its reason,
     // without a question.
     const WynikZapisuRejestru w = ZapiszPlikRejestru(firma, gidTyp, rejestr, rok, miesiac, gidNumer, tekst,
-                                                     [](const std::string& cel) {
-                                                         return host::HYKERR(8095, cel) == host::ButtonYes;
-                                                     });
-    if (w.zostaje) host::HYKERR(8096, w.cel);
-    else if (w.odrzucony) host::HYKERR(904, w.cel, w.blad);
+                                                     host::ZastapicPlik);
+    if (w.zostaje) return;  // the question's "Nie" has said the file stays
+    if (w.odrzucony) host::HYKERR(904, w.cel, w.blad);
     else if (!w.blad.empty()) host::HYKERR(2861, "Plik rejestru VAT nie został zapisany:", w.blad);
     else if (w.zapisane == 0) host::HYKERR(8097, OpisWyboru(gidTyp, rejestr, rok, miesiac, gidNumer, tekst), w.cel);
     else host::HYKERR(8094, w.plik, std::to_string(w.zapisane));

@@ -230,6 +230,10 @@ std::string KatalogEksportuUstawien() { return katalogEksportu(true); }
 
 void UstalKatalog(KontekstEksportu& k) { k.KatalogEksportu = katalogEksportu(k.Tryb == 0); }
 
+std::string PrzyrostekNazwyPliku(Long numer, Long korekta) {
+    return std::string(korekta != 0 ? "_korekta" : "") + (numer > 1 ? "_" + std::to_string(numer) : std::string());
+}
+
 void UstalNazwePliku(KontekstEksportu& k) {
     const PodNag& n = k.Naglowek;
     UstalKatalog(k);
@@ -248,7 +252,8 @@ void UstalNazwePliku(KontekstEksportu& k) {
         default: break;   // VAT-27 and VAT-27K: no proposed name
     }
     // The name is kept whole (no cut to the host's 99 characters: a cut path names another file).
-    k.NazwaPliku = nazwa.empty() ? std::string() : k.KatalogEksportu + nazwa + ".xml";
+    k.NazwaPliku =
+        nazwa.empty() ? std::string() : k.KatalogEksportu + nazwa + PrzyrostekNazwyPliku(n.Numer, n.Korekta) + ".xml";
 }
 
 Krok WybierzPlik(KontekstEksportu& k) {

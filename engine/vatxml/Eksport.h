@@ -200,6 +200,10 @@ void przegladajElementy(const std::function<void(const PodElem&)>& f);
 Byte WczytajDaneZalacznikow(KontekstEksportu& k);
 Byte WczytajFakturyVatZD(KontekstEksportu& k);
 void UstalNazwePliku(KontekstEksportu& k);
+// What a declaration's proposed file name adds to its kind and period, so that no two declarations
+// of one kind and period propose one name (an earlier filing's file is not offered to a later one):
+// "_korekta" for a correction, "_N" for the N-th declaration of its kind and period after the first.
+std::string PrzyrostekNazwyPliku(Long numer, Long korekta);
 Krok WybierzPlik(KontekstEksportu& k);
 // The writers' last step in Tryb 0: saves the document (run by the frame: marks it for the frame,
 // which saves it once the schema gate has passed it).

@@ -60,7 +60,8 @@ bool obslugiwanaPIT(KontekstEksportu& k) { return symbol(k.Naglowek.TypPodatku) 
 void ustalNazwePIT(KontekstEksportu& k) {
     UstalKatalog(k);
     const Short t = k.Naglowek.TypPodatku;
-    k.NazwaPliku = symbol(t) ? k.KatalogEksportu + (t == PIT4R ? "PIT4R_" : "PIT8AR_") + std::to_string(k.Naglowek.Rok) + ".xml"
+    k.NazwaPliku = symbol(t) ? k.KatalogEksportu + (t == PIT4R ? "PIT4R_" : "PIT8AR_") + std::to_string(k.Naglowek.Rok) +
+                                   PrzyrostekNazwyPliku(k.Naglowek.Numer, k.Naglowek.Korekta) + ".xml"
                              : std::string();
 }
 

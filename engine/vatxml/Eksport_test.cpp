@@ -11,6 +11,7 @@
 #include "host/db/connection.h"
 #include "host/rt/exports.h"
 #include "host/svc/config.h"
+#include "host/svc/messages.h"
 #include "host/svc/translator.h"
 #include "host/test/harness.h"
 #include "host/test/ui_script.h"
@@ -248,11 +249,13 @@ TEST_F(EksportTest, FileModeWritesThePickedFileAndLogsIt) {
     EXPECT_EQ(EKSPORTXMLVAT7(600, 1, nullptr, &wlasny), tekst);
     EXPECT_EQ(linie(wlasny, host::LogInformacja).back(), "Plik został prawidłowo wygenerowany.");
 
-    // A writer's error: no file replaces the earlier one, no text, the failed closing lines.
+    // A writer's error: no file replaces the earlier one (though the user let it be replaced), no
+    // text, the failed closing lines.
     pozycja(600, typ::VAT7, 2, "blad");
     {
         host::test::UiScript s;
         s.file(plik.string());
+        host::svc::pushAnswer(host::ButtonYes, 8095);
         EXPECT_EQ(EKSPORTXMLVAT7(600, 0, nullptr, &wlasny), "");
     }
     EXPECT_EQ(czytaj(plik), tekst);

@@ -142,8 +142,9 @@ std::string sciezkaUPO(const PodNag& n) {
     k.Naglowek = n;
     UstalNazwePliku(k);
     if (n.GIDTyp == TypDeklaracjiDefiniowanej) {
-        if (n.TypPodatku == 207) return k.KatalogEksportu + "PIT4R_" + std::to_string(n.Rok);
-        if (n.TypPodatku == 209) return k.KatalogEksportu + "PIT8AR_" + std::to_string(n.Rok);
+        const std::string przyrostek = PrzyrostekNazwyPliku(n.Numer, n.Korekta);
+        if (n.TypPodatku == 207) return k.KatalogEksportu + "PIT4R_" + std::to_string(n.Rok) + przyrostek;
+        if (n.TypPodatku == 209) return k.KatalogEksportu + "PIT8AR_" + std::to_string(n.Rok) + przyrostek;
         return {};
     }
     if (k.NazwaPliku.size() < 4) return {};

@@ -1,8 +1,8 @@
 #pragma once
 // The demo's user of the windows: runs its commands in order on the idle window (each echoed into
 // the report, with the reason when it could not be done; a refused command ends the script), then
-// closes whatever is open. File dialogs take the proposed name when `przyjmijNazwy` is set; every
-// other dialog and popup is cancelled. Installed for its lifetime.
+// closes whatever is open. File dialogs take the proposed name when `przyjmijNazwy` is set (the
+// demo's own files, replaced without a question); every other dialog and popup is cancelled. Installed for its lifetime.
 #include <optional>
 #include <string>
 #include <utility>
@@ -36,6 +36,7 @@ public:
         if (przyjmijNazwy_ && r.kind == host::ui::DialogKind::File) return r.initial;
         return std::nullopt;
     }
+    bool namesOwnFiles() const override { return przyjmijNazwy_; }
 
 private:
     std::vector<std::string> polecenia_;

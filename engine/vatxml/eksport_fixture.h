@@ -15,6 +15,7 @@
 #include "host/rt/text.h"
 #include "host/svc/system_log.h"
 #include "host/svc/config.h"
+#include "host/svc/messages.h"
 #include "host/test/harness.h"
 #include "host/test/ui_script.h"
 
@@ -160,6 +161,8 @@ inline void DokumentyTest::sprawdzPlik(Long numer, const char* oczekiwany, const
     {
         host::test::UiScript s;
         s.file((folder / plik).string());
+        // An earlier case's file of that name is replaced: the user says so.
+        if (fs::exists(folder / plik)) host::svc::pushAnswer(host::ButtonYes, 8095);
         EXPECT_EQ(eksport(numer, 0, nullptr, &log), "OK") << plik;
     }
     EXPECT_EQ(czytaj(folder / plik), wzor) << plik;

@@ -512,7 +512,7 @@ Long DANEBINARNEEKSPORTPLIKU(Long id) {
     std::string sciezka = p.jest ? host::erp::nazwaPliku(p) : std::string();
     if (!p.jest || p.dane.empty()) {
         wynik = host::erp::blad("Nie można zapisać pliku:", "załącznik nie ma zawartości.");
-    } else if (host::FILEDIALOG("Zapisz do pliku", sciezka)) {
+    } else if (host::FILEDIALOG("Zapisz do pliku", sciezka, {}, host::PlikDoZapisu)) {
         // By the host's file rule: a name that holds something other than a regular file (a link,
         // a device, a pipe, a folder) is refused, and the file appears whole or not at all.
         const host::ZapisPliku zapis = host::ZapiszPlik(sciezka, p.dane);

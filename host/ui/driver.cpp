@@ -10,6 +10,7 @@
 #include "host/rt/date.h"
 #include "host/rt/picture.h"
 #include "host/rt/text.h"
+#include "host/ui/file_name.h"
 #include "host/ui/ribbon.h"
 
 namespace host::ui {
@@ -401,17 +402,41 @@ Long KALENDARZ(Long date, Long) {
 namespace {
 
 // A file or folder dialog's answer; an empty answer is a cancel.
-bool askPath(ui::DialogKind kind, std::string_view title, std::string& path) {
-    auto answer = ui::askDialog(ui::DialogRequest{kind, std::string(title), path, {}});
+bool askPath(ui::DialogKind kind, std::string_view title, std::string& path, bool save = false) {
+    ui::DialogRequest r{kind, std::string(title), path, {}};
+    r.save = save;
+    auto answer = ui::askDialog(r);
     if (!answer || answer->empty()) return false;
     path = *answer;
     return true;
 }
 
+// A writer's file dialog: the answer, a relative one in the proposed name's folder (the current
+// folder for a bare proposed name, and then named by its whole path), with the
+// default extension (`ext`: ".xml"; none for a folder, which is handed on as it stands for the
+// writer to refuse, never made a hidden file in it), taken when no file is under it or the user
+// lets it be replaced.
+bool askFile(std::string_view title, std::string& file, Long flags, std::string_view ext) {
+    const bool save = (flags & PlikDoZapisu) != 0;
+    std::string chosen = file;
+    if (!askPath(ui::DialogKind::File, title, chosen, save)) return false;
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (save && fs::path(chosen).is_relative()) {
+        const fs::path folder = fs::path(file).parent_path();
+        chosen = folder.empty() ? fs::absolute(chosen, ec).string() : (folder / chosen).string();
+    }
+    const bool folder = chosen.ends_with('/') || fs::is_directory(chosen, ec);
+    if (!folder && !ext.empty() && ext != "." && fs::path(chosen).extension().empty()) chosen += ext;
+    if (save && !folder && !ui::driver().namesOwnFiles() && !ZastapicPlik(chosen)) return false;
+    file = chosen;
+    return true;
+}
+
 }  // namespace
 
-bool FILEDIALOG(std::string_view title, std::string& file, std::string_view, Long) {
-    return askPath(ui::DialogKind::File, title, file);
+bool FILEDIALOG(std::string_view title, std::string& file, std::string_view, Long flags) {
+    return askFile(title, file, flags, {});
 }
 
 Long HYKDIRDIALOG(std::string_view title, std::string& folder, Long) {
@@ -422,21 +447,11 @@ Long HYKDIRDIALOG(std::string_view title, std::string& folder, Long) {
     return 1;
 }
 
-Long HYKFILEDIALOG(Long, std::string_view title, std::string& name, const std::vector<FileFilter>& filters,
+Long HYKFILEDIALOG(Long, std::string_view title, std::string& name, const std::vector<FileFilter>&,
                    std::string_view defaultExtension, Long flags) {
-    std::string filter;
-    for (const auto& f : filters) filter += (filter.empty() ? "" : "|") + f.label + "|" + f.pattern;
-    std::string chosen = name;
-    if (!FILEDIALOG(title, chosen, filter, flags)) return 0;
     std::string ext(defaultExtension);
     if (ext.starts_with("*")) ext.erase(0, 1);
-    // A folder is no file name: it is handed on as it stands, for the writer to refuse, and never
-    // made a hidden file in it by the extension.
-    std::error_code ec;
-    const bool folder = chosen.ends_with('/') || std::filesystem::is_directory(chosen, ec);
-    if (!folder && !ext.empty() && ext != "." && std::filesystem::path(chosen).extension().empty()) chosen += ext;
-    name = chosen;
-    return 1;
+    return askFile(title, name, flags, ext) ? 1 : 0;
 }
 
 }  // namespace host

@@ -48,6 +48,9 @@ struct DialogRequest {
     // A pick list's rows: the answer has to name one of them (see `pickedRow`); empty for a dialog
     // that takes any value.
     std::vector<std::string> rows;
+    // A file dialog for a file the caller writes: the answer is not looked for anywhere (a
+    // relative one names a file in the proposed name's folder).
+    bool save = false;
 };
 
 // The 0-based row of a pick list an answer names: a row's text (letter case and blanks around it
@@ -60,6 +63,10 @@ public:
     virtual IdleAction idle(Window& w) = 0;
     virtual Long popup(const Menu& menu) = 0;
     virtual std::optional<std::string> dialog(const DialogRequest& request) = 0;
+    // Whether the files this driver answers writers' file dialogs with are the program's own (the
+    // demo's user, which takes the proposed names in the demo's folders): they are replaced
+    // without a question.
+    virtual bool namesOwnFiles() const { return false; }
 };
 
 // The process's driver (the default when none is installed) and its replacement (nullptr puts
@@ -89,6 +96,12 @@ namespace host {
 
 // The calendar: the date chosen (a day number), or `date` unchanged when the user cancels.
 Long KALENDARZ(Long date = 0, Long option = 0);
+// The file dialogs' flag for a name the caller writes (the system dialog's "ask before replacing"):
+// a relative answer names a file in the folder of the proposed name (the folder the dialog opens
+// in), and a name that holds a file is taken only when the user lets it be replaced
+// (`ZastapicPlik`); "Nie" ends the dialog as cancelled.
+inline constexpr Long PlikDoZapisu = 2;
+
 // The file dialog: true when a file was chosen; it goes into `file`.
 bool FILEDIALOG(std::string_view title, std::string& file, std::string_view filter = {}, Long flags = 0);
 
@@ -99,7 +112,8 @@ struct FileFilter {
 };
 // The host's file dialog: `name` holds the proposed name (with its folder) and receives the chosen
 // one. Non-zero when a file was chosen, 0 when cancelled. A chosen name without an extension gets
-// the default one ("*.xml" gives ".xml"). `owner` and `flags` concern drawing and are kept.
+// the default one ("*.xml" gives ".xml"). Of `flags` only `PlikDoZapisu` counts here (the others,
+// as `owner`, concern drawing and are kept).
 Long HYKFILEDIALOG(Long owner, std::string_view title, std::string& name, const std::vector<FileFilter>& filters,
                    std::string_view defaultExtension, Long flags);
 // The host's folder dialog: `folder` holds the proposed folder and receives the chosen one, ending

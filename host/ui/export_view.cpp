@@ -30,7 +30,7 @@ Long ExportExcelViewClass::Run(std::string_view title, Long procedureId) {
     ui::recordAction("export " + sheet_.title + ": " + std::to_string(sheet_.lines.size()) + " rows");
     // The sheet goes into a workbook the user names, written as the whole-query export writes it.
     std::string plik = sheet_.title + ".xlsx";
-    if (!FILEDIALOG(OTLUMACZ().TlumaczTekst("Eksport do arkusza kalkulacyjnego"), plik, "*.xlsx"))
+    if (!FILEDIALOG(OTLUMACZ().TlumaczTekst("Eksport do arkusza kalkulacyjnego"), plik, "*.xlsx", PlikDoZapisu))
         return Long(sheet_.lines.size());
     class Zapis : public ExportExcelQueueClass {
     public:

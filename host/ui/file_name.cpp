@@ -4,11 +4,21 @@
 #include <vector>
 
 #include "host/rt/text.h"
+#include "host/svc/messages.h"
 #include "host/ui/driver.h"
 
 namespace fs = std::filesystem;
 
 namespace host {
+
+bool ZastapicPlik(const std::string& path) {
+    std::error_code ec, ec2;
+    if (path.empty() || !fs::is_regular_file(fs::symlink_status(path, ec)) || fs::hard_link_count(path, ec2) != 1)
+        return true;
+    if (HYKERR(8095, path) == ButtonYes) return true;
+    HYKERR(8096, path);
+    return false;
+}
 
 Long NazwaPlikuClass::Init(Long mode, std::string_view proposed, std::string_view filter) {
     tryb_ = mode;
@@ -38,7 +48,7 @@ Long NazwaPlikuClass::PytajONazwe() {
     for (std::size_t i = 0; i + 1 < czesci.size(); i += 2) filtry.push_back({czesci[i], czesci[i + 1]});
     const std::string rozszerzenie = filtry.empty() ? std::string() : filtry.front().pattern;
     std::string wybrana = nazwa_;
-    if (!HYKFILEDIALOG(0, "Zapisz jako", wybrana, filtry, rozszerzenie, 0)) return 0;
+    if (!HYKFILEDIALOG(0, "Zapisz jako", wybrana, filtry, rozszerzenie, PlikDoZapisu)) return 0;
     nazwa_ = CLIP(wybrana);
     return 1;
 }

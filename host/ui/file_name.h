@@ -10,6 +10,14 @@
 
 namespace host {
 
+// Before a file the user named is written (a writer's file dialog asks it for the name chosen, a
+// writer that takes its name from its settings asks it itself): true when no file is under the
+// name or the user lets it be replaced (8095); false after "Nie", when 8096 says nothing was
+// written and the file stays as it was. Only a regular file of one name is asked about: a file of
+// several names keeps its text under the others, and anything else under the name is the
+// writer's to refuse.
+bool ZastapicPlik(const std::string& path);
+
 class NazwaPlikuClass {
 public:
     static constexpr Long Zapis = 2;
@@ -18,7 +26,8 @@ public:
     // pairs, '|' between all). 1 on success, 0 for a mode this host has no use for.
     Long Init(Long mode, std::string_view proposed, std::string_view filter);
     // Asks the user (the file dialog, with the filter's first pattern as the default extension).
-    // 1 when a name was chosen (then `Nazwa` holds it), 0 when cancelled.
+    // 1 when a name was chosen (then `Nazwa` holds it), 0 when cancelled or when the user would
+    // not replace the file under it.
     Long PytajONazwe();
     void UstawNazwe(std::string_view name);
     // 1 when `Nazwa` is usable for the mode, else 0 with the reason in `OstatniBlad`.

@@ -22,10 +22,10 @@ hyk_script_test(hyk_script_ponlistajpk_eksport
   BEFORE sql "UPDATE HYK.PodNag SET PON_URL = '' WHERE PON_GIDTyp = 7691 AND PON_TypPodatku = 606"
   AFTER sql "SELECT 'plik ' || PON_URL FROM HYK.PodNag WHERE PON_GIDTyp = 7691 AND PON_TypPodatku = 606"
   EXPECT "? file \"Plik eksportu\" [@DIR@/hyk_script_ponlistajpk_eksport-eksport/JPK_V7_2026_11.xml]"
-         "plik @DIR@/jpk_lista.xml"
+         "plik @DIR@/hyk_script_ponlistajpk_eksport-eksport/jpk_lista.xml"
   UNEXPECTED "[8090]" "[1012]")
-# A file exported to a bare name is sent from the folder it was written in (the current one), not
-# from a folder of the sending's own.
+# A file exported to a bare name is sent from the folder it was written in (the one the dialog
+# proposed), not from a folder of the sending's own.
 hyk_script_test(hyk_script_ponlistajpk_eksport_wysylka
   EXPORT PONLISTAJPK ARGS 0
   SCRIPT ponlistajpk_eksport_wysylka.txt
@@ -34,6 +34,6 @@ hyk_script_test(hyk_script_ponlistajpk_eksport_wysylka
   AFTER sql "SELECT 'plik ' || PON_URL FROM HYK.PodNag WHERE PON_GIDTyp = 7691 AND PON_TypPodatku = 606"
   EXPECT "> press ?ButtonSendToMF"
          "== Wysyłanie sprawozdania JPK na bramkę Ministerstwa Finansów RP [JPKWysylkaMF] =="
-         "?cPelnaSciezka entry = @DIR@/JPK_V7M_2026-11-01_2026-11-30"
-         "plik @DIR@/jpk_lista.xml"
+         "?cPelnaSciezka entry = @DIR@/hyk_script_ponlistajpk_eksport_wysylka-eksport/JPK_V7M_2026-11-01_2026-11-30"
+         "plik @DIR@/hyk_script_ponlistajpk_eksport_wysylka-eksport/jpk_lista.xml"
   UNEXPECTED "[8090]" "[1012]" "hyk-jpk-")

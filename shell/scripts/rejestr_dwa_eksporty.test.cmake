@@ -8,9 +8,9 @@ hyk_script_test(hyk_rejestr_dwa_eksporty
   ARGS @EXPECT@ @UNEXPECTED@
   TIMEOUT 300
   EXPECT "== A =="
-         "rejestru VAT"
+         "/vat_r.txt"
          "== B =="
-         "rejestru VAT"
+         "/vat_r.txt"
          "pliki: [vat_r.txt]"
          "NUL: 0"
          "plik jednego eksportu: tak"

@@ -11,8 +11,8 @@ hyk_script_test(hyk_script_rejestrvat_eksport
   EXPECT "> click ?EksportButton ctrl"
          "! [8094] Zapisano plik rejestru VAT: @DIR@/vat_r.txt (dokumentów: "
          "> click ?EksportButton ctrl"
-         "? [8095] Plik @DIR@/vat_r.txt już istnieje. Czy zastąpić go plikiem rejestru VAT?"
-         "! [8096] Plik rejestru VAT nie został zapisany: plik @DIR@/vat_r.txt zostaje bez zmian."
+         "? [8095] Plik @DIR@/vat_r.txt już istnieje. Czy zastąpić go?"
+         "! [8096] Nic nie zapisano: plik @DIR@/vat_r.txt zostaje bez zmian."
          "plik vat_r.txt"
   UNEXPECTED "the script stops"
              "[2861]")

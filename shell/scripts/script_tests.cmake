@@ -312,9 +312,13 @@ file(GLOB HYK_DOKUMENTY CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/*.md)
 list(PREPEND HYK_DOKUMENTY ${CMAKE_SOURCE_DIR}/README.md)
 # The example scripts the README's table names (a `*` stands for every script of that prefix).
 function(hyk_skrypty_readme out)
+  # Each document's lines, with what CMake's lists would take for their own syntax (";", and the
+  # brackets, across which a list does not split) left out: the table holds neither in its names.
   set(linie)
   foreach(d IN LISTS HYK_DOKUMENTY)
-    file(STRINGS ${d} l)
+    file(READ ${d} tekst)
+    string(REGEX REPLACE "[][;]" "" tekst "${tekst}")
+    string(REPLACE "\n" ";" l "${tekst}")
     list(APPEND linie "" ${l})
   endforeach()
   set(w_tabeli FALSE)

@@ -13,7 +13,8 @@
 # receipt leaves it; with "korekta" the command fetches the receipt of 9920, a correction of the
 # same month sent under a reference of its own (9020's items copied, its sending's reference
 # c0ffee...), and prints 9920's stored status ("korekta 162=..."). Every run prints the files
-# beside the receipt's ("obok: NAME Przyjeto=... ref=..." each).
+# beside the receipt's and those of the period's later declarations ("obok: NAME Przyjeto=...
+# ref=..." each).
 #
 #   upo_cudze.sh HYK DB ADDRESS "EXPECT;..." ["UNEXPECTED;..."] [blokada|porzucony|korekta]
 set -u
@@ -54,7 +55,7 @@ timeout 60 "$hyk" --db "$db" sql "$pozycje" </dev/null >"$dir/przed" 2>&1 || fai
     echo "ukryte: [$(ls -A "$(dirname "$plik")" | grep "^[.]" | tr "\n" " ")]"
     [ "$(stat -c %s "$plik")" -gt 10240 ] && echo "plik ponad 10240 znaków" || echo "plik do 10240 znaków"
     [ "$tryb" = korekta ] && timeout 60 "$hyk" --db "$db" sql "SELECT 'korekta 162=' || POE_Opis FROM HYK.PodElem WHERE POE_GIDTyp = 2768 AND POE_GIDNumer = 9920 AND POE_GIDLp = 162" </dev/null
-    for f in "${plik%.xml}"_*.xml; do
+    for f in "${plik%.xml}"_*.xml "${plik%_UPO.xml}"_[0-9]*_UPO.xml; do
         [ -f "$f" ] && echo "obok: $(basename "$f") Przyjeto=$(sed -n 's/.*<Przyjeto>\([^<]*\)<.*/\1/p' "$f") ref=$(sed -n 's/.*<NumerReferencyjny>\([^<]*\)<.*/\1/p' "$f")"
     done
 } >"$dir/all" 2>&1

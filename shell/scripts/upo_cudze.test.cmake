@@ -49,16 +49,17 @@ foreach(przypadek IN ITEMS
     EXPECT "> press ?PobierzUPO" ${przypadek}
     UNEXPECTED "[E]" "hyk:")
 endforeach()
-# The receipt of a correction of that month (9920, sent under a reference of its own): it is stored
-# with the correction, and its file goes beside the first filing's confirmed receipt, which stays.
+# The receipt of a correction of that month (9920, the period's second declaration, sent under a
+# reference of its own): it is stored with the correction, and its file goes beside the
+# correction's own file (named as its export proposes it); the first filing's confirmed receipt
+# stays as it was.
 hyk_script_test(hyk_upo_korekta_obok
   GATEWAY --bad-answer same-ref --nip 5252498634
   RUNNER upo_cudze.sh
   ARGS @GATEWAY@ @EXPECT@ @UNEXPECTED@ korekta
-  EXPECT "zawiera potwierdzone UPO innej wysyłki i zostaje bez zmian. Potwierdzenie tej wysyłki zapisano obok: "
-         "status 0" "pozycje bez zmian" "deklaracja 1" "plik bez zmian" "korekta 162=200"
-         "obok: VAT7_2026_5_UPO_2.xml Przyjeto=tak ref=c0ffeec0ffeec0ffeec0ffeec0ffee01"
-  UNEXPECTED "[1002]" "[E]" "hyk:")
+  EXPECT "status 0" "pozycje bez zmian" "deklaracja 1" "plik bez zmian" "korekta 162=200"
+         "obok: VAT7_2026_5_2_UPO.xml Przyjeto=tak ref=c0ffeec0ffeec0ffeec0ffeec0ffee01"
+  UNEXPECTED "[1002]" "[E]" "hyk:" "zawiera potwierdzone UPO innej wysyłki" "VAT7_2026_5_UPO_2.xml")
 # The sending's own receipt longer than 10,240 characters (a comment before its end) is read whole:
 # stored as the receipt it is, its file written whole (it ends with the receipt's end), no
 # temporary file left beside it.

@@ -531,6 +531,18 @@ void EdytorDeklaracji::Przelicz() {
     Silnik.Oblicz(TrybOdswiez);
     if (JPK()) n.TStamp = TIMESTAMP();
     if (Silnik.PodajZmienionoWartosc()) BezZmian = 0;
+    if (JPK()) ZapiszPrzeliczenie();
+}
+
+// A JPK's computation stores its lists' rows as it goes; the boxes computed from them are stored at
+// once too, so that what is stored always agrees with itself: a session that ends before the save
+// leaves that computation whole, never its rows beside the boxes of the one before. A declaration
+// not stored yet, or shown read-only, keeps everything for its save.
+void EdytorDeklaracji::ZapiszPrzeliczenie() {
+    const PodNag& n = buf<PodNag>();
+    if (n.GIDNumer == 0 || n.Status != 0 || TylkoOdczyt != 0 || ZadaniePierwotne == request::Insert) return;
+    if (Silnik.Zapis() == 0) return;
+    PilnujNaglowka();  // our own write: the stored row is the one this editor holds
 }
 
 // The positions computed on data entry (a file's header and taxpayer) read the header and the

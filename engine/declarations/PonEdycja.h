@@ -477,6 +477,8 @@ public:
     // the save would store them (true: nothing pending or stored; false: refused, the window as it
     // was).
     bool ZapiszPowrotDoBufora();
+    // A JPK's boxes stored with the rows its computation just stored.
+    void ZapiszPrzeliczenie();
     // The header row is watched from its reading; a save refused because another user saved the
     // declaration meanwhile (`ZapisanaPrzezInnego`) offers to read the stored one again.
     void PilnujNaglowka();

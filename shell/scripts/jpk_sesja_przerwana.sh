@@ -55,7 +55,14 @@ esac
 printf 'type ?lRok 2026\ntype ?lMiesiac 11\nselect ?List 1\npress ?Change\nselect ?sStatus Zaakceptowana\npress ?Cli_Zapisz\nclose\n' >"$dir/b"
 timeout 120 "$hyk" --db "$db" --script "$dir/b" PONLISTAJPK 0 </dev/null >"$dir/b.out" 2>&1
 timeout 60 "$hyk" --db "$db" JPKGeneracjaXML 9030 0 "$dir/jpk.xml" </dev/null >"$dir/plik.out" 2>&1
-if [ -f "$dir/jpk.xml" ]; then echo "file written" >>"$dir/plik.out"; else echo "no file" >>"$dir/plik.out"; fi
+if [ -f "$dir/jpk.xml" ]; then
+    echo "file written" >>"$dir/plik.out"
+    # What the file declares beside the rows it carries.
+    echo "SprzedazWiersz $(grep -o '<[a-zA-Z:]*SprzedazWiersz>' "$dir/jpk.xml" | wc -l)" >>"$dir/plik.out"
+    grep -o '<[a-zA-Z:]*\(LiczbaWierszySprzedazy\|PodatekNalezny\|P_10\|P_20\)>[^<]*' "$dir/jpk.xml" | sed 's/<[a-zA-Z]*:/</' >>"$dir/plik.out"
+else
+    echo "no file" >>"$dir/plik.out"
+fi
 timeout 60 "$hyk" --db "$db" sql "$sql" </dev/null >"$dir/sql.out" 2>&1
 pokaz_wyjscie "first session|$dir/a.out" "acceptance|$dir/b.out" "export|$dir/plik.out"
 

@@ -4,6 +4,7 @@
 #   close  a sale of 11/2026 imported through the register window, then the demo's JPK of November
 #          back in "Bufor" and computed; the script ends with "close", which the window refuses
 #   kill   the same, the session killed once "Przelicz" is done
+#   odmowa the same as close, the database refusing the lists' rows during "Przelicz"
 #   sql    no session: the statements of BOX_SQL ("|" between them) change what is stored
 # The output of the sessions, of the export (JPKGeneracjaXML 9030 to a file, whose presence is
 # printed) and of SQL must hold each EXPECT text in that order and none of the UNEXPECTED ones.
@@ -20,16 +21,20 @@ baza_demo
 : >"$dir/a.out"
 przelicz='type ?lRok 2026\ntype ?lMiesiac 11\nselect ?List 1\npress ?Change\nselect ?sStatus Bufor\npress ?PrzeliczButton\n'
 case $mode in
-close | kill)
+close | kill | odmowa)
     # The sample's second line (a sale of October) as a sale of 7 November under a number of its own.
     LC_ALL=C sed -n '2{s#,26/10/07,26/10/07,,15/FS/IMP,#,26/11/07,26/11/07,,777777/FS/IMP,#;p}' "$sample" >"$dir/sale.txt"
     grep -q '777777/FS/IMP' "$dir/sale.txt" || fail "the sample's sale was not renumbered"
     printf 'press ?ImportButton\nanswer %s\nclose\n' "$dir/sale.txt" >"$dir/import"
     timeout 60 "$hyk" --db "$db" --script "$dir/import" LISTAREJESTRVAT 0 0 0 </dev/null >"$dir/import.out" 2>&1 ||
         { cat "$dir/import.out"; fail "the import"; }
-    if [ "$mode" = close ]; then
+    if [ "$mode" = close ] || [ "$mode" = odmowa ]; then
+        # odmowa: the database refuses the lists' rows while the session computes (as a full disk
+        # would), and takes them again afterwards.
+        [ "$mode" = odmowa ] && sqlite3 "$db" "CREATE TRIGGER odmowa_wierszy BEFORE INSERT ON PodElemListy BEGIN SELECT RAISE(ABORT, 'odmowa zapisu'); END;"
         printf "${przelicz}close\n" >"$dir/a"
         timeout 120 "$hyk" --db "$db" --script "$dir/a" PONLISTAJPK 0 </dev/null >"$dir/a.out" 2>&1
+        [ "$mode" = odmowa ] && sqlite3 "$db" "DROP TRIGGER odmowa_wierszy;"
     else
         mkfifo "$dir/a.in" || fail "mkfifo"
         timeout 120 "$hyk" --db "$db" PONLISTAJPK 0 <"$dir/a.in" >"$dir/a.out" 2>&1 &

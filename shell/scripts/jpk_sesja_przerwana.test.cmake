@@ -13,6 +13,14 @@ foreach(tryb IN ITEMS close kill)
            "<LiczbaWierszySprzedazy>4" "<PodatekNalezny>5952.2" "status 1"
     UNEXPECTED "[2861]" "[30415]" "no file" "status 0")
 endforeach()
+# "Przelicz" whose lists' rows the database refuses (a trigger, as a full disk would) stores no row
+# of that computation: the rows and boxes stored before stay together, and the file is theirs.
+hyk_script_test(hyk_jpk_sesja_przerwana_odmowa
+  RUNNER jpk_sesja_przerwana.sh
+  ARGS odmowa ${CMAKE_SOURCE_DIR}/shell/samples/vat_r.txt "" "${jpk_sesja_przerwana_status}" @EXPECT@ @UNEXPECTED@
+  EXPECT "== first session ==" "[1011]" "odmowa zapisu" "== acceptance ==" "== export ==" "file written"
+         "SprzedazWiersz 3" "<P_10>2500" "<LiczbaWierszySprzedazy>3" "<PodatekNalezny>5805.2" "status 1"
+  UNEXPECTED "[2861]" "[30415]" "no file" "status 0")
 # A box changed by SQL after the save (P_51 1 against 5053) is neither accepted nor exported: the
 # stored boxes are held against what the stored rows and boxes give, and the refusal names it.
 hyk_script_test(hyk_jpk_sesja_przerwana_sql

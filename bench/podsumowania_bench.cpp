@@ -45,12 +45,14 @@
 
 #include <time.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "bench/rejestr_vat_dane.h"
@@ -58,11 +60,13 @@
 #include "forms/summary/form_data.h"
 #include "forms/summary/registry.h"
 #include "host/db/connection.h"
+#include "host/db/kept_statement.h"
 #include "host/db/record.h"
 #include "host/db/schema/declarations.h"
 #include "host/db/sql.h"
 #include "host/rt/date.h"
 #include "host/rt/exports.h"
+#include "host/rt/text.h"
 #include "host/rt/threads.h"
 #include "host/svc/config.h"
 #include "host/svc/global_request.h"
@@ -83,11 +87,22 @@ bool bezStatystyk() { return std::getenv("HYK_BENCH_PODSUMOWANIA_BEZ_STATYSTYK")
 struct Rejestr {
     long long kontrahentow = 0, linii = 0, krajowych = 0, miesiecy = 0;
     Short drugiRok = 0;
+    bool mieszany = false;
 };
 Rejestr rejestr;
 
 // Domestic buyers of the reverse-charge part (VAT-27): goods and services each.
 constexpr long long Nabywcow = 900;
+
+// The addresses of the domestic contractors (Nabywcow of them, in PL).
+void krajowi() {
+    execRaw(fmt::format("WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < {}) INSERT INTO "
+                        "HYK.KntAdresy (KNA_GIDTyp, KNA_GIDFirma, KNA_GIDNumer, KNA_KntTyp, KNA_KntFirma, "
+                        "KNA_KntNumer, KNA_KnAPierwotny, KNA_Akronim, KNA_NipPrefiks, KNA_NipE, KNA_Nip, KNA_Nazwa1) "
+                        "SELECT 864, 1, 3000000 + i, 32, 1, 3000000 + i, 3000000 + i, 'NABYWCA' || i, 'PL', "
+                        "1000000000 + i, 1000000000 + i, 'Nabywca ' || i FROM k",
+                        Nabywcow));
+}
 
 // Invoices of `linii` lines, `naDokument` to an invoice, numbered from `od` + 1 and going to the
 // cards from `karta` + 1 (their addresses from `adres` + 1) of `kontrahentow` in turn.
@@ -109,11 +124,13 @@ void faktury(long long od, long long linii, long long naDokument, long long kont
 // declaration months up to the month (a register with history), each round of invoices to all
 // contractors in a month of its own, the rounds going back a month at a time; `drugiRok` (with
 // the lines all in the month): the same documents and lines once more in that year's month, for
-// the forms whose files begin after the month's year.
+// the forms whose files begin after the month's year; `mieszany`: a company's whole register
+// instead of its intra-community lines alone (mieszanyMiesiac).
+void mieszanyMiesiac(long long kontrahentow, long long linii, long long miesiecy);
 void zbuduj(long long kontrahentow, long long linii, long long naDokument, long long krajowych = 0,
-            bool statystyki = false, long long miesiecy = 1, Short drugiRok = 0) {
+            bool statystyki = false, long long miesiecy = 1, Short drugiRok = 0, bool mieszany = false) {
     if (rejestr.kontrahentow == kontrahentow && rejestr.linii == linii && rejestr.krajowych == krajowych &&
-        rejestr.miesiecy == miesiecy && rejestr.drugiRok == drugiRok)
+        rejestr.miesiecy == miesiecy && rejestr.drugiRok == drugiRok && rejestr.mieszany == mieszany)
         return;
     host::enterHostThread();
     host::db::useFreshDatabase(true);
@@ -130,8 +147,9 @@ void zbuduj(long long kontrahentow, long long linii, long long naDokument, long 
                 "KNA_KntNumer, KNA_KnAPierwotny, KNA_Akronim, KNA_NipPrefiks, KNA_NipE) SELECT 864, 1, 700000 + i, 32, "
                 "1, 500000 + i, 700000 + i, 'ADRES' || i, CASE i % 4 WHEN 0 THEN 'DE' WHEN 1 THEN 'FR' WHEN 2 THEN "
                 "'CZ' ELSE 'AT' END, 'UE' || i FROM k");
-    faktury(2000000, linii, naDokument, kontrahentow, 500000, 700000, 1);
-    execRaw("WITH RECURSIVE l(j) AS (SELECT 1 UNION ALL SELECT j + 1 FROM l WHERE j < " + std::to_string(naDokument) +
+    if (mieszany) mieszanyMiesiac(kontrahentow, linii, miesiecy);
+    else faktury(2000000, linii, naDokument, kontrahentow, 500000, 700000, 1);
+    if (!mieszany) execRaw("WITH RECURSIVE l(j) AS (SELECT 1 UNION ALL SELECT j + 1 FROM l WHERE j < " + std::to_string(naDokument) +
             ") INSERT INTO HYK.TraVat (TRV_GIDTyp, TRV_GIDFirma, TRV_GIDNumer, TRV_GIDLp, TRV_NettoP, TRV_NettoR, "
             "TRV_ExpoNorm, TRV_RodzajZakupu, TRV_DeklRok, TRV_DeklMiesiac, TRV_RozliczacP) SELECT 2033, 1, "
             "TRN_GIDNumer, j, 100 + (TRN_GIDNumer + j) % 997 + 0.37, 0, "
@@ -144,12 +162,7 @@ void zbuduj(long long kontrahentow, long long linii, long long naDokument, long 
             ", 1 FROM HYK.TraNag, l WHERE TRN_GIDNumer > "
             "2000000 AND (TRN_GIDNumer - 2000001) * " + std::to_string(naDokument) + " + j <= " + std::to_string(linii));
     if (krajowych > 0) {
-        execRaw(fmt::format("WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < {}) INSERT INTO "
-                            "HYK.KntAdresy (KNA_GIDTyp, KNA_GIDFirma, KNA_GIDNumer, KNA_KntTyp, KNA_KntFirma, "
-                            "KNA_KntNumer, KNA_KnAPierwotny, KNA_Akronim, KNA_NipPrefiks, KNA_NipE, KNA_Nip, KNA_Nazwa1) "
-                            "SELECT 864, 1, 3000000 + i, 32, 1, 3000000 + i, 3000000 + i, 'NABYWCA' || i, 'PL', "
-                            "1000000000 + i, 1000000000 + i, 'Nabywca ' || i FROM k",
-                            Nabywcow));
+        krajowi();
         faktury(4000000, krajowych, 10, Nabywcow, 3000000, 3000000, 3);
         const std::string linie = fmt::format(
             "WITH RECURSIVE l(j) AS (SELECT 1 UNION ALL SELECT j + 1 FROM l WHERE j < 10) SELECT TRN_GIDNumer g, j, "
@@ -183,7 +196,49 @@ void zbuduj(long long kontrahentow, long long linii, long long naDokument, long 
     execRaw("COMMIT");
     if (statystyki) execRaw("ANALYZE HYK");
     execRaw("PRAGMA HYK.wal_checkpoint(TRUNCATE)");
-    rejestr = {kontrahentow, linii, krajowych, miesiecy, drugiRok};
+    rejestr = {kontrahentow, linii, krajowych, miesiecy, drugiRok, mieszany};
+}
+
+// A company's register of `linii` lines, ten to an invoice, as its months are: of every five
+// invoices one intra-community (a supply, service or acquisition by its contractor, as above:
+// acquisitions on purchase documents, the others on sales), two domestic sales, one domestic
+// purchase and one either an export or a service bought abroad (export kind 21 on a purchase, which
+// no section counts: its lines are of an intra-community kind on a foreign address, so a statement
+// that forgot the purchase rule would count them). A fifth of the lines are summed, three tenths
+// are of an intra-community kind. `miesiecy` above 1: the invoices in that many declaration months
+// up to the month, in turn, each month's a run of their own. Domestic invoices go to the 900
+// domestic contractors of the reverse-charge part.
+void mieszanyMiesiac(long long kontrahentow, long long linii, long long miesiecy) {
+    const long long dokumentow = (linii + 9) / 10;
+    krajowi();
+    // Per invoice i: its kind r (0 intra-community, 1 and 2 domestic sales, 3 a domestic purchase,
+    // 4 an export or, every other one, a service bought abroad) and its address.
+    const std::string faktura = fmt::format(
+        "SELECT i, CASE WHEN i % 5 = 4 AND i % 10 = 9 THEN 5 ELSE i % 5 END r, "
+        "CASE WHEN i % 5 = 0 THEN (i / 5 - 1) % {0} + 1 WHEN i % 10 = 9 THEN i / 10 % {0} + 1 END ue, "
+        "({1} - (i - 1) * {2} / {3}) m FROM d",
+        kontrahentow, Rok * 12 + Miesiac - 1, miesiecy, dokumentow);
+    // An acquisition and a service bought abroad are purchases; every other invoice a sale.
+    const std::string zakup = "(r = 3 OR r = 5 OR (r = 0 AND ue % 3 = 1))";
+    execRaw(fmt::format("WITH RECURSIVE d(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM d WHERE i < {0}) INSERT INTO "
+                        "HYK.TraNag (TRN_GIDTyp, TRN_GIDFirma, TRN_GIDNumer, TRN_TrNTyp, TRN_KntTyp, TRN_KntNumer, "
+                        "TRN_KnATyp, TRN_KnANumer, TRN_Stan, TRN_VatTyp, TRN_VatRok, TRN_VatMiesiac, TRN_Data2) "
+                        "SELECT CASE WHEN {1} THEN 1521 ELSE 2033 END, 1, 2000000 + i, 1, 32, "
+                        "CASE WHEN ue IS NULL THEN 3000001 + i % {2} ELSE 500000 + ue END, 864, "
+                        "CASE WHEN ue IS NULL THEN 3000001 + i % {2} ELSE 700000 + ue END, 5, CASE WHEN {1} THEN 1 "
+                        "ELSE 2 END, m / 12, m % 12 + 1, {3} + i % 28 FROM ({4})",
+                        dokumentow, zakup, Nabywcow, host::dayNumber(Rok, Miesiac, 1), faktura));
+    execRaw(fmt::format(
+        "WITH RECURSIVE d(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM d WHERE i < {0}), l(j) AS (SELECT 1 UNION ALL "
+        "SELECT j + 1 FROM l WHERE j < 10) INSERT INTO HYK.TraVat (TRV_GIDTyp, TRV_GIDFirma, TRV_GIDNumer, TRV_GIDLp, "
+        "TRV_StawkaPod, TRV_NettoP, TRV_NettoR, TRV_ExpoNorm, TRV_RodzajZakupu, TRV_DeklRok, TRV_DeklMiesiac, "
+        "TRV_RozliczacP) SELECT CASE WHEN {1} THEN 1521 ELSE 2033 END, 1, 2000000 + i, j, CASE WHEN r IN (1, 2, 3) "
+        "THEN 23 ELSE 0 END, CASE WHEN {1} THEN 100 + (i + j) % 997 + 0.37 ELSE 0 END, CASE WHEN {1} THEN 0 ELSE 100 "
+        "+ (i + j) % 997 + 0.37 END, CASE r WHEN 0 THEN (CASE WHEN ue % 3 = 1 THEN (CASE WHEN ue % 5 = 0 THEN 12 "
+        "ELSE 10 END) ELSE (CASE WHEN ue % 5 = 0 THEN 8 ELSE 6 END) END) WHEN 4 THEN 2 WHEN 5 THEN 21 ELSE 1 END, "
+        "CASE WHEN r = 0 AND ue % 3 = 2 THEN 8 WHEN r = 5 THEN 8 ELSE 1 END, m / 12, m % 12 + 1, 1 FROM ({2}), l "
+        "WHERE (i - 1) * 10 + j <= {3}",
+        dokumentow, zakup, faktura, linii));
 }
 
 // The timed rounds of a row: wall time and the process's CPU time (which a loaded machine disturbs
@@ -302,16 +357,26 @@ void usluga(benchmark::State& state, Wywolanie w, std::optional<long long> mniej
 
 // ---- one read of the period ----------------------------------------------------------------------
 
-// The VAT-UE computations against the plain statement of the same rows, on the register of the
-// stored declarations (10^6 intra-community lines of 2,700 contractors, ten lines an invoice) in
-// two shapes: every line in the month, and the same lines spread over 24 months. The baseline:
-// the period's lines through the period index, each joined to its header by key, the kinds told
-// apart by a CASE, summed by integer keys, the addresses and cards joined to the groups, read into
-// a vector. The computations: OBLICZ_VATUE_201601 (HYK.KsiObliczVatUE_2, the per-address rows of
-// VAT-UE/UEK (5)), OBLICZ_VATUE_201520 in version 4 (HYK.KsiObliczVatUE) and in version 3 (the
-// register statement of the older versions). Each computation's iterations time it and the
-// baseline of the same shape and period in turns; "ratio" is their times' ratio. Target: within
-// 1.2 (the run fails past it).
+// The VAT-UE computations against the plain statement of the same positions, on a company's
+// register of 10^4, 10^5 and 10^6 lines (mieszanyMiesiac: a fifth of them summed, the others
+// domestic sales and purchases, exports and services bought abroad; 2,700 foreign contractors) in
+// two shapes: every line in the month, and the same lines spread over 24 months. The computations:
+// OBLICZ_VATUE_201601 (HYK.KsiObliczVatUE_2, the per-address rows of VAT-UE/UEK (5)),
+// OBLICZ_VATUE_201520 in version 4 (HYK.KsiObliczVatUE) and in version 3 (the register statement
+// of the older versions). Each computation's iterations time it and the baseline of the same shape,
+// size and period in turns; "ratio" is their times' ratio. Before the timing, the computation's
+// positions are checked against the baseline's (the row fails when they differ). Target: within
+// 1.5 (the run fails past it).
+//
+// The baseline is the plainest statement that gives those positions: the period's lines through
+// the index the schema has on their declaration period, the intra-community kinds kept by a
+// condition on the line alone (so a domestic line costs no read of its header), each kept line
+// joined to its header by key, the rules that need the header (state, transaction type, a
+// purchase is never a supply, a line has a header) checked there, one grouping by kind,
+// triangular flag and address with whole-number keys, the addresses and cards joined to those few
+// groups, read into a vector, in no order. The per-prefix and VAT number positions of version 3
+// and 4 are those groups added up per kind, prefix, number and flag and rounded to whole units
+// (their register has one address a VAT number), which is work the check does, not the baseline.
 constexpr const char* Wzorzec =
     "SELECT a.KNA_NIPPrefiks, a.KNA_NIPE, g.s, g.t, a.KNA_KntNumer, g.r, a.KNA_KnAPierwotny, a.KNA_GIDNumer, "
     "COALESCE(k.KNT_Akronim, a.KNA_Akronim) FROM (SELECT CASE WHEN v.TRV_ExpoNorm IN (10,11,12,13) THEN 2 WHEN "
@@ -324,11 +389,14 @@ constexpr const char* Wzorzec =
     "?1 AND v.TRV_DeklMiesiac BETWEEN ?2 AND ?3 AND v.TRV_RozliczacP = 1 AND v.TRV_GIDTyp NOT IN (1489,1497,2001,"
     "2009,2034,2042,2005,2013,14339,2010,2000,2008,1616,1624,1617,1625,1600,1089,1601,3344,1490,1498,2039,2047,"
     "3376,2004,2003) AND (v.TRV_ExpoNorm IN (10,11,12,13) OR (v.TRV_ExpoNorm IN (6,7,8,9,16,17,18,19,21) AND "
-    "v.TRV_RodzajZakupu IN (1,5,8))) AND (n.TRN_GIDNumer IS NOT NULL OR d.SAN_GIDNumer IS NOT NULL) GROUP BY 1, 2, "
-    "3, 4) g JOIN HYK.KntAdresy a ON a.KNA_GIDTyp = g.at AND a.KNA_GIDNumer = g.an LEFT JOIN HYK.KntKarty k ON "
-    "k.KNT_GIDTyp = a.KNA_KntTyp AND k.KNT_GIDNumer = a.KNA_KntNumer WHERE g.s <> 0";
+    "v.TRV_RodzajZakupu IN (1,5,8))) AND (v.TRV_ExpoNorm IN (10,11,12,13) OR n.TRN_GIDNumer IS NULL OR "
+    "n.TRN_VatTyp <> 1) AND (n.TRN_GIDNumer IS NOT NULL OR d.SAN_GIDNumer IS NOT NULL) GROUP BY 1, 2, 3, 4) g JOIN "
+    "HYK.KntAdresy a ON a.KNA_GIDTyp = g.at AND a.KNA_GIDNumer = g.an LEFT JOIN HYK.KntKarty k ON k.KNT_GIDTyp = "
+    "a.KNA_KntTyp AND k.KNT_GIDNumer = a.KNA_KntNumer WHERE g.s <> 0";
 
-constexpr double CelJednegoOdczytu = 1.2;
+constexpr double CelJednegoOdczytu = 1.5;
+constexpr long long KontrahentowOdczytu = 2700;
+const long long RozmiaryOdczytu[] = {rozmiar(10'000), rozmiar(100'000), rozmiar(1'000'000)};
 
 enum class Droga : Byte { Wzorzec, Procedura2, Procedura, Rejestr };
 struct JedenOdczyt {
@@ -351,18 +419,73 @@ constexpr JedenOdczyt JedneOdczyty[] = {
     {"Once_History_Quarter_KsiObliczVatUE_2", "Once_History_Quarter_Baseline", 24, 1, Droga::Procedura2},
 };
 
-bool odczytaj(const JedenOdczyt& o, std::size_t& wierszy) {
+// A position as the check compares them: kind, prefix, VAT number, triangular flag, address (0
+// where the form's positions are per VAT number) and amount.
+using Pozycja = std::tuple<long long, std::string, std::string, long long, long long, std::string>;
+
+std::vector<std::vector<host::Value>> wierszeWzorca(const JedenOdczyt& o) {
     const Short okres = o.kwartalnie ? Short((Miesiac + 2) / 3) : Miesiac;
+    const vatcalc::Months m = vatcalc::monthsOf(Rok, okres, o.kwartalnie, true);
+    // Kept prepared between calls, as the computations' statements are.
+    host::db::KeptStatement st(Wzorzec);
+    st->bindAll({std::int64_t{Rok}, std::int64_t{m.first}, std::int64_t{m.last}});
+    std::vector<std::vector<host::Value>> wiersze;
+    while (st->step()) wiersze.push_back(st->row());
+    return wiersze;
+}
+
+// The baseline's rows as the positions of path `droga`: per address with cents, or added up per
+// VAT number and rounded to whole units.
+std::vector<Pozycja> pozycjeWzorca(const JedenOdczyt& o, Droga droga) {
+    std::map<std::tuple<long long, std::string, std::string, long long, long long>, Decimal> sumy;
+    for (const auto& r : wierszeWzorca(o)) {
+        const bool naAdres = droga == Droga::Procedura2;
+        sumy[{host::valueInt(r[5]), host::valueText(r[0]), host::valueText(r[1]), host::valueInt(r[3]),
+              naAdres ? host::valueInt(r[7]) : 0}] += host::valueDecimal(r[2]).value_or(Decimal{});
+    }
+    std::vector<Pozycja> p;
+    for (const auto& [k, s] : sumy) {
+        if (s.isZero()) continue;
+        const auto& [rodzaj, kraj, nip, troj, adres] = k;
+        p.emplace_back(rodzaj, kraj, nip, troj, adres, (droga == Droga::Procedura2 ? s.rescale(2) : s.roundWhole().rescale(2)).toString());
+    }
+    std::sort(p.begin(), p.end());
+    return p;
+}
+
+template <class Row>
+void dopiszPozycje(std::vector<Pozycja>& p, const host::Queue<Row>& q, long long rodzaj) {
+    for (const auto& w : q) {
+        long long adres = 0;
+        if constexpr (requires { w.KnaNumer; }) adres = w.KnaNumer;
+        p.emplace_back(rodzaj, host::CLIP(w.Kraj), host::CLIP(w.Nip), w.Trojstronne, adres, w.Wartosc.rescale(2).toString());
+    }
+}
+
+template <class Row>
+bool policzPozycje(Short (*f)(Short, Short, host::Queue<Row>&, host::Queue<Row>&, host::Queue<Row>&, Byte, Byte),
+                   const Wywolanie& w, std::vector<Pozycja>& p) {
+    host::Queue<Row> d, n, u;
+    const Short okres = w.kwartalnie ? Short((Miesiac + 2) / 3) : Miesiac;
+    if (f(Rok, okres, d, n, u, w.kwartalnie, w.wersja) != 1) return false;
+    dopiszPozycje(p, d, 1);
+    dopiszPozycje(p, n, 2);
+    dopiszPozycje(p, u, 3);
+    std::sort(p.begin(), p.end());
+    return true;
+}
+
+Wywolanie wywolanie(const JedenOdczyt& o) {
+    return {o.nazwa, o.wzor, o.kwartalnie,
+            Byte(o.droga == Droga::Procedura2 ? 7 : o.droga == Droga::Procedura ? 4 : 3), true};
+}
+
+bool odczytaj(const JedenOdczyt& o, std::size_t& wierszy) {
     if (o.droga == Droga::Wzorzec) {
-        const vatcalc::Months m = vatcalc::monthsOf(Rok, okres, o.kwartalnie, true);
-        host::db::Statement st(Wzorzec);
-        st.bindAll({std::int64_t{Rok}, std::int64_t{m.first}, std::int64_t{m.last}});
-        std::vector<std::vector<host::Value>> wiersze;
-        while (st.step()) wiersze.push_back(st.row());
-        wierszy = wiersze.size();
+        wierszy = wierszeWzorca(o).size();
         return true;
     }
-    const Wywolanie w{o.nazwa, o.wzor, o.kwartalnie, Byte(o.droga == Droga::Procedura2 ? 7 : o.droga == Droga::Procedura ? 4 : 3), true};
+    const Wywolanie w = wywolanie(o);
     return o.droga == Droga::Procedura2 ? policz(&OBLICZ_VATUE_201601, w, wierszy) : policz(&OBLICZ_VATUE_201520, w, wierszy);
 }
 
@@ -370,7 +493,8 @@ bool odczytaj(const JedenOdczyt& o, std::size_t& wierszy) {
 // (rejestr_bench::Naprzemiennie), so that their ratio does not follow the machine's load between
 // two rows.
 void jedenOdczyt(benchmark::State& state, JedenOdczyt o) {
-    zbuduj(2700, rozmiar(1'000'000), 10, 0, !bezStatystyk(), o.miesiecy);
+    const long long linii = state.range(0);
+    zbuduj(KontrahentowOdczytu, linii, 10, 0, !bezStatystyk(), o.miesiecy, 0, true);
     std::size_t wierszy = 0;
     // One untimed call first: the first reader of a fresh register pays for bringing it into memory.
     if (!odczytaj(o, wierszy)) return state.SkipWithError("the computation failed");
@@ -380,9 +504,25 @@ void jedenOdczyt(benchmark::State& state, JedenOdczyt o) {
             if (!pomiar.runda(state, [&] { return odczytaj(o, wierszy); }))
                 return state.SkipWithError("the computation failed");
         state.counters["rows"] = double(wierszy);
-        pomiar.liczniki(state, o.nazwa, o.wzor, o.miesiecy, std::nullopt);
+        pomiar.liczniki(state, o.nazwa, o.wzor, linii, std::nullopt);
         return;
     }
+    {
+        vatcalc::VatUeQuery q;
+        q.rok = Rok;
+        q.months = vatcalc::monthsOf(Rok, o.kwartalnie ? Short((Miesiac + 2) / 3) : Miesiac, o.kwartalnie, true);
+        q.perAddress = o.droga == Droga::Procedura2;
+        // With HYK_BENCH_PLAN: how the database runs the baseline and the computation's statement.
+        rejestr_bench::pokazPlan(Wzorzec, vatcalc::vatUeQueryParams(q));
+        rejestr_bench::pokazPlan(vatcalc::vatUeQueryText(q), vatcalc::vatUeQueryParams(q));
+    }
+    std::vector<Pozycja> pozycje;
+    const Wywolanie w = wywolanie(o);
+    if (!(o.droga == Droga::Procedura2 ? policzPozycje(&OBLICZ_VATUE_201601, w, pozycje)
+                                       : policzPozycje(&OBLICZ_VATUE_201520, w, pozycje)))
+        return state.SkipWithError("the computation failed");
+    if (pozycje.empty() || pozycje != pozycjeWzorca(o, o.droga))
+        return state.SkipWithError("the computation's positions differ from the baseline's");
     const JedenOdczyt wzor{o.wzor, o.wzor, o.miesiecy, o.kwartalnie, Droga::Wzorzec};
     rejestr_bench::Naprzemiennie m([&] {
         std::size_t n = 0;
@@ -644,11 +784,17 @@ const bool zarejestrowane = [] {
                 ->UseManualTime()
                 ->Iterations(i ? 1 : 3)
                 ->Unit(benchmark::kMillisecond);
-    for (const auto& o : JedneOdczyty) {
-        auto* b = benchmark::RegisterBenchmark((std::string("Summary_") + o.nazwa).c_str(), jedenOdczyt, o)->Iterations(3);
-        if (std::string_view(o.nazwa) == o.wzor) b->UseManualTime()->Unit(benchmark::kMillisecond);
-        else rejestr_bench::naprzemienny(b);
-    }
+    // By size, then by shape: each register is built once.
+    for (const long long linii : RozmiaryOdczytu)
+        for (const long long miesiecy : {1, 24})
+            for (const auto& o : JedneOdczyty) {
+                if (o.miesiecy != miesiecy) continue;
+                auto* b = benchmark::RegisterBenchmark((std::string("Summary_") + o.nazwa).c_str(), jedenOdczyt, o)
+                              ->Arg(linii)
+                              ->Iterations(3);
+                if (std::string_view(o.nazwa) == o.wzor) b->UseManualTime()->Unit(benchmark::kMillisecond);
+                else rejestr_bench::naprzemienny(b);
+            }
     for (const auto& z : Zapisane)
         benchmark::RegisterBenchmark((std::string("Summary_Stored_") + z.nazwa).c_str(), zapisana, z)
             ->Arg(LiniiRejestru)

@@ -81,12 +81,14 @@ std::string linesFrom(const VatUeQuery& q) {
     if (q.postedOnly) from += "AND SAN_Zaksiegowano=1 ";
     from += "WHERE TRV_DeklRok=? AND TRV_DeklMiesiac BETWEEN ? AND ? AND TRV_RozliczacP=1 ";
     from += fmt::format("AND TRV_GIDTyp NOT IN ({}) ", rules::excludedDocumentTypes);
-    // Supplies and services are what the company sold: a purchase of such a kind (a service
-    // bought abroad, kind 21) is in neither; acquisitions are of any document.
-    from += fmt::format("AND (TRV_ExpoNorm IN({}) OR (TRV_ExpoNorm IN({}) AND (TRN_GIDNumer IS NULL OR "
-                        "TRN_VatTyp <> 1){})) ",
-                        rules::acquisitionKinds, rules::supplyKinds,
-                        q.servicesAmongSupplies ? "" : " AND TRV_RodzajZakupu IN (1, 5, 8)");
+    // The kinds by the line alone, so that the month's other lines (most of a company's) are
+    // left before their headers are read. Supplies and services are what the company sold: a
+    // purchase of such a kind (a service bought abroad, kind 21) is in neither; acquisitions are
+    // of any document.
+    from += fmt::format("AND (TRV_ExpoNorm IN({0}) OR TRV_ExpoNorm IN({1}){2}) ", rules::acquisitionKinds,
+                        rules::supplyKinds, q.servicesAmongSupplies ? "" : " AND TRV_RodzajZakupu IN (1, 5, 8)");
+    from += fmt::format("AND (TRV_ExpoNorm IN({}) OR TRN_GIDNumer IS NULL OR TRN_VatTyp <> 1) ",
+                        rules::acquisitionKinds);
     from += "AND (TRN_GIDNumer IS NOT NULL OR SAN_GIDNumer IS NOT NULL)";
     return from;
 }

@@ -56,6 +56,7 @@
 #include <vector>
 
 #include "bench/rejestr_vat_dane.h"
+#include "bench/vatue_wzorzec.h"
 #include "engine/vatcalc/ObliczVatUE.h"
 #include "forms/summary/form_data.h"
 #include "forms/summary/registry.h"
@@ -368,32 +369,10 @@ void usluga(benchmark::State& state, Wywolanie w, std::optional<long long> mniej
 // positions are checked against the baseline's (the row fails when they differ). Target: within
 // 1.5 (the run fails past it).
 //
-// The baseline is the plainest statement that gives those positions: the period's lines through
-// the index the schema has on their declaration period, the intra-community kinds kept by a
-// condition on the line alone (so a domestic line costs no read of its header), each kept line
-// joined to its header by key, the rules that need the header (state, transaction type, a
-// purchase is never a supply, a line has a header) checked there, one grouping by kind,
-// triangular flag and address with whole-number keys, the addresses and cards joined to those few
-// groups, read into a vector, in no order. The per-prefix and VAT number positions of version 3
-// and 4 are those groups added up per kind, prefix, number and flag and rounded to whole units
-// (their register has one address a VAT number), which is work the check does, not the baseline.
-constexpr const char* Wzorzec =
-    "SELECT a.KNA_NIPPrefiks, a.KNA_NIPE, g.s, g.t, a.KNA_KntNumer, g.r, a.KNA_KnAPierwotny, a.KNA_GIDNumer, "
-    "COALESCE(k.KNT_Akronim, a.KNA_Akronim) FROM (SELECT CASE WHEN v.TRV_ExpoNorm IN (10,11,12,13) THEN 2 WHEN "
-    "v.TRV_RodzajZakupu IN (1,5) THEN 1 ELSE 3 END r, CASE WHEN v.TRV_ExpoNorm IN (8,9,18,19,12,13) THEN 1 ELSE 0 "
-    "END t, CASE WHEN n.TRN_GIDNumer IS NOT NULL THEN n.TRN_KnATyp ELSE d.SAN_KNATyp END at, CASE WHEN "
-    "n.TRN_GIDNumer IS NOT NULL THEN n.TRN_KnANumer ELSE d.SAN_KNANumer END an, SUM(v.TRV_NettoP + v.TRV_NettoR) s "
-    "FROM HYK.TraVat v LEFT JOIN HYK.TraNag n ON n.TRN_GIDTyp = v.TRV_GIDTyp AND n.TRN_GIDNumer = v.TRV_GIDNumer AND "
-    "n.TRN_Stan >= 3 AND (v.TRV_ExpoNorm IN (10,11,12,13) OR n.TRN_TrNTyp NOT IN (2,4,10,21)) LEFT JOIN HYK.SadNag "
-    "d ON d.SAN_GIDTyp = v.TRV_GIDTyp AND d.SAN_GIDNumer = v.TRV_GIDNumer AND d.SAN_Stan >= 3 WHERE v.TRV_DeklRok = "
-    "?1 AND v.TRV_DeklMiesiac BETWEEN ?2 AND ?3 AND v.TRV_RozliczacP = 1 AND v.TRV_GIDTyp NOT IN (1489,1497,2001,"
-    "2009,2034,2042,2005,2013,14339,2010,2000,2008,1616,1624,1617,1625,1600,1089,1601,3344,1490,1498,2039,2047,"
-    "3376,2004,2003) AND (v.TRV_ExpoNorm IN (10,11,12,13) OR (v.TRV_ExpoNorm IN (6,7,8,9,16,17,18,19,21) AND "
-    "v.TRV_RodzajZakupu IN (1,5,8))) AND (v.TRV_ExpoNorm IN (10,11,12,13) OR n.TRN_GIDNumer IS NULL OR "
-    "n.TRN_VatTyp <> 1) AND (n.TRN_GIDNumer IS NOT NULL OR d.SAN_GIDNumer IS NOT NULL) GROUP BY 1, 2, 3, 4) g JOIN "
-    "HYK.KntAdresy a ON a.KNA_GIDTyp = g.at AND a.KNA_GIDNumer = g.an LEFT JOIN HYK.KntKarty k ON k.KNT_GIDTyp = "
-    "a.KNA_KntTyp AND k.KNT_GIDNumer = a.KNA_KntNumer WHERE g.s <> 0";
-
+// The baseline: bench::WzorzecVatUe (bench/vatue_wzorzec.h). The per-prefix and VAT number positions
+// of version 3 and 4 are its groups added up per kind, prefix, number and flag and rounded to whole
+// units (their register has one address a VAT number), which is work the check does, not the
+// baseline.
 constexpr double CelJednegoOdczytu = 1.5;
 constexpr long long KontrahentowOdczytu = 2700;
 const long long RozmiaryOdczytu[] = {rozmiar(10'000), rozmiar(100'000), rozmiar(1'000'000)};
@@ -427,7 +406,7 @@ std::vector<std::vector<host::Value>> wierszeWzorca(const JedenOdczyt& o) {
     const Short okres = o.kwartalnie ? Short((Miesiac + 2) / 3) : Miesiac;
     const vatcalc::Months m = vatcalc::monthsOf(Rok, okres, o.kwartalnie, true);
     // Kept prepared between calls, as the computations' statements are.
-    host::db::KeptStatement st(Wzorzec);
+    host::db::KeptStatement st(bench::WzorzecVatUe);
     st->bindAll({std::int64_t{Rok}, std::int64_t{m.first}, std::int64_t{m.last}});
     std::vector<std::vector<host::Value>> wiersze;
     while (st->step()) wiersze.push_back(st->row());
@@ -513,7 +492,7 @@ void jedenOdczyt(benchmark::State& state, JedenOdczyt o) {
         q.months = vatcalc::monthsOf(Rok, o.kwartalnie ? Short((Miesiac + 2) / 3) : Miesiac, o.kwartalnie, true);
         q.perAddress = o.droga == Droga::Procedura2;
         // With HYK_BENCH_PLAN: how the database runs the baseline and the computation's statement.
-        rejestr_bench::pokazPlan(Wzorzec, vatcalc::vatUeQueryParams(q));
+        rejestr_bench::pokazPlan(bench::WzorzecVatUe, vatcalc::vatUeQueryParams(q));
         rejestr_bench::pokazPlan(vatcalc::vatUeQueryText(q), vatcalc::vatUeQueryParams(q));
     }
     std::vector<Pozycja> pozycje;

@@ -1,8 +1,8 @@
 // VAT-UE (5) and VAT-UEK (5) through the summary engine on registers of 10^3 to 10^5 foreign
 // contractors in one month (every tenth VAT number on two addresses, a fifth triangular, lines in
-// all three sections), next to a plain baseline measured in the same run: the three section
-// statements grouped by prefix, VAT number and triangular flag into a vector, plus one prepared
-// INSERT per stored row in one transaction.
+// all three sections), next to a plain baseline measured in the same run: the plainest statement
+// of the month's per-address sums (bench::WzorzecVatUe) into a vector, plus one prepared INSERT per
+// stored row in one transaction.
 //   VAT-UE: ObliczFormularz headless plus ZapiszFormularz.
 //   VAT-UEK: the computation against that declaration accepted, plus its save.
 #include <benchmark/benchmark.h>
@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "bench/vatue_wzorzec.h"
 #include "forms/summary/form_data.h"
 #include "forms/vatue/v5.h"
 #include "host/db/connection.h"
+#include "host/db/kept_statement.h"
 #include "host/db/record.h"
 #include "host/db/sql.h"
 #include "host/rt/date.h"
@@ -152,7 +154,7 @@ void vatUek(benchmark::State& state) {
     state.counters["rows"] = double(wierszyUEK);
 }
 
-// The plain way: the grouped statements into a vector, one prepared INSERT per stored row.
+// The plain way: the month's per-address sums into a vector, one prepared INSERT per stored row.
 void baseline(benchmark::State& state, std::size_t wiersze) {
     for (auto _ : state) {
         struct Grupa {
@@ -161,12 +163,14 @@ void baseline(benchmark::State& state, std::size_t wiersze) {
             long long troj;
         };
         std::vector<Grupa> grupy;
-        host::db::runSql("exec HYK.KsiObliczVatUE " + std::to_string(RokB) + ", " + std::to_string(MiesiacB) +
-                             ", 7, 0, 0, 0, 0",
-                         [&](const std::vector<host::Value>& r) {
-                             grupy.push_back({host::valueText(r[0]), host::valueText(r[1]),
-                                              host::valueDecimal(r[2]).value_or(Decimal{}), host::valueInt(r[3])});
-                         });
+        {
+            // Kept prepared between rounds, as the computation's statement is.
+            host::db::KeptStatement st(bench::WzorzecVatUe);
+            st->bindAll({std::int64_t{RokB}, std::int64_t{MiesiacB}, std::int64_t{MiesiacB}});
+            while (st->step())
+                grupy.push_back({host::valueText(st->column(0)), host::valueText(st->column(1)),
+                                 host::valueDecimal(st->column(2)).value_or(Decimal{}), host::valueInt(st->column(3))});
+        }
         host::db::execRaw("BEGIN IMMEDIATE");
         host::db::execRaw("DELETE FROM HYK.PodElem WHERE POE_GIDTyp = 1 AND POE_GIDNumer = 1");
         host::db::Statement st(

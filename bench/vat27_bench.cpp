@@ -194,7 +194,12 @@ void korektaFormularza(benchmark::State& state, const vat27::Record& r, Long Dan
 void plain(benchmark::State& s) { korektaFormularza(s, vat27::v2, &Dane::korektaPlain, 5, "plain"); }
 void grupowana(benchmark::State& s) { korektaFormularza(s, vat27::v2grp, &Dane::korektaGrp, 6, "grp"); }
 
-// The plain work: the statement into a vector, the previous rows, one INSERT per stored row.
+// The plain work: the statement into a vector, the previous rows, one INSERT per stored row. The
+// statement is the service's own text: it already reads the period's splits once through their
+// period index, joins each to its line, document and address by key and groups by card and kind,
+// which is the least work that gives these rows (the address data of each card's latest document
+// need the same two small groupings over those lines in any text), so what the ratio shows is
+// what the form adds to the statement: the computation's steps, the previous rows and the save.
 void bazowe(benchmark::State& state, bool grp, Short miesiac, Long Dane::*id) {
     przygotuj(state.range(0));
     for (auto _ : state) {

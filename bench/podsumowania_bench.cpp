@@ -763,14 +763,15 @@ const bool zarejestrowane = [] {
                 ->UseManualTime()
                 ->Iterations(i ? 1 : 3)
                 ->Unit(benchmark::kMillisecond);
-    // By size, then by shape: each register is built once.
+    // By size, then by shape: each register is built once. A read of 10^4 lines takes under a
+    // millisecond: ten times the rounds, so that a ratio does not follow a moment's load.
     for (const long long linii : RozmiaryOdczytu)
         for (const long long miesiecy : {1, 24})
             for (const auto& o : JedneOdczyty) {
                 if (o.miesiecy != miesiecy) continue;
                 auto* b = benchmark::RegisterBenchmark((std::string("Summary_") + o.nazwa).c_str(), jedenOdczyt, o)
                               ->Arg(linii)
-                              ->Iterations(3);
+                              ->Iterations(linii < 100'000 ? 30 : 3);
                 if (std::string_view(o.nazwa) == o.wzor) b->UseManualTime()->Unit(benchmark::kMillisecond);
                 else rejestr_bench::naprzemienny(b);
             }

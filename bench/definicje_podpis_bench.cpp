@@ -3,8 +3,11 @@
 //   Definicja_PodpisPoZapisiePola  the designer's path: the field UPDATE, then in one transaction
 //                                  the renumbering of the calculation order, the checksum over the
 //                                  stored header and fields, the header column UPDATE;
-//   Definicja_Bazowa               the plain baseline: the same field UPDATE, one SELECT of the
-//                                  header and field rows, and an MD5 of their concatenated values.
+//   Definicja_Bazowa               the plain baseline: the same field UPDATE, then in one
+//                                  transaction one SELECT of the header and one of the fields in
+//                                  key order, an MD5 of their values as text, and the header
+//                                  column UPDATE: the least that stores a digest of the same rows
+//                                  (the renumbering writes nothing when the order stands).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -72,6 +75,7 @@ void Definicja_Bazowa(benchmark::State& state) {
     long long i = 0;
     for (auto _ : state) {
         zapiszPole(++i);
+        host::db::execRaw("BEGIN");
         std::string tekst;
         host::db::runSqlParams("SELECT * FROM HYK.DefPodNag WHERE DPN_ID=?", {std::int64_t{Definicja}},
                                [&](const std::vector<host::Value>& r) {
@@ -82,7 +86,9 @@ void Definicja_Bazowa(benchmark::State& state) {
                                    tekst += "\r\n*";
                                    for (const auto& v : r) tekst += host::valueText(v) + ",";
                                });
-        benchmark::DoNotOptimize(host::MD5String(tekst));
+        host::db::execParams("UPDATE HYK.DefPodNag SET DPN_SumaKontrolna=? WHERE DPN_ID=?",
+                             {host::MD5String(tekst), std::int64_t{Definicja}});
+        host::db::execRaw("COMMIT");
     }
     state.SetComplexityN(state.range(0));
 }

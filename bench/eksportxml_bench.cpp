@@ -2,10 +2,11 @@
 // rows (the three sections filled evenly, a third of the rows repeating an earlier contractor so
 // that the summing merges them; the VAT-UEK in was/is pairs, every seventh pair replacing its
 // contractor), EKSPORTXMLVAT7 in mode 1, next to a baseline measured in the same run: one SELECT
-// of the same PodElem rows in item order streamed through libxml2's xmlTextWriter into memory, one
-// element per row.
+// of the declaration's PodElem rows (a VAT-UE's positions summed by it) streamed through libxml2's
+// xmlTextWriter into memory, one element per row (see baseline below).
 #include <benchmark/benchmark.h>
 #include <libxml/xmlwriter.h>
+#include <sqlite3.h>
 
 #include <string>
 
@@ -79,25 +80,45 @@ void eksport(benchmark::State& state, Long id) {
     state.counters["bytes"] = double(dlugosc);
 }
 
-// The plain way: the rows in item order, one element each, into memory.
+// The floor, into memory through libxml2's text writer, the declaration's rows read by one
+// SELECT. A VAT-UE's file holds a section's rows summed per contractor (country, VAT number without
+// blanks and hyphens, triangular flag), in that key's order, sums of zero left out: the plainest
+// work giving those positions is one GROUP BY of the sections' items beside the plain read of the
+// other items, one element a row. A VAT-UEK's file pairs each section's was/is rows, which no plain
+// statement does: its floor is one element per stored row in item order, the read and write of
+// every row its file is made from.
 void baseline(benchmark::State& state, Long id) {
     zbuduj(state.range(0));
+    const std::string t = id == IdUE ? "7686" : "7689", g = std::to_string(id);
+    const std::string zapytanie =
+        id == IdUE
+            ? "SELECT 0, POE_GIDLp, POE_Nazwa, POE_Opis, POE_KwotaL, POE_KwotaM FROM HYK.PodElem WHERE POE_GIDTyp = " + t +
+                  " AND POE_GIDFirma = 1 AND POE_GIDNumer = " + g + " AND POE_GIDLp NOT BETWEEN 1001 AND 21000 UNION ALL "
+                  "SELECT (POE_GIDLp - 1) / 5000, 0, trim(POE_Nazwa) k, replace(replace(trim(POE_Opis), ' ', ''), '-', '') "
+                  "n, SUM(POE_KwotaL), POE_KwotaM FROM HYK.PodElem WHERE POE_GIDTyp = " + t + " AND POE_GIDFirma = 1 AND "
+                  "POE_GIDNumer = " + g + " AND POE_GIDLp BETWEEN 1001 AND 16000 GROUP BY 1, k, n, POE_KwotaM HAVING "
+                  "SUM(POE_KwotaL) <> 0 ORDER BY 1, 2, 3, 4, 6"
+            : "SELECT 0, POE_GIDLp, POE_Nazwa, POE_Opis, POE_KwotaL, POE_KwotaM FROM HYK.PodElem WHERE POE_GIDTyp = " + t +
+                  " AND POE_GIDFirma = 1 AND POE_GIDNumer = " + g + " ORDER BY POE_GIDLp";
     for (auto _ : state) {
         xmlBufferPtr b = xmlBufferCreate();
         xmlTextWriterPtr w = xmlNewTextWriterMemory(b, 0);
         xmlTextWriterSetIndent(w, 1);
         xmlTextWriterStartDocument(w, nullptr, "UTF-8", nullptr);
         xmlTextWriterStartElement(w, BAD_CAST "Deklaracja");
-        host::db::runSqlParams(
-            "SELECT POE_GIDLp, POE_Nazwa, POE_Opis, POE_KwotaL, POE_KwotaM FROM HYK.PodElem WHERE POE_GIDNumer = ? "
-            "ORDER BY POE_GIDLp",
-            {host::Value(std::int64_t(id))}, [&](const std::vector<host::Value>& r) {
-                xmlTextWriterStartElement(w, BAD_CAST "Wiersz");
-                xmlTextWriterWriteAttribute(w, BAD_CAST "kraj", BAD_CAST host::valueText(r[1]).c_str());
-                xmlTextWriterWriteAttribute(w, BAD_CAST "nip", BAD_CAST host::valueText(r[2]).c_str());
-                xmlTextWriterWriteString(w, BAD_CAST host::valueText(r[3]).c_str());
-                xmlTextWriterEndElement(w);
-            });
+        host::db::Statement st(zapytanie);
+        sqlite3_stmt* z = st.handle();
+        auto tekst = [&](int i) {
+            const unsigned char* v = sqlite3_column_text(z, i);
+            return v ? v : BAD_CAST "";
+        };
+        while (st.step()) {
+            xmlTextWriterStartElement(w, BAD_CAST "Wiersz");
+            xmlTextWriterWriteAttribute(w, BAD_CAST "kraj", tekst(2));
+            xmlTextWriterWriteAttribute(w, BAD_CAST "nip", tekst(3));
+            xmlTextWriterWriteString(w, tekst(4));
+            xmlTextWriterEndElement(w);
+        }
         xmlTextWriterEndDocument(w);
         xmlFreeTextWriter(w);
         benchmark::DoNotOptimize(xmlBufferContent(b));

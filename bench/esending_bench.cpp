@@ -82,6 +82,9 @@ void BM_SendToWebService(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(xml.size()));
 }
 
+// The floor of the exchange: one signature of the same bytes by the same key and one POST of them
+// to the same gateway, the least work that sends them signed; the envelope's canonical form and
+// its digests are the step's own (the gateway refuses the floor's bytes after the same parsing).
 void BM_Baseline_DigestSignAndPost(benchmark::State& state) {
     auto& s = stanowisko();
     const std::string xml = deklaracja(size_t(state.range(0)));

@@ -1,18 +1,21 @@
 // The import of staged payroll declarations: 1 000 staged DRA declarations with 29 values each
 // into a database that already holds 10^5 payroll declarations, with their numbering, checks,
-// staging marks, payment lines and log, next to the baseline of the same header and value rows
-// written by plain prepared INSERT statements in one transaction. Each run stages its declarations
+// staging marks, payment lines and log, next to the baseline of the same rows (headers, values,
+// payment lines, log entries, staging marks) written by plain prepared statements in one
+// transaction from the same staged declarations (see bazowe). Each run stages its declarations
 // anew and removes what it wrote afterwards, outside the timing. With HYK_BEZ_PLATNOSCI set the
 // payment lines are left out (a stand-in answers 1), to show their share of the time.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <map>
 #include <string>
 
 #include "forms/payroll/ImportujDeklDTS.h"
 #include "host/db/connection.h"
 #include "host/db/record.h"
 #include "host/db/schema/schema.h"
+#include "host/rt/date.h"
 #include "host/rt/exports.h"
 #include "host/rt/threads.h"
 #include "host/svc/services.h"
@@ -120,34 +123,69 @@ void import(benchmark::State& state) {
     state.counters["declarations"] = Importowane;
 }
 
+// The floor: the rows the import leaves, written by plain SQL in one transaction from the same
+// staged declarations (staged anew before each run, untimed, as for the import). The staged headers
+// and their values read by one SELECT in their order; per declaration one prepared INSERT of its
+// header (numbered within its month), of each value, of its payment line to the office and of its
+// log entry; then one UPDATE marking the staged declarations imported. The import's checks, look-ups
+// and numbering queries are its own work, which the floor does not do.
 void bazowe(benchmark::State& state) {
     przygotuj();
     for (auto _ : state) {
         state.PauseTiming();
         usunZapisane();
+        (void)zestaw();
         state.ResumeTiming();
         host::db::execRaw("BEGIN");
-        host::db::Statement nag("INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, "
-                                "PON_Rok, PON_Miesiac, PON_Numer, PON_Wersja, PON_Identyfikator) VALUES (6400, 1, ?, 120, "
-                                "?, ?, ?, 5, ?)");
+        host::db::Statement czytaj("SELECT DDN_Id, DDN_DkNid, DDN_Okres, DDN_Identyfikator, DDE_Pozycja, DDE_Kwota, DDE_Ilosc, "
+                                   "DDE_Nazwa, DDE_Opis FROM HYK.DtsDeklaracjeNag JOIN HYK.DtsDeklaracjeElem ON DDE_DDNID = "
+                                   "DDN_Id WHERE DDN_VT = 0 ORDER BY DDN_Id, DDE_Id");
+        host::db::Statement nag("INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_Rok, "
+                                "PON_Miesiac, PON_Numer, PON_Wersja, PON_TStamp, PON_OpeWprTyp, PON_OpeWprFirma, "
+                                "PON_OpeWprNumer, PON_LumenoID, PON_Identyfikator) VALUES (6400, 1, ?, 120, ?, ?, ?, 5, ?, 128, "
+                                "1, 1, ?, ?)");
         host::db::Statement elem("INSERT INTO HYK.PodElem (POE_GIDTyp, POE_GIDFirma, POE_GIDNumer, POE_GIDLp, "
                                  "POE_TypPodatku, POE_Rok, POE_Miesiac, POE_Pozycja, POE_KwotaL, POE_KwotaM, POE_Nazwa, "
-                                 "POE_Opis) VALUES (6400, 1, ?, ?, 120, ?, ?, ?, ?, 1, 'Pozycja', '')");
-        for (int k = 0; k < Importowane; ++k) {
-            const Dra d = dra(k);
-            const std::int64_t numer = 5000000 + k;
-            nag.reset();
-            nag.bindAll({numer, d.rok, d.miesiac, std::int64_t{k / 24 + 1}, d.identyfikator});
-            nag.step();
-            std::int64_t lp = 0;
-            for (int p : Pozycje) {
-                elem.reset();
-                elem.bindAll({numer, ++lp, d.rok, d.miesiac, std::int64_t{p}, std::int64_t{p * 10 + k % 7}});
-                elem.step();
+                                 "POE_Opis) VALUES (6400, 1, ?, ?, 120, ?, ?, ?, ?, ?, ?, ?)");
+        host::db::Statement plat("INSERT INTO HYK.TraPlat (TRP_GIDTyp, TRP_GIDFirma, TRP_GIDNumer, TRP_GIDLp, TRP_KntTyp, "
+                                 "TRP_KntFirma, TRP_KntNumer, TRP_Waluta, TRP_KursNr, TRP_KursL, TRP_KursM, TRP_Typ, TRP_Termin, "
+                                 "TRP_FormaNr, TRP_FormaNazwa, TRP_Kwota, TRP_Pozostaje, TRP_OpeTyp, TRP_OpeFirma, TRP_OpeNumer, "
+                                 "TRP_Termin2, TRP_KwotaSys, TRP_PozostajeSys, TRP_NrKonta, TRP_KnDTyp, TRP_KnDFirma, "
+                                 "TRP_KnDNumer, TRP_BnkTyp, TRP_BnkFirma, TRP_BnkNumer, TRP_NrRachunku) VALUES (6400, 1, ?, 5, "
+                                 "4304, 1, 10, 'PLN', 1, 1, 1, 1, ?, 20, 'Przelew', 10, 10, 128, 1, 1, ?, 10, 10, 5, "
+                                 "4304, 1, 10, 752, 1, 2, '60600000000000000000000000')");
+        host::db::Statement log("INSERT INTO HYK.HistoriaOperacji (HOP_ID, HOP_ObiTyp, HOP_ObiFirma, HOP_ObiNumer, HOP_ObiLp, "
+                                "HOP_Kod, HOP_OpeNumer, HOP_TStamp) VALUES (?, 6400, 1, ?, 0, 11, 1, ?)");
+        std::map<std::int64_t, std::int64_t> numery;  // per period
+        std::int64_t ostatni = 0, numer = 5000000, lp = 0, rok = 0, miesiac = 0;
+        const std::int64_t teraz = 1167802565;
+        while (czytaj.step()) {
+            const auto w = czytaj.row();
+            if (host::valueInt(w[0]) != ostatni) {
+                ostatni = host::valueInt(w[0]);
+                ++numer, lp = 0;
+                const std::int64_t okres = host::valueInt(w[2]);
+                rok = okres / 100, miesiac = okres % 100;
+                nag.reset();
+                nag.bindAll({numer, rok, miesiac, ++numery[okres], teraz, w[1], w[3]});
+                nag.step();
+                const std::int64_t termin = host::dayNumber(Short(rok + miesiac / 12), Short(miesiac % 12 + 1), 15);
+                plat.reset();
+                plat.bindAll({numer, termin, termin});
+                plat.step();
+                log.reset();
+                log.bindAll({numer, numer, teraz});
+                log.step();
             }
+            elem.reset();
+            elem.bindAll({numer, ++lp, rok, miesiac, w[4], w[5], w[6], w[7], w[8]});
+            elem.step();
         }
+        host::db::execRaw("UPDATE HYK.DtsDeklaracjeNag SET DDN_VT = 1 WHERE DDN_VT = 0");
         host::db::execRaw("COMMIT");
     }
+    if (host::valueInt(host::db::scalar("SELECT COUNT(*) FROM HYK.TraPlat WHERE TRP_GIDNumer > 5000000")) != Importowane)
+        state.SkipWithError("the floor wrote another number of payment lines");
     usunZapisane();
 }
 

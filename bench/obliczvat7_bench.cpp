@@ -110,6 +110,10 @@ void obliczVat7(benchmark::State& state, long long linie, bool kwartalny) {
     licznik(state, kwartalny);
 }
 
+// The baselines are floors of the read, not of the result: one GROUP BY over the lines (the
+// period's, or exactly those the computation reads) by the columns the boxes are told apart by,
+// the plainest statement reading those lines once; the computation's own passes group them further
+// and classify them into boxes in code, which no plain statement does.
 void bazowe(benchmark::State& state, long long linie, bool kwartalny, bool teSameWiersze) {
     zbuduj(linie);
     const std::string sql = teSameWiersze ? bazaTeSameWiersze(kwartalny) : bazaOkres(kwartalny);
@@ -180,7 +184,8 @@ void formularzKwartalny(benchmark::State& state, long long linie, const vat7::Fo
 }
 
 // The plain queries over the lines a VAT-7D computation reads: the quarter, its first two months
-// (the advances) and the sales of the year before (the structure).
+// (the advances) and the sales of the year before (the structure), each one GROUP BY as above:
+// the least SQLite work that reads each of those line sets once.
 void bazowaD8(benchmark::State& state, long long linie) {
     zbuduj(linie);
     const std::string zapytania[] = {bazaOkres(true), agregat("TSV_DeklRok=2020 AND TSV_DeklMiesiac BETWEEN 4 AND 5"),

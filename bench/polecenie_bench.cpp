@@ -15,7 +15,9 @@ using namespace rejestr_bench;
 
 constexpr long long Podloga = 10'000;
 
-// One process of the command over `plik`.
+// One process of the command over `plik`. The floor is the same process over the register of 10^4
+// documents: a command's start reads the same few rows whatever the register holds, so the plainest
+// work giving its result is that same start on a register where nothing else could cost.
 bench::Proces uruchom(const std::string& plik) { return bench::uruchomHyk({"--db", plik, "sql", "select 1"}); }
 
 void start(benchmark::State& state) {

@@ -2,7 +2,8 @@
 // January 2025 (rejestr_vat_dane.h, the register of one month), the tab by number over that month
 // for all purchase registers with the list's totals on, as the window shows it. Each row is timed
 // beside the plain page statement in turns (Naprzemiennie): the page of 3,000 documents of the
-// month with their line sums in the register's order (RejestrMiesiaca_Bazowa alone).
+// month with their line sums in the register's order (RejestrMiesiaca_Bazowa alone), and where the
+// row shows the month's totals anew, the plain read of the totals the register keeps for them.
 //   RejestrMiesiaca_Pokaz        the month shown in a list just opened: its first page and its
 //                                totals, summed over the month (target 1.5x; the totals must be
 //                                the plain sum of the month's lines);
@@ -96,8 +97,22 @@ struct ListaMiesiaca {
     }
 };
 
-Naprzemiennie zBazowa(bool domyslne = false) {
-    return Naprzemiennie([domyslne] { (void)stronaBazowa(domyslne); });
+// The month's totals as the register keeps them for every writer (SumyRejestruVat, a row per
+// register of the side and month; with `domyslne` those of the lines the default filters take):
+// the plain read of those rows, the least that gives the totals once they are kept.
+void sumyZachowane(bool domyslne) {
+    host::db::runSqlParams(std::string("SELECT SRV_VatRejestr, ") + (domyslne ? "SRV_NettoOdl, SRV_VatOdl" : "SRV_Netto, SRV_Vat") +
+                               " FROM HYK.SumyRejestruVat WHERE SRV_VatTyp = 1 AND SRV_VatRok = 2025 AND SRV_VatMiesiac = 1",
+                           {}, [](const std::vector<host::Value>& r) { benchmark::DoNotOptimize(r.data()); });
+}
+
+// The floor of a row: the baseline's page; with `zSumami` (a row that shows the month's totals)
+// also the read of the month's kept totals.
+Naprzemiennie zBazowa(bool domyslne = false, bool zSumami = false) {
+    return Naprzemiennie([domyslne, zSumami] {
+        (void)stronaBazowa(domyslne);
+        if (zSumami) sumyZachowane(domyslne);
+    });
 }
 
 // The register a row reads: the run's month, or (`domyslne`) the month with deductions of the
@@ -120,7 +135,7 @@ void pokaz(benchmark::State& state, bool domyslne) {
     if (domyslne) pokazPlan(sqlMiesiaca(domyslne));
     const auto oczekiwane = stronaBazowa(domyslne);
     std::vector<std::pair<Long, Long>> wiersze;
-    Naprzemiennie m = zBazowa(domyslne);
+    Naprzemiennie m = zBazowa(domyslne, true);
     for (auto _ : state)
         if (!m(state, [&](Pomiar& t) -> const char* {
                 state.PauseTiming();

@@ -44,7 +44,9 @@ namespace {
 
 using namespace rejestr_bench;
 
-// The baseline's statement (rejestr_vat_dane.h).
+// The baseline's statement (rejestr_vat_dane.h): the plainest SQLite work giving the first page's
+// rows, one statement over the same indexes on the program's connection (its settings, its PL
+// collation and its document-number function, as the list shows the number).
 const std::string& sqlBazowej() {
     static const std::string sql = sqlStronyBazowej();
     return sql;
@@ -238,7 +240,10 @@ void kolumnyUzytkownika(benchmark::State& state) {
     {
         Lista l;
         (void)l.e.NaPoczatek();
-        Naprzemiennie m = zBazowa();
+        // The floor reads the columns' values too: the trade headers' own number, beside the
+        // document number the page has already.
+        static const std::string sql = sqlStronyBazowej({}, {}, {"{p}_DokumentObcy"});
+        Naprzemiennie m([] { (void)dokumentyStronyBazowej(sql); });
         for (auto _ : state)
             if (!m(state, [&](Pomiar& p) { return p([&] { return l.e.NaPoczatek(); }) != 0 ? "first page failed" : nullptr; }))
                 return;

@@ -284,13 +284,19 @@ inline bool wKolejnosci(const host::Queue<QTLISTAREJESTRUVAT>& q) {
     return true;
 }
 
-// The baseline's statement of the window's first page (`warunek`: more of its headers' conditions,
+// The baseline's statement of the window's first page: the plainest SQLite work giving its rows,
+// each table's headers walked in the list's order through its index and cut at a page, only those
+// documents' lines and names joined; the number shown through the schema's own NumerDokumentu, the
+// one SQL expression of it, paid per row as by the list (`warunek`: more of its headers' conditions,
 // " AND ..." over the prefix {p}; `linie`: a condition over the lines v (TraVat) and s (TraSVat),
 // which then take a document only with a line that passes it and sum those). Each arm reads its
 // headers in the list's order through KeyRejestr, cut at a page; only their lines and names are
 // joined; one row per document with what the list shows of it (register, numbers, document
 // number, counterparty, net, VAT, gross).
-inline std::string sqlStronyBazowej(const std::string& warunek = {}, const std::string& linie = {}) {
+// `handlowe`: more columns of the trade headers the page shows (expressions over {p}, named
+// x1, x2, ...; a customs document's are NULL, as a left join to them gives).
+inline std::string sqlStronyBazowej(const std::string& warunek = {}, const std::string& linie = {},
+                                    const std::vector<std::string>& handlowe = {}) {
     // The line condition is checked on the headers as they come in order, up to a page of those
     // that pass (the ordered headers a subquery of their own, unbounded, which keeps it out of
     // their sort).
@@ -298,13 +304,16 @@ inline std::string sqlStronyBazowej(const std::string& warunek = {}, const std::
     const std::string galaz = std::string(linie.empty() ? "" : "SELECT * FROM (") +
         "SELECT * FROM (SELECT {p}_VatRejestr r, {p}_VatRok y, {p}_VatMiesiac m, {p}_VatNumer v, {p}_GIDTyp t,"
         " {p}_GIDNumer g, {s} s, {p}_{n}Typ tt, {p}_{n}Numer tn, {p}_{n}Rok tr, {p}_{n}Seria ts, {p}_{n}Miesiac tm,"
-        " {p}_KnANumer k FROM HYK.{t} WHERE {p}_VatTyp = 1" + warunek + " ORDER BY r, y, m, v, t, g" +
+        " {p}_KnANumer k{x} FROM HYK.{t} WHERE {p}_VatTyp = 1" + warunek + " ORDER BY r, y, m, v, t, g" +
         (linie.empty() ? ograniczenie + ")"
                        : " LIMIT -1) WHERE EXISTS (SELECT 1 FROM HYK.TraVat v JOIN HYK.TraSVat s ON s.TSV_GIDTyp ="
                          " v.TRV_GIDTyp AND s.TSV_GIDNumer = v.TRV_GIDNumer AND s.TSV_GIDLp = v.TRV_GIDLp WHERE"
                          " v.TRV_GIDTyp = t AND v.TRV_GIDNumer = g AND " + linie + ")" + ograniczenie + ")");
     auto arm = [&](const char* p, const char* t, const char* spi, const char* n) {
-        std::string s = galaz;
+        std::string s = galaz, x;
+        for (std::size_t i = 0; i < handlowe.size(); ++i)
+            x += ", " + (std::string(t) == "TraNag" ? handlowe[i] : std::string("NULL")) + " x" + std::to_string(i + 1);
+        s.replace(s.find("{x}"), 3, x);
         for (std::size_t at; (at = s.find("{p}")) != std::string::npos;) s.replace(at, 3, p);
         for (std::size_t at; (at = s.find("{n}")) != std::string::npos;) s.replace(at, 3, n);
         s.replace(s.find("{s}"), 3, spi);
@@ -313,7 +322,11 @@ inline std::string sqlStronyBazowej(const std::string& warunek = {}, const std::
     };
     return "SELECT h.r, h.v, h.t, h.g, HYK.NumerDokumentu(h.t, h.s, h.tt, h.tn, h.tr, h.ts, h.tm), a.KnA_Akronim,"
            " SUM(s.TSV_NettoP + s.TSV_NettoR), SUM(s.TSV_VatP + s.TSV_VatR),"
-           " SUM(s.TSV_NettoP + s.TSV_NettoR + s.TSV_VatP + s.TSV_VatR) FROM (" +
+           " SUM(s.TSV_NettoP + s.TSV_NettoR + s.TSV_VatP + s.TSV_VatR)" + [&] {
+               std::string x;
+               for (std::size_t i = 0; i < handlowe.size(); ++i) x += ", h.x" + std::to_string(i + 1);
+               return x;
+           }() + " FROM (" +
            arm("TRN", "TraNag", "TRN_SpiTyp", "TrN") + " UNION ALL " + arm("SAN", "SadNag", "0", "SaN") +
            ") h JOIN HYK.TraVat v ON v.TRV_GIDTyp = h.t AND v.TRV_GIDNumer = h.g JOIN HYK.TraSVat s ON"
            " s.TSV_GIDTyp = v.TRV_GIDTyp AND s.TSV_GIDNumer = v.TRV_GIDNumer AND s.TSV_GIDLp = v.TRV_GIDLp"

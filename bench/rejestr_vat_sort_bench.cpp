@@ -60,6 +60,10 @@ using namespace rejestr_bench;
 const std::string Strona = std::to_string(NaStronie);
 const Long marzec = host::dayNumber(2026, 3, 1), kwiecien = host::dayNumber(2026, 4, 1) - 1;
 
+// Each baseline is the plainest SQLite work giving the page's rows: the index of the page's order
+// walked and cut at a page (for a stored sort, the key rows every writer keeps, the order the list
+// walks too, compared as their columns declare: by bytes, or PL), then only those rows' lines read
+// and summed, on the program's connection and settings.
 // A page's rows as the list shows them, from the page's keys `klucze` (a SELECT of x, the sort
 // value, t and g, the document's type and number, in the list's order, cut at a page): the
 // document number, the contractor, net and VAT of its lines that pass `linie` (and are settled

@@ -111,6 +111,9 @@ void otwarcie(benchmark::State& state, bool poZapisie) {
     state.counters["prepostings"] = double(state.range(0));
 }
 
+// The floor: the rows the opened window shows, each set read by one plain statement on its key's
+// index (the VAT-ZD positions by the form's own statement, a plain GROUP BY; the pre-postings one
+// page): the least SQLite work giving what the window holds once it is idle.
 void bazowe(benchmark::State& state) {
     zbuduj(state.range(0));
     const std::string d = std::to_string(idDeklaracji), fi = std::to_string(firma);

@@ -1,8 +1,8 @@
 // The save round trip of a VAT-7 (20) through the form engine (ZapiszFormularz of the header, its
 // 114 items and the VAT-ZD annex with its items, then WczytajElementy) on databases that hold 10^2
 // to 10^5 stored declarations with their items, next to a plain baseline measured in the same run:
-// one transaction that deletes the declaration's items and inserts the same rows with one prepared
-// statement, then one range select of them. The databases grow in place from one size to the next.
+// one transaction that writes both headers again and replaces both's items with one prepared
+// statement, then one range select of each's items (see bazowe). The databases grow in place from one size to the next.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -84,36 +84,73 @@ void zapiszIWczytaj(benchmark::State& state) {
     state.counters["declarations"] = double(state.range(0));
 }
 
-// The same rows written and read back by plain SQL.
+// The floor: the rows the save leaves, written and read back by plain SQL. The save writes the
+// declaration's header and that of its VAT-ZD annex again and replaces both's items; the plainest
+// work leaving the same rows is, in one transaction, an UPDATE of each header row with its values
+// and, for each, the DELETE of its items and one prepared INSERT of each item, then one range
+// SELECT of each's items as the load reads them. The rows are taken once, untimed.
 void bazowe(benchmark::State& state) {
     zbuduj(state.range(0));
-    std::vector<std::vector<host::Value>> wiersze;
+    struct Zapisana {
+        std::int64_t typ = 0, numer = 0;
+        std::vector<host::Value> naglowek;
+        std::vector<std::vector<host::Value>> elementy;
+    };
+    std::vector<Zapisana> zapisane;
+    std::string ustaw, kolumnyElementu, miejsca;
     {
-        host::db::Statement st("SELECT POE_GIDLp, POE_TypPodatku, POE_Rok, POE_Miesiac, POE_Pozycja, POE_Nazwa, POE_Opis, "
-                               "POE_KwotaL, POE_KwotaM FROM HYK.PodElem WHERE POE_GIDTyp = 2768 AND POE_GIDFirma = 1 AND "
-                               "POE_GIDNumer = ? ORDER BY POE_GIDLp");
-        st.bind(1, std::int64_t{idDeklaracji});
-        while (st.step()) wiersze.push_back(st.row());
+        host::db::Statement n("SELECT * FROM HYK.PodNag WHERE PON_GIDNumer = ?1 OR PON_Glowna = ?1 ORDER BY PON_GIDNumer");
+        n.bind(1, std::int64_t{idDeklaracji});
+        while (n.step()) {
+            if (ustaw.empty())
+                for (int i = 0; i < n.columnCount(); ++i) ustaw += (i ? ", " : "") + n.columnName(i) + " = ?";
+            Zapisana z;
+            z.naglowek = n.row();
+            z.typ = host::valueInt(z.naglowek[0]);  // PON_GIDTyp, PON_GIDFirma, PON_GIDNumer lead the row
+            z.numer = host::valueInt(z.naglowek[2]);
+            zapisane.push_back(std::move(z));
+        }
+        for (auto& z : zapisane) {
+            host::db::Statement e("SELECT * FROM HYK.PodElem WHERE POE_GIDTyp = ? AND POE_GIDFirma = 1 AND POE_GIDNumer = ? "
+                                  "ORDER BY POE_GIDLp");
+            e.bindAll({z.typ, z.numer});
+            while (e.step()) {
+                if (kolumnyElementu.empty())
+                    for (int i = 0; i < e.columnCount(); ++i)
+                        kolumnyElementu += (i ? ", " : "") + e.columnName(i), miejsca += i ? ", ?" : "?";
+                z.elementy.push_back(e.row());
+            }
+        }
     }
+    if (zapisane.size() != 2) return state.SkipWithError("the declaration and its annex were not found");
     for (auto _ : state) {
         host::db::execRaw("BEGIN IMMEDIATE");
-        host::db::execParams("DELETE FROM HYK.PodElem WHERE POE_GIDTyp = 2768 AND POE_GIDFirma = 1 AND POE_GIDNumer = ?",
-                             {std::int64_t{idDeklaracji}});
-        host::db::Statement ins("INSERT INTO HYK.PodElem (POE_GIDTyp, POE_GIDFirma, POE_GIDNumer, POE_GIDLp, "
-                                "POE_TypPodatku, POE_Rok, POE_Miesiac, POE_Pozycja, POE_Nazwa, POE_Opis, POE_KwotaL, "
-                                "POE_KwotaM) VALUES (2768, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        for (auto& w : wiersze) {
-            ins.bind(1, std::int64_t{idDeklaracji});
-            for (std::size_t i = 0; i < w.size(); ++i) ins.bind(int(i) + 2, w[i]);
-            ins.step();
-            ins.reset();
+        host::db::Statement nag("UPDATE HYK.PodNag SET " + ustaw + " WHERE PON_GIDTyp = ? AND PON_GIDNumer = ?");
+        host::db::Statement ins("INSERT INTO HYK.PodElem (" + kolumnyElementu + ") VALUES (" + miejsca + ")");
+        for (auto& z : zapisane) {
+            std::vector<host::Value> w = z.naglowek;
+            w.push_back(z.typ);
+            w.push_back(z.numer);
+            nag.reset();
+            nag.bindAll(w);
+            nag.step();
+            host::db::execParams("DELETE FROM HYK.PodElem WHERE POE_GIDTyp = ? AND POE_GIDFirma = 1 AND POE_GIDNumer = ?",
+                                 {z.typ, z.numer});
+            for (auto& e : z.elementy) {
+                ins.reset();
+                ins.bindAll(e);
+                ins.step();
+            }
         }
         host::db::execRaw("COMMIT");
-        host::db::Statement sel("SELECT POE_GIDLp, POE_Opis, POE_KwotaL, POE_KwotaM, POE_Rok, POE_Miesiac FROM HYK.PodElem "
-                                "WHERE POE_GIDTyp = 2768 AND POE_GIDFirma = 1 AND POE_GIDNumer = ? ORDER BY POE_GIDLp");
-        sel.bind(1, std::int64_t{idDeklaracji});
         long n = 0;
-        while (sel.step()) ++n;
+        for (auto& z : zapisane) {
+            host::db::Statement sel("SELECT POE_GIDLp, POE_Opis, POE_KwotaL, POE_KwotaM, POE_Rok, POE_Miesiac FROM "
+                                    "HYK.PodElem WHERE POE_GIDTyp = ? AND POE_GIDFirma = 1 AND POE_GIDNumer = ? ORDER BY "
+                                    "POE_GIDLp");
+            sel.bindAll({z.typ, z.numer});
+            while (sel.step()) ++n;
+        }
         benchmark::DoNotOptimize(n);
     }
     state.counters["declarations"] = double(state.range(0));

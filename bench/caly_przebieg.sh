@@ -21,7 +21,7 @@ grupy=(
   "import_1e6|^ImportRejestru/1000000/"
   "import_proces_1e6|^ImportRejestru_Proces/1000000/"
   "import|^ImportRejestru(_Proces)?/(10000|100000)/|^ImportRejestru_JedenKontrahent/"
-  "jpk|^JPKLista_Przelicz/|^JPKOkno_Przelicz/|^JPKPlik_Generuj/"
+  "jpk|^JPKLista_Przelicz/|^JPKOkno_Przelicz(Nowy)?/|^JPKPlik_Generuj/"
   "rejestr|^Start_Polecenie|^Rejestr_|^RejestrMiesiaca_"
   "podsumowania|^VatUe_|^Summary_"
   "pliki|^Definicja_|^EksportRejestru|^xml|^BM_|^ImportujDeklDTS_|^Baseline_PlainInserts_|^JPK_|^ZapisRejestru"

@@ -8,7 +8,8 @@
 // millisecond; target: under 64 MB at every size, so independent of the rows).
 // JPKOkno_Przelicz/N: the same declaration made in its window by a whole process of the program
 // ("Przelicz" and the save: both lists, the declaration part's sums, the stored cells), timed in
-// turns with the floor of both lists (target 1.5).
+// turns with the floor of both lists (target 1.5); JPKOkno_PrzeliczNowy/N the month's JPK made
+// fresh there, where nothing of the month is stored, timed with the floor of what it stores.
 // JPKPlik_Generuj/N: the JPK_V7M file of that declaration written as "Generuj" writes it
 // (PonExportClass and XMLEasyClass), timed in turns with its floor, the plain read of the file's
 // stored cells (the lists' head rows and cells in their order, by one SELECT each) written as
@@ -135,20 +136,35 @@ void nieaktualneListy(Long pon, std::initializer_list<Long> listy) {
                              {std::int64_t(pon), std::int64_t(lista)});
 }
 
-// The floor of the JPK's lists made for declaration `pon`: the month's lines read by one SELECT,
-// the lists' stored rows deleted and the same head rows and cells written again by INSERT ...
-// SELECT from a copy (taken when the floor is made, of the rows the lists hold then).
+// The floor of the JPK's lists made for declaration `pon`: the plainest work that leaves the rows
+// the step leaves. One transaction: the month's lines read by one SELECT of what the rows show, in
+// their order, then the stored rows written as copies (taken when the floor is made, of the rows the step
+// stored) by INSERT ... SELECT, which fires every insert trigger the step's inserts fire and no
+// other. Of a stored declaration (`nowa` false) the lists' stale rows go first, by the same two
+// DELETEs the step runs (cells by their key's range, then head rows, whose trigger then finds no
+// cell); its boxes the step computes again to the values they hold, so no box is written. Of a
+// declaration made fresh (`nowa` true) nothing is stored before: its header row, its boxes
+// (PodElem) and both lists' rows are inserted, and `usun()` (untimed) takes them away again.
 class Podloga {
 public:
-    explicit Podloga(Long pon) {
+    Podloga(Long pon, bool nowa) : nowa_(nowa) {
         const std::string p = std::to_string(pon);
         lista_ = " PEN_PONTyp=7691 AND PEN_PONNumer=" + p + " AND PEN_POELp IN (1004, 1009)";
         komorki_ = " PEL_PONTyp=7691 AND PEL_PONNumer=" + p + " AND PEL_POELp IN (1004, 1009)";
-        host::db::execRaw("DROP TABLE IF EXISTS temp.kn; DROP TABLE IF EXISTS temp.kc; CREATE TEMP TABLE kn AS SELECT * FROM "
-                          "HYK.PodElemNagListy WHERE" + lista_ + "; CREATE TEMP TABLE kc AS SELECT * FROM HYK.PodElemListy WHERE" +
-                          komorki_);
+        naglowek_ = " PON_GIDTyp=7691 AND PON_GIDNumer=" + p;
+        pola_ = " POE_GIDTyp=7691 AND POE_GIDNumer=" + p;
+        std::string kopie = "DROP TABLE IF EXISTS temp.kn; DROP TABLE IF EXISTS temp.kc; DROP TABLE IF EXISTS temp.kh; "
+                            "DROP TABLE IF EXISTS temp.ke; CREATE TEMP TABLE kn AS SELECT * FROM HYK.PodElemNagListy WHERE" +
+                            lista_ + "; CREATE TEMP TABLE kc AS SELECT * FROM HYK.PodElemListy WHERE" + komorki_;
+        if (nowa_)
+            kopie += "; CREATE TEMP TABLE kh AS SELECT * FROM HYK.PodNag WHERE" + naglowek_ +
+                     "; CREATE TEMP TABLE ke AS SELECT * FROM HYK.PodElem WHERE" + pola_;
+        host::db::execRaw(kopie);
     }
-    ~Podloga() { host::db::execRaw("DROP TABLE IF EXISTS temp.kn; DROP TABLE IF EXISTS temp.kc"); }
+    ~Podloga() {
+        host::db::execRaw("DROP TABLE IF EXISTS temp.kn; DROP TABLE IF EXISTS temp.kc; DROP TABLE IF EXISTS temp.kh; "
+                          "DROP TABLE IF EXISTS temp.ke");
+    }
     Podloga(const Podloga&) = delete;
     Podloga& operator=(const Podloga&) = delete;
     void operator()() const {
@@ -156,19 +172,29 @@ public:
         host::db::Statement st(Odczyt);
         while (st.step()) {
         }
-        host::db::execRaw("DELETE FROM HYK.PodElemListy WHERE" + komorki_ + "; DELETE FROM HYK.PodElemNagListy WHERE" + lista_ +
-                          "; INSERT INTO HYK.PodElemNagListy SELECT * FROM temp.kn; INSERT INTO HYK.PodElemListy SELECT * "
-                          "FROM temp.kc; COMMIT");
+        std::string zapis;
+        if (nowa_)
+            zapis = "INSERT INTO HYK.PodNag SELECT * FROM temp.kh; INSERT INTO HYK.PodElem SELECT * FROM temp.ke; ";
+        else
+            zapis = "DELETE FROM HYK.PodElemListy WHERE" + komorki_ + "; DELETE FROM HYK.PodElemNagListy WHERE" + lista_ + "; ";
+        host::db::execRaw(zapis + "INSERT INTO HYK.PodElemNagListy SELECT * FROM temp.kn; INSERT INTO HYK.PodElemListy "
+                                  "SELECT * FROM temp.kc; COMMIT");
     }
+    // What a fresh declaration's floor wrote (its header's trigger takes its boxes and lists along).
+    void usun() const { host::db::execRaw("DELETE FROM HYK.PodNag WHERE" + naglowek_); }
 
 private:
+    // The month's lines as the rows show them, in the list's order (the documents' numbers): each
+    // line's document, its dates, its contractor's number and name, its net and VAT. Read by one
+    // SELECT of the same joins and filter the step reads them with; the rows cannot be made of less.
     static inline const std::string Odczyt =
-        "SELECT count(*), sum(TSV_NettoR), sum(TSV_VatR), max(a.KnA_NipE), max(B.TRN_Data2) FROM HYK.TraSVat JOIN HYK.TraVat "
-        "ON TRV_GIDTyp = TSV_GIDTyp AND TRV_GIDNumer = TSV_GIDNumer AND TRV_GIDLp = TSV_GIDLp JOIN HYK.TraNag B ON "
-        "B.TRN_GIDTyp = TRV_GIDTyp AND B.TRN_GIDNumer = TRV_GIDNumer LEFT JOIN HYK.KntAdresy a ON a.KnA_GIDNumer = "
-        "B.TRN_KnANumer WHERE TSV_Rozliczac = 1 AND TSV_DeklRok = " + std::to_string(Rok) + " AND TSV_DeklMiesiac = " +
-        std::to_string(Miesiac);
-    std::string lista_, komorki_;
+        "SELECT B.TRN_GIDNumer, B.TRN_TrNNumer, B.TRN_Data2, B.TRN_VatDzien, a.KnA_NipE, a.KnA_Nazwa1, TSV_NettoR, TSV_VatR "
+        "FROM HYK.TraSVat JOIN HYK.TraVat ON TRV_GIDTyp = TSV_GIDTyp AND TRV_GIDNumer = TSV_GIDNumer AND TRV_GIDLp = "
+        "TSV_GIDLp JOIN HYK.TraNag B ON B.TRN_GIDTyp = TRV_GIDTyp AND B.TRN_GIDNumer = TRV_GIDNumer LEFT JOIN HYK.KntAdresy "
+        "a ON a.KnA_GIDNumer = B.TRN_KnANumer WHERE TSV_Rozliczac = 1 AND TSV_DeklRok = " + std::to_string(Rok) +
+        " AND TSV_DeklMiesiac = " + std::to_string(Miesiac) + " ORDER BY B.TRN_GIDNumer, B.TRN_GIDTyp";
+    bool nowa_;
+    std::string lista_, komorki_, naglowek_, pola_;
 };
 
 void przelicz(benchmark::State& state) {
@@ -183,7 +209,7 @@ void przelicz(benchmark::State& state) {
                                                {std::int64_t(deklaracje[n]), std::int64_t(ListaSprzedazy)}));
     };
     if (ile() != n) return state.SkipWithError("the list holds another number of rows than the documents");
-    Podloga podloga(deklaracje[n]);
+    Podloga podloga(deklaracje[n], false);
     rejestr_bench::Naprzemiennie m([&] { podloga(); }, odLogu);
     double szczyt = 0;
     for (auto _ : state)
@@ -286,37 +312,82 @@ void plik(benchmark::State& state) {
 }
 
 // JPKOkno_Przelicz/N: the declaration made as its user makes it, a whole process of the program
-// (`hyk --db FILE --script S --podnag ID --request 2 PONEDYCJA`: the editor opened, "Przelicz"
-// pressed, the declaration saved and the window closed), timed in turns with the floor of the
-// lists above (the month read once, the stored cells written once). "ratio" the process's time
-// over the floor's (target 1.5), "ms_per_1e5" its time per 100,000 documents.
-void okno(benchmark::State& state) {
+// (`hyk --db FILE --script S --podnag ID --request 2 PONEDYCJA`: the stored declaration's editor
+// opened, "Przelicz" pressed, the declaration saved and the window closed), timed in turns with
+// the floor of the lists above (the month read once, the stale rows deleted, the stored cells
+// written once).
+// JPKOkno_PrzeliczNowy/N: the same month's JPK made fresh in its window, where nothing of the
+// month is stored (`hyk --db FILE --script S PONLISTAJPK 0`: the JPK list's period typed, a new
+// JPK_V7M opened from its menu, "Przelicz" pressed, saved and the window closed); the month's
+// stored declaration is moved to another year while the row runs, and the declaration each call
+// made is deleted (untimed) before the next one. Its floor inserts what the step stored: the
+// header, the boxes and the lists' rows.
+// "ratio" the process's time over the floor's (target 1.5), "ms_per_1e5" its time per 100,000
+// documents. Before each call of either (untimed) the log is copied back: what the call before
+// wrote is no work of this one's (a process that closes while the benchmark's own connection is
+// open leaves its pages in the log, as the floor does).
+constexpr Short RokOdsuniety = Rok - 100;
+
+void okno(benchmark::State& state, bool nowa) {
     const long n = long(state.range(0));
     zbuduj(n);
-    const Long pon = deklaracje[n];
+    const Long zapisana = deklaracje[n];
     const std::string baza = bazy[n];
-    const std::string skrypt = plikBench("jpk_okno_", n) + ".txt";
+    const std::string skrypt = plikBench(nowa ? "jpk_okno_nowy_" : "jpk_okno_", n) + ".txt";
     if (std::FILE* f = std::fopen(skrypt.c_str(), "w")) {
+        if (nowa)
+            std::fprintf(f, "type ?lRok %d\ntype ?lMiesiac %d\npress ?PopupCheck\nmenu JPK_V7M wersja 1\n", int(Rok),
+                         int(Miesiac));
         std::fputs("press ?PrzeliczButton\npress ?Cli_Zapisz\n", f);
         std::fclose(f);
     }
-    const auto uruchom = [&] {
-        // The program opens the file itself: what this process wrote is in the database first.
+    const std::string miesiaca = "PON_GIDTyp=7691 AND PON_DPNID=" + std::to_string(Definicja) + " AND PON_Rok=" +
+                                 std::to_string(Rok) + " AND PON_Miesiac=" + std::to_string(Miesiac);
+    // The fresh row's month holds nothing of its own: the stored declaration waits in another year
+    // until the row ends, however it ends.
+    struct Odsuniecie {
+        Long pon;
+        bool wlaczone;
+        std::string miesiaca;
+        Odsuniecie(Long p, bool w, std::string m) : pon(p), wlaczone(w), miesiaca(std::move(m)) {
+            if (wlaczone)
+                host::db::execParams("UPDATE HYK.PodNag SET PON_Rok=? WHERE PON_GIDNumer=?",
+                                     {std::int64_t(RokOdsuniety), std::int64_t(pon)});
+        }
+        ~Odsuniecie() {
+            if (!wlaczone) return;
+            host::db::execRaw("DELETE FROM HYK.PodNag WHERE " + miesiaca);
+            host::db::execParams("UPDATE HYK.PodNag SET PON_Rok=? WHERE PON_GIDNumer=?",
+                                 {std::int64_t(Rok), std::int64_t(pon)});
+        }
+    } odsuniecie(zapisana, nowa, miesiaca);
+    const auto przygotuj = [&] {
+        if (nowa) host::db::execRaw("DELETE FROM HYK.PodNag WHERE " + miesiaca);
         odLogu();
-        return bench::uruchomHyk({"--db", baza, "--script", skrypt, "--podnag", std::to_string(pon), "--request", "2",
-                                  "PONEDYCJA"});
+    };
+    const auto uruchom = [&] {
+        return nowa ? bench::uruchomHyk({"--db", baza, "--script", skrypt, "PONLISTAJPK", "0"})
+                    : bench::uruchomHyk({"--db", baza, "--script", skrypt, "--podnag", std::to_string(zapisana), "--request",
+                                         "2", "PONEDYCJA"});
+    };
+    // The declaration the last call stored (of the fresh row: the month's only one).
+    const auto deklaracja = [&]() -> Long {
+        if (!nowa) return zapisana;
+        return Long(host::valueInt(host::db::scalar("SELECT coalesce(max(PON_GIDNumer), 0) FROM HYK.PodNag WHERE " + miesiaca)));
     };
     const auto ile = [&] {
         return host::valueInt(host::db::scalar("SELECT count(*) FROM HYK.PodElemNagListy WHERE PEN_PONTyp=7691 AND "
                                                "PEN_PONNumer=? AND PEN_POELp=?",
-                                               {std::int64_t(pon), std::int64_t(ListaSprzedazy)}));
+                                               {std::int64_t(deklaracja()), std::int64_t(ListaSprzedazy)}));
     };
+    przygotuj();
     if (!uruchom().udany || ile() != n) return state.SkipWithError("the window did not make the declaration's list");
-    Podloga podloga(pon);
-    rejestr_bench::Naprzemiennie m([&] { podloga(); }, odLogu);
+    Podloga podloga(deklaracja(), nowa);
+    rejestr_bench::Naprzemiennie m([&] { podloga(); }, przygotuj);
     for (auto _ : state)
         if (!m(state, [&](rejestr_bench::Pomiar& t) -> const char* {
-                nieaktualneListy(pon, {ListaSprzedazy, Long(1009)});
+                if (!nowa) nieaktualneListy(zapisana, {ListaSprzedazy, Long(1009)});
+                przygotuj();
                 return t([&] { return uruchom().udany; }) ? nullptr : "the window failed";
             }))
             return;
@@ -333,7 +404,10 @@ const bool zarejestrowane = [] {
     rejestr_bench::naprzemienny(benchmark::RegisterBenchmark("JPKLista_Przelicz", przelicz))
         ->Apply(rejestr_bench::trzyRozmiary)
         ->Iterations(3);
-    rejestr_bench::naprzemienny(benchmark::RegisterBenchmark("JPKOkno_Przelicz", okno))
+    rejestr_bench::naprzemienny(benchmark::RegisterBenchmark("JPKOkno_Przelicz", okno, false))
+        ->Apply(rejestr_bench::trzyRozmiary)
+        ->Iterations(3);
+    rejestr_bench::naprzemienny(benchmark::RegisterBenchmark("JPKOkno_PrzeliczNowy", okno, true))
         ->Apply(rejestr_bench::trzyRozmiary)
         ->Iterations(3);
     rejestr_bench::naprzemienny(benchmark::RegisterBenchmark("JPKPlik_Generuj", plik))

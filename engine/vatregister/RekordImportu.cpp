@@ -1,6 +1,7 @@
 #include "engine/vatregister/RekordImportu.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <optional>
 
@@ -285,6 +286,15 @@ void dopiszTekst(std::string& out, std::string_view t) {
     }
     out += '"';
 }
+// Zero at each scale as a decimal field writes it: most of a record's amounts are zero.
+const std::array<std::string, 10>& zera() {
+    static const std::array<std::string, 10> z = [] {
+        std::array<std::string, 10> t;
+        for (std::size_t i = 0; i < t.size(); ++i) t[i] = host::Decimal::raw(0, int(i)).toString();
+        return t;
+    }();
+    return z;
+}
 // Whether every byte of `t` is a printable ASCII character: the text is then its own Mazovia
 // bytes, with nothing to convert, lose or break.
 bool samAscii(std::string_view t) {
@@ -317,7 +327,8 @@ std::string ZapiszWiersz(const RekordBRV& r, bool* utracone, bool* zlamane) {
             strata = strata || l;
         } else if (const auto* kwota = std::get_if<host::Decimal RekordBRV::*>(&f.ptr)) {
             const host::Decimal& d = r.**kwota;
-            out += d.scale() == f.scale ? d.toString() : d.rescale(f.scale).toString();
+            if (d.isZero() && f.scale >= 0 && f.scale < int(zera().size())) out += zera()[std::size_t(f.scale)];
+            else out += d.scale() == f.scale ? d.toString() : d.rescale(f.scale).toString();
         } else {
             char b[24];
             const auto [koniec, ec] = std::to_chars(b, b + sizeof b, host::valueInt(f.get(r)));

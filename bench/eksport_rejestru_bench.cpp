@@ -158,7 +158,12 @@ void eksport(benchmark::State& state) {
     bench::licznikLiniowosci(state, eksporty, dokumenty, m.ms);
 }
 
-// The same sheet from one plain SELECT in the register's order (its index), a row at a time.
+// The floor: the same sheet from one plain SELECT in the register's order (its index), a row at
+// a time. It is the plainest work that gives the same result: the result is a workbook, whose
+// container (the zip and its sheet's XML) only a workbook writer makes, so the rows go through the
+// program's one; and the cells must be the export's texts (they are compared cell by cell), so a
+// date is given the picture the sheet shows and an amount its two places, the document's number
+// the SQL function the register's column reads. Nothing else: no grouping, no browse, no filter.
 class ArkuszBazowy : public host::ExportExcelQueueClass {
 public:
     explicit ArkuszBazowy(const Pomiar& wzor)

@@ -3,9 +3,10 @@
 // and sales, one or two VAT lines, one payment each, 2,000 contractors), next to its baseline in
 // the same run:
 //   ZapisRejestru          the whole export of the year, all registers;
-//   ZapisRejestru_Bazowa   one plain ordered SELECT of the same documents with their contractor,
-//                          payment and lines (the export's order), each document's line written
-//                          through the same record writer into a file of its own.
+//   ZapisRejestru_Bazowa   its floor: one plain ordered SELECT of the same documents with their
+//                          contractor, payment and lines (the file's order), each column's text
+//                          as SQLite gives it, a document a line, in the file's code page
+//                          (zapisBazowy says why that is the plainest work giving the file).
 // Counters: "lines" the file's lines; on the export at 10^6 "x_of_1e5" its time over the export's
 // at 10^5 (target: at most 12, linear in the documents); on the baseline "ratio" the export's
 // time over the baseline's at the same size (target: at most 1.5) and "ratio_cpu" the same of the
@@ -13,7 +14,7 @@
 //   ZapisRejestru_Proces/N  the same export as the user runs it, one whole process
 //                           (`hyk --db FILE REJVAT2COMMA 1 0 * 2026 0 0 ""`, the file in its working
 //                           folder), at 10^4, 10^5 and 10^6 documents, timed in turns in every
-//                           iteration with its floor, the baseline's plain read and write above
+//                           iteration with its floor, the plain read and write above
 //                           (`ZapisRejestru_Bazowa`'s, in this process): "ratio" the process's time
 //                           over the floor's (target: at most 1.5), "cpu_ms" and "peak_rss_mb" the
 //                           CPU time and the resident peak of the process, "tenth_ms_min" and
@@ -26,6 +27,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -35,10 +37,10 @@
 #include "bench/baza_rozmiaru.h"
 #include "bench/proces.h"
 #include "bench/rejestr_vat_dane.h"
-#include "engine/vatregister/RekordImportu.h"
 #include "engine/vatregister/ZapisRejestru.h"
 #include "host/db/connection.h"
 #include "host/db/sql.h"
+#include "host/rt/codepage.h"
 #include "host/rt/date.h"
 #include "host/rt/decimal.h"
 #include "host/rt/text.h"
@@ -175,15 +177,24 @@ void zapis(benchmark::State& state) {
     bench::licznikLiniowosci(state, eksporty, dokumenty, m.ms);
 }
 
-// The documents of one plain SELECT in the export's order, a document's line written as its last
-// VAT line is read.
+// The floor: the documents of one plain SELECT in the file's order (the register's), each
+// column as the text SQLite gives it, a document's header columns and then its VAT lines' written
+// as one comma-separated line into a buffer and the buffer into the file. It is the plainest work
+// that gives the file's rows: the same documents, contractors, payments and lines in the same
+// order, on the program's connection (its settings, its collation of the register's symbol), one
+// line per document. It leaves to the step what is the file's own formatting (the dates, the
+// amounts' scale, the quoting, the line groups by rate, the gross sum), but not the code page: the
+// file is read by a program that knows Mazovia only, so a file in UTF-8 is not the same file, and
+// the plainest work that gives it converts each line's texts too (the code page's table, which
+// leaves ASCII as it is).
 bool zapisBazowy(const std::filesystem::path& plik) {
-    std::ofstream out(plik, std::ios::binary | std::ios::trunc);
+    std::FILE* out = std::fopen(plik.c_str(), "wb");
+    if (!out) return false;
     host::db::Statement st(
-        "SELECT n.TRN_GIDNumer, n.TRN_VatRejestr, n.TRN_VatTyp, n.TRN_Data2, n.TRN_Data3, n.TRN_DokumentObcy,"
+        "SELECT n.TRN_GIDNumer, n.TRN_VatRejestr, n.TRN_Data2, n.TRN_Data3, n.TRN_DokumentObcy, n.TRN_VatTyp,"
         " k.KNT_Akronim, k.KNT_Nazwa1, k.KNT_Nazwa2, k.KNT_Ulica, k.KNT_KodP, k.KNT_Miasto, k.KNT_NipPrefiks, k.KNT_Nip,"
-        " p.TRP_Termin, v.TRV_FlagaVat, v.TRV_StawkaPod, v.TRV_NettoP + v.TRV_NettoR, v.TRV_VatP + v.TRV_VatR,"
-        " k.KNT_NipE"
+        " k.KNT_NipE, p.TRP_Termin, v.TRV_FlagaVat, v.TRV_StawkaPod, v.TRV_NettoP + v.TRV_NettoR,"
+        " v.TRV_VatP + v.TRV_VatR"
         " FROM HYK.TraNag n JOIN HYK.TraVat v ON v.TRV_GIDTyp = n.TRN_GIDTyp AND v.TRV_GIDNumer = n.TRN_GIDNumer"
         " LEFT JOIN HYK.KntKarty k ON k.KNT_GIDNumer = n.TRN_KntNumer"
         " LEFT JOIN HYK.TraPlat p ON p.TRP_GIDTyp = n.TRN_GIDTyp AND p.TRP_GIDFirma = n.TRN_GIDFirma"
@@ -191,47 +202,44 @@ bool zapisBazowy(const std::filesystem::path& plik) {
         " WHERE n.TRN_GIDFirma = 1 AND n.TRN_VatRok = 2026 AND n.TRN_VatTyp IN (1, 2)"
         " ORDER BY n.TRN_VatTyp, n.TRN_VatRejestr, n.TRN_VatRok, n.TRN_VatMiesiac, n.TRN_VatNumer, n.TRN_GIDNumer,"
         " v.TRV_GIDLp");
-    auto txt = [&](int i) { return host::CLIP(host::valueText(st.column(i))); };
-    auto kwota = [&](int i) { return host::valueDecimal(st.column(i)).value_or(Decimal{}).rescale(2); };
-    RekordBRV r;
-    Long biezacy = 0;
-    int grupa = 0;
-    Decimal brutto;
+    sqlite3_stmt* s = st.handle();
+    constexpr int Naglowka = 16, Kolumn = 20;  // the header's columns, then a line's
+    host::CodepageConverter mazovia(host::Codepage::Utf8, host::Codepage::Mazovia);
+    std::string linia, bufor;
+    bufor.reserve(1 << 16);
+    auto kolumna = [&](int i) {
+        if (const auto* t = sqlite3_column_text(s, i)) linia.append(reinterpret_cast<const char*>(t), std::size_t(sqlite3_column_bytes(s, i)));
+    };
+    std::int64_t biezacy = 0;
+    bool ok = true;
     auto zapisz = [&] {
-        if (biezacy == 0) return;
-        r.NBRUTTO = brutto;
-        out << ZapiszWiersz(r) << "\r\n";
+        if (linia.empty()) return;
+        bufor += mazovia.convert(linia);
+        bufor += "\r\n";
+        linia.clear();
+        if (bufor.size() >= (1 << 16)) {
+            ok = ok && std::fwrite(bufor.data(), 1, bufor.size(), out) == bufor.size();
+            bufor.clear();
+        }
     };
     while (st.step()) {
-        const Long gid = Long(host::valueInt(st.column(0)));
+        const std::int64_t gid = sqlite3_column_int64(s, 0);
         if (gid != biezacy) {
             zapisz();
             biezacy = gid;
-            grupa = 0;
-            brutto = {};
-            r = RekordBRV{};
-            r.LID = gid;
-            r.SGRUPA = txt(1);
-            r.LTYP = Byte(host::valueInt(st.column(2)));
-            r.SDATA_TR = TekstDatyBRV(Long(host::valueInt(st.column(3))));
-            r.SDATA_WYST = TekstDatyBRV(Long(host::valueInt(st.column(4))));
-            r.SDOKUMENT = txt(5).empty() ? std::to_string(gid) : txt(5);
-            r.SKON = txt(6);
-            r.SK_NAZWA1 = txt(7);
-            r.SK_NAZWA2 = txt(8);
-            r.SK_ADRES1 = txt(9);
-            r.SK_KODP = txt(10);
-            r.SK_MIASTO = txt(11);
-            r.SNIP = NipRekorduBRV(txt(12), txt(13), txt(19));
-            r.STERMIN = TekstDatyBRV(Long(host::valueInt(st.column(14))));
+            for (int i = 0; i < Naglowka; ++i) {
+                if (i) linia += ',';
+                kolumna(i);
+            }
         }
-        const GrupaBRV g{Byte(host::valueInt(st.column(15))), kwota(16), kwota(17), kwota(18)};
-        ustawGrupeBRV(r, ++grupa, g);
-        brutto += g.netto + g.vat;
+        for (int i = Naglowka; i < Kolumn; ++i) {
+            linia += ',';
+            kolumna(i);
+        }
     }
     zapisz();
-    out.close();
-    return bool(out);
+    ok = ok && std::fwrite(bufor.data(), 1, bufor.size(), out) == bufor.size();
+    return std::fclose(out) == 0 && ok;
 }
 
 void bazowa(benchmark::State& state) {

@@ -1,6 +1,9 @@
 #include "engine/vatregister/RekordImportu.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -269,30 +272,67 @@ std::string jednaLinia(std::string t, bool& zmieniony) {
     }
     return out;
 }
+
+// A text field as the line holds it: quoted when it holds a comma or a quote (a quote doubled).
+void dopiszTekst(std::string& out, std::string_view t) {
+    if (t.find_first_of(",\"") == std::string_view::npos) {
+        out += t;
+        return;
+    }
+    out += '"';
+    for (char c : t) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    out += '"';
+}
+// Zero at each scale as a decimal field writes it: most of a record's amounts are zero.
+const std::array<std::string, 10>& zera() {
+    static const std::array<std::string, 10> z = [] {
+        std::array<std::string, 10> t;
+        for (std::size_t i = 0; i < t.size(); ++i) t[i] = host::Decimal::raw(0, int(i)).toString();
+        return t;
+    }();
+    return z;
+}
+// Whether every byte of `t` is a printable ASCII character: the text is then its own Mazovia
+// bytes, with nothing to convert, lose or break.
+bool samAscii(std::string_view t) {
+    for (unsigned char c : t)
+        if (c < 0x20 || c >= 0x7F) return false;
+    return true;
+}
 }  // namespace
 
 std::string ZapiszWiersz(const RekordBRV& r, bool* utracone, bool* zlamane) {
-    host::CodepageConverter mazovia(host::Codepage::Utf8, host::Codepage::Mazovia);
     bool strata = false, linie = false;
     std::string out;
+    out.reserve(1024);
+    // Made for the first text that needs it: most records hold printable ASCII only.
+    std::optional<host::CodepageConverter> mazovia;
     const auto& fields = RekordBRV::layout().fields;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i) out += ',';
         const auto& f = fields[i];
-        const host::Value v = f.stored(r);
-        if (f.type == host::FieldType::String) {
-            bool l = false;
-            const std::string t = mazovia.convert(jednaLinia(host::valueText(v), linie), &l);
-            strata = strata || l;
-            if (t.find_first_of(",\"") != std::string::npos) {
-                out += '"';
-                for (char c : t) out += c == '"' ? std::string("\"\"") : std::string(1, c);
-                out += '"';
-            } else {
-                out += t;
+        if (const auto* tekst = std::get_if<std::string RekordBRV::*>(&f.ptr)) {
+            std::string_view t = r.**tekst;
+            if (f.width > 0) t = t.substr(0, host::clippedBytes(t, f.width));
+            if (samAscii(t)) {
+                dopiszTekst(out, t);
+                continue;
             }
+            if (!mazovia) mazovia.emplace(host::Codepage::Utf8, host::Codepage::Mazovia);
+            bool l = false;
+            dopiszTekst(out, mazovia->convert(jednaLinia(std::string(t), linie), &l));
+            strata = strata || l;
+        } else if (const auto* kwota = std::get_if<host::Decimal RekordBRV::*>(&f.ptr)) {
+            const host::Decimal& d = r.**kwota;
+            if (d.isZero() && f.scale >= 0 && f.scale < int(zera().size())) out += zera()[std::size_t(f.scale)];
+            else out += d.scale() == f.scale ? d.toString() : d.rescale(f.scale).toString();
         } else {
-            out += host::valueText(v);
+            char b[24];
+            const auto [koniec, ec] = std::to_chars(b, b + sizeof b, host::valueInt(f.get(r)));
+            out.append(b, koniec);
         }
     }
     if (utracone) *utracone = strata;

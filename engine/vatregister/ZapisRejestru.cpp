@@ -84,7 +84,7 @@ public:
     public:
         explicit iterator(DokumentyRejestru* d) : d_(d) { ++*this; }
         iterator() = default;
-        const Dokument& operator*() const { return d_->biezacy_; }
+        Dokument& operator*() const { return d_->biezacy_; }
         iterator& operator++() {
             if (!d_->nastepny()) d_ = nullptr;
             return *this;
@@ -96,6 +96,8 @@ public:
     };
     iterator begin() { return iterator(this); }
     iterator end() { return {}; }
+    // Documents done with, whose memory the next ones read take.
+    void uzywaj(std::vector<Dokument>& pula) { pula_ = &pula; }
 
 private:
     // The next document into biezacy_; false after the last one.
@@ -114,24 +116,39 @@ private:
         biezacy_ = std::move(seria_[wydane_++]);
         return true;
     }
-    // The document whose first row the statement stands on, with its lines (its rows) by number.
+    // The document whose first row the statement stands on, with its lines (its rows) by number;
+    // into one of the pool's documents when it has one (its values keep their memory).
     Dokument czytaj() {
         Dokument d;
-        d.naglowek.reserve(kLiniaLp);
-        for (int i = 0; i < int(kLiniaLp); ++i) d.naglowek.push_back(st_.column(i));
+        if (pula_ && !pula_->empty()) {
+            d = std::move(pula_->back());
+            pula_->pop_back();
+        }
+        d.naglowek.resize(kLiniaLp);
+        for (int i = 0; i < int(kLiniaLp); ++i) st_.columnInto(i, d.naglowek[std::size_t(i)]);
         const std::int64_t gid = host::valueInt(d.naglowek[kGidNumer]);
-        std::vector<std::pair<std::int64_t, std::vector<Value>>> linie;
+        std::size_t linii = 0;
+        numery_.clear();
         do {
             const Value lp = st_.column(int(kLiniaLp));
             if (std::holds_alternative<std::monostate>(lp)) continue;
-            std::vector<Value> l;
-            l.reserve(kRozliczacP - kStawka + 1);
-            for (int i = int(kStawka); i <= int(kRozliczacP); ++i) l.push_back(st_.column(i));
-            linie.emplace_back(host::valueInt(lp), std::move(l));
+            if (d.linie.size() <= linii) d.linie.emplace_back();
+            std::vector<Value>& l = d.linie[linii++];
+            l.resize(kRozliczacP - kStawka + 1);
+            for (int i = int(kStawka); i <= int(kRozliczacP); ++i) st_.columnInto(i, l[std::size_t(i - int(kStawka))]);
+            numery_.push_back(host::valueInt(lp));
         } while ((jest_ = st_.step()) && host::valueInt(st_.column(int(kGidNumer))) == gid);
-        std::stable_sort(linie.begin(), linie.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        d.linie.reserve(linie.size());
-        for (auto& l : linie) d.linie.push_back(std::move(l.second));
+        d.linie.resize(linii);
+        if (!std::is_sorted(numery_.begin(), numery_.end())) {
+            std::vector<std::size_t> kolejnosc(linii);
+            for (std::size_t i = 0; i < linii; ++i) kolejnosc[i] = i;
+            std::stable_sort(kolejnosc.begin(), kolejnosc.end(),
+                             [&](std::size_t a, std::size_t b) { return numery_[a] < numery_[b]; });
+            std::vector<std::vector<Value>> linie;
+            linie.reserve(linii);
+            for (std::size_t i : kolejnosc) linie.push_back(std::move(d.linie[i]));
+            d.linie = std::move(linie);
+        }
         return d;
     }
     // Whether the row the statement stands on is of a document of the same number in the register
@@ -146,12 +163,12 @@ private:
     }
     host::db::Statement st_;
     bool jest_ = false;
+    std::vector<Dokument>* pula_ = nullptr;
+    std::vector<std::int64_t> numery_;  // the numbers of the lines of the document read
     std::vector<Dokument> seria_;  // the run of one number in the register, by the documents' numbers
     std::size_t wydane_ = 0;       // how many of it were handed out
     Dokument biezacy_;
 };
-
-DokumentyRejestru wiersze(const std::string& sql, const std::vector<Value>& p) { return DokumentyRejestru(sql, p); }
 
 Decimal kwotaWartosci(const Value& v) { return host::valueDecimal(v).value_or(Decimal{}).rescale(2); }
 std::int64_t calk(const Value& v) { return host::valueInt(v); }
@@ -338,112 +355,154 @@ private:
     std::vector<Uwaga> uwagi_;
 };
 
-// A warning about one document (`nr`: its place in the read), said once the file is written.
+// A warning about one document, said once the file is written.
 struct Uwaga {
-    Long nr = 0;
     bool pominiety = false;
     std::string tresc;
     NazwaDokumentu nazwa;
 };
 
-// The records turned into the file's lines and written by a thread of their own while the register
-// is read: formatting a record costs about as much as reading its document, and the two then take
-// about the time of one. The thread touches only the records handed to it and the file; the
-// warnings of what it wrote go back to the caller, which says them. A few small batches wait at
-// most, so the memory held stays level however long the register.
+// The documents of the read turned into the file's records and lines by a few threads of their
+// own while the register is read: making a document's record and line costs more than reading
+// it, so the reader hands the documents on in small batches and only reads. Each thread takes
+// the next batch waiting, makes its lines and the warnings of its documents, and writes them to
+// the file when every batch before it is written, so the file and the warnings keep the read's
+// order. The threads touch only the batches handed to them and the file, in turn. A few batches
+// wait at most, so the memory held stays level however long the register.
 class PisarzWierszy {
 public:
-    explicit PisarzWierszy(host::PlikTekstowyClass& plik) : plik_(plik), watek_([this] { pisz(); }) {}
-    ~PisarzWierszy() {
-        {
-            std::lock_guard l(m_);
-            koniec_ = true;
-        }
-        zmiana_.notify_all();
-        if (watek_.joinable()) watek_.join();
+    explicit PisarzWierszy(host::PlikTekstowyClass& plik) : plik_(plik) {
+        const unsigned rdzenie = std::thread::hardware_concurrency();
+        const unsigned watki = rdzenie > 2 ? std::min(rdzenie - 1, 3u) : 1u;
+        for (unsigned i = 0; i < watki; ++i) watki_.emplace_back([this] { pisz(); });
     }
+    ~PisarzWierszy() { zatrzymaj(); }
     PisarzWierszy(const PisarzWierszy&) = delete;
     PisarzWierszy& operator=(const PisarzWierszy&) = delete;
-    // A record to write, the `nr`th document of the read; false once a write failed (nothing
-    // more is taken).
-    bool dodaj(RekordBRV r, Long nr, const Dokument& n) {
-        biezaca_.push_back({std::move(r), nr, NazwaDokumentu(n)});
+    // The next document of the read; false once the file failed (nothing more is taken).
+    bool dodaj(Dokument&& n) {
+        biezaca_.push_back(std::move(n));
         if (biezaca_.size() < Partia) return true;
         return oddaj();
     }
-    // Every record written (true) or a write failed (false); the thread has ended either way.
+    // Every document made and written (true) or the file failed (false, `blad()` says why when a
+    // document could not be made); the threads have ended either way.
     bool zakoncz() {
         oddaj();
+        zatrzymaj();
+        return !nieudany_;
+    }
+    Long zapisane() const { return zapisane_; }
+    Long pominiete() const { return pominiete_; }
+    const std::string& blad() const { return blad_; }
+    std::vector<Uwaga> uwagi() { return std::move(uwagi_); }
+    // The documents written, for the reader to read the next ones into.
+    std::vector<Dokument>& pula() { return pula_; }
+
+private:
+    static constexpr std::size_t Partia = 256, Partii = 4;  // documents a batch; batches waiting at most
+
+    bool oddaj() {
+        std::unique_lock l(m_);
+        zmiana_.wait(l, [&] { return kolejka_.size() < Partii || nieudany_; });
+        if (nieudany_) return false;
+        if (!biezaca_.empty()) kolejka_.emplace_back(numer_++, std::move(biezaca_));
+        biezaca_ = {};
+        biezaca_.reserve(Partia);
+        std::vector<std::vector<Dokument>> zwrocone = std::move(zwrocone_);
+        zwrocone_.clear();
+        l.unlock();
+        zmiana_.notify_all();
+        // Reused (or freed) by the reader that made them: a block freed by another thread waits
+        // for the lock of the memory its maker allocates from.
+        for (auto& partia : zwrocone)
+            for (Dokument& d : partia) pula_.push_back(std::move(d));
+        return true;
+    }
+    void zatrzymaj() {
         {
             std::lock_guard l(m_);
             koniec_ = true;
         }
         zmiana_.notify_all();
-        if (watek_.joinable()) watek_.join();
-        return !blad_;
-    }
-    std::vector<Uwaga> uwagi() { return std::move(uwagi_); }
-
-private:
-    struct Pozycja {
-        RekordBRV r;
-        Long nr;
-        NazwaDokumentu nazwa;
-    };
-    static constexpr std::size_t Partia = 64, Partii = 4;  // records a batch; batches waiting at most
-
-    bool oddaj() {
-        std::unique_lock l(m_);
-        zmiana_.wait(l, [&] { return kolejka_.size() < Partii || blad_; });
-        if (blad_) return false;
-        if (!biezaca_.empty()) kolejka_.push_back(std::move(biezaca_));
-        biezaca_ = {};
-        biezaca_.reserve(Partia);
-        l.unlock();
-        zmiana_.notify_all();
-        return true;
+        for (std::thread& t : watki_)
+            if (t.joinable()) t.join();
     }
     void pisz() {
-        try {
-            for (;;) {
-                std::vector<Pozycja> partia;
-                {
-                    std::unique_lock l(m_);
-                    zmiana_.wait(l, [&] { return !kolejka_.empty() || koniec_; });
-                    if (kolejka_.empty()) return;
-                    partia = std::move(kolejka_.front());
-                    kolejka_.pop_front();
-                }
-                zmiana_.notify_all();
-                for (Pozycja& p : partia) {
-                    bool utracone = false, zlamane = false;
-                    if (!plik_.DodajWiersz(ZapiszWiersz(p.r, &utracone, &zlamane) + "\r\n")) return przerwij();
-                    if (utracone) uwagi_.push_back({p.nr, false, "znaki spoza strony kodowej Mazovia zapisano jako '?'", p.nazwa});
-                    if (zlamane)
-                        uwagi_.push_back({p.nr, false, "koniec wiersza lub znak sterujący w tekście zapisano jako spację",
-                                          std::move(p.nazwa)});
-                }
+        std::string tekst;
+        std::vector<Uwaga> uwagi;
+        for (;;) {
+            std::size_t nr = 0;
+            std::vector<Dokument> partia;
+            {
+                std::unique_lock l(m_);
+                zmiana_.wait(l, [&] { return !kolejka_.empty() || koniec_ || nieudany_; });
+                if (kolejka_.empty() || nieudany_) return;
+                nr = kolejka_.front().first;
+                partia = std::move(kolejka_.front().second);
+                kolejka_.pop_front();
             }
-        } catch (...) {
-            przerwij();
+            zmiana_.notify_all();
+            tekst.clear();
+            uwagi.clear();
+            Long zapisane = 0, pominiete = 0;
+            std::string blad;
+            try {
+                for (const Dokument& n : partia) {
+                    RekordBRV r;
+                    if (std::string why = rekordDokumentu(n, r); !why.empty()) {
+                        ++pominiete;
+                        uwagi.push_back({true, std::move(why), NazwaDokumentu(n)});
+                        continue;
+                    }
+                    bool utracone = false, zlamane = false;
+                    tekst += ZapiszWiersz(r, &utracone, &zlamane);
+                    tekst += "\r\n";
+                    ++zapisane;
+                    if (utracone)
+                        uwagi.push_back({false, "znaki spoza strony kodowej Mazovia zapisano jako '?'", NazwaDokumentu(n)});
+                    if (zlamane)
+                        uwagi.push_back(
+                            {false, "koniec wiersza lub znak sterujący w tekście zapisano jako spację", NazwaDokumentu(n)});
+                }
+            } catch (const std::exception& e) {
+                blad = e.what();
+            } catch (...) {
+                blad = "błąd zapisu rekordu";
+            }
+            // The batch's turn: every batch before it written.
+            std::unique_lock l(m_);
+            zmiana_.wait(l, [&] { return zapisana_ == nr || nieudany_; });
+            if (nieudany_) return;
+            if (!blad.empty() || !plik_.DodajWiersz(tekst)) {
+                nieudany_ = true;
+                blad_ = blad;
+            } else {
+                ++zapisana_;
+                zapisane_ += zapisane;
+                pominiete_ += pominiete;
+                for (Uwaga& u : uwagi) uwagi_.push_back(std::move(u));
+            }
+            zwrocone_.push_back(std::move(partia));
+            l.unlock();
+            zmiana_.notify_all();
         }
-    }
-    void przerwij() {
-        {
-            std::lock_guard l(m_);
-            blad_ = true;
-        }
-        zmiana_.notify_all();
     }
 
     host::PlikTekstowyClass& plik_;
     std::mutex m_;
     std::condition_variable zmiana_;
-    std::deque<std::vector<Pozycja>> kolejka_;
-    std::vector<Pozycja> biezaca_;
-    std::vector<Uwaga> uwagi_;  // the thread's own until it has ended
-    bool koniec_ = false, blad_ = false;
-    std::thread watek_;  // last: it starts once the rest is made
+    std::deque<std::pair<std::size_t, std::vector<Dokument>>> kolejka_;  // batches by their numbers
+    std::vector<Dokument> biezaca_;
+    std::vector<std::vector<Dokument>> zwrocone_;  // batches made, for the reader to take back
+    std::vector<Dokument> pula_;                   // the reader's
+    std::size_t numer_ = 0, zapisana_ = 0;  // the next batch's number; the batches written
+    // Under the lock: what the batches written hold, and why the file failed.
+    Long zapisane_ = 0, pominiete_ = 0;
+    std::vector<Uwaga> uwagi_;
+    std::string blad_;
+    bool koniec_ = false, nieudany_ = false;
+    std::vector<std::thread> watki_;  // last: they start once the rest is made
 };
 
 // What the export was asked for, in the user's words: the document, or the register and period.
@@ -510,22 +569,13 @@ WynikZapisuRejestru ZapiszPlikRejestru(Long firma, Short gidTyp, const std::stri
         return w;
     };
     if (!plik.Init(host::PlikTekstowyClass::Zapis, w.cel)) return nieZapisany();
-    std::vector<Uwaga> pominiete;
     std::optional<PisarzWierszy> pisarz;
     try {
         pisarz.emplace(plik);
-        Long nr = 0;
-        for (const auto& n : wiersze(sql, p)) {
-            RekordBRV r;
-            ++nr;
-            if (std::string why = rekordDokumentu(n, r); !why.empty()) {
-                ++w.pominiete;
-                pominiete.push_back({nr, true, std::move(why), NazwaDokumentu(n)});
-                continue;
-            }
-            if (!pisarz->dodaj(std::move(r), nr, n)) break;
-            ++w.zapisane;
-        }
+        DokumentyRejestru dokumenty(sql, p);
+        dokumenty.uzywaj(pisarz->pula());
+        for (auto& n : dokumenty)
+            if (!pisarz->dodaj(std::move(n))) break;
     } catch (const std::exception& e) {
         pisarz.reset();
         plik.Porzuc();
@@ -534,16 +584,20 @@ WynikZapisuRejestru ZapiszPlikRejestru(Long firma, Short gidTyp, const std::stri
         return w;
     }
     const bool zapisany = pisarz->zakoncz();
-    std::vector<Uwaga> uwagiZapisu = pisarz->uwagi();
+    if (!zapisany && !pisarz->blad().empty()) {
+        w.blad = pisarz->blad();
+        pisarz.reset();
+        plik.Porzuc();
+        return w;
+    }
+    w.zapisane = pisarz->zapisane();
+    w.pominiete = pisarz->pominiete();
+    const std::vector<Uwaga> wszystkie = pisarz->uwagi();
     pisarz.reset();
     if (!zapisany) return nieZapisany();
     // The warnings in the documents' order, as if each was said as its document was written.
     UwagiDokumentow uwagi;
-    std::vector<Uwaga> wszystkie;
-    std::merge(std::make_move_iterator(pominiete.begin()), std::make_move_iterator(pominiete.end()),
-               std::make_move_iterator(uwagiZapisu.begin()), std::make_move_iterator(uwagiZapisu.end()),
-               std::back_inserter(wszystkie), [](const Uwaga& a, const Uwaga& b) { return a.nr < b.nr; });
-    for (Uwaga& u : wszystkie) uwagi.dodaj(u.pominiety, std::move(u.tresc), u.nazwa);
+    for (const Uwaga& u : wszystkie) uwagi.dodaj(u.pominiety, u.tresc, u.nazwa);
     uwagi.pokaz();
     // No document: no file, the one under the name untouched, and nothing asked.
     if (w.zapisane == 0) {

@@ -911,17 +911,24 @@ std::string Statement::columnName(int i) const {
 }
 
 Value Statement::column(int i) const {
+    Value v;
+    columnInto(i, v);
+    return v;
+}
+
+void Statement::columnInto(int i, Value& v) const {
     switch (sqlite3_column_type(st_, i)) {
-        case SQLITE_INTEGER: return (std::int64_t)sqlite3_column_int64(st_, i);
-        case SQLITE_FLOAT: return sqlite3_column_double(st_, i);
-        case SQLITE_NULL: return std::monostate{};
+        case SQLITE_INTEGER: v = (std::int64_t)sqlite3_column_int64(st_, i); return;
+        case SQLITE_FLOAT: v = sqlite3_column_double(st_, i); return;
+        case SQLITE_NULL: v = std::monostate{}; return;
         default: {
             // A text's bytes as they are (UTF-8: the connection's main database is, and an attached
             // file must match it). Asked for as text, a value read from a row would first be copied
             // to end it with a NUL: a page of a list reads tens of thousands of texts.
             auto p = static_cast<const char*>(sqlite3_column_blob(st_, i));
-            const int n = sqlite3_column_bytes(st_, i);
-            return p ? std::string(p, std::size_t(n)) : std::string();
+            const std::size_t n = p ? std::size_t(sqlite3_column_bytes(st_, i)) : 0;
+            if (auto* t = std::get_if<std::string>(&v)) t->assign(p ? p : "", n);
+            else v = p ? std::string(p, n) : std::string();
         }
     }
 }

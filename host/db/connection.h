@@ -97,6 +97,9 @@ public:
     int columnCount() const;
     std::string columnName(int i) const;
     Value column(int i) const;
+    // The same value into `v`, whose text keeps its memory when it held one (a reader of many
+    // rows that reuses its values allocates nothing for a text that fits).
+    void columnInto(int i, Value& v) const;
     std::vector<Value> row() const;
     void reset();
     sqlite3_stmt* handle() const { return st_; }

@@ -149,6 +149,49 @@ struct Zapis {
     std::string skrot, zgloszono;
 };
 
+// The record of id 0 (no definition's) holds the stamp of the state the database was last
+// brought to: the digest of this build's shipped texts (the seed scripts, the definitions' tables
+// and the texts earlier builds shipped) with what of the database the decisions read besides the
+// definitions' rows (whether it has a company; which definition holds which id, symbol and
+// version). While it holds, every decision below is already taken: opening skips the texts'
+// digests. Another build, a definition added or removed, changes it.
+constexpr Long IdZnacznika = 0;
+
+const std::string& skrotWydania() {
+    static const std::string skrot = [] {
+        std::vector<Skrypt> lista;
+        {
+            std::lock_guard lock(skryptyMutex);
+            lista = skrypty();
+        }
+        std::stable_sort(lista.begin(), lista.end(), [](auto& a, auto& b) { return a.kolejnosc < b.kolejnosc; });
+        std::string tekst;
+        for (const auto& s : lista)
+            tekst += std::to_string(s.kolejnosc) + (s.czesc == SeedPart::Company ? "C\n" : "S\n") + s.sql + "\n\x1f";
+        for (const auto& t : Tabele)
+            if (const auto* info = host::db::findTable(t.nazwa)) {
+                tekst += info->createSql() + "\n";
+                for (const auto& s : info->indexSql()) tekst += s + "\n";
+            }
+        for (const auto& w : DefinicjeWydane) tekst += std::to_string(w.dpnId) + " " + w.skrot + "\n";
+        return host::MD5String(tekst);
+    }();
+    return skrot;
+}
+
+std::string znacznik(sqlite3* db) {
+    Statement st(db, "SELECT EXISTS (SELECT 1 FROM HYK.Firma), (SELECT group_concat(DPN_ID || ' ' || DPN_Symbol || ' ' || "
+                     "DPN_Wersja, '|') FROM (SELECT DPN_ID, DPN_Symbol, DPN_Wersja FROM HYK.DefPodNag ORDER BY DPN_ID))");
+    st.step();
+    return host::MD5String(skrotWydania() + (host::valueInt(st.column(0)) ? "F" : "-") + host::valueText(st.column(1)));
+}
+
+std::string zapisanyZnacznik(sqlite3* db) {
+    Statement st(db, "SELECT DPP_Skrot FROM HYK.DefPodProgramu WHERE DPP_DPNID = ?");
+    st.bind(1, std::int64_t{IdZnacznika});
+    return st.step() ? host::CLIP(host::valueText(st.column(0))) : std::string();
+}
+
 std::map<Long, Zapis> zapisy(sqlite3* db) {
     std::map<Long, Zapis> z;
     Statement st(db, "SELECT DPP_DPNID, DPP_Skrot, DPP_Zgloszono FROM HYK.DefPodProgramu");
@@ -169,10 +212,21 @@ void zapisz(sqlite3* db, Long id, const std::string& skrot, const std::string& z
 
 // Runs `krok` whole or not at all: in a transaction of its own that takes the write lock first
 // (what it read stays true while it writes), or in a savepoint of the one open.
+// `czekaj` false: a write lock another program holds is not waited for; nothing runs (false).
 template <class F>
-void wCalosci(sqlite3* db, F&& krok) {
+bool wCalosci(sqlite3* db, F&& krok, bool czekaj = true) {
     const bool wlasna = sqlite3_get_autocommit(db) != 0;
-    host::db::execRaw(db, wlasna ? "BEGIN IMMEDIATE" : "SAVEPOINT definicje_programu");
+    if (wlasna && !czekaj) {
+        Statement czekanie(db, "PRAGMA busy_timeout");
+        const int ms = czekanie.step() ? int(host::valueInt(czekanie.column(0))) : 0;
+        sqlite3_busy_timeout(db, 0);
+        const int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        sqlite3_busy_timeout(db, ms);
+        if (rc == SQLITE_BUSY) return false;
+        if (rc != SQLITE_OK) throw DbError(rc, sqlite3_errmsg(db));
+    } else {
+        host::db::execRaw(db, wlasna ? "BEGIN IMMEDIATE" : "SAVEPOINT definicje_programu");
+    }
     try {
         krok();
         host::db::execRaw(db, wlasna ? "COMMIT" : "RELEASE definicje_programu");
@@ -181,6 +235,7 @@ void wCalosci(sqlite3* db, F&& krok) {
                            nullptr, nullptr, nullptr);
         throw;
     }
+    return true;
 }
 
 // Another definition that holds the symbol and version of `d` (a unique key) under another id.
@@ -333,9 +388,16 @@ bool WydanaTrescDefinicji(Long dpnId, const std::string& skrot) {
 }
 
 void OdswiezDefinicjeProgramu(sqlite3* db) {
+    if (zapisanyZnacznik(db) == znacznik(db)) return;
     const Wzor w;
-    // Nothing to write takes no write lock: another session may hold it while this one opens.
-    if (decyzje(db, w).empty()) return;
+    // Nothing to write takes no write lock: another session may hold it while this one opens. The
+    // stamp alone is written only when the lock is free at once; a later opening writes it else.
+    if (decyzje(db, w).empty()) {
+        (void)wCalosci(db, [&] {
+            if (decyzje(db, w).empty()) zapisz(db, IdZnacznika, znacznik(db), "");
+        }, false);
+        return;
+    }
     std::vector<std::pair<std::string, std::string>> zgloszenia;  // the definition, the command
     // Decided again under the write lock: another program may have done it meanwhile.
     wCalosci(db, [&] {
@@ -352,6 +414,7 @@ void OdswiezDefinicjeProgramu(sqlite3* db) {
                 break;
             }
         }
+        zapisz(db, IdZnacznika, znacznik(db), "");
     });
     for (const auto& [definicja, komenda] : zgloszenia) host::HYKERR(8102, definicja, komenda);
 }
@@ -382,8 +445,11 @@ Long PrzyjmijDefinicje(std::string Symbol, Short Wersja) {
             return odmowa("Definicji " + nazwa(*d) + " nie przyjęto: baza ma pod jej numerem " + std::to_string(d->id) +
                           " albo pod jej symbolem i wersją inną definicję.");
         wCalosci(db, [&] {
+            // The stamp the opening wrote stays true of the definitions this one leaves as they are.
+            const bool biezacy = zapisanyZnacznik(db) == znacznik(db);
             kopiuj(w, db, *d);
             zapisz(db, d->id, d->skrot, "");
+            if (biezacy) zapisz(db, IdZnacznika, znacznik(db), "");
         });
         host::HYKERR(8104, nazwa(*d));
         return 0;

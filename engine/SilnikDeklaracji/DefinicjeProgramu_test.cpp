@@ -47,6 +47,8 @@ TEST_F(DefinicjeProgramuTest, OpeningBringsTheRecordedOlderTextToTheCurrentOne) 
     db::execParams("UPDATE HYK.DefPodElem SET DPE_Wyrazenie = 'PoleZmiennej(1013,''P_68'','''')' WHERE DPE_DPNID = 607 AND DPE_ID = 568");
     const std::string starszy = SkrotDefinicji(db::connection(), 607);
     db::execParams("UPDATE HYK.DefPodProgramu SET DPP_Skrot = ? WHERE DPP_DPNID = 607", {starszy});
+    // The stamp of the build that wrote it (its set of texts is another one).
+    db::execRaw("UPDATE HYK.DefPodProgramu SET DPP_Skrot = 'the build before' WHERE DPP_DPNID = 0");
     otworzPonownie();
     for (const auto& d : DefinicjeProgramu()) {
         EXPECT_EQ(zapisany(d.id), d.skrot) << d.symbol;

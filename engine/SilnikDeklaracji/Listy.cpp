@@ -256,17 +256,17 @@ private:
     // The statements of a full batch, prepared at its first use; those of the last batch per call.
     std::optional<db::Statement> pelneGlowy_, pelneKomorki_;
 
-    // INSERT of n head rows or cells: the list's own key bound once (?1..?3), then each record's values.
+    // INSERT of n head rows or cells: the list's own key bound once (?1..?3), then each record's
+    // values by plain "?" (numbered in turn from ?4): the library looks each numbered parameter it
+    // met before up among all the numbered ones, so a batch of them cost its square to prepare.
     db::Statement wstaw(bool glowy, std::size_t n) const {
-        std::string sql = glowy ? "INSERT INTO HYK.PodElemNagListy (PEN_ID, PEN_PONTyp, PEN_PONNumer, PEN_POELp, PEN_ObiTyp, "
+        std::string sql = glowy ? "INSERT INTO HYK.PodElemNagListy (PEN_PONTyp, PEN_PONNumer, PEN_POELp, PEN_ID, PEN_ObiTyp, "
                                   "PEN_ObiNumer, PEN_ObiLp, PEN_ObiLp1) VALUES "
                                 : "INSERT INTO HYK.PodElemListy (PEL_PONTyp, PEL_PONNumer, PEL_POELp, PEL_PENId, PEL_DPKId, "
                                   "PEL_LpKolumny, PEL_WartoscString) VALUES ";
-        int p = 4;
-        for (std::size_t i = 0; i < n; ++i, p += glowy ? 5 : 3) {
+        for (std::size_t i = 0; i < n; ++i) {
             if (i) sql += ',';
-            sql += glowy ? fmt::format("(?{},?1,?2,?3,?{},?{},?{},?{})", p, p + 1, p + 2, p + 3, p + 4)
-                         : fmt::format("(?1,?2,?3,?{},?{},?{},?{})", p, p + 1, p + 1, p + 2);
+            sql += glowy ? "(?1,?2,?3,?,?,?,?,?)" : "(?1,?2,?3,?,?,?,?)";
         }
         db::Statement st(sql);
         sqlite3_bind_int64(st.handle(), 1, GidTypDeklaracji);
@@ -301,6 +301,7 @@ private:
             const Komorka& c = komorki_[i];
             sqlite3_bind_int64(h, p++, c.pen);
             sqlite3_bind_int64(h, p++, c.dpk);
+            sqlite3_bind_int64(h, p++, c.dpk);   // the column's number is its place too
             sqlite3_bind_text(h, p++, c.tekst.data(), int(c.tekst.size()), SQLITE_STATIC);
         }
         krok(st);

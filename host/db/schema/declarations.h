@@ -109,7 +109,8 @@ struct DefPodElemKolumny {
 
 // What the program wrote of a definition it ships (keyed by the definition's id): the digest of the
 // rows it wrote, and the digest of a newer shipped text the user was told of (a definition the user
-// changed keeps the changes; the user is told once per newer text).
+// changed keeps the changes; the user is told once per newer text). The record of id 0, of no
+// definition, stamps the build whose shipped texts the database was last brought to.
 struct DefPodProgramu {
     Long DPNID = 0; std::string Skrot; std::string Zgloszono;
     static const host::db::TableDef<DefPodProgramu>& table();

@@ -5,8 +5,12 @@
 // and the user is told once, per newer text, how to take it.
 #include "engine/SilnikDeklaracji/DefinicjeProgramu.h"
 
+#include <elf.h>
+#include <link.h>
+
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <set>
@@ -27,7 +31,7 @@ namespace {
 
 struct Skrypt {
     int kolejnosc;
-    std::string sql;
+    host::db::SeedSql sql;
     SeedPart czesc;
 };
 std::mutex skryptyMutex;
@@ -76,7 +80,7 @@ public:
         std::stable_sort(lista.begin(), lista.end(), [](auto& a, auto& b) { return a.kolejnosc < b.kolejnosc; });
         for (const auto& s : lista) {
             const std::set<Long> przed = idDefinicji();
-            host::db::execRaw(db_, s.sql);
+            host::db::execRaw(db_, s.sql.text());
             for (Long id : idDefinicji())
                 if (!przed.count(id)) definicje_.push_back(opis(id, s.czesc));
         }
@@ -157,8 +161,62 @@ struct Zapis {
 // digests. Another build, a definition added or removed, changes it.
 constexpr Long IdZnacznika = 0;
 
+// The build ids of the program's own modules (the executable and the libraries beside it), or
+// empty when one has none: the shipped texts are made by their code alone, so the same ids give the
+// same texts, and a process that opens a database need not make those texts to know it.
+std::string idModulowProgramu() {
+    struct Stan {
+        std::filesystem::path katalog;
+        std::string id;
+        bool brak = false;
+    } stan;
+    std::error_code blad;
+    stan.katalog = std::filesystem::weakly_canonical(std::filesystem::read_symlink("/proc/self/exe", blad), blad).parent_path();
+    if (blad || stan.katalog.empty()) return {};
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* dane) {
+            auto& st = *static_cast<Stan*>(dane);
+            const bool glowny = !info->dlpi_name || !*info->dlpi_name;
+            if (!glowny) {
+                std::error_code b;
+                if (std::filesystem::weakly_canonical(info->dlpi_name, b).parent_path() != st.katalog || b) return 0;
+            }
+            bool jest = false;
+            for (int i = 0; i < info->dlpi_phnum && !jest; ++i) {
+                const ElfW(Phdr)& ph = info->dlpi_phdr[i];
+                if (ph.p_type != PT_NOTE) continue;
+                const char* p = reinterpret_cast<const char*>(info->dlpi_addr + ph.p_vaddr);
+                const char* koniec = p + ph.p_memsz;
+                auto wyrownaj = [](std::size_t n) { return (n + 3) & ~std::size_t{3}; };
+                while (p + sizeof(ElfW(Nhdr)) <= koniec) {
+                    const auto* n = reinterpret_cast<const ElfW(Nhdr)*>(p);
+                    const char* nazwa = p + sizeof(ElfW(Nhdr));
+                    const unsigned char* opis = reinterpret_cast<const unsigned char*>(nazwa + wyrownaj(n->n_namesz));
+                    if (reinterpret_cast<const char*>(opis) + n->n_descsz > koniec) break;
+                    if (n->n_type == NT_GNU_BUILD_ID && n->n_namesz == 4 && std::string_view(nazwa, 3) == "GNU") {
+                        static const char hex[] = "0123456789abcdef";
+                        for (unsigned k = 0; k < n->n_descsz; ++k) (st.id += hex[opis[k] >> 4]) += hex[opis[k] & 15];
+                        st.id += glowny ? std::string(" ") : " " + std::filesystem::path(info->dlpi_name).filename().string();
+                        st.id += "\n";
+                        jest = true;
+                        break;
+                    }
+                    p = reinterpret_cast<const char*>(opis) + wyrownaj(n->n_descsz);
+                }
+            }
+            if (!jest) st.brak = true;
+            return 0;
+        },
+        &stan);
+    return stan.brak ? std::string() : stan.id;
+}
+
 const std::string& skrotWydania() {
     static const std::string skrot = [] {
+        if (std::string idy = idModulowProgramu(); !idy.empty()) {
+            for (const auto& w : DefinicjeWydane) idy += std::to_string(w.dpnId) + " " + w.skrot + "\n";
+            return host::MD5String("moduly\n" + idy);
+        }
         std::vector<Skrypt> lista;
         {
             std::lock_guard lock(skryptyMutex);
@@ -167,7 +225,7 @@ const std::string& skrotWydania() {
         std::stable_sort(lista.begin(), lista.end(), [](auto& a, auto& b) { return a.kolejnosc < b.kolejnosc; });
         std::string tekst;
         for (const auto& s : lista)
-            tekst += std::to_string(s.kolejnosc) + (s.czesc == SeedPart::Company ? "C\n" : "S\n") + s.sql + "\n\x1f";
+            tekst += std::to_string(s.kolejnosc) + (s.czesc == SeedPart::Company ? "C\n" : "S\n") + s.sql.text() + "\n\x1f";
         for (const auto& t : Tabele)
             if (const auto* info = host::db::findTable(t.nazwa)) {
                 tekst += info->createSql() + "\n";
@@ -308,7 +366,7 @@ const bool przyOtwarciu = (host::db::registerOpeningStep([](sqlite3* db) {
 
 }  // namespace
 
-void RejestrujDefinicjeProgramu(int kolejnosc, std::string nazwa, std::string sql, SeedPart czesc) {
+void RejestrujDefinicjeProgramu(int kolejnosc, std::string nazwa, host::db::SeedSql sql, SeedPart czesc) {
     host::db::registerSeed(kolejnosc, std::move(nazwa), sql, czesc);
     std::lock_guard lock(skryptyMutex);
     skrypty().push_back({kolejnosc, std::move(sql), czesc});

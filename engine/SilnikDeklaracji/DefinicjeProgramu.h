@@ -13,7 +13,7 @@
 // Registers the seed script `sql` (SQLite syntax, run in `kolejnosc` as host::db::registerSeed
 // runs it) whose definitions the program ships: what it leaves in a database of the program's
 // own definitions is their current text.
-void RejestrujDefinicjeProgramu(int kolejnosc, std::string nazwa, std::string sql,
+void RejestrujDefinicjeProgramu(int kolejnosc, std::string nazwa, host::db::SeedSql sql,
                                 host::db::SeedPart czesc = host::db::SeedPart::Company);
 
 // The digest of what a database holds of definition `dpnId`: its header, fields and list columns,

@@ -64,7 +64,8 @@ DatabaseChoice& choice() {
 
 struct Seed {
     int order;
-    std::string name, sql;
+    std::string name;
+    SeedSql sql;
     SeedPart part;
 };
 std::mutex seedMutex;
@@ -146,7 +147,7 @@ void runSeeds(sqlite3* db, NewDatabase kind) {
     }
     std::stable_sort(list.begin(), list.end(), [](auto& a, auto& b) { return a.order < b.order; });
     for (auto& s : list)
-        if (kind == NewDatabase::Sample || s.part == SeedPart::Company) execRaw(db, s.sql);
+        if (kind == NewDatabase::Sample || s.part == SeedPart::Company) execRaw(db, s.sql.text());
 }
 
 // The file as an SQLite URI (every byte outside the plain ones escaped), so that opening it can
@@ -400,7 +401,22 @@ void setWritableCheck(std::function<bool(const std::string& path)> check) {
     choice().writable = std::move(check);
 }
 
-void registerSeed(int order, std::string name, std::string sql, SeedPart part) {
+struct SeedSql::State {
+    std::function<std::string()> make;
+    std::once_flag once;
+    std::string text;
+};
+SeedSql::SeedSql(std::string sql) : s_(std::make_shared<State>()) {
+    s_->text = std::move(sql);
+    std::call_once(s_->once, [] {});
+}
+SeedSql::SeedSql(std::function<std::string()> make, int) : s_(std::make_shared<State>()) { s_->make = std::move(make); }
+const std::string& SeedSql::text() const {
+    std::call_once(s_->once, [this] { s_->text = s_->make(); });
+    return s_->text;
+}
+
+void registerSeed(int order, std::string name, SeedSql sql, SeedPart part) {
     std::lock_guard lock(seedMutex);
     seeds().push_back({order, std::move(name), std::move(sql), part});
 }
@@ -431,7 +447,7 @@ std::uint64_t seedDigest() {
     Fnv<std::uint64_t, 14695981039346656037ull, 1099511628211ull> f;
     for (const auto& s : seeds()) {
         f.add(std::to_string(s.order) + (s.part == SeedPart::Company ? "C" : "S") + s.name);
-        f.add(s.sql);
+        f.add(s.sql.text());
     }
     return f.h;
 }

@@ -6,6 +6,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <mutex>
+#include <type_traits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -64,7 +67,23 @@ void closeThreadConnection();
 // Seed scripts (SQLite syntax), run in `order` when a database is created: the company part for
 // every new database that gets a seed, the sample part only for a sample database.
 enum class SeedPart { Company, Sample };
-void registerSeed(int order, std::string name, std::string sql, SeedPart part = SeedPart::Company);
+// A seed script's text, or what makes it when a database is first seeded (or its text is first
+// asked for): most processes open a database and seed none, and a generated script takes a
+// while to make.
+class SeedSql {
+public:
+    SeedSql(std::string sql);
+    SeedSql(const char* sql) : SeedSql(std::string(sql)) {}
+    template <class F, class = std::enable_if_t<std::is_invocable_r_v<std::string, F>>>
+    SeedSql(F make) : SeedSql(std::function<std::string()>(std::move(make)), 0) {}
+    const std::string& text() const;
+
+private:
+    SeedSql(std::function<std::string()> make, int);
+    struct State;
+    std::shared_ptr<State> s_;
+};
+void registerSeed(int order, std::string name, SeedSql sql, SeedPart part = SeedPart::Company);
 
 // Steps run on the first writable connection of the process to a database, once its schema is
 // ready: what an older database keeps that belongs elsewhere moves out. A step reports its own

@@ -105,9 +105,9 @@ const bool definicjaJPKZarejestrowana = (RejestrujDefinicjeProgramu(51, "JPK_V7M
 // The quarterly variant is the monthly one with its differences: it is seeded after it.
 const bool definicjaJPKKZarejestrowana = (RejestrujDefinicjeProgramu(52, "JPK_V7K (1) definition", DefinicjaJPK_V7K_1), true);
 const bool definicjeCITZarejestrowane =
-    (RejestrujDefinicjeProgramu(53, "CIT-8 (23) and CIT-8/O (10) definitions", cit8::SqlDefinicjiCIT()), true);
+    (RejestrujDefinicjeProgramu(53, "CIT-8 (23) and CIT-8/O (10) definitions", [] { return cit8::SqlDefinicjiCIT(); }), true);
 const bool definicjePITZarejestrowane =
-    (RejestrujDefinicjeProgramu(54, "PIT-4R (3) and PIT-8AR (1) definitions with their ORD-ZU (2)", SqlDefinicjiPIT()), true);
+    (RejestrujDefinicjeProgramu(54, "PIT-4R (3) and PIT-8AR (1) definitions with their ORD-ZU (2)", SqlDefinicjiPIT), true);
 
 }  // namespace
 

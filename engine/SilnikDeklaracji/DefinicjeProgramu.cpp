@@ -5,12 +5,12 @@
 // and the user is told once, per newer text, how to take it.
 #include "engine/SilnikDeklaracji/DefinicjeProgramu.h"
 
+#include <dlfcn.h>
 #include <elf.h>
 #include <link.h>
 
 #include <algorithm>
 #include <charconv>
-#include <filesystem>
 #include <map>
 #include <mutex>
 #include <set>
@@ -38,6 +38,11 @@ std::mutex skryptyMutex;
 std::vector<Skrypt>& skrypty() {
     static std::vector<Skrypt> v;
     return v;
+}
+// The modules (their load addresses) whose code registered those scripts.
+std::set<const void*>& modulySkryptow() {
+    static std::set<const void*> m;
+    return m;
 }
 
 // The tables of a definition: the column naming its definition and the table's key.
@@ -161,28 +166,36 @@ struct Zapis {
 // digests. Another build, a definition added or removed, changes it.
 constexpr Long IdZnacznika = 0;
 
-// The build ids of the program's own modules (the executable and the libraries beside it), or
-// empty when one has none: the shipped texts are made by their code alone, so the same ids give the
-// same texts, and a process that opens a database need not make those texts to know it.
+// The build ids of the modules whose code makes the shipped texts (those that registered a script,
+// this one with the earlier texts' list, the host's with the tables' layout), or empty when one has
+// none: the same ids give the same texts, so a process that opens a database need not make them to
+// know it. Every program of one build (the terminal, the tests, the bench) loads the same modules.
 std::string idModulowProgramu() {
+    std::set<const void*> moduly;
+    {
+        std::lock_guard lock(skryptyMutex);
+        moduly = modulySkryptow();
+    }
+    for (const void* adres : {reinterpret_cast<const void*>(&idModulowProgramu), reinterpret_cast<const void*>(&host::db::findTable)}) {
+        Dl_info info{};
+        if (!dladdr(adres, &info) || !info.dli_fbase) return {};
+        moduly.insert(info.dli_fbase);
+    }
     struct Stan {
-        std::filesystem::path katalog;
+        const std::set<const void*>* moduly;
         std::string id;
-        bool brak = false;
-    } stan;
-    std::error_code blad;
-    stan.katalog = std::filesystem::weakly_canonical(std::filesystem::read_symlink("/proc/self/exe", blad), blad).parent_path();
-    if (blad || stan.katalog.empty()) return {};
+        std::size_t znalezione = 0;
+    } stan{&moduly, {}, 0};
     dl_iterate_phdr(
         [](dl_phdr_info* info, std::size_t, void* dane) {
             auto& st = *static_cast<Stan*>(dane);
-            const bool glowny = !info->dlpi_name || !*info->dlpi_name;
-            if (!glowny) {
-                std::error_code b;
-                if (std::filesystem::weakly_canonical(info->dlpi_name, b).parent_path() != st.katalog || b) return 0;
-            }
-            bool jest = false;
-            for (int i = 0; i < info->dlpi_phnum && !jest; ++i) {
+            // A module's base is the page where its first loaded segment lies.
+            const void* baza = nullptr;
+            for (int i = 0; i < info->dlpi_phnum && !baza; ++i)
+                if (info->dlpi_phdr[i].p_type == PT_LOAD)
+                    baza = reinterpret_cast<const void*>((info->dlpi_addr + info->dlpi_phdr[i].p_vaddr) & ~ElfW(Addr){4095});
+            if (!st.moduly->count(baza)) return 0;
+            for (int i = 0; i < info->dlpi_phnum; ++i) {
                 const ElfW(Phdr)& ph = info->dlpi_phdr[i];
                 if (ph.p_type != PT_NOTE) continue;
                 const char* p = reinterpret_cast<const char*>(info->dlpi_addr + ph.p_vaddr);
@@ -196,19 +209,17 @@ std::string idModulowProgramu() {
                     if (n->n_type == NT_GNU_BUILD_ID && n->n_namesz == 4 && std::string_view(nazwa, 3) == "GNU") {
                         static const char hex[] = "0123456789abcdef";
                         for (unsigned k = 0; k < n->n_descsz; ++k) (st.id += hex[opis[k] >> 4]) += hex[opis[k] & 15];
-                        st.id += glowny ? std::string(" ") : " " + std::filesystem::path(info->dlpi_name).filename().string();
                         st.id += "\n";
-                        jest = true;
-                        break;
+                        ++st.znalezione;
+                        return 0;
                     }
                     p = reinterpret_cast<const char*>(opis) + wyrownaj(n->n_descsz);
                 }
             }
-            if (!jest) st.brak = true;
             return 0;
         },
         &stan);
-    return stan.brak ? std::string() : stan.id;
+    return stan.znalezione == moduly.size() ? stan.id : std::string();
 }
 
 const std::string& skrotWydania() {
@@ -367,9 +378,14 @@ const bool przyOtwarciu = (host::db::registerOpeningStep([](sqlite3* db) {
 }  // namespace
 
 void RejestrujDefinicjeProgramu(int kolejnosc, std::string nazwa, host::db::SeedSql sql, SeedPart czesc) {
+    // The caller's module makes the script: its build id stands for the text in the stamp.
+    Dl_info info{};
+    const bool znany = dladdr(__builtin_return_address(0), &info) && info.dli_fbase;
     host::db::registerSeed(kolejnosc, std::move(nazwa), sql, czesc);
     std::lock_guard lock(skryptyMutex);
     skrypty().push_back({kolejnosc, std::move(sql), czesc});
+    // An unknown module (nullptr) has no build id: the stamp is then made of the texts.
+    modulySkryptow().insert(znany ? info.dli_fbase : nullptr);
 }
 
 std::string SkrotDefinicji(sqlite3* db, Long dpnId) {

@@ -1080,6 +1080,8 @@ private:
     }
 };
 
+}  // namespace
+
 // The connection's page cache, set to the import's work for its run, and its temporary store kept
 // in memory; both put back after it. Each record writes into six tables and about twenty indexes
 // (the register list's keys some thirty more), several of them in random places (contractor, due
@@ -1093,39 +1095,30 @@ private:
 // temporary file that journal costs a write per page beyond its first 64 KiB, in memory a copy
 // (it lives no longer than its record). Changing the temporary store drops the connection's
 // temporary tables: the import has none.
-class PamiecStronImportu {
-public:
-    static constexpr long long KiB = 32 * 1024;
-    PamiecStronImportu() {
-        try {
-            poprzednia_ = pragma("HYK.cache_size");
-            host::db::execRaw("PRAGMA HYK.cache_size=-" + std::to_string(KiB));
-            magazyn_ = pragma("temp_store");
-            host::db::execRaw("PRAGMA temp_store=MEMORY");
-        } catch (const host::db::DbError&) {
-            // the import runs with what was set
-        }
+PamiecStronImportu::PamiecStronImportu() {
+    try {
+        poprzednia_ = pragma("HYK.cache_size");
+        host::db::execRaw("PRAGMA HYK.cache_size=-" + std::to_string(KiB));
+        magazyn_ = pragma("temp_store");
+        host::db::execRaw("PRAGMA temp_store=MEMORY");
+    } catch (const host::db::DbError&) {
+        // the import runs with what was set
     }
-    ~PamiecStronImportu() {
-        try {
-            if (magazyn_) host::db::execRaw("PRAGMA temp_store=" + std::to_string(*magazyn_));
-            if (poprzednia_) host::db::execRaw("PRAGMA HYK.cache_size=" + std::to_string(*poprzednia_));
-        } catch (const host::db::DbError&) {
-        }
-    }
-    PamiecStronImportu(const PamiecStronImportu&) = delete;
-    PamiecStronImportu& operator=(const PamiecStronImportu&) = delete;
+}
 
-private:
-    static std::optional<long long> pragma(const std::string& nazwa) {
-        host::db::KeptStatement st("PRAGMA " + nazwa);
-        if (!st->step()) return std::nullopt;
-        return host::valueInt(st->column(0));
+PamiecStronImportu::~PamiecStronImportu() {
+    try {
+        if (magazyn_) host::db::execRaw("PRAGMA temp_store=" + std::to_string(*magazyn_));
+        if (poprzednia_) host::db::execRaw("PRAGMA HYK.cache_size=" + std::to_string(*poprzednia_));
+    } catch (const host::db::DbError&) {
     }
-    std::optional<long long> poprzednia_, magazyn_;
-};
+}
 
-}  // namespace
+std::optional<long long> PamiecStronImportu::pragma(const std::string& nazwa) {
+    host::db::KeptStatement st("PRAGMA " + nazwa);
+    if (!st->step()) return std::nullopt;
+    return host::valueInt(st->column(0));
+}
 
 std::string DomyslnyPlikImportu() {
     std::string folder = host::CLIP(host::Grupa_konfiguracji().FolderImportu);

@@ -301,7 +301,7 @@ public:
     bool kluczePartii() {
         if (!kluczeNaKoniec_) return true;
         try {
-            KluczeRejestruWPartii::dopiszHandlowe(wierszPartii_);
+            KluczeRejestruWPartii::dopiszPartie(wierszPartii_);
             return true;
         } catch (const host::db::DbError& e) {
             host::setFileError(host::ErrFileSystem, e.what(), std::to_string(e.code), e.what());
@@ -1090,7 +1090,7 @@ private:
 // commit and is read back from there when touched again, most of all by the batch's keys at its
 // end: at 10^5 records 16 MB took a twentieth off the time of 8 MB and 32 MB an eighth more, each
 // doubling for its own size more of heap (48 MB no more than 32); the heap's room for it (the
-// import may hold 64 MB) comes from the batch's keys made in small slices. Each record's unit (a savepoint)
+// import may hold 64 MB) comes from the batch's keys written without a copy of the pages they change. Each record's unit (a savepoint)
 // and each statement copy the pages they are first to change into a journal of their own; in a
 // temporary file that journal costs a write per page beyond its first 64 KiB, in memory a copy
 // (it lives no longer than its record). Changing the temporary store drops the connection's

@@ -2,11 +2,13 @@
 // 10^6 records (purchases and sales, one to three line groups, the fixed layout in a tenth of
 // them, 2,000 contractors of which half exist before the import), each size in a database of its
 // own, timed in turns in every iteration with its floor: the plain copy of the rows the import
-// writes - the TraNag, TraVat, TraSVat, TraPlat, KntKarty and KntAdresy rows and the documents'
-// rows of KluczeRejestruVat - from a copy of them (an attached database file) into the same
-// tables with their indexes, INSERT ... SELECT a table after another and one commit, the triggers that keep
-// the keys held off as the copy brings their rows (those of the register's totals run, as they do
-// for the import): what SQLite itself needs to store those rows. The rows written are removed,
+// writes - the TraNag, TraVat, TraSVat, TraPlat, KntKarty and KntAdresy rows, the documents' rows
+// of KluczeRejestruVat, the register's totals and the change counters - from a copy of them (an
+// attached database file) into the same tables with all their indexes, INSERT ... SELECT a table
+// after another and one commit, under the settings the import writes with (the program's
+// connection, its collation, its page cache and temporary store) and with the triggers the import
+// holds off held off the same way (those of the keys, of the totals' inserts and of the inserts'
+// counters): what SQLite itself needs to store those rows. The rows written are removed,
 // untimed, before each. Counters: "ratio" the import's time over the floor's (target at most 2 at
 // every size), "peak_heap_mb" the heap's peak above its level where the import began (sampled
 // every 50 ms; target: under 64 MB at every size, so independent of the records), "peak_rss_mb"
@@ -50,6 +52,7 @@
 #include "bench/szczyt_pamieci.h"
 #include "engine/vatregister/ImportRejestruVat.h"
 #include "engine/vatregister/RekordImportu.h"
+#include "host/db/change_stamp.h"
 #include "host/db/connection.h"
 #include "host/db/schema/vatregister.h"
 #include "host/db/sql.h"
@@ -72,6 +75,9 @@ const char* const Tabele[] = {"TraNag", "TraVat", "TraSVat", "TraPlat", "KntKart
 const char* const Dokumentowe[][2] = {
     {"TraNag", "TRN"}, {"TraVat", "TRV"}, {"TraSVat", "TSV"}, {"TraPlat", "TRP"}, {"KluczeRejestruVat", "KRV"}};
 const char* const Karty[] = {"KntKarty", "KntAdresy"};
+// The tables of the register's totals and of the change counters: a few rows each, which the
+// import adds to or updates and the floor writes whole.
+const char* const Liczniki[] = {"SumyRejestruVat", "ZmianyTabel", "ZmianyMiesiecy"};
 
 std::string akronim(int k) {
     char b[16];
@@ -260,6 +266,8 @@ bool zbuduj(long n, benchmark::State& state) {
         host::db::execParams(std::string("CREATE TABLE zrodlo.") + Karty[t] + " AS SELECT * FROM HYK." + Karty[t] +
                                  " WHERE rowid > ?",
                              {std::int64_t(r.ostatni[4 + t])});
+    for (const char* t : Liczniki)
+        host::db::execRaw(std::string("CREATE TABLE zrodlo.") + t + " AS SELECT * FROM HYK." + t);
     // Each copy's rows are in the order of their documents: a tenth of the documents is a range of
     // each, ending at the last row of the tenth's last document.
     const long long dokumentow = host::valueInt(host::db::scalar("SELECT count(*) FROM zrodlo.TraNag"));
@@ -284,10 +292,14 @@ bool zbuduj(long n, benchmark::State& state) {
     return true;
 }
 
-// The floor: the same rows copied into the same tables, one table after another, one transaction.
-// Each table's copy goes in ten statements, a tenth of the documents each, so that the floor says
-// how its own time per tenth grows with the tables (the cards go with the first tenth, the commit
-// is timed apart).
+// The floor: the same rows copied into the same tables, one table after another, one transaction,
+// under the import's page cache and temporary store, the keys', the totals' and the counters'
+// insert triggers held off as the import holds them (the totals and the counters are rows of their
+// own here, copied whole; the contractors' address trigger, which the import pays, runs). Each
+// table's copy goes in ten statements, a tenth of the documents each, a range of the copy's rows
+// (the same rows in the same order as one statement: each statement goes on where the last one
+// ended), so that the floor says how its own time per tenth grows with the tables (the cards, the
+// totals and the counters go with the first tenth, the commit is timed apart).
 struct Podloga {
     std::vector<double> dziesiate = std::vector<double>(10);  // ms, of the last copy
     double zatwierdzenieMs = 0;
@@ -297,10 +309,15 @@ struct Podloga {
             return std::chrono::duration<double, std::milli>(Zegar::now() - od).count();
         };
         std::fill(dziesiate.begin(), dziesiate.end(), 0.0);
+        PamiecStronImportu pamiec;
         KluczeRejestruWPartii klucze;
+        SumyKluczyPiszacego sumy;
+        host::db::InsertsCountedByWriter liczniki;
         host::db::execRaw("BEGIN");
         const auto karty = Zegar::now();
         for (const char* t : Karty) host::db::execRaw(std::string("INSERT INTO HYK.") + t + " SELECT * FROM zrodlo." + t);
+        for (const char* t : Liczniki)
+            host::db::execRaw(std::string("INSERT OR REPLACE INTO HYK.") + t + " SELECT * FROM zrodlo." + t);
         dziesiate[0] += ms(karty);
         for (std::size_t t = 0; t < std::size(Dokumentowe); ++t) {
             host::db::Statement st(std::string("INSERT INTO HYK.") + Dokumentowe[t][0] + " SELECT * FROM zrodlo." +

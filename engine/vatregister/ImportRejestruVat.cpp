@@ -301,7 +301,7 @@ public:
     bool kluczePartii() {
         if (!kluczeNaKoniec_) return true;
         try {
-            KluczeRejestruWPartii::dopiszHandlowe(wierszPartii_);
+            KluczeRejestruWPartii::dopiszPartie(wierszPartii_);
             return true;
         } catch (const host::db::DbError& e) {
             host::setFileError(host::ErrFileSystem, e.what(), std::to_string(e.code), e.what());
@@ -1080,6 +1080,8 @@ private:
     }
 };
 
+}  // namespace
+
 // The connection's page cache, set to the import's work for its run, and its temporary store kept
 // in memory; both put back after it. Each record writes into six tables and about twenty indexes
 // (the register list's keys some thirty more), several of them in random places (contractor, due
@@ -1088,44 +1090,35 @@ private:
 // commit and is read back from there when touched again, most of all by the batch's keys at its
 // end: at 10^5 records 16 MB took a twentieth off the time of 8 MB and 32 MB an eighth more, each
 // doubling for its own size more of heap (48 MB no more than 32); the heap's room for it (the
-// import may hold 64 MB) comes from the batch's keys made in small slices. Each record's unit (a savepoint)
+// import may hold 64 MB) comes from the batch's keys written without a copy of the pages they change. Each record's unit (a savepoint)
 // and each statement copy the pages they are first to change into a journal of their own; in a
 // temporary file that journal costs a write per page beyond its first 64 KiB, in memory a copy
 // (it lives no longer than its record). Changing the temporary store drops the connection's
 // temporary tables: the import has none.
-class PamiecStronImportu {
-public:
-    static constexpr long long KiB = 32 * 1024;
-    PamiecStronImportu() {
-        try {
-            poprzednia_ = pragma("HYK.cache_size");
-            host::db::execRaw("PRAGMA HYK.cache_size=-" + std::to_string(KiB));
-            magazyn_ = pragma("temp_store");
-            host::db::execRaw("PRAGMA temp_store=MEMORY");
-        } catch (const host::db::DbError&) {
-            // the import runs with what was set
-        }
+PamiecStronImportu::PamiecStronImportu() {
+    try {
+        poprzednia_ = pragma("HYK.cache_size");
+        host::db::execRaw("PRAGMA HYK.cache_size=-" + std::to_string(KiB));
+        magazyn_ = pragma("temp_store");
+        host::db::execRaw("PRAGMA temp_store=MEMORY");
+    } catch (const host::db::DbError&) {
+        // the import runs with what was set
     }
-    ~PamiecStronImportu() {
-        try {
-            if (magazyn_) host::db::execRaw("PRAGMA temp_store=" + std::to_string(*magazyn_));
-            if (poprzednia_) host::db::execRaw("PRAGMA HYK.cache_size=" + std::to_string(*poprzednia_));
-        } catch (const host::db::DbError&) {
-        }
-    }
-    PamiecStronImportu(const PamiecStronImportu&) = delete;
-    PamiecStronImportu& operator=(const PamiecStronImportu&) = delete;
+}
 
-private:
-    static std::optional<long long> pragma(const std::string& nazwa) {
-        host::db::KeptStatement st("PRAGMA " + nazwa);
-        if (!st->step()) return std::nullopt;
-        return host::valueInt(st->column(0));
+PamiecStronImportu::~PamiecStronImportu() {
+    try {
+        if (magazyn_) host::db::execRaw("PRAGMA temp_store=" + std::to_string(*magazyn_));
+        if (poprzednia_) host::db::execRaw("PRAGMA HYK.cache_size=" + std::to_string(*poprzednia_));
+    } catch (const host::db::DbError&) {
     }
-    std::optional<long long> poprzednia_, magazyn_;
-};
+}
 
-}  // namespace
+std::optional<long long> PamiecStronImportu::pragma(const std::string& nazwa) {
+    host::db::KeptStatement st("PRAGMA " + nazwa);
+    if (!st->step()) return std::nullopt;
+    return host::valueInt(st->column(0));
+}
 
 std::string DomyslnyPlikImportu() {
     std::string folder = host::CLIP(host::Grupa_konfiguracji().FolderImportu);

@@ -50,6 +50,21 @@ struct OkresImportu {
     std::string opis;
 };
 
+// While one lives, the connection's page cache and temporary store are those the import writes
+// under (ImportujPlikRejestru holds one for its run); both put back after it.
+class PamiecStronImportu {
+public:
+    static constexpr long long KiB = 32 * 1024;
+    PamiecStronImportu();
+    ~PamiecStronImportu();
+    PamiecStronImportu(const PamiecStronImportu&) = delete;
+    PamiecStronImportu& operator=(const PamiecStronImportu&) = delete;
+
+private:
+    static std::optional<long long> pragma(const std::string& nazwa);
+    std::optional<long long> poprzednia_, magazyn_;
+};
+
 // Imports the file under the system log "Import rejestru VAT." (shown for review at the end),
 // committing at least every `rekordowNaPartie` records.
 WynikImportu ImportujPlikRejestru(const std::string& plik, Long rekordowNaPartie = RekordowNaPartie,

@@ -28,6 +28,8 @@
 #include "host/db/kept_statement.h"
 #include "host/db/sql.h"
 
+#include <sqlite3.h>
+
 namespace {
 
 // Writes of this thread whose keys its writer makes itself (KluczeRejestruWPartii): the triggers
@@ -190,9 +192,10 @@ std::string kontrahent(const char* a) {
 
 // The key rows of the trade documents that `warunek` names (over TraNag t): the document's row,
 // and one row per VAT line of a data-correction document.
-std::string kluczeHandlowych(const std::string& warunek, const std::string& h) {
+// Into the table that `wstaw` names ("INSERT ... INTO t"), the key table's columns in their order.
+std::string kluczeHandlowychDo(const std::string& wstaw, const std::string& warunek, const std::string& h) {
     const std::string korekta = "t.TRN_GIDTyp <> 3376 AND t.TRN_KorektaDanych <> 0";
-    return "INSERT OR REPLACE INTO " + h + "KluczeRejestruVat " + std::string(Kolumny) +
+    return wstaw + " " + std::string(Kolumny) +
            " SELECT t.TRN_GIDTyp, t.TRN_GIDNumer, 0, 1, t.TRN_VatTyp, NumerDokumentu(t.TRN_GIDTyp, t.TRN_SpiTyp, t.TRN_TrNTyp, t.TRN_TrNNumer,"
            " t.TRN_TrNRok, t.TRN_TrNSeria, t.TRN_TrNMiesiac), t.TRN_DataPO, CASE WHEN t.TRN_GIDTyp = 2041 AND t.TRN_DataOdb <> 0"
            " THEN t.TRN_DataOdb ELSE datediff('d', '18001228', ymd(t.TRN_VatRok, t.TRN_VatMiesiac, t.TRN_VatDzien)) END,"
@@ -214,6 +217,10 @@ std::string kluczeHandlowych(const std::string& warunek, const std::string& h) {
            ", v.TRV_KnANumer, 0, 0, " + linie("v.TRV_GIDTyp", "v.TRV_GIDNumer", "v.TRV_GIDLp", h) +
            ", NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL FROM " + h + "TraNag t JOIN " + h + "TraVat v ON v.TRV_GIDTyp = t.TRN_GIDTyp AND"
            " v.TRV_GIDNumer = t.TRN_GIDNumer LEFT JOIN " + h + "KntAdresy a ON a.KnA_GIDNumer = v.TRV_KnANumer WHERE " + korekta + " AND (" + warunek + ")";
+}
+
+std::string kluczeHandlowych(const std::string& warunek, const std::string& h) {
+    return kluczeHandlowychDo("INSERT OR REPLACE INTO " + h + "KluczeRejestruVat", warunek, h);
 }
 
 // The key row of the customs documents that `warunek` names (over SadNag s).
@@ -350,6 +357,75 @@ void KluczeRejestruWPartii::dopiszHandlowe(long long poWierszu) {
             while (st->step()) {
             }
             st->reset();
+        }
+    }
+    SumyKluczyPiszacego::dodajHandlowe(poWierszu);
+}
+
+namespace {
+
+// While one lives, the statements the connection prepares have no triggers coded in them; every
+// statement is prepared again after it comes and after it goes (SQLite expires them all).
+class BezWyzwalaczy {
+public:
+    BezWyzwalaczy() : db_(host::db::connection()) {
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_TRIGGER, -1, &bylo_);
+        if (bylo_) sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    }
+    ~BezWyzwalaczy() {
+        if (bylo_) sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_TRIGGER, 1, nullptr);
+    }
+    BezWyzwalaczy(const BezWyzwalaczy&) = delete;
+    BezWyzwalaczy& operator=(const BezWyzwalaczy&) = delete;
+
+private:
+    sqlite3* db_;
+    int bylo_ = 1;
+};
+
+}  // namespace
+
+void KluczeRejestruWPartii::dopiszPartie(long long poWierszu) {
+    // A statement that may stop halfway (a function's error, a constraint) keeps a copy of each
+    // page it is first to change, so that SQLite can undo it alone: the key rows' insert changes
+    // a page of each of some thirty indexes a document, so that copy is most of its cost and
+    // grows with the statement. Its only such parts are the key's functions and the totals'
+    // insert trigger (which this writer skips, SumyKluczyPiszacego): the rows are made into a
+    // temporary table of their own first, a slice of documents at a time (its pages are new, no
+    // copy is kept), and moved from there with the triggers left out and a refusal stopping the
+    // statement where it is, which needs no copy: the batch's writer undoes its whole transaction
+    // then (the import writes the batch again record by record).
+    constexpr long long Plaster = 1000;
+    static const std::string tabela = "temp.KluczePartiiRejestruVat";
+    static const std::string wstaw = kluczeHandlowychDo("INSERT INTO " + tabela, "t.rowid > ?1 AND t.rowid <= ?2", "HYK.");
+    long long ostatni = 0;
+    {
+        host::db::KeptStatement st("SELECT coalesce(max(rowid), 0) FROM HYK.TraNag");
+        if (st->step()) ostatni = host::valueInt(st->column(0));
+    }
+    if (ostatni <= poWierszu) return SumyKluczyPiszacego::dodajHandlowe(poWierszu);
+    {
+        SumyKluczyPiszacego sumy;
+        BezWyzwalaczy bez;
+        // No types: the values go to the key table as the key statement made them.
+        host::db::execRaw("CREATE TEMP TABLE IF NOT EXISTS " + tabela + " " + Kolumny);
+        host::db::execRaw("DELETE FROM " + tabela);
+        host::db::KeptStatement st(wstaw);
+        host::db::KeptStatement przenies("INSERT OR FAIL INTO HYK.KluczeRejestruVat " + std::string(Kolumny) +
+                                         " SELECT * FROM " + tabela + " ORDER BY rowid");
+        host::db::KeptStatement oproznij("DELETE FROM " + tabela);
+        for (long long od = poWierszu; od < ostatni; od += Plaster) {
+            st->bind(1, std::int64_t(od));
+            st->bind(2, std::int64_t(std::min(od + Plaster, ostatni)));
+            while (st->step()) {
+            }
+            st->reset();
+            while (przenies->step()) {
+            }
+            przenies->reset();
+            while (oproznij->step()) {
+            }
+            oproznij->reset();
         }
     }
     SumyKluczyPiszacego::dodajHandlowe(poWierszu);

@@ -8,7 +8,7 @@
 // Kept by triggers on the key table itself, so that every writer of the keys keeps them - the
 // triggers of the documents and their lines, and a writer that makes its keys itself (an import
 // holding those triggers off with KluczeRejestruWPartii): whatever writes a document's key row
-// moves its totals in the same statement, but the import's batch of keys (dopiszHandlowe), which
+// moves its totals in the same statement, but the import's batch of keys (dopiszPartie), which
 // adds its rows' sums once they are written, a period at a time (SumyKluczyPiszacego). A key row replaced (INSERT OR REPLACE) is taken out by
 // the delete trigger: the connection runs with recursive triggers on, under which a REPLACE fires
 // it. Sums are exact decimals (tsql_add, tsql_sub), as the list's own sums. Made again from the

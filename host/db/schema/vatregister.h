@@ -103,6 +103,10 @@ class KluczeRejestruWPartii : public host::db::ThreadHold<KluczeRejestruWPartii>
 public:
     // The keys of the trade documents after row `poWierszu` of TraNag (its rowid). Throws DbError.
     static void dopiszHandlowe(long long poWierszu);
+    // The same rows for a batch of documents, written so that a statement that fails halfway
+    // leaves its rows in the transaction: its writer then undoes the transaction whole. Throws
+    // DbError.
+    static void dopiszPartie(long long poWierszu);
 };
 
 // The trade documents' rows a writer inserts with the tables' insert counters held off

@@ -238,9 +238,12 @@ void linieMiesiaca(Short rok, Short miesiac, const vat7::Ustawienia& u, Porzadek
         "B.TRN_DokumentObcy, B.TRN_Data2, B.TRN_Data3, B.TRN_KnANumer, 0, 0, 0, " + kwoty +
         ", CASE WHEN B.TRN_Data3 > 0 THEN B.TRN_Data3 ELSE B.TRN_Data2 END, 0, 0, "
         "CASE WHEN B.TRN_DokumentObcy <> '' AND (B.TRN_VatTyp = 1 OR B.TRN_TrNTyp = 1) THEN 0 ELSE 1 END, B.TRN_SpiTyp, "
-        "B.TRN_TrNNumer, B.TRN_TrNRok, B.TRN_TrNSeria, B.TRN_TrNMiesiac, B.TRN_VatDzien" + linie +
-        "JOIN HYK.TraNag B ON B.TRN_GIDTyp = TRV_GIDTyp AND B.TRN_GIDNumer = TRV_GIDNumer "
-        + okres +
+        "B.TRN_TrNNumer, B.TRN_TrNRok, B.TRN_TrNSeria, B.TRN_TrNMiesiac, B.TRN_VatDzien" +
+        // The purchases alone: a split's header is read first, so a sale's line is passed over
+        // without reading its VAT row (when most lines are sales, most of the work).
+        (tylkoZakupy ? " FROM HYK.TraSVat CROSS JOIN HYK.TraNag B ON B.TRN_GIDTyp = TSV_GIDTyp AND B.TRN_GIDNumer = TSV_GIDNumer "
+                       "CROSS JOIN HYK.TraVat ON TRV_GIDTyp = TSV_GIDTyp AND TRV_GIDNumer = TSV_GIDNumer AND TRV_GIDLp = TSV_GIDLp"
+                     : linie + "JOIN HYK.TraNag B ON B.TRN_GIDTyp = TRV_GIDTyp AND B.TRN_GIDNumer = TRV_GIDNumer") + okres +
         "AND B.TRN_VatRejestr <> ''" + (u.tylkoZaksiegowane ? " AND B.TRN_Zaksiegowano = 1" : "") +
         (tylkoZakupy ? " AND B.TRN_VatTyp = 1" + zakup : " AND (B.TRN_VatTyp = 2 OR (B.TRN_VatTyp = 1" + zakup + "))") +
         " UNION ALL "

@@ -20,6 +20,7 @@
 #include <span>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/vatcalc/ObliczVat7.h"
@@ -227,32 +228,36 @@ void linieMiesiaca(Short rok, Short miesiac, const vat7::Ustawienia& u, Porzadek
                               "AND TRV_GIDLp = TSV_GIDLp ";
     const std::string okres = " WHERE TSV_Rozliczac = 1 AND TSV_DeklRok = ? AND TSV_DeklMiesiac = ? ";
     const std::string zakup = " AND TRV_FlagaVat = 1" + std::string(u.zakupyStawkaZero ? "" : " AND TRV_StawkaPod <> 0");
-    // Columns 35 to 41: whether the evidence is the system's number, the number's parts and the VAT day.
+    // Column 26: the contractor's number (27..29 and 34 are left 0: its texts are read by it, not sorted
+    // with every line). Columns 35 to 41: whether the evidence is the system's number, the number's parts
+    // and the VAT day.
     const std::string sql =
         "SELECT 1, B.TRN_VatTyp, TRV_GIDTyp, TRV_StawkaPod, TRV_FlagaVat, TSV_DeklRok, TSV_DeklMiesiac, TSV_RodzajZakupu, "
         "TSV_OdliczeniaVat, TRV_Struktura, B.TRN_VatRok, B.TRN_VatMiesiac, B.TRN_VatKorekta, TRV_ExpoNorm, TRV_Zrodlowa, "
         "B.TRN_RolnikRyczalt, B.TRN_KorektaOdlicz, 0, B.TRN_TrNTyp, TRV_VatNalOd, B.TRN_MPP, B.TRN_GIDTyp, B.TRN_GIDNumer, "
-        "B.TRN_DokumentObcy, B.TRN_Data2, B.TRN_Data3, a.KnA_NipPrefiks, a.KnA_NipE, a.KnA_Nazwa1, a.KnA_Nazwa2, " + kwoty +
-        ", CASE WHEN B.TRN_Data3 > 0 THEN B.TRN_Data3 ELSE B.TRN_Data2 END, 0, a.KnA_Nazwa3, "
+        "B.TRN_DokumentObcy, B.TRN_Data2, B.TRN_Data3, B.TRN_KnANumer, 0, 0, 0, " + kwoty +
+        ", CASE WHEN B.TRN_Data3 > 0 THEN B.TRN_Data3 ELSE B.TRN_Data2 END, 0, 0, "
         "CASE WHEN B.TRN_DokumentObcy <> '' AND (B.TRN_VatTyp = 1 OR B.TRN_TrNTyp = 1) THEN 0 ELSE 1 END, B.TRN_SpiTyp, "
-        "B.TRN_TrNNumer, B.TRN_TrNRok, B.TRN_TrNSeria, B.TRN_TrNMiesiac, B.TRN_VatDzien" + linie +
-        "JOIN HYK.TraNag B ON B.TRN_GIDTyp = TRV_GIDTyp AND B.TRN_GIDNumer = TRV_GIDNumer "
-        "LEFT JOIN HYK.KntAdresy a ON a.KnA_GIDNumer = B.TRN_KnANumer" + okres +
+        "B.TRN_TrNNumer, B.TRN_TrNRok, B.TRN_TrNSeria, B.TRN_TrNMiesiac, B.TRN_VatDzien" +
+        // The purchases alone: a split's header is read first, so a sale's line is passed over
+        // without reading its VAT row (when most lines are sales, most of the work).
+        (tylkoZakupy ? " FROM HYK.TraSVat CROSS JOIN HYK.TraNag B ON B.TRN_GIDTyp = TSV_GIDTyp AND B.TRN_GIDNumer = TSV_GIDNumer "
+                       "CROSS JOIN HYK.TraVat ON TRV_GIDTyp = TSV_GIDTyp AND TRV_GIDNumer = TSV_GIDNumer AND TRV_GIDLp = TSV_GIDLp"
+                     : linie + "JOIN HYK.TraNag B ON B.TRN_GIDTyp = TRV_GIDTyp AND B.TRN_GIDNumer = TRV_GIDNumer") + okres +
         "AND B.TRN_VatRejestr <> ''" + (u.tylkoZaksiegowane ? " AND B.TRN_Zaksiegowano = 1" : "") +
         (tylkoZakupy ? " AND B.TRN_VatTyp = 1" + zakup : " AND (B.TRN_VatTyp = 2 OR (B.TRN_VatTyp = 1" + zakup + "))") +
         " UNION ALL "
         "SELECT 2, SAN_VatTyp, TRV_GIDTyp, TRV_StawkaPod, TRV_FlagaVat, TSV_DeklRok, TSV_DeklMiesiac, TSV_RodzajZakupu, "
         "TSV_OdliczeniaVat, TRV_Struktura, SAN_VatRok, SAN_VatMiesiac, 0, TRV_ExpoNorm, TRV_Zrodlowa, 0, 0, "
         "CASE WHEN SAN_GIDTyp IN (3376, 3378) THEN 1 ELSE 0 END, 0, 0, 0, SAN_GIDTyp, SAN_GIDNumer, SAN_NumerSAD, "
-        "SAN_DataZgloszenia, SAN_DataWplywu, a.KnA_NipPrefiks, a.KnA_NipE, a.KnA_Nazwa1, a.KnA_Nazwa2, " + kwoty +
-        ", CASE WHEN SAN_GIDTyp = 3376 THEN SAN_DataZgloszenia ELSE SAN_DataWplywu END, SAN_DataWplywu, a.KnA_Nazwa3, "
+        "SAN_DataZgloszenia, SAN_DataWplywu, SAN_KNANumer, 0, 0, 0, " + kwoty +
+        ", CASE WHEN SAN_GIDTyp = 3376 THEN SAN_DataZgloszenia ELSE SAN_DataWplywu END, SAN_DataWplywu, 0, "
         "0, 0, 0, 0, '', 0, 0"
         // The month's split rows meet the few customs documents first: a trade document's line is
         // passed over by its header's key alone, without reading its VAT row.
         " FROM HYK.TraSVat CROSS JOIN HYK.SadNag ON SAN_GIDTyp = TSV_GIDTyp AND SAN_GIDNumer = TSV_GIDNumer "
         "JOIN HYK.TraVat ON TRV_GIDTyp = TSV_GIDTyp AND TRV_GIDNumer = TSV_GIDNumer AND TRV_GIDLp = TSV_GIDLp "
-        "AND TRV_GIDFirma = SAN_GIDFirma "
-        "LEFT JOIN HYK.KntAdresy a ON a.KnA_GIDNumer = SAN_KNANumer" + okres +
+        "AND TRV_GIDFirma = SAN_GIDFirma" + okres +
         "AND SAN_VatRejestr <> ''" + (u.tylkoZaksiegowane ? " AND SAN_Zaksiegowano = 1" : "") +
         (tylkoZakupy ? " AND SAN_VatTyp = 1" + zakup
                      : " AND ((SAN_VatTyp = 1" + zakup + ") OR (SAN_VatTyp = 2 AND SAN_GIDTyp IN (3379, 3387)))") +
@@ -260,6 +265,36 @@ void linieMiesiaca(Short rok, Short miesiac, const vat7::Ustawienia& u, Porzadek
         (porzadek == Porzadek::NumerTyp ? " ORDER BY 23, 22" : porzadek == Porzadek::TypNumer ? " ORDER BY 22, 23" : "");
     const std::vector<Value> parametry = {std::int64_t{rok}, std::int64_t{miesiac}, std::int64_t{rok}, std::int64_t{miesiac}};
     Linia l;
+    // The contractors of the month's documents, read by their numbers as they first come: a month
+    // has far fewer of them than lines, and the lines are sorted without their texts. A document
+    // whose contractor is missing has none (empty texts).
+    struct Kontrahent {
+        std::string prefiks, nip, nazwa;
+    };
+    std::unordered_map<std::int64_t, Kontrahent> kontrahenci;
+    db::Statement adres("SELECT KnA_NipPrefiks, KnA_NipE, KnA_Nazwa1, KnA_Nazwa2, KnA_Nazwa3 FROM HYK.KntAdresy "
+                        "WHERE KnA_GIDNumer = ?");
+    const auto kontrahent = [&](std::int64_t numer) -> const Kontrahent& {
+        auto it = kontrahenci.find(numer);
+        if (it != kontrahenci.end()) return it->second;
+        // Bounded: a month of very many contractors keeps only the latest ones.
+        if (kontrahenci.size() >= 8192) kontrahenci.clear();
+        Kontrahent k;
+        adres.reset();
+        adres.bind(1, Value(numer));
+        if (adres.step()) {
+            const Kolumny a(adres);
+            k.prefiks.assign(a.tekst(0));
+            k.nip.assign(a.tekst(1));
+            // The contractor's name of all its lines: a long name goes on in the second and third.
+            for (int i : {2, 3, 4}) {
+                const std::string linia = host::CLIP(a.tekst(i));
+                if (!linia.empty()) (k.nazwa += k.nazwa.empty() ? "" : " ") += linia;
+            }
+        }
+        adres.reset();
+        return kontrahenci.emplace(numer, std::move(k)).first->second;
+    };
     // The number's symbol by the document's type, its source's and its transaction's.
     std::map<std::tuple<Short, Short, Short>, std::string> symbole;
     const int rc = db::runSqlParamsReading(sql, parametry, [&](const db::Statement& st) {
@@ -310,14 +345,10 @@ void linieMiesiaca(Short rok, Short miesiac, const vat7::Ustawienia& u, Porzadek
             l.dowod.assign(r.tekst(23));
         l.data = Long(n(24));
         l.data2 = Long(n(25));
-        l.prefiks.assign(r.tekst(26));
-        l.nip.assign(r.tekst(27));
-        // The contractor's name of all its lines: a long name goes on in the second and third.
-        l.nazwa.clear();
-        for (int i : {28, 29, 34}) {
-            const std::string linia = host::CLIP(r.tekst(i));
-            if (!linia.empty()) (l.nazwa += l.nazwa.empty() ? "" : " ") += linia;
-        }
+        const Kontrahent& k = kontrahent(n(26));
+        l.prefiks.assign(k.prefiks);
+        l.nip.assign(k.nip);
+        l.nazwa.assign(k.nazwa);
         l.dataWystawienia = Long(n(32));
         // A trade document's VAT date from its parts; a customs document's as it is stored.
         l.dataWplywu = celny ? Long(n(33)) : dzienDaty(n(10), n(11), n(41));

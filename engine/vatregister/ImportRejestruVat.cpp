@@ -264,6 +264,15 @@ public:
     }
 
     bool stop() const { return stop_; }
+    // The batch's documents go in with no triggers coded in their inserts: every trigger on their
+    // tables skips this writer's rows (their keys are made at the batch's end, their counts by
+    // the batch), yet SQLite would set up each one's workspace for every row. A record that makes
+    // its own keys is written with them, and so is a new contractor's card where its address's
+    // trigger may find key rows to name. Each change prepares the statements again.
+    void wyzwalacze(bool z) {
+        if (z) bezWyzwalaczy_.reset();
+        else if (!bezWyzwalaczy_) bezWyzwalaczy_.emplace();
+    }
     // The database refused a record's write as a whole (full): no later record can be stored.
     bool bladBazy() const { return wierszBledu_ != 0; }
     long wierszBledu() const { return wierszBledu_; }
@@ -349,6 +358,8 @@ private:
     long long wierszPartii_ = 0;          // ... and before the batch
     bool kluczeNaKoniec_ = true;          // the batch's keys made at its end, else by each record
     std::optional<WstawioneDokumenty> wstawione_;  // the documents' rows as the batch began
+    std::optional<BezWyzwalaczy> bezWyzwalaczy_;   // while the batch's rows are written without triggers
+    bool noweAdresyBezKluczy_ = false;    // no key row waits for the number a new address takes
     std::optional<host::db::DbError> bladWstawionych_;  // ... when the database could not say them
     WstrzymaneLinie wstrzymane_;          // the log's lines of the batch in work
     WstrzymaneLinie odmowa_;              // the lines of the record the database refused
@@ -529,6 +540,7 @@ private:
     // Contractor, header, payment, lines and close of one record; false at the first failure, and
     // when the document is in the register already.
     bool zapisz(const Rekord& r) {
+        wyzwalacze(!kluczeNaKoniec_);
         if (!kluczeNaKoniec_ && !wBazie(r, [&] { poWierszu_ = ostatniDokument(); })) return false;
         std::string akronim;
         if (!ImportujKontrahenta(r, akronim)) return false;
@@ -755,6 +767,7 @@ private:
         else if (b.LEXPORT == 1) k.EXPOKRAJ = 3;
         else if (b.LEXPORT == 3) k.EXPOKRAJ = 2;
         Long id = 0;
+        if (!noweAdresyBezKluczy_) wyzwalacze(true);
         Long st = host::NOWYKONTRAHENT(host::Grupa_konfiguracji().DostepAPI, id, k);
         if (st != 0) {
             zauwazBladBazy(st);
@@ -773,6 +786,7 @@ private:
             (void)host::ZAMKNIJKONTRAHENT(id, gid, -1);
             return false;
         }
+        wyzwalacze(!kluczeNaKoniec_);
         nowyKontrahent_ = true;
         // The file's name fields hold 40 and 200 characters: what a record gave past them is not
         // on the card, and the user completes the name there.
@@ -852,6 +866,15 @@ public:
             wstawione_.emplace();
         } catch (const host::db::DbError& e) {
             bladWstawionych_ = e;  // the batch cannot count its rows: it is lost at its end
+        }
+        // A new card's address takes the number after the last one; its insert trigger names the
+        // key rows of that number, which only a key left by a removed address can hold.
+        noweAdresyBezKluczy_ = false;
+        try {
+            host::db::KeptStatement st("SELECT NOT EXISTS (SELECT 1 FROM HYK.KluczeRejestruVat WHERE KRV_KnANumer > "
+                                       "(SELECT coalesce(max(KNA_GIDNumer), 0) FROM HYK.KntAdresy))");
+            noweAdresyBezKluczy_ = st->step() && host::valueInt(st->column(0)) != 0;
+        } catch (const host::db::DbError&) {
         }
     }
     // The changes of the batch's documents counted, before its commit; false when the database
@@ -1290,6 +1313,7 @@ WynikImportu ImportujPlikRejestru(const std::string& plik, Long rekordowNaPartie
         // What the batch holds before a refused write (or the user's stop) is stored when the
         // database still takes it.
         if (dalej) (void)zatwierdz();
+        imp.wyzwalacze(true);
     }
     wynik = imp.wynik;
     wynik.otwarty = true;

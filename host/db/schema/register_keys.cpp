@@ -362,28 +362,13 @@ void KluczeRejestruWPartii::dopiszHandlowe(long long poWierszu) {
     SumyKluczyPiszacego::dodajHandlowe(poWierszu);
 }
 
-namespace {
-
-// While one lives, the statements the connection prepares have no triggers coded in them; every
-// statement is prepared again after it comes and after it goes (SQLite expires them all).
-class BezWyzwalaczy {
-public:
-    BezWyzwalaczy() : db_(host::db::connection()) {
-        sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_TRIGGER, -1, &bylo_);
-        if (bylo_) sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
-    }
-    ~BezWyzwalaczy() {
-        if (bylo_) sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_TRIGGER, 1, nullptr);
-    }
-    BezWyzwalaczy(const BezWyzwalaczy&) = delete;
-    BezWyzwalaczy& operator=(const BezWyzwalaczy&) = delete;
-
-private:
-    sqlite3* db_;
-    int bylo_ = 1;
-};
-
-}  // namespace
+BezWyzwalaczy::BezWyzwalaczy() : db_(host::db::connection()) {
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_TRIGGER, -1, &bylo_);
+    if (bylo_) sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+}
+BezWyzwalaczy::~BezWyzwalaczy() {
+    if (bylo_) sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_TRIGGER, 1, nullptr);
+}
 
 void KluczeRejestruWPartii::dopiszPartie(long long poWierszu) {
     // A statement that may stop halfway (a function's error, a constraint) keeps a copy of each

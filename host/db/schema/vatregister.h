@@ -94,6 +94,21 @@ public:
     // rowid) to their periods' totals. Throws DbError.
     static void dodajHandlowe(long long poWierszu);
 };
+// While one lives, the statements this thread's connection prepares have no triggers coded in
+// them; every statement is prepared again after it comes and after it goes (SQLite expires them
+// all), so a writer holds one across many statements. One inside another changes nothing.
+class BezWyzwalaczy {
+public:
+    BezWyzwalaczy();
+    ~BezWyzwalaczy();
+    BezWyzwalaczy(const BezWyzwalaczy&) = delete;
+    BezWyzwalaczy& operator=(const BezWyzwalaczy&) = delete;
+
+private:
+    sqlite3* db_;
+    int bylo_ = 1;
+};
+
 // While one lives, the keys of the documents this thread writes (trade and customs headers, their
 // VAT lines and splits) are left to it: the triggers that keep them for every other writer skip
 // its writes, so that a writer of many documents makes each key row once, not again at every

@@ -301,6 +301,7 @@ public:
     // is the one named).
     void partiaPoRekordzie() {
         partiaUtracona();
+        liniePartii_.reset();
         wierszBledu_ = 0;
         odmowa_.clear();
         kluczeNaKoniec_ = false;
@@ -310,6 +311,12 @@ public:
     bool kluczePartii() {
         if (!kluczeNaKoniec_) return true;
         try {
+            if (bladLinii_) throw *bladLinii_;
+            if (liniePartii_) {
+                BezWyzwalaczy bez;
+                liniePartii_->move();
+                liniePartii_.reset();
+            }
             KluczeRejestruWPartii::dopiszPartie(wierszPartii_);
             return true;
         } catch (const host::db::DbError& e) {
@@ -359,6 +366,25 @@ private:
     bool kluczeNaKoniec_ = true;          // the batch's keys made at its end, else by each record
     std::optional<WstawioneDokumenty> wstawione_;  // the documents' rows as the batch began
     std::optional<BezWyzwalaczy> bezWyzwalaczy_;   // while the batch's rows are written without triggers
+    // The batch's lines, splits and payments, staged while it makes its keys at its end: nothing
+    // of the batch reads them (its checks read headers and cards only). They are moved a slice of
+    // records at a time, between records, so that few wait in the temporary store (in memory); a
+    // refused move loses the batch, which is written again record by record at its end.
+    std::optional<host::db::StagedInserts> liniePartii_;
+    static constexpr Long RekordowLiniiNaRaz = 1000;
+    Long rekordowLinii_ = 0;
+    std::optional<host::db::DbError> bladLinii_;
+    void przeniesLinie() {
+        if (!liniePartii_ || ++rekordowLinii_ < RekordowLiniiNaRaz) return;
+        rekordowLinii_ = 0;
+        try {
+            BezWyzwalaczy bez;
+            liniePartii_->move();
+        } catch (const host::db::DbError& e) {
+            bladLinii_ = e;
+            liniePartii_.reset();
+        }
+    }
     bool noweAdresyBezKluczy_ = false;    // no key row waits for the number a new address takes
     std::optional<host::db::DbError> bladWstawionych_;  // ... when the database could not say them
     WstrzymaneLinie wstrzymane_;          // the log's lines of the batch in work
@@ -492,6 +518,7 @@ private:
         wRejestrze_ = false;
         slowaBazy_.clear();
         bool zapisany = false;
+        przeniesLinie();
         {
             host::db::Transaction jednostka("rekord importu", host::db::Transaction::Granica{});
             zapisany = jednostka.begun() && zapisz(r) && jednostka.commit();
@@ -875,6 +902,17 @@ public:
                                        "(SELECT coalesce(max(KNA_GIDNumer), 0) FROM HYK.KntAdresy))");
             noweAdresyBezKluczy_ = st->step() && host::valueInt(st->column(0)) != 0;
         } catch (const host::db::DbError&) {
+        }
+        liniePartii_.reset();
+        rekordowLinii_ = 0;
+        bladLinii_.reset();
+        if (kluczeNaKoniec_) {
+            try {
+                liniePartii_.emplace(std::initializer_list<const host::db::TableInfo*>{&TraVat::table(), &TraSVat::table(),
+                                                                                       &TraPlat::table()});
+            } catch (const host::db::DbError&) {
+                // the batch's rows go in one by one
+            }
         }
     }
     // The changes of the batch's documents counted, before its commit; false when the database

@@ -599,10 +599,17 @@ TEST_F(ImportRejestruTest, AFullDatabaseStopsTheImportAtTheRecordItRefused) {
 // again record by record, and the import stops at the record whose keys the database cannot hold,
 // naming it, with every record before it stored whole and listed by the register window (its key
 // row), and nothing after it said to be imported.
+//
+// A batch longer than a slice of records moves the lines it has staged so far into their tables
+// between two records: a database full at that move loses the batch the same way (of the long
+// file's rooms, the first ends it there, the second at a later record).
 TEST_F(ImportRejestruTest, AFullDatabaseAtTheBatchsKeysStopsAtTheRecordItCannotHold) {
-    for (int zapas = 1; zapas <= 16; ++zapas) {
-        SCOPED_TRACE(::testing::Message() << "room of " << zapas << " pages");
-        const std::vector<RekordBRV> rekordy = zakupyPelnejBazy(zapas, 40);
+    std::vector<std::pair<int, int>> przypadki;  // room in pages, records
+    for (int zapas = 1; zapas <= 16; ++zapas) przypadki.emplace_back(zapas, 40);
+    for (int zapas : {300, 800}) przypadki.emplace_back(zapas, 1100);
+    for (const auto& [zapas, ile] : przypadki) {
+        SCOPED_TRACE(::testing::Message() << "room of " << zapas << " pages, " << ile << " records");
+        const std::vector<RekordBRV> rekordy = zakupyPelnejBazy(zapas, ile);
         const std::string wzor = "FV " + std::to_string(zapas) + "/%";
         const long long strony = liczba("PRAGMA HYK.page_count");
         const auto zmiany = [&](const char* tabela) {
@@ -648,7 +655,7 @@ TEST_F(ImportRejestruTest, AFullDatabaseAtTheBatchsKeysStopsAtTheRecordItCannotH
         EXPECT_EQ(std::count_if(info.begin(), info.end(),
                                 [](const std::string& l) { return l.rfind("Zaimportowano: ", 0) == 0; }),
                   zapisane);
-        if (zapisane == 40) continue;  // the room held the whole file
+        if (zapisane == ile) continue;  // the room held the whole file
         EXPECT_EQ(w.niezapisaneOd, zapisane + 1);
         const auto b = linie(host::LogBlad);
         EXPECT_NE(std::find_if(b.begin(), b.end(),

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include "host/db/add_as_written.h"
 #include "host/db/connection.h"
@@ -352,13 +353,36 @@ int addRowAsWritten(const TableInfo& t, std::vector<Value>& row, bool& reread) {
 
 int identityIndex(const TableInfo& t) { return t.identity.empty() ? -1 : fieldIndex(t, t.identity); }
 
+struct StagedTable {
+    const TableInfo* table;
+    std::string columns, name, insert;
+};
+
+namespace {
+thread_local const std::vector<std::unique_ptr<StagedTable>>* stagedTables = nullptr;
+
+const StagedTable* stagedFor(const TableInfo& t) {
+    if (!stagedTables) return nullptr;
+    for (const auto& s : *stagedTables)
+        if (s->table == &t) return s.get();
+    return nullptr;
+}
+}  // namespace
+
 int insertStored(const TableInfo& t, void (*bind)(const void* row, StoredSink& out), const void* row) {
     Statement* st = nullptr;
+    std::optional<KeptStatement> staging;
     try {
         sqlite3* db = connection();
-        auto& kept = keptInserts()[&t];
-        if (!kept) kept = std::make_unique<Statement>(db, insertText(t, -1));
-        st = kept.get();
+        const StagedTable* staged = stagedFor(t);
+        if (staged) {
+            staging.emplace(staged->insert);
+            st = &**staging;
+        } else {
+            auto& kept = keptInserts()[&t];
+            if (!kept) kept = std::make_unique<Statement>(db, insertText(t, -1));
+            st = kept.get();
+        }
         struct Sink : StoredSink {
             sqlite3* db;
             sqlite3_stmt* h;
@@ -376,9 +400,13 @@ int insertStored(const TableInfo& t, void (*bind)(const void* row, StoredSink& o
         st->step();
         st->reset();
         auto& s = state(t);
-        s.lastRowid = sqlite3_last_insert_rowid(db);
         s.lastVersion = 0;
-        forgetReusedRowid(s, s.lastRowid);
+        if (staged) {
+            s.lastRowid = 0;
+        } else {
+            s.lastRowid = sqlite3_last_insert_rowid(db);
+            forgetReusedRowid(s, s.lastRowid);
+        }
         clearError();
         return 0;
     } catch (const DbError& e) {
@@ -386,6 +414,46 @@ int insertStored(const TableInfo& t, void (*bind)(const void* row, StoredSink& o
         return fail(e);
     }
 }
+
+}  // namespace detail
+
+StagedInserts::StagedInserts(std::initializer_list<const TableInfo*> tables) {
+    if (detail::stagedTables) throw DbError(SQLITE_MISUSE, "rows are staged already on this thread");
+    for (const TableInfo* t : tables) {
+        auto s = std::make_unique<detail::StagedTable>();
+        s->table = t;
+        s->name = "hyk_staged_" + t->name;
+        std::string marks;
+        for (size_t i = 0; i < t->columns.size(); ++i) {
+            s->columns += (i ? ", " : "") + q(t->columns[i].column);
+            marks += i ? ", ?" : "?";
+        }
+        s->insert = "INSERT INTO temp." + q(s->name) + " (" + s->columns + ") VALUES (" + marks + ")";
+        // No types: the values reach the table as bound, its own affinity applied once there.
+        execRaw("CREATE TEMP TABLE IF NOT EXISTS temp." + q(s->name) + " (" + s->columns + ")");
+        execRaw("DELETE FROM temp." + q(s->name));
+        tables_.push_back(std::move(s));
+    }
+    detail::stagedTables = &tables_;
+}
+
+StagedInserts::~StagedInserts() { detail::stagedTables = nullptr; }
+
+void StagedInserts::move() {
+    for (const auto& s : tables_) {
+        KeptStatement into("INSERT INTO HYK." + q(s->table->name) + " (" + s->columns + ") SELECT " + s->columns +
+                           " FROM temp." + q(s->name) + " ORDER BY rowid");
+        while (into->step()) {
+        }
+        into->reset();
+        KeptStatement empty("DELETE FROM temp." + q(s->name));
+        while (empty->step()) {
+        }
+        empty->reset();
+    }
+}
+
+namespace detail {
 
 std::shared_ptr<void> prepareInsert(const TableInfo& t) {
     std::string cols, vals;

@@ -82,6 +82,7 @@ void bindStored(const T& r, StoredSink& out) {
 int insertStored(const TableInfo& t, void (*bind)(const void* row, StoredSink& out), const void* row);
 // The table's identity field's position in its layout; -1 when it has none.
 int identityIndex(const TableInfo& t);
+struct StagedTable;
 
 template <class T>
 std::vector<Value> values(const T& r) {
@@ -96,6 +97,27 @@ void load(T& r, const std::vector<Value>& v) {
     T::table().layout.fill(r, v);
 }
 }  // namespace detail
+
+// While one lives, the whole rows this thread inserts into its tables through the kept insert
+// (detail::insertStored: a document's lines and payments) go to an untyped temporary table of each
+// instead, and `move` puts them into their tables, in the order written, one statement a table. A
+// table with several indexes takes rows so far faster than one at a time (its index cursors stay
+// where the last row went). The temporary tables are the transaction's like the rest: a unit
+// rolled back takes its staged rows with it. The owner must not read those tables between the
+// inserts and `move`, and moves before its transaction ends; a staged row is no place of the
+// thread in its table. One at a time per thread.
+class StagedInserts {
+public:
+    explicit StagedInserts(std::initializer_list<const TableInfo*> tables);
+    ~StagedInserts();
+    StagedInserts(const StagedInserts&) = delete;
+    StagedInserts& operator=(const StagedInserts&) = delete;
+    // The staged rows into their tables, the temporary tables emptied. Throws DbError.
+    void move();
+
+private:
+    std::vector<std::unique_ptr<detail::StagedTable>> tables_;
+};
 
 // Adds whole rows of one table through one prepared INSERT on the calling thread's connection
 // (a writer's many rows inside its transaction): no identity numbering, no re-read of the row.

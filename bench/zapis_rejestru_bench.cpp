@@ -15,7 +15,9 @@
 //                           (`hyk --db FILE REJVAT2COMMA 1 0 * 2026 0 0 ""`, the file in its working
 //                           folder), at 10^4, 10^5 and 10^6 documents, timed in turns in every
 //                           iteration with its floor, the plain read and write above
-//                           (`ZapisRejestru_Bazowa`'s, in this process): "ratio" the process's time
+//                           (`ZapisRejestru_Bazowa`'s, in this process) on a connection opened
+//                           for it and closed after it, as the process opens and closes its
+//                           own: "ratio" the process's time
 //                           over the floor's (target: at most 1.5), "cpu_ms" and "peak_rss_mb" the
 //                           CPU time and the resident peak of the process, "tenth_ms_min" and
 //                           "tenth_ms_max" the shortest and longest time a tenth of its work took
@@ -273,9 +275,14 @@ void proces(benchmark::State& state) {
     std::error_code ec;
     if (linieZapisane(plik) != dokumenty) return state.SkipWithError("not every document was written");
     std::filesystem::remove(plik, ec);
+    // The process opens the database before it reads a row (its connection, the schema read at
+    // its first statement) and closes it at its end: so does its floor, on the program's own
+    // connection, with the same settings and collations, before the same plain read and write.
     rejestr_bench::Naprzemiennie m([&] {
         std::error_code e;
+        host::db::closeThreadConnection();
         (void)zapisBazowy(plikBazowej);
+        host::db::closeThreadConnection();
         std::filesystem::remove(plikBazowej, e);
     });
     double cpu = 0, rss = 0, tenthMin = 0, tenthMax = 0;

@@ -145,7 +145,8 @@ const bool strukturaZarejestrowana =
                             "INSERT INTO HYK.FrmStruktura (FRS_ID, FRS_Warstwa, FRS_GRONumer, FRS_Nazwa) VALUES (1, 1, 0, 'Firma');\n"),
      true);
 const bool zarejestrowany =
-    (RejestrujDefinicjeProgramu(50, "sample declaration definitions", seed(), host::db::SeedPart::Sample), true);
+    (RejestrujDefinicjeProgramu(50, "sample declaration definitions", [] { return seed(); }, host::db::SeedPart::Sample),
+     true);
 
 }  // namespace
 

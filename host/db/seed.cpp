@@ -544,12 +544,14 @@ std::string declarations() {
 }
 
 const bool registered = [] {
-    host::db::registerSeed(10, "company", offices() + company() + operators() + countries() + configuration() +
-                                           registers());
+    // The scripts are made when a database is first seeded: most processes open one and seed none.
+    host::db::registerSeed(10, "company", [] {
+        return offices() + company() + operators() + countries() + configuration() + registers();
+    });
     using host::db::SeedPart;
-    host::db::registerSeed(20, "contractors", contractors(), SeedPart::Sample);
-    host::db::registerSeed(30, "vat register", vatRegister(), SeedPart::Sample);
-    host::db::registerSeed(40, "declarations", declarations(), SeedPart::Sample);
+    host::db::registerSeed(20, "contractors", [] { return contractors(); }, SeedPart::Sample);
+    host::db::registerSeed(30, "vat register", [] { return vatRegister(); }, SeedPart::Sample);
+    host::db::registerSeed(40, "declarations", [] { return declarations(); }, SeedPart::Sample);
     // A company's database made before the company's seed held the register definitions has
     // none at all: opening it adds them, as missing tables and columns are added. A database with
     // any definition keeps its own (a register the user removed is not brought back), and one

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -65,7 +66,7 @@ void bindStored(const T& r, StoredSink& out) {
                     out.text(i, f.width > 0 ? std::string_view(v).substr(0, clippedBytes(v, f.width)) : v);
                 } else if constexpr (std::is_same_v<M, Decimal>) {
                     const Decimal d = v.rescale(f.scale);
-                    if (d.normalized().scale() == 0 && d.fitsInt64()) out.integer(i, d.toInt64());
+                    if (const auto whole = d.wholeInt64()) out.integer(i, *whole);
                     else out.real(i, d.toDouble());
                 } else if constexpr (std::is_same_v<M, double>) {
                     out.real(i, v);
@@ -213,7 +214,7 @@ class BufferGuard {
 public:
     BufferGuard() : saved_(buf<T>()), place_(detail::savePlace(T::table())) {}
     ~BufferGuard() {
-        buf<T>() = saved_;
+        buf<T>() = std::move(saved_);
         detail::restorePlace(T::table(), place_);
     }
     BufferGuard(const BufferGuard&) = delete;

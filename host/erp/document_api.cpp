@@ -8,7 +8,9 @@
 #include <set>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
 #include <utility>
+#include <variant>
 
 #include "host/db/add_as_written.h"
 #include "host/db/connection.h"
@@ -244,9 +246,28 @@ Long logged(Byte function, Long handle, Long result) {
 
 // --- helpers -------------------------------------------------------------------------------------
 
+// Each field as its column stores it: texts cut to their width (trailing blanks dropped), decimals
+// at their scale; numbers are stored as they are.
 template <class T>
 void clipRowToColumns(T& row) {
-    for (auto& f : T::table().layout.fields) f.set(row, f.stored(row));
+    for (auto& f : T::table().layout.fields)
+        std::visit(
+            [&](auto p) {
+                using M = std::remove_cvref_t<decltype(row.*p)>;
+                M& v = row.*p;
+                if constexpr (std::is_same_v<M, std::string>) {
+                    if (f.width > 0) v.resize(clippedBytes(v, f.width));
+                } else if constexpr (std::is_same_v<M, Decimal>) {
+                    v = v.rescale(f.scale);
+                }
+            },
+            f.ptr);
+}
+
+// A flag's text as compared: trimmed and upper-case.
+std::string flagText(const std::string& s) {
+    std::string t = CLIP(LEFT(s));
+    return t.empty() ? t : UPPER(t);
 }
 
 Long maxOf(std::string_view sql, const std::vector<Value>& params) {
@@ -475,8 +496,8 @@ Long buildLine(const OpenDocument& d, const VatDokumentuAPI& v, TraVat& line, Tr
     auto value = parseAmount(v.WARTOSC, true);
     auto vat = parseAmount(v.WARTOSCVAT, true);
     if (!value || !vat) return ApiInvalidAmount;
-    std::string nb = UPPER(CLIP(LEFT(v.FLAGANB)));
-    if (nb.empty()) nb = UPPER(CLIP(LEFT(d.header.NB)));
+    std::string nb = flagText(v.FLAGANB);
+    if (nb.empty()) nb = flagText(d.header.NB);
     const bool gross = nb == "B";
     const Decimal net = gross ? *value - *vat : *value;
 
@@ -570,13 +591,18 @@ Long buildPayment(const OpenDocument& d, const PlatnoscDokumentuAPI& p, TraPlat&
 // (clipped to their columns, no identity left to number), so none is read back: the header buffer
 // then holds what was written.
 Long saveDocument(OpenDocument& d, Long injected, GIDDokumentuAPI& gid) {
-    const TraNag before = buf<TraNag>();
+    // The caller's header buffer, held here while the saved row is in it; put back when the save fails.
+    std::optional<TraNag> before;
+    auto putBack = [&] {
+        if (before) buf<TraNag>() = std::move(*before);
+        before.reset();
+    };
     db::BufferGuard<TraVat> keepVat;
     db::BufferGuard<TraSVat> keepSVat;
     db::BufferGuard<TraPlat> keepPlat;
     auto fail = [&](db::Transaction& t, Long code) {
         t.rollback();
-        buf<TraNag>() = before;
+        putBack();
         return code;
     };
     db::Transaction t("ZAMKNIJDOKUMENT");
@@ -608,7 +634,8 @@ Long saveDocument(OpenDocument& d, Long injected, GIDDokumentuAPI& gid) {
             if (known) known->vatNumbers[key] = {n.VatRejestr, inDb};
             n.VatNumer = inDb + 1;
         }
-        buf<TraNag>() = n;
+        before.emplace(std::move(buf<TraNag>()));
+        buf<TraNag>() = std::move(n);
         if (db::ADDASWRITTEN<TraNag>() != 0) return fail(t, ApiDatabaseError);
         for (size_t i = 0; i < d.lines.size(); ++i) {
             buf<TraVat>() = d.lines[i];
@@ -633,7 +660,7 @@ Long saveDocument(OpenDocument& d, Long injected, GIDDokumentuAPI& gid) {
         }
         if (injected != 0) return fail(t, injected);
         if (!t.commit()) {
-            buf<TraNag>() = before;
+            putBack();
             return ApiDatabaseError;
         }
     } catch (const db::DbError&) {
@@ -647,7 +674,7 @@ Long saveDocument(OpenDocument& d, Long injected, GIDDokumentuAPI& gid) {
         KnownMaxima::saved(known->vatNumbers, KnownMaxima::vatKey(saved), saved.VatRejestr, saved.VatNumer);
         known->at = afterOwnWrites(*known->at);
     }
-    d.head = saved;
+    // The document leaves the thread's open ones now: its head keeps the numbers it was saved with.
     gid.TTYP = saved.GIDTyp;
     gid.TFIRMA = saved.GIDFirma;
     gid.TNUMER = saved.GIDNumer;

@@ -73,32 +73,40 @@ std::string_view bezSpacji(std::string_view s) {
 }
 
 // A decimal of the field's precision and scale: an optional sign, digits, optionally a point and
-// at most `scale` digits; blank is 0. What passes these checks has at most `precision` significant
-// digits, so its mantissa at the field's scale is read straight from them.
+// at most `scale` digits (at least one digit in all); blank is 0. Read in one pass: what passes
+// has at most `precision` significant digits, so its mantissa at the field's scale comes straight
+// from them.
 std::optional<host::Decimal> liczba(std::string_view t, int precyzja, int skala) {
     t = bezSpacji(t);
     if (t.empty()) return host::Decimal{};
     std::string_view s = t;
     const bool minus = s.front() == '-';
     if (s.front() == '-' || s.front() == '+') s.remove_prefix(1);
-    const auto kropka = s.find('.');
-    const std::string_view calosc = s.substr(0, kropka);
-    const std::string_view ulamek = kropka == std::string_view::npos ? std::string_view{} : s.substr(kropka + 1);
-    if (!sameCyfry(calosc) && !(calosc.empty() && sameCyfry(ulamek))) return std::nullopt;
-    if (kropka != std::string_view::npos && !ulamek.empty() && !sameCyfry(ulamek)) return std::nullopt;
-    std::size_t znaczace = calosc.find_first_not_of('0');
-    const std::size_t cyfryCalosci = znaczace == std::string_view::npos ? 0 : calosc.size() - znaczace;
-    if (int(ulamek.size()) > skala || int(cyfryCalosci) > precyzja - skala) return std::nullopt;
+    bool kropka = false;
+    int cyfryCalosci = 0, cyfryUlamka = 0;  // whole digits past the leading zeros; decimals
+    bool cyfra = false;
+    std::int64_t m = 0;
+    for (char c : s) {
+        if (c == '.' && !kropka) {
+            kropka = true;
+            continue;
+        }
+        if (c < '0' || c > '9') return std::nullopt;
+        cyfra = true;
+        if (kropka) {
+            if (++cyfryUlamka > skala) return std::nullopt;
+        } else if (c != '0' || cyfryCalosci > 0) {
+            if (++cyfryCalosci > precyzja - skala) return std::nullopt;
+        }
+        if (precyzja <= 18) m = m * 10 + (c - '0');
+    }
+    if (!cyfra) return std::nullopt;
     if (precyzja > 18) {
         auto d = host::Decimal::parse(t);
         if (!d) return std::nullopt;
         return d->rescale(skala);
     }
-    std::int64_t m = 0;
-    if (znaczace != std::string_view::npos)
-        for (char c : calosc.substr(znaczace)) m = m * 10 + (c - '0');
-    for (char c : ulamek) m = m * 10 + (c - '0');
-    for (int i = int(ulamek.size()); i < skala; ++i) m *= 10;
+    for (int i = cyfryUlamka; i < skala; ++i) m *= 10;
     return host::Decimal::raw(minus ? -m : m, skala);
 }
 

@@ -207,23 +207,35 @@ int REGET(const std::string& pos) {
 template <class T>
 void WATCH() { detail::watch(T::table(), detail::values(buf<T>())); }
 
+// Saves the thread's place in a table and puts it back at scope exit: code that adds rows of its
+// own (from rows it holds, not the buffer) leaves the outer code's PUT, DELETE or NEXT on its row.
+template <class T>
+class PlaceGuard {
+public:
+    PlaceGuard() : place_(detail::savePlace(T::table())) {}
+    ~PlaceGuard() { detail::restorePlace(T::table(), place_); }
+    PlaceGuard(const PlaceGuard&) = delete;
+    PlaceGuard& operator=(const PlaceGuard&) = delete;
+
+private:
+    std::shared_ptr<const void> place_;
+};
+
 // Saves a buffer and puts it back at scope exit (nested use of a table's buffer). The place in
-// the table goes back too, so the outer code's PUT, DELETE or NEXT acts on its own row again.
+// the table goes back too (after the buffer), so the outer code's PUT, DELETE or NEXT acts on its
+// own row again.
 template <class T>
 class BufferGuard {
 public:
-    BufferGuard() : saved_(buf<T>()), place_(detail::savePlace(T::table())) {}
-    ~BufferGuard() {
-        buf<T>() = std::move(saved_);
-        detail::restorePlace(T::table(), place_);
-    }
+    BufferGuard() : saved_(buf<T>()) {}
+    ~BufferGuard() { buf<T>() = std::move(saved_); }
     BufferGuard(const BufferGuard&) = delete;
     BufferGuard& operator=(const BufferGuard&) = delete;
     const T& saved() const { return saved_; }
 
 private:
     T saved_;
-    std::shared_ptr<const void> place_;
+    PlaceGuard<T> place_;
 };
 
 // Opening with checks: the tables are always available here (schema added on open), so this

@@ -597,9 +597,11 @@ Long saveDocument(OpenDocument& d, Long injected, GIDDokumentuAPI& gid) {
         if (before) buf<TraNag>() = std::move(*before);
         before.reset();
     };
-    db::BufferGuard<TraVat> keepVat;
-    db::BufferGuard<TraSVat> keepSVat;
-    db::BufferGuard<TraPlat> keepPlat;
+    // The lines and payments go in from the document itself: the caller's buffers of their tables
+    // stay as they are, and so does the caller's place in those tables.
+    db::PlaceGuard<TraVat> keepVat;
+    db::PlaceGuard<TraSVat> keepSVat;
+    db::PlaceGuard<TraPlat> keepPlat;
     auto fail = [&](db::Transaction& t, Long code) {
         t.rollback();
         putBack();
@@ -637,26 +639,23 @@ Long saveDocument(OpenDocument& d, Long injected, GIDDokumentuAPI& gid) {
         before.emplace(std::move(buf<TraNag>()));
         buf<TraNag>() = std::move(n);
         if (db::ADDASWRITTEN<TraNag>() != 0) return fail(t, ApiDatabaseError);
+        const TraNag& head = buf<TraNag>();
         for (size_t i = 0; i < d.lines.size(); ++i) {
-            buf<TraVat>() = d.lines[i];
-            buf<TraVat>().GIDNumer = n.GIDNumer;
-            if (db::ADDASWRITTEN<TraVat>() != 0) return fail(t, ApiDatabaseError);
-            buf<TraSVat>() = d.splits[i];
-            buf<TraSVat>().GIDNumer = n.GIDNumer;
-            if (db::ADDASWRITTEN<TraSVat>() != 0) return fail(t, ApiDatabaseError);
+            d.lines[i].GIDNumer = head.GIDNumer;
+            if (db::ADDASWRITTEN(d.lines[i]) != 0) return fail(t, ApiDatabaseError);
+            d.splits[i].GIDNumer = head.GIDNumer;
+            if (db::ADDASWRITTEN(d.splits[i]) != 0) return fail(t, ApiDatabaseError);
         }
-        for (auto& p : d.payments) {
-            TraPlat& row = buf<TraPlat>();
-            row = p;
-            row.GIDNumer = n.GIDNumer;
+        for (TraPlat& row : d.payments) {
+            row.GIDNumer = head.GIDNumer;
             // The register finds a document's payments by these links; a line not prolonged is its
             // own prolongation source.
-            row.SpiTyp = n.GIDTyp;
-            row.SpiNumer = n.GIDNumer;
+            row.SpiTyp = head.GIDTyp;
+            row.SpiNumer = head.GIDNumer;
             row.ProlZrdTyp = row.GIDTyp;
             row.ProlZrdNumer = row.GIDNumer;
             row.ProlZrdLp = row.GIDLp;
-            if (db::ADDASWRITTEN<TraPlat>() != 0) return fail(t, ApiDatabaseError);
+            if (db::ADDASWRITTEN(row) != 0) return fail(t, ApiDatabaseError);
         }
         if (injected != 0) return fail(t, injected);
         if (!t.commit()) {

@@ -98,6 +98,25 @@ void load(T& r, const std::vector<Value>& v) {
 }
 }  // namespace detail
 
+// Each field of a row as its column stores it (what values() gives): texts cut to their width,
+// trailing blanks dropped, decimals at their scale; numbers are stored as they are. For a writer
+// that builds the rows it writes, so that it holds what the table holds.
+template <class T>
+void clipToColumns(T& row) {
+    for (const auto& f : T::table().layout.fields)
+        std::visit(
+            [&](auto p) {
+                using M = std::remove_cvref_t<decltype(row.*p)>;
+                M& v = row.*p;
+                if constexpr (std::is_same_v<M, std::string>) {
+                    if (f.width > 0) v.resize(clippedBytes(v, f.width));
+                } else if constexpr (std::is_same_v<M, Decimal>) {
+                    v = v.rescale(f.scale);
+                }
+            },
+            f.ptr);
+}
+
 // Adds whole rows of one table through one prepared INSERT on the calling thread's connection
 // (a writer's many rows inside its transaction): no identity numbering, no re-read of the row.
 // add() answers 0 or the error code (slots set).

@@ -8,9 +8,7 @@
 #include <set>
 #include <string_view>
 #include <tuple>
-#include <type_traits>
 #include <utility>
-#include <variant>
 
 #include "host/db/add_as_written.h"
 #include "host/db/connection.h"
@@ -246,24 +244,6 @@ Long logged(Byte function, Long handle, Long result) {
 
 // --- helpers -------------------------------------------------------------------------------------
 
-// Each field as its column stores it: texts cut to their width (trailing blanks dropped), decimals
-// at their scale; numbers are stored as they are.
-template <class T>
-void clipRowToColumns(T& row) {
-    for (auto& f : T::table().layout.fields)
-        std::visit(
-            [&](auto p) {
-                using M = std::remove_cvref_t<decltype(row.*p)>;
-                M& v = row.*p;
-                if constexpr (std::is_same_v<M, std::string>) {
-                    if (f.width > 0) v.resize(clippedBytes(v, f.width));
-                } else if constexpr (std::is_same_v<M, Decimal>) {
-                    v = v.rescale(f.scale);
-                }
-            },
-            f.ptr);
-}
-
 // A flag's text as compared: trimmed and upper-case.
 std::string flagText(const std::string& s) {
     std::string t = CLIP(LEFT(s));
@@ -478,7 +458,7 @@ Long buildHeader(const NagDokumentuAPI& h, OpenDocument& d) {
     n.VatZDPeDNumer = h.VATZDPEDNUMER;
     n.VatZDPeDLp = Short(h.VATZDPEDLP);
     n.Opis = h.OPIS;
-    clipRowToColumns(n);
+    db::clipToColumns(n);
 
     d.kind = kind;
     d.header = h;
@@ -530,7 +510,7 @@ Long buildLine(const OpenDocument& d, const VatDokumentuAPI& v, TraVat& line, Tr
     line.MetodaKasowa = n.MetodaKasowa;
     line.FlagaNB = gross ? "B" : "N";
     line.Opis = v.OPIS;
-    clipRowToColumns(line);
+    db::clipToColumns(line);
 
     split = TraSVat{};
     split.GIDTyp = line.GIDTyp;
@@ -582,7 +562,7 @@ Long buildPayment(const OpenDocument& d, const PlatnoscDokumentuAPI& p, TraPlat&
     t.OpeFirma = n.OpeFirma;
     t.OpeNumer = n.OpeNumer;
     t.OpeLp = n.OpeLp;
-    clipRowToColumns(t);
+    db::clipToColumns(t);
     return ApiOk;
 }
 

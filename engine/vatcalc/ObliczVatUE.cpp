@@ -1,6 +1,8 @@
 #include "engine/vatcalc/ObliczVatUE.h"
 
+#include <algorithm>
 #include <charconv>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -154,17 +156,22 @@ std::string vatUeDocumentsQueryText(const VatUeQuery& q) {
 
 namespace rules {
 bool euSummaryKind(Long exponorm) {
-    for (std::string_view lista : {std::string_view(supplyKinds), std::string_view(acquisitionKinds)}) {
-        while (!lista.empty()) {
-            const std::size_t przecinek = lista.find(',');
-            const std::string_view liczba = lista.substr(0, przecinek);
-            Long k = 0;
-            std::from_chars(liczba.data(), liczba.data() + liczba.size(), k);
-            if (k == exponorm) return true;
-            lista = przecinek == std::string_view::npos ? std::string_view() : lista.substr(przecinek + 1);
+    // The lists read once into the kinds they name: an import asks for every document.
+    static const std::vector<Long> rodzaje = [] {
+        std::vector<Long> out;
+        for (std::string_view lista : {std::string_view(supplyKinds), std::string_view(acquisitionKinds)}) {
+            while (!lista.empty()) {
+                const std::size_t przecinek = lista.find(',');
+                const std::string_view liczba = lista.substr(0, przecinek);
+                Long k = 0;
+                std::from_chars(liczba.data(), liczba.data() + liczba.size(), k);
+                out.push_back(k);
+                lista = przecinek == std::string_view::npos ? std::string_view() : lista.substr(przecinek + 1);
+            }
         }
-    }
-    return false;
+        return out;
+    }();
+    return std::find(rodzaje.begin(), rodzaje.end(), exponorm) != rodzaje.end();
 }
 }  // namespace rules
 

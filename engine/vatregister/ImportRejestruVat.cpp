@@ -251,7 +251,7 @@ public:
     WynikImportu wynik;
 
     bool rekord(const std::string& tekst, long nr) {
-        if (host::CLIP(tekst).empty()) return true;  // blank lines (a trailing one) are no records
+        if (tekst.find_first_not_of(' ') == std::string::npos) return true;  // blank lines (a trailing one) are no records
         Rekord r;
         r.nrWiersza = nr;
         std::string blad = sprawdz(tekst, r);
@@ -438,6 +438,9 @@ private:
         return {};
     }
 
+    // The lines of the record being written, as zapisz built them (its warnings read them again).
+    std::vector<LiniaVat> linieVat_;
+
     // What the record holds that may be right but usually is a slip, said by its row and imported
     // as it stands (a document of another period than the window's counted for one warning at the
     // end): a purchase received before it
@@ -455,7 +458,7 @@ private:
             out.push_back(fmt::format("Wiersz {}: zakup {} otrzymano (BRV:SDATA_TR {}) przed jego wystawieniem "
                                       "(BRV:SDATA_WYST {}); sprawdź daty dokumentu.",
                                       r.nrWiersza, dokument, host::formatIsoDate(r.dataTr), host::formatIsoDate(r.dataWyst)));
-        for (const LiniaVat& l : linie(r))
+        for (const LiniaVat& l : linieVat_)
             if (l.netto.sign() * l.vat.sign() < 0)
                 out.push_back(fmt::format("Wiersz {}: dokument {}, {}: netto {} i VAT {} mają przeciwne znaki; sprawdź kwoty.",
                                           r.nrWiersza, dokument, l.pole, l.netto.toPlainString(), l.vat.toPlainString()));
@@ -575,7 +578,8 @@ private:
             wRejestrze_ = true;
             return false;
         }
-        const std::vector<LiniaVat> linieVat = linie(r);
+        linieVat_ = linie(r);
+        const std::vector<LiniaVat>& linieVat = linieVat_;
         s_ = false;
         for (const LiniaVat& l : linieVat)
             if (!l.stawka.isZero()) s_ = true;

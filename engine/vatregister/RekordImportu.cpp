@@ -4,6 +4,9 @@
 #include <array>
 #include <charconv>
 #include <optional>
+#include <stdexcept>
+#include <type_traits>
+#include <variant>
 
 #include <fmt/format.h>
 
@@ -70,23 +73,41 @@ std::string_view bezSpacji(std::string_view s) {
 }
 
 // A decimal of the field's precision and scale: an optional sign, digits, optionally a point and
-// at most `scale` digits; blank is 0.
+// at most `scale` digits (at least one digit in all); blank is 0. Read in one pass: what passes
+// has at most `precision` significant digits, so its mantissa at the field's scale comes straight
+// from them.
 std::optional<host::Decimal> liczba(std::string_view t, int precyzja, int skala) {
     t = bezSpacji(t);
     if (t.empty()) return host::Decimal{};
     std::string_view s = t;
+    const bool minus = s.front() == '-';
     if (s.front() == '-' || s.front() == '+') s.remove_prefix(1);
-    const auto kropka = s.find('.');
-    const std::string_view calosc = s.substr(0, kropka);
-    const std::string_view ulamek = kropka == std::string_view::npos ? std::string_view{} : s.substr(kropka + 1);
-    if (!sameCyfry(calosc) && !(calosc.empty() && sameCyfry(ulamek))) return std::nullopt;
-    if (kropka != std::string_view::npos && !ulamek.empty() && !sameCyfry(ulamek)) return std::nullopt;
-    std::size_t znaczace = calosc.find_first_not_of('0');
-    const std::size_t cyfryCalosci = znaczace == std::string_view::npos ? 0 : calosc.size() - znaczace;
-    if (int(ulamek.size()) > skala || int(cyfryCalosci) > precyzja - skala) return std::nullopt;
-    auto d = host::Decimal::parse(t);
-    if (!d) return std::nullopt;
-    return d->rescale(skala);
+    bool kropka = false;
+    int cyfryCalosci = 0, cyfryUlamka = 0;  // whole digits past the leading zeros; decimals
+    bool cyfra = false;
+    std::int64_t m = 0;
+    for (char c : s) {
+        if (c == '.' && !kropka) {
+            kropka = true;
+            continue;
+        }
+        if (c < '0' || c > '9') return std::nullopt;
+        cyfra = true;
+        if (kropka) {
+            if (++cyfryUlamka > skala) return std::nullopt;
+        } else if (c != '0' || cyfryCalosci > 0) {
+            if (++cyfryCalosci > precyzja - skala) return std::nullopt;
+        }
+        if (precyzja <= 18) m = m * 10 + (c - '0');
+    }
+    if (!cyfra) return std::nullopt;
+    if (precyzja > 18) {
+        auto d = host::Decimal::parse(t);
+        if (!d) return std::nullopt;
+        return d->rescale(skala);
+    }
+    for (int i = cyfryUlamka; i < skala; ++i) m *= 10;
+    return host::Decimal::raw(minus ? -m : m, skala);
 }
 
 std::optional<std::int64_t> calkowita(std::string_view t, std::int64_t min, std::int64_t max) {
@@ -98,10 +119,31 @@ std::optional<std::int64_t> calkowita(std::string_view t, std::int64_t min, std:
         t.remove_prefix(1);
     }
     if (!sameCyfry(t) || t.size() > 10) return std::nullopt;
-    std::int64_t v = std::stoll(std::string(t));
+    std::int64_t v = 0;
+    for (char c : t) v = v * 10 + (c - '0');
     if (minus) v = -v;
     if (v < min || v > max) return std::nullopt;
     return v;
+}
+
+// The text fields the reader checks apart, by their place in the layout.
+struct PolaSzczegolne {
+    std::size_t numer = 0, akronim = 0;
+    std::array<bool, PolaBRV> data{}, nazwa{};
+};
+const PolaSzczegolne& polaSzczegolne() {
+    static const PolaSzczegolne p = [] {
+        const auto& l = RekordBRV::layout();
+        if (l.fields.size() != std::size_t(PolaBRV)) throw std::logic_error("the record's layout is not its line's");
+        auto miejsce = [&](std::string RekordBRV::*m) { return std::size_t(l.find(m) - l.fields.data()); };
+        PolaSzczegolne s;
+        s.numer = miejsce(&RekordBRV::SDOKUMENT);
+        s.akronim = miejsce(&RekordBRV::SKON);
+        for (auto m : {&RekordBRV::SDATA_TR, &RekordBRV::SDATA_WYST, &RekordBRV::STERMIN}) s.data[miejsce(m)] = true;
+        for (auto m : {&RekordBRV::SK_NAZWA1, &RekordBRV::SK_NAZWA2}) s.nazwa[miejsce(m)] = true;
+        return s;
+    }();
+    return p;
 }
 
 }  // namespace
@@ -109,8 +151,10 @@ std::optional<std::int64_t> calkowita(std::string_view t, std::int64_t min, std:
 GrupaBRV grupaBRV(const RekordBRV& r, int n) {
     const auto& f = RekordBRV::layout().fields;
     const std::size_t i = poczatekGrupy(n);
-    return {Byte(host::valueInt(f[i].get(r))), *host::valueDecimal(f[i + 1].get(r)),
-            *host::valueDecimal(f[i + 2].get(r)), *host::valueDecimal(f[i + 3].get(r))};
+    const auto kwota = [&](std::size_t k) -> const host::Decimal& {
+        return r.*std::get<host::Decimal RekordBRV::*>(f[k].ptr);
+    };
+    return {Byte(host::valueInt(f[i].get(r))), kwota(i + 1), kwota(i + 2), kwota(i + 3)};
 }
 
 void ustawGrupeBRV(RekordBRV& r, int n, const GrupaBRV& g) {
@@ -122,20 +166,27 @@ void ustawGrupeBRV(RekordBRV& r, int n, const GrupaBRV& g) {
     f[i + 3].set(r, g.vat);
 }
 
-std::optional<std::vector<std::string>> PolaWiersza(std::string_view w) {
+namespace {
+
+// Each field of a line in turn to `f`, as a view of the line or, for a quoted one, of `bufor`
+// (which takes the fields without their quotes; made only for a line with a quote, at the line's
+// size, so that no view into it moves). False for an unclosed quote.
+template <class F>
+bool dzielWiersz(std::string_view w, std::string& bufor, F&& f) {
     if (!w.empty() && w.back() == '\r') w.remove_suffix(1);
-    std::vector<std::string> pola;
-    pola.reserve(PolaBRV);
+    const bool cudzyslowy = w.find('"') != std::string_view::npos;
+    if (cudzyslowy) bufor.reserve(bufor.size() + w.size());
     std::size_t i = 0;
     for (;;) {
-        std::string pole;
-        if (i < w.size() && w[i] == '"') {
+        std::string_view pole;
+        if (cudzyslowy && i < w.size() && w[i] == '"') {
+            const std::size_t od = bufor.size();
             ++i;
             bool zamkniete = false;
             while (i < w.size()) {
                 if (w[i] == '"') {
                     if (i + 1 < w.size() && w[i + 1] == '"') {
-                        pole += '"';
+                        bufor += '"';
                         i += 2;
                         continue;
                     }
@@ -143,64 +194,92 @@ std::optional<std::vector<std::string>> PolaWiersza(std::string_view w) {
                     zamkniete = true;
                     break;
                 }
-                pole += w[i++];
+                bufor += w[i++];
             }
-            if (!zamkniete) return std::nullopt;
+            if (!zamkniete) return false;
+            // Up to the comma (after a closing quote, what is left there belongs to the field too).
+            const std::size_t koniec = std::min(w.find(',', i), w.size());
+            bufor.append(w.substr(i, koniec - i));
+            i = koniec;
+            pole = std::string_view(bufor).substr(od);
+        } else {
+            std::size_t koniec = i;  // fields are short: a plain loop beats a library search
+            while (koniec < w.size() && w[koniec] != ',') ++koniec;
+            pole = w.substr(i, koniec - i);
+            i = koniec;
         }
-        // Up to the comma (after a closing quote, what is left there belongs to the field too).
-        const std::size_t koniec = std::min(w.find(',', i), w.size());
-        pole.append(w.substr(i, koniec - i));
-        i = koniec;
-        pola.push_back(std::move(pole));
+        f(pole);
         if (i >= w.size()) break;
         ++i;  // the comma
     }
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> PolaWiersza(std::string_view w) {
+    std::string bufor;
+    std::vector<std::string> pola;
+    pola.reserve(PolaBRV);
+    if (!dzielWiersz(w, bufor, [&](std::string_view p) { pola.emplace_back(p); })) return std::nullopt;
     return pola;
 }
 
 WynikOdczytu OdczytajWiersz(std::string_view wiersz) {
     WynikOdczytu w;
-    auto pola = PolaWiersza(wiersz);
-    if (!pola) {
+    std::string bufor;
+    std::array<std::string_view, PolaBRV> pola;
+    std::size_t ile = 0;
+    if (!dzielWiersz(wiersz, bufor, [&](std::string_view p) {
+            if (ile < pola.size()) pola[ile] = p;
+            ++ile;
+        })) {
         w.blad = "niezamknięty cudzysłów";
         return w;
     }
-    if (pola->size() != std::size_t(PolaBRV)) {
-        w.blad = fmt::format("wiersz ma {} pól zamiast {}", pola->size(), PolaBRV);
+    if (ile != std::size_t(PolaBRV)) {
+        w.blad = fmt::format("wiersz ma {} pól zamiast {}", ile, PolaBRV);
         return w;
     }
     const auto& fields = RekordBRV::layout().fields;
     // A NUL byte is no character of any field: a line holding one is refused whole, before any
     // text of it reaches a record (or the message).
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        if ((*pola)[i].find('\0') != std::string::npos) {
+    const bool nul = wiersz.find('\0') != std::string_view::npos;
+    for (std::size_t i = 0; nul && i < fields.size(); ++i)
+        if (pola[i].find('\0') != std::string_view::npos) {
             w.blad = fmt::format("pole BRV:{} zawiera bajt NUL (znak 0)", fields[i].name);
             return w;
         }
     // Nor is any other control character one of a text: the line is refused naming the field, so
-    // that no text reaches the register (or a file written from it) holding one.
+    // that no text reaches the register (or a file written from it) holding one. Whether a text
+    // holds a byte past ASCII is noted on the way: only such a text needs converting.
+    std::array<bool, PolaBRV> ascii{};
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (fields[i].type != host::FieldType::String) continue;
-        for (unsigned char c : (*pola)[i])
+        bool a = true;
+        for (unsigned char c : pola[i]) {
             if (c < 0x20 || c == 0x7F) {
                 w.blad = fmt::format("pole BRV:{} zawiera znak sterujący (kod {})", fields[i].name, int(c));
                 return w;
             }
+            a = a && c < 0x80;
+        }
+        ascii[i] = a;
     }
     host::CodepageConverter mazovia(host::Codepage::Mazovia, host::Codepage::Utf8);
+    const PolaSzczegolne& szczegolne = polaSzczegolne();
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const auto& f = fields[i];
-        const std::string& t = (*pola)[i];
+        const std::string_view t = pola[i];
         // The field name is built only for an error, not for every field of every line.
         const auto nazwa = [&] { return "BRV:" + f.name; };
         switch (f.type) {
-            case host::FieldType::String:
+            case host::FieldType::String: {
                 // A cut number would name another document (and the register's duplicate test would
                 // find that one), a cut acronym another contractor (two acronyms alike up to the
                 // field's width would meet on one card): refused. One Mazovia byte is one
                 // character; trailing blanks are no part of either.
-                if (const bool numer = f.ptr == decltype(f.ptr)(&RekordBRV::SDOKUMENT);
-                    numer || f.ptr == decltype(f.ptr)(&RekordBRV::SKON)) {
+                if (const bool numer = i == szczegolne.numer; numer || i == szczegolne.akronim) {
                     const std::size_t dlugosc = t.find_last_not_of(" \t") + 1;  // npos + 1: 0
                     if (dlugosc > std::size_t(f.width)) {
                         w.blad = fmt::format("pole {}: {} \"{}\" ma {} znaków, a pole mieści {}; {} się nie skraca",
@@ -213,8 +292,7 @@ WynikOdczytu OdczytajWiersz(std::string_view wiersz) {
                 }
                 // A date longer than its field is no "rr/mm/dd" one: refused as the file gives it,
                 // not as the first characters the field holds.
-                if (f.ptr == decltype(f.ptr)(&RekordBRV::SDATA_TR) || f.ptr == decltype(f.ptr)(&RekordBRV::SDATA_WYST) ||
-                    f.ptr == decltype(f.ptr)(&RekordBRV::STERMIN)) {
+                if (szczegolne.data[i]) {
                     const std::size_t dlugosc = t.find_last_not_of(" \t") + 1;  // npos + 1: 0
                     if (dlugosc > std::size_t(f.width)) {
                         w.blad = fmt::format("pole {}: \"{}\" nie jest datą rr/mm/dd", nazwa(),
@@ -222,12 +300,21 @@ WynikOdczytu OdczytajWiersz(std::string_view wiersz) {
                         return w;
                     }
                 }
-                if (f.ptr == decltype(f.ptr)(&RekordBRV::SK_NAZWA1) || f.ptr == decltype(f.ptr)(&RekordBRV::SK_NAZWA2)) {
+                if (szczegolne.nazwa[i]) {
                     const std::size_t dlugosc = t.find_last_not_of(" \t") + 1;  // npos + 1: 0
                     if (dlugosc > std::size_t(f.width)) w.zaDlugieNazwy.push_back({nazwa(), dlugosc, f.width});
                 }
-                f.set(w.rekord, mazovia.convert(t));
+                // Held as the field holds texts (cut to its width, trailing blanks dropped); ASCII
+                // is its own UTF-8.
+                std::string& cel = w.rekord.*std::get<std::string RekordBRV::*>(f.ptr);
+                if (ascii[i]) {
+                    cel.assign(t.substr(0, f.width > 0 ? host::clippedBytes(t, f.width) : t.size()));
+                } else {
+                    cel = mazovia.convert(t);
+                    if (f.width > 0) cel.resize(host::clippedBytes(cel, f.width));
+                }
                 break;
+            }
             case host::FieldType::Decimal: {
                 auto d = liczba(t, f.width, f.scale);
                 if (!d) {
@@ -235,7 +322,7 @@ WynikOdczytu OdczytajWiersz(std::string_view wiersz) {
                                          mazovia.convert(t), f.width, f.scale);
                     return w;
                 }
-                f.set(w.rekord, *d);
+                w.rekord.*std::get<host::Decimal RekordBRV::*>(f.ptr) = *d;
                 break;
             }
             default: {
@@ -246,7 +333,13 @@ WynikOdczytu OdczytajWiersz(std::string_view wiersz) {
                                          bajt ? "0-255" : "całkowitą");
                     return w;
                 }
-                f.set(w.rekord, *v);
+                std::visit(
+                    [&](auto p) {
+                        using M = std::remove_cvref_t<decltype(w.rekord.*p)>;
+                        if constexpr (std::is_integral_v<M> || std::is_floating_point_v<M>)
+                            w.rekord.*p = static_cast<M>(*v);
+                    },
+                    f.ptr);
                 break;
             }
         }
@@ -353,7 +446,8 @@ std::optional<Long> DataBRV(std::string_view t) {
     if (t.size() != 8 || t[2] != '/' || t[5] != '/') return std::nullopt;
     const std::string_view yy = t.substr(0, 2), mm = t.substr(3, 2), dd = t.substr(6, 2);
     if (!sameCyfry(yy) || !sameCyfry(mm) || !sameCyfry(dd)) return std::nullopt;
-    const int y = std::stoi(std::string(yy)), m = std::stoi(std::string(mm)), d = std::stoi(std::string(dd));
+    const auto dwie = [](std::string_view c) { return (c[0] - '0') * 10 + (c[1] - '0'); };
+    const int y = dwie(yy), m = dwie(mm), d = dwie(dd);
     const int rok = y < 80 ? 2000 + y : 1900 + y;
     if (m < 1 || m > 12 || d < 1 || d > host::daysInMonth(rok, m)) return std::nullopt;
     return host::DATE(m, d, rok);

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -65,7 +66,7 @@ void bindStored(const T& r, StoredSink& out) {
                     out.text(i, f.width > 0 ? std::string_view(v).substr(0, clippedBytes(v, f.width)) : v);
                 } else if constexpr (std::is_same_v<M, Decimal>) {
                     const Decimal d = v.rescale(f.scale);
-                    if (d.normalized().scale() == 0 && d.fitsInt64()) out.integer(i, d.toInt64());
+                    if (const auto whole = d.wholeInt64()) out.integer(i, *whole);
                     else out.real(i, d.toDouble());
                 } else if constexpr (std::is_same_v<M, double>) {
                     out.real(i, v);
@@ -118,6 +119,25 @@ public:
 private:
     std::vector<std::unique_ptr<detail::StagedTable>> tables_;
 };
+
+// Each field of a row as its column stores it (what values() gives): texts cut to their width,
+// trailing blanks dropped, decimals at their scale; numbers are stored as they are. For a writer
+// that builds the rows it writes, so that it holds what the table holds.
+template <class T>
+void clipToColumns(T& row) {
+    for (const auto& f : T::table().layout.fields)
+        std::visit(
+            [&](auto p) {
+                using M = std::remove_cvref_t<decltype(row.*p)>;
+                M& v = row.*p;
+                if constexpr (std::is_same_v<M, std::string>) {
+                    if (f.width > 0) v.resize(clippedBytes(v, f.width));
+                } else if constexpr (std::is_same_v<M, Decimal>) {
+                    v = v.rescale(f.scale);
+                }
+            },
+            f.ptr);
+}
 
 // Adds whole rows of one table through one prepared INSERT on the calling thread's connection
 // (a writer's many rows inside its transaction): no identity numbering, no re-read of the row.
@@ -228,23 +248,35 @@ int REGET(const std::string& pos) {
 template <class T>
 void WATCH() { detail::watch(T::table(), detail::values(buf<T>())); }
 
+// Saves the thread's place in a table and puts it back at scope exit: code that adds rows of its
+// own (from rows it holds, not the buffer) leaves the outer code's PUT, DELETE or NEXT on its row.
+template <class T>
+class PlaceGuard {
+public:
+    PlaceGuard() : place_(detail::savePlace(T::table())) {}
+    ~PlaceGuard() { detail::restorePlace(T::table(), place_); }
+    PlaceGuard(const PlaceGuard&) = delete;
+    PlaceGuard& operator=(const PlaceGuard&) = delete;
+
+private:
+    std::shared_ptr<const void> place_;
+};
+
 // Saves a buffer and puts it back at scope exit (nested use of a table's buffer). The place in
-// the table goes back too, so the outer code's PUT, DELETE or NEXT acts on its own row again.
+// the table goes back too (after the buffer), so the outer code's PUT, DELETE or NEXT acts on its
+// own row again.
 template <class T>
 class BufferGuard {
 public:
-    BufferGuard() : saved_(buf<T>()), place_(detail::savePlace(T::table())) {}
-    ~BufferGuard() {
-        buf<T>() = saved_;
-        detail::restorePlace(T::table(), place_);
-    }
+    BufferGuard() : saved_(buf<T>()) {}
+    ~BufferGuard() { buf<T>() = std::move(saved_); }
     BufferGuard(const BufferGuard&) = delete;
     BufferGuard& operator=(const BufferGuard&) = delete;
     const T& saved() const { return saved_; }
 
 private:
     T saved_;
-    std::shared_ptr<const void> place_;
+    PlaceGuard<T> place_;
 };
 
 // Opening with checks: the tables are always available here (schema added on open), so this

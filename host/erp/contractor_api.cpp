@@ -3,7 +3,9 @@
 #include <atomic>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
+#include <utility>
 
 #include "host/db/connection.h"
 #include "host/db/record.h"
@@ -56,24 +58,23 @@ ThreadContractors& threadContractors() {
 
 std::atomic<Long> g_nextHandle{1};
 
-template <class T>
-void clipToColumns(T& row) {
-    for (auto& f : T::table().layout.fields) f.set(row, f.stored(row));
-}
-
 Long nextNumber(const char* table, const char* column) {
     return Long(valueInt(db::scalar(std::string("SELECT coalesce(max(") + column + "), 0) + 1 FROM HYK." + table)));
 }
 
 // Card and address in one transaction; the buffers hold the saved rows after it.
 Long save(const KontrahentAPI& k, GIDKontrahentaAPI& gid) {
-    const KntKarty beforeCard = buf<KntKarty>();
-    const KntAdresy beforeAddress = buf<KntAdresy>();
+    // The caller's buffers, held here from when the new rows go into them; put back when the save fails.
+    std::optional<KntKarty> beforeCard;
+    std::optional<KntAdresy> beforeAddress;
+    auto putBack = [&] {
+        if (beforeCard) buf<KntKarty>() = std::move(*beforeCard);
+        if (beforeAddress) buf<KntAdresy>() = std::move(*beforeAddress);
+    };
     db::Transaction t("ZAMKNIJKONTRAHENT");
     auto fail = [&](Long code) {
         t.rollback();
-        buf<KntKarty>() = beforeCard;
-        buf<KntAdresy>() = beforeAddress;
+        putBack();
         return code;
     };
     if (!t.begun()) return ApiDatabaseError;
@@ -97,7 +98,7 @@ Long save(const KontrahentAPI& k, GIDKontrahentaAPI& gid) {
         c.Ulica = k.ULICA;
         c.PlatnikVat = CLIP(k.NIPE).empty() ? 0 : 1;
         c.KnANumer = nextNumber("KntAdresy", "KNA_GIDNumer");
-        clipToColumns(c);
+        db::clipToColumns(c);
 
         KntAdresy a;
         a.GIDTyp = KnATypAddress;
@@ -118,15 +119,16 @@ Long save(const KontrahentAPI& k, GIDKontrahentaAPI& gid) {
         a.NipPrefiks = c.NipPrefiks;
         a.Nip = c.Nip;
         a.NipE = c.NipE;
-        clipToColumns(a);
+        db::clipToColumns(a);
 
+        beforeCard.emplace(std::move(buf<KntKarty>()));
         buf<KntKarty>() = c;
         if (db::ADD<KntKarty>() != 0) return fail(ApiDatabaseError);
-        buf<KntAdresy>() = a;
+        beforeAddress.emplace(std::move(buf<KntAdresy>()));
+        buf<KntAdresy>() = std::move(a);
         if (db::ADD<KntAdresy>() != 0) return fail(ApiDatabaseError);
         if (!t.commit()) {
-            buf<KntKarty>() = beforeCard;
-            buf<KntAdresy>() = beforeAddress;
+            putBack();
             return ApiDatabaseError;
         }
         buf<KntKarty>() = c;

@@ -244,9 +244,10 @@ Long logged(Byte function, Long handle, Long result) {
 
 // --- helpers -------------------------------------------------------------------------------------
 
-template <class T>
-void clipRowToColumns(T& row) {
-    for (auto& f : T::table().layout.fields) f.set(row, f.stored(row));
+// A flag's text as compared: trimmed and upper-case.
+std::string flagText(const std::string& s) {
+    std::string t = CLIP(LEFT(s));
+    return t.empty() ? t : UPPER(t);
 }
 
 Long maxOf(std::string_view sql, const std::vector<Value>& params) {
@@ -457,7 +458,7 @@ Long buildHeader(const NagDokumentuAPI& h, OpenDocument& d) {
     n.VatZDPeDNumer = h.VATZDPEDNUMER;
     n.VatZDPeDLp = Short(h.VATZDPEDLP);
     n.Opis = h.OPIS;
-    clipRowToColumns(n);
+    db::clipToColumns(n);
 
     d.kind = kind;
     d.header = h;
@@ -475,8 +476,8 @@ Long buildLine(const OpenDocument& d, const VatDokumentuAPI& v, TraVat& line, Tr
     auto value = parseAmount(v.WARTOSC, true);
     auto vat = parseAmount(v.WARTOSCVAT, true);
     if (!value || !vat) return ApiInvalidAmount;
-    std::string nb = UPPER(CLIP(LEFT(v.FLAGANB)));
-    if (nb.empty()) nb = UPPER(CLIP(LEFT(d.header.NB)));
+    std::string nb = flagText(v.FLAGANB);
+    if (nb.empty()) nb = flagText(d.header.NB);
     const bool gross = nb == "B";
     const Decimal net = gross ? *value - *vat : *value;
 
@@ -509,7 +510,7 @@ Long buildLine(const OpenDocument& d, const VatDokumentuAPI& v, TraVat& line, Tr
     line.MetodaKasowa = n.MetodaKasowa;
     line.FlagaNB = gross ? "B" : "N";
     line.Opis = v.OPIS;
-    clipRowToColumns(line);
+    db::clipToColumns(line);
 
     split = TraSVat{};
     split.GIDTyp = line.GIDTyp;
@@ -561,7 +562,7 @@ Long buildPayment(const OpenDocument& d, const PlatnoscDokumentuAPI& p, TraPlat&
     t.OpeFirma = n.OpeFirma;
     t.OpeNumer = n.OpeNumer;
     t.OpeLp = n.OpeLp;
-    clipRowToColumns(t);
+    db::clipToColumns(t);
     return ApiOk;
 }
 
@@ -570,13 +571,20 @@ Long buildPayment(const OpenDocument& d, const PlatnoscDokumentuAPI& p, TraPlat&
 // (clipped to their columns, no identity left to number), so none is read back: the header buffer
 // then holds what was written.
 Long saveDocument(OpenDocument& d, Long injected, GIDDokumentuAPI& gid) {
-    const TraNag before = buf<TraNag>();
-    db::BufferGuard<TraVat> keepVat;
-    db::BufferGuard<TraSVat> keepSVat;
-    db::BufferGuard<TraPlat> keepPlat;
+    // The caller's header buffer, held here while the saved row is in it; put back when the save fails.
+    std::optional<TraNag> before;
+    auto putBack = [&] {
+        if (before) buf<TraNag>() = std::move(*before);
+        before.reset();
+    };
+    // The lines and payments go in from the document itself: the caller's buffers of their tables
+    // stay as they are, and so does the caller's place in those tables.
+    db::PlaceGuard<TraVat> keepVat;
+    db::PlaceGuard<TraSVat> keepSVat;
+    db::PlaceGuard<TraPlat> keepPlat;
     auto fail = [&](db::Transaction& t, Long code) {
         t.rollback();
-        buf<TraNag>() = before;
+        putBack();
         return code;
     };
     db::Transaction t("ZAMKNIJDOKUMENT");
@@ -608,32 +616,30 @@ Long saveDocument(OpenDocument& d, Long injected, GIDDokumentuAPI& gid) {
             if (known) known->vatNumbers[key] = {n.VatRejestr, inDb};
             n.VatNumer = inDb + 1;
         }
-        buf<TraNag>() = n;
+        before.emplace(std::move(buf<TraNag>()));
+        buf<TraNag>() = std::move(n);
         if (db::ADDASWRITTEN<TraNag>() != 0) return fail(t, ApiDatabaseError);
+        const TraNag& head = buf<TraNag>();
         for (size_t i = 0; i < d.lines.size(); ++i) {
-            buf<TraVat>() = d.lines[i];
-            buf<TraVat>().GIDNumer = n.GIDNumer;
-            if (db::ADDASWRITTEN<TraVat>() != 0) return fail(t, ApiDatabaseError);
-            buf<TraSVat>() = d.splits[i];
-            buf<TraSVat>().GIDNumer = n.GIDNumer;
-            if (db::ADDASWRITTEN<TraSVat>() != 0) return fail(t, ApiDatabaseError);
+            d.lines[i].GIDNumer = head.GIDNumer;
+            if (db::ADDASWRITTEN(d.lines[i]) != 0) return fail(t, ApiDatabaseError);
+            d.splits[i].GIDNumer = head.GIDNumer;
+            if (db::ADDASWRITTEN(d.splits[i]) != 0) return fail(t, ApiDatabaseError);
         }
-        for (auto& p : d.payments) {
-            TraPlat& row = buf<TraPlat>();
-            row = p;
-            row.GIDNumer = n.GIDNumer;
+        for (TraPlat& row : d.payments) {
+            row.GIDNumer = head.GIDNumer;
             // The register finds a document's payments by these links; a line not prolonged is its
             // own prolongation source.
-            row.SpiTyp = n.GIDTyp;
-            row.SpiNumer = n.GIDNumer;
+            row.SpiTyp = head.GIDTyp;
+            row.SpiNumer = head.GIDNumer;
             row.ProlZrdTyp = row.GIDTyp;
             row.ProlZrdNumer = row.GIDNumer;
             row.ProlZrdLp = row.GIDLp;
-            if (db::ADDASWRITTEN<TraPlat>() != 0) return fail(t, ApiDatabaseError);
+            if (db::ADDASWRITTEN(row) != 0) return fail(t, ApiDatabaseError);
         }
         if (injected != 0) return fail(t, injected);
         if (!t.commit()) {
-            buf<TraNag>() = before;
+            putBack();
             return ApiDatabaseError;
         }
     } catch (const db::DbError&) {
@@ -647,7 +653,7 @@ Long saveDocument(OpenDocument& d, Long injected, GIDDokumentuAPI& gid) {
         KnownMaxima::saved(known->vatNumbers, KnownMaxima::vatKey(saved), saved.VatRejestr, saved.VatNumer);
         known->at = afterOwnWrites(*known->at);
     }
-    d.head = saved;
+    // The document leaves the thread's open ones now: its head keeps the numbers it was saved with.
     gid.TTYP = saved.GIDTyp;
     gid.TFIRMA = saved.GIDFirma;
     gid.TNUMER = saved.GIDNumer;

@@ -1,5 +1,6 @@
 #include "host/erp/numbers.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -87,12 +88,15 @@ std::string numerDokumentu(Short gidTyp, Short spiTyp, Short trnTyp, Long trnNum
 
 std::string numerDokumentuSymbolu(std::string_view symbol, Long trnNumer, Short trnRok, std::string_view trnSeria,
                                   Short trnMiesiac) {
-    std::string tekst = fmt::format("{}-{}", symbol, trnNumer);
-    if (trnMiesiac >= 1 && trnMiesiac <= 12) tekst += fmt::format("/{:02}", trnMiesiac);
-    tekst += fmt::format("/{}", trnRok);
+    // Written into one buffer: every saved document of an import is named so in its log.
+    fmt::memory_buffer tekst;
+    auto out = std::back_inserter(tekst);
+    fmt::format_to(out, "{}-{}", symbol, trnNumer);
+    if (trnMiesiac >= 1 && trnMiesiac <= 12) fmt::format_to(out, "/{:02}", trnMiesiac);
+    fmt::format_to(out, "/{}", trnRok);
     const std::string seria = host::CLIP(host::LEFT(trnSeria));
-    if (!seria.empty()) tekst += "/" + seria;
-    return tekst;
+    if (!seria.empty()) fmt::format_to(out, "/{}", seria);
+    return fmt::to_string(tekst);
 }
 
 std::string SYMBOLTYPUDOKUMENTU(Short gidTyp) { return symbolDokumentu(gidTyp, 0, 0); }

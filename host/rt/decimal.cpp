@@ -242,6 +242,13 @@ std::string Decimal::toString() const {
 }
 
 double Decimal::toDouble() const {
+    // A mantissa and a power of ten that are both exact doubles give the correctly rounded
+    // quotient in one division, the double the text reads as (most amounts, at two places).
+    constexpr Int Exact = Int(1) << 53;
+    static constexpr double Powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (m_ != 0 && m_ > -Exact && m_ < Exact && s_ >= 0 && s_ < int(std::size(Powers)))
+        return double(static_cast<long long>(m_)) / Powers[s_];
     double r = 0;
     std::string s = toString();
     std::from_chars(s.data(), s.data() + s.size(), r);
@@ -259,6 +266,23 @@ bool Decimal::fits(int precision, int scale) const {
 bool Decimal::fitsInt64() const {
     Int q = m_ / pow10(s_);
     return q >= std::numeric_limits<std::int64_t>::min() && q <= std::numeric_limits<std::int64_t>::max();
+}
+
+std::optional<std::int64_t> Decimal::wholeInt64() const {
+    if (s_ < 0 || s_ > 38)
+        return normalized().scale() == 0 && fitsInt64() ? std::optional<std::int64_t>(toInt64()) : std::nullopt;
+    // Most amounts fit 64 bits, where the remainder is one machine division.
+    constexpr Int Min64 = std::numeric_limits<std::int64_t>::min(), Max64 = std::numeric_limits<std::int64_t>::max();
+    if (m_ >= Min64 && m_ <= Max64 && s_ <= 18) {
+        const std::int64_t m = std::int64_t(m_), p = std::int64_t(pow10(s_));
+        if (m % p != 0) return std::nullopt;
+        return m / p;
+    }
+    const Int p = pow10(s_);
+    if (m_ % p != 0) return std::nullopt;
+    const Int q = m_ / p;
+    if (q < std::numeric_limits<std::int64_t>::min() || q > std::numeric_limits<std::int64_t>::max()) return std::nullopt;
+    return std::int64_t(q);
 }
 
 std::int64_t Decimal::toInt64() const {

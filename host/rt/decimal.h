@@ -89,6 +89,8 @@ public:
     // Integer part (toward zero); saturates at the int64 range.
     std::int64_t toInt64() const;
     bool fitsInt64() const;
+    // The value as an integer when it is whole and within the int64 range; else nullopt.
+    std::optional<std::int64_t> wholeInt64() const;
 
 private:
     int compare(const Decimal& o) const;

@@ -1,5 +1,7 @@
 #include "host/rt/text.h"
 
+#include <algorithm>
+
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
@@ -40,6 +42,13 @@ std::string LEFT(std::string_view text) {
 }
 
 std::string UPPER(std::string_view text) {
+    // ASCII has no letter whose upper case the Polish rules change: most texts need no ICU.
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        std::string out(text);
+        for (char& c : out)
+            if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+        return out;
+    }
     icu::UnicodeString u = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), int32_t(text.size())));
     return toUtf8(u.toUpper(polish()));
 }

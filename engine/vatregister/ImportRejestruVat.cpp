@@ -280,6 +280,7 @@ public:
     bool kluczeRekordami() const { return !kluczeNaKoniec_; }
     // The batch was stored: its counts stand, and its lines go to the log.
     void partiaZapisana() {
+        symbole_.reset();
         zapisane_ = wynik;
         wstrzymane_.kazde([&](Zdarzenie co, Short rodzaj, std::string_view tekst) {
             if (co == Zdarzenie::Poziom) log_.OtworzPoziom(tekst);
@@ -292,6 +293,7 @@ public:
     // The batch was lost: the counts go back to what was stored, the cards it made are gone, and
     // none of its lines is said.
     void partiaUtracona() {
+        symbole_.reset();
         wynik = zapisane_;
         zapomnijKarty();
         wstrzymane_.clear();
@@ -371,6 +373,8 @@ private:
     // records at a time, between records, so that few wait in the temporary store (in memory); a
     // refused move loses the batch, which is written again record by record at its end.
     std::optional<host::db::StagedInserts> liniePartii_;
+    // The document types' symbols of the log's numbers, read once in the batch's transaction.
+    std::optional<SymboleWTransakcji> symbole_;
     static constexpr Long RekordowLiniiNaRaz = 1000;
     Long rekordowLinii_ = 0;
     std::optional<host::db::DbError> bladLinii_;
@@ -910,6 +914,8 @@ public:
         liniePartii_.reset();
         rekordowLinii_ = 0;
         bladLinii_.reset();
+        symbole_.reset();
+        symbole_.emplace();
         if (kluczeNaKoniec_) {
             try {
                 liniePartii_.emplace(std::initializer_list<const host::db::TableInfo*>{&TraVat::table(), &TraSVat::table(),

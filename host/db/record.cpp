@@ -6,7 +6,6 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <optional>
 
 #include "host/db/add_as_written.h"
 #include "host/db/connection.h"
@@ -356,12 +355,13 @@ int identityIndex(const TableInfo& t) { return t.identity.empty() ? -1 : fieldIn
 struct StagedTable {
     const TableInfo* table;
     std::string columns, name, insert;
+    std::unique_ptr<Statement> statement;  // the insert, prepared at the first row
 };
 
 namespace {
 thread_local const std::vector<std::unique_ptr<StagedTable>>* stagedTables = nullptr;
 
-const StagedTable* stagedFor(const TableInfo& t) {
+StagedTable* stagedFor(const TableInfo& t) {
     if (!stagedTables) return nullptr;
     for (const auto& s : *stagedTables)
         if (s->table == &t) return s.get();
@@ -371,13 +371,12 @@ const StagedTable* stagedFor(const TableInfo& t) {
 
 int insertStored(const TableInfo& t, void (*bind)(const void* row, StoredSink& out), const void* row) {
     Statement* st = nullptr;
-    std::optional<KeptStatement> staging;
     try {
         sqlite3* db = connection();
-        const StagedTable* staged = stagedFor(t);
+        StagedTable* staged = stagedFor(t);
         if (staged) {
-            staging.emplace(staged->insert);
-            st = &**staging;
+            if (!staged->statement) staged->statement = std::make_unique<Statement>(db, staged->insert);
+            st = staged->statement.get();
         } else {
             auto& kept = keptInserts()[&t];
             if (!kept) kept = std::make_unique<Statement>(db, insertText(t, -1));

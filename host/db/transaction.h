@@ -55,6 +55,9 @@ public:
     // vanish without the connection's count of changes moving; what was read before is only known
     // to stand while this has not moved.
     std::uint64_t undone() const { return undone_; }
+    // The outermost open level's own number (0 when none is open): the same while that
+    // transaction lasts, another for the next one.
+    std::uint64_t outermost() const { return levels_.empty() ? 0 : levels_.front().id; }
     // What this thread keeps beside the rows and a write of the innermost level moved (a watch's
     // count, a "values saved" flag): `undo` puts it back when that level, or one around it, is
     // rolled back, so that a refused step leaves the thread as the rows are again; it is dropped

@@ -176,7 +176,8 @@ Long ZAMKNIJKONTRAHENT(Long handle, GIDKontrahentaAPI& gid, Long mode, Byte /*op
         return loggedApiCall(FnZamknijKontrahent, handle, ApiOk);
     }
     if (mode != 0 && mode != 1) return loggedApiCall(FnZamknijKontrahent, handle, ApiInvalidMode);
-    const Long rc = save(it->second, gid);
+    // No document number is read from a card: the numbers kept for a batch's documents stand.
+    const Long rc = erp::writeBesideDocuments([&] { return save(it->second, gid); });
     if (rc == ApiOk) {
         tc.release(it->second);
         tc.open.erase(it);

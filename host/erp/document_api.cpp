@@ -102,13 +102,25 @@ struct OpenDocument {
     std::optional<WriteStamp> reservedAt;
 };
 
-// The stamp of the thread's open write transaction; none outside one.
+// The stamp of the thread's open write transaction; none outside one. Its count of other
+// connections' commits is read once per transaction of the thread's levels: none can commit while
+// the transaction holds the write lock.
 std::optional<WriteStamp> writeStamp() {
     sqlite3* c = db::connection();
     if (sqlite3_txn_state(c, "HYK") != SQLITE_TXN_WRITE) return std::nullopt;
-    db::KeptStatement st("PRAGMA HYK.data_version");
-    if (!st->step()) return std::nullopt;
-    return WriteStamp{c, valueInt(st->column(0)), sqlite3_total_changes64(c), db::OTRANS().undone()};
+    struct Read {
+        sqlite3* db = nullptr;
+        std::uint64_t transaction = 0, undone = 0;
+        long long dataVersion = -1;
+    };
+    thread_local Read read;
+    const auto& tm = db::OTRANS();
+    if (tm.outermost() == 0 || read.db != c || read.transaction != tm.outermost() || read.undone != tm.undone()) {
+        db::KeptStatement st("PRAGMA HYK.data_version");
+        if (!st->step()) return std::nullopt;
+        read = {c, tm.outermost(), tm.undone(), valueInt(st->column(0))};
+    }
+    return WriteStamp{c, read.dataVersion, sqlite3_total_changes64(c), tm.undone()};
 }
 
 // The stamp after the thread's own writes since `before`: while the write transaction of `before`
@@ -165,6 +177,23 @@ KnownMaxima* knownAt(const std::optional<WriteStamp>& now) {
     }
     return now ? &m : nullptr;
 }
+
+}  // namespace
+
+namespace erp {
+Long writeBesideDocuments(const std::function<Long()>& write) {
+    const std::optional<WriteStamp> before = writeStamp();
+    KnownMaxima& m = knownMaxima();
+    const bool current = before && m.at == before;
+    const Long rc = write();
+    // A write rolled back moves the count of rollbacks: what is kept is dropped at its next use.
+    if (current && m.at == before)
+        if (auto after = afterOwnWrites(*before); after && after->undone == before->undone) m.at = after;
+    return rc;
+}
+}  // namespace erp
+
+namespace {
 
 void release(const OpenDocument& d) {
     auto& r = reservations();

@@ -46,6 +46,7 @@
 // NRKOREKTY, the header's NB, IGNORUJVAT ...). Close modes 0 and 1 both save the document
 // approved (TrN_Stan 3); this host keeps no separate unapproved state.
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -239,6 +240,10 @@ std::size_t openDocumentCount();
 // call logged with its result, which is returned.
 Long injectedApiFailure(Byte function);
 Long loggedApiCall(Byte function, Long handle, Long result);
+// Runs `write`, a write of the thread's transaction that no document number is read from (a
+// contractor's card): the highest numbers the thread keeps for its documents stay standing over
+// it, as over the thread's own saves of documents. Its result is returned.
+Long writeBesideDocuments(const std::function<Long()>& write);
 
 }  // namespace erp
 }  // namespace host

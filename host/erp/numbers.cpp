@@ -1,6 +1,7 @@
 #include "host/erp/numbers.h"
 
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -41,18 +42,36 @@ const char* znajdz(const Symbol (&tabela)[N], Short typ) {
     return nullptr;
 }
 
+std::map<Short, std::string>*& symboleTransakcji() {
+    thread_local std::map<Short, std::string>* m = nullptr;
+    return m;
+}
+
 std::string symbolZDefinicji(Short typ) {
+    auto* kept = symboleTransakcji();
+    if (kept)
+        if (auto it = kept->find(typ); it != kept->end()) return it->second;
     try {
         host::Value v = host::db::scalar(
             "SELECT DOK_Symbol FROM HYK.DokDefinicje WHERE DOK_GIDTyp = ? ORDER BY DOK_FrsID LIMIT 1",
             {std::int64_t(typ)});
-        return host::CLIP(host::valueText(v));
+        std::string symbol = host::CLIP(host::valueText(v));
+        if (kept) kept->emplace(typ, symbol);
+        return symbol;
     } catch (const host::db::DbError&) {
         return {};
     }
 }
 
 }  // namespace
+
+SymboleWTransakcji::SymboleWTransakcji() {
+    if (!symboleTransakcji()) symboleTransakcji() = new std::map<Short, std::string>;
+}
+SymboleWTransakcji::~SymboleWTransakcji() {
+    delete symboleTransakcji();
+    symboleTransakcji() = nullptr;
+}
 
 std::string symbolDokumentu(Short gidTyp, Short spiTyp, Short trnTyp) {
     if (const char* s = znajdz(kSymboleTransakcji, trnTyp)) return s;

@@ -27,6 +27,16 @@ std::string numerDokumentu(Short gidTyp, Short spiTyp, Short trnTyp, Long trnNum
 // The symbol the number text of such a document begins with, and the text of a number with a
 // symbol given: a reader of many documents asks for the symbol of each kind of document once.
 std::string symbolDokumentu(Short gidTyp, Short spiTyp, Short trnTyp);
+// While one lives, the thread reads each type's symbol from DokDefinicje once: for a writer of
+// many documents in one write transaction, in which no other program changes the table, and which
+// changes none itself. One at a time per thread; it ends with that transaction.
+class SymboleWTransakcji {
+public:
+    SymboleWTransakcji();
+    ~SymboleWTransakcji();
+    SymboleWTransakcji(const SymboleWTransakcji&) = delete;
+    SymboleWTransakcji& operator=(const SymboleWTransakcji&) = delete;
+};
 std::string numerDokumentuSymbolu(std::string_view symbol, Long trnNumer, Short trnRok, std::string_view trnSeria,
                                   Short trnMiesiac);
 // The symbol of a document type alone, as the number texts begin (the type's number when neither

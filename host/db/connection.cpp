@@ -212,6 +212,15 @@ void stamp(sqlite3* db) { execRaw(db, "PRAGMA HYK.user_version = " + std::to_str
 // when `columnsToo` is false).
 std::vector<std::string> missingParts(sqlite3* db, bool columnsToo) {
     std::vector<std::string> missing;
+    if (!columnsToo) {
+        // The tables alone: their names in one read of the schema, not a read of each one's columns.
+        std::set<std::string> have;
+        Statement st(db, "SELECT name FROM HYK.sqlite_master WHERE type = 'table'");
+        while (st.step()) have.insert(lowerAscii(valueText(st.column(0))));
+        for (auto* t : tables())
+            if (!have.count(lowerAscii(t->name))) missing.push_back(t->name);
+        return missing;
+    }
     for (auto* t : tables()) {
         const auto have = storedColumns(db, t->name);
         if (have.empty()) missing.push_back(t->name);

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 #include "host/db/add_as_written.h"
 #include "host/db/connection.h"
@@ -352,9 +353,19 @@ int addRowAsWritten(const TableInfo& t, std::vector<Value>& row, bool& reread) {
 
 int identityIndex(const TableInfo& t) { return t.identity.empty() ? -1 : fieldIndex(t, t.identity); }
 
+// A table's columns in order, and as many parameters: the list of an insert of whole rows.
+std::pair<std::string, std::string> wholeRow(const TableInfo& t) {
+    std::string cols, marks;
+    for (size_t i = 0; i < t.columns.size(); ++i) {
+        cols += (i ? ", " : "") + q(t.columns[i].column);
+        marks += i ? ", ?" : "?";
+    }
+    return {cols, marks};
+}
+
 struct StagedTable {
     const TableInfo* table;
-    std::string columns, name, insert;
+    std::string name, insert, move, empty;
     std::unique_ptr<Statement> statement;  // the insert, prepared at the first row
 };
 
@@ -421,16 +432,15 @@ StagedInserts::StagedInserts(std::initializer_list<const TableInfo*> tables) {
     for (const TableInfo* t : tables) {
         auto s = std::make_unique<detail::StagedTable>();
         s->table = t;
-        s->name = "hyk_staged_" + t->name;
-        std::string marks;
-        for (size_t i = 0; i < t->columns.size(); ++i) {
-            s->columns += (i ? ", " : "") + q(t->columns[i].column);
-            marks += i ? ", ?" : "?";
-        }
-        s->insert = "INSERT INTO temp." + q(s->name) + " (" + s->columns + ") VALUES (" + marks + ")";
+        s->name = "temp." + q("hyk_staged_" + t->name);
+        const auto [columns, marks] = detail::wholeRow(*t);
+        s->insert = "INSERT INTO " + s->name + " (" + columns + ") VALUES (" + marks + ")";
+        s->move = "INSERT INTO HYK." + q(t->name) + " (" + columns + ") SELECT " + columns + " FROM " + s->name +
+                  " ORDER BY rowid";
+        s->empty = "DELETE FROM " + s->name;
         // No types: the values reach the table as bound, its own affinity applied once there.
-        execRaw("CREATE TEMP TABLE IF NOT EXISTS temp." + q(s->name) + " (" + s->columns + ")");
-        execRaw("DELETE FROM temp." + q(s->name));
+        execRaw("CREATE TEMP TABLE IF NOT EXISTS " + s->name + " (" + columns + ")");
+        execRaw(s->empty);
         tables_.push_back(std::move(s));
     }
     detail::stagedTables = &tables_;
@@ -440,27 +450,16 @@ StagedInserts::~StagedInserts() { detail::stagedTables = nullptr; }
 
 void StagedInserts::move() {
     for (const auto& s : tables_) {
-        KeptStatement into("INSERT INTO HYK." + q(s->table->name) + " (" + s->columns + ") SELECT " + s->columns +
-                           " FROM temp." + q(s->name) + " ORDER BY rowid");
-        while (into->step()) {
-        }
-        into->reset();
-        KeptStatement empty("DELETE FROM temp." + q(s->name));
-        while (empty->step()) {
-        }
-        empty->reset();
+        execRaw(s->move);
+        execRaw(s->empty);
     }
 }
 
 namespace detail {
 
 std::shared_ptr<void> prepareInsert(const TableInfo& t) {
-    std::string cols, vals;
-    for (size_t i = 0; i < t.columns.size(); ++i) {
-        cols += (i ? ", " : "") + q(t.columns[i].column);
-        vals += i ? ", ?" : "?";
-    }
-    return std::make_shared<Statement>("INSERT INTO HYK." + q(t.name) + " (" + cols + ") VALUES (" + vals + ")");
+    const auto [cols, marks] = wholeRow(t);
+    return std::make_shared<Statement>("INSERT INTO HYK." + q(t.name) + " (" + cols + ") VALUES (" + marks + ")");
 }
 
 int insertPrepared(const std::shared_ptr<void>& statement, const std::vector<Value>& row) {

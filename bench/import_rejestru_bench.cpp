@@ -192,11 +192,19 @@ WynikImportu importuj(const std::filesystem::path& plik) {
 // A fresh database with the company, the first 1,000 contractors made by importing one record
 // each (their documents removed), the file of the timed import (and at 10^5 that of one
 // contractor), and the copy of the rows the import writes for the floor.
+// The copy attached to the thread's connection (again, after a floor that closed its own).
+void dolaczKopie(const Rozmiar& r) {
+    if (host::valueInt(host::db::scalar("SELECT count(*) FROM pragma_database_list WHERE name = 'zrodlo'"))) return;
+    host::db::Statement st("ATTACH DATABASE ? AS zrodlo");
+    st.bind(1, host::Value(r.kopia.string()));
+    st.step();
+}
+
 bool zbuduj(long n, benchmark::State& state) {
     const bool byla = bench::bazaRozmiaru(bazy, n);
     Rozmiar& r = rozmiary[n];
     if (byla) {
-        host::db::execRaw("ATTACH DATABASE '" + r.kopia.string() + "' AS zrodlo");
+        dolaczKopie(r);
         return true;
     }
     host::reloadConfiguration();
@@ -249,7 +257,7 @@ bool zbuduj(long n, benchmark::State& state) {
         return false;
     }
     std::filesystem::remove(r.kopia);
-    host::db::execRaw("ATTACH DATABASE '" + r.kopia.string() + "' AS zrodlo");
+    dolaczKopie(r);
     // The documents' rows in the order of their documents, so that a batch's rows are a range of
     // each copy: each table read once, its documents found in the copy's headers (no index of a
     // table need lead with the document's key: TraPlat's has the company between).
@@ -300,10 +308,22 @@ bool zbuduj(long n, benchmark::State& state) {
 // (the same rows in the same order as one statement: each statement goes on where the last one
 // ended), so that the floor says how its own time per tenth grows with the tables (the cards, the
 // totals and the counters go with the first tenth, the commit is timed apart).
+// With `wlasnePolaczenie` (the floor of a whole process) each copy opens the program's own
+// connection first, with its settings and collations (its first statement reads the schema), and
+// closes it at its end, as the process does; the copy's file is attached to it.
 struct Podloga {
     std::vector<double> dziesiate = std::vector<double>(10);  // ms, of the last copy
     double zatwierdzenieMs = 0;
+    bool wlasnePolaczenie = false;
     void operator()(const Rozmiar& r) {
+        if (wlasnePolaczenie) {
+            host::db::closeThreadConnection();
+            dolaczKopie(r);
+        }
+        kopiuj(r);
+        if (wlasnePolaczenie) host::db::closeThreadConnection();
+    }
+    void kopiuj(const Rozmiar& r) {
         using Zegar = std::chrono::steady_clock;
         auto ms = [](Zegar::time_point od) {
             return std::chrono::duration<double, std::milli>(Zegar::now() - od).count();
@@ -402,7 +422,11 @@ void proces(benchmark::State& state) {
         usunZaimportowane(r);
         host::db::execRaw("PRAGMA HYK.wal_checkpoint");
     };
+    // The process ends while the benchmark's own connection is open; its floor opens and closes one
+    // of its own, beside a reader held open as that one is.
+    bench::Obok obok(baza);
     Podloga podloga;
+    podloga.wlasnePolaczenie = true;
     rejestr_bench::Naprzemiennie m([&] { podloga(r); }, odNowa);
     bench::Proces ostatni;
     double cpu = 0, rss = 0;
@@ -425,6 +449,7 @@ void proces(benchmark::State& state) {
             return;
     std::error_code ec;
     std::filesystem::remove(skrypt, ec);
+    dolaczKopie(r);
     zakonczWiersz(state, n, r, m, podloga);
     state.counters.erase("ratio_cpu");  // the work is the other process's
     state.counters["cpu_ms"] = cpu / double(m.wiersz().n);

@@ -139,61 +139,97 @@ void nieaktualneListy(Long pon, std::initializer_list<Long> listy) {
 // The floor of the JPK's lists made for declaration `pon`: the plainest work that leaves the rows
 // the step leaves. One transaction: the month's lines read by one SELECT of what the rows show, in
 // their order, then the stored rows written as copies (taken when the floor is made, of the rows the step
-// stored) by INSERT ... SELECT, which fires every insert trigger the step's inserts fire and no
-// other. Of a stored declaration (`nowa` false) the lists' stale rows go first, by the same two
-// DELETEs the step runs (cells by their key's range, then head rows, whose trigger then finds no
-// cell); its boxes the step computes again to the values they hold, so no box is written. Of a
-// declaration made fresh (`nowa` true) nothing is stored before: its header row, its boxes
-// (PodElem) and both lists' rows are inserted, and `usun()` (untimed) takes them away again.
+// stored, into a file of their own beside the database) by INSERT ... SELECT, which fires every
+// insert trigger the step's inserts fire and no other. Of a stored declaration (`nowa` false) the
+// lists' stale rows go first, by the same two DELETEs the step runs (cells by their key's range,
+// then head rows, whose trigger then finds no cell); its boxes the step computes again to the
+// values they hold, so no box is written. Of a declaration made fresh (`nowa` true) nothing is
+// stored before: its header row, its boxes (PodElem) and both lists' rows are inserted, and
+// `usun()` (untimed) takes them away again.
+// With `wlasnePolaczenie` (the floor of a whole process) each call opens the program's own
+// connection first, with its settings and collations (its first statement reads the schema), and
+// closes it at its end, as the process does; the copies' file is attached to it (one more small
+// file opened). Otherwise the copies stay attached to the connection the step runs on.
 class Podloga {
 public:
-    Podloga(Long pon, bool nowa) : nowa_(nowa) {
+    Podloga(Long pon, bool nowa, std::string kopie, bool wlasnePolaczenie)
+        : nowa_(nowa), wlasne_(wlasnePolaczenie), kopie_(std::move(kopie)) {
         const std::string p = std::to_string(pon);
         lista_ = " PEN_PONTyp=7691 AND PEN_PONNumer=" + p + " AND PEN_POELp IN (1004, 1009)";
         komorki_ = " PEL_PONTyp=7691 AND PEL_PONNumer=" + p + " AND PEL_POELp IN (1004, 1009)";
         naglowek_ = " PON_GIDTyp=7691 AND PON_GIDNumer=" + p;
         pola_ = " POE_GIDTyp=7691 AND POE_GIDNumer=" + p;
-        std::string kopie = "DROP TABLE IF EXISTS temp.kn; DROP TABLE IF EXISTS temp.kc; DROP TABLE IF EXISTS temp.kh; "
-                            "DROP TABLE IF EXISTS temp.ke; CREATE TEMP TABLE kn AS SELECT * FROM HYK.PodElemNagListy WHERE" +
-                            lista_ + "; CREATE TEMP TABLE kc AS SELECT * FROM HYK.PodElemListy WHERE" + komorki_;
+        usunKopie();
+        dolacz();
+        std::string sql = "CREATE TABLE kopie.kn AS SELECT * FROM HYK.PodElemNagListy WHERE" + lista_ +
+                          "; CREATE TABLE kopie.kc AS SELECT * FROM HYK.PodElemListy WHERE" + komorki_;
         if (nowa_)
-            kopie += "; CREATE TEMP TABLE kh AS SELECT * FROM HYK.PodNag WHERE" + naglowek_ +
-                     "; CREATE TEMP TABLE ke AS SELECT * FROM HYK.PodElem WHERE" + pola_;
-        host::db::execRaw(kopie);
+            sql += "; CREATE TABLE kopie.kh AS SELECT * FROM HYK.PodNag WHERE" + naglowek_ +
+                   "; CREATE TABLE kopie.ke AS SELECT * FROM HYK.PodElem WHERE" + pola_;
+        host::db::execRaw(sql);
+        if (wlasne_) host::db::execRaw("DETACH DATABASE kopie");
     }
     ~Podloga() {
-        host::db::execRaw("DROP TABLE IF EXISTS temp.kn; DROP TABLE IF EXISTS temp.kc; DROP TABLE IF EXISTS temp.kh; "
-                          "DROP TABLE IF EXISTS temp.ke");
+        try {
+            if (!wlasne_) host::db::execRaw("DETACH DATABASE kopie");
+        } catch (const std::exception&) {
+        }
+        usunKopie();
     }
     Podloga(const Podloga&) = delete;
     Podloga& operator=(const Podloga&) = delete;
     void operator()() const {
+        if (wlasne_) {
+            host::db::closeThreadConnection();
+            dolacz();
+        }
         host::db::execRaw("BEGIN");
         host::db::Statement st(Odczyt);
         while (st.step()) {
         }
         std::string zapis;
         if (nowa_)
-            zapis = "INSERT INTO HYK.PodNag SELECT * FROM temp.kh; INSERT INTO HYK.PodElem SELECT * FROM temp.ke; ";
+            zapis = "INSERT INTO HYK.PodNag SELECT * FROM kopie.kh; INSERT INTO HYK.PodElem SELECT * FROM kopie.ke; ";
         else
             zapis = "DELETE FROM HYK.PodElemListy WHERE" + komorki_ + "; DELETE FROM HYK.PodElemNagListy WHERE" + lista_ + "; ";
-        host::db::execRaw(zapis + "INSERT INTO HYK.PodElemNagListy SELECT * FROM temp.kn; INSERT INTO HYK.PodElemListy "
-                                  "SELECT * FROM temp.kc; COMMIT");
+        host::db::execRaw(zapis + "INSERT INTO HYK.PodElemNagListy SELECT * FROM kopie.kn; INSERT INTO HYK.PodElemListy "
+                                  "SELECT * FROM kopie.kc; COMMIT");
+        if (wlasne_) host::db::closeThreadConnection();
     }
     // What a fresh declaration's floor wrote (its header's trigger takes its boxes and lists along).
     void usun() const { host::db::execRaw("DELETE FROM HYK.PodNag WHERE" + naglowek_); }
 
 private:
+    void dolacz() const {
+        host::db::Statement st("ATTACH DATABASE ? AS kopie");
+        st.bind(1, host::Value(kopie_));
+        st.step();
+    }
+    void usunKopie() const {
+        std::error_code ec;
+        for (const char* k : {"", "-journal"}) std::filesystem::remove(kopie_ + k, ec);
+    }
     // The month's lines as the rows show them, in the list's order (the documents' numbers): each
-    // line's document, its dates, its contractor's number and name, its net and VAT. Read by one
-    // SELECT of the same joins and filter the step reads them with; the rows cannot be made of less.
+    // line's document, its dates, its contractor's number and name, its net and VAT, and what puts
+    // them in a row's column (the side, the rate, the VAT flag). Read by one SELECT of the same
+    // joins and filter the step reads them with (the trade documents' lines of both sides and the
+    // customs documents'); the rows cannot be made of less.
+    static inline const std::string Okres = " WHERE TSV_Rozliczac = 1 AND TSV_DeklRok = " + std::to_string(Rok) +
+                                            " AND TSV_DeklMiesiac = " + std::to_string(Miesiac);
     static inline const std::string Odczyt =
-        "SELECT B.TRN_GIDNumer, B.TRN_TrNNumer, B.TRN_Data2, B.TRN_VatDzien, a.KnA_NipE, a.KnA_Nazwa1, TSV_NettoR, TSV_VatR "
-        "FROM HYK.TraSVat JOIN HYK.TraVat ON TRV_GIDTyp = TSV_GIDTyp AND TRV_GIDNumer = TSV_GIDNumer AND TRV_GIDLp = "
-        "TSV_GIDLp JOIN HYK.TraNag B ON B.TRN_GIDTyp = TRV_GIDTyp AND B.TRN_GIDNumer = TRV_GIDNumer LEFT JOIN HYK.KntAdresy "
-        "a ON a.KnA_GIDNumer = B.TRN_KnANumer WHERE TSV_Rozliczac = 1 AND TSV_DeklRok = " + std::to_string(Rok) +
-        " AND TSV_DeklMiesiac = " + std::to_string(Miesiac) + " ORDER BY B.TRN_GIDNumer, B.TRN_GIDTyp";
-    bool nowa_;
+        "SELECT B.TRN_GIDNumer, B.TRN_GIDTyp, B.TRN_TrNNumer, B.TRN_Data2, B.TRN_VatDzien, B.TRN_VatTyp, TRV_StawkaPod, "
+        "TRV_FlagaVat, a.KnA_NipE, a.KnA_Nazwa1, TSV_NettoR, TSV_VatR FROM HYK.TraSVat JOIN HYK.TraVat ON TRV_GIDTyp = "
+        "TSV_GIDTyp AND TRV_GIDNumer = TSV_GIDNumer AND TRV_GIDLp = TSV_GIDLp JOIN HYK.TraNag B ON B.TRN_GIDTyp = TRV_GIDTyp "
+        "AND B.TRN_GIDNumer = TRV_GIDNumer LEFT JOIN HYK.KntAdresy a ON a.KnA_GIDNumer = B.TRN_KnANumer" + Okres +
+        " AND B.TRN_VatRejestr <> '' AND (B.TRN_VatTyp = 2 OR (B.TRN_VatTyp = 1 AND TRV_FlagaVat = 1 AND TRV_StawkaPod <> 0))"
+        " UNION ALL SELECT SAN_GIDNumer, SAN_GIDTyp, 0, SAN_DataZgloszenia, SAN_DataWplywu, SAN_VatTyp, TRV_StawkaPod, "
+        "TRV_FlagaVat, a.KnA_NipE, a.KnA_Nazwa1, TSV_NettoR, TSV_VatR FROM HYK.TraSVat CROSS JOIN HYK.SadNag ON SAN_GIDTyp = "
+        "TSV_GIDTyp AND SAN_GIDNumer = TSV_GIDNumer JOIN HYK.TraVat ON TRV_GIDTyp = TSV_GIDTyp AND TRV_GIDNumer = TSV_GIDNumer "
+        "AND TRV_GIDLp = TSV_GIDLp LEFT JOIN HYK.KntAdresy a ON a.KnA_GIDNumer = SAN_KNANumer" + Okres +
+        " AND SAN_VatRejestr <> '' AND ((SAN_VatTyp = 1 AND TRV_FlagaVat = 1 AND TRV_StawkaPod <> 0) OR (SAN_VatTyp = 2 AND "
+        "SAN_GIDTyp IN (3379, 3387))) ORDER BY 1, 2";
+    bool nowa_, wlasne_;
+    std::string kopie_;
     std::string lista_, komorki_, naglowek_, pola_;
 };
 
@@ -209,7 +245,7 @@ void przelicz(benchmark::State& state) {
                                                {std::int64_t(deklaracje[n]), std::int64_t(ListaSprzedazy)}));
     };
     if (ile() != n) return state.SkipWithError("the list holds another number of rows than the documents");
-    Podloga podloga(deklaracje[n], false);
+    Podloga podloga(deklaracje[n], false, bazy[n] + "-kopie", false);
     rejestr_bench::Naprzemiennie m([&] { podloga(); }, odLogu);
     double szczyt = 0;
     for (auto _ : state)
@@ -328,6 +364,7 @@ void plik(benchmark::State& state) {
 // open leaves its pages in the log, as the floor does).
 constexpr Short RokOdsuniety = Rok - 100;
 
+
 void okno(benchmark::State& state, bool nowa) {
     const long n = long(state.range(0));
     zbuduj(n);
@@ -382,7 +419,10 @@ void okno(benchmark::State& state, bool nowa) {
     };
     przygotuj();
     if (!uruchom().udany || ile() != n) return state.SkipWithError("the window did not make the declaration's list");
-    Podloga podloga(deklaracja(), nowa);
+    // The process ends while the benchmark's own connection is open, so its close copies nothing
+    // back into the database: the floor's close neither, beside a reader held open while the row runs.
+    bench::Obok obok(baza);
+    Podloga podloga(deklaracja(), nowa, baza + "-kopie", true);
     rejestr_bench::Naprzemiennie m([&] { podloga(); }, przygotuj);
     for (auto _ : state)
         if (!m(state, [&](rejestr_bench::Pomiar& t) -> const char* {

@@ -7,6 +7,7 @@
 // took.
 #include <fcntl.h>
 #include <spawn.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -29,6 +31,24 @@ inline std::filesystem::path programHyk() {
     std::error_code ec;
     return std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / "hyk";
 }
+
+// A plain connection to the database that has read it once and stays open while a process row
+// runs: the process closes beside the benchmark's own connection, so its close copies nothing of
+// the log back into the database (a WAL database's last connection to close does); a floor that
+// opens and closes a connection of its own, as the process does, closes beside this one.
+struct Obok {
+    sqlite3* db = nullptr;
+    explicit Obok(const std::string& baza) {
+        if (sqlite3_open_v2(baza.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK ||
+            sqlite3_exec(db, "PRAGMA user_version", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            sqlite3_close_v2(db);
+            throw std::runtime_error("a second connection to " + baza + " cannot be opened");
+        }
+    }
+    ~Obok() { sqlite3_close_v2(db); }
+    Obok(const Obok&) = delete;
+    Obok& operator=(const Obok&) = delete;
+};
 
 struct Proces {
     double ms = 0, cpuMs = 0, szczytRssMb = 0;

@@ -111,10 +111,14 @@ struct ZapisWierszy {
     ZapisWierszy(Long pon, Short lp, const std::vector<QTKOLUMNYLISTY>& k) : ponNumer(pon), poeLp(lp), kolumny(k) {
         for (const auto& c : kolumny) {
             if (c.KluczGlowny >= 1 && c.KluczGlowny <= 4) kluczNrKol[c.KluczGlowny - 1] = c.ID;
+            else if (!c.PominKolumne) kolumnyKomorek_.push_back(c.ID);
             zWyrazeniem_.push_back(!CLIP(LEFT(c.PrezentujWart)).empty());
         }
+        // A batch of cells is of whole rows: every row has a cell of each of these columns.
+        if (!kolumnyKomorek_.empty())
+            komorekWPartii_ = std::max<std::size_t>(1, KomorekWPartii / kolumnyKomorek_.size()) * kolumnyKomorek_.size();
         glowy_.reserve(GlowWPartii);
-        komorki_.reserve(KomorekWPartii);
+        komorki_.reserve(komorekWPartii_);
     }
     // `pole(n)` gives the row's field n (1-based).
     template <class Pole>
@@ -143,7 +147,7 @@ struct ZapisWierszy {
             // No text of up to 511 bytes has more characters.
             komorki_.push_back({id, c.ID, tekst.size() <= 511 ? std::move(tekst) : cut(tekst, 511)});
             if (sledzenie) sledzenie->komorka(id, c.ID, komorki_.back().tekst);
-            if (!porownywany && komorki_.size() == KomorekWPartii) zapiszPartie(false);
+            if (!porownywany && komorki_.size() == komorekWPartii_) zapiszPartie(false);
         }
         if (porownywany) {
             if (zapisany(g)) {
@@ -193,6 +197,8 @@ private:
     };
     std::vector<Glowa> glowy_;
     std::vector<Komorka> komorki_;
+    std::vector<Short> kolumnyKomorek_;   // the columns of a row's cells, in their order
+    std::size_t komorekWPartii_ = KomorekWPartii;
     std::vector<bool> zWyrazeniem_;   // by column: its stored text is its presentation expression's
     // The stored rows in their order, each read once and held until the new row it is compared with.
     class Zapisane {
@@ -254,7 +260,7 @@ private:
         return !k || sqlite3_column_int64(k, 0) != g.id;
     }
     // The statements of a full batch, prepared at its first use; those of the last batch per call.
-    std::optional<db::Statement> pelneGlowy_, pelneKomorki_;
+    std::optional<db::Statement> pelneGlowy_, pelneKomorki_, pelneKomorkiPojedynczo_;
 
     // INSERT of n head rows or cells: the list's own key bound once (?1..?3), then each record's
     // values by plain "?" (numbered in turn from ?4): the library looks each numbered parameter it
@@ -273,6 +279,47 @@ private:
         sqlite3_bind_int64(st.handle(), 2, ponNumer);
         sqlite3_bind_int64(st.handle(), 3, poeLp);
         return st;
+    }
+    // INSERT of the cells of n whole rows: a cell's column is a constant of the statement and its
+    // row's id one parameter of the row, so a cell binds its text alone. The parameters are numbered
+    // (a row's id is named by each of its cells), the statement made once per batch's size.
+    db::Statement wstawWiersze(std::size_t n) const {
+        std::string sql = "INSERT INTO HYK.PodElemListy (PEL_PONTyp, PEL_PONNumer, PEL_POELp, PEL_PENId, PEL_DPKId, "
+                          "PEL_LpKolumny, PEL_WartoscString) VALUES ";
+        const std::size_t naWiersz = kolumnyKomorek_.size() + 1;
+        for (std::size_t i = 0; i < n; ++i)
+            for (std::size_t j = 0; j < kolumnyKomorek_.size(); ++j) {
+                if (i || j) sql += ',';
+                const std::size_t p = 4 + i * naWiersz;
+                // The column's number is its place too.
+                sql += fmt::format("(?1,?2,?3,?{},{},{},?{})", p, kolumnyKomorek_[j], kolumnyKomorek_[j], p + 1 + j);
+            }
+        db::Statement st(sql);
+        sqlite3_bind_int64(st.handle(), 1, GidTypDeklaracji);
+        sqlite3_bind_int64(st.handle(), 2, ponNumer);
+        sqlite3_bind_int64(st.handle(), 3, poeLp);
+        return st;
+    }
+    // Whether the waiting cells are whole rows, each of every cell column in order (as `dodaj`
+    // adds them): they then go by `wstawWiersze`.
+    bool caleWiersze() const {
+        const std::size_t k = kolumnyKomorek_.size();
+        if (k == 0 || komorki_.size() % k != 0) return false;
+        for (std::size_t i = 0; i < komorki_.size(); ++i)
+            if (komorki_[i].dpk != kolumnyKomorek_[i % k] || komorki_[i].pen != komorki_[i - i % k].pen) return false;
+        return true;
+    }
+    void wstawWierszeKomorek(db::Statement& st) {
+        sqlite3_stmt* h = st.handle();
+        const std::size_t k = kolumnyKomorek_.size();
+        int p = 4;
+        for (std::size_t i = 0; i < komorki_.size(); ++i) {
+            const Komorka& c = komorki_[i];
+            if (i % k == 0) sqlite3_bind_int64(h, p++, c.pen);
+            sqlite3_bind_text(h, p++, c.tekst.data(), int(c.tekst.size()), SQLITE_STATIC);
+        }
+        krok(st);
+        zapisanych += std::int64_t(komorki_.size());
     }
     // One run of an insert; its bindings stay (the list's key is bound once).
     static void krok(db::Statement& st) {
@@ -323,10 +370,18 @@ private:
                 }
                 glowy_.clear();
             }
-            if (komorki_.size() == KomorekWPartii || (wszystko && !komorki_.empty())) {
-                if (komorki_.size() == KomorekWPartii) {
-                    if (!pelneKomorki_) pelneKomorki_.emplace(wstaw(false, KomorekWPartii));
-                    wstawKomorki(*pelneKomorki_, 0, komorki_.size());
+            if (komorki_.size() == komorekWPartii_ || (wszystko && !komorki_.empty())) {
+                if (caleWiersze()) {
+                    if (komorki_.size() == komorekWPartii_) {
+                        if (!pelneKomorki_) pelneKomorki_.emplace(wstawWiersze(komorekWPartii_ / kolumnyKomorek_.size()));
+                        wstawWierszeKomorek(*pelneKomorki_);
+                    } else {
+                        db::Statement st = wstawWiersze(komorki_.size() / kolumnyKomorek_.size());
+                        wstawWierszeKomorek(st);
+                    }
+                } else if (komorki_.size() == KomorekWPartii) {
+                    if (!pelneKomorkiPojedynczo_) pelneKomorkiPojedynczo_.emplace(wstaw(false, KomorekWPartii));
+                    wstawKomorki(*pelneKomorkiPojedynczo_, 0, komorki_.size());
                 } else {
                     db::Statement st = wstaw(false, komorki_.size());
                     wstawKomorki(st, 0, komorki_.size());

@@ -260,7 +260,8 @@ private:
         return !k || sqlite3_column_int64(k, 0) != g.id;
     }
     // The statements of a full batch, prepared at its first use; those of the last batch per call.
-    std::optional<db::Statement> pelneGlowy_, pelneKomorki_, pelneKomorkiPojedynczo_;
+    // Cells go by whole rows (`wstawWiersze`), else each with its row and column (the general one).
+    std::optional<db::Statement> pelneGlowy_, pelneKomorki_, pelneKomorkiOgolne_;
 
     // INSERT of n head rows or cells: the list's own key bound once (?1..?3), then each record's
     // values by plain "?" (numbered in turn from ?4): the library looks each numbered parameter it
@@ -380,8 +381,8 @@ private:
                         wstawWierszeKomorek(st);
                     }
                 } else if (komorki_.size() == KomorekWPartii) {
-                    if (!pelneKomorkiPojedynczo_) pelneKomorkiPojedynczo_.emplace(wstaw(false, KomorekWPartii));
-                    wstawKomorki(*pelneKomorkiPojedynczo_, 0, komorki_.size());
+                    if (!pelneKomorkiOgolne_) pelneKomorkiOgolne_.emplace(wstaw(false, KomorekWPartii));
+                    wstawKomorki(*pelneKomorkiOgolne_, 0, komorki_.size());
                 } else {
                     db::Statement st = wstaw(false, komorki_.size());
                     wstawKomorki(st, 0, komorki_.size());

@@ -316,12 +316,13 @@ struct Podloga {
     double zatwierdzenieMs = 0;
     bool wlasnePolaczenie = false;
     void operator()(const Rozmiar& r) {
-        if (wlasnePolaczenie) {
-            host::db::closeThreadConnection();
-            dolaczKopie(r);
-        }
-        kopiuj(r);
-        if (wlasnePolaczenie) host::db::closeThreadConnection();
+        if (wlasnePolaczenie)
+            bench::jakProces([&] {
+                dolaczKopie(r);
+                kopiuj(r);
+            });
+        else
+            kopiuj(r);
     }
     void kopiuj(const Rozmiar& r) {
         using Zegar = std::chrono::steady_clock;

@@ -179,10 +179,19 @@ public:
     Podloga(const Podloga&) = delete;
     Podloga& operator=(const Podloga&) = delete;
     void operator()() const {
-        if (wlasne_) {
-            host::db::closeThreadConnection();
-            dolacz();
-        }
+        if (wlasne_)
+            bench::jakProces([&] {
+                dolacz();
+                praca();
+            });
+        else
+            praca();
+    }
+    // What a fresh declaration's floor wrote (its header's trigger takes its boxes and lists along).
+    void usun() const { host::db::execRaw("DELETE FROM HYK.PodNag WHERE" + naglowek_); }
+
+private:
+    void praca() const {
         host::db::execRaw("BEGIN");
         host::db::Statement st(Odczyt);
         while (st.step()) {
@@ -194,12 +203,7 @@ public:
             zapis = "DELETE FROM HYK.PodElemListy WHERE" + komorki_ + "; DELETE FROM HYK.PodElemNagListy WHERE" + lista_ + "; ";
         host::db::execRaw(zapis + "INSERT INTO HYK.PodElemNagListy SELECT * FROM kopie.kn; INSERT INTO HYK.PodElemListy "
                                   "SELECT * FROM kopie.kc; COMMIT");
-        if (wlasne_) host::db::closeThreadConnection();
     }
-    // What a fresh declaration's floor wrote (its header's trigger takes its boxes and lists along).
-    void usun() const { host::db::execRaw("DELETE FROM HYK.PodNag WHERE" + naglowek_); }
-
-private:
     void dolacz() const {
         host::db::Statement st("ATTACH DATABASE ? AS kopie");
         st.bind(1, host::Value(kopie_));

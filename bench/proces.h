@@ -23,6 +23,8 @@
 #include <thread>
 #include <vector>
 
+#include "host/db/connection.h"
+
 extern char** environ;
 
 namespace bench {
@@ -30,6 +32,15 @@ namespace bench {
 inline std::filesystem::path programHyk() {
     std::error_code ec;
     return std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / "hyk";
+}
+
+// The work `f` as a process does it on its database: on the program's own connection opened for it
+// (its settings and collations; the schema read at its first statement) and closed at its end.
+template <class F>
+void jakProces(F&& f) {
+    host::db::closeThreadConnection();
+    f();
+    host::db::closeThreadConnection();
 }
 
 // A plain connection to the database that has read it once and stays open while a process row

@@ -280,9 +280,7 @@ void proces(benchmark::State& state) {
     // connection, with the same settings and collations, before the same plain read and write.
     rejestr_bench::Naprzemiennie m([&] {
         std::error_code e;
-        host::db::closeThreadConnection();
-        (void)zapisBazowy(plikBazowej);
-        host::db::closeThreadConnection();
+        bench::jakProces([&] { (void)zapisBazowy(plikBazowej); });
         std::filesystem::remove(plikBazowej, e);
     });
     double cpu = 0, rss = 0, tenthMin = 0, tenthMax = 0;

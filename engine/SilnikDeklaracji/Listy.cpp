@@ -266,15 +266,20 @@ private:
     // INSERT of n head rows or cells: the list's own key bound once (?1..?3), then each record's
     // values by plain "?" (numbered in turn from ?4): the library looks each numbered parameter it
     // met before up among all the numbered ones, so a batch of them cost its square to prepare.
+    static constexpr const char* WstawKomorki = "INSERT INTO HYK.PodElemListy (PEL_PONTyp, PEL_PONNumer, PEL_POELp, "
+                                                "PEL_PENId, PEL_DPKId, PEL_LpKolumny, PEL_WartoscString) VALUES ";
     db::Statement wstaw(bool glowy, std::size_t n) const {
         std::string sql = glowy ? "INSERT INTO HYK.PodElemNagListy (PEN_PONTyp, PEN_PONNumer, PEN_POELp, PEN_ID, PEN_ObiTyp, "
                                   "PEN_ObiNumer, PEN_ObiLp, PEN_ObiLp1) VALUES "
-                                : "INSERT INTO HYK.PodElemListy (PEL_PONTyp, PEL_PONNumer, PEL_POELp, PEL_PENId, PEL_DPKId, "
-                                  "PEL_LpKolumny, PEL_WartoscString) VALUES ";
+                                : WstawKomorki;
         for (std::size_t i = 0; i < n; ++i) {
             if (i) sql += ',';
             sql += glowy ? "(?1,?2,?3,?,?,?,?,?)" : "(?1,?2,?3,?,?,?,?)";
         }
+        return zKluczem(sql);
+    }
+    // The statement with the list's own key bound (?1..?3).
+    db::Statement zKluczem(const std::string& sql) const {
         db::Statement st(sql);
         sqlite3_bind_int64(st.handle(), 1, GidTypDeklaracji);
         sqlite3_bind_int64(st.handle(), 2, ponNumer);
@@ -285,8 +290,7 @@ private:
     // row's id one parameter of the row, so a cell binds its text alone. The parameters are numbered
     // (a row's id is named by each of its cells), the statement made once per batch's size.
     db::Statement wstawWiersze(std::size_t n) const {
-        std::string sql = "INSERT INTO HYK.PodElemListy (PEL_PONTyp, PEL_PONNumer, PEL_POELp, PEL_PENId, PEL_DPKId, "
-                          "PEL_LpKolumny, PEL_WartoscString) VALUES ";
+        std::string sql = WstawKomorki;
         const std::size_t naWiersz = kolumnyKomorek_.size() + 1;
         for (std::size_t i = 0; i < n; ++i)
             for (std::size_t j = 0; j < kolumnyKomorek_.size(); ++j) {
@@ -295,11 +299,7 @@ private:
                 // The column's number is its place too.
                 sql += fmt::format("(?1,?2,?3,?{},{},{},?{})", p, kolumnyKomorek_[j], kolumnyKomorek_[j], p + 1 + j);
             }
-        db::Statement st(sql);
-        sqlite3_bind_int64(st.handle(), 1, GidTypDeklaracji);
-        sqlite3_bind_int64(st.handle(), 2, ponNumer);
-        sqlite3_bind_int64(st.handle(), 3, poeLp);
-        return st;
+        return zKluczem(sql);
     }
     // Whether the waiting cells are whole rows, each of every cell column in order (as `dodaj`
     // adds them): they then go by `wstawWiersze`.

@@ -126,8 +126,12 @@ void DefiniujAgregaty(paging::QueryPagingBase& e, bool sumowanie, Byte platnosc,
         e.DodajAgregat("TSV_NETTOP+TSV_NETTOR", 0);
         e.DodajAgregat("TSV_VatP+TSV_VatR", 0);
     } else {
+        // A payment's share of a document is no whole grosz: each row shows its share rounded,
+        // and the totals add the rows as shown.
         e.DodajAgregat(m.SqlNettoPlatnosci, 0);
         e.DodajAgregat(m.SqlVatPlatnosci, 0);
+        e.DodajAgregat(m.SqlBruttoPlatnosci, 0);
+        e.UstawSumyWierszy(2);
     }
 }
 

@@ -713,12 +713,8 @@ private:
         const Long numerKarty = akronim.empty() ? 0 : buf<KntKarty>().GIDNumer;
         if (!akronim.empty() && numerKarty == 0) return false;
         const Long typ = typDokumentu(r.brv);
-        host::db::KeptStatement st(
-            "SELECT 1 FROM HYK.TraNag WHERE TRN_KntTyp = ? AND TRN_KntNumer = ? AND TRN_Data2 = ? AND TRN_GIDTyp = ? "
-            "AND TRN_DokumentObcy = ? LIMIT 1");
-        st->bindAll({std::int64_t(numerKarty != 0 ? KntTypKarty : 0), std::int64_t(numerKarty),
-                     std::int64_t(dataDokumentu(r, typ)), std::int64_t(typ), numer});
-        return st->step();
+        return host::erp::documentInRegister(typ, Short(numerKarty != 0 ? KntTypKarty : 0), numerKarty,
+                                             dataDokumentu(r, typ), numer);
     }
 
     // The header's date: the issue date for sales, the transaction date for purchases.

@@ -976,6 +976,15 @@ private:
     // The current row's posting: a posted document offers its result posting (the posting button
     // stays as it is), one not posted the posting, which the payments filter leaves out.
     void ustawPrzyciskiKsiegowania() {
+        // Without the ERP's posting of trade documents the button says so before it is pressed,
+        // instead of refusing once pressed.
+        const bool ksiegowanie = host::exportHas<host::erp::Ksiegowanie>(host::erp::KsiegowanieNazwa) &&
+                                 !host::exportIsStandIn(host::erp::KsiegowanieNazwa);
+        w_.setTip("?ksieguj", ksiegowanie ? "Księgowanie"
+                                          : "Księgowanie niedostępne: ta instalacja nie ma modułu księgowania "
+                                            "dokumentów handlowych (KSIEGUJLISTETRANSAKCJI); deklaracje księguje się "
+                                            "z ich list");
+        if (!ksiegowanie) w_.disable("?ksieguj");
         const QTLISTAREJESTRUVAT* r = biezacy();
         const char* wynikowe[] = {"?DekretWynikowy", "?DekretWynikowyCheck"};
         if (r && r->GIDNumer != 0 && r->Zaksiegowano) {
@@ -983,7 +992,7 @@ private:
             return;
         }
         for (auto c : wynikowe) w_.disable(c);
-        r && r->GIDNumer != 0 && !p_.Filtr.Platnosc ? w_.enable("?ksieguj") : w_.disable("?ksieguj");
+        ksiegowanie && r && r->GIDNumer != 0 && !p_.Filtr.Platnosc ? w_.enable("?ksieguj") : w_.disable("?ksieguj");
     }
 
     // The qualification option's controls in the layout of the tab and side; its dates are

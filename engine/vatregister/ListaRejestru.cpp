@@ -433,6 +433,14 @@ Long PrzegladRejestru::PrzeladujOdPoczatku() {
     if (rc == 0) {
         sumaNetto_ = sumowanie_ ? silnik_.gAgregatyWyniki[0].rescale(2) : Decimal{};
         sumaVat_ = sumowanie_ ? silnik_.gAgregatyWyniki[1].rescale(2) : Decimal{};
+        // The payments view sums each row's gross as shown (a third total); otherwise the gross
+        // is the net and the VAT.
+        sumaBrutto_ = sumowanie_ && Filtr.Platnosc && silnik_.IloscAgregatow() > 2
+                          ? silnik_.gAgregatyWyniki[2].rescale(2)
+                          : sumaNetto_ + sumaVat_;
+    } else if (lista_.empty()) {
+        // A filter that leaves no row totals nothing: the totals of the rows it had are gone too.
+        sumaNetto_ = sumaVat_ = sumaBrutto_ = Decimal{};
     }
     return rc;
 }

@@ -156,7 +156,7 @@ public:
     bool Sumowanie() const { return sumowanie_; }
     Decimal SumaNetto() const { return sumaNetto_; }
     Decimal SumaVat() const { return sumaVat_; }
-    Decimal SumaBrutto() const { return sumaNetto_ + sumaVat_; }
+    Decimal SumaBrutto() const { return sumaBrutto_; }
 
     // Finds the first row of the condition (over the query's columns) and loads the list from
     // it: 0 found, 1 none (message 1002 is left to the caller), 90.
@@ -215,7 +215,7 @@ private:
     host::erp::ZaznaczoneWiersze zaznaczenia_{zaznaczone_};
     std::string sortowanie_;
     bool sumowanie_ = false;
-    Decimal sumaNetto_, sumaVat_;
+    Decimal sumaNetto_, sumaVat_, sumaBrutto_;
     Byte wariant_ = 0;
 };
 

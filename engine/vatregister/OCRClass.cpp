@@ -111,7 +111,12 @@ void OCRClass::UstawWywolania() {
 void OCRClass::RozpoznajPliki(const std::string& rejestr) {
     const auto& tl = host::OTLUMACZ();
     if (!CzyGotowy()) {
-        host::HYKERR(2861, tl.TlumaczTekst("Brak zarejestrowanych komponentów do obsługi Quendar OCR."));
+        // Without the service's address the component is not set up: the refusal names the setting.
+        const bool bezAdresu = host::com::componentAwaitsSetting(host::com::ProgIdOCR);
+        host::HYKERR(2861, tl.TlumaczTekst("Brak zarejestrowanych komponentów do obsługi Quendar OCR.") +
+                               (bezAdresu ? " " + tl.TlumaczTekst("Ustaw adres usługi OCR (ustawienie AdresOCR, "
+                                                                  "docs/settings.md).")
+                                          : std::string()));
         return;
     }
     UstawWywolania();

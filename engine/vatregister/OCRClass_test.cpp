@@ -155,7 +155,9 @@ TEST_F(OCRTest, WithoutTheServiceAddressTheComponentIsAbsentSilently) {
     f.lZakupSprzedaz = 1;
     f.Rejestr = "ZAKUP";
     EXPECT_TRUE(ImportujZOCR(ocr, "", f));
-    EXPECT_EQ(komunikaty(2861), (std::vector<std::string>{"Brak zarejestrowanych komponentów do obsługi Quendar OCR."}));
+    // The setting the user lacks is named.
+    EXPECT_EQ(komunikaty(2861), (std::vector<std::string>{"Brak zarejestrowanych komponentów do obsługi Quendar OCR. "
+                                                          "Ustaw adres usługi OCR (ustawienie AdresOCR, docs/settings.md)."}));
     host::com::registerComponent(host::com::ProgIdOCR, {});
     EXPECT_FALSE(host::com::componentAwaitsSetting(host::com::ProgIdOCR));
 }

@@ -22,6 +22,7 @@
 #include <libxml/tree.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -182,6 +183,20 @@ bool krajUnii(const std::string& kraj) {
                {kraj})) != 0;
 }
 
+constexpr Long TypFakturyZakupu = 1521;
+constexpr Short KntTypKarty = 32;  // a document's contractor that is a card
+
+// The transaction kind by the seller's country, as the register import gives it by territory: a
+// domestic purchase (no country, or PL) 1; an intra-EU acquisition 10, 11 when a line has a
+// rate; a purchase from outside the EU 3.
+Long rodzajTransakcji(const DokumentOCR& d) {
+    if (d.kraj.empty() || d.kraj == "PL") return 1;
+    if (!krajUnii(d.kraj)) return 3;
+    const bool stawka =
+        std::any_of(d.pozycje.begin(), d.pozycje.end(), [](const PozycjaOCR& p) { return p.stawka != 0; });
+    return stawka ? 11 : 10;
+}
+
 Long formaPlatnosci(const std::string& forma) {
     const std::string f = host::LOWER(forma);
     return f == "gotówka" || f == "gotowka" ? 10 : 20;
@@ -285,7 +300,16 @@ private:
         {
             host::db::Transaction t("OCR");
             std::string akronim;
-            if (!kontrahent(d, akronim, poZapisie)) return 4;
+            Long numerKarty = 0;
+            if (!kontrahent(d, akronim, numerKarty, poZapisie)) return 4;
+            // The same invoice read again (the same scan, or another of it) is the register
+            // import's duplicate: refused, so that its input VAT is not deducted twice.
+            if (numerKarty != 0 &&
+                host::erp::documentInRegister(TypFakturyZakupu, KntTypKarty, numerKarty, d.dataWplywu, d.numer)) {
+                komunikat(4, "Nie zapisano dokumentu " + d.numer + ": dokument o tym numerze i dacie od kontrahenta " +
+                                 akronim + " jest już w rejestrze.");
+                return 4;
+            }
             if (!dokument(d, akronim, rejestr, obiekt)) return 4;
             poZapisie.push_back("Dodano dokument: " + ::FORMATUJNUMERDOKUMENTU());
             if (!t.commit()) {
@@ -300,14 +324,18 @@ private:
     }
 
     // The seller's card by its NIP; a new card (the NIP as its acronym) when there is none.
-    bool kontrahent(const DokumentOCR& d, std::string& akronim, std::vector<std::string>& poZapisie) {
+    // `numerKarty` is the card's number when it was there before, 0 for a new one.
+    bool kontrahent(const DokumentOCR& d, std::string& akronim, Long& numerKarty, std::vector<std::string>& poZapisie) {
         std::vector<std::string> karty;
         {
             host::db::Statement st(
-                "SELECT KNT_Akronim FROM HYK.KntKarty WHERE replace(replace(KNT_Nip, '-', ''), ' ', '') = ?1 "
+                "SELECT KNT_Akronim, KNT_GIDNumer FROM HYK.KntKarty WHERE replace(replace(KNT_Nip, '-', ''), ' ', '') = ?1 "
                 "OR replace(replace(KNT_NipE, '-', ''), ' ', '') = ?1 ORDER BY KNT_GIDNumer");
             st.bindAll({d.nip});
-            while (st.step()) karty.push_back(host::CLIP(host::valueText(st.column(0))));
+            while (st.step()) {
+                karty.push_back(host::CLIP(host::valueText(st.column(0))));
+                numerKarty = Long(host::valueInt(st.column(1)));
+            }
         }
         if (karty.size() > 1) {
             std::string lista;
@@ -354,8 +382,9 @@ private:
     bool dokument(const DokumentOCR& d, const std::string& akronim, const std::string& rejestr, std::string& obiekt) {
         const auto& cfg = host::Grupa_konfiguracji();
         host::NagDokumentuAPI h;
-        h.TYP = 1521;
+        h.TYP = TypFakturyZakupu;
         h.TRYB = 2;
+        h.EXPONORM = rodzajTransakcji(d);
         h.DATA = d.dataWplywu;
         h.DATASPR = d.dataWystawienia;
         h.DATAVAT = d.dataWplywu;

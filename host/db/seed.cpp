@@ -168,17 +168,47 @@ std::string configuration() {
 // registers that are not archived (the archived mark "0" at character 11 of the second name), so
 // a new company's own or imported documents need them before any is entered.
 // Their numbers follow `poNumerze` (names of every type share the number's key).
+// AFW, the register the acceptance of a return puts its AFW documents in (the configuration's
+// `RejestrAFW`, whose default it is), is one of them: documents of a register the window does not
+// know would be left out of its views while the return counts them.
+constexpr const char* RejestrAFWDomyslny = "AFW";
+
+std::string nazwaRejestru(const std::string& sym) {
+    std::string nazwa1 = sym;
+    nazwa1.resize(10, ' ');
+    return nazwa1 + "0";
+}
+
 std::string registers(Long poNumerze = 0) {
     std::string definicje;
     Long numerDefinicji = poNumerze;
-    for (const char* sym : {"ZAKUP", "SAD", "SPRZ", "WEWN"}) {
-        std::string nazwa1 = sym;
-        nazwa1.resize(10, ' ');
+    for (const char* sym : {"ZAKUP", "SAD", "SPRZ", "WEWN", RejestrAFWDomyslny}) {
         definicje += Insert("Nazwy")("NAZ_GIDTyp", "576")("NAZ_GIDNumer", n(++numerDefinicji))("NAZ_Nazwa", sq(sym))(
-                         "NAZ_Nazwa1", sq(nazwa1 + "0"))
+                         "NAZ_Nazwa1", sq(nazwaRejestru(sym)))
                          .sql();
     }
     return definicje;
+}
+
+// A company made by an older build has its registers but not the one its configuration names for
+// the AFW documents: opening it adds that one (the configured symbol, AFW unless changed).
+void dodajRejestrAFW(sqlite3* db) {
+    host::db::Statement st(db,
+                           "SELECT trim(coalesce((SELECT USU_Wartosc FROM HYK.UstawieniaUzytkownika WHERE USU_OpeNumer = 0 "
+                           "AND USU_Klucz = 'Grupa_konfiguracji' AND USU_Nazwa = 'RejestrAFW'), ?1)), "
+                           "(SELECT coalesce(max(NAZ_GIDNumer), 0) FROM HYK.Nazwy) WHERE EXISTS (SELECT 1 FROM HYK.Firma) "
+                           "AND EXISTS (SELECT 1 FROM HYK.Nazwy WHERE NAZ_GIDTyp = 576)");
+    st.bindAll({std::string(RejestrAFWDomyslny)});
+    if (!st.step()) return;
+    const std::string sym = host::valueText(st.column(0));
+    const Long po = Long(host::valueInt(st.column(1)));
+    if (sym.empty()) return;
+    host::db::Statement jest(db, "SELECT 1 FROM HYK.Nazwy WHERE NAZ_GIDTyp = 576 AND NAZ_Nazwa = ?");
+    jest.bindAll({sym});
+    if (jest.step()) return;
+    host::db::Statement dodaj(db, "INSERT INTO HYK.Nazwy (NAZ_GIDTyp, NAZ_GIDNumer, NAZ_Nazwa, NAZ_Nazwa1) VALUES (576, ?, ?, ?)");
+    dodaj.bindAll({std::int64_t{po + 1}, sym, nazwaRejestru(sym)});
+    dodaj.step();
 }
 
 // --- contractors -----------------------------------------------------------------------------
@@ -564,6 +594,15 @@ const bool registered = [] {
             if (!st.step() || host::valueInt(st.column(0)) == 0) return;
             const Long po = Long(host::valueInt(st.column(1)));
             host::db::execRaw(db, "SAVEPOINT rejestry_firmy;" + registers(po) + "RELEASE rejestry_firmy;");
+        } catch (const host::db::DbError&) {
+            (void)sqlite3_exec(db, "ROLLBACK TO rejestry_firmy; RELEASE rejestry_firmy;", nullptr, nullptr, nullptr);
+        }
+    });
+    host::db::registerOpeningStep([](sqlite3* db) {
+        try {
+            host::db::execRaw(db, "SAVEPOINT rejestry_firmy;");
+            dodajRejestrAFW(db);
+            host::db::execRaw(db, "RELEASE rejestry_firmy;");
         } catch (const host::db::DbError&) {
             (void)sqlite3_exec(db, "ROLLBACK TO rejestry_firmy; RELEASE rejestry_firmy;", nullptr, nullptr, nullptr);
         }

@@ -866,6 +866,15 @@ std::string HYKAPIKOMUNIKATY(Byte function, Long code, Long /*flags*/, Byte /*op
 
 namespace erp {
 
+bool documentInRegister(Long typ, Short kntTyp, Long kntNumer, Long data2, const std::string& numer) {
+    if (host::CLIP(numer).empty()) return false;
+    db::KeptStatement st(
+        "SELECT 1 FROM HYK.TraNag WHERE TRN_KntTyp = ? AND TRN_KntNumer = ? AND TRN_Data2 = ? AND TRN_GIDTyp = ? "
+        "AND TRN_DokumentObcy = ? LIMIT 1");
+    st->bindAll({std::int64_t(kntTyp), std::int64_t(kntNumer), std::int64_t(data2), std::int64_t(typ), numer});
+    return st->step();
+}
+
 ZbiorkaDokumentow::ZbiorkaDokumentow() : poprzednia_(std::exchange(otwartaZbiorka(), this)) {}
 ZbiorkaDokumentow::~ZbiorkaDokumentow() {
     zbiorki().erase(this);

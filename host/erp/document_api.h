@@ -190,6 +190,13 @@ std::string HYKAPIKOMUNIKATY(Byte function, Long code, Long flags = 0, Byte opti
 
 namespace erp {
 
+// A document of the register already: one of the same type, contractor (a card's type and number;
+// 0 and 0 for none), date (`TrN_Data2`: the issue date of a sale, the transaction date of a
+// purchase) and own number. Every path that registers a document from outside (the register
+// file's import, a scanned invoice) skips or refuses such a one, so that one invoice never
+// counts twice. An empty number matches nothing.
+bool documentInRegister(Long typ, Short kntTyp, Long kntNumer, Long data2, const std::string& numer);
+
 // A document saved here may enter a period whose declarations are filed already (accepted or
 // approved): the save says so, naming them, as they now need a correction. Which declarations a
 // month has filed is the module's (its export `DEKLARACJEZLOZONEOKRESU`, std::string(Short year,

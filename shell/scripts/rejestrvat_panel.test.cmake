@@ -58,6 +58,10 @@ hyk_script_test(hyk_script_rejestrvat_inf_krajowe
          "97 ?Zaksiegowano droplist = Nieistotne "
          "150 ?Lista:Flt:TypKnt:PlatnikVAT check \"Płatnik VAT\" [ ]")
 set(ksieguj "169 ?ksieguj button \"\"")
+# This program has no posting of trade documents (the ERP's module): the posting button stays
+# closed on every row and its tip says why before it is pressed; the result posting of a posted
+# document is still offered.
+set(ksieguj_brak "${ksieguj} (disabled)  \"Księgowanie niedostępne: ta instalacja nie ma modułu księgowania dokumentów handlowych (KSIEGUJLISTETRANSAKCJI)")
 set(dekret "ribbon Ogólne: \"Dekret wynikowy\" drop-down")
 hyk_script_test(hyk_script_rejestrvat_ksiegowanie
   EXPORT LISTAREJESTRVAT
@@ -66,16 +70,17 @@ hyk_script_test(hyk_script_rejestrvat_ksiegowanie
   BEFORE sql "UPDATE TraNag SET TrN_Zaksiegowano = 1 WHERE TrN_GIDNumer = (SELECT TrN_GIDNumer FROM TraNag WHERE TrN_GIDTyp = 1521 AND TrN_TrNNumer = 7 AND TrN_TrNRok = 2026 AND TrN_TrNMiesiac = 9)"
   EXPECT "> type ?VATMiesiac 9"
          "    > 1: [~check020.ico] 0 | 1 | SAD "
-         "${ksieguj}  \"Księgowanie\""
+         "${ksieguj_brak}"
          "${dekret} (disabled)"
          "> select ?BrowseQueue 2"
          "    > 2: [~check020.ico] 0 | 1 | ZAKUP | 10.09.2026"
-         "${ksieguj}  \"Księgowanie\""
+         "${ksieguj_brak}"
          "${dekret}\n"
          "> set ?Lista:Flt:Platnosc on"
          "    > 1: [~check020.ico] 0 | 1 | SAD "
-         "${ksieguj} (disabled)"
-         "${dekret} (disabled)")
+         "${ksieguj_brak}"
+         "${dekret} (disabled)"
+  UNEXPECTED "${ksieguj}  \"Księgowanie\"")
 hyk_script_test(hyk_script_rejestrvat_otwarcie_sprzedazy
   EXPORT LISTAREJESTRVAT
   SCRIPT rejestrvat_otwarcie_sprzedazy.txt

@@ -476,6 +476,7 @@ void QueryPagingBase::WyczyscAgregaty() {
     for (auto& d : gAgregatyWyniki) d = Decimal{};
     qAgregatyPola.clear();
     zrodloSum_ = {};
+    sumyWierszy_ = -1;
 }
 
 Long QueryPagingBase::PrzeliczAgregaty() {
@@ -490,12 +491,16 @@ Long QueryPagingBase::PrzeliczAgregaty() {
         const auto& a = qAgregatyPola[i];
         const std::string ai = fmt::format("AGR{}", i + 1);
         const char* f = a.RodzajAgregacji == 1 ? "COUNT" : a.RodzajAgregacji == 2 ? "AVG" : "SUM";
-        wyl += (i ? ", " : "") + (zrodlo ? zrodloSum_.pola[i] : a.NazwaPola) + " as " + ai;
+        const std::string pole = zrodlo ? zrodloSum_.pola[i]
+                                 : sumyWierszy_ >= 0 ? fmt::format("round({}, {})", a.NazwaPola, sumyWierszy_)
+                                                     : a.NazwaPola;
+        wyl += (i ? ", " : "") + pole + " as " + ai;
         zew += (i ? ", " : "") + std::string(f) + "(" + ai + ")";
     }
     const Warunek glowny{info_->SQL_FiltrGlowny, {}}, user{info_->SQL_FiltrUsera, {}};
     Warunek wew = zrodlo ? Komponuj(wyl, zrodloSum_.from, {}, {}, bezWarunku(), bezWarunku(), bezWarunku())
-                         : Komponuj(wyl, SQLDaneKoncowy_From, {}, {}, glowny, user, bezWarunku());
+                         : Komponuj(wyl, SQLDaneKoncowy_From, sumyWierszy_ >= 0 ? SQLDaneKoncowy_GroupBy : std::string(),
+                                    {}, glowny, user, bezWarunku());
     if (wew.empty()) return 1;
     Warunek q = Komponuj(zew, "(" + wew.sql + ") u_WyliczeniaDane", {}, {}, bezWarunku(), bezWarunku(), bezWarunku());
     SQLAgregacja = q.sql;

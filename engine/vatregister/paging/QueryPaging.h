@@ -121,6 +121,11 @@ public:
     void UstawZrodloSum(std::string from, std::vector<std::string> pola) {
         zrodloSum_ = {std::move(from), std::move(pola)};
     }
+    // Aggregates whose fields are the list rows' own amounts (expressions over each row's group):
+    // the totals are the sums of those amounts rounded as the rows show them (`skala` places),
+    // row by row, so that they equal the sums of the rows shown. Cleared with the aggregates.
+    void UstawSumyWierszy(int skala) { sumyWierszy_ = skala; }
+    std::size_t IloscAgregatow() const { return qAgregatyPola.size(); }
     void WyczyscAgregaty();
     // 0 done or nothing to do, 1 no row, 90 a failing statement.
     Long PrzeliczAgregaty();
@@ -196,6 +201,7 @@ protected:
         std::string from;
         std::vector<std::string> pola;
     } zrodloSum_;
+    int sumyWierszy_ = -1;  // the rows' scale, for aggregates of the rows' own amounts; -1 none
     // The totals last summed: their statement and the stamp of the rows it read.
     struct Sumy {
         std::string sql;

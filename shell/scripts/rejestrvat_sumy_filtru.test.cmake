@@ -1,0 +1,31 @@
+# The register window's totals are the sums of the rows it shows, under every filter: each case's
+# view of the sample's sales registers, the number of rows it shows and its totals line (net, VAT,
+# gross), which is the sum of those rows as shown. Under the payments filter each row is a
+# document's share of its payments, rounded to the grosz as shown, and the totals add the rows so;
+# a filter that leaves no row totals 0.00 (the totals of the rows before it do not stay).
+# name|period commands|filter commands|rows|totals net/VAT/gross (commands separated by ^)
+set(kwartal "type ?VATRok 2026^press ?MiesiacCzyKwartal:Kwartal^type ?VATKwartal 4^select ?Rejestr <-S->")
+set(listopad "type ?VATRok 2026^type ?VATMiesiac 11^select ?Rejestr <-S->")
+set(platnosci "set ?Lista:Flt:Platnosc on")
+foreach(przypadek IN ITEMS
+    "kwartal|${kwartal}||8|72839.00/11664.97/84503.97"
+    "platnosci|${kwartal}|${platnosci}|7|62989.00/9399.47/72388.47"
+    "platnosci_nierozliczone|${kwartal}|${platnosci}^select ?Lista:Flt:PlatnoscRodzaj:Drop Nierozliczone|1|16480.00/3790.40/20270.40"
+    "platnosci_pusta|${kwartal}|${platnosci}^select ?Lista:Flt:PlatnoscRodzaj:Drop Nierozliczone^select ?Lista:Flt:Przeterminowane:Drop Tak^type ?Lista:Flt:DniZwlokiOd 40|0|0.00/0.00/0.00"
+    "krajowe|${listopad}|press ?KrajoweZagraniczne:Krajowe|3|27740.00/5805.20/33545.20"
+    "zagraniczne_pusta|${listopad}|press ?KrajoweZagraniczne:Krajowe^press ?KrajoweZagraniczne:WewnatrzwspInneZagr|0|0.00/0.00/0.00")
+  hyk_case("${przypadek}" nazwa okres filtr wiersze sumy)
+  string(REPLACE "/" " | " sumy "${sumy}")
+  set(tekst "${okres}^${filtr}^show^close^")
+  string(REPLACE "^^" "^" tekst "${tekst}")
+  string(REPLACE "^" "\n" tekst "${tekst}")
+  set(skrypt ${CMAKE_BINARY_DIR}/tests/hyk_script_rejestrvat_sumy_filtru_${nazwa}.txt)
+  hyk_write_script(${skrypt} "${tekst}")
+  hyk_script_test(hyk_script_rejestrvat_sumy_filtru_${nazwa}
+    EXPORT LISTAREJESTRVAT
+    ARGS 0 0 0
+    SCRIPT ${skrypt}
+    EXPECT "> show" "?BrowseQueue list ${wiersze} rows"
+           "totals:  |  |  |  |  |  |  |  |  |  |  |  | ${sumy} | "
+           "> close")
+endforeach()

@@ -19,7 +19,6 @@ namespace vatcalc {
 namespace {
 
 constexpr Short KntTypKarta = 32;
-constexpr Long TypDokumentuAfw = 22;
 using host::LogBlad;
 using host::LogInformacja;
 

@@ -20,6 +20,9 @@ namespace vatcalc {
 // The AFW values of the configuration group. The group as the host layer declares it has no
 // fields for them yet, so they are read by these names from the group's rows of the settings
 // table (operator 0, key "Grupa_konfiguracji"), like the group's other values.
+// The document interface's type of an AFW document, which it stores as the document's kind
+// (`TrN_TrNTyp`) of an internal sale (type 2036).
+inline constexpr Long TypDokumentuAfw = 22;
 inline constexpr const char* KonfigGenerujAfw = "GenerujAFW";  // switch, a byte: 0 = no AFW documents
 inline constexpr const char* KonfigRejestrAfw = "RejestrAFW";  // VAT register symbol of the documents (5)
 inline constexpr const char* KonfigStawkaAfw = "StawkaAFW";    // rate text (7), e.g. "A 23%"

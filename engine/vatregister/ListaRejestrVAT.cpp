@@ -267,7 +267,7 @@ const ui::WindowDef& DefinicjaOknaRejestru() {
         ui::prompt("?Miesiac:Prompt", "&Miesiąc:"),  // 50
         ui::spin("?VATRok", "@n04").range(1990, 2100).tip("Rok rejestru"),  // 51
         ui::spin("?VATMiesiac", "@n02").range(1, 12).tip("Miesiąc rejestru"),  // 52
-        ui::spin("?VATKwartal", "@n1").range(1, 4).tip("Miesiąc rejestru"),  // 53
+        ui::spin("?VATKwartal", "@n1").range(1, 4).tip("Kwartał rejestru"),  // 53
         ui::button("?VATOkresOd:Button", "Od:"),  // 54
         ui::spin("?VATOkresOd", "@d17b"),  // 55
         ui::button("?VATOkresDo:Button", "Do:"),  // 56

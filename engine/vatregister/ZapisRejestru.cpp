@@ -14,6 +14,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/vatcalc/GenerujAFW.h"
 #include "engine/vatcalc/VatZDDokumenty.h"
 #include "engine/vatregister/RekordImportu.h"
 #include "engine/vatregister/WarunkiFiltru.h"
@@ -210,9 +211,15 @@ std::string rekordDokumentu(const Dokument& n, RekordBRV& r) {
     // abroad) has no record: an internal sale of territory 3 reads back as an intra-EU supply,
     // which the company did not make. The purchase's record carries the transaction; the import
     // makes the internal document beside it again where its company asks for that.
+    // An AFW document of that kind (the acceptance's adjustment of the register to the declared
+    // acquisition VAT) has no purchase behind it: its reason says so.
     if ((typ == 2036 || typ == 2044) && calk(n[kExpoNorm]) >= 10 && calk(n[kExpoNorm]) <= 13)
-        return "dokument wewnętrzny VAT należnego nabycia (rodzaj transakcji " + std::to_string(calk(n[kExpoNorm])) +
-               ") nie ma rekordu w pliku: wczytany byłby dostawą wewnątrzwspólnotową; daje go rekord zakupu";
+        return calk(n[kTrnTyp]) == vatcalc::TypDokumentuAfw
+                   ? "dokument AFW VAT należnego nabycia (rodzaj transakcji " + std::to_string(calk(n[kExpoNorm])) +
+                         ", uzgodnienie rejestru z deklaracją) nie ma rekordu w pliku: wczytany byłby dostawą "
+                         "wewnątrzwspólnotową, a żaden rekord zakupu go nie daje"
+                   : "dokument wewnętrzny VAT należnego nabycia (rodzaj transakcji " + std::to_string(calk(n[kExpoNorm])) +
+                         ") nie ma rekordu w pliku: wczytany byłby dostawą wewnątrzwspólnotową; daje go rekord zakupu";
     // A bad-debt relief correction (the creditor's KZDS, the debtor's KZDZ) has no record either:
     // the file has no field for its kind or for the relief position it belongs to, so it would
     // read back as an ordinary correction invoice, outside the relief's boxes, while the invoice
@@ -508,11 +515,25 @@ private:
 // What the export was asked for, in the user's words: the document, or the register and period.
 std::string OpisWyboru(Short gidTyp, const std::string& rejestr, Short rok, Short miesiac, Long gidNumer,
                        const std::string& tekst) {
-    if (gidNumer != 0) return fmt::format("dokument {} (typ {})", gidNumer, gidTyp);
+    if (gidNumer != 0) {
+        // One document asked for, which gives no record (the reason was said above): by its number.
+        std::string numer;
+        (void)host::db::runSqlParams(
+            "SELECT TRN_GIDTyp, TRN_SpiTyp, TRN_TrNTyp, TRN_TrNNumer, TRN_TrNRok, TRN_TrNSeria, TRN_TrNMiesiac FROM "
+            "HYK.TraNag WHERE TRN_GIDTyp = ? AND TRN_GIDNumer = ?",
+            {std::int64_t{gidTyp}, std::int64_t{gidNumer}}, [&](const std::vector<host::Value>& r) {
+                numer = numerDokumentu(Short(host::valueInt(r[0])), Short(host::valueInt(r[1])), Short(host::valueInt(r[2])),
+                                       Long(host::valueInt(r[3])), Short(host::valueInt(r[4])),
+                                       host::CLIP(host::valueText(r[5])), Short(host::valueInt(r[6])));
+            });
+        if (numer.empty()) numer = fmt::format("nr {} (typ {})", gidNumer, gidTyp);
+        return fmt::format("dokument {} nie daje rekordu pliku", numer);
+    }
     std::string symbol = host::CLIP(rejestr);
     if (symbol == "*") symbol = host::CLIP(tekst).empty() ? std::string("<-W->") : host::CLIP(tekst);
-    return miesiac != 0 ? fmt::format("rejestr {} za {:02}/{}", symbol, miesiac, rok)
-                        : fmt::format("rejestr {} za rok {}", symbol, rok);
+    return (miesiac != 0 ? fmt::format("rejestr {} za {:02}/{}", symbol, miesiac, rok)
+                         : fmt::format("rejestr {} za rok {}", symbol, rok)) +
+           " nie ma dokumentów do zapisu";
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ const std::vector<MessageDef>& seedMessages() {
         {8095, K::Information, ButtonsYesNo, ButtonNo, "Plik %1 już istnieje. Czy zastąpić go?"},
         {8096, K::Information, ButtonsOk, ButtonOk, "Nic nie zapisano: plik %1 zostaje bez zmian."},
         {8097, K::Information, ButtonsOk, ButtonOk,
-         "Plik rejestru VAT nie został zapisany: %1 nie ma dokumentów do zapisu (plik %2 zostaje bez zmian)."},
+         "Plik rejestru VAT nie został zapisany: %1 (plik %2 zostaje bez zmian)."},
         {8098, K::Information, ButtonsYesNo, ButtonNo,
          "Okres deklaracji (%1) jeszcze się nie zakończył: kończy się %2. Czy mimo to zmienić status na \"%3\"?"},
         {8099, K::Information, ButtonsOk, ButtonOk,

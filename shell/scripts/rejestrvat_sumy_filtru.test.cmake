@@ -21,11 +21,16 @@ foreach(przypadek IN ITEMS
   string(REPLACE "^" "\n" tekst "${tekst}")
   set(skrypt ${CMAKE_BINARY_DIR}/tests/hyk_script_rejestrvat_sumy_filtru_${nazwa}.txt)
   hyk_write_script(${skrypt} "${tekst}")
+  # The quarter's spin is named as one.
+  set(kwartalu)
+  if(okres STREQUAL kwartal)
+    set(kwartalu "53 ?VATKwartal spin = 4  \"Kwartał rejestru\"")
+  endif()
   hyk_script_test(hyk_script_rejestrvat_sumy_filtru_${nazwa}
     EXPORT LISTAREJESTRVAT
     ARGS 0 0 0
     SCRIPT ${skrypt}
-    EXPECT "> show" "?BrowseQueue list ${wiersze} rows"
+    EXPECT ${kwartalu} "> show" "?BrowseQueue list ${wiersze} rows"
            "totals:  |  |  |  |  |  |  |  |  |  |  |  | ${sumy} | "
            "> close")
 endforeach()

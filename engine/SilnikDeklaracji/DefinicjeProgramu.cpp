@@ -16,6 +16,7 @@
 #include <set>
 
 #include "engine/SilnikDeklaracji/DefinicjeWydane.h"
+#include "engine/SilnikDeklaracji/SilnikDeklaracji.h"
 #include "host/db/sql_functions.h"
 #include "host/db/table.h"
 #include "host/rt/digest.h"
@@ -38,6 +39,11 @@ std::mutex skryptyMutex;
 std::vector<Skrypt>& skrypty() {
     static std::vector<Skrypt> v;
     return v;
+}
+// The check of a declaration's stored sums against the definition's text the database holds.
+SprawdzenieSum& sprawdzenieSum() {
+    static SprawdzenieSum s;
+    return s;
 }
 // The modules (their load addresses) whose code registered those scripts.
 std::set<const void*>& modulySkryptow() {
@@ -119,7 +125,14 @@ std::string nazwa(const DefinicjaProgramu& d) { return d.symbol + " (" + std::to
 // The database's rows of definition `d` replaced by the program's current text. The declarations
 // filed with the text it replaces keep what they were filed with: their items are noted first.
 void kopiuj(const Wzor& w, sqlite3* db, const DefinicjaProgramu& d) {
-    {
+    // A text that does not change leaves the declarations as they are judged now; a declaration
+    // whose stored sums its own text does not give was never a sound filing to keep.
+    if (SkrotDefinicji(db, d.id) != d.skrot) {
+        SprawdzenieSum sprawdz;
+        {
+            std::lock_guard lock(skryptyMutex);
+            sprawdz = sprawdzenieSum();
+        }
         std::vector<Long> zlozone;
         Statement st(db, "SELECT PON_GIDNumer FROM HYK.PodNag WHERE PON_DPNID = ? AND PON_Status IN (1, 2) AND "
                          "PON_GIDNumer NOT IN (SELECT PWT_PONNumer FROM HYK.PodNagWczesniejszaTresc)");
@@ -127,6 +140,7 @@ void kopiuj(const Wzor& w, sqlite3* db, const DefinicjaProgramu& d) {
         while (st.step()) zlozone.push_back(Long(host::valueInt(st.column(0))));
         Statement do_(db, "INSERT INTO HYK.PodNagWczesniejszaTresc (PWT_PONNumer, PWT_Skrot) VALUES (?, ?)");
         for (const Long n : zlozone) {
+            if (sprawdz && !sprawdz(n).empty()) continue;
             do_.bind(1, std::int64_t{n}).bind(2, SkrotPozycjiDeklaracji(db, n));
             do_.step();
             do_.reset();
@@ -326,7 +340,7 @@ std::string polecenie(const DefinicjaProgramu& d) {
 }
 
 // What opening does with each shipped definition the database holds (or lacks).
-enum class Krok { Kopiuj, Zapisz, Zglos };
+enum class Krok { Kopiuj, Dodaj, Zapisz, Zglos };
 struct Decyzja {
     const DefinicjaProgramu* d;
     Krok krok;
@@ -342,11 +356,12 @@ std::vector<Decyzja> decyzje(sqlite3* db, const Wzor& w) {
         Statement n(db, "SELECT DPN_Symbol, DPN_Wersja FROM HYK.DefPodNag WHERE DPN_ID = ?");
         n.bind(1, std::int64_t{d.id});
         if (!n.step()) {
-            // Absent: a company's database older than the definition gets it; one the user
-            // removed (the program wrote it), the sample's outside the sample, and any in a
-            // database without a company (no seed) stay away.
+            // Absent: a company's database older than the definition gets it, and the user is told
+            // (with no record of what the program wrote, one the user deleted looks the same); one
+            // the user removed after the program wrote it, the sample's outside the sample, and any
+            // in a database without a company (no seed) stay away.
             if (it == z.end() && d.czesc == SeedPart::Company && firma && !zajetaPodInnymId(db, d))
-                out.push_back({&d, Krok::Kopiuj, zapis});
+                out.push_back({&d, Krok::Dodaj, zapis});
             continue;
         }
         // Another definition under the id is the user's own.
@@ -434,14 +449,30 @@ std::string SkrotDefinicji(sqlite3* db, Long dpnId) {
 
 std::string SkrotPozycjiDeklaracji(sqlite3* db, Long ponNumer) {
     std::string tekst;
-    Statement st(db, "SELECT e.POE_GIDLp, e.POE_Opis, e.POE_KwotaL, e.POE_KwotaM, e.POE_Flaga FROM HYK.PodElem e JOIN "
-                     "HYK.PodNag n ON n.PON_GIDTyp = e.POE_GIDTyp AND n.PON_GIDNumer = e.POE_GIDNumer WHERE "
-                     "n.PON_GIDNumer = ? ORDER BY e.POE_GIDLp");
-    st.bind(1, std::int64_t{ponNumer});
-    while (st.step()) {
-        for (int i = 0; i < 5; ++i) tekst += (i ? "|" : "") + host::CLIP(host::valueText(st.column(i)));
-        tekst += "\n";
-    }
+    const auto dodaj = [&](const char* sql, bool zPozycjami) {
+        Statement st(db, sql);
+        st.bind(1, std::int64_t{ponNumer});
+        if (zPozycjami) st.bind(2, std::int64_t{PierwszaPozycjaSystemowa}).bind(3, std::int64_t{OstatniaPozycjaSystemowa});
+        while (st.step()) {
+            for (int i = 0; i < st.columnCount(); ++i) tekst += (i ? "|" : "") + host::CLIP(host::valueText(st.column(i)));
+            tekst += "\n";
+        }
+        tekst += "#\n";
+    };
+    // What the program itself stores after filing (the sending's reference and status, the
+    // receipt: the system items) is no part of what was filed.
+    dodaj("SELECT e.POE_GIDLp, e.POE_Opis, e.POE_KwotaL, e.POE_KwotaM, e.POE_Flaga FROM HYK.PodElem e JOIN HYK.PodNag n "
+          "ON n.PON_GIDTyp = e.POE_GIDTyp AND n.PON_GIDNumer = e.POE_GIDNumer WHERE n.PON_GIDNumer = ? AND e.POE_GIDLp "
+          "NOT BETWEEN ? AND ? ORDER BY e.POE_GIDLp",
+          true);
+    dodaj("SELECT l.PEN_POELp, l.PEN_ID, l.PEN_ObiTyp, l.PEN_ObiNumer, l.PEN_ObiLp, l.PEN_ObiLp1 FROM HYK.PodElemNagListy l "
+          "JOIN HYK.PodNag n ON n.PON_GIDTyp = l.PEN_PONTyp AND n.PON_GIDNumer = l.PEN_PONNumer WHERE n.PON_GIDNumer = ? "
+          "ORDER BY l.PEN_POELp, l.PEN_ID",
+          false);
+    dodaj("SELECT k.PEL_POELp, k.PEL_PENId, k.PEL_DPKId, k.PEL_LpKolumny, k.PEL_WartoscString FROM HYK.PodElemListy k "
+          "JOIN HYK.PodNag n ON n.PON_GIDTyp = k.PEL_PONTyp AND n.PON_GIDNumer = k.PEL_PONNumer WHERE n.PON_GIDNumer = ? "
+          "ORDER BY k.PEL_POELp, k.PEL_PENId, k.PEL_DPKId",
+          false);
     return host::MD5String(tekst);
 }
 
@@ -452,6 +483,11 @@ bool ZlozonaWedlugWczesniejszejTresci(Long ponNumer) {
                      "WHERE PWT_PONNumer = ? AND PON_Status IN (1, 2)");
     st.bind(1, std::int64_t{ponNumer});
     return st.step() && host::CLIP(host::valueText(st.column(0))) == SkrotPozycjiDeklaracji(db, ponNumer);
+}
+
+void RejestrujSprawdzenieSum(SprawdzenieSum sprawdz) {
+    std::lock_guard lock(skryptyMutex);
+    sprawdzenieSum() = sprawdz;
 }
 
 std::vector<DefinicjaProgramu> DefinicjeProgramu() { return Wzor().definicje(); }
@@ -472,25 +508,32 @@ void OdswiezDefinicjeProgramu(sqlite3* db) {
         }, false);
         return;
     }
-    std::vector<std::pair<std::string, std::string>> zgloszenia;  // the definition, the command
+    struct Zgloszenie {
+        Long numer;
+        std::string definicja, komenda;
+    };
+    std::vector<Zgloszenie> zgloszenia;
     // Decided again under the write lock: another program may have done it meanwhile.
     wCalosci(db, [&] {
+        zgloszenia.clear();
         for (const auto& [d, krok, zapis] : decyzje(db, w)) {
             switch (krok) {
             case Krok::Kopiuj:
+            case Krok::Dodaj:
                 kopiuj(w, db, *d);
                 zapisz(db, d->id, d->skrot, "");
+                if (krok == Krok::Dodaj) zgloszenia.push_back({8105, nazwa(*d), {}});
                 break;
             case Krok::Zapisz: zapisz(db, d->id, d->skrot, ""); break;
             case Krok::Zglos:
                 zapisz(db, d->id, zapis.skrot, d->skrot);
-                zgloszenia.push_back({nazwa(*d), polecenie(*d)});
+                zgloszenia.push_back({8102, nazwa(*d), polecenie(*d)});
                 break;
             }
         }
         zapisz(db, IdZnacznika, znacznik(db), "");
     });
-    for (const auto& [definicja, komenda] : zgloszenia) host::HYKERR(8102, definicja, komenda);
+    for (const auto& z : zgloszenia) host::HYKERR(z.numer, z.definicja, z.komenda);
 }
 
 Long PrzyjmijDefinicje(std::string Symbol, Short Wersja) {

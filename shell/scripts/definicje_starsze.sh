@@ -5,7 +5,7 @@
 # the program wrote and another schema's stamp (by the sqlite3 program, so that no opening of this
 # build comes between).
 #
-#   definicje_starsze.sh HYK DB STARE "EXPECT;..." "UNEXPECTED;..." demo|init|zmieniona|usunieta|przyjecie
+#   definicje_starsze.sh HYK DB STARE "EXPECT;..." "UNEXPECTED;..." demo|init|zmieniona|usunieta|przyjecie|kwartal
 #   definicje_starsze.sh HYK DB STARE "EXPECT;..." "UNEXPECTED;..." oslona GATEWAY
 #
 # demo: the sample's accepted JPK_V7M of November 2026 (9030), accepted by the older build with the
@@ -27,6 +27,7 @@
 #   is refused; and a declaration whose stored box its own text did not give is never sealed.
 # przyjecie: a fresh sample: PrzyjmijDefinicje of the text it already holds seals nothing, so a box
 #   or a list row changed by another program is refused by the export as before.
+# kwartal: the same for a quarterly company's accepted JPK_V7K and PrzyjmijDefinicje JPK_V7K 1.
 # Each comparison prints "pliki zgodne: ..." or the difference; the stored definitions are compared
 # with a fresh database's ("definicje zgodne" / "definicje rozne").
 set -u
@@ -221,6 +222,22 @@ lista() {   # NAZWA BAZA STEP...
             seal "$b" "$dir/$b.db"
             uruchom "$b-eksport" "$dir/$b.db" JPKGeneracjaXML 9030 0 "$dir/$b.xml"
         done
+        ;;
+    kwartal)
+        # A quarterly company's December JPK_V7K (the sample file's sale, dated in December), accepted.
+        timeout 60 "$hyk" --db "$db" init kwartalnie </dev/null >/dev/null 2>&1 || fail "init"
+        sed -n 2p "$(dirname "$0")/../samples/vat_r.txt" | sed 's#26/10/07#26/12/07#g' >"$dir/sprzedaz.txt"
+        printf 'press ?ImportButton\nanswer %s\nclose\n' "$dir/sprzedaz.txt" >"$dir/import.txt"
+        uruchom import "$db" --script "$dir/import.txt" LISTAREJESTRVAT 0 0 0 >/dev/null
+        printf 'type ?lRok 2026\ntype ?lMiesiac 12\npress ?PopupCheck\nmenu JPK_V7K wersja 1\npress ?PrzeliczButton\nselect ?sStatus Zaakceptowana\npress ?Cli_Zapisz\nclose\n' >"$dir/v7k.txt"
+        uruchom v7k "$db" --script "$dir/v7k.txt" PONLISTAJPK 0 >/dev/null
+        id=$(sqlite3 "$db" "SELECT max(PON_GIDNumer) FROM PodNag WHERE PON_DPNID = 607 AND PON_Status = 1")
+        echo "JPK_V7K zaakceptowany: ${id:-brak}"
+        uruchom v7k-przyjecie "$db" PrzyjmijDefinicje JPK_V7K 1
+        echo "pieczec $(sqlite3 "$db" "SELECT count(*) FROM PodNagWczesniejszaTresc")"
+        # Its sale's VAT (K_20) changed by another program.
+        sqlite3 "$db" "UPDATE PodElemListy SET PEL_WartoscString = '215' WHERE PEL_PONNumer = ${id:-0} AND PEL_POELp = 1014 AND PEL_PENId = 1 AND PEL_DPKId = 19" || fail "the row"
+        uruchom v7k-eksport "$db" JPKGeneracjaXML "${id:-0}" 0 "$dir/v7k.xml"
         ;;
     *) fail "unknown case $przypadek" ;;
     esac

@@ -80,3 +80,12 @@ hyk_script_test(hyk_definicje_przyjecie_bez_zmiany
          "== pole-eksport" "rc 1" "[30415] Błąd eksportu: Pozycja P_51 \"Pole P_51\" (1) nie jest sumą pozycji, z których się składa (5053)."
          "== wiersz-przyjecie" "rc 0" "wiersz: pieczec 0, status 1"
          "== wiersz-eksport" "rc 1" "[30415] Błąd eksportu: Pozycja P_20 \"Pole P_20\" (5805) nie jest sumą pozycji, z których się składa (12805).")
+hyk_script_test(hyk_definicje_przyjecie_bez_zmiany_kwartal
+  RUNNER definicje_starsze.sh
+  NEWDB none
+  ARGS ${hyk_definicje_starsze} @EXPECT@ @UNEXPECTED@ kwartal
+  EXPECT "JPK_V7K zaakceptowany: 1"
+         "== v7k-przyjecie" "rc 0" "Definicja JPK_V7K (1) ma teraz treść, którą dostarcza program."
+         "pieczec 0"
+         "== v7k-eksport" "rc 1" "[30415] Błąd eksportu: Pozycja P_20 \"Pole P_20\" (115) nie jest sumą pozycji, z których się składa (215)."
+  UNEXPECTED "JPK_V7K zaakceptowany: brak")

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <initializer_list>
 #include <map>
 #include <mutex>
 #include <set>
@@ -122,17 +123,73 @@ private:
 
 std::string nazwa(const DefinicjaProgramu& d) { return d.symbol + " (" + std::to_string(d.wersja) + ")"; }
 
+// Each row of `sql` (the declaration's number bound first, then `dalsze`) as a line of `tekst`, its
+// columns' texts joined by "|".
+void dopiszWiersze(sqlite3* db, const char* sql, Long ponNumer, std::initializer_list<Long> dalsze, std::string& tekst) {
+    Statement st(db, sql);
+    st.bind(1, std::int64_t{ponNumer});
+    int i = 2;
+    for (const Long v : dalsze) st.bind(i++, std::int64_t{v});
+    while (st.step()) {
+        for (int k = 0; k < st.columnCount(); ++k) tekst += (k ? "|" : "") + host::CLIP(host::valueText(st.column(k)));
+        tekst += "\n";
+    }
+}
+
+// The digest an earlier build sealed a declaration with: its items alone, the system items included.
+std::string skrotSamychPozycji(sqlite3* db, Long ponNumer) {
+    std::string tekst;
+    dopiszWiersze(db,
+                  "SELECT e.POE_GIDLp, e.POE_Opis, e.POE_KwotaL, e.POE_KwotaM, e.POE_Flaga FROM HYK.PodElem e JOIN "
+                  "HYK.PodNag n ON n.PON_GIDTyp = e.POE_GIDTyp AND n.PON_GIDNumer = e.POE_GIDNumer WHERE n.PON_GIDNumer = ? "
+                  "ORDER BY e.POE_GIDLp",
+                  ponNumer, {}, tekst);
+    return host::MD5String(tekst);
+}
+
+SprawdzenieSum zarejestrowaneSprawdzenie() {
+    std::lock_guard lock(skryptyMutex);
+    return sprawdzenieSum();
+}
+
+// The seals an earlier build wrote (by the digest of the items alone) whose items are still as sealed.
+std::vector<Long> pieczecieWczesniejsze(sqlite3* db) {
+    std::vector<std::pair<Long, std::string>> wszystkie;
+    Statement st(db, "SELECT PWT_PONNumer, PWT_Skrot FROM HYK.PodNagWczesniejszaTresc ORDER BY PWT_PONNumer");
+    while (st.step())
+        wszystkie.emplace_back(Long(host::valueInt(st.column(0))), host::CLIP(host::valueText(st.column(1))));
+    std::vector<Long> out;
+    for (const auto& [n, skrot] : wszystkie)
+        if (skrot == skrotSamychPozycji(db, n)) out.push_back(n);
+    return out;
+}
+
+// Such a seal did not cover the lists' rows: it takes the digest of all the file is made of where
+// the rows agree with the control sums; where they do not, it ends.
+void odnowPieczecie(sqlite3* db, const std::vector<Long>& numery) {
+    const SprawdzenieSum sprawdz = zarejestrowaneSprawdzenie();
+    Statement zmien(db, "UPDATE HYK.PodNagWczesniejszaTresc SET PWT_Skrot = ? WHERE PWT_PONNumer = ?");
+    Statement usun(db, "DELETE FROM HYK.PodNagWczesniejszaTresc WHERE PWT_PONNumer = ?");
+    for (const Long n : numery) {
+        if (sprawdz && !sprawdz(n).empty()) {
+            usun.bind(1, std::int64_t{n});
+            usun.step();
+            usun.reset();
+        } else {
+            zmien.bind(1, SkrotPozycjiDeklaracji(db, n)).bind(2, std::int64_t{n});
+            zmien.step();
+            zmien.reset();
+        }
+    }
+}
+
 // The database's rows of definition `d` replaced by the program's current text. The declarations
 // filed with the text it replaces keep what they were filed with: their items are noted first.
 void kopiuj(const Wzor& w, sqlite3* db, const DefinicjaProgramu& d) {
     // A text that does not change leaves the declarations as they are judged now; a declaration
     // whose stored sums its own text does not give was never a sound filing to keep.
     if (SkrotDefinicji(db, d.id) != d.skrot) {
-        SprawdzenieSum sprawdz;
-        {
-            std::lock_guard lock(skryptyMutex);
-            sprawdz = sprawdzenieSum();
-        }
+        const SprawdzenieSum sprawdz = zarejestrowaneSprawdzenie();
         std::vector<Long> zlozone;
         Statement st(db, "SELECT PON_GIDNumer FROM HYK.PodNag WHERE PON_DPNID = ? AND PON_Status IN (1, 2) AND "
                          "PON_GIDNumer NOT IN (SELECT PWT_PONNumer FROM HYK.PodNagWczesniejszaTresc)");
@@ -449,30 +506,26 @@ std::string SkrotDefinicji(sqlite3* db, Long dpnId) {
 
 std::string SkrotPozycjiDeklaracji(sqlite3* db, Long ponNumer) {
     std::string tekst;
-    const auto dodaj = [&](const char* sql, bool zPozycjami) {
-        Statement st(db, sql);
-        st.bind(1, std::int64_t{ponNumer});
-        if (zPozycjami) st.bind(2, std::int64_t{PierwszaPozycjaSystemowa}).bind(3, std::int64_t{OstatniaPozycjaSystemowa});
-        while (st.step()) {
-            for (int i = 0; i < st.columnCount(); ++i) tekst += (i ? "|" : "") + host::CLIP(host::valueText(st.column(i)));
-            tekst += "\n";
-        }
-        tekst += "#\n";
-    };
     // What the program itself stores after filing (the sending's reference and status, the
     // receipt: the system items) is no part of what was filed.
-    dodaj("SELECT e.POE_GIDLp, e.POE_Opis, e.POE_KwotaL, e.POE_KwotaM, e.POE_Flaga FROM HYK.PodElem e JOIN HYK.PodNag n "
-          "ON n.PON_GIDTyp = e.POE_GIDTyp AND n.PON_GIDNumer = e.POE_GIDNumer WHERE n.PON_GIDNumer = ? AND e.POE_GIDLp "
-          "NOT BETWEEN ? AND ? ORDER BY e.POE_GIDLp",
-          true);
-    dodaj("SELECT l.PEN_POELp, l.PEN_ID, l.PEN_ObiTyp, l.PEN_ObiNumer, l.PEN_ObiLp, l.PEN_ObiLp1 FROM HYK.PodElemNagListy l "
-          "JOIN HYK.PodNag n ON n.PON_GIDTyp = l.PEN_PONTyp AND n.PON_GIDNumer = l.PEN_PONNumer WHERE n.PON_GIDNumer = ? "
-          "ORDER BY l.PEN_POELp, l.PEN_ID",
-          false);
-    dodaj("SELECT k.PEL_POELp, k.PEL_PENId, k.PEL_DPKId, k.PEL_LpKolumny, k.PEL_WartoscString FROM HYK.PodElemListy k "
-          "JOIN HYK.PodNag n ON n.PON_GIDTyp = k.PEL_PONTyp AND n.PON_GIDNumer = k.PEL_PONNumer WHERE n.PON_GIDNumer = ? "
-          "ORDER BY k.PEL_POELp, k.PEL_PENId, k.PEL_DPKId",
-          false);
+    dopiszWiersze(db,
+                  "SELECT e.POE_GIDLp, e.POE_Opis, e.POE_KwotaL, e.POE_KwotaM, e.POE_Flaga FROM HYK.PodElem e JOIN "
+                  "HYK.PodNag n ON n.PON_GIDTyp = e.POE_GIDTyp AND n.PON_GIDNumer = e.POE_GIDNumer WHERE n.PON_GIDNumer = ? "
+                  "AND e.POE_GIDLp NOT BETWEEN ? AND ? ORDER BY e.POE_GIDLp",
+                  ponNumer, {PierwszaPozycjaSystemowa, OstatniaPozycjaSystemowa}, tekst);
+    tekst += "#\n";
+    dopiszWiersze(db,
+                  "SELECT l.PEN_POELp, l.PEN_ID, l.PEN_ObiTyp, l.PEN_ObiNumer, l.PEN_ObiLp, l.PEN_ObiLp1 FROM "
+                  "HYK.PodElemNagListy l JOIN HYK.PodNag n ON n.PON_GIDTyp = l.PEN_PONTyp AND n.PON_GIDNumer = "
+                  "l.PEN_PONNumer WHERE n.PON_GIDNumer = ? ORDER BY l.PEN_POELp, l.PEN_ID",
+                  ponNumer, {}, tekst);
+    tekst += "#\n";
+    dopiszWiersze(db,
+                  "SELECT k.PEL_POELp, k.PEL_PENId, k.PEL_DPKId, k.PEL_LpKolumny, k.PEL_WartoscString FROM HYK.PodElemListy "
+                  "k JOIN HYK.PodNag n ON n.PON_GIDTyp = k.PEL_PONTyp AND n.PON_GIDNumer = k.PEL_PONNumer WHERE "
+                  "n.PON_GIDNumer = ? ORDER BY k.PEL_POELp, k.PEL_PENId, k.PEL_DPKId",
+                  ponNumer, {}, tekst);
+    tekst += "#\n";
     return host::MD5String(tekst);
 }
 
@@ -502,9 +555,9 @@ void OdswiezDefinicjeProgramu(sqlite3* db) {
     const Wzor w;
     // Nothing to write takes no write lock: another session may hold it while this one opens. The
     // stamp alone is written only when the lock is free at once; a later opening writes it else.
-    if (decyzje(db, w).empty()) {
+    if (decyzje(db, w).empty() && pieczecieWczesniejsze(db).empty()) {
         (void)wCalosci(db, [&] {
-            if (decyzje(db, w).empty()) zapisz(db, IdZnacznika, znacznik(db), "");
+            if (decyzje(db, w).empty() && pieczecieWczesniejsze(db).empty()) zapisz(db, IdZnacznika, znacznik(db), "");
         }, false);
         return;
     }
@@ -515,6 +568,7 @@ void OdswiezDefinicjeProgramu(sqlite3* db) {
     std::vector<Zgloszenie> zgloszenia;
     // Decided again under the write lock: another program may have done it meanwhile.
     wCalosci(db, [&] {
+        odnowPieczecie(db, pieczecieWczesniejsze(db));
         zgloszenia.clear();
         for (const auto& [d, krok, zapis] : decyzje(db, w)) {
             switch (krok) {

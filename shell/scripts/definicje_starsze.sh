@@ -203,6 +203,21 @@ lista() {   # NAZWA BAZA STEP...
         kopia "$db" wiersz
         zmien_wiersz "$dir/wiersz.db"
         uruchom wiersz-eksport "$dir/wiersz.db" JPKGeneracjaXML 9030 0 "$dir/wiersz.xml"
+        # The seal as the build before this one wrote it (the digest of the items alone, the
+        # sending's rows included) and another build's stamp: kept where the rows agree with the
+        # control sums, ended where a row changed since.
+        for b in stara stara-wiersz; do
+            kopia "$db" "$b"
+            skrot=$(sqlite3 -separator '|' "$dir/$b.db" "SELECT POE_GIDLp, rtrim(POE_Opis), CASE WHEN POE_KwotaL = CAST(POE_KwotaL AS INTEGER) THEN CAST(POE_KwotaL AS INTEGER) ELSE POE_KwotaL END, CASE WHEN POE_KwotaM = CAST(POE_KwotaM AS INTEGER) THEN CAST(POE_KwotaM AS INTEGER) ELSE POE_KwotaM END, POE_Flaga FROM PodElem WHERE POE_GIDTyp = 7691 AND POE_GIDNumer = 9030 ORDER BY POE_GIDLp" | md5sum | cut -c1-32)
+            sqlite3 "$dir/$b.db" "UPDATE PodNagWczesniejszaTresc SET PWT_Skrot = '$skrot' WHERE PWT_PONNumer = 9030; UPDATE DefPodProgramu SET DPP_Skrot = 'wczesniejszy' WHERE DPP_DPNID = 0" || fail "the earlier seal"
+        done
+        zmien_wiersz "$dir/stara-wiersz.db"
+        for b in stara stara-wiersz; do
+            uruchom "$b-otwarcie" "$dir/$b.db" sql "SELECT 1"
+            seal "$b" "$dir/$b.db"
+            plik "$b-plik" "$dir/$b.db" 9030 "$dir/$b"
+            grep -o '<P_38>[0-9]*' "$dir/$b" 2>/dev/null | sed "s/^/$b /"
+        done
         # Back to "Bufor" and saved; its rows then apart from its boxes; accepted again.
         kopia "$db" bufor
         lista do-bufora "$dir/bufor.db" "press ?Change" "select ?sStatus Bufor" "press ?Cli_Zapisz"

@@ -55,7 +55,9 @@ hyk_script_test(hyk_definicje_starsze_usunieta
 # keeps the filed file; a list row changed since is refused by the export (30415 naming P_20); taken
 # back to "Bufor" the seal ends, and the acceptance with its rows beside the boxes of the computation
 # before (as a failed or killed "Przelicz" leaves them) is refused (2861) and leaves it in "Bufor";
-# a declaration whose rows already disagreed with its control sums is never sealed.
+# a declaration whose rows already disagreed with its control sums is never sealed. A seal the build
+# before this one wrote (the digest of the items alone) is kept where the rows agree with the
+# control sums, and ends where a row changed since.
 hyk_script_test(hyk_definicje_starsze_oslona
   RUNNER definicje_starsze.sh
   GATEWAY
@@ -66,6 +68,8 @@ hyk_script_test(hyk_definicje_starsze_oslona
          "> press ?ButtonGetUPO" "upo: 801=REF-1 802=404"
          "== upo-plik" "rc 0" "wyslana <P_38>5805" "wyslana <PodatekNalezny>5805.2"
          "== wiersz-eksport" "rc 1" "[30415] Błąd eksportu: Pozycja P_20 \"Pole P_20\" (5805) nie jest sumą pozycji, z których się składa (12805)."
+         "stara: pieczec 1, status 1" "== stara-plik" "rc 0" "stara <P_38>5805"
+         "stara-wiersz: pieczec 0, status 1" "== stara-wiersz-plik" "rc 1" "[30415]"
          "bufor: pieczec 0, status 0"
          "> select ?sStatus Zaakceptowana"
          "[2861] Pozycja P_20 \"Pole P_20\" (5805) nie jest sumą pozycji, z których się składa (12805). Przelicz deklarację przed jej akceptacją. Deklaracja nie zostanie zaakceptowana."

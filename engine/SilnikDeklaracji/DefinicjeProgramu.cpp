@@ -11,11 +11,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <initializer_list>
 #include <map>
 #include <mutex>
 #include <set>
 
 #include "engine/SilnikDeklaracji/DefinicjeWydane.h"
+#include "engine/SilnikDeklaracji/SilnikDeklaracji.h"
 #include "host/db/sql_functions.h"
 #include "host/db/table.h"
 #include "host/rt/digest.h"
@@ -38,6 +40,11 @@ std::mutex skryptyMutex;
 std::vector<Skrypt>& skrypty() {
     static std::vector<Skrypt> v;
     return v;
+}
+// The check of a declaration's stored sums against the definition's text the database holds.
+SprawdzenieSum& sprawdzenieSum() {
+    static SprawdzenieSum s;
+    return s;
 }
 // The modules (their load addresses) whose code registered those scripts.
 std::set<const void*>& modulySkryptow() {
@@ -116,10 +123,73 @@ private:
 
 std::string nazwa(const DefinicjaProgramu& d) { return d.symbol + " (" + std::to_string(d.wersja) + ")"; }
 
+// Each row of `sql` (the declaration's number bound first, then `dalsze`) as a line of `tekst`, its
+// columns' texts joined by "|".
+void dopiszWiersze(sqlite3* db, const char* sql, Long ponNumer, std::initializer_list<Long> dalsze, std::string& tekst) {
+    Statement st(db, sql);
+    st.bind(1, std::int64_t{ponNumer});
+    int i = 2;
+    for (const Long v : dalsze) st.bind(i++, std::int64_t{v});
+    while (st.step()) {
+        for (int k = 0; k < st.columnCount(); ++k) tekst += (k ? "|" : "") + host::CLIP(host::valueText(st.column(k)));
+        tekst += "\n";
+    }
+}
+
+// The digest an earlier build sealed a declaration with: its items alone, the system items included.
+std::string skrotSamychPozycji(sqlite3* db, Long ponNumer) {
+    std::string tekst;
+    dopiszWiersze(db,
+                  "SELECT e.POE_GIDLp, e.POE_Opis, e.POE_KwotaL, e.POE_KwotaM, e.POE_Flaga FROM HYK.PodElem e JOIN "
+                  "HYK.PodNag n ON n.PON_GIDTyp = e.POE_GIDTyp AND n.PON_GIDNumer = e.POE_GIDNumer WHERE n.PON_GIDNumer = ? "
+                  "ORDER BY e.POE_GIDLp",
+                  ponNumer, {}, tekst);
+    return host::MD5String(tekst);
+}
+
+SprawdzenieSum zarejestrowaneSprawdzenie() {
+    std::lock_guard lock(skryptyMutex);
+    return sprawdzenieSum();
+}
+
+// The seals an earlier build wrote (by the digest of the items alone) whose items are still as sealed.
+std::vector<Long> pieczecieWczesniejsze(sqlite3* db) {
+    std::vector<std::pair<Long, std::string>> wszystkie;
+    Statement st(db, "SELECT PWT_PONNumer, PWT_Skrot FROM HYK.PodNagWczesniejszaTresc ORDER BY PWT_PONNumer");
+    while (st.step())
+        wszystkie.emplace_back(Long(host::valueInt(st.column(0))), host::CLIP(host::valueText(st.column(1))));
+    std::vector<Long> out;
+    for (const auto& [n, skrot] : wszystkie)
+        if (skrot == skrotSamychPozycji(db, n)) out.push_back(n);
+    return out;
+}
+
+// Such a seal did not cover the lists' rows: it takes the digest of all the file is made of where
+// the rows agree with the control sums; where they do not, it ends.
+void odnowPieczecie(sqlite3* db, const std::vector<Long>& numery) {
+    const SprawdzenieSum sprawdz = zarejestrowaneSprawdzenie();
+    Statement zmien(db, "UPDATE HYK.PodNagWczesniejszaTresc SET PWT_Skrot = ? WHERE PWT_PONNumer = ?");
+    Statement usun(db, "DELETE FROM HYK.PodNagWczesniejszaTresc WHERE PWT_PONNumer = ?");
+    for (const Long n : numery) {
+        if (sprawdz && !sprawdz(n).empty()) {
+            usun.bind(1, std::int64_t{n});
+            usun.step();
+            usun.reset();
+        } else {
+            zmien.bind(1, SkrotPozycjiDeklaracji(db, n)).bind(2, std::int64_t{n});
+            zmien.step();
+            zmien.reset();
+        }
+    }
+}
+
 // The database's rows of definition `d` replaced by the program's current text. The declarations
 // filed with the text it replaces keep what they were filed with: their items are noted first.
 void kopiuj(const Wzor& w, sqlite3* db, const DefinicjaProgramu& d) {
-    {
+    // A text that does not change leaves the declarations as they are judged now; a declaration
+    // whose stored sums its own text does not give was never a sound filing to keep.
+    if (SkrotDefinicji(db, d.id) != d.skrot) {
+        const SprawdzenieSum sprawdz = zarejestrowaneSprawdzenie();
         std::vector<Long> zlozone;
         Statement st(db, "SELECT PON_GIDNumer FROM HYK.PodNag WHERE PON_DPNID = ? AND PON_Status IN (1, 2) AND "
                          "PON_GIDNumer NOT IN (SELECT PWT_PONNumer FROM HYK.PodNagWczesniejszaTresc)");
@@ -127,6 +197,7 @@ void kopiuj(const Wzor& w, sqlite3* db, const DefinicjaProgramu& d) {
         while (st.step()) zlozone.push_back(Long(host::valueInt(st.column(0))));
         Statement do_(db, "INSERT INTO HYK.PodNagWczesniejszaTresc (PWT_PONNumer, PWT_Skrot) VALUES (?, ?)");
         for (const Long n : zlozone) {
+            if (sprawdz && !sprawdz(n).empty()) continue;
             do_.bind(1, std::int64_t{n}).bind(2, SkrotPozycjiDeklaracji(db, n));
             do_.step();
             do_.reset();
@@ -326,7 +397,7 @@ std::string polecenie(const DefinicjaProgramu& d) {
 }
 
 // What opening does with each shipped definition the database holds (or lacks).
-enum class Krok { Kopiuj, Zapisz, Zglos };
+enum class Krok { Kopiuj, Dodaj, Zapisz, Zglos };
 struct Decyzja {
     const DefinicjaProgramu* d;
     Krok krok;
@@ -342,11 +413,12 @@ std::vector<Decyzja> decyzje(sqlite3* db, const Wzor& w) {
         Statement n(db, "SELECT DPN_Symbol, DPN_Wersja FROM HYK.DefPodNag WHERE DPN_ID = ?");
         n.bind(1, std::int64_t{d.id});
         if (!n.step()) {
-            // Absent: a company's database older than the definition gets it; one the user
-            // removed (the program wrote it), the sample's outside the sample, and any in a
-            // database without a company (no seed) stay away.
+            // Absent: a company's database older than the definition gets it, and the user is told
+            // (with no record of what the program wrote, one the user deleted looks the same); one
+            // the user removed after the program wrote it, the sample's outside the sample, and any
+            // in a database without a company (no seed) stay away.
             if (it == z.end() && d.czesc == SeedPart::Company && firma && !zajetaPodInnymId(db, d))
-                out.push_back({&d, Krok::Kopiuj, zapis});
+                out.push_back({&d, Krok::Dodaj, zapis});
             continue;
         }
         // Another definition under the id is the user's own.
@@ -434,14 +506,26 @@ std::string SkrotDefinicji(sqlite3* db, Long dpnId) {
 
 std::string SkrotPozycjiDeklaracji(sqlite3* db, Long ponNumer) {
     std::string tekst;
-    Statement st(db, "SELECT e.POE_GIDLp, e.POE_Opis, e.POE_KwotaL, e.POE_KwotaM, e.POE_Flaga FROM HYK.PodElem e JOIN "
-                     "HYK.PodNag n ON n.PON_GIDTyp = e.POE_GIDTyp AND n.PON_GIDNumer = e.POE_GIDNumer WHERE "
-                     "n.PON_GIDNumer = ? ORDER BY e.POE_GIDLp");
-    st.bind(1, std::int64_t{ponNumer});
-    while (st.step()) {
-        for (int i = 0; i < 5; ++i) tekst += (i ? "|" : "") + host::CLIP(host::valueText(st.column(i)));
-        tekst += "\n";
-    }
+    // What the program itself stores after filing (the sending's reference and status, the
+    // receipt: the system items) is no part of what was filed.
+    dopiszWiersze(db,
+                  "SELECT e.POE_GIDLp, e.POE_Opis, e.POE_KwotaL, e.POE_KwotaM, e.POE_Flaga FROM HYK.PodElem e JOIN "
+                  "HYK.PodNag n ON n.PON_GIDTyp = e.POE_GIDTyp AND n.PON_GIDNumer = e.POE_GIDNumer WHERE n.PON_GIDNumer = ? "
+                  "AND e.POE_GIDLp NOT BETWEEN ? AND ? ORDER BY e.POE_GIDLp",
+                  ponNumer, {PierwszaPozycjaSystemowa, OstatniaPozycjaSystemowa}, tekst);
+    tekst += "#\n";
+    dopiszWiersze(db,
+                  "SELECT l.PEN_POELp, l.PEN_ID, l.PEN_ObiTyp, l.PEN_ObiNumer, l.PEN_ObiLp, l.PEN_ObiLp1 FROM "
+                  "HYK.PodElemNagListy l JOIN HYK.PodNag n ON n.PON_GIDTyp = l.PEN_PONTyp AND n.PON_GIDNumer = "
+                  "l.PEN_PONNumer WHERE n.PON_GIDNumer = ? ORDER BY l.PEN_POELp, l.PEN_ID",
+                  ponNumer, {}, tekst);
+    tekst += "#\n";
+    dopiszWiersze(db,
+                  "SELECT k.PEL_POELp, k.PEL_PENId, k.PEL_DPKId, k.PEL_LpKolumny, k.PEL_WartoscString FROM HYK.PodElemListy "
+                  "k JOIN HYK.PodNag n ON n.PON_GIDTyp = k.PEL_PONTyp AND n.PON_GIDNumer = k.PEL_PONNumer WHERE "
+                  "n.PON_GIDNumer = ? ORDER BY k.PEL_POELp, k.PEL_PENId, k.PEL_DPKId",
+                  ponNumer, {}, tekst);
+    tekst += "#\n";
     return host::MD5String(tekst);
 }
 
@@ -452,6 +536,11 @@ bool ZlozonaWedlugWczesniejszejTresci(Long ponNumer) {
                      "WHERE PWT_PONNumer = ? AND PON_Status IN (1, 2)");
     st.bind(1, std::int64_t{ponNumer});
     return st.step() && host::CLIP(host::valueText(st.column(0))) == SkrotPozycjiDeklaracji(db, ponNumer);
+}
+
+void RejestrujSprawdzenieSum(SprawdzenieSum sprawdz) {
+    std::lock_guard lock(skryptyMutex);
+    sprawdzenieSum() = sprawdz;
 }
 
 std::vector<DefinicjaProgramu> DefinicjeProgramu() { return Wzor().definicje(); }
@@ -466,31 +555,39 @@ void OdswiezDefinicjeProgramu(sqlite3* db) {
     const Wzor w;
     // Nothing to write takes no write lock: another session may hold it while this one opens. The
     // stamp alone is written only when the lock is free at once; a later opening writes it else.
-    if (decyzje(db, w).empty()) {
+    if (decyzje(db, w).empty() && pieczecieWczesniejsze(db).empty()) {
         (void)wCalosci(db, [&] {
-            if (decyzje(db, w).empty()) zapisz(db, IdZnacznika, znacznik(db), "");
+            if (decyzje(db, w).empty() && pieczecieWczesniejsze(db).empty()) zapisz(db, IdZnacznika, znacznik(db), "");
         }, false);
         return;
     }
-    std::vector<std::pair<std::string, std::string>> zgloszenia;  // the definition, the command
+    struct Zgloszenie {
+        Long numer;
+        std::string definicja, komenda;
+    };
+    std::vector<Zgloszenie> zgloszenia;
     // Decided again under the write lock: another program may have done it meanwhile.
     wCalosci(db, [&] {
+        odnowPieczecie(db, pieczecieWczesniejsze(db));
+        zgloszenia.clear();
         for (const auto& [d, krok, zapis] : decyzje(db, w)) {
             switch (krok) {
             case Krok::Kopiuj:
+            case Krok::Dodaj:
                 kopiuj(w, db, *d);
                 zapisz(db, d->id, d->skrot, "");
+                if (krok == Krok::Dodaj) zgloszenia.push_back({8105, nazwa(*d), {}});
                 break;
             case Krok::Zapisz: zapisz(db, d->id, d->skrot, ""); break;
             case Krok::Zglos:
                 zapisz(db, d->id, zapis.skrot, d->skrot);
-                zgloszenia.push_back({nazwa(*d), polecenie(*d)});
+                zgloszenia.push_back({8102, nazwa(*d), polecenie(*d)});
                 break;
             }
         }
         zapisz(db, IdZnacznika, znacznik(db), "");
     });
-    for (const auto& [definicja, komenda] : zgloszenia) host::HYKERR(8102, definicja, komenda);
+    for (const auto& z : zgloszenia) host::HYKERR(z.numer, z.definicja, z.komenda);
 }
 
 Long PrzyjmijDefinicje(std::string Symbol, Short Wersja) {

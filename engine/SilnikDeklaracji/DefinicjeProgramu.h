@@ -21,13 +21,23 @@ void RejestrujDefinicjeProgramu(int kolejnosc, std::string nazwa, host::db::Seed
 // the order of their names. A column a later schema adds with its default leaves it as it was.
 std::string SkrotDefinicji(sqlite3* db, Long dpnId);
 
-// The digest of the stored items of declaration `ponNumer` (each item's number, text, amounts and
-// mark, in item order).
+// The digest of what the file of declaration `ponNumer` is made of: its stored items (each item's
+// number, text, amounts and mark, in item order; the system items of its sending and receipt left
+// out) and its lists' rows and cells.
 std::string SkrotPozycjiDeklaracji(sqlite3* db, Long ponNumer);
 
-// Whether declaration `ponNumer` was filed with an earlier text of its definition and its items are
-// still those it was filed with: its file is then written from them as they stand.
+// Whether declaration `ponNumer` was filed with an earlier text of its definition and what its file
+// is made of is still what it was filed with: its file is then written from them as they stand. A
+// declaration is sealed so (HYK.PodNagWczesniejszaTresc) when its definition takes another text,
+// only where its stored sums agree with the text it was filed under; the seal ends for good when
+// its stored status leaves the filed ones (the table's trigger).
 bool ZlozonaWedlugWczesniejszejTresci(Long ponNumer);
+
+// The first stored sum of declaration `ponNumer` that the text of its definition the database holds
+// does not give, named for the user; empty when they agree. Registered by the code that knows the
+// sums (the JPK_V7's), so that a text change seals only declarations that agree with their text.
+using SprawdzenieSum = std::string (*)(Long ponNumer);
+void RejestrujSprawdzenieSum(SprawdzenieSum sprawdz);
 
 // A definition the program ships, with the digest of its current text.
 struct DefinicjaProgramu {

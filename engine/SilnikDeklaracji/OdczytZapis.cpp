@@ -28,6 +28,18 @@ bool pozycjaSystemowa(Long id) {
 
 }  // namespace
 
+bool ZapisRozpoczety(const db::Transaction& t) {
+    if (t.begun()) return true;
+    HYKERR(1012, "PodNag", FERROR().empty() ? ERROR() : FERROR());
+    return false;
+}
+
+bool ZapisZatwierdzony(db::Transaction& t) {
+    if (t.commit()) return true;
+    HYKERR(1012, "PodNag", FERROR().empty() ? ERROR() : FERROR());
+    return false;
+}
+
 Byte SilnikDeklaracjiClass::Odczyt() {
     if (!CzyZainicjalizowany()) return 0;
     db::Transaction t("SilnikDeklaracjiClass.Odczyt");
@@ -167,7 +179,7 @@ Byte SilnikDeklaracjiClass::Zapis() {
     BindujZmienne();
     db::BufferGuard<PodElem> bufor;
     db::Transaction t("SilnikDeklaracjiClass.Zapis");
-    if (!t.begun()) return 0;
+    if (!ZapisRozpoczety(t)) return 0;
     for (std::size_t k = 1; k <= qDefinicja->records(); ++k) {
         qDefinicja->get(k);
         const auto p = qDefinicja->buf;
@@ -224,7 +236,7 @@ Byte SilnikDeklaracjiClass::Zapis() {
         HYKERR(1012, "PodNag", blad);
         return 0;
     }
-    if (!t.commit()) return 0;
+    if (!ZapisZatwierdzony(t)) return 0;
     // Saved for good only when the caller's transaction commits: a refused step that rolls it back
     // leaves the values waiting for their save.
     db::OTRANS().onRollback([this, zmieniono = ZmienionoWartosc] { ZmienionoWartosc = zmieniono; });

@@ -21,6 +21,7 @@
 #include "host/rt/types.h"
 
 namespace host { class WindowResizerClass; }
+namespace host::db { class Transaction; }
 namespace host::ui { class Window; enum class ControlType : Byte; }
 
 // One column of a list or drop-down list position.
@@ -142,6 +143,12 @@ inline constexpr Short GidTypDeklaracji = 7691;
 inline constexpr Long PozycjaKodUrzedu = 751;
 inline constexpr Long PierwszaPozycjaSystemowa = 801;
 inline constexpr Long OstatniaPozycjaSystemowa = 834;
+
+// The begin and the commit of a declaration's save: a transaction the database would not begin or
+// commit (a lock another program holds, a file-size limit, a disk error) is named as every form's
+// save names it (1012 on PodNag, with the database's reason). Each answers whether it went through.
+bool ZapisRozpoczety(const host::db::Transaction& t);
+bool ZapisZatwierdzony(host::db::Transaction& t);
 
 // ZapiszPozycjeListy answers 0 on success and 1 on failure (inverted against the other
 // operations); callers compare with these names.

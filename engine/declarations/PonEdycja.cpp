@@ -534,10 +534,11 @@ void EdytorDeklaracji::Przelicz() {
     if (JPK()) ZapiszPrzeliczenie();
 }
 
-// A JPK's computation stores its lists' rows as it goes; the boxes computed from them are stored at
-// once too, so that what is stored always agrees with itself: a session that ends before the save
-// leaves that computation whole, never its rows beside the boxes of the one before. A declaration
-// not stored yet, or shown read-only, keeps everything for its save.
+// A JPK's computation stores its lists' rows as it goes; the boxes computed from them are stored
+// right after, so that a window closed before the save leaves that computation whole. A write
+// refused between the two is named (the engine's save says 1012); the acceptance and the export
+// refuse the rows left beside the older boxes. A declaration not stored yet, or shown read-only,
+// keeps everything for its save.
 void EdytorDeklaracji::ZapiszPrzeliczenie() {
     const PodNag& n = buf<PodNag>();
     if (n.GIDNumer == 0 || n.Status != 0 || TylkoOdczyt != 0 || ZadaniePierwotne == request::Insert) return;

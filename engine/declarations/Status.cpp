@@ -175,7 +175,7 @@ bool EdytorDeklaracji::ZmienStatus(const std::string& wybrany) {
         bool mozna = false;
         {
             db::Transaction t("PonEdycja.ZmianaStatusu");
-            mozna = t.begun() && KasujPlatnosci();
+            mozna = ZapisRozpoczety(t) && KasujPlatnosci();
             t.rollback();
         }
         if (!mozna) return odmowa();
@@ -189,7 +189,7 @@ bool EdytorDeklaracji::ZmienStatus(const std::string& wybrany) {
     }
     {
         db::Transaction t("PonEdycja.ZmianaStatusu");
-        bool ok = t.begun();
+        bool ok = ZapisRozpoczety(t);
         // A file leaves "Bufor" with its header and taxpayer as the header and the company card are
         // now (a card mended after the computation counts without computing the rows again); an
         // accepted file keeps what it was accepted with.
@@ -203,7 +203,7 @@ bool EdytorDeklaracji::ZmienStatus(const std::string& wybrany) {
         if (ok && nowy != 4) ok = KasujPlatnosci();
         if (ok && (nowy == 1 || nowy == 2)) ok = GenerujPlatnosciDoUrzedu();
         if (ok) ok = UstawStatusZalacznikow();
-        if (!ok || !t.commit()) {
+        if (!ok || !ZapisZatwierdzony(t)) {
             t.rollback();
             return odmowa();
         }
@@ -232,7 +232,8 @@ bool EdytorDeklaracji::ZapiszPowrotDoBufora() {
     bool ok = false;
     {
         db::Transaction t("PonEdycja.PowrotDoBufora");
-        ok = t.begun() && ZapiszWTransakcji(false) && KasujPlatnosci() && UstawStatusZalacznikow() && t.commit();
+        ok = ZapisRozpoczety(t) && ZapiszWTransakcji(false) && KasujPlatnosci() && UstawStatusZalacznikow() &&
+             ZapisZatwierdzony(t);
     }
     if (!ok) {
         n = przed;

@@ -136,8 +136,8 @@ void EdytorDeklaracji::ZapiszDeklaracje() {
     bool ok = false;
     {
         db::Transaction t("PonEdycja.Zapis");
-        ok = t.begun() && ZapiszWTransakcji(true) && (!StatusDoZapisu || (KasujPlatnosci() && UstawStatusZalacznikow())) &&
-             t.commit();
+        ok = ZapisRozpoczety(t) && ZapiszWTransakcji(true) &&
+             (!StatusDoZapisu || (KasujPlatnosci() && UstawStatusZalacznikow())) && ZapisZatwierdzony(t);
     }
     CALLBACKAFTERSAVE(Zadanie, GidDeklaracji(), ProceduraEdycji, ok ? 1 : 0);
     if (!ok) {

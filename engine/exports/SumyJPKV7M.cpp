@@ -240,6 +240,40 @@ db::ResultSet JPK_V7M_Deklaracja(const std::vector<db::ProcArg>& a) {
     return rs;
 }
 
+// A sums position an earlier text computed by a query of its own (SELECT ... P_10, ...): run over the
+// stored cells, the stored boxes it names in place (''@pNNN'' as the text, @pNNN as the amount),
+// as the computation ran it. Empty where the query names what the stored rows do not hold (another
+// parameter of the computation) or is no query.
+std::optional<db::ResultSet> zapytanieSum(std::string tekst, const std::map<std::int64_t, std::string>& pola) {
+    if (!host::UPPER(host::CLIP(tekst)).starts_with("SELECT ")) return std::nullopt;
+    std::string wynik;
+    for (std::size_t i = 0;;) {
+        const std::size_t at = tekst.find("@p", i);
+        if (at == std::string::npos) {
+            wynik += tekst.substr(i);
+            break;
+        }
+        std::size_t k = at + 2;
+        while (k < tekst.size() && k - (at + 2) < 5 && tekst[k] >= '0' && tekst[k] <= '9') ++k;
+        if (k == at + 2) return std::nullopt;
+        const auto p = pola.find(std::strtoll(tekst.c_str() + at + 2, nullptr, 10));
+        const std::string wartosc = p == pola.end() ? std::string() : p->second;
+        wynik += tekst.substr(i, at - i);
+        if (at > 0 && tekst[at - 1] == '\'' && k < tekst.size() && tekst[k] == '\'') {
+            wynik += host::VTQUOTE(wartosc, 1, 0, 0);
+        } else {
+            const std::optional<Decimal> d = wartosc.empty() ? Decimal{} : Decimal::parse(wartosc);
+            if (!d) return std::nullopt;
+            wynik += d->toString();
+        }
+        i = k;
+    }
+    std::vector<db::ResultSet> zbiory;
+    if (db::runSqlSets(wynik, {}, zbiory) != 0 || zbiory.size() != 1)
+        throw db::DbError(1, "Sumy deklaracji: " + host::ERROR());
+    return std::move(zbiory[0]);
+}
+
 // A sums position's procedure run over what is stored: its expression with the declaration's number
 // and the stored boxes it names (''@pNNN'') in place, the lists' cells read from the database.
 // Empty for a position that is no sums position of the two procedures above.
@@ -252,7 +286,9 @@ std::optional<db::ResultSet> zapisaneSumy(const std::string& wyrazenie, std::int
     } catch (const db::TsqlError&) {
         return std::nullopt;   // no statement: no sums position
     }
-    if (polecenia.size() != 1 || polecenia[0].kind != db::AdaptedStatement::Kind::Exec) return std::nullopt;
+    if (polecenia.size() != 1) return std::nullopt;
+    if (polecenia[0].kind == db::AdaptedStatement::Kind::Sql) return zapytanieSum(tekst, pola);
+    if (polecenia[0].kind != db::AdaptedStatement::Kind::Exec) return std::nullopt;
     const std::string procedura = host::LOWER(polecenia[0].procedure);
     std::vector<db::ProcArg> argumenty = polecenia[0].args;
     if (procedura == "jpk_v7m_sumy") return sumy(argumenty, false);
@@ -330,10 +366,10 @@ std::optional<std::string> SumyZapisaneJPK::suma(Long element) {
 // holds another amount than that position computes from the stored rows and boxes; a box the user
 // typed keeps what was typed and is not compared, nor is a value that is no amount (the moment the
 // data were made).
-std::string NiezgodnaSumaJPK(Long ponGidNumer) {
+std::string NiezgodnaSumaJPK(Long ponGidNumer, bool zOslona, bool tylkoKontrolne) {
     // A file filed with an earlier text of the definition is what was filed: the current text's sums
     // do not judge it, as long as nothing of it changed since.
-    if (ZlozonaWedlugWczesniejszejTresci(ponGidNumer)) return {};
+    if (zOslona && ZlozonaWedlugWczesniejszejTresci(ponGidNumer)) return {};
     SumyZapisaneJPK sumy(ponGidNumer);
     struct Pozycja {
         std::int64_t id;
@@ -347,6 +383,7 @@ std::string NiezgodnaSumaJPK(Long ponGidNumer) {
                      });
     for (const Pozycja& p : pozycje) {
         if (sumy.wpisana(Long(p.id))) continue;
+        if (tylkoKontrolne && p.tag.starts_with("P_")) continue;
         std::optional<std::string> suma;
         try {
             suma = sumy.suma(Long(p.id));
@@ -377,6 +414,10 @@ const bool zarejestrowane = (SledzListyPozycji(1004, [] { return std::make_uniqu
                              SledzListyPozycji(1009, [] { return std::make_unique<SumyListy>(false); }),
                              SledzListyPozycji(1014, [] { return std::make_unique<SumyListy>(true); }),
                              SledzListyPozycji(1015, [] { return std::make_unique<SumyListy>(false); }),
+                             // A definition that takes another text seals only a file whose rows agree with the
+                             // control sums of the text it had. Its declaration part's boxes may hold what the
+                             // user typed, which builds before that text did not record: they are not judged.
+                             RejestrujSprawdzenieSum([](Long n) { return eksport::NiezgodnaSumaJPK(n, false, true); }),
                              db::registerProcedure("JPK_V7M_Sumy", JPK_V7M_Sumy, db::ProcedureAccess::ReadsOnly),
                              db::registerProcedure("JPK_V7M_Deklaracja", JPK_V7M_Deklaracja, db::ProcedureAccess::ReadsOnly),
                              true);

@@ -219,10 +219,12 @@ Uwagi uwagiPliku(Long PonGIDNumer) {
 std::string UWAGIPLIKUDEKLARACJI(Long PonGIDNumer) { return uwagiPliku(PonGIDNumer).linie; }
 
 // A JPK_V7 whose stored box is not what its stored rows and boxes give is refused as a return whose
-// total does not add up, naming the box, whatever its file's schema says.
+// total does not add up, naming the box, whatever its file's schema says. It is filed now (from
+// "Bufor" or cancelled, by the status before the save): what an earlier text of its definition
+// gave does not shelter it.
 namespace {
 bool odmowaSumJPK(Long PonGIDNumer) {
-    const std::string blad = eksport::NiezgodnaSumaJPK(PonGIDNumer);
+    const std::string blad = eksport::NiezgodnaSumaJPK(PonGIDNumer, false);
     if (blad.empty()) return false;
     host::HYKERR(2861, blad, "Deklaracja nie zostanie zaakceptowana.");
     return true;

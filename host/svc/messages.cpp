@@ -70,6 +70,10 @@ const std::vector<MessageDef>& seedMessages() {
          "Nową treść przyjmuje (zmiany w definicji przepadną) polecenie: %2"},
         {8103, K::Error, ButtonsOk, ButtonOk, "%1"},
         {8104, K::Information, ButtonsOk, ButtonOk, "Definicja %1 ma teraz treść, którą dostarcza program."},
+        {8105, K::Information, ButtonsOk, ButtonOk,
+         "Program dodał do tej bazy definicję %1, której w niej nie było (baza sprzed tej definicji albo definicję "
+         "usunięto). Jeśli ma jej nie być, usuń ją w liście definicji deklaracji (DPNLISTA): program nie doda jej "
+         "ponownie."},
         {8154, K::Warning, ButtonsOk, ButtonOk,
          "Stawka %1 nie mieści się w pozycjach formularza. Kwoty tej stawki nie zostały uwzględnione."},
         {8254, K::Error, ButtonsOk, ButtonOk, "Deklaracji o tym statusie nie można usunąć."},

@@ -322,11 +322,22 @@ HOST_TABLE(DefPodProgramu)
 
 const host::db::TableDef<PodNagWczesniejszaTresc>& PodNagWczesniejszaTresc::table() {
     using host::fld;
-    static const host::db::TableDef<PodNagWczesniejszaTresc> t{
-        "PodNagWczesniejszaTresc", "PWT",
-        {fld("PONNumer", &PodNagWczesniejszaTresc::PONNumer), fld("Skrot", &PodNagWczesniejszaTresc::Skrot, 32)},
-        {{"Primary", {"PONNumer"}, true}}
-    };
+    static const host::db::TableDef<PodNagWczesniejszaTresc> t = [] {
+        host::db::TableDef<PodNagWczesniejszaTresc> d{
+            "PodNagWczesniejszaTresc", "PWT",
+            {fld("PONNumer", &PodNagWczesniejszaTresc::PONNumer), fld("Skrot", &PodNagWczesniejszaTresc::Skrot, 32)},
+            {{"Primary", {"PONNumer"}, true}}
+        };
+        // The seal of a declaration filed with an earlier text ends for good when its stored status
+        // leaves the filed ones (back to "Bufor", cancelled, deleted), whoever writes it: filed again,
+        // it is judged by the current text.
+        d.extraDdl.push_back(R"sql(CREATE TRIGGER IF NOT EXISTS HYK."PWT_KoniecPoZlozeniu" AFTER UPDATE OF "PON_Status" ON "PodNag"
+WHEN new."PON_Status" NOT IN (1, 2)
+BEGIN
+  DELETE FROM "PodNagWczesniejszaTresc" WHERE "PWT_PONNumer" = new."PON_GIDNumer";
+END)sql");
+        return d;
+    }();
     return t;
 }
 HOST_TABLE(PodNagWczesniejszaTresc)

@@ -32,7 +32,6 @@ using host::Value;
 constexpr Short TypFakturySprzedazy = 2033;
 constexpr Short TypFakturyZakupu = 1521;
 constexpr Short TypProlongaty = 7942;
-constexpr int DniPoTerminie = 90;
 constexpr int MiesiaceWstecz = 36;
 
 const std::vector<std::string>& kolumny() {
@@ -172,9 +171,10 @@ host::db::ResultSet importTRP(const std::vector<host::db::ProcArg>& args) {
     //  - a sales invoice (creditor, side 0) or a purchase invoice (debtor, side 1) of the VAT
     //    register: approved, in a register, not itself a correction;
     //  - its payment line is still unpaid (remaining amount above 0);
-    //  - the 90th day after the due date (due date + 90 days) falls in the declaration period, the
-    //    month or the quarter, and not after the reference date (when one is given): the
-    //    correction belongs to the period in which those 90 days have passed;
+    //  - the day its debt became bad (the 90th day after the due date; the 150th where the 90th
+    //    falls before 2019, as the act read then: DzienZlegoDlugu) falls in the declaration
+    //    period, the month or the quarter, and not after the reference date (when one is given):
+    //    the correction belongs to the period in which those days have passed;
     //  - the invoice is dated not more than three years before the end of that period;
     //  - only taxed rate groups (VAT flag 1) with VAT in them: relief corrects the tax, and the tax
     //    base that goes with it; exempt, not-subject and 0 % groups have nothing to correct.
@@ -201,19 +201,23 @@ host::db::ResultSet importTRP(const std::vector<host::db::ProcArg>& args) {
         " JOIN HYK.TraNag n ON n.TRN_GIDNumer = CASE WHEN p.TRP_GIDTyp = ?1 THEN p.TRP_ProlZrdNumer ELSE p.TRP_GIDNumer END"
         "  AND n.TRN_GIDTyp = CASE WHEN p.TRP_GIDTyp = ?1 THEN p.TRP_ProlZrdTyp ELSE p.TRP_GIDTyp END"
         " LEFT JOIN HYK.KntAdresy a ON a.KNA_GIDNumer = n.TRN_KnANumer"
-        " WHERE p.TRP_Termin BETWEEN ?2 AND ?3 AND p.TRP_Termin > 0 AND p.TRP_Pozostaje > 0"
+        // The due dates whose bad-debt day can fall in the period (the index's range); the day
+        // itself is checked below.
+        " WHERE p.TRP_Termin BETWEEN ?2 - 150 AND ?3 - 90 AND p.TRP_Termin > 0 AND p.TRP_Pozostaje > 0"
         "  AND n.TRN_GIDTyp = ?4 AND n.TRN_VatKorekta = 0 AND n.TRN_VatRejestr <> '' AND n.TRN_Stan >= 3"
         "  AND n.TRN_Data2 >= ?5"
         "  AND (?6 = 0 OR (p.TRP_GIDTyp = ?6 AND p.TRP_GIDNumer = ?7 AND p.TRP_GIDLp = ?8))"
         " ORDER BY p.TRP_GIDTyp, p.TRP_GIDNumer, p.TRP_GIDLp");
-    st.bindAll({std::int64_t(TypProlongaty), std::int64_t(poczatek - DniPoTerminie),
-                std::int64_t(granica - DniPoTerminie), std::int64_t(sprzedaz ? TypFakturySprzedazy : TypFakturyZakupu),
-                std::int64_t(najstarszaFaktura), trpTyp, trpNumer, trpLp});
+    st.bindAll({std::int64_t(TypProlongaty), std::int64_t(poczatek), std::int64_t(granica),
+                std::int64_t(sprzedaz ? TypFakturySprzedazy : TypFakturyZakupu), std::int64_t(najstarszaFaktura), trpTyp,
+                trpNumer, trpLp});
 
     std::pair<std::int64_t, std::int64_t> dokument{-1, -1};
     std::vector<GrupaStawki> grupy;
     while (st.step()) {
         const auto p = st.row();
+        const Long zlyDlug = DzienZlegoDlugu(Long(liczba(p[3])));
+        if (zlyDlug < poczatek || zlyDlug > granica) continue;
         const Short gidTyp = Short(liczba(p[6]));
         const Long gidNumer = Long(liczba(p[7]));
         if (dokument != std::make_pair(std::int64_t(gidTyp), std::int64_t(gidNumer))) {

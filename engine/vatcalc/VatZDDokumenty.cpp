@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/exports/Daty.h"
 #include "engine/vatcalc/vatzd_queues.h"
@@ -14,6 +15,7 @@
 #include "host/rt/date.h"
 #include "host/rt/decimal.h"
 #include "host/rt/exports.h"
+#include "host/rt/picture.h"
 #include "host/rt/text.h"
 #include "host/svc/config.h"
 #include "host/svc/services.h"
@@ -31,7 +33,6 @@ constexpr Long TypKorektyDluznika = vatzd::TrnTypKorektyDluznika;
 constexpr Long TypKorektyWierzyciela = vatzd::TrnTypKorektyWierzyciela;
 constexpr Long KntTypKartyZD = 32;
 constexpr Long KnATypAdres = 864;
-constexpr int DniPoTerminieDokumentu = 90;
 
 using host::LogBlad;
 using host::LogInformacja;
@@ -42,10 +43,10 @@ std::string tlumacz(std::string_view tekst, std::string_view v1 = {}, std::strin
     return OTLUMACZ().TlumaczZmiennyTekst(tekst, v1, v2);
 }
 
-// The document date of a position when none is given: the last day of the month in which the
-// 90th day after its due date falls.
+// The document date of a position when none is given: the last day of the month in which its
+// debt became bad.
 Long dataZTerminu(Long termin) {
-    const Long dzien = termin + DniPoTerminieDokumentu;
+    const Long dzien = DzienZlegoDlugu(termin);
     return OstatniDzienMiesiaca(Short(host::YEAR(dzien)), Byte(host::MONTH(dzien)));
 }
 
@@ -131,7 +132,11 @@ Long GeneracjaDokumentow::nowyDokument(const vatzd::PPOJ* pozycja, Long data) {
         h.ADRTYP = KnATypAdres;
         h.ADRNUMER = pozycja->KNANUMER;
         h.EXPONORM = pozycja->EXPONORM;
-        h.DOKUMENTOBCY = pozycja->NRSYSDOK;
+        // The debtor's correction is a purchase document: its evidence (the JPK's DowodZakupu) is the
+        // supplier's number of the invoice, as the invoice's own row has it, where the position has one.
+        h.DOKUMENTOBCY = strona_ == vatzd::StronaDluznik && !host::CLIP(pozycja->NRFAKTURY).empty()
+                             ? host::CLIP(pozycja->NRFAKTURY)
+                             : pozycja->NRSYSDOK;
     } else {
         h.EXPONORM = 1;
     }
@@ -355,12 +360,35 @@ Long GeneracjaDokumentow::pozycyjny() {
     return wynik == 0 && !pominiete.empty() ? vatzd::WynikPlatnoscSkorygowana : wynik;
 }
 
+// The positions of the attachment and side that would get a document of a correction dated `data`
+// while their debt is not yet bad on that day (DzienZlegoDlugu after it), each named with its due
+// date and that day; a relief may not be dated before it. Non-zero when the query failed.
+int przedZlymDlugiem(Long id, Byte strona, Long data, std::vector<std::string>& pozycje) {
+    pozycje.clear();
+    return host::db::runSqlParams(
+        "SELECT PED_NrFaktury, PED_TRPLp, PED_TerminPlat FROM HYK.PodElemDok WHERE PED_PONNumer = ? AND PED_StronaWD = ? "
+        "AND NOT EXISTS (SELECT 1 FROM HYK.TraNag b WHERE b.TRN_VATZDPedNumer = PED_PONNumer AND b.TRN_VATZDPedLp = PED_Lp) "
+        "ORDER BY PED_Lp",
+        {std::int64_t(id), std::int64_t(strona)}, [&](const std::vector<host::Value>& w) {
+            const Long termin = Long(host::valueInt(w[2]));
+            const Long dzien = DzienZlegoDlugu(termin);
+            if (termin > 0 && dzien > data)
+                pozycje.push_back(host::CLIP(host::valueText(w[0])) + "/" + n(host::valueInt(w[1])) + " (termin płatności " +
+                                  host::FORMAT(termin, "@D17") + ", dług nieściągalny od " + host::FORMAT(dzien, "@D17") + ")");
+        });
+}
+
 struct KoniecProceduryDokumentow {
     host::VTProcedureManagerClass& pm;
     ~KoniecProceduryDokumentow() { pm.Zakonczenie(); }
 };
 
 }  // namespace
+
+Long DzienZlegoDlugu(Long termin) {
+    const Long dzien = termin + 90;
+    return dzien < host::DATE(1, 1, 2019) ? termin + 150 : dzien;
+}
 
 Short VAT7_ZD_GENERUJDOKHANDLOWE(Long pedPonNumer, Short /*nieuzywany*/, Long data, const std::string& rejestr,
                                  Byte wariant, Byte strona) {
@@ -373,6 +401,23 @@ Short VAT7_ZD_GENERUJDOKHANDLOWE(Long pedPonNumer, Short /*nieuzywany*/, Long da
         (wariant == vatzd::WariantZbiorczy && data == 0)) {
         host::HYKERR(2861, "Błędne parametry funkcji " + std::string(NazwaProceduryDokumentow));
         return 2861;
+    }
+
+    // A relief dated before its debt is bad would enter a period the law does not give it.
+    if (data != 0) {
+        std::vector<std::string> zaWczesnie;
+        if (przedZlymDlugiem(pedPonNumer, strona, data, zaWczesnie) != 0) {
+            host::HYKERR(2861, "Nie można odczytać pozycji załącznika VAT-ZD: " + (host::FERROR().empty() ? host::ERROR() : host::FERROR()));
+            return 2861;
+        }
+        if (!zaWczesnie.empty()) {
+            std::string lista;
+            for (const auto& p : zaWczesnie) lista += (lista.empty() ? "" : ", ") + p;
+            host::HYKERR(2861, "Nie wygenerowano dokumentów korekty VAT-ZD: data korekty " + host::FORMAT(data, "@D17") +
+                                   " jest wcześniejsza niż dzień, od którego dług jest nieściągalny (90 dni po terminie płatności, "
+                                   "przed 2019 r. 150 dni), pozycji: " + lista + ". Wpisz późniejszą datę korekty.");
+            return 2861;
+        }
     }
 
     const Short zapisanyTryb = OGE().GetCaptureMode();

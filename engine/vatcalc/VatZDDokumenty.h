@@ -26,10 +26,15 @@ inline constexpr Long TrnTypKorektyDluznika = 34;
 inline constexpr Long TrnTypKorektyWierzyciela = 35;
 }  // namespace vatzd
 
+// The day a payment unpaid since its due date becomes a bad debt that may be relieved: the 90th
+// day after the due date, or the 150th where the 90th falls before 2019 (the act's text of then).
+// Every due date gets one day, so no invoice falls between the two rules.
+Long DzienZlegoDlugu(Long termin);
+
 // Creates the correction documents of attachment `pedPonNumer` (negative: a temporary id of a
 // correction from the VAT register) and side `strona` (0 creditor: type 35, 1 debtor: type 34).
 // `nieuzywany` is not read (callers pass 0). `data` is the document date; 0 derives it per
-// position (last day of the month in which its due date plus 90 days falls) and is refused in
+// position (last day of the month in which its DzienZlegoDlugu falls) and is refused in
 // variant 0. `rejestr` is the VAT register symbol of the documents.
 // Result: 0 when every document was created and saved; 2861 wrong parameters; 1 the summary
 // document of this attachment and side exists already, or in variant 0 any of its correction

@@ -78,8 +78,8 @@ protected:
     // Three positions of attachment 500, creditor side, one payment line each.
     void trzyPozycje() {
         pozycja(500, 1, faktury_[0], dayNumber(2026, 7, 2), 3, 0, {{"8.00", "1000.00", "80.00"}});
-        pozycja(500, 2, faktury_[1], dayNumber(2026, 9, 24), 2, 0, {{"23.00", "9990.00", "2297.70"}});
-        pozycja(500, 3, faktury_[2], dayNumber(2026, 11, 26), 2, 0, {{"23.00", "100.00", "23.00"}});
+        pozycja(500, 2, faktury_[1], dayNumber(2026, 6, 24), 2, 0, {{"23.00", "9990.00", "2297.70"}});
+        pozycja(500, 3, faktury_[2], dayNumber(2026, 6, 26), 2, 0, {{"23.00", "100.00", "23.00"}});
     }
 
     static std::vector<Dokument> dokumenty(Long id) {
@@ -260,8 +260,8 @@ TEST_F(VatZDDokumentyTest, FailingHeaderOrSaveGivesItsCode) {
 
 TEST_F(VatZDDokumentyTest, Variant0MakesOneSummaryDocumentOnce) {
     pozycja(510, 1, faktury_[0], dayNumber(2026, 7, 2), 3, 0, {{"23.00", "100.00", "23.00"}, {"8.00", "0.00", "5.00"}});
-    pozycja(510, 2, faktury_[1], dayNumber(2026, 9, 24), 2, 0, {{"23.00", "200.00", "46.00"}, {"5.00", "0.00", "0.00"}});
-    pozycja(510, 3, faktury_[2], dayNumber(2026, 11, 26), 2, 1, {{"23.00", "999.00", "229.77"}});  // debtor side
+    pozycja(510, 2, faktury_[1], dayNumber(2026, 6, 24), 2, 0, {{"23.00", "200.00", "46.00"}, {"5.00", "0.00", "0.00"}});
+    pozycja(510, 3, faktury_[2], dayNumber(2026, 6, 26), 2, 1, {{"23.00", "999.00", "229.77"}});  // debtor side
     ASSERT_EQ(generuj(510, 0, koniecWrzesnia, "SPRZ", 0, 0), 0);
     const auto d = dokumenty(510);
     ASSERT_EQ(d.size(), 1u);
@@ -310,7 +310,7 @@ TEST_F(VatZDDokumentyTest, OneVariantsDocumentsBlockTheOther) {
         // Payment lines of their own: the other case's documents do not correct them.
         const Short linia = Short(1 + c.pierwszy);
         pozycja(id, 1, faktury_[0], dayNumber(2026, 7, 2), 3, 0, {{"23.00", "100.00", "23.00"}}, 1, linia);
-        pozycja(id, 2, faktury_[1], dayNumber(2026, 9, 24), 2, 0, {{"23.00", "200.00", "46.00"}}, 1, linia);
+        pozycja(id, 2, faktury_[1], dayNumber(2026, 6, 24), 2, 0, {{"23.00", "200.00", "46.00"}}, 1, linia);
         ASSERT_EQ(generuj(id, 0, koniecWrzesnia, "SPRZ", c.pierwszy, 0), 0);
         const auto przed = dokumenty(id);
         ASSERT_EQ(przed.size(), c.pierwszy == 0 ? 1u : 2u);
@@ -329,7 +329,7 @@ TEST_F(VatZDDokumentyTest, OneVariantsDocumentsBlockTheOther) {
 TEST_F(VatZDDokumentyTest, Variant0SkipsARateGroupOnlyWhenNetAndVatAreBothZero) {
     pozycja(530, 1, faktury_[0], dayNumber(2026, 7, 2), 3, 0,
             {{"23.00", "100.00", "23.00"}, {"0.00", "50.00", "0.00"}, {"5.00", "10.00", "0.50"}});
-    pozycja(530, 2, faktury_[1], dayNumber(2026, 9, 24), 2, 0, {{"8.00", "0.00", "5.00"}, {"5.00", "-10.00", "-0.50"}});
+    pozycja(530, 2, faktury_[1], dayNumber(2026, 6, 24), 2, 0, {{"8.00", "0.00", "5.00"}, {"5.00", "-10.00", "-0.50"}});
     ASSERT_EQ(generuj(530, 0, koniecWrzesnia, "SPRZ", 0, 0), 0);
     const auto d = dokumenty(530);
     ASSERT_EQ(d.size(), 1u);
@@ -363,7 +363,7 @@ TEST_F(VatZDDokumentyTest, APaymentCorrectedFromAnotherAttachmentIsLeftOut) {
         SCOPED_TRACE(int(wariant));
         const Long id = 541 + wariant;
         pozycja(id, 1, faktury_[0], dayNumber(2026, 7, 2), 3, 0, {{"23.00", "100.00", "23.00"}});
-        pozycja(id, 2, faktury_[1], dayNumber(2026, 9, 24), 2, 0, {{"23.00", "200.00", "46.00"}}, 1, Short(3 + wariant));
+        pozycja(id, 2, faktury_[1], dayNumber(2026, 6, 24), 2, 0, {{"23.00", "200.00", "46.00"}}, 1, Short(3 + wariant));
         host::svc::clearReviewedLogs();
         EXPECT_EQ(generuj(id, 0, koniecWrzesnia, "SPRZ", wariant, 0), vatzd::WynikPlatnoscSkorygowana);
         const auto d = dokumenty(id);

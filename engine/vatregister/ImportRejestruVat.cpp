@@ -27,6 +27,7 @@
 #include "host/erp/contractor_api.h"
 #include "host/erp/document_api.h"
 #include "host/erp/numbers.h"
+#include "host/erp/settlements.h"
 #include "host/erp/vat_codes.h"
 #include "host/rt/date.h"
 #include "host/rt/errors.h"
@@ -419,6 +420,15 @@ private:
         if (auto e = data(b.SDATA_TR, "SDATA_TR", r.dataTr, false); !e.empty()) return e;
         if (auto e = data(b.SDATA_WYST, "SDATA_WYST", r.dataWyst, false); !e.empty()) return e;
         if (auto e = data(b.STERMIN, "STERMIN", r.termin, true); !e.empty()) return e;
+        // What was paid is a part of the gross, of its sign (a correction's refund is negative).
+        if (!b.NZAPLATA.isZero()) {
+            if (b.NZAPLATA.sign() != b.NBRUTTO.sign() || (b.NZAPLATA.sign() > 0 ? b.NBRUTTO < b.NZAPLATA : b.NZAPLATA < b.NBRUTTO))
+                return fmt::format("pole BRV:NZAPLATA: zapłacono {}, a brutto dokumentu (BRV:NBRUTTO) wynosi {}",
+                                   b.NZAPLATA.toString(2), b.NBRUTTO.toString(2));
+            if (b.LTYP == 2 && (b.LFIN & 0x02))
+                return fmt::format("pole BRV:NZAPLATA: zapłacono {}, a dokument wewnętrzny (BRV:LFIN) nie ma płatności",
+                                   b.NZAPLATA.toString(2));
+        }
         r.wgStawek = !grupaBRV(b, 1).netto.isZero();
         if (r.wgStawek) {
             // Lines after the first empty group are not built: amounts there would be lost.
@@ -600,6 +610,7 @@ private:
         if (!DodajLinieWyrownania(r, suma)) return false;
         krokRekordu(3);
         if (!ZamknijDokumentImportu(r)) return false;
+        if (typ != 2036 && typ != 2044 && !ZaplataImportu(r)) return false;
         if (strona_ && !host::CLIP(host::Grupa_konfiguracji().RejestrWewnetrznychImportu).empty() &&
             !DodajDokumentWewnetrzny(r, linieVat, *strona_))
             return false;
@@ -1073,6 +1084,42 @@ private:
             dopisz(host::LogBlad, blad(r, "Nie wygenerowano płatności, błąd API: " +
                                               host::HYKAPIKOMUNIKATY(host::FnDodajPlatnosc, status_, p.FLAGI),
                                        "BRV:NBRUTTO"));
+            return false;
+        }
+        return true;
+    }
+
+    // What the record says was paid (field 41), settled against the document's payment as a
+    // payment recorded in the register window is (host::erp::zaplacPlatnosc), taken as paid on the
+    // payment's due date: the file gives no day of its own.
+    bool ZaplataImportu(const Rekord& r) {
+        if (r.brv.NZAPLATA.isZero()) return true;
+        const TraNag& n = buf<TraNag>();
+        Gid platnosc;
+        Long termin = 0;
+        // The batch's payment lines wait in its staged rows: the settlement needs its own in its table.
+        if (liniePartii_ && !wBazie(r, [&] {
+                BezWyzwalaczy bez;
+                liniePartii_->move();
+            }))
+            return false;
+        if (!wBazie(r, [&] {
+                host::db::Statement st("SELECT TRP_GIDFirma, TRP_GIDLp, TRP_Termin FROM HYK.TraPlat WHERE TRP_GIDTyp = ? AND "
+                                       "TRP_GIDNumer = ? ORDER BY TRP_GIDLp LIMIT 1");
+                st.bindAll({std::int64_t(n.GIDTyp), std::int64_t(n.GIDNumer)});
+                if (!st.step()) return;
+                platnosc = Gid{n.GIDTyp, Long(host::valueInt(st.column(0))), n.GIDNumer, Short(host::valueInt(st.column(1)))};
+                termin = Long(host::valueInt(st.column(2)));
+            }))
+            return false;
+        // The line's amounts in the system currency follow what remains through the table's
+        // trigger, which the batch's own writes go without.
+        const bool bezWyzwalaczy = bezWyzwalaczy_.has_value();
+        wyzwalacze(true);
+        const Long wynik = host::erp::zaplacPlatnosc(platnosc, r.brv.NZAPLATA, termin, "Zapłata z pliku rejestru");
+        if (bezWyzwalaczy) wyzwalacze(false);
+        if (wynik != 0) {
+            dopisz(host::LogBlad, blad(r, "Nie zapisano zapłaty " + r.brv.NZAPLATA.toString(2) + " dokumentu", "BRV:NZAPLATA"));
             return false;
         }
         return true;

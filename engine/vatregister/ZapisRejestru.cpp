@@ -43,7 +43,7 @@ enum Kolumna : std::size_t {
     kGidTyp, kGidNumer, kTrnNumer, kTrnSeria, kVatRejestr, kVatTyp, kData2, kData3, kVatRok, kVatMiesiac, kVatDzien,
     kVatKorekta, kExpoNorm, kDokumentObcy, kKntNumer, kForma, kSpiTyp, kTrnTyp, kTrnRok, kTrnMiesiac,
     kKarta, kKntAkronim, kKntNazwa1, kKntNazwa2, kKntNazwa3, kKntUlica, kKntKodP, kKntMiasto, kKntNipPrefiks, kKntNip, kKntNipE,
-    kTermin, kVatNumer,
+    kTermin, kVatNumer, kZaplacono, kLataUlgi,
     kLiniaLp, kStawka, kFlaga, kNetto, kVat, kRodzajZakupu, kOdliczeniaVat, kStruktura, kRozliczacP,
 };
 constexpr const char* KolumnyOdczytu =
@@ -56,6 +56,13 @@ constexpr const char* KolumnyOdczytu =
     // be searched, every payment of the type read again for each document.
     "(SELECT coalesce(p.TRP_Termin, 0) FROM HYK.TraPlat p WHERE p.TRP_GIDTyp = n.TRN_GIDTyp AND p.TRP_GIDFirma = "
     "n.TRN_GIDFirma AND p.TRP_GIDNumer = n.TRN_GIDNumer ORDER BY p.TRP_GIDLp LIMIT 1), n.TRN_VatNumer, "
+    // What was paid on the document (field 41): its payments' amounts less what remains of them.
+    "(SELECT total(p.TRP_Kwota - p.TRP_Pozostaje) FROM HYK.TraPlat p WHERE p.TRP_GIDTyp = n.TRN_GIDTyp AND "
+    "p.TRP_GIDFirma = n.TRN_GIDFirma AND p.TRP_GIDNumer = n.TRN_GIDNumer), "
+    // A bad-debt relief correction: the years of the invoices it relieves (their VAT year).
+    "CASE WHEN n.TRN_TrNTyp IN (34, 35) THEN (SELECT group_concat(DISTINCT f.TRN_VatRok) FROM HYK.PodElemDok d "
+    "JOIN HYK.TraNag f ON f.TRN_GIDTyp = d.PED_TRPTyp AND f.TRN_GIDNumer = d.PED_TRPNumer WHERE d.PED_PONNumer = "
+    "n.TRN_VatZDPeDNumer AND n.TRN_VatZDPeDLp IN (0, d.PED_Lp)) END, "
     "v.TRV_GIDLp, v.TRV_StawkaPod, v.TRV_FlagaVat, v.TRV_NettoP + v.TRV_NettoR, v.TRV_VatP + v.TRV_VatR, "
     "v.TRV_RodzajZakupu, v.TRV_OdliczeniaVat, v.TRV_Struktura, v.TRV_RozliczacP "
     "FROM HYK.TraNag n LEFT JOIN HYK.KntKarty k ON n.TRN_KntNumer <> 0 AND k.KNT_GIDNumer = n.TRN_KntNumer "
@@ -226,9 +233,16 @@ std::string rekordDokumentu(const Dokument& n, RekordBRV& r) {
     // it corrects stayed open for the relief again. The receiving company makes its own relief of
     // the invoice, once, as this one did.
     if (calk(n[kTrnTyp]) == vatzd::TrnTypKorektyWierzyciela || calk(n[kTrnTyp]) == vatzd::TrnTypKorektyDluznika)
+    {
+        // The receiving company relieves the invoice only once its register holds it: the years of
+        // the files that carry the relieved invoices are named.
+        const std::string lata = txt(n[kLataUlgi]);
         return "dokument korekty ulgi na złe długi nie ma rekordu w pliku: wczytany byłby zwykłą korektą, a korygowana "
                "faktura czekałaby na ulgę ponownie; ulgę daje w firmie, do której plik jest wczytywany, jej własna "
-               "deklaracja z załącznikiem VAT-ZD";
+               "deklaracja z załącznikiem VAT-ZD" +
+               (lata.empty() ? std::string()
+                             : ", gdy ta firma wczyta też plik rejestru roku " + lata + " z fakturą, której ulga dotyczy");
+    }
     const Long data2 = Long(calk(n[6])), data3 = Long(calk(n[7]));
     const Long vatDzien = host::DATE(int(calk(n[9])), int(calk(n[10])), int(calk(n[8])));
     if (sprzedaz) {
@@ -304,6 +318,7 @@ std::string rekordDokumentu(const Dokument& n, RekordBRV& r) {
     }
     r.NBRUTTO = brutto;
     if (!std::holds_alternative<std::monostate>(n[kTermin])) r.STERMIN = TekstDatyBRV(Long(calk(n[kTermin])));
+    r.NZAPLATA = kwotaWartosci(n[kZaplacono]);
     return {};
 }
 

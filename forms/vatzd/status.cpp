@@ -5,6 +5,7 @@
 #include "engine/vatcalc/afw_queue.h"
 #include "forms/okna/akceptacja.h"
 #include "forms/vatzd/zawiadomienie.h"
+#include "host/db/connection.h"
 #include "host/db/record.h"
 #include "host/db/sql.h"
 #include "host/db/transaction.h"
@@ -57,6 +58,14 @@ bool ZmienStatusVatZD(PodNag& zd, Byte nowy, Long procedureId) {
             host::HYKERR(2862, "Istnieją dokumenty korygujące do zawiadomienia VAT-ZD: nie można go anulować.");
             return false;
         }
+    }
+    // A notification files its positions: one without any relieves nothing and is no filing.
+    if ((nowy == 1 || nowy == 2) && (byl == 0 || byl == 3) &&
+        host::valueInt(host::db::scalar("SELECT count(*) FROM HYK.PodElemDok WHERE PED_PONNumer = ?",
+                                        {std::int64_t{zd.GIDNumer}})) == 0) {
+        host::HYKERR(2861, "Zawiadomienie VAT-ZD nie ma żadnej pozycji: nie zostanie zaakceptowane.",
+                     "Pozycje tworzy \"Generuj pozycje\" zawiadomienia dołączonego do deklaracji VAT-7 lub VAT-7K.");
+        return false;
     }
     const Gid gid{zd.GIDTyp, zd.GIDFirma, zd.GIDNumer, zd.GIDLp};
     if (host::CALLBACKBEFORESAVE(2, gid, procedureId) == 0) return false;

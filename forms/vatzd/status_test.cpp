@@ -61,6 +61,8 @@ TEST_F(VatZDStatus, ChangeWithAfwIsOneUnit) {
         EXPECT_EQ(status(), 1);
         return wynik;
     });
+    // A notification with a position (one with none is not accepted at all).
+    host::db::execParams("INSERT INTO HYK.PodElemDok (PED_PONNumer, PED_Lp, PED_StronaWD) VALUES (?, 1, 0)", {std::int64_t{id}});
     PodNag zd = *czytajDeklaracje(id);
     // A failed AFW leaves the status in force, in the database and in the header.
     wynik = 5;

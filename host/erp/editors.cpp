@@ -6,6 +6,11 @@
 #include "host/db/record.h"
 #include "host/db/schema/schema.h"
 #include "host/db/transaction.h"
+#include "host/erp/picker.h"
+#include "host/erp/settlements.h"
+#include "host/rt/date.h"
+#include "host/rt/picture.h"
+#include "host/svc/messages.h"
 #include "host/rt/exports.h"
 #include "host/rt/gid.h"
 #include "host/rt/threads.h"
@@ -196,8 +201,59 @@ void edytorBufora(const char* name, std::vector<Long> numbers = {}) {
                                     std::move(numbers), true);
 }
 
+// Whether a payment line is one of a document of the VAT register (a trade document in a register):
+// what was paid on such a line is recorded in this editor.
+bool platnoscDokumentuRejestru(const TraPlat& t) {
+    return host::valueInt(host::db::scalar(
+               "SELECT count(*) FROM HYK.TraNag WHERE TRN_GIDTyp = ? AND TRN_GIDNumer = ? AND TRN_VatRejestr <> ''",
+               {std::int64_t(t.GIDTyp), std::int64_t(t.GIDNumer)})) > 0;
+}
+
+// A change of a register document's payment: the amount paid (proposing what remains) and the day
+// it was paid (proposing today), recorded as the cash module records a payment and settled against
+// the line (host::erp::zaplacPlatnosc). Completed when the payment was recorded.
+Long zaplataPlatnosci(TraPlat& t) {
+    if (host::db::GET<TraPlat>() != 0) {
+        host::HYKERR(1024);
+        return host::response::Cancelled;
+    }
+    const Decimal pozostaje = t.Pozostaje.rescale(2);
+    if (pozostaje.isZero()) {
+        host::HYKERR(2862, "Płatność jest rozliczona w całości: nie pozostaje nic do zapłaty.");
+        return host::response::Cancelled;
+    }
+    const auto kwotaTekst = host::erp::zapytajOWartosc("Kwota zapłaty (pozostaje " + pozostaje.toString(2) + ")",
+                                                      pozostaje.toString(2));
+    if (!kwotaTekst) return host::response::Cancelled;
+    const auto kwota = host::DEFORMAT(*kwotaTekst, "@n-17.2");
+    if (!kwota || kwota->isZero()) {
+        host::HYKERR(2861, "Nie można zapisać zapłaty:", "\"" + *kwotaTekst + "\" nie jest kwotą.");
+        return host::response::Cancelled;
+    }
+    const auto dzienTekst = host::erp::zapytajOWartosc("Data zapłaty", host::FORMAT(host::TODAY(), "@D17"));
+    if (!dzienTekst) return host::response::Cancelled;
+    const auto dzien = host::DEFORMAT(*dzienTekst, "@D17");
+    if (!dzien || dzien->sign() <= 0) {
+        host::HYKERR(2861, "Nie można zapisać zapłaty:", "\"" + *dzienTekst + "\" nie jest datą.");
+        return host::response::Cancelled;
+    }
+    const Gid g{t.GIDTyp, t.GIDFirma, t.GIDNumer, t.GIDLp};
+    if (host::erp::zaplacPlatnosc(g, *kwota, Long(dzien->toInt64()), "Zapłata") != host::erp::rozliczenie::Wykonane)
+        return host::response::Cancelled;
+    (void)host::db::GET<TraPlat>();
+    return host::response::Completed;
+}
+
 void TRPEDYCJA(Short typ, Byte opcja, std::string opis) {
     (void)opis;
+    auto& t = host::db::buf<TraPlat>();
+    if (host::GLOBALREQUEST() == host::request::Change && platnoscDokumentuRejestru(t)) {
+        const std::string id = host::gidToText(Gid{t.GIDTyp, t.GIDFirma, t.GIDNumer, t.GIDLp});
+        const Long odpowiedz = zaplataPlatnosci(t);
+        record("TRPEDYCJA", {id}, {typ, opcja}, false);
+        host::GLOBALRESPONSE() = odpowiedz;
+        return;
+    }
     edytorBufora<TraPlat>("TRPEDYCJA", {typ, opcja});
 }
 void TRNZEWEDYCJA_CALL() { edytorBufora<TraNag>("TRNZEWEDYCJA_CALL"); }

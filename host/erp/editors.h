@@ -37,6 +37,10 @@
 //   POKAZPOMOC                     void(text temat, text opcja)   the help (records only)
 // None of them changes anything: this host keeps no editors of those documents; like the trade
 // document editor above they are exports (the drill-down opens them), not stand-ins.
+// The one exception is TRPEDYCJA asked to change (request 2) the payment line of a document of the
+// VAT register: it asks the amount paid and the day, and records them as the cash module does
+// (host::erp::zaplacPlatnosc: a cash or bank entry settled against the line); response 1 when the
+// payment was recorded, 2 otherwise.
 #include <mutex>
 #include <string>
 #include <string_view>

@@ -95,17 +95,23 @@ Long odmowaRozliczenia(Long wynik, std::string_view powod) {
     return wynik;
 }
 
-// Checks the two sides and the amount (0: the smaller remaining amount) and writes the settlement.
-Long rozlicz(const Gid& platnosc, const Gid& druga, Decimal& kwota) {
+// Checks the two sides and the amount (0: the smaller remaining amount) and writes the settlement,
+// dated `data` (0: today). A correction's negative payment line settles against a negative entry
+// (a refund) by a negative amount: the two remaining amounts go towards 0 alike.
+Long rozlicz(const Gid& platnosc, const Gid& druga, Decimal& kwota, Long data = 0) {
     auto p = wczytaj(platnosc), d = wczytaj(druga);
     if (!p || !d) return odmowaRozliczenia(rozliczenie::BrakObiektu, "nie znaleziono płatności lub zapisu.");
     if (!pasuja(*p, *d)) return odmowaRozliczenia(rozliczenie::NiezgodneStrony, "zapisy nie mogą się wzajemnie rozliczać.");
-    const Decimal maks = p->pozostaje < d->pozostaje ? p->pozostaje : d->pozostaje;
-    if (kwota.isZero()) kwota = maks;
+    const bool ujemne = p->pozostaje.sign() < 0 && d->pozostaje.sign() < 0;
+    const Decimal pp = ujemne ? -p->pozostaje : p->pozostaje, dp = ujemne ? -d->pozostaje : d->pozostaje;
+    const Decimal maks = pp < dp ? pp : dp;
+    if (kwota.isZero()) kwota = ujemne ? -maks : maks;
     kwota = kwota.rescale(2);
     if (maks.sign() <= 0) return odmowaRozliczenia(rozliczenie::ZlaKwota, "nie pozostało nic do rozliczenia.");
-    if (kwota.sign() <= 0 || maks < kwota)
-        return odmowaRozliczenia(rozliczenie::ZlaKwota, "kwota musi być dodatnia i nie większa niż " + maks.toString(2) + ".");
+    const Decimal wielkosc = ujemne ? -kwota : kwota;
+    if (wielkosc.sign() <= 0 || maks < wielkosc)
+        return odmowaRozliczenia(rozliczenie::ZlaKwota, ujemne ? "kwota musi być ujemna i nie mniejsza niż -" + maks.toString(2) + "."
+                                                               : "kwota musi być dodatnia i nie większa niż " + maks.toString(2) + ".");
     db::Transaction t("Rozliczenie");
     if (!t.begun()) return rozliczenie::BladZapisu;
     try {
@@ -117,7 +123,16 @@ Long rozlicz(const Gid& platnosc, const Gid& druga, Decimal& kwota) {
                        "ROZ_Kwota, ROZ_KwotaSys, ROZ_Data) VALUES (?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                        {settlementI64(TypRozrachunku), settlementI64(platnosc.Firma), settlementI64(numer), settlementI64(druga.Typ), settlementI64(druga.Firma),
                         settlementI64(druga.Numer), settlementI64(druga.Lp), settlementI64(platnosc.Typ), settlementI64(platnosc.Firma), settlementI64(platnosc.Numer),
-                        settlementI64(platnosc.Lp), kwota, kwota, settlementI64(TODAY())});
+                        settlementI64(platnosc.Lp), kwota, kwota, settlementI64(data > 0 ? data : TODAY())});
+        // The same pair as the VAT register reads settlements (its payments view, the bad-debt
+        // filters): the settled size of both items.
+        db::execParams("INSERT INTO HYK.Rozliczenia (R2_ID, R2_Dok1Typ, R2_Dok1Firma, R2_Dok1Numer, R2_Dok1Lp, R2_Dok2Typ, "
+                       "R2_Dok2Firma, R2_Dok2Numer, R2_Dok2Lp, R2_DataRozliczenia, R2_KwotaSys, R2_RK, R2_RKStrona, "
+                       "R2_OpeNumer) VALUES ((SELECT ifnull(max(R2_ID), 0) + 1 FROM HYK.Rozliczenia), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, ?)",
+                       {settlementI64(platnosc.Typ), settlementI64(platnosc.Firma), settlementI64(platnosc.Numer),
+                        settlementI64(platnosc.Lp), settlementI64(druga.Typ), settlementI64(druga.Firma), settlementI64(druga.Numer),
+                        settlementI64(druga.Lp), settlementI64(data > 0 ? data : TODAY()), wielkosc,
+                        settlementI64(Grupa_konfiguracji().OperatorNumer)});
         return t.commit() ? rozliczenie::Wykonane : rozliczenie::BladZapisu;
     } catch (const db::DbError& e) {
         t.rollback();
@@ -127,6 +142,55 @@ Long rozlicz(const Gid& platnosc, const Gid& druga, Decimal& kwota) {
 }
 
 }  // namespace
+
+Long zaplacPlatnosc(const Gid& platnosc, const Decimal& kwota, Long dzien, std::string_view opis) {
+    auto p = wczytaj(platnosc);
+    if (!p) return odmowaRozliczenia(rozliczenie::BrakObiektu, "nie znaleziono płatności.");
+    Decimal k = kwota.rescale(2);
+    if (p->pozostaje.isZero()) return odmowaRozliczenia(rozliczenie::ZlaKwota, "płatność jest już rozliczona w całości.");
+    if (k.isZero() || k.sign() != p->pozostaje.sign())
+        return odmowaRozliczenia(rozliczenie::ZlaKwota, "kwota zapłaty musi mieć znak pozostającej kwoty " + p->pozostaje.toString(2) + ".");
+    if (dzien <= 0) return odmowaRozliczenia(rozliczenie::ZlaKwota, "brak daty zapłaty.");
+    Short forma = 0;
+    {
+        db::Statement st("SELECT TRP_FormaNr FROM HYK.TraPlat WHERE TRP_GIDTyp = ? AND TRP_GIDFirma = ? AND TRP_GIDNumer = ? AND TRP_GIDLp = ?");
+        st.bindAll({settlementI64(platnosc.Typ), settlementI64(platnosc.Firma), settlementI64(platnosc.Numer), settlementI64(platnosc.Lp)});
+        if (st.step()) forma = Short(valueInt(st.column(0)));
+    }
+    db::Transaction t("Zaplata");
+    if (!t.begun()) return rozliczenie::BladZapisu;
+    try {
+        // A cash payment goes to the cash register, any other to the company's current account.
+        const Short typRejestru = forma == 10 ? 1 : 2;
+        std::string rejestr = CLIP(valueText(db::scalar(
+            "SELECT KAR_Seria FROM HYK.Rejestry WHERE KAR_Typ = ? AND KAR_RachunekVAT = 0 ORDER BY KAR_GIDNumer LIMIT 1",
+            {settlementI64(typRejestru)})));
+        if (rejestr.empty()) rejestr = typRejestru == 1 ? "KAS" : "BNK";
+        const Short rok = Short(YEAR(dzien));
+        const Long numer = Long(valueInt(db::scalar("SELECT ifnull(max(KAZ_GIDNumer), 0) + 1 FROM HYK.Zapisy")));
+        const Long wRejestrze = Long(valueInt(db::scalar(
+            "SELECT ifnull(max(KAZ_Numer), 0) + 1 FROM HYK.Zapisy WHERE KAZ_Rejestr = ? AND KAZ_Rok = ?", {rejestr, settlementI64(rok)})));
+        // A payment due to us is settled by a receipt, one we owe by a payment out.
+        const Short rp = p->kierunek == 2 ? 1 : 2;
+        db::execParams("INSERT INTO HYK.Zapisy (KAZ_GIDTyp, KAZ_GIDFirma, KAZ_GIDNumer, KAZ_GIDLp, KAZ_Rejestr, KAZ_Numer, KAZ_Rok, "
+                       "KAZ_Data, KAZ_RP, KAZ_Kwota, KAZ_Pozostaje, KAZ_Waluta, KAZ_KntTyp, KAZ_KntFirma, KAZ_KntNumer, KAZ_KntLp, "
+                       "KAZ_Opis, KAZ_Znacznik) VALUES (?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, 0)",
+                       {settlementI64(typ::Zapis), settlementI64(platnosc.Firma), settlementI64(numer), rejestr,
+                        settlementI64(wRejestrze), settlementI64(rok), settlementI64(dzien), settlementI64(rp), k, k, p->waluta,
+                        settlementI64(p->kntTyp), settlementI64(platnosc.Firma), settlementI64(p->kntNumer), std::string(opis)});
+        Decimal rozliczona = k;
+        const Long wynik = rozlicz(platnosc, Gid{typ::Zapis, platnosc.Firma, numer, 0}, rozliczona, dzien);
+        if (wynik != rozliczenie::Wykonane) {
+            t.rollback();
+            return wynik;
+        }
+        return t.commit() ? rozliczenie::Wykonane : rozliczenie::BladZapisu;
+    } catch (const db::DbError& e) {
+        t.rollback();
+        HYKERR(2861, "Nie można zapisać zapłaty:", e.what());
+        return rozliczenie::BladZapisu;
+    }
+}
 
 std::vector<WidokPlatnosci> widokPlatnosci(const Gid& d) {
     std::vector<WidokPlatnosci> wynik;
@@ -295,6 +359,12 @@ Long KASUJROZLICZENIE(Long opcja1, Long opcja2, std::string opis) {
         host::db::execParams("DELETE FROM HYK.Rozrachunki WHERE ROZ_GIDTyp = ? AND ROZ_GIDFirma = ? AND ROZ_GIDNumer = ? "
                              "AND ROZ_GIDLp = ?",
                              {std::int64_t(gid.Typ), std::int64_t(gid.Firma), std::int64_t(gid.Numer), std::int64_t(gid.Lp)});
+        // Its pair in the register's settlements: the latest of the same two items and size.
+        host::db::execParams("DELETE FROM HYK.Rozliczenia WHERE R2_ID = (SELECT max(R2_ID) FROM HYK.Rozliczenia WHERE "
+                             "R2_Dok1Typ = ? AND R2_Dok1Numer = ? AND R2_Dok1Lp = ? AND R2_Dok2Typ = ? AND R2_Dok2Numer = ? "
+                             "AND R2_Dok2Lp = ? AND R2_KwotaSys = abs(?))",
+                             {std::int64_t(platnosc.Typ), std::int64_t(platnosc.Numer), std::int64_t(platnosc.Lp),
+                              std::int64_t(druga.Typ), std::int64_t(druga.Numer), std::int64_t(druga.Lp), kwota});
         if (!t.commit()) return koniec(rozliczenie::BladZapisu);
     } catch (const host::db::DbError& e) {
         t.rollback();

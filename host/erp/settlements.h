@@ -2,8 +2,9 @@
 // The host's settlement services: a payment line (`TraPlat`) settled against a cash or bank entry
 // (`Zapisy`, GID type 784) or against another payment line of the same counterparty
 // (compensation). Each settlement is a `Rozrachunki` row (its own GID; the payment in Trp*, the
-// other side in Dok*; the amount) and lowers the remaining amount of both sides; deleting it gives
-// the amount back to both. Every change is one transaction: a refusal or a failure leaves nothing
+// other side in Dok*; the amount), with the pair the VAT register reads (`Rozliczenia`: the payment
+// as Dok1, the other side as Dok2, the settled size), and lowers the
+// remaining amount of both sides; deleting it gives the amount back to both and takes the pair. Every change is one transaction: a refusal or a failure leaves nothing
 // behind. Refusals show message 2861 with the reason.
 //
 // Registered under the host's names (called by name; tests may put doubles in their place):
@@ -29,6 +30,7 @@
 //       chosen line in the TraPlat buffer, else 2 and the buffer unchanged.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/rt/decimal.h"
@@ -64,6 +66,15 @@ struct WidokPlatnosci {
 // The payment lines of a document, each once per settlement, in the order of the payment key and
 // then of the settlement.
 std::vector<WidokPlatnosci> widokPlatnosci(const Gid& dokument);
+
+// What was paid on a payment line, as the cash module records it: a cash or bank entry of the
+// line's counterparty and currency for `kwota` on `dzien` (a receipt for a payment due to us, a
+// payment out for one we owe; the cash register for a cash payment, else the current account),
+// settled against the line as the services above settle (the settlement dated that day). A
+// correction's negative line is paid by a negative amount. The amount may not be above what
+// remains. One transaction: a refusal (2861 with its reason) leaves nothing. 0 = done, else a code
+// of `rozliczenie`.
+Long zaplacPlatnosc(const Gid& platnosc, const Decimal& kwota, Long dzien, std::string_view opis);
 
 // The services' signatures, for callers that bind them by name.
 namespace sygnatury {

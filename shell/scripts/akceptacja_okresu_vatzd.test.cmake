@@ -13,7 +13,9 @@ foreach(przypadek IN ITEMS "nie|nie|0" "tak|tak|1")
     SCRIPT ${skrypt}
     ARGS --podnag @ID@ --request 2 2027 1
     DAY 2027-01-02
+    # Its one position (a notification with none is not accepted at all).
     BEFORE --script ${CMAKE_BINARY_DIR}/tests/hyk_script_akceptacja_okresu_vatzd_nowe.txt --request 1 VATZD_2 2027 1
+        && sql "INSERT INTO HYK.PodElemDok (PED_PONNumer, PED_Lp, PED_TRPTyp, PED_TRPNumer, PED_TRPLp, PED_NrFaktury, PED_StronaWD) SELECT PON_GIDNumer, 1, 2033, 1, 1, 'FS-1/01/2026', 0 FROM HYK.PodNag WHERE PON_GIDTyp = 7714 AND PON_Rok = 2027 AND PON_Miesiac = 1"
     ID_SQL "SELECT PON_GIDNumer FROM HYK.PodNag WHERE PON_GIDTyp = 7714 AND PON_Rok = 2027 AND PON_Miesiac = 1"
     AFTER sql "SELECT 'zawiadomienie ' || PON_Rok || '/' || PON_Miesiac || ' status ' || PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = @ID@"
     EXPECT "? [8098] Okres deklaracji (01/2027) jeszcze się nie zakończył: kończy się 31.01.2027. Czy mimo to zmienić status na \"Zaakceptowana\"?"

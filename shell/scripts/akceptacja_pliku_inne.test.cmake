@@ -22,6 +22,9 @@ macro(hyk_osoba_vat7k dzien)
 endmacro()
 set(hyk_zd_stan "SELECT 'stan ' || group_concat(PON_GIDNumer || '=' || PON_Status, ' ') || ' dokumenty ' || (SELECT COUNT(*) FROM HYK.TraNag) FROM HYK.PodNag WHERE PON_GIDNumer IN (9062, 9063)")
 set(hyk_bez_glownej "UPDATE HYK.PodNag SET PON_Glowna = 0 WHERE PON_GIDNumer = 9063")
+# The notification's position (one with none is refused whatever its file): the sample's one
+# position of 9019, copied with its rate line.
+set(hyk_zd_pozycja "INSERT INTO HYK.PodElemDok SELECT 9063, PED_Lp, PED_TRPTyp, PED_TRPFirma, PED_TRPNumer, PED_TRPLp, PED_KnANumer, PED_KntNumer, PED_NrFaktury, PED_DataWystawienia, PED_TerminPlat, PED_StronaWD FROM HYK.PodElemDok WHERE PED_PONNumer = 9019^INSERT INTO HYK.PodElemDokVat (PEV_PONNumer, PEV_PEDLp, PEV_Lp, PEV_StawkaPod, PEV_FlagaVat, PEV_Struktura, PEV_RodzajZakupu, PEV_OdliczeniaVat, PEV_ExpoNorm, PEV_Netto, PEV_Vat) SELECT 9063, PEV_PEDLp, PEV_Lp, PEV_StawkaPod, PEV_FlagaVat, PEV_Struktura, PEV_RodzajZakupu, PEV_OdliczeniaVat, PEV_ExpoNorm, PEV_Netto, PEV_Vat FROM HYK.PodElemDokVat WHERE PEV_PONNumer = 9019")
 set(hyk_zd_odmowa "! [2861] Zawiadomienie VAT-ZD nie zostanie zaakceptowane: urząd skarbowy nie przyjąłby pliku deklaracji numer 1 z 2019 roku, w którym jest składane")
 hyk_osoba_vat7k(0)
 set(hyk_bez_daty "${hyk_osoba}")
@@ -32,9 +35,9 @@ foreach(przypadek IN ITEMS
     "cit8_regon_wpisany|PONEDYCJA --podnag 9023 --request 2|cit8_bufor|select ?CurrentTab 2^type ?p9 146893016^select ?CurrentTab 1^select ?sStatus Zaakceptowana^press ?Cli_Zapisz|> select ?sStatus Zaakceptowana|cit8_stan|stan 9023=1 9024=1 zatwierdzil 0 regon [146893016]"
     "cit8_cel|PONEDYCJA --podnag 9023 --request 2|cit8_bez_celu|select ?sStatus Zaakceptowana^press ?Cli_Zapisz|! [2861] Deklaracja nie zostanie zaakceptowana: urząd skarbowy nie przyjąłby jej pliku. Popraw: pole 7 \"Cel złożenia\" deklaracji: brak wartości (znacznik CelZlozenia pliku)|cit8_stan|stan 9023=0 9024=0 zatwierdzil 0 regon [146893016]"
     "vat7d_5_data_wypelnienia|VAT_7 --podnag 9097 --request 2|vat7d_bez_daty|select ?sStatus Zaakceptowana|! [2861] Deklaracja nie zostanie zaakceptowana: urząd skarbowy nie przyjąłby jej pliku. Popraw: pole 76. deklaracji: brak wartości (znacznik P_76 pliku)|vat7d_stan|stan 0"
-    "vatzd_data_urodzenia|VATZD_2 --podnag 9063 --request 2 2019 2|bez_daty|select ?sStatus Zaakceptowana|${hyk_zd_odmowa}^dane firmy: data urodzenia (FRM_DataUrodzenia, numer dnia): brak wartości (znacznik DataUrodzenia pliku)|zd_stan|stan 9062=0 9063=0 dokumenty 337"
-    "vatzd_z_data_urodzenia|VATZD_2 --podnag 9063 --request 2 2019 2|z_data|select ?sStatus Zaakceptowana|> select ?sStatus Zaakceptowana|zd_stan|stan 9062=0 9063=1 dokumenty 337"
-    "vatzd_bez_deklaracji|VATZD_2 --podnag 9063 --request 2 2019 2|bez_daty^bez_glownej|select ?sStatus Zaakceptowana|> select ?sStatus Zaakceptowana|zd_stan|stan 9062=0 9063=1 dokumenty 337")
+    "vatzd_data_urodzenia|VATZD_2 --podnag 9063 --request 2 2019 2|bez_daty^zd_pozycja|select ?sStatus Zaakceptowana|${hyk_zd_odmowa}^dane firmy: data urodzenia (FRM_DataUrodzenia, numer dnia): brak wartości (znacznik DataUrodzenia pliku)|zd_stan|stan 9062=0 9063=0 dokumenty 337"
+    "vatzd_z_data_urodzenia|VATZD_2 --podnag 9063 --request 2 2019 2|z_data^zd_pozycja|select ?sStatus Zaakceptowana|> select ?sStatus Zaakceptowana|zd_stan|stan 9062=0 9063=1 dokumenty 337"
+    "vatzd_bez_deklaracji|VATZD_2 --podnag 9063 --request 2 2019 2|bez_daty^bez_glownej^zd_pozycja|select ?sStatus Zaakceptowana|> select ?sStatus Zaakceptowana|zd_stan|stan 9062=0 9063=1 dokumenty 337")
   string(REPLACE "|" ";" przypadek "${przypadek}")
   list(POP_FRONT przypadek nazwa wywolanie przed kroki pokazane po odczyt)
   string(REPLACE " " ";" wywolanie "${wywolanie}")

@@ -15,6 +15,8 @@
 # makes no second document of the invoice. Run twice: with the relief's correction document dated
 # the quarter's last day (the form's default) and dated 30 November, when November's file carries
 # its row and December's declaration part still takes the quarter's relief (P_68, P_69).
+# The register file that leaves the relief's correction document out names the year of the file
+# that carries its invoice.
 # Each case: the test's name suffix|the correction date typed|the month of the relief's document.
 foreach(przypadek IN ITEMS "||12" "_ulga_listopada|30.11.2026|11")
   hyk_case("${przypadek}" nazwa data_korekty m)
@@ -28,6 +30,7 @@ foreach(przypadek IN ITEMS "||12" "_ulga_listopada|30.11.2026|11")
          "${data_korekty}"
     TIMEOUT 900
     EXPECT "register file of ${m}: ! [2862] Dokument KZDS-1/${m}/2026 (FS-7/07/2026/M) pominięty w pliku rejestru: dokument korekty ulgi na złe długi"
+           "deklaracja z załącznikiem VAT-ZD, gdy ta firma wczyta też plik rejestru roku 2026 z fakturą, której ulga dotyczy"
            "register file of 12: ! [2862] Dokumenty pominięte w pliku rejestru (2): FW-1/12/2026 (INV-12-5), FW-2/12/2026 (WNT/12/6): "
            "== pierwszy =="
            "zgodne: VAT-7K (14) passes its schema"

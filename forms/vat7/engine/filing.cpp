@@ -4,6 +4,8 @@
 // the difference to what the period's accepted declarations made payable already.
 #include <fmt/format.h>
 
+#include <optional>
+
 #include "forms/vat7/engine/correction.h"
 #include "forms/vat7/engine/form_data.h"
 #include "forms/vat7/engine/kind.h"
@@ -93,6 +95,39 @@ Step FormData::SprawdzZlozenieOkresu() const {
     host::HYKERR(2861, fmt::format("Deklaracja jest korektą (cel złożenia \"2. korekta deklaracji\"), a za okres {} nie "
                                    "zaakceptowano deklaracji {}, którą mogłaby korygować. {}",
                                    okresWlasny, rodzajWlasny, krok));
+    return Step::Refused;
+}
+
+Step FormData::SprawdzKwartalZaliczek() const {
+    if (!v_->features.advances || Liczba[137] != Decimal(1)) return Step::GoOn;
+    const auto& p = buf<PodNag>();
+    const Short rok = p.Miesiac == 1 ? Short(p.Rok - 1) : p.Rok, kwartal = p.Miesiac == 1 ? Short(4) : Short(p.Miesiac - 1);
+    // The previous quarter's declarations of every form that gives the advances (a VAT-7D or VAT-7K
+    // of that quarter, the VAT-7 of its months), cancelled ones aside.
+    bool przyjeta = false;
+    std::optional<std::pair<Short, Long>> wBuforze;
+    const int rc = host::db::runSqlParams(
+        "SELECT PON_TypPodatku, PON_Numer, PON_Status FROM HYK.PodNag WHERE PON_GIDTyp IN (2768, 7696, 7712) AND PON_Rok = ? "
+        "AND PON_Status <> 3 AND ((PON_TypPodatku IN (15, 16) AND PON_Miesiac = ?) OR (PON_TypPodatku = 1 AND PON_Miesiac "
+        "BETWEEN ? AND ?)) ORDER BY PON_GIDNumer",
+        {std::int64_t{rok}, std::int64_t{kwartal}, std::int64_t{3 * kwartal - 2}, std::int64_t{3 * kwartal}},
+        [&](const std::vector<host::Value>& r) {
+            if (host::valueInt(r[2]) == 1 || host::valueInt(r[2]) == 2) przyjeta = true;
+            else if (!wBuforze) wBuforze = std::pair{Short(host::valueInt(r[0])), Long(host::valueInt(r[1]))};
+        });
+    if (rc != 0) {
+        host::HYKERR(120, "PodNag", host::db::POBIERZBLADADO());
+        return Step::Refused;
+    }
+    if (przyjeta || !wBuforze) return Step::GoOn;
+    // The advances of the quarter were paid by the previous quarter's filed declaration, which the
+    // computation reads: from a declaration taken back to "Bufor" they would come out 0.
+    host::HYKERR(2861,
+                 fmt::format("Korekta za okres {} nie zostanie zaakceptowana: deklaracja {} numer {} za okres {}, z której "
+                             "liczą się zaliczki tego kwartału, jest w buforze.",
+                             periodText(v_->period, p.Rok, p.Miesiac), nazwaRodzaju(wBuforze->first), wBuforze->second,
+                             periodText(PeriodKind::Quarterly, rok, kwartal)),
+                 "Zaakceptuj ją ponownie, potem przelicz korektę.");
     return Step::Refused;
 }
 

@@ -697,7 +697,8 @@ Wynik Vat7Form::ZmianaStatusu() {
             !bazaKorektyZlozona(p))
             return wycofaj();
         if ((statusKod == 0 || statusKod == 3) &&
-            (d.SprawdzZlozenieOkresu() != Step::GoOn || d.SprawdzKorektyZawiadomienia() != Step::GoOn ||
+            (d.SprawdzZlozenieOkresu() != Step::GoOn || d.SprawdzKwartalZaliczek() != Step::GoOn ||
+             d.SprawdzKorektyZawiadomienia() != Step::GoOn ||
              d.SprawdzZawiadomienieKorekty() != Step::GoOn || d.SprawdzUlgeBezZawiadomienia() != Step::GoOn ||
              d.SprawdzPodwojnaUlge() != Step::GoOn))
             return wycofaj();

@@ -27,6 +27,7 @@
 #include "host/rt/date.h"
 #include "host/rt/exports.h"
 #include "host/rt/gid.h"
+#include "host/rt/nip.h"
 #include "host/rt/text.h"
 #include "host/svc/config.h"
 #include "host/test/standin/JpkGateway.h"
@@ -510,7 +511,7 @@ bool rejestrWeWy(std::ostream& out, int rok, int miesiac) {
         std::string nip;
         for (char c : host::valueText(st.column(1)))
             if (c >= '0' && c <= '9') nip += c;
-        if (!host::standin::poprawnyNip(nip)) continue;
+        if (!host::nipPoprawny(nip)) continue;
         host::standin::PodmiotVat p;
         p.nazwa = host::valueText(st.column(0));
         p.statusVat = n++ % 3 == 2 ? "Zwolniony" : "Czynny";

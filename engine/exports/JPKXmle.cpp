@@ -1,12 +1,15 @@
 #include "engine/exports/JPKXmle.h"
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "engine/exports/ExcelEasyClass.h"
 #include "engine/exports/PolaFirmy.h"
 #include "engine/exports/PonExportClass.h"
 #include "engine/exports/SesjaLogu.h"
 #include "engine/exports/XMLEasyClass.h"
+#include "engine/vatxml/Bramka.h"
 #include "engine/vatxml/EDeklaracje.h"
 #include "engine/exports/EasyWriterBaseClass.h"
 #include "host/db/sql.h"
@@ -27,6 +30,11 @@ namespace {
 constexpr Long ErrExportJpk = 30415;
 
 
+std::string tekstPliku(const std::string& plik) {
+    std::ifstream f(plik, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
 // The JPK XML exporter: the written file is validated before it takes its name (one that fails
 // is not left there), and that is the generation's result.
 // With `uwagi` the file is only checked: the findings go there and the file never takes its name.
@@ -36,6 +44,10 @@ public:
         if (uwagi) {
             writer_.UstawSprawdzenie([uwagi](const std::string& tymczasowy) {
                 eksport::WalidujWgSchemy(tymczasowy, uwagi);
+                // The taxpayer's NIP the card gave the file: the schema takes any ten digits, the
+                // office only a number whose check digit is right.
+                if (const auto nip = vatxml::UwagaNipuPodatnika(tekstPliku(tymczasowy)))
+                    uwagi->push_back("1|" + nip->tekst());
                 return Long(1);
             });
             return;
@@ -190,6 +202,7 @@ Long generacjaXML(Long PonGIDNumer, Byte ZDialogiem, std::string PlikNazwa) {
 
 // The file made as the export makes it, in a scratch folder of its own, with the export's messages
 // caught in a log of this check's own: nothing is shown and no file is left behind.
+
 std::vector<std::string> uwagiPlikuJPK(Long PonGIDNumer) {
     std::vector<std::string> uwagi;
     host::FolderTymczasowy folder("hyk-jpk-sprawdzenie-");

@@ -49,6 +49,12 @@ using host::ui::Window;
 namespace EVENT = host::EVENT;
 namespace KEY = host::KEY;
 
+// The VAT-27 grouping the summaries tab opens on: the one the company files. Decision: the list's
+// first entry ("wielu kart kontrahenta") only where the company files the grouped forms, else
+// "jednej karty kontrahenta", where its VAT-27 (2) is listed and its menu item enabled; on the
+// first entry a company that files the plain form saw none of its filed VAT-27s.
+Long grupowanieFirmy() { return ::CZYVAT27GRUPOWANA() > 0 ? 1 : 2; }
+
 // ---- the list queue ------------------------------------------------------------------------------
 
 // One row of ?List (`qListaDeklaracji`): the five shown texts with their colours (the first with
@@ -1139,7 +1145,7 @@ void OknoListyVat::wypelnijListyRodzajow() {
     w_.setSelection("?sTypDeklaracji", 1);
     w_.setFrom("?sTypDeklaracjiUE", t2);
     w_.setSelection("?sTypDeklaracjiUE", 1);
-    w_.setSelection("?sVAT27OpcjeGrupowania", 1);
+    w_.setSelection("?sVAT27OpcjeGrupowania", grupowanieFirmy());
     w_.setSelection("?CurrentTab", 1);
 }
 
@@ -1220,7 +1226,7 @@ void OknoListyVat::ustawKontrolkiZakladki() {
         w_.unhide("?DeklaracjeGroup");
         w_.hide("?sTypDeklaracji");
         for (auto c : {"?sTypDeklaracjiUE", "?VAT27Check", "?VAT27KCheck"}) w_.unhide(c);
-        w_.setSelection("?sVAT27OpcjeGrupowania", 1);
+        w_.setSelection("?sVAT27OpcjeGrupowania", grupowanieFirmy());
         w_.unhide("?sVAT27OpcjeGrupowania");
         w_.unhide("?PROMPTVAT27Grupowanie");
         break;

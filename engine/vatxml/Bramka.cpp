@@ -20,6 +20,7 @@
 #include "engine/vatxml/Eksport.h"
 #include "host/com/edeklaracje/Component.h"
 #include "host/com/xsd.h"
+#include "host/rt/nip.h"
 #include "host/rt/text.h"
 #include "host/svc/config.h"
 
@@ -382,6 +383,33 @@ std::string InnyTekst(const std::string& wlasny, const std::string& tekst) {
     if (r.empty()) return {};
     return "Tekst do wysłania różni się od dokumentu deklaracji: " + r +
            ". Wysyłany jest tylko dokument, który tworzy deklaracja: tekst nie zostanie wysłany.";
+}
+
+std::optional<UwagaBramki> UwagaNipuPodatnika(const std::string& tekst) {
+    using namespace drzewo;
+    const DokumentXml d = czytaj(tekst);
+    const xmlNode* korzen = d ? xmlDocGetRootElement(d.get()) : nullptr;
+    // The taxpayer's is the document's first NIP (the subject comes before every list of others).
+    const xmlNode* nip = nullptr;
+    auto szukaj = [&](auto& self, const xmlNode* n) -> void {
+        for (const xmlNode* c = n->children; c && !nip; c = c->next) {
+            if (c->type != XML_ELEMENT_NODE) continue;
+            if (nazwa(c) == "NIP") nip = c;
+            else self(self, c);
+        }
+    };
+    if (korzen) szukaj(szukaj, korzen);
+    if (!nip) return std::nullopt;
+    const std::string v = wartosc(nip);
+    // Ten digits the schema takes but whose check digit is wrong: the office refuses such a number.
+    if (v.size() != 10 || v.find_first_not_of("0123456789") != std::string::npos || host::nipPoprawny(v))
+        return std::nullopt;
+    UwagaBramki u;
+    u.element = "NIP";
+    u.sciezka = sciezka(nip);
+    u.wartosc = v;
+    u.regula = "numer NIP ma błędną cyfrę kontrolną (ostatnią): urząd nie przyjmie takiego numeru";
+    return u;
 }
 
 }  // namespace vatxml

@@ -4,6 +4,7 @@
 // root's xsi:noNamespaceSchemaLocation), checks it with the official type libraries the schema
 // imports. A document whose schema the project does not hold fails: a missing schema is a finding,
 // never a pass.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,11 @@ std::string InnaDeklaracja(const std::string& wlasny, const std::string& tekst);
 // form of a number ("011" is 11, "5.00" is 5; the schema gate judges the form); else the refusal
 // naming the first element that differs.
 std::string InnyTekst(const std::string& wlasny, const std::string& tekst);
+
+// The taxpayer's NIP (the document's first) when its check digit is wrong, as a finding of the
+// acceptance's file check: no schema type checks the digit, the office does. None when it is right
+// or the document names no such NIP.
+std::optional<UwagaBramki> UwagaNipuPodatnika(const std::string& tekst);
 
 // Tests of the export frame's and the sending window's own steps (dialogs, logs, buffers, the
 // gateway's answers) feed stand-in documents that no schema takes: they hold the gate open for

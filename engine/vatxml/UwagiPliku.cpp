@@ -187,13 +187,20 @@ Uwagi uwagiPliku(Long PonGIDNumer) {
             for (const auto& l : host::splitText(host::bind<std::string(Long)>("UWAGIPLIKUJPK")(PonGIDNumer), "\n"))
                 if (!l.empty()) wynik += (wynik.empty() ? "" : "\n") + vatxml::uwagaDlaUzytkownika(l);
         // What its own "Walidacja" calls an error keeps the file as a schema's finding does.
-        for (const auto& l : vatxml::BledyWalidacjiJPK(naglowek))
-            wynik += (wynik.empty() ? "" : "\n") + std::string("Walidacja: ") + l;
+        // It reads the rows the last "Przelicz" stored, so a mended card or document shows only
+        // after the declaration is computed again: the refusal says so, else it repeats unchanged.
+        const auto walidacja = vatxml::BledyWalidacjiJPK(naglowek);
+        for (const auto& l : walidacja) wynik += (wynik.empty() ? "" : "\n") + std::string("Walidacja: ") + l;
+        if (!walidacja.empty())
+            wynik += "\nWalidacja sprawdza wiersze zapisane przy ostatnim przeliczeniu: po poprawieniu karty kontrahenta "
+                     "lub dokumentu przelicz deklarację (\"Przelicz\"), potem zmień jej status.";
     } else if (const auto plik = znaleziona ? plikDeklaracji(naglowek) : std::nullopt) {
         tytul = plik->tytul;
         host::SystemLogClass log;
         Long rozmiar = 64L * 1024 * 1024;
         const std::string tekst = plik->generuj(plik->numer, 1, &rozmiar, &log);
+        if (const auto nip = vatxml::UwagaNipuPodatnika(tekst))
+            wynik += (wynik.empty() ? "" : "\n") + vatxml::uwagaDlaUzytkownika(nip->tekst(), plik->pozycje);
         if (tekst.empty()) {
             std::vector<std::string> linie;
             bledy(log.root(), linie);

@@ -161,10 +161,13 @@ bool PotwierdzPolaWpisaneJPK(const PodNag& n) {
         } catch (const std::exception&) {
             continue;   // a stored value that is no amount: the sums check refuses it before this
         }
-        // A box the register gives nothing for is filled, not typed over (the stock-taking tax).
-        if (!rejestr || rejestr->isZero() || *rejestr == it->second.kwota) continue;
+        if (!rejestr || *rejestr == it->second.kwota) continue;
+        // A box no row carries (the stock-taking tax typed with no row of it) leaves the records'
+        // control sums short of the declaration part just as a box typed over the rows does.
         lista += (lista.empty() ? "" : "; ") + nazwa + " wpisano " + kwotaDoTekstu(it->second.kwota) +
-                 ", z ewidencji " + kwotaDoTekstu(*rejestr);
+                 (rejestr->isZero() ? ", a żaden wiersz ewidencji nie niesie tej kwoty (kolumna K_" +
+                                          std::to_string(p.poleJPK) + "), więc sumy kontrolne ewidencji jej nie obejmą"
+                                    : ", z ewidencji " + kwotaDoTekstu(*rejestr));
     }
     if (lista.empty()) return true;
     return host::HYKERR(30468, "Pola części deklaracyjnej JPK wpisano ponad kwoty z ewidencji: " + lista + ".",

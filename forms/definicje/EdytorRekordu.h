@@ -17,6 +17,7 @@
 #include "host/rt/text.h"
 #include "host/rt/threads.h"
 #include "host/svc/callbacks.h"
+#include "host/svc/changed_record.h"
 #include "host/svc/config.h"
 #include "host/svc/error_manager.h"
 #include "host/svc/global_request.h"
@@ -519,11 +520,10 @@ private:
         }
         std::string pola;
         for (const auto& o : opisy) pola += (pola.empty() ? "" : ", ") + o;
-        const std::string pytanie = "Rekord został w tym czasie zapisany przez innego użytkownika" +
-                                    (!pola.empty() ? " (zmienione pola: " + pola + ")"
-                                     : ukryte      ? std::string(" (zmienione dane, których okno nie pokazuje)")
-                                                   : std::string()) +
-                                    ". Czy odczytać go ponownie?";
+        const std::string pytanie = host::svc::pytanieOZmienionym(
+            !pola.empty() ? " (zmienione pola: " + pola + ")"
+            : ukryte      ? std::string(" (zmienione dane, których okno nie pokazuje)")
+                          : std::string());
         if (host::HYKERR(30468, pytanie) == host::ButtonYes) {
             host::db::buf<T>() = zapisany;
             fm_.ArmWatch();

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <optional>
@@ -20,6 +21,7 @@
 #include "forms/vat7/window/lifecycle_steps.h"
 #include "host/db/file_manager.h"
 #include "host/db/record.h"
+#include "host/db/relation_manager.h"
 #include "host/db/schema/payroll.h"
 #include "host/db/schema/schema.h"
 #include "host/db/sql.h"
@@ -355,7 +357,7 @@ private:
         const Long blad = host::db::ADD<PodNag>();
         host::CALLBACKAFTERINIT(host::request::Insert, gidNaglowka(), idProcedury_, blad);
         if (blad != 0) return false;
-        primowana_ = dodana_ = true;
+        primowana_ = dodana_ = nowaBezZapisu_ = true;
         return true;
     }
 
@@ -748,8 +750,12 @@ private:
         if (jest("?sSchemat")) {
             if (w_.acceptAllRunning()) return true;
             predekrety_.dziennikPrzed = buf<PodNag>().Dziennik;
+            const Long schematPrzed = buf<PodNag>().SchematNumer;
             if (zapiszNiejawnie()) predekrety_.ZmienSchemat();
             else predekrety_.PrzywrocSchemat();
+            // The scheme pre-posted the declaration at once; the header keeps it until its save.
+            if (!zapisana_ && buf<PodNag>().SchematNumer != schematPrzed)
+                zapisanoBezNaglowka("predekretację schematu \"" + host::CLIP(predekrety_.sSchemat) + "\"");
             if (zadanieZamkniecia) w_.post(EVENT::CloseWindow);
             predekrety_.UstawKsiegowanie();
             ustawStanDatyKsiegowania();
@@ -856,6 +862,7 @@ private:
         kwotyZapisane();
         // The stored amounts no longer match the stored header: the next close asks for a save.
         zapisana_ = false;
+        zapisanoBezNaglowka(ZapisaneKwoty);
         rozliczenia_.lista.KolejkaZaladuj();
         opis_.UstawKwote();
     }
@@ -1018,6 +1025,7 @@ private:
     // Amounts, payments and header of a save, in the save's transaction: all or nothing.
     bool zapiszWTransakcji(host::db::Transaction& trans) {
         PodNag& n = buf<PodNag>();
+        const bool kwotyWpisane = znacznikKwot_ || znacznikPlatnosci_;
         platnosciZmienione_ = false;
         if (!zapiszKwoty() || !sprawdzPlatnosc()) {
             trans.rollback();
@@ -1062,6 +1070,16 @@ private:
         historiaCzeka_ = dodana_ ? 11 : 12;
         if (!niejawny_) zapiszHistorie();
         primowana_ = false;
+        // A save an action made first (a scheme, a settlement, the graph) is not the user's: the
+        // declaration is still a new one to discard when the window is left without a save.
+        if (!niejawny_) {
+            nowaBezZapisu_ = false;
+            ++zapisyUzytkownika_;
+            zapisaneBezNaglowka_.clear();
+        } else if (kwotyWpisane) {
+            // An action's save (a scheme's) stored what was typed, not the user's word.
+            zapisanoBezNaglowka(ZapisaneKwoty);
+        }
         zapisana_ = true;
         ++zapisy_;
         return true;
@@ -1290,14 +1308,28 @@ private:
     // `zamykanie`: the window is being closed (not moved to another declaration of the list).
     bool mozeOdejsc(bool zamykanie = true) {
         if (odpowiedz_ == host::response::Completed || blokada_) return true;
-        // A settlement or posting changed the database since the last save: it is saved first.
+        // The database changed behind the header since the last save (a settlement, a posting,
+        // the amounts and payment stored on leaving their tab, a scheme's pre-posting): the header
+        // is saved first. Where the amounts or a pre-posting are what was written, the refusal
+        // says that they are stored already (nothing of them waits), and that the header waits.
         if ((!zapisana_ || !wymuszenie_.pomijajNiezmienione) && zadanie_ != host::request::Insert &&
             zadanie_ != host::request::View) {
-            host::STANDARDWARNING(102);
+            if (!zapisana_ && !zapisaneBezNaglowka_.empty()) {
+                std::string co;
+                for (const auto& z : zapisaneBezNaglowka_) co += (co.empty() ? "" : " oraz ") + z;
+                host::HYKERR(2862, "Nie można anulować: w bazie danych zapisano już " + co +
+                                       " i \"Anuluj\" tego nie cofnie; nagłówek deklaracji czeka na zapis: zapisz "
+                                       "deklarację.");
+            } else {
+                host::STANDARDWARNING(102);
+            }
             return false;
         }
         wymuszenie_ = vat7::cykl::PobierzWymuszenieZapisu();
-        if (zmiany() || (wymuszenie_.wymus && zadanie_ != host::request::View)) {
+        // A new declaration that an action wrote (its amounts on leaving their tab, a scheme's
+        // save and pre-posting) is asked about: "Nie" takes all of it away.
+        const bool zapisanaNiejawnie = nowaBezZapisu_ && (!primowana_ || !zapisana_);
+        if (zmiany() || zapisanaNiejawnie || (wymuszenie_.wymus && zadanie_ != host::request::View)) {
             const Short a = host::HYKERR(1213);
             if (a == host::ButtonCancel) return false;
             if (a == host::ButtonYes) {
@@ -1314,15 +1346,18 @@ private:
             }
         }
         if (host::CALLBACKBEFORECANCEL(zadanie_, gidNaglowka(), idProcedury_) == 0) return false;
-        // A new declaration left unsaved takes its primed row with it; while the row cannot be
-        // removed (another program holds the database) the user retries, keeps it as a saved
-        // declaration or stays.
-        if (primowana_) {
+        // A new declaration the user never saved takes its row with it, and all that the window's
+        // actions wrote for it; while it cannot be removed (another program holds the database, a
+        // posting or a settlement keeps it) the user retries, keeps it as a saved declaration or
+        // stays.
+        if (nowaBezZapisu_) {
             const auto wynik = vat7::cykl::UsunPrzygotowana(gidNaglowka(), idProcedury_,
                                                             [this] { return usunPrzygotowana() ? 1 : 0; });
             if (wynik == vat7::cykl::Porzucenie::Zostan) return false;
             if (wynik == vat7::cykl::Porzucenie::Zostawiona) ++zapisy_;
-            primowana_ = false;
+            // Its saves made by actions went with it.
+            else if (wynik == vat7::cykl::Porzucenie::Usunieta) zapisy_ = zapisyUzytkownika_;
+            primowana_ = nowaBezZapisu_ = false;
         }
         zapiszHistorie();
         odpowiedz_ = zapisy_ ? host::response::Completed : host::response::Cancelled;
@@ -1460,17 +1495,13 @@ private:
         odswiezPelne();
     }
 
-    // The primed row of a new declaration, with what leaving the amount tabs stored for it; true
-    // when it is gone.
+    // A new declaration the user never saved, with what the window's actions stored for it (its
+    // amounts, payment lines and pre-postings, through the declarations' object manager, and its
+    // analytic description); true when it is gone.
     bool usunPrzygotowana() {
-        const PodNag& n = buf<PodNag>();
-        const std::vector<host::Value> gid{std::int64_t{n.GIDTyp}, std::int64_t{n.GIDNumer}};
         host::db::Transaction trans("DeklEdycja");
         bool ok = trans.begun();
-        for (const char* sql : {"DELETE FROM HYK.PodElem WHERE POE_GIDTyp = ? AND POE_GIDNumer = ?",
-                                "DELETE FROM HYK.TraPlat WHERE TRP_GIDTyp = ? AND TRP_GIDNumer = ?",
-                                "DELETE FROM HYK.PodNag WHERE PON_GIDTyp = ? AND PON_GIDNumer = ?"})
-            ok = ok && host::db::runSqlParams(sql, gid) == 0;
+        ok = ok && host::db::ORMPODNAG() == 1;
         ok = ok && host::KasujOpisAnalityczny(gidNaglowka()) == 0;
         if (ok) ok = trans.commit();
         else trans.rollback();
@@ -1479,10 +1510,10 @@ private:
 
     void zamknij() {
         // Closed without the cancel sequence (the host's close, a next declaration that could not
-        // be primed): the primed row goes without a question.
-        if (primowana_) {
+        // be primed): the new declaration goes without a question.
+        if (nowaBezZapisu_) {
             host::CALLBACKAFTERCANCEL(host::request::Insert, gidNaglowka(), idProcedury_, usunPrzygotowana() ? 1 : 0);
-            primowana_ = false;
+            primowana_ = nowaBezZapisu_ = false;
         }
         haki_.Return();   // while the window is still open
         opis_.Zamknij();
@@ -1551,6 +1582,15 @@ private:
     Long odpowiedz_ = host::response::Cancelled;
     int zapisy_ = 0;
     bool primowana_ = false;
+    bool nowaBezZapisu_ = false;   // a new declaration the user has not saved (actions may have)
+    // What the window's actions stored since the user's last save, as the refusal to cancel names it.
+    static constexpr const char* ZapisaneKwoty = "kwoty deklaracji i jej płatność";
+    std::vector<std::string> zapisaneBezNaglowka_;
+    void zapisanoBezNaglowka(const std::string& co) {
+        if (std::find(zapisaneBezNaglowka_.begin(), zapisaneBezNaglowka_.end(), co) == zapisaneBezNaglowka_.end())
+            zapisaneBezNaglowka_.push_back(co);
+    }
+    int zapisyUzytkownika_ = 0;    // the saves the user made (the others are actions')
     const RodzajDeklaracji* rodzaj_ = nullptr;
     PodNag nag0_;
     std::array<Decimal, 32> kwoty_{};

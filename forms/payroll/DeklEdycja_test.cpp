@@ -805,7 +805,7 @@ TEST_F(DeklEdycjaTest, TheDocumentFeatureMustBeOneOfTheHosts) {
 
 // Leaving the amounts for the payments stores them and lets the payments follow, as one unit: the
 // payments tab shows the new line at once; the header must then be saved before the window closes
-// (warning 102), and the save keeps both; a refused payment change leaves the stored amounts as
+// (a refusal that says what is stored already and what waits), and the save keeps both; a refused payment change leaves the stored amounts as
 // they were; a new declaration cancelled afterwards leaves nothing behind.
 TEST_F(DeklEdycjaTest, LeavingTheAmountsStoresThemWithTheirPayments) {
     const Gid d = deklaracja(6272, 6, 2020, 5, 0, {{1, "100.00"}, {2, "0.00"}, {3, "100.00"}});
@@ -822,7 +822,7 @@ TEST_F(DeklEdycjaTest, LeavingTheAmountsStoresThemWithTheirPayments) {
     s.press("?Cli_Anuluj").check([&](Window& w) {
         EXPECT_TRUE(w.isOpen());
         ASSERT_TRUE(host::svc::lastShownMessage());
-        EXPECT_EQ(host::svc::lastShownMessage()->number, 102);
+        EXPECT_EQ(host::svc::lastShownMessage()->number, 2862);
     });
     s.press("?Cli_Zapisz");
     EXPECT_EQ(edytuj(host::request::Change), host::response::Completed);
@@ -848,6 +848,8 @@ TEST_F(DeklEdycjaTest, LeavingTheAmountsStoresThemWithTheirPayments) {
     host::test::UiScript n;
     n.in("DeklEdycja").press("?TABKWOTYPIT8").type("?PIT8A:KWOTA_PODATEKRAZEM", "80").press("?TABPLATNOSCI");
     n.check([&](Window&) { EXPECT_GT(ile("SELECT COUNT(*) FROM HYK.TraPlat"), linie); });
+    // What leaving the amounts stored is asked about, and "Nie" takes it away with the declaration.
+    host::svc::pushAnswer(host::ButtonNo, 1213);
     n.press("?Cli_Anuluj");
     EXPECT_EQ(nowa(6272, 6, 2020, 6, 0), host::response::Cancelled);
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag"), naglowki);

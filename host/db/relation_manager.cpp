@@ -1,5 +1,6 @@
 #include "host/db/relation_manager.h"
 
+#include <optional>
 #include <string>
 
 #include "host/db/connection.h"
@@ -36,20 +37,36 @@ Long ORMPODNAG() {
     const Gid gid{p.GIDTyp, p.GIDFirma, p.GIDNumer, p.GIDLp};
     Transaction tx("ORMPODNAG");
     if (!tx.begun()) return 0;
+    // The rows of a table the declaration owns, by its type and number; nullopt when unreadable.
+    auto ile = [&](const char* tabela, const char* prefiks) -> std::optional<Long> {
+        try {
+            return Long(valueInt(scalar(std::string("SELECT COUNT(*) FROM HYK.") + tabela + " WHERE " + prefiks +
+                                            "_GIDTyp = ? AND " + prefiks + "_GIDNumer = ?",
+                                        {std::int64_t{p.GIDTyp}, std::int64_t{p.GIDNumer}})));
+        } catch (const DbError&) {
+            return std::nullopt;
+        }
+    };
     // Payment lines go through their service; without it a declaration that has lines stays.
-    Long linie = 0;
-    try {
-        linie = Long(valueInt(scalar("SELECT COUNT(*) FROM HYK.TraPlat WHERE TRP_GIDTyp = ? AND TRP_GIDNumer = ?",
-                                     {std::int64_t{p.GIDTyp}, std::int64_t{p.GIDNumer}})));
-    } catch (const DbError&) {
-        return 0;
-    }
+    const auto linie = ile("TraPlat", "TRP");
+    if (!linie) return 0;
     using Kasuj = Short(std::string);
     if (exportHas<Kasuj>(KasujPlatnosciDeklaracjiNazwa)) {
         if (bind<Kasuj>(KasujPlatnosciDeklaracjiNazwa)(gidToText(gid)) != 1) return 0;
-    } else if (linie > 0) {
+    } else if (*linie > 0) {
         HYKERR(8090, "usuwanie płatności deklaracji " + GID2NORM(gid), KasujPlatnosciDeklaracjiNazwa);
         return 0;
+    }
+    // Its pre-postings go through the posting module, which refuses those of a posted declaration.
+    const auto predekrety = ile("Predekrety", "PDT");
+    if (!predekrety) return 0;
+    using Predekretacja = Long(Byte, Gid, Gid);
+    if (*predekrety > 0) {
+        if (!exportHas<Predekretacja>(PredekretacjaDokumentuNazwa)) {
+            HYKERR(8090, "usuwanie predekretacji deklaracji " + GID2NORM(gid), PredekretacjaDokumentuNazwa);
+            return 0;
+        }
+        if (bind<Predekretacja>(PredekretacjaDokumentuNazwa)(1, gid, Gid{}) == 0) return 0;
     }
     // The delete acts on the table's current row: read the declaration by its key first.
     buf<PodNag>() = p;

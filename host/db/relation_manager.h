@@ -1,9 +1,11 @@
 #pragma once
 // The object manager of declarations (`ORMPODNAG`): deletes the declaration in the thread's PodNag
 // buffer with everything it owns (items, positions, rate rows and annex declarations go by the
-// schema's cascade) and its tax payment lines, which the payment service deletes by its own rules
-// (`KASUJPLATNOSCIVAT7`, bound by name: the service lives in a module library). All of it is one
-// transaction: a refusal or failure anywhere deletes nothing.
+// schema's cascade), its tax payment lines, which the payment service deletes by its own rules
+// (`KASUJPLATNOSCIVAT7`, bound by name: the service lives in a module library), and its
+// pre-postings, which the posting module removes (`PREDEKRETACJADOKUMENTU` in mode 1, refused for
+// a posted declaration). All of it is one transaction: a refusal or failure anywhere deletes
+// nothing.
 #include "host/rt/types.h"
 
 namespace host::db {
@@ -24,5 +26,7 @@ Long RIUPDATE_PODNAG();
 
 // The payment service's name and signature (12-byte GID as text -> 1 deleted or none, 0 refused).
 inline constexpr const char* KasujPlatnosciDeklaracjiNazwa = "KASUJPLATNOSCIVAT7";
+// The posting module's pre-posting (mode, document GID, scheme GID -> 0 refused).
+inline constexpr const char* PredekretacjaDokumentuNazwa = "PREDEKRETACJADOKUMENTU";
 
 }  // namespace host::db

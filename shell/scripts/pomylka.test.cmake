@@ -13,7 +13,7 @@ set(hyk_pomylki
     "2::key ?List::key needs a key name: key ?List"
     "2::answer yes::no question is waiting"
     "2::menu NOPE::no popup of the window offers NOPE"
-    "3::select ?CurrentTab 2\nmenu VAT27_2::VAT27_2 is disabled in the popup of ?PopupCheck until ?sVAT27OpcjeGrupowania is \"jednej karty kontrahenta\" or \"dowolne\""
+    "4::select ?CurrentTab 2\nselect ?sVAT27OpcjeGrupowania 1\nmenu VAT27_2::VAT27_2 is disabled in the popup of ?PopupCheck until ?sVAT27OpcjeGrupowania is \"jednej karty kontrahenta\" or \"dowolne\""
     "3::press ?lFiltrMiesiac\ntype ?lMiesiac 13::?lMiesiac does not take \"13\": it takes 1..12"
     "3::press ?lFiltrMiesiac\ntype ?lMiesiac 0::?lMiesiac does not take \"0\": it takes 1..12"
     "2::type ?lRok 2101::?lRok does not take \"2101\": it takes 1990..2100"

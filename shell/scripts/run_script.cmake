@@ -13,7 +13,7 @@
 #   cmake -DHYK=... -DDB=... -DSCRIPT=... -DEXPORT=... [-DARGS="1;2"] -DEXPECT="a;b;c"
 #         [-DUNEXPECTED="x;y"] [-DRC=1] [-DNEWDB=init|"init kwartalnie"|none] [-DBEFORE="sql;..."] [-DAFTER="sql;..."]
 #         [-DREADONLY=1] [-DMODE=600] [-DID_SQL="SELECT ..."] [-DABSENT="file;..."] [-DTMPDIR=1]
-#         [-DLISTFILES=1] [-DSHEETS="file.xlsx;..."]
+#         [-DLISTFILES=1] [-DSHEETS="file.xlsx;..."] [-DCLIPBOARD=1]
 #         -P run_script.cmake
 # WORK: the test's own folder, made anew first; every command runs in it, and it is removed (with
 # all that the run wrote there) when the test ends, whatever its outcome.
@@ -124,9 +124,25 @@ foreach(f IN LISTS SHEETS)
     list(APPEND sheets_before ${found})
   endif()
 endforeach()
+# CLIPBOARD (a definition of the test's DEFS, -DCLIPBOARD=1): the session's clipboard, written to
+# a file beside the database when it ends, follows the output as "schowek: TEXT".
+if(CLIPBOARD)
+  set(ENV{HYK_CLIPBOARD} "${DB}.schowek")
+  file(REMOVE "${DB}.schowek")
+endif()
 execute_process(COMMAND ${as_user} "${HYK}" --db "${DB}" ${script_args} "${EXPORT}" ${ARGS}
                 ${wd} INPUT_FILE /dev/null
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 60)
+if(CLIPBOARD)
+  unset(ENV{HYK_CLIPBOARD})
+  if(EXISTS "${DB}.schowek")
+    file(READ "${DB}.schowek" schowek)
+    string(APPEND out "schowek: ${schowek}\n")
+    file(REMOVE "${DB}.schowek")
+  else()
+    string(APPEND out "schowek: brak\n")
+  endif()
+endif()
 # AFTER, like BEFORE, may hold several commands separated by "&&": their outputs follow in order.
 set(after_command)
 foreach(arg IN LISTS AFTER ITEMS "&&")

@@ -19,6 +19,7 @@
 #include "host/rt/text.h"
 #include "host/svc/global_request.h"
 #include "host/svc/messages.h"
+#include "host/ui/clipboard.h"
 #include "host/ui/driver.h"
 #include "host/ui/menu.h"
 
@@ -312,7 +313,9 @@ Wynik klawiszPredekretow(Vat7Form& f) {
     } else if (k == Ctrl + Enter) {
         akcja("?Change");
     } else if (k == Ctrl + C) {
-        // There is no clipboard here to put the list's "?" on.
+        // The forms' pre-posting lists put the one-character text "?" on the clipboard, through
+        // the host's clipboard as the other lists copy.
+        host::SETCLIPBOARD("?");
     } else if (k == Shift + F10) {
         f.chrom.menu.Pokaz();
     } else if (k == MouseRight) {

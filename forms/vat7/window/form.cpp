@@ -985,7 +985,12 @@ bool Vat7Form::ZakonczFormularz() {
         }
         ++liczbaZapisow;
         bezZmianOdZapisu = true;
-        zapisanaNowa = nowaDeklaracja;
+        if (zapisNiejawny) {
+            ++zapisyNiejawneNowej;
+        } else {
+            zapisanaNowa = nowaDeklaracja;
+            zapisyNiejawneNowej = 0;
+        }
         // What was written is what closing compares against.
         fm.FreeBuffer(kopiaZapisu);
         kopiaZapisu = fm.SaveBuffer();
@@ -1090,7 +1095,10 @@ bool Vat7Form::ZakonczFormularz() {
 bool Vat7Form::zapiszNajpierw(bool& dalej) {
     dalej = false;
     tylkoZapis = true;
-    if (ZakonczFormularz()) return true;
+    zapisNiejawny = true;
+    const bool koniec = ZakonczFormularz();
+    zapisNiejawny = false;
+    if (koniec) return true;
     tylkoZapis = false;
     dalej = !stop && !trzymajOtwarte && !zapisOdrzucony;
     return false;

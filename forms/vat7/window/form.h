@@ -150,7 +150,12 @@ public:
     Long liczbaZapisow = 0;
     bool usunPrzyAnulowaniu = false;
     Gid nowaDeklaracja{};          // the row this window primed (number 0: none)
-    Gid zapisanaNowa{};            // ... once it was saved
+    Gid zapisanaNowa{};            // ... once the user saved it
+    // A save an action makes first (a VAT-ZD generation, a settlement, a pre-posting) writes the
+    // new declaration without the user's word: it stays one to discard on close, with what the
+    // action wrote. The saves so made since the user's last one are counted.
+    bool zapisNiejawny = false;
+    Long zapisyNiejawneNowej = 0;
     std::string tytul, tekstZadania;
 
     // Status in force.

@@ -124,6 +124,9 @@ void ListaRozliczen::KolejkaZaladuj() {
     }
     PodsumowanieWyswietl();
     Posortuj();
+    // The list opens on its first row, as the other lists do: "Zmień" needs no click first.
+    const Long wybrany = f_.w.selection(LISTCONTROL);
+    if (kolejka.records() > 0 && (wybrany < 1 || size_t(wybrany) > kolejka.records())) f_.w.setSelection(LISTCONTROL, 1);
     f_.DostepnoscPlatnosci();
 }
 

@@ -503,6 +503,8 @@ bool Vat7Form::SprawdzAnulowanie() {
         // An annex's entry or a correction's difference typed alone is asked about too: the save
         // writes them, and closing without the question would lose them unseen.
         zmieniony = zmieniony || d.CokolwiekZmienione();
+        // What an action wrote for a new declaration goes with it on "Nie": the question is asked.
+        zmieniony = zmieniony || (nowaNiezapisana && zapisyNiejawneNowej > 0);
     }
     // Closing would discard the new declaration, which an accepted VAT-ZD attachment forbids; once
     // saved (the status change saves it) it is no longer a declaration to discard.
@@ -541,8 +543,12 @@ bool Vat7Form::SprawdzAnulowanie() {
         case cykl::Porzucenie::Zostawiona: ++liczbaZapisow; break;
         case cykl::Porzucenie::Zostan: trzymajOtwarte = 1; return false;
         case cykl::Porzucenie::Usunieta:
+            // Its saves made by actions went with it.
+            liczbaZapisow -= zapisyNiejawneNowej;
+            break;
         case cykl::Porzucenie::Przerwana: break;
         }
+        zapisyNiejawneNowej = 0;
         nowaDeklaracja = Gid{};
     }
     if (zadanie == host::request::Change && historiaOczekuje) (void)zapiszHistorie(12, id);
@@ -641,6 +647,7 @@ Wynik Vat7Form::ZmianaStatusu() {
     const Long zapisowPrzed = liczbaZapisow;
     const bool bezZmianPrzed = bezZmianOdZapisu, historiaPrzed = historiaOczekuje;
     const Gid zapisanaPrzed = zapisanaNowa;
+    const Long niejawnePrzed = zapisyNiejawneNowej;
     const auto watekPrzed = fm.SaveWatch();
     // The way back to "Bufor" resets the pre-posting scheme first; undone, the scheme comes back
     // with the header and the pre-postings, and the choice shows it again.
@@ -658,6 +665,7 @@ Wynik Vat7Form::ZmianaStatusu() {
         }
         // A new declaration whose save was undone is again one to discard on close.
         zapisanaNowa = zapisanaPrzed;
+        zapisyNiejawneNowej = niejawnePrzed;
         p = zapisanyPrzed;
         fm.FreeBuffer(kopiaZapisu);
         kopiaZapisu = fm.SaveBuffer();
@@ -775,6 +783,12 @@ Wynik Vat7Form::ZmianaStatusu() {
     // payment line is written for a status that was never stored.
     if (trzymajOtwarte || zapisOdrzucony) return wycofaj();
     if (d.sStatus != statusTekst) bezZmianOdZapisu = false;
+    // Decision: the payment lines are written whenever the declaration is accepted or approved
+    // from "Bufor" or from "Anulowana", on every version of the family: "Zatwierdzona" ->
+    // "Anulowana" -> "Zatwierdzona" in one window of the VAT-7 (8) writes its payment line again
+    // (the cancellation deleted it), where that version's own rules create payments only on the
+    // way out of "Bufor" and would leave the approved declaration with none. An approved
+    // declaration owes its tax, so it carries its line, as on the later forms.
     const bool zBuforu = statusTekst == tlumaczStatus(StatusBufor) || statusTekst == tlumaczStatus(StatusAnulowana);
     if (zBuforu && (nowy == tlumaczStatus(StatusZaakceptowana) || nowy == tlumaczStatus(StatusZatwierdzona))) {
         if (GenerujPlatnosciDoUrzedu()) return Wynik::Wyjscie;

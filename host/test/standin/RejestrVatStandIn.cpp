@@ -6,19 +6,11 @@
 #include <chrono>
 #include <thread>
 
+#include "host/rt/nip.h"
+
 namespace host::standin {
 
 using json = nlohmann::json;
-
-bool poprawnyNip(const std::string& nip) {
-    if (nip.size() != 10) return false;
-    for (char c : nip)
-        if (c < '0' || c > '9') return false;
-    static const int wagi[] = {6, 5, 7, 2, 3, 4, 5, 6, 7};
-    int suma = 0;
-    for (int i = 0; i < 9; ++i) suma += wagi[i] * (nip[std::size_t(i)] - '0');
-    return suma % 11 == nip[9] - '0';
-}
 
 struct RejestrVatStandIn::Impl {
     httplib::Server server;
@@ -52,7 +44,7 @@ struct RejestrVatStandIn::Impl {
         if (data.size() != 10) return blad("WL-103", "Pole 'data' ma nieprawidłowy format.");
         if (nipy.empty() || nipy.size() > 30) return blad("WL-112", "Nieprawidłowa liczba NIP.");
         for (const auto& n : nipy)
-            if (!poprawnyNip(n)) return blad("WL-113", "Pole 'NIP' ma nieprawidłowy format (" + n + ").");
+            if (!nipPoprawny(n)) return blad("WL-113", "Pole 'NIP' ma nieprawidłowy format (" + n + ").");
         json wynik{{"requestDateTime", data + " 12:00:00"}, {"requestId", "hyk-standin"}};
         std::lock_guard lock(m);
         if (jeden) {

@@ -41,7 +41,4 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-// The NIP's check digit is right (ten digits, weights 6 5 7 2 3 4 5 6 7).
-bool poprawnyNip(const std::string& nip);
-
 }  // namespace host::standin

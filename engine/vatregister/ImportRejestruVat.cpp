@@ -293,6 +293,7 @@ public:
     // (`dalsze`, lines nr + 1 on): one document, refused whole when one of them is.
     bool rekord(const std::string& tekst, long nr, const std::vector<std::string>& dalsze = {}) {
         if (tekst.find_first_not_of(' ') == std::string::npos) return true;  // blank lines (a trailing one) are no records
+        wierszWToku_ = nr + long(dalsze.size());
         Rekord r;
         r.nrWiersza = nr;
         std::string blad = sprawdz(tekst, r);
@@ -314,6 +315,8 @@ public:
     }
 
     bool stop() const { return stop_; }
+    // The last line of the record in work when the user broke the import off.
+    long wierszPrzerwania() const { return wierszPrzerwania_; }
     // The batch's documents go in with no triggers coded in their inserts: every trigger on their
     // tables skips this writer's rows (their keys are made at the batch's end, their counts by
     // the batch), yet SQLite would set up each one's workspace for every row. A record that makes
@@ -448,9 +451,14 @@ private:
 
     bool dopisz(Short rodzaj, const std::string& tekst) {
         wstrzymane_.dodaj(Zdarzenie::Linia, rodzaj, tekst);
-        if (!log_.Dalej()) stop_ = true;
+        if (!log_.Dalej() && !stop_) {
+            stop_ = true;
+            wierszPrzerwania_ = wierszWToku_;
+        }
         return !stop_;
     }
+    long wierszWToku_ = 0;       // the last line of the record in work
+    long wierszPrzerwania_ = 0;  // ... when the user broke the import off
 
     // The line read into the record and checked; "" when it may be imported, else the reason.
     std::string sprawdz(const std::string& tekst, Rekord& r) {
@@ -1480,6 +1488,14 @@ WynikImportu ImportujPlikRejestru(const std::string& plik, Long rekordowNaPartie
                                                              niezapisaneOd));
     else
         log.Dopisz(host::LogInformacja, podsumowanie);
+    // Broken off by the user (Esc, Ctrl+C): the counts are those of the records read, and the run
+    // fails, as the rest of the file is not imported.
+    if (wynik.przerwany) {
+        log.Dopisz(host::LogBlad, fmt::format("Import przerwany przez użytkownika po rekordzie z wiersza {}: dalszych "
+                                              "wierszy pliku nie zaimportowano.",
+                                              imp.wierszPrzerwania()));
+        host::OznaczNieudanyPrzebieg();
+    }
     if (wynik.zaDlugieNumery != 0)
         log.Dopisz(host::LogBlad, fmt::format("Pominięto rekordów z numerem dokumentu dłuższym niż {} znaków (pole 6 "
                                               "BRV:SDOKUMENT): {}.",

@@ -114,14 +114,23 @@ struct Rekord {
     bool wgStawek = false;  // the line layout (NNETTO_1 not 0), else the fixed one
     int grup = 0;           // groups the line layout builds
     std::vector<ObcietaNazwa> zaDlugieNazwy;  // name lines cut to their fields by the reader
+    std::vector<Rekord> dalsze;  // the further records of its document (its lines of other kinds)
 };
 
-// The VAT lines the record's layout builds, with the field each comes from.
+// The VAT lines the record's layout builds, with the field each comes from and its record's kind
+// (field 10) and bits of field 11.
 struct LiniaVat {
     std::string pole;
     Byte flaga = 0;
     Decimal stawka, zrodlowa, netto, vat;
+    Byte lzakup = 0, odliczenia = 0;
 };
+
+// The side of the document whose kinds field 10 gives.
+StronaBRV stronaBRV(const RekordBRV& b, Long typ) {
+    if (b.LTYP == 1) return StronaBRV::Zakup;
+    return typ == 2036 ? StronaBRV::SprzedazWewnetrzna : StronaBRV::Sprzedaz;
+}
 
 // The log's lines of a batch in work (a record's level, its lines, the level's end), held until the
 // batch is stored: no record of a batch that is lost or written again is said to be imported. A
@@ -164,6 +173,25 @@ private:
     std::string bufor_;
 };
 
+// Whether line `nastepny` is a further record of the document of line `pierwszy` and its further
+// records `dalsze`: of the same document (TenSamDokumentBRV), its lines of a kind and deduction
+// none of them has (a record of one already there is another document, which the register's
+// test of numbers skips). Only a line of the same identifier (its first field) is read for it.
+bool dalszyRekord(const std::string& pierwszy, const std::vector<std::string>& dalsze, const std::string& nastepny) {
+    const auto identyfikator = [](std::string_view w) { return w.substr(0, w.find(',')); };
+    const std::string_view id = identyfikator(pierwszy);
+    if (identyfikator(nastepny) != id || id.find_first_not_of(" 0") == std::string_view::npos) return false;
+    const WynikOdczytu n = OdczytajWiersz(nastepny), d = OdczytajWiersz(pierwszy);
+    if (!n.ok() || !d.ok() || !TenSamDokumentBRV(d.rekord, n.rekord)) return false;
+    const auto rodzaj = [](const RekordBRV& b) { return std::pair(b.LZAKUP, Byte(b.LODLICZENIA & BityLiniiBRV)); };
+    if (rodzaj(d.rekord) == rodzaj(n.rekord)) return false;
+    for (const std::string& w : dalsze) {
+        const WynikOdczytu x = OdczytajWiersz(w);
+        if (!x.ok() || rodzaj(x.rekord) == rodzaj(n.rekord)) return false;
+    }
+    return true;
+}
+
 // The batch's lines, to write again when the database undoes the whole batch: where the batch
 // begins in the file and how many lines it has, read again from there when needed, through the
 // import's own stream (the file it is importing, whatever has become of its name since), rather
@@ -182,24 +210,35 @@ public:
     void clear() { ile_ = 0; }
     // Only the lines before line `nr` stay.
     void przed(long nr) { ile_ = std::clamp(nr - odWiersza_, 0L, ile_); }
-    // Each line with its number, while `f` says true; the stream goes on where it was. False, with
-    // the reason set, when a line could not be read again.
+    // Each document's line with its number and the further records of its document (as the
+    // import read them: a batch holds whole documents), while `f` says true; the stream goes on
+    // where it was. False, with the reason set, when a line could not be read again.
     template <class F>
     bool kazda(F&& f) {
         const std::ios::iostate stan = in_.rdstate();
         in_.clear();
         const std::streampos dalej = in_.tellg();
         in_.seekg(odBajtu_);
-        std::string wiersz;
-        bool przeczytane = true;
+        std::string wiersz, pierwszy;
+        std::vector<std::string> dalsze;
+        long nrPierwszego = 0;
+        bool przeczytane = true, dalszeWiersze = true;
         for (long i = 0; i < ile_; ++i) {
             if (!std::getline(in_, wiersz)) {
                 przeczytane = false;
                 host::setFileError(host::ErrFileSystem, {}, {}, "nie można ponownie odczytać wierszy partii z pliku");
                 break;
             }
-            if (!f(odWiersza_ + i, wiersz)) break;
+            if (nrPierwszego != 0 && dalszyRekord(pierwszy, dalsze, wiersz)) {
+                dalsze.push_back(wiersz);
+                continue;
+            }
+            if (nrPierwszego != 0 && !(dalszeWiersze = f(nrPierwszego, pierwszy, dalsze))) break;
+            pierwszy.swap(wiersz);
+            dalsze.clear();
+            nrPierwszego = odWiersza_ + i;
         }
+        if (przeczytane && dalszeWiersze && nrPierwszego != 0) (void)f(nrPierwszego, pierwszy, dalsze);
         in_.clear();
         in_.seekg(dalej);
         in_.setstate(stan);
@@ -251,20 +290,34 @@ public:
 
     WynikImportu wynik;
 
-    bool rekord(const std::string& tekst, long nr) {
+    // The record of line `nr` and the lines after it that are further records of its document
+    // (`dalsze`, lines nr + 1 on): one document, refused whole when one of them is.
+    bool rekord(const std::string& tekst, long nr, const std::vector<std::string>& dalsze = {}) {
         if (tekst.find_first_not_of(' ') == std::string::npos) return true;  // blank lines (a trailing one) are no records
+        wierszWToku_ = nr + long(dalsze.size());
         Rekord r;
         r.nrWiersza = nr;
         std::string blad = sprawdz(tekst, r);
+        long wiersz = nr;
+        for (std::size_t i = 0; blad.empty() && i < dalsze.size(); ++i) {
+            Rekord& d = r.dalsze.emplace_back();
+            d.nrWiersza = wiersz = nr + 1 + long(i);
+            blad = sprawdz(dalsze[i], d);
+        }
         if (!blad.empty()) {
             ++wynik.odrzucone;
             if (zaDlugiNumer_) ++wynik.zaDlugieNumery;
-            return dopisz(host::LogBlad, fmt::format("Wiersz {}: {}; rekord pominięty.", nr, blad));
+            const std::string reszta =
+                dalsze.empty() ? std::string()
+                               : fmt::format(" (z rekordami wierszy {}-{} tego samego dokumentu)", nr, nr + long(dalsze.size()));
+            return dopisz(host::LogBlad, fmt::format("Wiersz {}: {}; rekord pominięty{}.", wiersz, blad, reszta));
         }
         return ImportujDokument(r);
     }
 
     bool stop() const { return stop_; }
+    // The last line of the record in work when the user broke the import off.
+    long wierszPrzerwania() const { return wierszPrzerwania_; }
     // The batch's documents go in with no triggers coded in their inserts: every trigger on their
     // tables skips this writer's rows (their keys are made at the batch's end, their counts by
     // the batch), yet SQLite would set up each one's workspace for every row. A record that makes
@@ -338,7 +391,9 @@ public:
         zapomnijKarty();
         wstrzymane_.clear();
         powtorka_ = true;
-        nieczytelne = !wiersze.kazda([&](long nr, const std::string& tekst) { return rekord(tekst, nr) || !bladBazy(); });
+        nieczytelne = !wiersze.kazda([&](long nr, const std::string& tekst, const std::vector<std::string>& dalsze) {
+            return rekord(tekst, nr, dalsze) || !bladBazy();
+        });
         powtorka_ = false;
         if (bladBazy() || nieczytelne) return false;
         wstrzymane_.dolacz(odmowa);
@@ -397,9 +452,14 @@ private:
 
     bool dopisz(Short rodzaj, const std::string& tekst) {
         wstrzymane_.dodaj(Zdarzenie::Linia, rodzaj, tekst);
-        if (!log_.Dalej()) stop_ = true;
+        if (!log_.Dalej() && !stop_) {
+            stop_ = true;
+            wierszPrzerwania_ = wierszWToku_;
+        }
         return !stop_;
     }
+    long wierszWToku_ = 0;       // the last line of the record in work
+    long wierszPrzerwania_ = 0;  // ... when the user broke the import off
 
     // The line read into the record and checked; "" when it may be imported, else the reason.
     std::string sprawdz(const std::string& tekst, Rekord& r) {
@@ -472,25 +532,45 @@ private:
             out.push_back(fmt::format("Wiersz {}: zakup {} otrzymano (BRV:SDATA_TR {}) przed jego wystawieniem "
                                       "(BRV:SDATA_WYST {}); sprawdź daty dokumentu.",
                                       r.nrWiersza, dokument, host::formatIsoDate(r.dataTr), host::formatIsoDate(r.dataWyst)));
-        for (const LiniaVat& l : linieVat_)
+        for (const LiniaVat& l : linieVat_) {
             if (l.netto.sign() * l.vat.sign() < 0)
                 out.push_back(fmt::format("Wiersz {}: dokument {}, {}: netto {} i VAT {} mają przeciwne znaki; sprawdź kwoty.",
                                           r.nrWiersza, dokument, l.pole, l.netto.toPlainString(), l.vat.toPlainString()));
+            // A line's VAT is its rate's share of its net (none of an exempt or not subject line's),
+            // up to the rounding of an invoice reckoned item by item (a grosz, or 0.1 % of the
+            // net): another VAT is a slip, or a part of the VAT deducted, which is a line apiece.
+            const Decimal naleznyVat = l.flaga == 1 ? (l.netto * l.stawka).div(Decimal(100), 2) : Decimal{};
+            const Decimal roznica = (l.vat - naleznyVat).abs();
+            if (roznica > Decimal::of("0.01") && roznica > l.netto.abs().div(Decimal(1000), 2))
+                out.push_back(fmt::format(
+                    "Wiersz {}: dokument {}, {}: VAT {} nie jest VAT-em stawki {}% od netto {} ({}); sprawdź kwoty (część "
+                    "VAT do odliczenia to osobna pozycja dokumentu: osobny rekord z bitem odliczenia).",
+                    r.nrWiersza, dokument, l.pole, l.vat.toString(2), l.flaga == 1 ? l.stawka.normalized().toPlainString() : "0",
+                    l.netto.toString(2), naleznyVat.toString(2)));
+        }
         return out;
     }
 
-    // The lines of the record's layout, in order (those with a net of 0 left out).
+    // The lines of the document's records' layouts, in order (those with a net of 0 left out).
     std::vector<LiniaVat> linie(const Rekord& r) {
         std::vector<LiniaVat> out;
+        linieRekordu(r, {}, out);
+        for (const Rekord& d : r.dalsze) linieRekordu(d, fmt::format(" (wiersz {})", d.nrWiersza), out);
+        return out;
+    }
+    // The lines of one record's layout, each named by its field and `wiersz`.
+    void linieRekordu(const Rekord& r, const std::string& wiersz, std::vector<LiniaVat>& out) {
         const RekordBRV& b = r.brv;
+        const Byte bity = b.LODLICZENIA;
         if (r.wgStawek) {
             for (int n = 1; n <= r.grup; ++n) {
                 const GrupaBRV g = grupaBRV(b, n);
                 host::GrupaVatExp e{g.flaga, g.stawka, {}};
                 (void)host::KONWERTUJWARTOSCIVATEXP(e);
-                out.push_back({"BRV:NNETTO_" + std::to_string(n), e.LFLAGA, e.NSTAWKA, e.NZRODLOWA, g.netto, g.vat});
+                out.push_back({"BRV:NNETTO_" + std::to_string(n) + wiersz, e.LFLAGA, e.NSTAWKA, e.NZRODLOWA, g.netto,
+                               g.vat, b.LZAKUP, bity});
             }
-            return out;
+            return;
         }
         Decimal st5 = Decimal::parsePlain(host::CLIP(b.SST5)).value_or(Decimal{});
         Decimal zr5;
@@ -509,8 +589,12 @@ private:
             {"BRV:NNETTO7", 1, Decimal(17), {}, b.NNETTO7, b.NVAT7},
         };
         for (const LiniaVat& l : stale)
-            if (!l.netto.isZero()) out.push_back(l);
-        return out;
+            if (!l.netto.isZero()) {
+                out.push_back(l);
+                out.back().pole += wiersz;
+                out.back().lzakup = b.LZAKUP;
+                out.back().odliczenia = bity;
+            }
     }
 
     std::string blad(const Rekord& r, const std::string& tekst, const std::string& pole) const {
@@ -649,7 +733,10 @@ private:
         h.TYP = 2036;
         h.DOKUMENTOBCY = zakup.DOKUMENTOBCY;
         h.AVISTA = 1;
-        h.DATA = h.DATASPR = h.DATAVAT = zakup.DATAVAT;
+        // The invoice's issue date, as its purchase row has it (the JPK's DataWystawienia beside the
+        // purchase's DataZakupu); its VAT date the purchase's, so both rows are of one period.
+        h.DATA = h.DATASPR = zakup.DATASPR;
+        h.DATAVAT = zakup.DATAVAT;
         h.FORMA = zakup.FORMA;
         h.EXPONORM = s.rodzajDokumentu;
         if (host::CZYVATWEWNATRZUNIJNY(h.EXPONORM)) h.KRAJ = zakup.KRAJ;
@@ -786,18 +873,19 @@ private:
         host::KontrahentAPI k;
         k.TRYB = 2;
         k.AKRONIM = akronim;
-        k.NAZWA1 = bezKoncowychImportu(b.SK_NAZWA1);
+        std::string nazwa2;
+        k.NAZWA1 = PierwszaLiniaNazwy(b.SK_NAZWA1, b.SK_NAZWA2, nazwa2);
         // Characters 1..50 make the second line and 51.. the third. A word that spans character 50
         // goes whole to the third line: every writer joins the lines with a blank, so a cut inside
         // a word would come out as two words ("SPÓŁKA KO MANDYTOWO-AKCYJNA").
         std::size_t ciecie = 50;
-        if (const std::string dalej = znaki(b.SK_NAZWA2, 50, 51); host::charLength(dalej) == 2 && dalej.find(' ') == std::string::npos) {
-            const std::string poczatek = znaki(b.SK_NAZWA2, 1, 50);
+        if (const std::string dalej = znaki(nazwa2, 50, 51); host::charLength(dalej) == 2 && dalej.find(' ') == std::string::npos) {
+            const std::string poczatek = znaki(nazwa2, 1, 50);
             if (const auto spacja = poczatek.rfind(' '); spacja != std::string::npos)
                 ciecie = host::charLength(std::string_view(poczatek).substr(0, spacja + 1));
         }
-        k.NAZWA2 = bezKoncowychImportu(znaki(b.SK_NAZWA2, 1, ciecie));
-        std::string n3 = bezKoncowychImportu(znaki(b.SK_NAZWA2, ciecie + 1, 200));
+        k.NAZWA2 = bezKoncowychImportu(znaki(nazwa2, 1, ciecie));
+        std::string n3 = bezKoncowychImportu(znaki(nazwa2, ciecie + 1, 250));
         if (!n3.empty() && n3.front() == ' ') n3.erase(0, 1);
         k.NAZWA3 = n3;
         k.ULICA = b.SK_ADRES1;
@@ -1135,18 +1223,14 @@ private:
         v.WARTOSCVAT = l.vat.toString(2);
         v.DEKLROK = v.DEKLMIESIAC = v.RODZAJZAKUPU = v.ODLICZENIAVAT = v.ROZLICZAC = v.STRUKTURA = v.ROZLICZACP = -1;
         v.IGNORUJVAT = 1;
+        // The line's own record gives its kind and deduction (a document of several is one record a
+        // kind), as the register file writes them.
+        v.RODZAJZAKUPU = RodzajZakupuBRV(stronaBRV(b, naglowek_.TYP), l.lzakup);
         if (b.LTYP == 1) {
-            if (b.LZAKUP >= 1 && b.LZAKUP <= 4) v.RODZAJZAKUPU = b.LZAKUP;
-            else if (b.LZAKUP == 5) v.RODZAJZAKUPU = 3;
-            else if (b.LZAKUP == 6) v.RODZAJZAKUPU = 4;
-            v.ROZLICZACP = (b.LODLICZENIA & 0x40) ? 1 : 0;
-            v.ODLICZENIAVAT = (b.LODLICZENIA & 0x02) ? 3 : (b.LODLICZENIA & 0x01) ? 1 : 2;
+            v.ROZLICZACP = (l.odliczenia & 0x40) ? 1 : 0;
+            v.ODLICZENIAVAT = (l.odliczenia & 0x02) ? 3 : (l.odliczenia & 0x01) ? 1 : 2;
         } else {
-            if (naglowek_.TYP == 2036) v.RODZAJZAKUPU = b.LZAKUP == 4 ? 5 : b.LZAKUP == 5 ? 6 : b.LZAKUP;
-            // An invoice's services (the VAT-27's second part) take the internal sale's value of
-            // them; every other value leaves its lines goods.
-            else if (b.LZAKUP == 4) v.RODZAJZAKUPU = 5;
-            v.STRUKTURA = (b.LODLICZENIA & 0x02) ? 2 : (b.LODLICZENIA & 0x01) ? 0 : 1;
+            v.STRUKTURA = (l.odliczenia & 0x02) ? 2 : (l.odliczenia & 0x01) ? 0 : 1;
         }
         if (!dodajVat(r, v, l.pole)) return false;
         if (b.LTYP == 1 && v.ODLICZENIAVAT == 2) ++bezOdliczenia_;
@@ -1361,8 +1445,8 @@ WynikImportu ImportujPlikRejestru(const std::string& plik, Long rekordowNaPartie
             if (!nowaPartia()) return false;
             imp.partiaPoRekordzie();
             bool odmowa = false;
-            if (!partia.kazda([&](long n, const std::string& tekst) {
-                    odmowa = !imp.rekord(tekst, n);
+            if (!partia.kazda([&](long n, const std::string& tekst, const std::vector<std::string>& dalsze) {
+                    odmowa = !imp.rekord(tekst, n, dalsze);
                     return !odmowa;
                 }))
                 return utracona();
@@ -1385,11 +1469,36 @@ WynikImportu ImportujPlikRejestru(const std::string& plik, Long rekordowNaPartie
             if (imp.bladBazy()) niezapisaneOd = imp.wierszBledu();
             return !imp.bladBazy() && !imp.stop();
         };
-        while (dalej && std::getline(in, wiersz)) {
+        // A line read ahead (whether it goes on with the document before it), and its bytes.
+        std::string zapas, kolejny;
+        std::streamoff bajtyZapasu = -1;
+        const auto czytaj = [&](std::string& w) -> std::streamoff {
+            if (bajtyZapasu >= 0) {
+                w.swap(zapas);
+                return std::exchange(bajtyZapasu, -1);
+            }
+            if (!std::getline(in, w)) return -1;
+            return std::streamoff(w.size()) + (in.eof() ? 0 : 1);
+        };
+        std::vector<std::string> dalsze;  // the further records of the line's document
+        for (std::streamoff bajty; dalej && (bajty = czytaj(wiersz)) >= 0;) {
             ++nr;
             partia.dodaj(nr, bajt);
-            bajt += std::streamoff(wiersz.size()) + (in.eof() ? 0 : 1);
-            if (!imp.rekord(wiersz, nr)) {
+            bajt += bajty;
+            const long nrDokumentu = nr;
+            dalsze.clear();
+            for (std::streamoff b; (b = czytaj(kolejny)) >= 0;) {
+                if (!dalszyRekord(wiersz, dalsze, kolejny)) {
+                    zapas.swap(kolejny);
+                    bajtyZapasu = b;
+                    break;
+                }
+                ++nr;
+                partia.dodaj(nr, bajt);
+                bajt += b;
+                dalsze.push_back(kolejny);
+            }
+            if (!imp.rekord(wiersz, nrDokumentu, dalsze)) {
                 dalej = imp.bladBazy() ? (imp.kluczeRekordami() ? zachowajPrzedBledem() : poRekordzie()) : true;
                 if (imp.bladBazy() || imp.stop()) break;
             }
@@ -1422,6 +1531,14 @@ WynikImportu ImportujPlikRejestru(const std::string& plik, Long rekordowNaPartie
                                                              niezapisaneOd));
     else
         log.Dopisz(host::LogInformacja, podsumowanie);
+    // Broken off by the user (Esc, Ctrl+C): the counts are those of the records read, and the run
+    // fails, as the rest of the file is not imported.
+    if (wynik.przerwany) {
+        log.Dopisz(host::LogBlad, fmt::format("Import przerwany przez użytkownika po rekordzie z wiersza {}: dalszych "
+                                              "wierszy pliku nie zaimportowano.",
+                                              imp.wierszPrzerwania()));
+        host::OznaczNieudanyPrzebieg();
+    }
     if (wynik.zaDlugieNumery != 0)
         log.Dopisz(host::LogBlad, fmt::format("Pominięto rekordów z numerem dokumentu dłuższym niż {} znaków (pole 6 "
                                               "BRV:SDOKUMENT): {}.",

@@ -442,6 +442,82 @@ std::string NipRekorduBRV(std::string_view prefiks, std::string_view nip, std::s
     return zPrefiksem(bez) ? bez : p + bez;
 }
 
+std::string PierwszaLiniaNazwy(const std::string& pole14, const std::string& pole15, std::string& reszta) {
+    const std::string n1 = host::CLIP(pole14);
+    reszta = pole15;
+    if (host::charLength(n1) != SzerokoscNazwyBRV || pole15.empty()) return n1;
+    if (pole15.front() == ' ') {
+        reszta.erase(0, 1);
+        return n1;
+    }
+    // The rest of field 14's last word onto the first line, where the card's line holds it; else
+    // that word whole to the next line (a first line of one word stays as it is).
+    const std::size_t spacja = pole15.find(' ');
+    const std::string dalszy = pole15.substr(0, spacja);
+    if (host::charLength(n1) + host::charLength(dalszy) <= SzerokoscNazwyKarty) {
+        reszta = spacja == std::string::npos ? std::string() : pole15.substr(spacja + 1);
+        return n1 + dalszy;
+    }
+    const std::size_t koniec = n1.rfind(' ');
+    if (koniec == std::string::npos) return n1;
+    reszta = n1.substr(koniec + 1) + pole15;
+    return host::CLIP(n1.substr(0, koniec));
+}
+
+void PolaNazwyBRV(const std::string& linia1, const std::string& dalej, std::string& pole14, std::string& pole15) {
+    const std::string n1 = host::CLIP(linia1);
+    if (host::charLength(n1) < SzerokoscNazwyBRV) {
+        pole14 = n1;
+        pole15 = dalej;
+        return;
+    }
+    // A first line of the field's width or longer: field 15 goes on with its characters past 40,
+    // then a blank before the next lines (a blank first when the line ends at 40).
+    const std::size_t ciecie = host::clippedBytes(n1, int(SzerokoscNazwyBRV));
+    pole14 = n1.substr(0, ciecie);
+    pole15 = n1.substr(ciecie);
+    if (!dalej.empty()) pole15 += " " + dalej;
+}
+
+namespace {
+// The kinds each value of field 10 gives a purchase, an internal sale and a sales invoice;
+// the writer takes the first row that gives its line's kind back.
+struct KodRodzaju {
+    Byte kod;
+    Long zakup, wewnetrzna, sprzedaz;
+};
+constexpr KodRodzaju KodyRodzajow[] = {
+    {1, 1, 1, -1}, {2, 2, 2, -1}, {3, 3, 3, -1}, {4, 4, 5, 5}, {5, 3, 6, -1}, {6, 4, 6, -1}, {7, -1, 7, -1},
+    {8, -1, 8, -1}, {12, 2, 2, 2}, {13, 3, 3, 3}, {14, 4, 4, 4}, {15, 5, 5, 5}, {16, 6, 6, 6}, {17, 7, 7, 7},
+    {18, 8, 8, 8},
+};
+Long rodzajStrony(const KodRodzaju& k, StronaBRV s) {
+    return s == StronaBRV::Zakup ? k.zakup : s == StronaBRV::SprzedazWewnetrzna ? k.wewnetrzna : k.sprzedaz;
+}
+}  // namespace
+
+Long RodzajZakupuBRV(StronaBRV strona, Byte lzakup) {
+    for (const KodRodzaju& k : KodyRodzajow)
+        if (k.kod == lzakup) return rodzajStrony(k, strona);
+    // Another value: the default, but an internal sale keeps it as it stands.
+    return strona == StronaBRV::SprzedazWewnetrzna ? Long(lzakup) : -1;
+}
+
+Byte LZakupRodzaju(StronaBRV strona, Long rodzaj) {
+    for (const KodRodzaju& k : KodyRodzajow)
+        if (rodzajStrony(k, strona) == rodzaj) return k.kod;
+    // The default kind is a field of 0 on every side but an internal sale's (its 1 is in the table).
+    return 0;
+}
+
+bool TenSamDokumentBRV(const RekordBRV& d, const RekordBRV& n) {
+    constexpr Byte transakcja = Byte(~BityLiniiBRV);
+    return d.LID != 0 && n.LID == d.LID && n.LTYP == d.LTYP && n.LKOREKTA == d.LKOREKTA && n.LFIN == d.LFIN &&
+           n.LEXPORT == d.LEXPORT && (n.LODLICZENIA & transakcja) == (d.LODLICZENIA & transakcja) &&
+           n.SGRUPA == d.SGRUPA && n.SDOKUMENT == d.SDOKUMENT && n.SKON == d.SKON && n.SDATA_TR == d.SDATA_TR &&
+           n.SDATA_WYST == d.SDATA_WYST && n.NBRUTTO == d.NBRUTTO;
+}
+
 std::optional<Long> DataBRV(std::string_view t) {
     if (t.size() != 8 || t[2] != '/' || t[5] != '/') return std::nullopt;
     const std::string_view yy = t.substr(0, 2), mm = t.substr(3, 2), dd = t.substr(6, 2);

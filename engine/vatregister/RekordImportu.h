@@ -49,6 +49,36 @@ struct GrupaBRV {
 GrupaBRV grupaBRV(const RekordBRV& r, int n);
 void ustawGrupeBRV(RekordBRV& r, int n, const GrupaBRV& g);
 
+// Field 14 is the fixed-width first part of the contractor's name (40 characters) and field 15
+// goes on with it: where field 14 is full to its width the other program cut the name there, and
+// field 15 goes on without a blank added (up to its first blank, the end of field 14's word); a
+// field 15 that begins with a blank begins a new word; a shorter field 14 ends its words. The
+// card's first line (50 characters) from fields 14 and 15, and in `reszta` what of field 15 is
+// left for the next lines. The writer's counterpart: `PolaNazwyBRV`.
+inline constexpr std::size_t SzerokoscNazwyBRV = 40, SzerokoscNazwyKarty = 50;
+std::string PierwszaLiniaNazwy(const std::string& pole14, const std::string& pole15, std::string& reszta);
+// Fields 14 and 15 of a card's first line and the text of its next lines (`dalej`, as field 15
+// holds it), read back by `PierwszaLiniaNazwy` as the same name.
+void PolaNazwyBRV(const std::string& linia1, const std::string& dalej, std::string& pole14, std::string& pole15);
+
+// The register kind of a record's VAT lines (TRV_RodzajZakupu) that field 10 `LZAKUP` gives, by
+// the side of the document; and the value of the field that gives a kind back on that side. One
+// table serves the reader and the writer: the other program's values 1 to 8 as they are read,
+// and 12 to 18 for kinds 2 to 8 where none of those gives the kind back (a purchase's services,
+// an internal sale's real estate). -1: the register's default (1 Towar, the kind of a line the
+// field does not name).
+enum class StronaBRV { Zakup, SprzedazWewnetrzna, Sprzedaz };
+inline constexpr Long RodzajDomyslnyBRV = 1;
+Long RodzajZakupuBRV(StronaBRV strona, Byte lzakup);
+Byte LZakupRodzaju(StronaBRV strona, Long rodzaj);
+
+// Whether record `nastepny` is a further record of the document of record `dokument`: a document
+// whose lines are of several kinds (field 10) or deductions (bits 0x01, 0x02 and 0x40 of field 11)
+// is written one record a kind, each with the document's identifier (field 1, not 0), fields,
+// transaction bits and gross total (field 40), and its own lines.
+bool TenSamDokumentBRV(const RekordBRV& dokument, const RekordBRV& nastepny);
+inline constexpr Byte BityLiniiBRV = 0x01 | 0x02 | 0x40;  // bits of field 11 that are the lines'
+
 // The comma-separated fields of one line: double quotes may enclose a field (a doubled quote
 // inside stands for one); a trailing CR is dropped. nullopt when a quote is left open.
 std::optional<std::vector<std::string>> PolaWiersza(std::string_view wiersz);

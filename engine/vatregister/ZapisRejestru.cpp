@@ -204,11 +204,13 @@ std::pair<Byte, Byte> terytorium(Byte expoNorm) {
     }
 }
 
-// One document as a record; "" when it was made, else why it is left out.
-std::string rekordDokumentu(const Dokument& n, RekordBRV& r) {
+// One document as its records (one a kind of its lines); "" when they were made, else why it is
+// left out.
+std::string rekordDokumentu(const Dokument& n, std::vector<RekordBRV>& rekordy) {
     const Long typ = Long(calk(n[0])), gid = Long(calk(n[1]));
     const bool sprzedaz = calk(n[5]) == 2;
-    r = RekordBRV{};
+    rekordy.clear();
+    RekordBRV r;
     r.LID = gid;
     r.SGRUPA = txt(n[4]);
     r.LTYP = sprzedaz ? 2 : 1;
@@ -269,56 +271,69 @@ std::string rekordDokumentu(const Dokument& n, RekordBRV& r) {
 
     if (!std::holds_alternative<std::monostate>(n[kKarta])) {
         r.SKON = txt(n[kKntAkronim]);
-        r.SK_NAZWA1 = txt(n[kKntNazwa1]);
         std::string n2 = txt(n[kKntNazwa2]), n3 = txt(n[kKntNazwa3]);
         if (!n3.empty()) n2 = fmt::format("{:<50} {}", n2, n3);  // characters 51.. are the third line
-        r.SK_NAZWA2 = n2;
+        PolaNazwyBRV(txt(n[kKntNazwa1]), n2, r.SK_NAZWA1, r.SK_NAZWA2);
         r.SK_ADRES1 = txt(n[kKntUlica]);
         r.SK_KODP = txt(n[kKntKodP]);
         r.SK_MIASTO = txt(n[kKntMiasto]);
         r.SNIP = NipRekorduBRV(txt(n[kKntNipPrefiks]), txt(n[kKntNip]), txt(n[kKntNipE]));
     }
 
-    // Lines by rate and flag, in the order they first appear (a document has a few: searching
-    // the groups so far is quicker than keeping an index of them).
-    std::vector<GrupaBRV> grupy;
-    bool pierwsza = true;
+    // Lines by their kind and deduction (field 10, the bits of field 11 that are the lines'), one
+    // record each, in the order they first appear, and in each by rate and flag (a document has a
+    // few: searching the groups so far is quicker than keeping an index of them).
+    struct Czesc {
+        Byte lzakup = 0, bity = 0;
+        std::vector<GrupaBRV> grupy;
+    };
+    std::vector<Czesc> czesci;
+    const StronaBRV strona = !sprzedaz ? StronaBRV::Zakup : typ == 2036 ? StronaBRV::SprzedazWewnetrzna : StronaBRV::Sprzedaz;
     for (const auto& l : n.linie) {
-        if (pierwsza) {
-            pierwsza = false;
-            if (sprzedaz) {
-                const auto s = calk(l[6]);
-                r.LODLICZENIA |= s == 2 ? 0x02 : s == 0 ? 0x01 : 0;
-                if (typ == 2036) r.LZAKUP = Byte(calk(l[4]) == 5 ? 4 : calk(l[4]) == 6 ? 5 : calk(l[4]));
-                // An invoice's services as the import reads them back.
-                else if (calk(l[4]) == 5) r.LZAKUP = 4;
-            } else {
-                const auto o = calk(l[5]);
-                r.LODLICZENIA |= o == 3 ? 0x02 : o == 1 ? 0x01 : 0;
-                if (calk(l[7])) r.LODLICZENIA |= 0x40;
-                r.LZAKUP = Byte(calk(l[4]));
-            }
+        Byte bity = 0;
+        if (sprzedaz) {
+            const auto s = calk(l[6]);
+            bity = s == 2 ? 0x02 : s == 0 ? 0x01 : 0;
+        } else {
+            const auto o = calk(l[5]);
+            bity = o == 3 ? 0x02 : o == 1 ? 0x01 : 0;
+            if (calk(l[7])) bity |= 0x40;
         }
+        const Byte lzakup = LZakupRodzaju(strona, calk(l[4]));
+        auto c = std::find_if(czesci.begin(), czesci.end(),
+                              [&](const Czesc& x) { return x.lzakup == lzakup && x.bity == bity; });
+        if (c == czesci.end()) c = czesci.insert(czesci.end(), Czesc{lzakup, bity, {}});
         const Decimal stawka = kwotaWartosci(l[0]);
         const Byte flaga = Byte(calk(l[1]));
-        auto it = std::find_if(grupy.begin(), grupy.end(),
+        auto it = std::find_if(c->grupy.begin(), c->grupy.end(),
                                [&](const GrupaBRV& g) { return g.flaga == flaga && g.stawka == stawka; });
-        if (it == grupy.end()) it = grupy.insert(grupy.end(), GrupaBRV{flaga, stawka, {}, {}});
+        if (it == c->grupy.end()) it = c->grupy.insert(c->grupy.end(), GrupaBRV{flaga, stawka, {}, {}});
         it->netto += kwotaWartosci(l[2]);
         it->vat += kwotaWartosci(l[3]);
     }
-    if (grupy.empty()) return "dokument nie ma pozycji VAT";
-    if (grupy.size() > std::size_t(GrupyBRV)) return fmt::format("{} grup stawek (plik mieści {})", grupy.size(), GrupyBRV);
-    for (const GrupaBRV& g : grupy)
-        if (g.netto.isZero()) return "pozycja o zerowej wartości netto";
+    if (czesci.empty()) return "dokument nie ma pozycji VAT";
     Decimal brutto;
-    for (std::size_t i = 0; i < grupy.size(); ++i) {
-        ustawGrupeBRV(r, int(i) + 1, grupy[i]);
-        brutto += grupy[i].netto + grupy[i].vat;
+    for (const Czesc& c : czesci) {
+        if (c.grupy.size() > std::size_t(GrupyBRV))
+            return fmt::format("{} grup stawek (plik mieści {})", c.grupy.size(), GrupyBRV);
+        for (const GrupaBRV& g : c.grupy) {
+            if (g.netto.isZero()) return "pozycja o zerowej wartości netto";
+            brutto += g.netto + g.vat;
+        }
     }
     r.NBRUTTO = brutto;
     if (!std::holds_alternative<std::monostate>(n[kTermin])) r.STERMIN = TekstDatyBRV(Long(calk(n[kTermin])));
     r.NZAPLATA = kwotaWartosci(n[kZaplacono]);
+    // Each record the document's fields and gross total with its own kind and lines: the import
+    // makes them one document again.
+    const Byte transakcja = r.LODLICZENIA;
+    rekordy.resize(czesci.size(), r);
+    for (std::size_t k = 0; k < czesci.size(); ++k) {
+        RekordBRV& x = rekordy[k];
+        x.LZAKUP = czesci[k].lzakup;
+        x.LODLICZENIA = Byte(transakcja | czesci[k].bity);
+        for (std::size_t i = 0; i < czesci[k].grupy.size(); ++i) ustawGrupeBRV(x, int(i) + 1, czesci[k].grupy[i]);
+    }
     return {};
 }
 
@@ -470,16 +485,21 @@ private:
             Long zapisane = 0, pominiete = 0;
             std::string blad;
             try {
+                std::vector<RekordBRV> rekordy;
                 for (const Dokument& n : partia) {
-                    RekordBRV r;
-                    if (std::string why = rekordDokumentu(n, r); !why.empty()) {
+                    if (std::string why = rekordDokumentu(n, rekordy); !why.empty()) {
                         ++pominiete;
                         uwagi.push_back({true, std::move(why), NazwaDokumentu(n)});
                         continue;
                     }
                     bool utracone = false, zlamane = false;
-                    tekst += ZapiszWiersz(r, &utracone, &zlamane);
-                    tekst += "\r\n";
+                    for (const RekordBRV& r : rekordy) {
+                        bool u = false, z = false;
+                        tekst += ZapiszWiersz(r, &u, &z);
+                        tekst += "\r\n";
+                        utracone = utracone || u;
+                        zlamane = zlamane || z;
+                    }
                     ++zapisane;
                     if (utracone)
                         uwagi.push_back({false, "znaki spoza strony kodowej Mazovia zapisano jako '?'", NazwaDokumentu(n)});

@@ -151,12 +151,15 @@ TEST_F(ZapisRejestruTest, SelectionAndDocumentsLeftOut) {
     EXPECT_EQ(ZapiszPlikRejestru(1, 0, "*", 2026, 0, 0, "<-Z->").zapisane, 2);
     EXPECT_EQ(ZapiszPlikRejestru(1, 0, "*", 2026, 9, 0, "<-Z->").zapisane, 0);
 
-    // Nineteen rates on one document.
+    // Nineteen rates on one document, its lines of one kind and deduction (one record).
     for (int i = 1; i <= 18; ++i)
         ASSERT_EQ(host::db::EXECSQL("INSERT INTO HYK.TraVat (TRV_GIDTyp, TRV_GIDFirma, TRV_GIDNumer, TRV_GIDLp, "
-                                    "TRV_StawkaPod, TRV_FlagaVat, TRV_NettoP, TRV_VatP) VALUES (1521, 1, " +
+                                    "TRV_StawkaPod, TRV_FlagaVat, TRV_NettoP, TRV_VatP, TRV_RodzajZakupu, "
+                                    "TRV_OdliczeniaVat, TRV_Struktura, TRV_RozliczacP) SELECT 1521, 1, " +
                                     std::to_string(gidA) + ", " + std::to_string(10 + i) + ", " + std::to_string(i) +
-                                    ".5, 1, 1, 0)"),
+                                    ".5, 1, 1, 0, TRV_RodzajZakupu, TRV_OdliczeniaVat, TRV_Struktura, TRV_RozliczacP "
+                                    "FROM HYK.TraVat WHERE TRV_GIDTyp = 1521 AND TRV_GIDNumer = " +
+                                    std::to_string(gidA) + " AND TRV_GIDLp = 1"),
                   0);
     host::svc::clearShownMessages();
     const WynikZapisuRejestru w = ZapiszPlikRejestru(1, 0, "*", 2026, 10, 0, "");
@@ -314,6 +317,27 @@ TEST_F(ZapisRejestruTest, WarningsFollowTheDocumentsOrder) {
     EXPECT_NE(uwagi[0].find("(2)"), std::string::npos) << uwagi[0];
     EXPECT_NE(uwagi[0].find("Mazovia"), std::string::npos) << uwagi[0];
     EXPECT_NE(uwagi[1].find("pominięty w pliku rejestru"), std::string::npos) << uwagi[1];
+}
+
+// Every register kind a line may hold is written as a value of field 10 that the import reads back
+// as the same kind, on every side; the other program's values read as they always were.
+TEST(KodyRodzajuBRV, EachKindReadsBackOnEverySide) {
+    const auto wczytany = [](StronaBRV s, Byte kod) {
+        const Long r = RodzajZakupuBRV(s, kod);
+        return r < 0 ? RodzajDomyslnyBRV : r;
+    };
+    for (StronaBRV s : {StronaBRV::Zakup, StronaBRV::SprzedazWewnetrzna, StronaBRV::Sprzedaz})
+        for (Long rodzaj = 1; rodzaj <= 8; ++rodzaj)
+            EXPECT_EQ(wczytany(s, LZakupRodzaju(s, rodzaj)), rodzaj) << "side " << int(s) << " kind " << rodzaj;
+    // As the other program's files give them.
+    EXPECT_EQ(RodzajZakupuBRV(StronaBRV::Zakup, 5), 3);
+    EXPECT_EQ(RodzajZakupuBRV(StronaBRV::Zakup, 6), 4);
+    EXPECT_EQ(RodzajZakupuBRV(StronaBRV::Zakup, 9), -1);
+    EXPECT_EQ(RodzajZakupuBRV(StronaBRV::SprzedazWewnetrzna, 4), 5);
+    EXPECT_EQ(RodzajZakupuBRV(StronaBRV::SprzedazWewnetrzna, 5), 6);
+    EXPECT_EQ(RodzajZakupuBRV(StronaBRV::SprzedazWewnetrzna, 9), 9);
+    EXPECT_EQ(RodzajZakupuBRV(StronaBRV::Sprzedaz, 4), 5);
+    EXPECT_EQ(RodzajZakupuBRV(StronaBRV::Sprzedaz, 1), -1);
 }
 
 }  // namespace

@@ -4,8 +4,9 @@
 #               one a second, each with the log's title, the open levels and both bars, the last
 #               where the run ended;
 #   MODE=break  Ctrl+C (SIGINT) is sent to hyk once the first progress line is out: the import stops
-#               at the record in work, keeps what it imported, shows its log and hyk ends as
-#               usual; the count its log gives is the count stored.
+#               at the record in work, keeps what it imported, shows its log, which says it was
+#               broken off after that record's line, and hyk ends with a failed run's status; the
+#               count its log gives is the count stored.
 #   cmake -DHYK=... -DDB=... -DRECORDS=N -DMODE=lines|break -P postep_import.cmake
 cmake_policy(SET CMP0007 NEW)
 file(REMOVE "${DB}" "${DB}-wal" "${DB}-shm")
@@ -67,7 +68,12 @@ file(REMOVE "${DB}" "${DB}-wal" "${DB}-shm" "${DB}-lock" "${base}_place.db" "${d
 file(REMOVE_RECURSE "${DB}-klucze" "${base}-cert" "${base}-eksport" "${base}-gateway")
 message("standard error:\n${err}")
 
-if(NOT rc STREQUAL "0")
+# A run broken off fails (the rest of the file is not imported); one that ran to its end does not.
+if(MODE STREQUAL "break")
+  if(rc STREQUAL "0" OR NOT rc MATCHES "^[0-9]+$")
+    message(FATAL_ERROR "hyk ended with ${rc}, expected a failed run's status")
+  endif()
+elseif(NOT rc STREQUAL "0")
   message(FATAL_ERROR "hyk ended with ${rc}, expected 0")
 endif()
 if(NOT out MATCHES "Zaimportowano dokumentów: ([0-9]+)\\.")
@@ -136,6 +142,13 @@ if(MODE STREQUAL "break")
   math(EXPR reached "${first_record} - 1")
   if(imported LESS reached OR NOT imported LESS RECORDS)
     message(FATAL_ERROR "${imported} of ${RECORDS} documents imported, the first line named record ${first_record}: the import was not broken off at the record in work")
+  endif()
+  # The log says where: after the record in work, each line of the file one document imported.
+  if(NOT out MATCHES "\\[E\\] Import przerwany przez użytkownika po rekordzie z wiersza ([0-9]+): dalszych wierszy pliku nie zaimportowano\\.")
+    message(FATAL_ERROR "the import's log does not say it was broken off:\n${out}")
+  endif()
+  if(NOT CMAKE_MATCH_1 EQUAL imported)
+    message(FATAL_ERROR "the log says the import was broken off after line ${CMAKE_MATCH_1}, while ${imported} documents were imported")
   endif()
 else()
   if(NOT last MATCHES "record 4/4 100%")

@@ -191,10 +191,13 @@ Uwagi uwagiPliku(Long PonGIDNumer) {
             wynik += (wynik.empty() ? "" : "\n") + std::string("Walidacja: ") + l;
     } else if (const auto plik = znaleziona ? plikDeklaracji(naglowek) : std::nullopt) {
         tytul = plik->tytul;
+        // A PIT's own boxes first, every one the file could not carry named at once; its file is made
+        // and checked once they are whole.
+        if (plik->generuj == EKSPORTXMLDEKLDEF)
+            for (const auto& l : vatxml::UwagiPozycjiPIT(naglowek)) wynik += (wynik.empty() ? "" : "\n") + l;
         host::SystemLogClass log;
         Long rozmiar = 64L * 1024 * 1024;
-        const std::string tekst = plik->generuj(plik->numer, 1, &rozmiar, &log);
-        if (tekst.empty()) {
+        if (wynik.empty() && plik->generuj(plik->numer, 1, &rozmiar, &log).empty()) {
             std::vector<std::string> linie;
             bledy(log.root(), linie);
             // The closing lines and the gate's heading say only that the file failed.

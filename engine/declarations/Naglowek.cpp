@@ -27,6 +27,7 @@
 #include "host/svc/config.h"
 #include "host/svc/global_request.h"
 #include "host/svc/messages.h"
+#include "host/svc/translator.h"
 
 using namespace host;
 using host::db::buf;
@@ -69,9 +70,9 @@ std::string identOperatora(Short typ, Long numer) {
 
 }  // namespace
 
-std::string NumerDeklaracji(const PodNag& n, std::string_view symbol, bool gus) {
-    if (!gus && n.Kwartal == 1) return fmt::format("{}/{}/K{}/{}", symbol, n.Numer, n.Miesiac, n.Rok);
-    if (gus || n.Miesiac == 0) return fmt::format("{}/{}/{}", symbol, n.Numer, n.Rok);
+std::string NumerDeklaracji(const PodNag& n, std::string_view symbol, bool samRok) {
+    if (!samRok && n.Kwartal == 1) return fmt::format("{}/{}/K{}/{}", symbol, n.Numer, n.Miesiac, n.Rok);
+    if (samRok || n.Miesiac == 0) return fmt::format("{}/{}/{}", symbol, n.Numer, n.Rok);
     return fmt::format("{}/{}/{:02}/{}", symbol, n.Numer, n.Miesiac, n.Rok);
 }
 
@@ -120,12 +121,15 @@ bool AkceptacjaOkresuDeklaracji(const PodNag& n, const std::string& status) {
 // names its object type only: the title says which declaration of the register this is.
 std::string TytulDeklaracji(const PodNag& n) {
     std::string symbol;
-    if (const QTDEFINICJE* d = definicja(n.DPNID)) symbol = d->sSymbol;
+    const QTDEFINICJE* d = definicja(n.DPNID);
+    if (d) symbol = d->sSymbol;
     const bool gus = n.TypPodatku >= 501 && n.TypPodatku <= 503;
-    const std::string numer = NumerDeklaracji(n, symbol, gus);
-    if (gus) return "Sprawozdanie GUS    " + numer;
+    // An annual form (its period ends with the year: PIT-4R, PIT-8AR, CIT-8) is named by its year alone.
+    const bool roczna = d && d->KoniecOkresu == 1;
+    const std::string numer = NumerDeklaracji(n, symbol, gus || roczna);
+    if (gus) return OTLUMACZ().TlumaczTekst("Sprawozdanie GUS") + "    " + numer;
     if (n.TypPodatku >= 601 && n.TypPodatku <= 606) return numer;
-    return "Deklaracja " + numer;
+    return OTLUMACZ().TlumaczTekst("Deklaracja") + " " + numer;
 }
 
 namespace {

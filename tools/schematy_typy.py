@@ -6,6 +6,43 @@ ELEM2016 = L2016 + "ElementarneTypyDanych_v4-0E.xsd"
 STRU2016 = L2016 + "StrukturyDanych_v4-0E.xsd"
 US2011 = L2011 + "KodyUrzedowSkarbowych_v3-0E.xsd"
 
+# The address of residence or seat (RAD) of the forms' subjects: a Polish address with its administrative
+# units, or a foreign one with its country and town.
+ADRES_RAD = '''  <xsd:complexType name="TAdresRAD">
+    <xsd:choice>
+      <xsd:element name="AdresPol">
+        <xsd:complexType>
+          <xsd:sequence>
+            <xsd:element name="KodKraju" type="t:TKodKraju" fixed="PL"/>
+            <xsd:element name="Wojewodztwo" type="t:TJednAdmin"/>
+            <xsd:element name="Powiat" type="t:TJednAdmin"/>
+            <xsd:element name="Gmina" type="t:TJednAdmin"/>
+            <xsd:element name="Ulica" type="t:TUlica" minOccurs="0"/>
+            <xsd:element name="NrDomu" type="t:TNrBudynku"/>
+            <xsd:element name="NrLokalu" type="t:TNrLokalu" minOccurs="0"/>
+            <xsd:element name="Miejscowosc" type="t:TMiejscowosc"/>
+            <xsd:element name="KodPocztowy" type="t:TKodPocztowy"/>
+            <xsd:element name="Poczta" type="t:TMiejscowosc"/>
+          </xsd:sequence>
+        </xsd:complexType>
+      </xsd:element>
+      <xsd:element name="AdresZagr">
+        <xsd:complexType>
+          <xsd:sequence>
+            <xsd:element name="KodKraju" type="t:TKodKraju"/>
+            <xsd:element name="KodPocztowy" type="t:TKodPocztowy" minOccurs="0"/>
+            <xsd:element name="Miejscowosc" type="t:TMiejscowosc"/>
+            <xsd:element name="Ulica" type="t:TUlica" minOccurs="0"/>
+            <xsd:element name="NrDomu" type="t:TNrBudynku" minOccurs="0"/>
+            <xsd:element name="NrLokalu" type="t:TNrLokalu" minOccurs="0"/>
+          </xsd:sequence>
+        </xsd:complexType>
+      </xsd:element>
+    </xsd:choice>
+    <xsd:attribute name="rodzajAdresu" type="xsd:string" use="required" fixed="RAD"/>
+  </xsd:complexType>
+'''
+
 
 def glowa_schematu(tns, prefiksy, komentarz, odstep=" ", koniec=" -->"):
     """A schema file's opening: the comment, the schema element with its prefixes (each after

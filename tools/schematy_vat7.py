@@ -14,7 +14,7 @@ import os
 import sys
 import tempfile
 
-from schematy_typy import ELEM2016, L2011, L2016, MF, STRU2016, US2011, glowa_schematu, potwierdzenie  # noqa: F401
+from schematy_typy import ADRES_RAD, ELEM2016, L2011, L2016, MF, STRU2016, US2011, glowa_schematu, potwierdzenie  # noqa: F401
 L2018 = MF + "/2018/08/24/eD/DefinicjeTypy/"
 STRU2018 = L2018 + "StrukturyDanych_v5-0E.xsd"
 
@@ -387,40 +387,7 @@ def typ_podmiotu(nazwa, data, adres, pre_tns):
         s += f'      <xsd:element name="AdresZamieszkaniaSiedziby" type="{p}:TAdresRAD"/>\n'
     s += "    </xsd:sequence>\n  </xsd:complexType>\n"
     if adres:
-        s += f'''  <xsd:complexType name="TAdresRAD">
-    <xsd:choice>
-      <xsd:element name="AdresPol">
-        <xsd:complexType>
-          <xsd:sequence>
-            <xsd:element name="KodKraju" type="t:TKodKraju" fixed="PL"/>
-            <xsd:element name="Wojewodztwo" type="t:TJednAdmin"/>
-            <xsd:element name="Powiat" type="t:TJednAdmin"/>
-            <xsd:element name="Gmina" type="t:TJednAdmin"/>
-            <xsd:element name="Ulica" type="t:TUlica" minOccurs="0"/>
-            <xsd:element name="NrDomu" type="t:TNrBudynku"/>
-            <xsd:element name="NrLokalu" type="t:TNrLokalu" minOccurs="0"/>
-            <xsd:element name="Miejscowosc" type="t:TMiejscowosc"/>
-            <xsd:element name="KodPocztowy" type="t:TKodPocztowy"/>
-            <xsd:element name="Poczta" type="t:TMiejscowosc"/>
-          </xsd:sequence>
-        </xsd:complexType>
-      </xsd:element>
-      <xsd:element name="AdresZagr">
-        <xsd:complexType>
-          <xsd:sequence>
-            <xsd:element name="KodKraju" type="t:TKodKraju"/>
-            <xsd:element name="KodPocztowy" type="t:TKodPocztowy" minOccurs="0"/>
-            <xsd:element name="Miejscowosc" type="t:TMiejscowosc"/>
-            <xsd:element name="Ulica" type="t:TUlica" minOccurs="0"/>
-            <xsd:element name="NrDomu" type="t:TNrBudynku" minOccurs="0"/>
-            <xsd:element name="NrLokalu" type="t:TNrLokalu" minOccurs="0"/>
-          </xsd:sequence>
-        </xsd:complexType>
-      </xsd:element>
-    </xsd:choice>
-    <xsd:attribute name="rodzajAdresu" type="xsd:string" use="required" fixed="RAD"/>
-  </xsd:complexType>
-'''
+        s += ADRES_RAD
     return s
 
 def kod_formularza(kod, warianty, ind):

@@ -66,6 +66,7 @@ void SilnikDeklaracjiClass::Oblicz(Long tryb, Long indeksPola, Byte przeliczPocz
         ~KoniecObliczenia() {
             if (!zewnetrzne) return;
             s.sPolePokazane_ = s.sPole;
+            s.nPolePokazane_ = s.nPole;
             s.wObliczeniu_ = false;
             s.przerwaneWObliczeniu_.clear();
             s.zapisanePozycje_.clear();

@@ -85,6 +85,7 @@ Byte SilnikDeklaracjiClass::Odczyt() {
     t.commit();
     ZmienionoWartosc = 0;
     sPolePokazane_ = sPole;
+    nPolePokazane_ = nPole;
     return 1;
 }
 

@@ -435,9 +435,11 @@ private:
     // The text slots as the window last showed them whole: after the stored values were read, after
     // each computation. A typed value that is refused gives its box back what it held.
     std::vector<std::string> sPolePokazane_;
-    // A box of the JPK_V7's declaration part typed with what its file cannot carry: refused naming
-    // it, the box given back what it held; true when refused.
+    std::vector<Decimal> nPolePokazane_;
+    // A box of the JPK_V7's declaration part, or an amount box of a PIT-4R or PIT-8AR, typed with what
+    // its file cannot carry: refused naming it, the box given back what it held; true when refused.
     bool odmowWpisanejKwotyJPK();
+    bool odmowWpisanejKwotyPIT();
 };
 
 // Evaluates a free expression (drawing uses it): the clipped result, or the text itself after

@@ -1,6 +1,9 @@
 // The generation parameters of a JPK declaration, remembered after each computation so that the
 // editor can tell whether the file must be computed again, and the classification tests.
 #include "engine/SilnikDeklaracji/SilnikDeklaracji.h"
+#include "engine/vatxml/Bramka.h"
+#include "engine/vatxml/Eksport.h"
+#include "engine/vatxml/wersje/RegulyPIT.h"
 #include "engine/vatxml/wersje/Wersje.h"
 #include "host/db/record.h"
 #include "host/db/schema/declarations.h"
@@ -112,7 +115,7 @@ void SilnikDeklaracjiClass::ObsluzZdarzenie() {
         if (!pos) return;
         q.get(pos);
         if (q.buf.Typ == TypLista) return;
-        if (odmowWpisanejKwotyJPK()) return;
+        if (odmowWpisanejKwotyJPK() || odmowWpisanejKwotyPIT()) return;
         {
             expr::BindScope scope;
             BindujZmienne();
@@ -184,6 +187,35 @@ bool SilnikDeklaracjiClass::odmowWpisanejKwotyJPK() {
     const std::string odmowa = vatxml::wersje::odmowaKwotyTekstu(sPole[i], tag, *znak);
     if (odmowa.empty()) return false;
     sPole[i] = i < sPolePokazane_.size() ? sPolePokazane_[i] : std::string();
+    if (Okno && p.Kontrolka) {
+        Okno->display(p.Kontrolka);
+        Okno->select(p.Kontrolka);
+    }
+    HYKERR(2861, odmowa);
+    return true;
+}
+
+// An amount box of a PIT-4R or PIT-8AR takes whole złoty, never below 0, as its file does: refused
+// where it is typed, and the box shows again what it held.
+bool SilnikDeklaracjiClass::odmowWpisanejKwotyPIT() {
+    const auto& p = qDefinicja->buf;
+    const PodNag& n = db::buf<PodNag>();
+    if (p.IndeksPola <= 0 || !TypMaSlot(p.Typ) || TypTekstowyZapisu(p.Typ) || vatxml::SchematPIT(n).empty()) return false;
+    const std::string kod = std::string(n.TypPodatku == vatxml::TypPodatkuPIT4R ? "PIT-4R" : "PIT-8AR") + " (" +
+                            std::to_string(n.Wersja) + ")";
+    const auto* f = std::find_if(std::begin(vatxml::wersje::FormularzePIT), std::end(vatxml::wersje::FormularzePIT),
+                                 [&](const vatxml::wersje::FormularzPIT& x) { return kod == x.kodSystemowy; });
+    if (f == std::end(vatxml::wersje::FormularzePIT) || p.Numer < f->pierwszaKwota || p.Numer > f->ostatniaKwota) return false;
+    const std::size_t i = std::size_t(p.IndeksPola);
+    const Decimal kwota = nPole[i];
+    const std::string pole = CLIP(NapisPola(p));
+    std::string odmowa = vatxml::wersje::odmowaKwoty(kwota, pole, vatxml::wersje::ZnakPola::Nieujemny);
+    if (odmowa.empty() && !(kwota == kwota.truncateWhole()))
+        odmowa = fmt::format("Kwota {} w polu {} ma grosze: pole przyjmuje kwotę w pełnych złotych. Kwota nie została "
+                             "przyjęta.",
+                             kwota.toPlainString(), pole);
+    if (odmowa.empty()) return false;
+    nPole[i] = i < nPolePokazane_.size() ? nPolePokazane_[i] : Decimal();
     if (Okno && p.Kontrolka) {
         Okno->display(p.Kontrolka);
         Okno->select(p.Kontrolka);

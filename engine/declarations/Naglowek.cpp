@@ -4,8 +4,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <map>
 
+#include "engine/SilnikDeklaracji/DefinicjeProgramu.h"
 #include "engine/SilnikDeklaracji/Symbole.h"
+#include "engine/vatxml/Eksport.h"
 #include "engine/okna/okres_akceptacji.h"
 #include "engine/okna/urzad.h"
 #include "engine/declarations/PonEdycja.h"
@@ -24,6 +27,7 @@
 #include "host/svc/config.h"
 #include "host/svc/global_request.h"
 #include "host/svc/messages.h"
+#include "host/svc/translator.h"
 
 using namespace host;
 using host::db::buf;
@@ -66,9 +70,9 @@ std::string identOperatora(Short typ, Long numer) {
 
 }  // namespace
 
-std::string NumerDeklaracji(const PodNag& n, std::string_view symbol, bool gus) {
-    if (!gus && n.Kwartal == 1) return fmt::format("{}/{}/K{}/{}", symbol, n.Numer, n.Miesiac, n.Rok);
-    if (gus || n.Miesiac == 0) return fmt::format("{}/{}/{}", symbol, n.Numer, n.Rok);
+std::string NumerDeklaracji(const PodNag& n, std::string_view symbol, bool samRok) {
+    if (!samRok && n.Kwartal == 1) return fmt::format("{}/{}/K{}/{}", symbol, n.Numer, n.Miesiac, n.Rok);
+    if (samRok || n.Miesiac == 0) return fmt::format("{}/{}/{}", symbol, n.Numer, n.Rok);
     return fmt::format("{}/{}/{:02}/{}", symbol, n.Numer, n.Miesiac, n.Rok);
 }
 
@@ -117,13 +121,89 @@ bool AkceptacjaOkresuDeklaracji(const PodNag& n, const std::string& status) {
 // names its object type only: the title says which declaration of the register this is.
 std::string TytulDeklaracji(const PodNag& n) {
     std::string symbol;
-    if (const QTDEFINICJE* d = definicja(n.DPNID)) symbol = d->sSymbol;
+    const QTDEFINICJE* d = definicja(n.DPNID);
+    if (d) symbol = d->sSymbol;
     const bool gus = n.TypPodatku >= 501 && n.TypPodatku <= 503;
-    const std::string numer = NumerDeklaracji(n, symbol, gus);
-    if (gus) return "Sprawozdanie GUS    " + numer;
+    // An annual form (its period ends with the year: PIT-4R, PIT-8AR, CIT-8) is named by its year alone.
+    const bool roczna = d && d->KoniecOkresu == 1;
+    const std::string numer = NumerDeklaracji(n, symbol, gus || roczna);
+    if (gus) return OTLUMACZ().TlumaczTekst("Sprawozdanie GUS") + "    " + numer;
     if (n.TypPodatku >= 601 && n.TypPodatku <= 606) return numer;
-    return "Deklaracja " + numer;
+    return OTLUMACZ().TlumaczTekst("Deklaracja") + " " + numer;
 }
+
+namespace {
+
+// A new PIT-4R or PIT-8AR of a definition the program ships proposes its boxes once, when it is made,
+// as values the user may change (the definitions keep no formulas). Where its kind and year already
+// have an accepted declaration, the new one is its correction, which the office takes as a whole
+// form: it starts from the newest accepted one's values, purpose 2. A first one takes the payer's
+// boxes from the company card, purpose 1. False when a row could not be stored.
+bool ProponujPozycjePIT(const PodNag& n) {
+    if (n.TypPodatku != vatxml::TypPodatkuPIT4R && n.TypPodatku != vatxml::TypPodatkuPIT8AR) return true;
+    const auto wydane = DefinicjeProgramu();
+    if (std::none_of(wydane.begin(), wydane.end(), [&](const DefinicjaProgramu& d) { return d.id == n.DPNID; })) return true;
+    std::map<Short, PodElem> wiersze;
+    Long poprzednia = 0;
+    db::runSqlParams("SELECT PON_GIDNumer FROM HYK.PodNag WHERE PON_GIDTyp = ? AND PON_TypPodatku = ? AND PON_Rok = ? AND "
+                     "PON_Status IN (1, 2) AND PON_GIDNumer <> ? ORDER BY PON_GIDNumer DESC LIMIT 1",
+                     {std::int64_t{n.GIDTyp}, std::int64_t{n.TypPodatku}, std::int64_t{n.Rok}, std::int64_t{n.GIDNumer}},
+                     [&](const std::vector<Value>& r) { poprzednia = Long(valueInt(r[0])); });
+    auto tekst = [&](Short lp, const std::string& t) {
+        if (!CLIP(t).empty()) wiersze[lp].Opis = CLIP(t);
+    };
+    auto liczba = [&](Short lp, Long v) {
+        if (v == 0) return;
+        wiersze[lp].KwotaL = Decimal(long(v));
+        wiersze[lp].KwotaM = Decimal(1);
+    };
+    if (poprzednia) {
+        db::runSqlParams("SELECT POE_GIDLp, POE_Opis, POE_KwotaL, POE_KwotaM, POE_WyswietlajZero, POE_Flaga FROM HYK.PodElem "
+                         "WHERE POE_GIDTyp = ? AND POE_GIDNumer = ?",
+                         {std::int64_t{n.GIDTyp}, std::int64_t{poprzednia}}, [&](const std::vector<Value>& r) {
+                             PodElem& e = wiersze[Short(valueInt(r[0]))];
+                             e.Opis = valueText(r[1]);
+                             e.KwotaL = valueDecimal(r[2]).value_or(Decimal{});
+                             e.KwotaM = valueDecimal(r[3]).value_or(Decimal{});
+                             e.WyswietlajZero = Byte(valueInt(r[4]));
+                             e.Flaga = Short(valueInt(r[5]));
+                         });
+    } else {
+        db::runSql("SELECT FRM_Nip, FRM_RodzajPodatnika, FRM_Nazwa, FRM_Regon, FRM_PITNazwisko, FRM_PITImie, "
+                   "FRM_DataUrodzenia, FRM_Kraj, FRM_Wojewodztwo, FRM_Powiat, FRM_Gmina, FRM_Ulica, FRM_NrDomu, FRM_NrLokalu, "
+                   "FRM_Miejscowosc, FRM_KodPocztowy, FRM_Poczta FROM HYK.Firma WHERE FRM_DataArc = 0 ORDER BY FRM_Pozycja LIMIT 1",
+                   [&](const std::vector<Value>& r) {
+                       const Long rodzaj = Long(valueInt(r[1]));
+                       tekst(1, valueText(r[0]));
+                       liczba(7, rodzaj == 1 || rodzaj == 2 ? rodzaj : 0);
+                       if (rodzaj == 2) {
+                           tekst(702, valueText(r[4]));
+                           tekst(703, valueText(r[5]));
+                           liczba(704, Long(valueInt(r[6])));
+                       } else {
+                           tekst(8, valueText(r[2]));
+                           tekst(701, valueText(r[3]));
+                       }
+                       for (Short lp = 9; lp <= 18; ++lp) tekst(lp, valueText(r[std::size_t(lp - 2)]));
+                   });
+    }
+    liczba(6, poprzednia ? 2 : 1);
+    for (auto& [lp, e] : wiersze) {
+        e.GIDTyp = n.GIDTyp, e.GIDFirma = n.GIDFirma, e.GIDNumer = n.GIDNumer, e.GIDLp = lp;
+        e.TypPodatku = n.TypPodatku, e.Rok = n.Rok, e.Miesiac = n.Miesiac, e.Pozycja = lp;
+        db::runSqlParams("SELECT DPE_Nazwa FROM HYK.DefPodElem WHERE DPE_DPNID = ? AND DPE_ID = ?",
+                         {std::int64_t{n.DPNID}, std::int64_t{lp}},
+                         [&](const std::vector<Value>& r) { e.Nazwa = cut(valueText(r[0]), 255); });
+        buf<PodElem>() = e;
+        if (db::ADD<PodElem>() != 0) {
+            HYKERR(1011, "PodElem", ERROR());
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
 
 bool EdytorDeklaracji::PrzygotujNowa() {
     Odpowiedz = response::Cancelled;
@@ -163,6 +243,11 @@ bool EdytorDeklaracji::PrzygotujNowa() {
         if (db::ADD<PodNag>() != 0) {
             HYKERR(1011, "PodNag", ERROR());
             return false;
+        }
+        {
+            const PodNag nowa = n;
+            if (!ProponujPozycjePIT(nowa)) return false;
+            buf<PodNag>() = nowa;
         }
         if (!t.commit()) return false;
     }

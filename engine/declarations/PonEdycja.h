@@ -79,10 +79,10 @@ std::string TekstZnacznikaCzasu(const std::string& t);
 
 // The window title: "Sprawozdanie GUS    %1", the number alone for JPK files, "Deklaracja %1".
 std::string TytulDeklaracji(const PodNag& n);
-// The number text of a declaration under its definition's symbol: a statistical report's
-// (`gus`) "symbol/number/year"; any other "symbol/number/MM/year", "symbol/number/K<q>/year" for a
-// quarterly header, else "symbol/number/year" for month 0.
-std::string NumerDeklaracji(const PodNag& n, std::string_view symbol, bool gus);
+// The number text of a declaration under its definition's symbol: a statistical report's and an
+// annual form's (`samRok`) "symbol/number/year"; any other "symbol/number/MM/year",
+// "symbol/number/K<q>/year" for a quarterly header, else "symbol/number/year" for month 0.
+std::string NumerDeklaracji(const PodNag& n, std::string_view symbol, bool samRok);
 
 // The period of a declaration by its definition's codes (1 year, 2 accounting period, 3 month,
 // 4 quarter): it starts on the first day of its month (codes 1 and 3 alike), or of the

@@ -465,7 +465,7 @@ private:
 
     // false: an extension refused the open window.
     [[nodiscard]] bool otworz() {
-        w_.setTitle(jpk_ ? "Lista plików JPK" : gus() ? "Sprawozdania GUS" : "Deklaracje podatkowe");
+        w_.setTitle(OTLUMACZ().TlumaczTekst(jpk_ ? "Lista plików JPK" : gus() ? "Sprawozdania GUS" : "Deklaracje podatkowe"));
         if (jpk_) w_.setCaption("?ButtonExportToXML", "Eksportuj JPK do pliku XML");
         w_.setName(nazwaListy(jpk_));
         wm_.WINDOW = &w_;
@@ -875,8 +875,9 @@ private:
         for (const auto& d : wersje_) {
             if (d.lWersja != wersja) continue;
             std::string tekst = gus() ? fmt::format("{}  ({})", trim(sSymbol_), d.lWersja)
-                                      : fmt::format("{}wersja {}\t({} - {})", jpk_ ? trim(d.sSymbol) + " " : std::string(),
-                                                    d.lWersja, FORMAT(d.lDataOd, "@d17b"), FORMAT(d.lDataDo, "@d17b"));
+                                      : fmt::format("{}{} {}\t({} - {})", jpk_ ? trim(d.sSymbol) + " " : std::string(),
+                                                    OTLUMACZ().TlumaczTekst("wersja"), d.lWersja, FORMAT(d.lDataOd, "@d17b"),
+                                                    FORMAT(d.lDataDo, "@d17b"));
             m += (m.empty() ? "" : "|") + tekst;
         }
         return m;
@@ -1068,8 +1069,9 @@ private:
         r.IdentyfikatorSum = erp::identyfikatorObiektu(n.GIDTyp, n.GIDFirma, n.GIDNumer, n.GIDLp);
         r.CannotMark = 0;
         oznaczWiersz(r);
-        // Mode 1 numbers its rows as statistical reports, whatever their kind.
-        r.Numer = NumerDeklaracji(n, symbol, gus());
+        // Mode 1 numbers its rows as statistical reports, whatever their kind; an annual form (its
+        // period ends with the year) is numbered by its year alone.
+        r.Numer = NumerDeklaracji(n, symbol, gus() || valueInt(v[17]) == 1);
         // The engine's computation date, stored with the values: a save without a computation (or a
         // status change) does not move it, as a time stamp of the header would.
         r.DataObliczenia = Long(valueInt(v[7]));

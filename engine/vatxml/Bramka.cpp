@@ -14,10 +14,12 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
+#include "engine/vatxml/wersje/RegulyPIT.h"
 #include "engine/vatxml/wersje/Wersje.h"
 #include "engine/vatxml/wersje/WersjeUE.h"
 #include "engine/vatxml/wersje/WersjeVAT27.h"
 #include "engine/vatxml/Eksport.h"
+#include "engine/vatxml/PozycjeWysylki.h"
 #include "host/com/edeklaracje/Component.h"
 #include "host/com/xsd.h"
 #include "host/rt/nip.h"
@@ -154,6 +156,23 @@ WynikBramki SprawdzDeklaracje(Short typ, Short wersja, const std::string& tekst)
         if (const char* s = wersje::wersjaUE(wersja).starySchemat) stary = host::Grupa_konfiguracji().AdresRepozytorium + s;
     }
     return SprawdzDokument(tekst, stary);
+}
+
+std::string SchematPIT(const PodNag& n) {
+    if (otwarte > 0 || n.GIDTyp != TypDeklaracjiDefiniowanej) return {};
+    const char* symbol = n.TypPodatku == TypPodatkuPIT4R ? "PIT-4R" : n.TypPodatku == TypPodatkuPIT8AR ? "PIT-8AR" : nullptr;
+    if (!symbol) return {};
+    const std::string kod = std::string(symbol) + " (" + std::to_string(n.Wersja) + ")";
+    for (const auto& f : wersje::FormularzePIT)
+        if (kod == f.kodSystemowy)
+            return host::Grupa_konfiguracji().AdresRepozytorium + "/Repozytorium/Deklaracje/PIT/" + symbol + "(" +
+                   std::to_string(n.Wersja) + ")_v1-0.xsd";
+    return {};
+}
+
+WynikBramki SprawdzDeklaracje(const PodNag& n, const std::string& tekst) {
+    if (const std::string pit = SchematPIT(n); !pit.empty()) return SprawdzDokument(tekst, pit);
+    return SprawdzDeklaracje(n.GIDTyp, n.Wersja, tekst);
 }
 
 namespace {

@@ -57,6 +57,13 @@ bool wBramce(Short typ, Short wersja);
 // a namespace. The export and the sending window both ask it.
 WynikBramki SprawdzDeklaracje(Short typ, Short wersja, const std::string& tekst);
 
+// The annual payer's declarations of the declaration editor, PIT-4R (3) and PIT-8AR (1): their files
+// name no namespace, and the gate finds their schema by the old repository's address of the form
+// ("" for any other declaration, or while the gate is held open).
+std::string SchematPIT(const PodNag& naglowek);
+// The gate on the text of declaration `naglowek`: its PIT schema above, else by its kind and version.
+WynikBramki SprawdzDeklaracje(const PodNag& naglowek, const std::string& tekst);
+
 // The text sent for the declaration `naglowek` must be a document of its own form and version:
 // its root namespace is the one the declaration's writer gives it (no namespace for a version of
 // the old repository), and its form code (KodFormularza) the declaration's. "" when it is, else

@@ -294,7 +294,7 @@ void zapiszPlik(KontekstEksportu& k) {
 // The schema gate on the finished text: each finding is an error line (element, value, rule) and
 // the export fails, so that neither the file nor the text for sending leaves it.
 void sprawdzWBramce(KontekstEksportu& k) {
-    const WynikBramki wynik = SprawdzDeklaracje(k.Naglowek.GIDTyp, k.Naglowek.Wersja, k.TekstXML);
+    const WynikBramki wynik = SprawdzDeklaracje(k.Naglowek, k.TekstXML);
     if (wynik.ok()) return;
     k.bladPrzetlumaczony(tlz("Dokument jest niezgodny ze schematem %1.", wynik.schemat));
     for (const auto& u : wynik.uwagi) k.bladPrzetlumaczony(tl("Niezgodność ze schematem: ") + u.tekst());

@@ -39,6 +39,14 @@ inline constexpr Short TypPodatkuPIT4R = 207, TypPodatkuPIT8AR = 209;
 // The kind of their ORD-ZU attachment, the justification of a correction.
 inline constexpr Short TypPodatkuORDZU = 250;
 Short pozycjaPodmiotuPIT(std::string_view element);
+// What the boxes of a PIT-4R (3) or PIT-8AR (1) hold that its file cannot carry, every such box at once,
+// each by its caption and the form (or the ORD-ZU attachment) it is on: a box its file requires left
+// empty, a purpose of filing other than 1 or 2, an amount below 0 or with grosze, a year before the
+// forms' first, no office. Empty when there is none (the file is then made and checked by its schema).
+std::vector<std::string> UwagiPozycjiPIT(const PodNag& naglowek);
+// The kind of taxpayer (1 or 2) of the company record whose NIP is `nipDeklaracji` (of the first
+// current record when it is empty); 0 when no record gives one.
+Byte rodzajZDanychFirmy(std::string_view nipDeklaracji);
 
 // The export folder: the per-user value "Katalog" under this key.
 inline constexpr const char* KluczKatalogu = "Software\\HYK\\ZIDAR\\Intrastat";

@@ -1,11 +1,13 @@
 // EKSPORTXMLDEKLDEF: the official files of the annual payer's declarations PIT-4R and PIT-8AR with
 // their ORD-ZU attachment, on the export frame of the VAT declarations.
 #include <algorithm>
+#include <map>
 
 #include "engine/SilnikDeklaracji/SilnikDeklaracji.h"
 #include "engine/vatxml/Dokumenty.h"
 #include "engine/vatxml/PozycjeWysylki.h"
 #include "engine/vatxml/Wezly.h"
+#include "engine/vatxml/wersje/RegulyPIT.h"
 #include "host/db/record.h"
 #include "host/db/schema/company.h"
 #include "host/db/sql.h"
@@ -254,7 +256,7 @@ Krok generujPIT(KontekstEksportu& k, bool obsl) {
     return Krok::Dalej;
 }
 
-constexpr RamkaEksportu RamkaPIT{"EksportXMLDeklDef", true, " ", obslugiwanaPIT, ustalNazwePIT, generujPIT};
+constexpr RamkaEksportu RamkaPIT{"EksportXMLDeklDef", true, "", obslugiwanaPIT, ustalNazwePIT, generujPIT};
 
 // The form code a user-defined declaration's receipt must carry: a PIT's as its export writes it,
 // a JPK's as its file writes it (the JPK gateway's receipt names the file's KodFormularza).
@@ -274,6 +276,91 @@ Short pozycjaPodmiotuPIT(std::string_view element) {
     for (const auto& p : PolaPodmiotuPIT)
         if (element == p.element) return p.pozycja;
     return 0;
+}
+
+std::vector<std::string> UwagiPozycjiPIT(const PodNag& n) {
+    std::vector<std::string> uwagi;
+    const char* kod = symbol(n.TypPodatku);
+    const std::string kodSystemowy = kod ? std::string(kod) + " (" + std::to_string(n.Wersja) + ")" : std::string();
+    const auto* formularz = std::find_if(std::begin(wersje::FormularzePIT), std::end(wersje::FormularzePIT),
+                                         [&](const wersje::FormularzPIT& f) { return kodSystemowy == f.kodSystemowy; });
+    if (formularz == std::end(wersje::FormularzePIT)) return uwagi;
+    // The text, the amount (with its divisor, as the file's boxes take it) and the whole number the
+    // file's purpose, kind and birth date are read from.
+    struct Wartosc {
+        std::string tekst;
+        Decimal kwota;
+        Long liczba = 0;
+    };
+    std::map<Short, Wartosc> pozycje;
+    host::db::runSqlParams("SELECT POE_GIDLp, POE_Opis, POE_KwotaL, POE_KwotaM FROM HYK.PodElem WHERE POE_GIDTyp = ? AND "
+                           "POE_GIDNumer = ?",
+                           {std::int64_t{n.GIDTyp}, std::int64_t{n.GIDNumer}}, [&](const std::vector<host::Value>& r) {
+                               const Decimal l = host::valueDecimal(r[2]).value_or(Decimal{}), m = host::valueDecimal(r[3]).value_or(Decimal{});
+                               pozycje[Short(host::valueInt(r[0]))] = {przycietyPIT(host::valueText(r[1])),
+                                                                       m.isZero() ? Decimal() : l.div(m, 2),
+                                                                       Long(l.toInt64())};
+                           });
+    std::map<Long, std::string> nazwy;
+    host::db::runSqlParams("SELECT DPE_Numer, DPE_Nazwa FROM HYK.DefPodElem WHERE DPE_DPNID = ?", {std::int64_t{n.DPNID}},
+                           [&](const std::vector<host::Value>& r) { nazwy[Long(host::valueInt(r[0]))] = host::CLIP(host::valueText(r[1])); });
+    auto pole = [&](Short nr) {
+        const auto it = nazwy.find(nr);
+        return "pole " + std::to_string(nr) + (it == nazwy.end() || it->second.empty() ? "" : " \"" + it->second + "\"") +
+               " deklaracji " + kod;
+    };
+    auto tekst = [&](Short nr) { return pozycje.count(nr) ? pozycje[nr].tekst : std::string(); };
+    auto kwota = [&](Short nr) { return pozycje.count(nr) ? pozycje[nr].kwota : Decimal(); };
+    auto liczba = [&](Short nr) { return pozycje.count(nr) ? pozycje[nr].liczba : Long(0); };
+    const std::string brak = ": brak wartości";
+
+    if (const Long cel = liczba(6); !std::any_of(std::begin(wersje::CeleZlozeniaPIT), std::end(wersje::CeleZlozeniaPIT),
+                                                 [&](Byte c) { return cel == c; }))
+        uwagi.push_back(pole(6) + ": wartość " + std::to_string(cel) +
+                        ", a plik przyjmuje 1 (złożenie deklaracji) lub 2 (korekta deklaracji)");
+    if (n.Rok < wersje::PierwszyRokPIT)
+        uwagi.push_back("rok deklaracji " + std::to_string(n.Rok) + ": plik przyjmuje deklaracje od roku " +
+                        std::to_string(wersje::PierwszyRokPIT));
+    if (n.USNumer == 0) uwagi.push_back("urząd skarbowy deklaracji (przycisk urzędu w nagłówku)" + brak);
+    // The payer's branch: the item's kind, else the company's (as the file takes it), else an organisation.
+    Long rodzaj = liczba(7);
+    if (rodzaj != 1 && rodzaj != 2) rodzaj = rodzajZDanychFirmy(tekst(1));
+    if (rodzaj != 1 && rodzaj != 2)
+        uwagi.push_back(pole(7) + brak + " (1 płatnik niebędący osobą fizyczną, 2 osoba fizyczna)");
+    const std::string kraj = tekst(9);
+    const char* galezie[] = {rodzaj == 2 ? "OsobaFizyczna" : "OsobaNiefizyczna",
+                             kraj.empty() || kodKraju(kraj) == "PL" ? "AdresPol" : "AdresZagr"};
+    for (const char* galaz : galezie)
+        for (const auto& w : wersje::WymaganePodmiotuPIT) {
+            if (std::string_view(w.galaz) != galaz) continue;
+            for (const char* element : w.elementy) {
+                if (!element) break;
+                const Short nr = pozycjaPodmiotuPIT(element);
+                const bool pusta = nr == 704 ? liczba(nr) <= 0 && tekst(nr).empty()
+                                 : nr == 1   ? numerVat(tekst(nr)).empty()
+                                             : tekst(nr).empty();
+                if (nr > 0 && pusta) uwagi.push_back(pole(nr) + brak);
+            }
+        }
+    for (Short nr = formularz->pierwszaKwota; nr <= formularz->ostatniaKwota; ++nr) {
+        const Decimal k = kwota(nr);
+        if (k < Decimal())
+            uwagi.push_back(pole(nr) + ": kwota " + k.toPlainString() +
+                            " nie może być ujemna: pole przyjmuje 0 lub kwotę dodatnią");
+        else if (!(k == k.truncateWhole()))
+            uwagi.push_back(pole(nr) + ": kwota " + k.toPlainString() + " z groszami: pole przyjmuje kwotę w pełnych złotych");
+    }
+    // The justification of a correction: the newest ORD-ZU's, as the file takes it.
+    bool zalacznik = false;
+    std::string uzasadnienie;
+    host::db::runSqlParams("SELECT PON_TrescUzasadnienia FROM HYK.PodNag WHERE PON_Glowna = ? AND PON_TypPodatku = ? "
+                           "ORDER BY PON_GIDNumer DESC LIMIT 1",
+                           {std::int64_t{n.GIDNumer}, std::int64_t{ORDZU}}, [&](const std::vector<host::Value>& r) {
+                               zalacznik = true;
+                               uzasadnienie = przycietyPIT(host::valueText(r[0]));
+                           });
+    if (zalacznik && uzasadnienie.empty()) uwagi.push_back("pole \"Uzasadnienie korekty\" załącznika ORD-ZU" + brak);
+    return uwagi;
 }
 
 }  // namespace vatxml

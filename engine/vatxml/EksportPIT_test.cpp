@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/vatxml/Bramka.h"
+#include "engine/vatxml/PozycjeWysylki.h"
 #include "engine/vatxml/UwagiPliku.h"
 #include "engine/vatxml/eksport_fixture.h"
 
@@ -29,7 +31,7 @@ protected:
 };
 
 // The complete file written by hand: the text of mode 1 (a root without attributes) and the file of
-// mode 0, with the closing lines of this export (each ending in a blank).
+// mode 0, with the closing lines of this export.
 TEST_F(EksportPITTest, CompleteFileOfPit4r3WithOrdZu) {
     Folder f;
     zaladuj("pit4r_3.sql");
@@ -40,7 +42,7 @@ TEST_F(EksportPITTest, CompleteFileOfPit4r3WithOrdZu) {
     const std::string t = pit(980, log);
     EXPECT_EQ(t, host::SSTRINGREPLACE(wzor, korzen, "<Deklaracja>"));
     EXPECT_TRUE(bledy(log).empty()) << host::svc::renderLog(log);
-    EXPECT_TRUE(ma(host::svc::linesOfKind(log.root(), host::LogInformacja), "Plik został prawidłowo wygenerowany. "));
+    EXPECT_TRUE(ma(host::svc::linesOfKind(log.root(), host::LogInformacja), "Plik został prawidłowo wygenerowany."));
     EXPECT_TRUE(host::com::parseXml(t).ok);
 
     host::PUTINREGISTRY(host::HKEY_CURRENT_USER, KluczKatalogu, "Katalog", f.sciezka.string());
@@ -52,7 +54,7 @@ TEST_F(EksportPITTest, CompleteFileOfPit4r3WithOrdZu) {
     }
     EXPECT_EQ(czytaj(f.sciezka / "PIT4R_2025.xml"), wzor);
     EXPECT_TRUE(ma(host::svc::linesOfKind(log0.root(), host::LogInformacja),
-                   "Zapisano plik: " + (f.sciezka / "PIT4R_2025.xml").string() + " "));
+                   "Zapisano plik: " + (f.sciezka / "PIT4R_2025.xml").string()));
     const std::string drzewo = host::svc::renderLog(log0);
     EXPECT_NE(drzewo.find("Eksportowanie dokumentu PIT-4R na rok 2025 o numerze: 980"), std::string::npos) << drzewo;
     EXPECT_TRUE(host::com::parseXml(czytaj(f.sciezka / "PIT4R_2025.xml")).ok);
@@ -99,7 +101,7 @@ TEST_F(EksportPITTest, EdgeCases) {
         auto b = bledy(log);
         if (!c.wynik) {
             ASSERT_FALSE(b.empty()) << c.opis;
-            EXPECT_EQ(b.back(), "Plik xml nie został prawidłowo wygenerowany. ") << c.opis;
+            EXPECT_EQ(b.back(), "Plik xml nie został prawidłowo wygenerowany.") << c.opis;
             b.pop_back();
         }
         EXPECT_EQ(b, c.linie) << c.opis;
@@ -120,7 +122,7 @@ TEST_F(EksportPITTest, AcceptanceNamesTheItemTheFileLacks) {
     wiersz(4300, 7, "", "", "2");
     wiersz(4300, 702, "", "Nowak");
     wiersz(4300, 703, "", "Jan");
-    EXPECT_EQ(UWAGIPLIKUDEKLARACJI(4300), "pole 704 \"Data urodzenia\" deklaracji: brak wartości (znacznik DataUrodzenia pliku)");
+    EXPECT_EQ(UWAGIPLIKUDEKLARACJI(4300), "pole 704 \"Data urodzenia\" deklaracji PIT-4R: brak wartości");
     EXPECT_EQ(ODMOWAAKCEPTACJI(4300, 1, 0), 1);
     wiersz(4300, 704, "", "", "65519");
     EXPECT_EQ(UWAGIPLIKUDEKLARACJI(4300), "");
@@ -188,11 +190,118 @@ TEST_F(EksportPITTest, InjectedComponentFailures) {
             t = EKSPORTXMLDEKLDEF(980, c.tryb, nullptr, &log);
         }
         sprawdzAwarie(std::string(c.op) + " " + c.nazwa, t, log,
-                      c.tryb == 0 ? "Podczas eksportu wystąpiły błędy, plik nie został zapisany. "
-                                  : "Plik xml nie został prawidłowo wygenerowany. ",
+                      c.tryb == 0 ? "Podczas eksportu wystąpiły błędy, plik nie został zapisany."
+                                  : "Plik xml nie został prawidłowo wygenerowany.",
                       c.linia, c.podmiot);
     }
     EXPECT_FALSE(fs::exists(f.sciezka / "PIT4R_2025.xml"));
+}
+
+}  // namespace
+
+namespace {
+
+// The rules of the published layouts of PIT-4R (3) and PIT-8AR (1), written here apart from their
+// schemas' generator: a valid file of each passes the gate, and each mutation of it that breaks one
+// rule gets its finding (the element and a part of the validator's rule).
+struct MutacjaPIT {
+    const char* regula;
+    std::string z, na, element, tekst;
+};
+
+TEST_F(EksportPITTest, GateRefusesMutationsOfEveryPitSchema) {
+    zaladuj("pit4r_3.sql");
+    podstawa(4400, 209, 1, 2026);
+    for (const auto& [lp, kwota] : std::vector<std::pair<Short, const char*>>{{19, "500"}, {100, "12"}, {178, "7"}})
+        wiersz(4400, lp, "", "", kwota, "1");
+    struct Plik {
+        const char* opis;
+        Long numer;
+        Short typPodatku, wersja;
+        const char* rok;
+        bool wszystkiePola;   // every box 19..178 is always there (PIT-4R), else each may be left out
+    };
+    const Plik pliki[] = {{"PIT-4R (3)", 980, 207, 3, "2025", true}, {"PIT-8AR (1)", 4400, 209, 1, "2026", false}};
+    for (const auto& p : pliki) {
+        host::SystemLogClass log;
+        const std::string x = pit(p.numer, log);
+        ASSERT_FALSE(x.empty()) << p.opis << "\n" << host::svc::renderLog(log);
+        PodNag n;
+        n.GIDTyp = TypDeklaracjiDefiniowanej, n.TypPodatku = p.typPodatku, n.Wersja = p.wersja;
+        const std::string kod = p.typPodatku == 207 ? "PIT-4R" : "PIT-8AR";
+        const std::string rok = std::string("<Rok>") + p.rok + "</Rok>";
+        const std::string p19 = "<P_19>" + std::string(p.typPodatku == 207 ? "1000" : "500") + "</P_19>";
+        const auto za = x.find("<Zalaczniki"), zb = x.find("</Zalaczniki>");
+        const std::string zalaczniki = zb == std::string::npos ? "<Zalaczniki/>" : x.substr(za, zb + 13 - za);
+        const std::string cel = p.typPodatku == 207 ? ">2</CelZlozenia>" : ">1</CelZlozenia>";
+        std::vector<MutacjaPIT> mutacje = {
+            {"purpose 1 or 2 only: 0", cel, ">0</CelZlozenia>", "CelZlozenia", "enumeration"},
+            {"purpose 1 or 2 only: 7", cel, ">7</CelZlozenia>", "CelZlozenia", "enumeration"},
+            {"the purpose's box is P_6", "poz=\"P_6\"", "poz=\"P_7\"", "CelZlozenia", "fixed"},
+            {"an amount is never negative", p19, "<P_19>-50</P_19>", "P_19", "minInclusive"},
+            {"an amount in whole złoty", p19, "<P_19>10.50</P_19>", "P_19", "TKwotaCNieujemna"},
+            {"an amount of at most 14 digits", p19, "<P_19>123456789012345</P_19>", "P_19", "totalDigits"},
+            {"the year from 2008", rok, "<Rok>2007</Rok>", "Rok", "minInclusive"},
+            {"the year a year", rok, "<Rok>20x5</Rok>", "Rok", "not a valid value"},
+            {"the form's own code", ">" + kod + "</KodFormularza>", ">PIT-4</KodFormularza>", "KodFormularza", "enumeration"},
+            {"the form's variant", "<WariantFormularza>" + std::to_string(p.wersja) + "<", "<WariantFormularza>9<",
+             "WariantFormularza", "enumeration"},
+            {"the system code", kod + " (" + std::to_string(p.wersja) + ")", kod + " (9)", "KodFormularza", "fixed"},
+            {"the NIP of ten digits", "<NIP>5260001246</NIP>", "<NIP>526000124</NIP>", "NIP", "pattern"},
+            {"the NIP without letters", "<NIP>5260001246</NIP>", "<NIP>PL52600012</NIP>", "NIP", "pattern"},
+            {"the REGON of 9 or 14 digits", "<REGON>146893016</REGON>", "<REGON>14689301</REGON>", "REGON", "union"},
+            {"the organisation's REGON required", "<REGON>146893016</REGON>", "", "OsobaNiefizyczna", "REGON"},
+            {"the organisation's name required", x.substr(x.find("<PelnaNazwa>"), x.find("</PelnaNazwa>") + 13 - x.find("<PelnaNazwa>")),
+             "", "PelnaNazwa", ""},
+            {"the office's code", "<KodUrzedu>", "<KodUrzedu>9", "KodUrzedu", ""},
+            {"the payer's role", "rola=\"Płatnik\"", "rola=\"Podatnik\"", "Podmiot1", "fixed"},
+            {"the Polish address's town required", "<Miejscowosc>Warszawa</Miejscowosc>", "", "KodPocztowy", "Miejscowosc"},
+            {"the Polish address's country PL", "<KodKraju>PL</KodKraju>", "<KodKraju>DE</KodKraju>", "KodKraju", "fixed"},
+            {"the instruction's text", "<Pouczenie>W przypadku", "<Pouczenie>W razie", "Pouczenie", "enumeration"},
+            {"the statement's text", "<Oswiadczenie>Oświadczam", "<Oswiadczenie>Stwierdzam", "Oswiadczenie", "enumeration"},
+            {"a person's birth date", "<OsobaNiefizyczna>", "<OsobaFizyczna><NIP>5260001246</NIP><ImiePierwsze>Jan</ImiePierwsze>"
+             "<Nazwisko>Nowak</Nazwisko></OsobaFizyczna><OsobaNiefizyczna>", "OsobaFizyczna", "DataUrodzenia"},
+            {"the attachments' section required", zalaczniki, "", "Deklaracja", "Zalaczniki"},
+        };
+        if (p.wszystkiePola) {
+            mutacje.push_back({"every box of PIT-4R written", "<P_20>0</P_20>", "", "P_26", "P_20"});
+            mutacje.push_back({"the boxes in the layout's order", "<P_19>1000</P_19>\n    <P_25>230</P_25>",
+                               "<P_25>230</P_25>\n    <P_19>1000</P_19>", "P_25", "P_19"});
+            mutacje.push_back({"the justification's text", x.substr(x.find("<P_13>"), x.find("</P_13>") - x.find("<P_13>")), "<P_13>", "P_13", "minLength"});
+            mutacje.push_back({"the ORD-ZU's system code", "ORD-ZU (2)", "ORD-ZU (3)", "KodFormularza", "fixed"});
+        } else {
+            mutacje.push_back({"no text box 179 on PIT-8AR", "</PozycjeSzczegolowe>", "<P_179>Uwagi</P_179></PozycjeSzczegolowe>",
+                               "P_179", "not expected"});
+            mutacje.push_back({"the boxes in the layout's order", "<P_19>500</P_19>\n    <P_100>12</P_100>",
+                               "<P_100>12</P_100>\n    <P_19>500</P_19>", "P_19", "not expected"});
+        }
+        const auto czysty = SprawdzDeklaracje(n, x);
+        EXPECT_TRUE(czysty.ok()) << p.opis << ": " << (czysty.ok() ? std::string() : czysty.uwagi[0].tekst()) << "\n" << x;
+        for (const auto& m : mutacje) {
+            const auto gdzie = x.find(m.z);
+            ASSERT_NE(gdzie, std::string::npos) << p.opis << ", " << m.regula << ": no \"" << m.z << "\"\n" << x;
+            std::string t = x;
+            t.replace(gdzie, m.z.size(), m.na);
+            const auto w = SprawdzDeklaracje(n, t);
+            std::string uwagi;
+            for (const auto& u : w.uwagi) uwagi += "\n  " + u.tekst();
+            EXPECT_TRUE(std::any_of(w.uwagi.begin(), w.uwagi.end(), [&](const UwagaBramki& u) {
+                return (u.element == m.element || u.tekst().find(m.element) != std::string::npos) &&
+                       u.tekst().find(m.tekst) != std::string::npos;
+            })) << p.opis << ", " << m.regula << ": expected " << m.element << " / " << m.tekst << ", the gate gives:"
+                << (uwagi.empty() ? std::string(" nothing") : uwagi);
+        }
+        // What the layout leaves open: a PIT-8AR's boxes left out, the streets and flat numbers left out.
+        std::vector<std::pair<std::string, std::string>> dozwolone = {{"<Ulica>Prosta</Ulica>", ""}};
+        if (!p.wszystkiePola) dozwolone.push_back({"<P_100>12</P_100>", ""});
+        for (const auto& [z, na] : dozwolone) {
+            if (x.find(z) == std::string::npos) continue;
+            std::string t = x;
+            t.replace(t.find(z), z.size(), na);
+            const auto w = SprawdzDeklaracje(n, t);
+            EXPECT_TRUE(w.ok()) << p.opis << ": " << z << ": " << (w.ok() ? std::string() : w.uwagi[0].tekst());
+        }
+    }
 }
 
 }  // namespace

@@ -59,22 +59,6 @@ Byte adresPodmiotu(KontekstEksportu& k, const std::string& P, const DanePodmiotu
     return 0;
 }
 
-// The kind of taxpayer (1 or 2) of the company record whose NIP is the declaration's, or of the
-// first current record when the declaration has no NIP; 0 when no record gives one.
-Byte rodzajZDanychFirmy(std::string_view nipDeklaracji) {
-    const std::string szukany = numerVat(host::CLIP(std::string(nipDeklaracji)));
-    Byte rodzaj = 0;
-    bool jest = false;
-    host::db::runSql("SELECT FRM_Nip, FRM_RodzajPodatnika FROM HYK.Firma WHERE FRM_DataArc = 0 ORDER BY FRM_Pozycja",
-                     [&](const std::vector<host::Value>& r) {
-                         if (jest || (!szukany.empty() && numerVat(host::CLIP(host::valueText(r[0]))) != szukany))
-                             return;
-                         jest = true;
-                         rodzaj = Byte(host::valueInt(r[1]));
-                     });
-    return rodzaj == 1 || rodzaj == 2 ? rodzaj : 0;
-}
-
 // The kind of taxpayer the section is written for. The tax office rejects a Podmiot1 without the
 // identification of an organisation or a person, so a declaration whose item `pole` holds neither 1
 // nor 2 takes the company record's kind (a warning says so); when that has none either, the line
@@ -98,6 +82,20 @@ Byte rodzajPodmiotu(KontekstEksportu& k, long long zDeklaracji, int pole, std::s
 }
 
 }  // namespace
+
+Byte rodzajZDanychFirmy(std::string_view nipDeklaracji) {
+    const std::string szukany = numerVat(host::CLIP(std::string(nipDeklaracji)));
+    Byte rodzaj = 0;
+    bool jest = false;
+    host::db::runSql("SELECT FRM_Nip, FRM_RodzajPodatnika FROM HYK.Firma WHERE FRM_DataArc = 0 ORDER BY FRM_Pozycja",
+                     [&](const std::vector<host::Value>& r) {
+                         if (jest || (!szukany.empty() && numerVat(host::CLIP(host::valueText(r[0]))) != szukany))
+                             return;
+                         jest = true;
+                         rodzaj = Byte(host::valueInt(r[1]));
+                     });
+    return rodzaj == 1 || rodzaj == 2 ? rodzaj : 0;
+}
 
 std::string numerVat(std::string_view t) {
     std::string s(t);

@@ -196,12 +196,19 @@ Uwagi uwagiPliku(Long PonGIDNumer) {
                      "lub dokumentu przelicz deklarację (\"Przelicz\"), potem zmień jej status.";
     } else if (const auto plik = znaleziona ? plikDeklaracji(naglowek) : std::nullopt) {
         tytul = plik->tytul;
+        // A PIT's own boxes first, every one the file could not carry named at once; its file is made
+        // and checked once they are whole.
+        if (plik->generuj == EKSPORTXMLDEKLDEF)
+            for (const auto& l : vatxml::UwagiPozycjiPIT(naglowek)) wynik += (wynik.empty() ? "" : "\n") + l;
         host::SystemLogClass log;
         Long rozmiar = 64L * 1024 * 1024;
-        const std::string tekst = plik->generuj(plik->numer, 1, &rozmiar, &log);
-        if (const auto nip = vatxml::UwagaNipuPodatnika(tekst))
-            wynik += (wynik.empty() ? "" : "\n") + vatxml::uwagaDlaUzytkownika(nip->tekst(), plik->pozycje);
-        if (tekst.empty()) {
+        // The file is made only once the PIT's boxes are whole (nothing said above).
+        const bool pozycjeCale = wynik.empty();
+        const std::string tekst = pozycjeCale ? plik->generuj(plik->numer, 1, &rozmiar, &log) : std::string();
+        if (!tekst.empty())
+            if (const auto nip = vatxml::UwagaNipuPodatnika(tekst))
+                wynik += (wynik.empty() ? "" : "\n") + vatxml::uwagaDlaUzytkownika(nip->tekst(), plik->pozycje);
+        if (pozycjeCale && tekst.empty()) {
             std::vector<std::string> linie;
             bledy(log.root(), linie);
             // The closing lines and the gate's heading say only that the file failed.

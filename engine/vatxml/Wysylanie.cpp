@@ -403,7 +403,7 @@ void OknoWysylania::wyslij() {
             return;
         }
     }
-    if (const WynikBramki b = SprawdzDeklaracje(naglowek_.GIDTyp, naglowek_.Wersja, xml_); !b.ok()) {
+    if (const WynikBramki b = SprawdzDeklaracje(naglowek_, xml_); !b.ok()) {
         host::HYKERR(1002, "", tl("Dokument jest niezgodny ze schematem i nie zostanie wysłany: ") + b.uwagi.front().tekst());
         return;
     }

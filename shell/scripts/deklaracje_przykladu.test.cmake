@@ -8,8 +8,8 @@ hyk_script_test(hyk_script_deklaracje_przykladu
   ARGS @EXPECT@ @UNEXPECTED@
   EXPECT "otwarta 9001 2768 VAT_7: Deklaracja VAT-7 (20)"
          "otwarta 9008 7714 VATZD_2: Zawiadomienie VAT-ZD"
-         "otwarta 9023 7691 PONEDYCJA: Deklaracja CIT-8/0/12/"
-         "otwarta 9024 7691 PONEDYCJA: Deklaracja CIT-8/O/0/12/"
+         "otwarta 9023 7691 PONEDYCJA: Deklaracja CIT-8/0/"
+         "otwarta 9024 7691 PONEDYCJA: Deklaracja CIT-8/O/0/"
          "otwarta 9030 7691 PONEDYCJA: JPK_V7M/1/"
          "otwarta 9031 6272 DEKLEDYCJA: Deklaracja PIT-4"
          "otwarta 9033 6400 DEKLEDYCJA: Deklaracja DRA za m-c"

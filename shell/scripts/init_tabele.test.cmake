@@ -33,6 +33,6 @@ hyk_script_test(hyk_script_init_cit8
   AFTER sql "SELECT 'zapisana', d.DPN_Symbol, d.DPN_Wersja, n.PON_Status FROM HYK.PodNag n JOIN HYK.DefPodNag d ON d.DPN_ID = n.PON_DPNID"
   EXPECT "?sSymbol droplist = CIT-8 (CIT-8)"
          "> menu wersja 23"
-         "== Deklaracja CIT-8/1/12/2026 [PonEdycja] =="
+         "== Deklaracja CIT-8/1/2026 [PonEdycja] =="
          "zapisana	CIT-8	23	0"
   UNEXPECTED "[E]")

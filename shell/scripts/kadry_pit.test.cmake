@@ -11,7 +11,7 @@ endmacro()
 set(hyk_kadry_akceptuj "select ?CurrentTab 1\\nselect ?sStatus Zaakceptowana\\npress ?Cli_Zapisz\\nclose")
 set(hyk_kadry_stan "sql|SELECT 'deklaracja', d.DPN_Symbol, n.PON_Numer, n.PON_Status, n.PON_TypPodatku, n.PON_Wersja, n.PON_Glowna, n.PON_TrescUzasadnienia FROM HYK.PodNag n JOIN HYK.DefPodNag d ON d.DPN_ID = n.PON_DPNID ORDER BY n.PON_GIDNumer")
 # The PIT-4R (3) file's positions in its order, each with its amount: the pairs of 19..24 and
-# 31..36 with the boxes six further, then 43..178; typed 19 (1000), 25 (230.50) and 178 (77).
+# 31..36 with the boxes six further, then 43..178; typed 19 (1000), 25 (230) and 178 (77).
 set(hyk_kadry_p4r_kolejnosc)
 foreach(od 19 31)
   math(EXPR do "${od} + 5")
@@ -29,15 +29,15 @@ foreach(n IN LISTS hyk_kadry_p4r_kolejnosc)
   if(n EQUAL 19)
     set(k 1000)
   elseif(n EQUAL 25)
-    set(k 230.5)
+    set(k 230)
   elseif(n EQUAL 178)
     set(k 77)
   endif()
   list(APPEND hyk_kadry_p4r_pozycje "<P_${n}>${k}</P_${n}>")
 endforeach()
 # symbol|row of the list's symbols|version|tax kind|boxes typed|those of the correction
-foreach(przypadek IN ITEMS "PIT-4R|1|3|207|type ?p19 1000\\ntype ?p25 230.50\\ntype ?p178 77\\n|type ?p19 1100\\ntype ?p25 230.50\\ntype ?p178 77\\n"
-                           "PIT-8AR|2|1|209|type ?p19 500\\ntype ?p100 12.50\\n|type ?p19 600\\ntype ?p100 12.50\\n")
+foreach(przypadek IN ITEMS "PIT-4R|1|3|207|type ?p19 1000\\ntype ?p25 230\\ntype ?p178 77\\n|type ?p19 1100\\ntype ?p25 230\\ntype ?p178 77\\n"
+                           "PIT-8AR|2|1|209|type ?p19 500\\ntype ?p100 12\\n|type ?p19 600\\ntype ?p100 12\\n")
   string(REPLACE "|" ";" przypadek "${przypadek}")
   list(POP_FRONT przypadek symbol wiersz wersja typ pola pola_korekty)
   string(REPLACE "-" "" plik "${symbol}")
@@ -50,11 +50,11 @@ foreach(przypadek IN ITEMS "PIT-4R|1|3|207|type ?p19 1000\\ntype ?p25 230.50\\nt
   # A PIT-4R writes every position, a PIT-8AR only those that are not 0.
   if(symbol STREQUAL "PIT-4R")
     set(pozycje ${hyk_kadry_p4r_pozycje} "</PozycjeSzczegolowe>")
-    set(pozycje_korekty "<P_19>1100</P_19>" "<P_25>230.5</P_25>" "<P_178>77</P_178>")
+    set(pozycje_korekty "<P_19>1100</P_19>" "<P_25>230</P_25>" "<P_178>77</P_178>")
     set(bez "<P_179>")
   else()
-    set(pozycje "<PozycjeSzczegolowe>" "<P_19>500</P_19>" "<P_100>12.5</P_100>" "</PozycjeSzczegolowe>")
-    set(pozycje_korekty "<P_19>600</P_19>" "<P_100>12.5</P_100>")
+    set(pozycje "<PozycjeSzczegolowe>" "<P_19>500</P_19>" "<P_100>12</P_100>" "</PozycjeSzczegolowe>")
+    set(pozycje_korekty "<P_19>600</P_19>" "<P_100>12</P_100>")
     set(bez "<P_20>")
   endif()
   hyk_script_test(hyk_kadry_${nazwa}

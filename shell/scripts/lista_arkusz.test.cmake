@@ -5,7 +5,7 @@
 # ARGUMENTS|STEPS BEFORE (split by ^)|HEADER|A ROW" (cells split by ~).
 foreach(przypadek IN ITEMS
     "dekllista|DEKLLISTA||Miesiąc~Rok~Data obliczenia|11~2026~31.12.2026"
-    "ponlista|PONLISTA 0|select ?sSymbol CIT-8^set ?lFiltrMiesiac off^set ?lFiltrRok on^type ?lRok 2025|Numer~Okres od~Okres do~Data obliczenia~Status~Wersja|CIT-8/0/12/2025~01.12.2025~31.12.2025"
+    "ponlista|PONLISTA 0|select ?sSymbol CIT-8^set ?lFiltrMiesiac off^set ?lFiltrRok on^type ?lRok 2025|Numer~Okres od~Okres do~Data obliczenia~Status~Wersja|CIT-8/0/2025~01.12.2025~31.12.2025"
     "vat7lista|VAT7LISTA|type ?lRok 2026^type ?lMiesiac 11|Rodzaj~Data~Data obliczenia~Status~Wersja|VAT-7~2026.11")
   hyk_case("${przypadek}" nazwa okno kroki naglowek wiersz)
   string(REPLACE "~" " | " naglowek "${naglowek}")

@@ -70,6 +70,12 @@ const std::vector<MessageDef>& seedMessages() {
          "Nową treść przyjmuje (zmiany w definicji przepadną) polecenie: %2"},
         {8103, K::Error, ButtonsOk, ButtonOk, "%1"},
         {8104, K::Information, ButtonsOk, ButtonOk, "Definicja %1 ma teraz treść, którą dostarcza program."},
+        // A declaration deleted from its list: the settlement is undone in the declaration itself.
+        {8105, K::Error, ButtonsOk, ButtonOk,
+         "%1: deklaracji nie można usunąć, bo jej płatność została rozliczona. Najpierw usuń rozliczenie: otwórz "
+         "deklarację, na zakładce \"Płatności\" zaznacz wiersz rozliczenia pod płatnością i naciśnij \"Usuń\"."},
+        {8106, K::Information, ButtonsYesNo, ButtonNo,
+         "Zmiana okresu wyczyści wartości wpisane w pola deklaracji. Czy zmienić okres?"},
         {8154, K::Warning, ButtonsOk, ButtonOk,
          "Stawka %1 nie mieści się w pozycjach formularza. Kwoty tej stawki nie zostały uwzględnione."},
         {8254, K::Error, ButtonsOk, ButtonOk, "Deklaracji o tym statusie nie można usunąć."},

@@ -368,16 +368,6 @@ std::optional<std::pair<std::string, bool>> pozniejszaRoznicowa(const PodNag& p)
     return std::nullopt;
 }
 
-// The declaration's own posting date (its editor's posting-date controls), else the day of
-// posting; a payroll declaration without one goes into the books of its month: its period's last
-// day once that day has come (a December payroll posted in January stays in its year's journal).
-Long dzienKsiegowania(const PodNag& p) {
-    if (p.DataKsiegowania > 0) return p.DataKsiegowania;
-    const Long dzis = TODAY();
-    if (!deklaracjaPlacowa(p.GIDTyp) || p.Miesiac < 1 || p.Miesiac > 12 || p.Rok < 1) return dzis;
-    return std::min(dzis, lastDayOfMonth(p.Rok, p.Miesiac));
-}
-
 Long ksieguj() {
     const PodNag p = db::buf<PodNag>();
     constexpr const char* co = "Nie można zaksięgować deklaracji:";
@@ -411,7 +401,8 @@ Long ksieguj() {
                                      "całego okresu: zaksięguj ją zamiast tej albo usuń jej predekrety, zaksięguj tę, "
                                      "a potem wybierz tamtej schemat ponownie (zaksięguje tylko różnicę).",
                                      pozniejsza->first));
-    const Long dzien = dzienKsiegowania(p);
+    // The declaration's own posting date (its editor's posting-date controls), else its default.
+    const Long dzien = p.DataKsiegowania > 0 ? p.DataKsiegowania : domyslnyDzienKsiegowania(p);
     const Gid op = Grupa_konfiguracji().Operator();
     db::Transaction t("KSIEGUJDEKL");
     if (!t.begun()) return 1;
@@ -450,6 +441,12 @@ Long ksieguj() {
 }
 
 }  // namespace
+
+Long domyslnyDzienKsiegowania(const PodNag& p) {
+    const Long dzis = TODAY();
+    if (!deklaracjaPlacowa(p.GIDTyp) || p.Miesiac < 1 || p.Miesiac > 12 || p.Rok < 1) return dzis;
+    return std::min(dzis, lastDayOfMonth(p.Rok, p.Miesiac));
+}
 
 std::string identyfikatorKsiegowy(Short gidTyp, Long gidNumer) {
     // Both numbers are the document's own. The schema is named in lower case, as most forms give the

@@ -84,6 +84,11 @@ struct DziennikiKsiegowe {
 };
 DziennikiKsiegowe& ODZIENNIKI();
 
+// The day a declaration without a posting date of its own is posted on, and the date its editor
+// proposes: a payroll declaration goes into the books of its month (its last day once that day has
+// come: a December payroll posted in January stays in its year's journal), any other today.
+Long domyslnyDzienKsiegowania(const PodNag& deklaracja);
+
 // The accounting identifier of a posted document: its journal entry's identifier through the
 // entry's source link ("" when there is none).
 std::string identyfikatorKsiegowy(Short gidTyp, Long gidNumer);

@@ -576,7 +576,7 @@ void OdswiezDefinicjeProgramu(sqlite3* db) {
             case Krok::Dodaj:
                 kopiuj(w, db, *d);
                 zapisz(db, d->id, d->skrot, "");
-                if (krok == Krok::Dodaj) zgloszenia.push_back({8105, nazwa(*d), {}});
+                if (krok == Krok::Dodaj) zgloszenia.push_back({8120, nazwa(*d), {}});
                 break;
             case Krok::Zapisz: zapisz(db, d->id, d->skrot, ""); break;
             case Krok::Zglos:

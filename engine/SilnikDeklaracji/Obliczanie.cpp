@@ -50,6 +50,18 @@ void SilnikDeklaracjiClass::CzyscWartosci() {
     for (auto& p : *qDefinicja) p.Wpisana = 0;
 }
 
+bool SilnikDeklaracjiClass::MaWpisaneWartosci() const {
+    if (!qDefinicja) return false;
+    for (const auto& p : *qDefinicja) {
+        // What the user types: a box of the form (not a variable, an XML part or a list).
+        if (!TypMaSlot(p.Typ) || !TypMaKontrolke(p.Typ) || p.Typ == TypLista || p.IndeksPola <= 0) continue;
+        if (!p.Wpisana && !host::CLIP(p.Wyrazenie).empty()) continue;
+        const std::size_t i = std::size_t(p.IndeksPola);
+        if (TypTekstowyZapisu(p.Typ) ? !host::CLIP(sPole[i]).empty() : !nPole[i].isZero()) return true;
+    }
+    return false;
+}
+
 void SilnikDeklaracjiClass::Oblicz(Long tryb, Long indeksPola, Byte przeliczPoczatkowe, Byte wyczyscNajpierw) {
     ostatnieUdane_ = 0;
     if (!CzyZainicjalizowany()) return;

@@ -483,6 +483,13 @@ void SilnikDeklaracjiClass::PowiazKontrolkePola(const QTDEFINICJADEKLARACJI& p) 
     }
 }
 
+std::string SilnikDeklaracjiClass::NapisKontrolki(Long kontrolka) const {
+    if (!qDefinicja || kontrolka == 0) return {};
+    for (const auto& p : *qDefinicja)
+        if (p.Kontrolka == kontrolka) return CLIP(NapisPola(p));
+    return {};
+}
+
 std::string SilnikDeklaracjiClass::NapisPola(const QTDEFINICJADEKLARACJI& p) const {
     if (p.Typ == TypLista) return "  " + p.Nazwa;
     const Long poziom = PodajSkladnikNumeru(NrPozIloscPodpoziomow, p.Numer, p.OpisNrPodpoziomu);

@@ -238,6 +238,9 @@ public:
     void ObliczWTransakcji(Long tryb);
     Byte WyszarzUkryj();
     void CzyscWartosci();
+    // Whether a position holds a value that the user typed and CzyscWartosci would lose: one
+    // without a formula, or a computed one the user overwrote.
+    bool MaWpisaneWartosci() const;
     // After a typed value of position `id`: the positions computed at the end that read it (a
     // variable's query through @p<id>, a formula through PoleZmiennej of such a variable) again.
     void ObliczZalezne(Long id);
@@ -303,6 +306,8 @@ public:
     const std::string& PustaWymagana() const { return pustaWymagana_; }
     // A position's label as the window shows it: its number (on its level) and name.
     std::string NapisPola(const QTDEFINICJADEKLARACJI& p) const;
+    // The label of the position a control shows ("" when it shows none).
+    std::string NapisKontrolki(Long kontrolka) const;
 
     // --- checksum and scripts (Podpis, Skrypty) ---
     Byte Podpis(std::string& wynik);

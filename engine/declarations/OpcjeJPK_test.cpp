@@ -203,6 +203,26 @@ TEST_F(OpcjeJPKTest, AJpkVatReconciledWithTheVat7ComputesOnlyWhenTheVat7IsThere)
               1);
 }
 
+// A JPK_KR's "Uwzględniaj zapisy w buforze" goes into its header when the box is accepted: ticked on a
+// stored file and cancelled, it is a change the cancel asks about (1213), and "Nie" leaves the file
+// as it was stored.
+TEST_F(OpcjeJPKTest, TheJpkKrBufferOptionIsAChangeTheCancelAsksAbout) {
+    const Long dpn = definicja("JPK_KR", 601);
+    const Long gid = dodajDeklaracje(dpn, 2021, 3, 1, 0, 0, 601);
+    test::UiScript s;
+    s.in("PonEdycja").check([](Window& w) { EXPECT_FALSE(w.hidden("?bCheckZapisyWBuforze")); });
+    s.press("?bCheckZapisyWBuforze").check([](Window&) { EXPECT_EQ(db::buf<PodNag>().ParamL1, 1); });
+    s.press("?Cli_Anuluj");
+    svc::pushAnswer(ButtonNo, 1213);
+    db::CLEAR<PodNag>();
+    db::buf<PodNag>().GIDTyp = GidTypDeklaracji;
+    db::buf<PodNag>().GIDNumer = gid;
+    GLOBALREQUEST() = request::Change;
+    PONEDYCJA();
+    EXPECT_TRUE(pokazano(1213));
+    EXPECT_EQ(ile("SELECT PON_ParamL1 FROM HYK.PodNag WHERE PON_GIDNumer=" + std::to_string(gid)), 0);
+}
+
 // JPK_MAG without a warehouse: a recompute moves the focus to the warehouse; JPK_WB without a bank
 // register: the save moves it to the register and stores nothing.
 TEST_F(OpcjeJPKTest, MissingWarehouseOrBankRegisterTakesTheFocus) {

@@ -477,6 +477,7 @@ void EdytorDeklaracji::UstawParametrySilnika(Byte wyczysc) {
 void EdytorDeklaracji::OdczytajPozycje() {
     Silnik.Odczyt();
     if (!trim(Silnik.PodajKodUrzedu()).empty()) KodUrzeduOkna = Silnik.PodajKodUrzedu();
+    WczytajUrzad();  // the office's own code before the stored one
     Wysylka = WczytajStatusWysylki(buf<PodNag>(), JPK());
 }
 
@@ -676,6 +677,9 @@ bool EdytorDeklaracji::ObsluzZdarzenie() {
     const bool przebieg = Okno.acceptAllRunning();
     if (jest("?Cli_Zapisz")) {
         if (Zadanie != request::Insert && Zadanie != request::Change) Okno.post(EVENT::Completed);
+        // The save's pass stops at a required position left empty: the user is told which.
+        else if (const std::string napis = Silnik.NapisKontrolki(Okno.blankRequired()); !napis.empty())
+            ZglosPustaWymagana(napis);
     } else if (jest("?Cli_Anuluj")) {
         Odpowiedz = response::Cancelled;
         Okno.post(EVENT::CloseWindow);
@@ -699,6 +703,9 @@ bool EdytorDeklaracji::ObsluzZdarzenie() {
             ZmienStatus(wybrany);
     } else if (jest("?PON:TrescUzasadnienia")) {
         PrzeliczWprowadzone();
+    } else if (jest("?bCheckZapisyWBuforze")) {
+        // The JPK_KR's option goes into its header when it is accepted: a cancel asks about it.
+        if (buf<PodNag>().TypPodatku == 601) buf<PodNag>().ParamL1 = Opcje.Bufor;
     } else if (jest("?PON:Rok") || jest("?PON:Miesiac")) {
         (void)ZmienOkres();
     } else if (jest("?PON:Szacunkowy")) {

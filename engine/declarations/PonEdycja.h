@@ -366,6 +366,8 @@ public:
     // ---- status (Status) ----
     void UstawListeStatusow();
     bool SprawdzNaglowek();
+    // Message 2861 naming a required position left empty, as its label reads.
+    void ZglosPustaWymagana(const std::string& napis);
     void PrzywrocStatus();
     bool ZmienStatus(const std::string& wybrany);
     void UstawDostepnoscKontrolek();

@@ -1024,6 +1024,11 @@ private:
         wlacz({"?Ksieguj:Button"}, b && b->TypPodatku != 701 && b->TypPodatku != 702 && b->TypPodatku != 710);
         wlacz({"?ButtonExportToXML", "?ButtonSendToMF", "?ButtonGetUPO"},
               b && (status == 1 || status == 2) && b->TypPodatku != 201);
+        // A declaration still in the buffer waits for its acceptance: the buttons say so.
+        if (b && status == 0 && b->TypPodatku != 201)
+            for (const char* c : {"?ButtonExportToXML", "?ButtonSendToMF", "?ButtonGetUPO"})
+                w_.disable(c, "deklaracja ma status \"Bufor\": plik powstaje z deklaracji zaakceptowanej (zmień jej "
+                              "status na \"Zaakceptowana\")");
         // The general list deletes also while it picks several declarations; the JPK list deletes
         // only files in the buffer and never while it picks.
         wlacz({"?Delete"}, b && (jpk_ ? !wybor() && status == 0 : zadanieListy_ != request::Select));

@@ -60,6 +60,11 @@ void EdytorDeklaracji::UstawListeStatusow() {
     StatusZapisany = n.Status;
 }
 
+void EdytorDeklaracji::ZglosPustaWymagana(const std::string& napis) {
+    HYKERR(2861, "Nie wypełniono wymaganego pola \"" + napis + "\".",
+           "Deklaracji nie można zaakceptować ani zapisać bez jego wartości.");
+}
+
 bool EdytorDeklaracji::SprawdzNaglowek() {
     NaglowekBledny = 0;
     const PodNag& n = buf<PodNag>();
@@ -89,9 +94,7 @@ bool EdytorDeklaracji::SprawdzNaglowek() {
         return false;
     }
     if (!Silnik.BlokujPozycje(1)) {
-        if (!Silnik.PustaWymagana().empty())
-            HYKERR(2861, "Nie wypełniono wymaganego pola \"" + Silnik.PustaWymagana() + "\".",
-                   "Deklaracji nie można zaakceptować ani zapisać bez jego wartości.");
+        if (!Silnik.PustaWymagana().empty()) ZglosPustaWymagana(Silnik.PustaWymagana());
         NaglowekBledny = 1;
         return false;
     }

@@ -17,6 +17,8 @@ protected:
     // A complete return of 2016/12 of a Polish company, with one attachment declaration.
     void zeznanie(Long numer, Short wersja = 23) {
         deklaracja(numer, 7691, wersja, 2016, 12, 301);
+        // Addressed to the office whose code the return files (its own code, 1471).
+        host::db::execParams("UPDATE HYK.PodNag SET PON_USNumer = 2 WHERE PON_GIDNumer = ?", {numer});
         const std::pair<Short, const char*> teksty[] = {
             {1, "111-222-33-44"}, {8, "Firma & Syn \"Kowalski\""}, {9, "146893016"}, {10, "  Polska "},
             {11, "mazowieckie"}, {12, "Warszawa"}, {13, "Warszawa"}, {14, "Prosta"}, {15, "1"},

@@ -5,6 +5,7 @@
 #include "engine/exports/CIT8.h"
 #include "engine/exports/PonExportClass.h"
 #include "engine/exports/XMLEasyClass.h"
+#include "engine/okna/urzad.h"
 #include "engine/vatxml/PozycjeWysylki.h"
 #include "host/db/record.h"
 #include "host/db/sql.h"
@@ -135,6 +136,10 @@ void WczytajWartosciCIT(StanCIT& s) {
             }
         });
     if (rc != 0) bladOdczytu(k, "Błąd odczytu wartości deklaracji: ");
+    // Filed with the office the header names, by its own code (as the editor shows it); the stored
+    // item only where that office has none.
+    if (const auto u = okna::urzadONumerze(k.Naglowek.USNumer); u && !host::CLIP(u->Kod).empty())
+        k.KodUS = host::cut(host::CLIP(u->Kod), 4);
 
     // The attachments' rows; the lowest declaration's row of an item comes first.
     s.qPozycjeZalacznikow.clear();

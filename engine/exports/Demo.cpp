@@ -118,7 +118,7 @@ Long zeznanieCIT(Short rokCIT) {
     const Long dpnCIT8 = definicjaCIT("CIT-8", cit8::WersjaCIT8);
     const Long dpnCIT8O = definicjaCIT("CIT-8/O", 10);
     // Filed with the company's tax office, as the editor asks of an accepted declaration.
-    const Long urzad = urzadFirmy().second;
+    const auto [kodUrzedu, urzad] = urzadFirmy();
     auto naglowek = [&](Long n, Short typPodatku, Short wersja, Long glowna, Long dpn) {
         host::db::execParams("INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_Rok, "
                              "PON_Miesiac, PON_Wersja, PON_Status, PON_Glowna, PON_DPNID, PON_USTyp, PON_USFirma, "
@@ -130,7 +130,7 @@ Long zeznanieCIT(Short rokCIT) {
     const PozycjaEksportuDemo zeznanie[] = {
         {1, "526-000-12-46"}, {8, "Przykładowa Spółka & Synowie"}, {9, "146893016"}, {10, "Polska"},
         {11, "mazowieckie"}, {12, "Warszawa"}, {13, "Warszawa"}, {14, "Prosta"}, {15, "1"}, {17, "Warszawa"},
-        {18, "00-001"}, {19, "Warszawa"}, {751, "1471"},
+        {18, "00-001"}, {19, "Warszawa"}, {751, kodUrzedu},
         {4, "", od}, {5, "", doDnia}, {7, "", "1"}, {20, "", "1"}, {21, "", "1"}, {23, "", "1"}, {27, "", "1"},
         {34, "", "125000.50"}, {40, "", "98000.00"}, {44, "", "27000.50"}, {45, "", "0.5"}, {92, "", "5130"},
     };

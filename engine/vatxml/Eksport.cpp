@@ -14,6 +14,7 @@
 #include "host/db/sql.h"
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
+#include "host/rt/textfile.h"
 #include "host/svc/config.h"
 #include "host/svc/messages.h"
 #include "host/svc/procedure_manager.h"
@@ -261,6 +262,12 @@ Krok WybierzPlik(KontekstEksportu& k) {
     if (!host::HYKFILEDIALOG(0, tl("Plik eksportu"), nazwa,
                              {{tl("PLiki xml(*.xml)"), "*.xml"}, {tl("Wszystkie pliki (*.*)"), "*.*"}}, "*.xml", 2))
         return Krok::Stop;
+    // A folder or a link answered for the file is refused now, in one message: nothing is made
+    // or written for a name the writer would not replace.
+    if (std::string powod; !host::NazwaDoZapisu(nazwa, powod)) {
+        host::HYKERR(904, nazwa, powod);
+        return Krok::Stop;
+    }
     namespace fs = std::filesystem;
     std::error_code ec;
     fs::path wybrany = fs::absolute(nazwa, ec);

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
+#include <map>
+#include <set>
+#include <vector>
 
 #include "engine/SilnikDeklaracji/Podpis.h"
 #include "engine/SilnikDeklaracji/SilnikDeklaracji.h"
@@ -178,10 +182,72 @@ std::string BladIdPola(Long dpnId, Long lp, Long id) {
     return {};
 }
 
+namespace {
+
+// Whether a field's expression is a formula (lists, drop-downs and variables carry SQL).
+bool maFormule(Byte typ, const std::string& wyrazenie) {
+    return !wyrazenie.empty() && SilnikDeklaracjiClass::CzyTypZapisywany(typ) && typ != TypListaDrop;
+}
+
+// The fields (by ID) a formula reads by their values, "p<ID>".
+std::vector<Long> polaFormuly(const std::string& wyrazenie) {
+    std::vector<Long> r;
+    std::string blad;
+    (void)host::expr::check(wyrazenie, [&](std::string_view nazwa) {
+        const std::string n = host::LOWER(std::string(nazwa));
+        if (n.size() > 1 && n.size() < 10 && n[0] == 'p' &&
+            std::all_of(n.begin() + 1, n.end(), [](unsigned char c) { return std::isdigit(c); }))
+            r.push_back(Long(std::stol(n.substr(1))));
+        return true;
+    }, blad);
+    return r;
+}
+
+// A formula that reads its own field, or reads a field whose formula leads back to it, would take
+// its own result again at every computation: the fields of that cycle, from the field and back
+// to it ("p1 → p2 → p1"), or "" when there is none.
+std::string cyklFormuly(const DefPodElem& pole, const std::string& wyrazenie) {
+    std::map<Long, std::vector<Long>> czyta;
+    host::db::runSqlParams("SELECT DPE_ID, DPE_Typ, DPE_Wyrazenie FROM HYK.DefPodElem WHERE DPE_DPNID=? AND DPE_ID<>?",
+                           {i64(pole.DPNID), i64(pole.ID)}, [&](const std::vector<Value>& r) {
+                               const std::string w = host::CLIP(host::valueText(r[2]));
+                               if (maFormule(Byte(host::valueInt(r[1])), w))
+                                   czyta[Long(host::valueInt(r[0]))] = polaFormuly(w);
+                           });
+    czyta[pole.ID] = polaFormuly(wyrazenie);
+    std::vector<Long> droga{pole.ID};
+    std::set<Long> odwiedzone;
+    std::function<bool(Long)> szukaj = [&](Long id) {
+        for (Long n : czyta[id]) {
+            if (n == pole.ID) {
+                droga.push_back(n);
+                return true;
+            }
+            if (!odwiedzone.insert(n).second || !czyta.contains(n)) continue;
+            droga.push_back(n);
+            if (szukaj(n)) return true;
+            droga.pop_back();
+        }
+        return false;
+    };
+    if (!szukaj(pole.ID)) return {};
+    std::string t;
+    for (Long id : droga) t += (t.empty() ? "p" : " → p") + std::to_string(id);
+    return t;
+}
+
+}  // namespace
+
 std::string BladWyrazeniaPola(const DefPodElem& pole) {
     const std::string wyrazenie = host::CLIP(pole.Wyrazenie);
-    // Lists, drop-downs and variables carry SQL, not a formula.
-    if (wyrazenie.empty() || !SilnikDeklaracjiClass::CzyTypZapisywany(pole.Typ) || pole.Typ == TypListaDrop) return {};
+    // A drop-down takes its choices from its query: without one, a required one could never be
+    // filled and its declarations never accepted.
+    const std::string wymagane = host::CLIP(pole.Wymagane);
+    if (pole.Typ == TypListaDrop && wyrazenie.empty() && !wymagane.empty() && wymagane != "0")
+        return "Pole " + std::to_string(pole.Numer) + " \"" + host::CLIP(pole.Nazwa) + "\" (ID " + std::to_string(pole.ID) +
+               ") jest wymagane, a nie ma zapytania listy wyboru: w deklaracji nie dałoby się go wypełnić. Podaj "
+               "zapytanie listy w wyrażeniu pola albo zdejmij wymagalność.";
+    if (!maFormule(pole.Typ, wyrazenie)) return {};
     auto znana = [&](std::string_view nazwa) {
         std::string n = host::LOWER(std::string(nazwa));
         std::size_t k = n.starts_with("pp") ? 2 : n.starts_with("p") ? 1 : 0;
@@ -192,7 +258,13 @@ std::string BladWyrazeniaPola(const DefPodElem& pole) {
                liczba("SELECT COUNT(*) FROM HYK.DefPodElem WHERE DPE_DPNID=? AND DPE_ID=?", {i64(pole.DPNID), i64(id)}) > 0;
     };
     std::string blad;
-    if (host::expr::check(wyrazenie, znana, blad) == host::expr::ExprOk) return {};
+    if (host::expr::check(wyrazenie, znana, blad) == host::expr::ExprOk) {
+        const std::string cykl = cyklFormuly(pole, wyrazenie);
+        if (cykl.empty()) return {};
+        blad = cykl == "p" + std::to_string(pole.ID) + " → p" + std::to_string(pole.ID)
+                   ? "odczytuje wartość własnego pola (p" + std::to_string(pole.ID) + ")"
+                   : "zamyka cykl pól " + cykl;
+    }
     return "Wyrażenia pola " + std::to_string(pole.Numer) + " \"" + host::CLIP(pole.Nazwa) + "\" (ID " +
            std::to_string(pole.ID) + ") nie można obliczyć: " + blad + ". Popraw wyrażenie " + wyrazenie + ".";
 }

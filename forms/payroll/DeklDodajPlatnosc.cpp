@@ -10,6 +10,7 @@
 #include "host/db/schema/schema.h"
 #include "host/db/transaction.h"
 #include "host/db/sql.h"
+#include "host/erp/numbers.h"
 #include "host/erp/payment_logic.h"
 #include "host/rt/date.h"
 #include "host/rt/exports.h"
@@ -381,7 +382,7 @@ const RegulaPlatnosci* regulaPlatnosci(Short typPodatku, Short wersja, Long pozy
 }
 
 bool platnoscRoznicowa(const PodNag& n) {
-    return n.TypPodatku == 500 || ((n.TypPodatku == 3 || n.TypPodatku == 6) && n.Korekta == 1);
+    return host::erp::zobowiazanieRoznicowe(n.GIDTyp, n.TypPodatku, n.Korekta);
 }
 
 Short przeliczNastepna(const PodNag& zmieniona, PodNag& nastepna) {

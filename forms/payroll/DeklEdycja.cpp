@@ -1255,10 +1255,11 @@ private:
                                        "AND ROZ_TrpNumer = ?",
                                        gid);
         if (!rozliczone || *rozliczone > 0) {
-            host::HYKERR(1002, "DeklEdycja",
-                         "Nie można usunąć deklaracji " +
-                             tytulDeklaracji(n.TypPodatku, n.Wersja, n.Rok, n.Miesiac, n.Korekta) +
-                             ": jej płatności są rozliczone.");
+            if (!rozliczone) {
+                host::HYKERR(120, "Rozrachunki", host::ERROR(), "SELECT");
+                return;
+            }
+            host::HYKERR(8105, host::CLIP(tytulDeklaracji(n.TypPodatku, n.Wersja, n.Rok, n.Miesiac, n.Korekta)));
             return;
         }
         host::db::Transaction trans("DeklEdycja");

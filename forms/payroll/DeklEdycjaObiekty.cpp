@@ -85,6 +85,7 @@ void ListaRozliczen::KolejkaZaladuj() {
     RELOAD = 0;
     KolejkaCzysc();
     ostatniaPlatnosc_ = Gid{};
+    pozostajeSaldo_ = Decimal{};
     const PodNag& n = buf<PodNag>();
     if (n.GIDNumer != 0) {
         for (const auto& v : host::erp::widokPlatnosci(Gid{n.GIDTyp, n.GIDFirma, n.GIDNumer, 0})) {
@@ -100,6 +101,7 @@ void ListaRozliczen::KolejkaZaladuj() {
 void ListaRozliczen::dopisz(WierszPlatnosci& r, bool pelny) {
     r.ICON = poziomWiersza(r) > 1 ? 1 : 2;
     if (pelny) {
+        pozostajeSaldo_ = r.NNALEZNOSC.isZero() ? pozostajeSaldo_ + r.NPOZOSTAJE : pozostajeSaldo_ - r.NPOZOSTAJE;
         PodsumowanieDodaj();
         BrowseQueueClass::KolejkaWypelnij();
     }
@@ -207,6 +209,14 @@ void ListaRozliczen::KolejkaWypelnij() {
         r.ROZGID = host::gidToText(v.rozrachunek);
     }
     dopisz(r);
+}
+
+void ListaRozliczen::PodsumowanieWyswietl() {
+    BrowseQueueClass::PodsumowanieWyswietl();
+    auto& w = e_.okno();
+    constexpr Long KolumnaPozostaje = 6;
+    if (auto* c = w.find(LISTCONTROL); c && c->totals.size() >= size_t(KolumnaPozostaje))
+        c->totals[KolumnaPozostaje - 1] = w.columnText(LISTCONTROL, KolumnaPozostaje, pozostajeSaldo_);
 }
 
 void ListaRozliczen::Posortuj() {

@@ -83,6 +83,9 @@ public:
     void KolejkaZaladuj() override;
     void Posortuj() override;
     void PomalujZebre() override;
+    // The column sums, but "Pozostaje" nets the refunds against the liabilities: what is left to
+    // settle with the offices, a refund to get back negative.
+    void PodsumowanieWyswietl() override;
 
     // The selected row (nullptr when the list is empty or nothing is selected).
     const WierszPlatnosci* biezacy() const;
@@ -98,6 +101,7 @@ private:
     EdytorDeklaracji& e_;
     host::erp::WidokPlatnosci widok_;  // the view row KolejkaWypelnij works on
     Gid ostatniaPlatnosc_;              // the payment row added last
+    Decimal pozostajeSaldo_;            // liabilities' remainders less receivables' remainders
 };
 
 class RozliczeniaDeklaracji;

@@ -607,7 +607,8 @@ TEST_F(DeklEdycjaTest, ADeclarationWithASettledPaymentIsNotDeleted) {
     EXPECT_EQ(edytuj(host::request::Delete), host::response::Cancelled);
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(d.Numer)), 1);
     EXPECT_EQ(platnosci(d).size(), 1u);
-    EXPECT_NE(host::svc::lastShownMessage()->texts[1].find("Deklaracja PIT-4 za m-c 05/2020"), std::string::npos);
+    EXPECT_EQ(host::svc::lastShownMessage()->number, 8105);
+    EXPECT_EQ(host::svc::lastShownMessage()->texts[0], "Deklaracja PIT-4 za m-c 05/2020");
 }
 
 // A missing item is reported and reading goes on; a version-5 DRA without items 30 and 31 says

@@ -252,7 +252,8 @@ private:
             w_.enable("?ButtonWykonaj");
         } else {
             sZestaw_.clear();
-            w_.disable("?ButtonWykonaj");
+            w_.disable("?ButtonWykonaj", "firma nie ma zestawu przenoszenia danych aplikacji 'Płace' (źródła danych "
+                                         "płac z jego logowaniem): nie ma skąd przenieść deklaracji");
         }
         return true;
     }

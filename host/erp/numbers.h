@@ -94,6 +94,13 @@ constexpr bool deklaracjaPlacowa(Short gidTyp) {
     return gidTyp == typ::DeklaracjaPit || gidTyp == typ::DeklaracjaDra || gidTyp == typ::DeklaracjaPpk;
 }
 
+// A payroll declaration that owes only what it adds to the declarations of its kind and period
+// before it: a PPK, and a correction of a tax advance (PIT-4, PIT-8A). Its payment is that
+// difference, and so is its posting.
+constexpr bool zobowiazanieRoznicowe(Short gidTyp, Short typPodatku, Long korekta) {
+    return deklaracjaPlacowa(gidTyp) && (typPodatku == 500 || ((typPodatku == 3 || typPodatku == 6) && korekta == 1));
+}
+
 }  // namespace host::erp
 
 // The table code of a GID type (host::erp::tabela; 0 when the host keeps no such objects).

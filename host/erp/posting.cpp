@@ -1,6 +1,7 @@
 #include "host/erp/posting.h"
 #include "host/erp/prepostings_query.h"
 
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 #include <optional>
@@ -151,6 +152,57 @@ void usunPredekrety(const Gid& dokument) {
                    {postingI64(dokument.Typ), postingI64(dokument.Numer)});
 }
 
+// One line of a posting: its accounts, description and amount (negative: the accounts swapped).
+struct LiniaKsiegowania {
+    std::string debet, credit, opis;
+    Decimal kwota;
+};
+
+// The declaration's kind and period, for the payroll declarations whose liability is a difference.
+struct OkresDeklaracji {
+    Short typPodatku = 0, rok = 0, miesiac = 0;
+    Long korekta = 0;
+};
+std::optional<OkresDeklaracji> okresDeklaracji(const Gid& dokument) {
+    db::Statement st("SELECT PON_TypPodatku, PON_Rok, PON_Miesiac, PON_Korekta FROM HYK.PodNag WHERE PON_GIDTyp = ? AND "
+                     "PON_GIDNumer = ?");
+    st.bindAll({postingI64(dokument.Typ), postingI64(dokument.Numer)});
+    if (!st.step()) return std::nullopt;
+    return OkresDeklaracji{Short(valueInt(st.column(0))), Short(valueInt(st.column(1))), Short(valueInt(st.column(2))),
+                           Long(valueInt(st.column(3)))};
+}
+
+// The lines the declarations of the document's kind and period before it have posted. A
+// declaration that owes only its difference to them (a payroll correction, a PPK) posts only that
+// difference too, so that the period's journal holds its liability once.
+std::vector<LiniaKsiegowania> zaksiegowanePrzed(const Gid& dokument, const OkresDeklaracji& o) {
+    std::vector<LiniaKsiegowania> r;
+    db::Statement st("SELECT PDT_KontoDebet, PDT_KontoCredit, PDT_Opis, PDT_Kwota FROM HYK.Predekrety JOIN HYK.PodNag ON "
+                     "PON_GIDTyp = PDT_GIDTyp AND PON_GIDNumer = PDT_GIDNumer WHERE PON_GIDTyp = ? AND PON_TypPodatku = ? "
+                     "AND PON_Rok = ? AND PON_Miesiac = ? AND PON_GIDNumer < ? AND PON_Zaksiegowano = 1 "
+                     "ORDER BY PON_GIDNumer, PDT_GIDLp");
+    st.bindAll({postingI64(dokument.Typ), postingI64(o.typPodatku), postingI64(o.rok), postingI64(o.miesiac),
+                postingI64(dokument.Numer)});
+    while (st.step())
+        r.push_back({CLIP(valueText(st.column(0))), CLIP(valueText(st.column(1))), valueText(st.column(2)),
+                     valueDecimal(st.column(3)).value_or(Decimal{}).rescale(2)});
+    return r;
+}
+
+// The document's lines less what was posted before: each earlier line is taken off the first line
+// on the same accounts (either way round), or reversed by a line of its own.
+void odejmijZaksiegowane(std::vector<LiniaKsiegowania>& linie, const std::vector<LiniaKsiegowania>& przed) {
+    for (const auto& z : przed) {
+        auto l = std::find_if(linie.begin(), linie.end(), [&](const LiniaKsiegowania& x) {
+            return (CLIP(x.debet) == z.debet && CLIP(x.credit) == z.credit) ||
+                   (CLIP(x.debet) == z.credit && CLIP(x.credit) == z.debet);
+        });
+        if (l == linie.end()) linie.push_back({z.debet, z.credit, z.opis, Decimal{} - z.kwota});
+        else if (CLIP(l->debet) == z.debet) l->kwota = l->kwota - z.kwota;
+        else l->kwota = l->kwota + z.kwota;
+    }
+}
+
 // Writes the pre-postings of the scheme's lines whose item has an amount; a negative amount is
 // posted with the accounts swapped.
 Long predekretuj(const Gid& dokument, const Gid& schemat) {
@@ -169,25 +221,29 @@ Long predekretuj(const Gid& dokument, const Gid& schemat) {
         // a payroll declaration by its item and a user-defined one by its position (POE_Pozycja).
         const bool wPozycji = deklaracjaPlacowa(dokument.Typ) || dokument.Typ == typ::DeklaracjaWlasna;
         const char* pozycja = wPozycji ? "POE_Pozycja" : "POE_GIDLp";
-        db::Statement linie(fmt::format(
+        db::Statement zapytanie(fmt::format(
             "SELECT SCE_KontoDebet, SCE_KontoCredit, SCE_Opis, (SELECT total(POE_KwotaL) FROM HYK.PodElem WHERE "
             "POE_GIDTyp = ? AND POE_GIDNumer = ? AND {} = SCE_Element) FROM HYK.SchematyElem "
             "WHERE SCE_SchNumer = ? ORDER BY SCE_Lp",
             pozycja));
-        linie.bindAll({postingI64(dokument.Typ), postingI64(dokument.Numer), postingI64(schemat.Numer)});
+        zapytanie.bindAll({postingI64(dokument.Typ), postingI64(dokument.Numer), postingI64(schemat.Numer)});
+        std::vector<LiniaKsiegowania> linie;
+        while (zapytanie.step())
+            linie.push_back({valueText(zapytanie.column(0)), valueText(zapytanie.column(1)), valueText(zapytanie.column(2)),
+                             valueDecimal(zapytanie.column(3)).value_or(Decimal{}).rescale(2)});
+        if (const auto o = okresDeklaracji(dokument); o && zobowiazanieRoznicowe(dokument.Typ, o->typPodatku, o->korekta))
+            odejmijZaksiegowane(linie, zaksiegowanePrzed(dokument, *o));
         Short lp = 0;
-        while (linie.step()) {
-            Decimal kwota = valueDecimal(linie.column(3)).value_or(Decimal{}).rescale(2);
-            if (kwota.isZero()) continue;
-            std::string debet = valueText(linie.column(0)), credit = valueText(linie.column(1));
-            if (kwota.sign() < 0) {
-                std::swap(debet, credit);
-                kwota = Decimal{} - kwota;
+        for (auto& l : linie) {
+            if (l.kwota.isZero()) continue;
+            if (l.kwota.sign() < 0) {
+                std::swap(l.debet, l.credit);
+                l.kwota = Decimal{} - l.kwota;
             }
             db::execParams("INSERT INTO HYK.Predekrety (PDT_GIDTyp, PDT_GIDFirma, PDT_GIDNumer, PDT_GIDLp, PDT_Opis, "
                            "PDT_Kwota, PDT_Waluta, PDT_KontoDebet, PDT_KontoCredit) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
                            {postingI64(dokument.Typ), postingI64(dokument.Firma), postingI64(dokument.Numer), postingI64(++lp),
-                            valueText(linie.column(2)), kwota, Grupa_konfiguracji().Waluta, debet, credit});
+                            l.opis, l.kwota, Grupa_konfiguracji().Waluta, l.debet, l.credit});
         }
         return t.commit() ? 1 : 0;
     } catch (const db::DbError& e) {
@@ -288,6 +344,30 @@ std::string identyfikator(const std::string& dziennik, Short rok) {
     return fmt::format("{}{:06}", wzor, numer);
 }
 
+// A later declaration of the same kind and period that posts only its difference to this one and
+// has its pre-postings (made against what was posted then) or is posted: posting this one now would
+// put its amount into the period's journal twice. Its number and whether it is posted, else nullopt.
+std::optional<std::pair<std::string, bool>> pozniejszaRoznicowa(const PodNag& p) {
+    if (!deklaracjaPlacowa(p.GIDTyp)) return std::nullopt;
+    db::BufferGuard<PodNag> zachowaj;
+    db::Statement st("SELECT PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_Korekta, PON_Zaksiegowano FROM HYK.PodNag "
+                     "WHERE PON_GIDTyp = ? "
+                     "AND PON_TypPodatku = ? AND PON_Rok = ? AND PON_Miesiac = ? AND PON_GIDNumer > ? AND "
+                     "(PON_Zaksiegowano = 1 OR EXISTS (SELECT 1 FROM HYK.Predekrety WHERE PDT_GIDTyp = PON_GIDTyp AND "
+                     "PDT_GIDNumer = PON_GIDNumer)) ORDER BY PON_GIDNumer");
+    st.bindAll({postingI64(p.GIDTyp), postingI64(p.TypPodatku), postingI64(p.Rok), postingI64(p.Miesiac),
+                postingI64(p.GIDNumer)});
+    while (st.step()) {
+        if (!zobowiazanieRoznicowe(p.GIDTyp, Short(valueInt(st.column(2))), Long(valueInt(st.column(3))))) continue;
+        db::CLEAR<PodNag>();
+        auto& n = db::buf<PodNag>();
+        n.GIDTyp = p.GIDTyp, n.GIDFirma = Long(valueInt(st.column(0))), n.GIDNumer = Long(valueInt(st.column(1)));
+        const bool zaksiegowana = valueInt(st.column(4)) != 0;
+        return std::pair{db::GET<PodNag>() == 0 ? FORMATUJNUMERDOKUMENTUDEKL(n) : std::to_string(n.GIDNumer), zaksiegowana};
+    }
+    return std::nullopt;
+}
+
 Long ksieguj() {
     const PodNag p = db::buf<PodNag>();
     constexpr const char* co = "Nie można zaksięgować deklaracji:";
@@ -312,8 +392,17 @@ Long ksieguj() {
     if (valueInt(db::scalar("SELECT count(*) FROM HYK.Predekrety WHERE PDT_GIDTyp = ? AND PDT_GIDNumer = ?",
                             {postingI64(p.GIDTyp), postingI64(p.GIDNumer)})) == 0)
         return nie("deklaracja nie ma predekretów.");
-    // The declaration's own posting date (its editor's posting-date controls), else the day of posting.
-    const Long dzien = p.DataKsiegowania > 0 ? p.DataKsiegowania : TODAY();
+    if (const auto pozniejsza = pozniejszaRoznicowa(p))
+        return nie(pozniejsza->second
+                       ? fmt::format("późniejsza deklaracja tego okresu {} jest już zaksięgowana i ujmuje zobowiązanie "
+                                     "całego okresu.",
+                                     pozniejsza->first)
+                       : fmt::format("późniejsza deklaracja tego okresu {} ma już predekrety, które ujmują zobowiązanie "
+                                     "całego okresu: zaksięguj ją zamiast tej albo usuń jej predekrety, zaksięguj tę, "
+                                     "a potem wybierz tamtej schemat ponownie (zaksięguje tylko różnicę).",
+                                     pozniejsza->first));
+    // The declaration's own posting date (its editor's posting-date controls), else its default.
+    const Long dzien = p.DataKsiegowania > 0 ? p.DataKsiegowania : domyslnyDzienKsiegowania(p);
     const Gid op = Grupa_konfiguracji().Operator();
     db::Transaction t("KSIEGUJDEKL");
     if (!t.begun()) return 1;
@@ -330,11 +419,14 @@ Long ksieguj() {
         db::execParams("UPDATE HYK.Predekrety SET PDT_DataKsiegowania = ? WHERE PDT_GIDTyp = ? AND PDT_GIDNumer = ?",
                        {postingI64(dzien), postingI64(p.GIDTyp), postingI64(p.GIDNumer)});
         // The row keeps the journal it was posted into: the window reads it back after the posting.
+        // ... and the scheme its pre-postings came from, chosen in the window and perhaps not saved yet.
         db::execParams("UPDATE HYK.PodNag SET PON_Zaksiegowano = 1, PON_NieKsiegowac = 0, PON_Dziennik = ?, "
-                       "PON_DataKsiegowania = ?, PON_OpeKsiTyp = ?, PON_OpeKsiFirma = ?, PON_OpeKsiNumer = ? "
+                       "PON_DataKsiegowania = ?, PON_OpeKsiTyp = ?, PON_OpeKsiFirma = ?, PON_OpeKsiNumer = ?, "
+                       "PON_SchematTyp = ?, PON_SchematFirma = ?, PON_SchematNumer = ?, PON_SchematLp = ? "
                        "WHERE PON_GIDTyp = ? AND PON_GIDNumer = ?",
                        {dziennik, postingI64(dzien), postingI64(op.Typ), postingI64(op.Firma), postingI64(op.Numer),
-                        postingI64(p.GIDTyp), postingI64(p.GIDNumer)});
+                        postingI64(p.SchematTyp), postingI64(p.SchematFirma), postingI64(p.SchematNumer),
+                        postingI64(p.SchematLp), postingI64(p.GIDTyp), postingI64(p.GIDNumer)});
         // A window holding the declaration elsewhere must not save it back as not posted.
         if (db::markDeclarationChanged(p.GIDNumer) != 0) {
             t.rollback();
@@ -349,6 +441,12 @@ Long ksieguj() {
 }
 
 }  // namespace
+
+Long domyslnyDzienKsiegowania(const PodNag& p) {
+    const Long dzis = TODAY();
+    if (!deklaracjaPlacowa(p.GIDTyp) || p.Miesiac < 1 || p.Miesiac > 12 || p.Rok < 1) return dzis;
+    return std::min(dzis, lastDayOfMonth(p.Rok, p.Miesiac));
+}
 
 std::string identyfikatorKsiegowy(Short gidTyp, Long gidNumer) {
     // Both numbers are the document's own. The schema is named in lower case, as most forms give the

@@ -21,9 +21,13 @@
 //       status), not yet posted (nor stored posted) nor marked not to post, with pre-postings and
 //       a journal. One transaction: a Dziennik
 //       entry with its accounting identifier "<journal>/<year>/<number>", its Zrodla link to the
-//       declaration, PON_Zaksiegowano, the journal posted into and the posting date (the
-//       declaration's own PON_DataKsiegowania, else today) and operator. 0 = posted, else the
-//       reason was shown (message 2861) and nothing changed.
+//       declaration, PON_Zaksiegowano, the journal posted into, the scheme the buffer names and
+//       the posting date (the declaration's own PON_DataKsiegowania, else today; for a payroll
+//       declaration its month's last day once that has come) and operator. 0 = posted, else the
+//       reason was shown (message 2861) and nothing changed. A payroll declaration that owes only
+//       its difference to the earlier ones of its kind and period (a correction, a PPK) is
+//       pre-posted with that difference; an earlier one is not posted once such a later one has
+//       pre-postings or is posted.
 // The journals: `ODZIENNIKI().QUEUE.GetQCopy(q)` copies the journal definitions.
 #include <array>
 #include <functional>
@@ -79,6 +83,11 @@ struct DziennikiKsiegowe {
     KolejkaDziennikow QUEUE;
 };
 DziennikiKsiegowe& ODZIENNIKI();
+
+// The day a declaration without a posting date of its own is posted on, and the date its editor
+// proposes: a payroll declaration goes into the books of its month (its last day once that day has
+// come: a December payroll posted in January stays in its year's journal), any other today.
+Long domyslnyDzienKsiegowania(const PodNag& deklaracja);
 
 // The accounting identifier of a posted document: its journal entry's identifier through the
 // entry's source link ("" when there is none).

@@ -27,6 +27,7 @@ GTDataKsiegowaniaParam ParametryDatyDeklaracji(const ui::Window& w, PodNag& n, L
     p.NieKsiegowac = &n.NieKsiegowac;
     p.Schematy = &schematy;
     p.GIDDokumentu = GID2NORM(Gid{n.GIDTyp, n.GIDFirma, n.GIDNumer, 0});
+    p.Deklaracja = &n;
     return p;
 }
 
@@ -74,10 +75,12 @@ Long DataKsiegowaniaClass::TakeControlEvent() {
     }
     // The window's accept-all pass of a save changes nothing here.
     if (w->acceptAllRunning() || !Edytowalna()) return 1;
+    // Without a date of its own the day proposed is the one the posting would take.
+    const Long proponowany = p_.Deklaracja ? domyslnyDzienKsiegowania(*p_.Deklaracja) : TODAY();
     if (f == p_.CheckControl) {
-        *p_.Entry = wlaczona_ ? (*p_.Entry ? *p_.Entry : TODAY()) : 0;
+        *p_.Entry = wlaczona_ ? (*p_.Entry ? *p_.Entry : proponowany) : 0;
     } else if (f == p_.ButtonControl) {
-        const Long dzien = KALENDARZ(*p_.Entry ? *p_.Entry : TODAY());
+        const Long dzien = KALENDARZ(*p_.Entry ? *p_.Entry : proponowany);
         if (dzien > 0) *p_.Entry = dzien;
     }
     // A date typed empty clears the check.

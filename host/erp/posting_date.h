@@ -1,9 +1,9 @@
 #pragma once
 // The host's posting-date object (`DataKsiegowaniaClass`): three controls of a document editor's
 // accounting tab over the document's own posting date. The check "Data księgowania:" says the
-// document carries a date of its own (checked: the date in the entry, today when there was none;
-// cleared: 0, and the posting takes the day it runs); the button beside it picks the date from the
-// calendar; the entry takes it typed. The date is the editor's (the header field the parameters
+// document carries a date of its own (checked: the date in the entry, when there was none the day
+// the posting would take, `domyslnyDzienKsiegowania`; cleared: 0, and the posting takes that day);
+// the button beside it picks the date from the calendar; the entry takes it typed. The date is the editor's (the header field the parameters
 // point at), so the editor's save stores it and KSIEGUJDEKL posts with it.
 //
 // The controls can be changed only for an insert or a change, by an operator with the right, while
@@ -35,6 +35,7 @@ struct GTDataKsiegowaniaParam {
     Byte* NieKsiegowac = nullptr;       // the document's "do not post" flag
     Queue<QSchemat>* Schematy = nullptr;
     std::string GIDDokumentu;           // the document's GID, as text (100)
+    const PodNag* Deklaracja = nullptr;  // the declaration's header: the date proposed is its default
 };
 
 // The parameters for a declaration header in an editor's window: the header's posting date and

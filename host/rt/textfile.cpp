@@ -276,4 +276,6 @@ std::string FolderTymczasowy::Plik(std::string_view nazwa) const {
     return p;
 }
 
+bool NazwaDoZapisu(std::string_view fileName, std::string& blad) { return zwyklyCel(fs::path(fileName), blad); }
+
 }  // namespace host

@@ -103,6 +103,9 @@ struct ZapisPliku {
     std::string blad;         // why not, when not
 };
 ZapisPliku ZapiszPlik(std::string_view fileName, std::string_view text, unsigned mode = 0);
+// Whether a file may be written under `fileName`: nothing is there, or a regular file; else false
+// with the reason (a folder, a link, a device under the name), as the writers above refuse it.
+bool NazwaDoZapisu(std::string_view fileName, std::string& blad);
 
 // A folder of this process's own in the temporary folder (mode 0700, a unique name made by
 // mkdtemp), for the program's scratch files: nobody else can plant anything in it, so a fixed file

@@ -70,7 +70,13 @@ const std::vector<MessageDef>& seedMessages() {
          "Nową treść przyjmuje (zmiany w definicji przepadną) polecenie: %2"},
         {8103, K::Error, ButtonsOk, ButtonOk, "%1"},
         {8104, K::Information, ButtonsOk, ButtonOk, "Definicja %1 ma teraz treść, którą dostarcza program."},
-        {8105, K::Information, ButtonsOk, ButtonOk,
+        // A declaration deleted from its list: the settlement is undone in the declaration itself.
+        {8105, K::Error, ButtonsOk, ButtonOk,
+         "%1: deklaracji nie można usunąć, bo jej płatność została rozliczona. Najpierw usuń rozliczenie: otwórz "
+         "deklarację, na zakładce \"Płatności\" zaznacz wiersz rozliczenia pod płatnością i naciśnij \"Usuń\"."},
+        {8106, K::Information, ButtonsYesNo, ButtonNo,
+         "Zmiana okresu wyczyści wartości wpisane w pola deklaracji. Czy zmienić okres?"},
+        {8120, K::Information, ButtonsOk, ButtonOk,
          "Program dodał do tej bazy definicję %1, której w niej nie było (baza sprzed tej definicji albo definicję "
          "usunięto). Jeśli ma jej nie być, usuń ją w liście definicji deklaracji (DPNLISTA): program nie doda jej "
          "ponownie."},

@@ -69,6 +69,8 @@ std::string why(const Window& w, std::string_view label) {
     if (!w.enabled(p->number)) {
         const std::string until = w.waitsFor(p->number);
         if (until.empty()) return std::string(label) + " is disabled";
+        // Not a control: what it waits for, in the window's words.
+        if (until[0] != '?') return std::string(label) + " is disabled: " + until;
         // A list waited for is chosen from, not switched on.
         if (const Control* u = w.find(until);
             u && (u->type == ControlType::DropList || u->type == ControlType::Combo || u->type == ControlType::List))
@@ -211,7 +213,13 @@ std::string runCommand(Window& w, std::string_view line) {
         if (!w.userType(label, text, &taken)) return fail(label);
         if (taken) return {};
         std::string why = label + " does not take \"" + text + "\"";
-        if (auto r = w.range(label)) why += ": it takes " + r->first.toString() + ".." + r->second.toString();
+        if (auto r = w.range(label)) {
+            // A date's range reads as dates, in the control's own picture, not as day numbers.
+            const auto* c = w.find(label);
+            const bool data = c && c->picture.size() > 2 && c->picture[0] == '@' && (c->picture[1] == 'd' || c->picture[1] == 'D');
+            auto tekst = [&](const Decimal& v) { return data ? FORMAT(v.toInt64(), c->picture) : v.toString(); };
+            why += ": it takes " + tekst(r->first) + ".." + tekst(r->second);
+        }
         return why;
     }
     if (verb == "key") {

@@ -958,17 +958,27 @@ void Window::finishCurrent() {
     cycled_ = false;
 }
 
+bool Window::takesPass(const Control& c) const {
+    switch (c.type) {
+    case ControlType::Entry: case ControlType::Spin: case ControlType::Text: case ControlType::Check:
+    case ControlType::Option: case ControlType::DropList: case ControlType::Combo: break;
+    default: return false;
+    }
+    return accessible(c) && !c.readOnly;
+}
+
+Long Window::blankRequired() const {
+    for (const auto& [number, c] : controls_)
+        if (takesPass(c) && c.required && blankValue(value(number))) return number;
+    return 0;
+}
+
 void Window::startPass(Long after) {
     pass_.running = true;
     pass_.rejected = false;
     for (auto it = controls_.upper_bound(after); it != controls_.end(); ++it) {
         const Control& c = it->second;
-        switch (c.type) {
-        case ControlType::Entry: case ControlType::Spin: case ControlType::Text: case ControlType::Check:
-        case ControlType::Option: case ControlType::DropList: case ControlType::Combo: break;
-        default: continue;
-        }
-        if (!accessible(c) || c.readOnly) continue;
+        if (!takesPass(c)) continue;
         if (c.required && blankValue(value(c.number))) {
             pass_.running = false;
             pass_.stoppedAt = c.number;

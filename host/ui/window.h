@@ -360,7 +360,8 @@ public:
     bool readOnly(Ctl c) const;
     void enable(Ctl c) { setFlag(c, &Control::disabled, false); }
     void disable(Ctl c) { disable(c, {}); }
-    // Disabled until the switch `until` (a label) is on.
+    // Disabled until the switch `until` (a label) is on, or, a text not starting with '?', until
+    // what it says.
     void disable(Ctl c, std::string until);
     // The switch a disabled control waits for, its own or its container's ("" when none is known).
     std::string waitsFor(Ctl c) const;
@@ -458,6 +459,8 @@ public:
     bool acceptAllRunning() const { return pass_.running; }
     void reject();
     Long passStoppedAt() const { return pass_.stoppedAt; }
+    // The first control an accept-all pass would stop at, required and left blank (0: none).
+    Long blankRequired() const;
 
     // -- what a user does (drivers) -----------------------------------------------------------
     // Each acts only on a control that is enabled and shown, and returns false otherwise.
@@ -489,6 +492,7 @@ private:
     bool isValueControl(const Control& c) const;
     void finishCurrent();
     void startPass(Long after);
+    bool takesPass(const Control& c) const;  // an accept-all pass visits it
     bool takeEvent(Event& e);
     void moveListSelection(Control& c, Long key);
     static void showListSelection(Control& c);

@@ -295,6 +295,20 @@ TEST_F(WindowTest, AnAmountRangeRefusesTheCentAboveItsLimit) {
     w.close();
 }
 
+// A date's range is said in dates, in the control's picture, not in day numbers.
+TEST_F(WindowTest, ADateRangeIsSaidInDates) {
+    const ui::WindowDef def{"Data", "", {ui::spin("?Data", "@d17")}};
+    Window w{def};
+    Long data = 0;
+    w.use("?Data", data);
+    w.open();
+    w.setRange("?Data", dayNumber(1801, 1, 1), dayNumber(2100, 1, 1));
+    EXPECT_EQ(ui::runCommand(w, "type ?Data 31.12.1800"),
+              "?Data does not take \"31.12.1800\": it takes 01.01.1801..01.01.2100");
+    EXPECT_EQ(data, 0);
+    w.close();
+}
+
 // Up and Down move a spin by its step (its property "Krok"), inside its range, and the new value
 // is accepted; the program sets the step as the value changes.
 TEST_F(WindowTest, UpAndDownMoveASpinByItsStepInsideItsRange) {

@@ -22,6 +22,7 @@ hyk_script_test(hyk_script_jpk_bufor_okres
   AFTER sql "SELECT 'status ' || PON_Status || ', okres ' || PON_Rok || '/' || PON_Miesiac FROM HYK.PodNag WHERE PON_GIDNumer = 9030"
   EXPECT "> select ?sStatus Bufor"
          "> type ?PON:Miesiac 12"
+         "? [8106] Zmiana okresu wyczyści wartości wpisane w pola deklaracji."
          "refuses to close at the end of input"
          "status 0, okres 2026/12"
   RC 1

@@ -15,10 +15,10 @@ hyk_script_test(hyk_script_place_data_ksiegowania_wpisana
   AFTER sql "${hyk_place_data_po}"
   EXPECT "> show"
          "?ChkDataKsiegowania check \"Data księgowania:\" [x]"
-         "?TxtDataKsiegowania entry = @TODAY@"
+         "?TxtDataKsiegowania entry = 30.09.2026"
          "> press ?Cli_Zapisz"
          "data ksiegowania ${hyk_place_data_15_12}"
-  UNEXPECTED "?TxtDataKsiegowania entry = @TODAY@ (disabled)" "[E]" "hyk:")
+  UNEXPECTED "?TxtDataKsiegowania entry = 30.09.2026 (disabled)" "[E]" "hyk:")
 hyk_script_test(hyk_script_place_data_ksiegowania_kalendarz
   EXPORT DEKLEDYCJA ARGS --podnag @ID@ --request 2
   SCRIPT place_data_ksiegowania_kalendarz.txt

@@ -2,6 +2,7 @@
 // transitions (each in one transaction), the availability of the header controls and the
 // read-only lock.
 #include "engine/declarations/PonEdycja.h"
+#include "engine/okna/przyjeta_przez_urzad.h"
 #include "engine/vatxml/UwagiPliku.h"
 #include "host/db/record.h"
 #include "host/rt/text.h"
@@ -160,6 +161,8 @@ bool EdytorDeklaracji::ZmienStatus(const std::string& wybrany) {
     if ((nowy == 1 || nowy == 2) && (stary == 0 || stary == 3) && !AkceptacjaOkresuDeklaracji(n, trim(wybrany)))
         return odmowa();
     if (nowy == 4 && stary != 2 && stary != 3) return odmowa();
+    // The office keeps what it holds: back to "Bufor" only when the user says so.
+    if (nowy == 0 && stary != 0 && !okna::PowrotDoBuforaPrzyjetej(n.GIDTyp, n.GIDNumer)) return odmowa();
     n.Status = Byte(nowy);
     if (nowy == 4 && !SprawdzNaglowek()) return odmowa();
     // The step writes the file as a save would: never with parameters it was not computed for.

@@ -71,9 +71,9 @@ constexpr const char* addressColumns =
     "CASE WHEN TRN_GIDNumer IS NOT NULL THEN TRN_KNATyp ELSE SAN_KNATyp END KNATyp, "
     "CASE WHEN TRN_GIDNumer IS NOT NULL THEN TRN_KNANumer ELSE SAN_KNANumer END KNANumer, ";
 
-// The lines of the period that the VAT-UE sums, with their headers (the FROM and WHERE of the
-// statements over them).
-std::string linesFrom(const VatUeQuery& q) {
+// The lines that the VAT-UE sums of those `lines` selects, with their headers (the FROM and WHERE
+// of the statements over them).
+std::string linesFrom(const VatUeQuery& q, std::string_view lines) {
     std::string from = "FROM HYK.TraVat ";
     from += "LEFT JOIN HYK.TraNag ON TRN_GIDTyp=TRV_GIDTyp AND TRN_GIDNumer=TRV_GIDNumer AND TRN_Stan>=3 ";
     if (q.postedOnly) from += "AND TRN_Zaksiegowano=1 ";
@@ -81,7 +81,7 @@ std::string linesFrom(const VatUeQuery& q) {
                         rules::excludedTransactionTypes);
     from += "LEFT JOIN HYK.SadNag ON SAN_GIDTyp=TRV_GIDTyp AND SAN_GIDNumer=TRV_GIDNumer AND SAN_Stan>=3 ";
     if (q.postedOnly) from += "AND SAN_Zaksiegowano=1 ";
-    from += "WHERE TRV_DeklRok=? AND TRV_DeklMiesiac BETWEEN ? AND ? AND TRV_RozliczacP=1 ";
+    from += "WHERE " + std::string(lines) + " AND TRV_RozliczacP=1 ";
     from += fmt::format("AND TRV_GIDTyp NOT IN ({}) ", rules::excludedDocumentTypes);
     // The kinds by the line alone, so that the month's other lines (most of a company's) are
     // left before their headers are read. Supplies and services are what the company sold: a
@@ -93,6 +93,11 @@ std::string linesFrom(const VatUeQuery& q) {
                         rules::acquisitionKinds);
     from += "AND (TRN_GIDNumer IS NOT NULL OR SAN_GIDNumer IS NOT NULL)";
     return from;
+}
+
+// The lines of the period, the year and its first and last month bound as ?1 to ?3.
+std::string linesFrom(const VatUeQuery& q) {
+    return linesFrom(q, "TraVat.rowid IN (" + std::string(rules::summaryLinesOfPeriod) + ")");
 }
 
 // A contractor's country and VAT number as the summary writes them (blanks and hyphens out, upper
@@ -154,6 +159,20 @@ std::string vatUeDocumentsQueryText(const VatUeQuery& q) {
                        krajKlucz, nipKlucz);
 }
 
+bool documentInSummaries(Short rok, Short miesiac, Long numer) {
+    VatUeQuery q;
+    q.servicesAmongSupplies = true;
+    q.postedOnly = postedOnly();
+    const std::string okres = rules::summaryPeriodOfLine("TRV_GIDTyp", "TRV_GIDNumer", "TRV_DeklRok", "TRV_DeklMiesiac");
+    const std::string text = "SELECT EXISTS (SELECT 1 " +
+                             linesFrom(q, "TRV_GIDNumer = ?1 AND " + okres + " = ?2 * 100 + ?3") + ")";
+    try {
+        return host::valueInt(host::db::scalar(text, {std::int64_t{numer}, std::int64_t{rok}, std::int64_t{miesiac}})) != 0;
+    } catch (const host::db::DbError&) {
+        return true;  // unread: named rather than left out
+    }
+}
+
 namespace rules {
 bool euSummaryKind(Long exponorm) {
     // The lists read once into the kinds they name: an import asks for every document.
@@ -172,6 +191,13 @@ bool euSummaryKind(Long exponorm) {
         return out;
     }();
     return std::find(rodzaje.begin(), rodzaje.end(), exponorm) != rodzaje.end();
+}
+std::string summaryPeriodOfLine(std::string_view typ, std::string_view numer, std::string_view rok,
+                                std::string_view miesiac) {
+    return fmt::format("coalesce((select z.TRN_VatRok * 100 + z.TRN_VatMiesiac from HYK.TraNag k join HYK.TraNag z on "
+                       "z.TRN_GIDNumer = k.TRN_ZwrNumer and z.TRN_GIDTyp = k.TRN_ZwrTyp and z.TRN_GIDNumer <> "
+                       "k.TRN_GIDNumer where k.TRN_GIDNumer = {1} and k.TRN_GIDTyp = {0}), {2} * 100 + {3})",
+                       typ, numer, rok, miesiac);
 }
 }  // namespace rules
 

@@ -235,7 +235,8 @@ TEST_F(VatUeTest, CompanyIdentifier110339ReadsPostedDocumentsOnly) {
 }
 
 // One statement for every kind: the period's lines are read once, through their period index
-// (no unary plus keeps it off), bound as integers.
+// (no unary plus keeps it off) and, for the corrections that name a document, through the
+// corrected documents' register month, bound as integers.
 TEST_F(VatUeTest, OneStatementReadsThePeriodsLinesOnce) {
     for (bool perAddress : {false, true}) {
         SCOPED_TRACE(perAddress ? "per address" : "per VAT number");
@@ -251,10 +252,11 @@ TEST_F(VatUeTest, OneStatementReadsThePeriodsLinesOnce) {
             for (auto i = text.find(what); i != std::string::npos; i = text.find(what, i + 1)) ++n;
             return n;
         };
-        EXPECT_EQ(count("HYK.TraVat"), 1u) << text;
-        EXPECT_EQ(count("HYK.TraNag"), 1u) << text;
+        EXPECT_EQ(count("HYK.TraVat"), 3u) << text;
+        EXPECT_EQ(count("HYK.TraNag"), 5u) << text;
         EXPECT_EQ(count("HYK.SadNag"), 1u) << text;
-        EXPECT_EQ(count("WHERE TRV_DeklRok=? AND TRV_DeklMiesiac BETWEEN ? AND ? "), 1u) << text;
+        EXPECT_EQ(count(std::string("WHERE TraVat.rowid IN (") + vatcalc::rules::summaryLinesOfPeriod + ")"), 1u) << text;
+        EXPECT_EQ(count("v.TRV_DeklRok = ?1 AND v.TRV_DeklMiesiac BETWEEN ?2 AND ?3 "), 1u) << text;
         EXPECT_EQ(count("TRN_Zaksiegowano=1"), 1u) << text;
         EXPECT_EQ(vatcalc::vatUeQueryParams(q),
                   (std::vector<host::Value>{std::int64_t{2024}, std::int64_t{4}, std::int64_t{6}}));

@@ -411,6 +411,7 @@ private:
     std::vector<std::string> poZapisie_;  // information lines shown only when the record is saved
     std::string ostrzezenieWnt_;          // a purchase's missing output VAT, said when it is saved
     std::string ostrzezenieKraju_;        // an intra-EU document's contractor without its EU country code
+    std::string ostrzezenieKorekty_;      // an intra-EU correction whose corrected document is not found
     std::vector<std::string> ostrzezeniaNazwy_;  // a new card's name lines the file's fields cut
     std::optional<StronaNalezna> strona_; // the output side of the record's purchase, when it has one
     bool wRejestrze_ = false;             // the record's document is in the register already
@@ -611,6 +612,7 @@ private:
         poZapisie_.clear();
         ostrzezenieWnt_.clear();
         ostrzezenieKraju_.clear();
+        ostrzezenieKorekty_.clear();
         ostrzezeniaNazwy_.clear();
         noweKarty_.clear();
         idDokumentu_ = 0;
@@ -643,6 +645,7 @@ private:
             for (const std::string& t : poZapisie_) dopisz(host::LogInformacja, t);
             if (!ostrzezenieWnt_.empty()) dopisz(host::LogOstrzezenie, ostrzezenieWnt_);
             if (!ostrzezenieKraju_.empty()) dopisz(host::LogOstrzezenie, ostrzezenieKraju_);
+            if (!ostrzezenieKorekty_.empty()) dopisz(host::LogOstrzezenie, ostrzezenieKorekty_);
             for (const std::string& t : ostrzezeniaNazwy_) dopisz(host::LogOstrzezenie, t);
             for (const std::string& t : ostrzezeniaDanych(r)) dopisz(host::LogOstrzezenie, t);
         } else if (wRejestrze_) {
@@ -1119,6 +1122,7 @@ private:
             h.KNTNUMER = buf<KntKarty>().GIDNumer;
             h.ADRNUMER = buf<KntKarty>().KnANumer;
         }
+        if (b.LKOREKTA != 0) DokumentKorygowany(r, h);
         h.REJESTR = bezKoncowychImportu(b.SGRUPA);
         h.WALUTA = host::Grupa_konfiguracji().Waluta;
         h.CECHA = bezKoncowychImportu(b.SOPIS);
@@ -1148,6 +1152,45 @@ private:
                                       bezKoncowychImportu(host::TYPDOKUMENTU(h.TYP)) +
                                       " Nie jest obsługiwany typ transakcji: Podatnikiem jest nabywca");
         return true;
+    }
+
+    // A correction's corrected document: the one of field 7's number, of the same contractor and
+    // register side, dated on or before the correction (the latest of them); a correction named there
+    // stands for the document it corrects. Linked, the EU summaries take the correction in the period
+    // of that document, the return and the JPK in its own. An intra-EU correction left unlinked is
+    // said by its line: the summaries take it in its own period.
+    void DokumentKorygowany(const Rekord& r, host::NagDokumentuAPI& h) {
+        const std::string numer = bezKoncowychImportu(r.brv.SKOREKTA_DO);
+        if (!numer.empty() && h.KNTNUMER != 0) {
+            host::db::KeptStatement st(
+                "SELECT TRN_GIDTyp, TRN_GIDFirma, TRN_GIDNumer, TRN_ZwrTyp, TRN_ZwrFirma, TRN_ZwrNumer FROM HYK.TraNag "
+                "WHERE TRN_KntTyp = ? AND TRN_KntNumer = ? AND TRN_DokumentObcy = ? AND TRN_VatTyp = ? AND TRN_Data2 <= ? "
+                "ORDER BY TRN_Data2 DESC, TRN_GIDNumer DESC LIMIT 1");
+            st->bindAll({std::int64_t(KntTypKarty), std::int64_t(h.KNTNUMER), numer,
+                         std::int64_t(host::CZYPRZYJECIE(h.TYP) ? 1 : 2), std::int64_t(h.DATA)});
+            if (st->step()) {
+                const bool korekta = host::valueInt(st->column(5)) != 0 && (host::valueInt(st->column(0)) & 8) != 0;
+                const int o = korekta ? 3 : 0;
+                h.ZWRTYP = Long(host::valueInt(st->column(o)));
+                h.ZWRFIRMA = Long(host::valueInt(st->column(o + 1)));
+                h.ZWRNUMER = Long(host::valueInt(st->column(o + 2)));
+                h.ZWRLP = 0;
+                return;
+            }
+        }
+        if (!vatcalc::rules::euSummaryKind(h.EXPONORM)) return;
+        const std::string dokument = bezKoncowychImportu(r.brv.SDOKUMENT);
+        ostrzezenieKorekty_ =
+            numer.empty()
+                ? fmt::format("Wiersz {}: korekta {} nie wskazuje korygowanego dokumentu (pole BRV:SKOREKTA_DO jest "
+                              "puste); informacje podsumowujące (VAT-UE, VAT-UEK) ujmą ją w okresie jej daty VAT, "
+                              "nie w okresie korygowanej transakcji.",
+                              r.nrWiersza, dokument)
+                : fmt::format("Wiersz {}: korekta {} wskazuje w polu BRV:SKOREKTA_DO dokument {}, którego rejestr nie "
+                              "ma (o tym numerze, kontrahencie {} i dacie nie późniejszej niż korekty); informacje "
+                              "podsumowujące (VAT-UE, VAT-UEK) ujmą ją w okresie jej daty VAT, nie w okresie "
+                              "korygowanej transakcji.",
+                              r.nrWiersza, dokument, numer, h.AKRONIM);
     }
 
     void UstawNumerSerie(const std::string& dokument) {

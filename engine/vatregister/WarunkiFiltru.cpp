@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/exports/Daty.h"
+#include "engine/vatcalc/ObliczVatUE.h"
+#include "engine/vatregister/ZapytanieRejestru.h"
 #include "host/db/schema/vatregister.h"
 #include "host/rt/date.h"
 #include "host/rt/text.h"
@@ -296,6 +298,22 @@ WarunkiFiltru ZbudujWarunkiFiltru(const StanFiltru& f) {
             dolacz(trn, t);
             dolacz(san, s);
         };
+        // The summaries' tab shows a line in the period the EU summaries take it: a correction that
+        // names its corrected document in that document's month.
+        const bool podsumowania = dekl && f.NrZakladki == Tab_VATUE;
+        const std::string okresPodsumowan =
+            vatcalc::rules::summaryPeriodOfLine("TSV_GIDTyp", "TSV_GIDNumer", "TSV_DeklRok", "TSV_DeklMiesiac");
+        if (podsumowania && f.MiesiacCzyKwartal == 0) {
+            const int o = f.VATRok * 100 + f.VATMiesiac;
+            dolacz(g, fmt::format("{} between {} and {}", okresPodsumowan, o, o));
+        } else if (podsumowania && f.MiesiacCzyKwartal == 1) {
+            dolacz(g, fmt::format("{} between {} and {}", okresPodsumowan, f.VATRok * 100 + 3 * f.VATKwartal - 2,
+                                  f.VATRok * 100 + 3 * f.VATKwartal));
+        } else if (podsumowania) {
+            dolacz(g, fmt::format("{} between {} and {}", okresPodsumowan,
+                                  host::YEAR(f.VATOkresOd) * 100 + host::MONTH(f.VATOkresOd),
+                                  host::YEAR(f.VATOkresDo) * 100 + host::MONTH(f.VATOkresDo)));
+        } else {
         if (f.MiesiacCzyKwartal == 0 || f.MiesiacCzyKwartal == 1) {
             if (dekl) dolacz(g, "TSV_DeklRok =" + std::to_string(f.VATRok));
             else if (!numer || f.VATRok)
@@ -333,6 +351,7 @@ WarunkiFiltru ZbudujWarunkiFiltru(const StanFiltru& f) {
                                   "{1})) and (TSV_DeklRok <= {2} and (TSV_DeklRok < {2} or TSV_DeklRok = {2} and "
                                   "TSV_DeklMiesiac <= {3})))",
                                   y1, m1, y2, m2));
+        }
         }
     }
     // 7. Not settled by a date.

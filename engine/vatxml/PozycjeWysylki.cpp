@@ -22,11 +22,6 @@ bool zmienionaDeklaracja(const PodNag& n) {
 
 }  // namespace
 
-PozycjeWysylki pozycjeWysylki(host::Short gidTyp) {
-    if (gidTyp == TypDeklaracjiDefiniowanej) return {801, 802, 803, 804, 820, 831};
-    if (gidTyp == vatlist::typ::VAT7D) return {181, 182, 183, 184, 220, 231};
-    return {161, 162, 163, 164, 220, 231};
-}
 
 std::string CzytajPozycje(const PodNag& n, host::Short pozycja) {
     std::string opis;

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/vatlist/Dispatcher.h"
 #include "host/db/schema/declarations.h"
 #include "host/rt/decimal.h"
 #include "host/rt/types.h"
@@ -23,7 +24,13 @@ struct PozycjeWysylki {
     host::Short pierwszePoleUPO;                   // the second block: 220 or 820
     host::Short tsWyslania;                        // 231 or 831
 };
-PozycjeWysylki pozycjeWysylki(host::Short gidTyp);
+// The items of a declaration of the type; inline: the windows of both libraries read them when a
+// declaration goes back to "Bufor" (engine/okna/przyjeta_przez_urzad.h).
+inline PozycjeWysylki pozycjeWysylki(host::Short gidTyp) {
+    if (gidTyp == TypDeklaracjiDefiniowanej) return {801, 802, 803, 804, 820, 831};
+    if (gidTyp == vatlist::typ::VAT7D) return {181, 182, 183, 184, 220, 231};
+    return {161, 162, 163, 164, 220, 231};
+}
 
 // The value text of one item of the declaration; "" when it has none.
 std::string CzytajPozycje(const PodNag& naglowek, host::Short pozycja);

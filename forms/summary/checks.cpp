@@ -186,13 +186,16 @@ bool SummaryData::PotwierdzAkceptacje(bool ponownie) {
         if (!ujemne.empty())
             pytanie = fmt::format(
                 "Informacja VAT-UE ma pozycje z ujemną kwotą: {}. Korekta transakcji z wcześniejszego okresu należy "
-                "do korekty informacji (VAT-UEK) tamtego okresu: dokument korygujący ma datę VAT z okresu "
-                "korygowanej transakcji. Czy mimo to zaakceptować informację?",
+                "do korekty informacji (VAT-UEK) tamtego okresu: trafia tam dokument korygujący, który wskazuje "
+                "korygowany dokument tego samego kontrahenta (w pliku rejestru pole 7 BRV:SKOREKTA_DO z jego "
+                "numerem), a deklaracja VAT i JPK ujmują go w okresie jego daty VAT; dokument, który go nie "
+                "wskazuje, zostaje w informacji okresu swojej daty VAT. Czy mimo to zaakceptować informację?",
                 ujemne);
     } else if (uek && !KorygujePozycje()) {
         pytanie = "Korekta informacji VAT-UEK nie koryguje żadnej pozycji (przed korektą i po niej to samo): "
-                  "dokument korygujący transakcję tego okresu, z datą VAT z innego okresu, trafia do tamtego "
-                  "okresu. Czy mimo to zaakceptować korektę?";
+                  "dokument korygujący transakcję tego okresu trafia do niej, gdy wskazuje korygowany dokument tego "
+                  "samego kontrahenta (w pliku rejestru pole 7 BRV:SKOREKTA_DO z jego numerem); dokument, który go "
+                  "nie wskazuje, zostaje w informacji okresu swojej daty VAT. Czy mimo to zaakceptować korektę?";
     }
     AkceptacjaPotwierdzona = pytanie.empty() || host::HYKERR(30468, pytanie) == host::ButtonYes;
     return AkceptacjaPotwierdzona;

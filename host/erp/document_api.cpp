@@ -700,6 +700,16 @@ void dodajMiesiace(const OpenDocument& d, Long numer, MiesiaceDokumentow& m) {
     };
     for (const TraVat& l : d.lines) dodaj(l.DeklRok, l.DeklMiesiac);
     for (const TraSVat& r : d.splits) dodaj(r.DeklRok, r.DeklMiesiac);
+    // A correction that names its corrected document enters the EU summaries of that one's month.
+    if (d.head.ZwrNumer != 0)
+        db::runSqlParams("SELECT TRN_VatRok, TRN_VatMiesiac FROM HYK.TraNag WHERE TRN_GIDNumer = ? AND TRN_GIDTyp = ?",
+                         {std::int64_t{d.head.ZwrNumer}, std::int64_t{d.head.ZwrTyp}},
+                         [&](const std::vector<Value>& r) { dodaj(long(valueInt(r[0])), long(valueInt(r[1]))); });
+}
+
+Long& deklaracjaWToku() {
+    thread_local Long numer = 0;
+    return numer;
 }
 
 erp::ZbiorkaDokumentow*& otwartaZbiorka() {
@@ -725,19 +735,20 @@ std::string uwagaOkresow(MiesiaceDokumentow& miesiace) {
         const Short rok = Short(rm / 100);
         const Byte miesiac = Byte(rm % 100);
         if (miesiac < 1 || miesiac > 12) continue;
-        const std::string zlozoneMiesiaca = zlozone(rok, miesiac);
-        if (zlozoneMiesiaca.empty()) continue;
+        if (zlozone(rok, miesiac, 0).empty()) continue;
         std::sort(numery.begin(), numery.end());
         numery.erase(std::unique(numery.begin(), numery.end()), numery.end());
-        bool wpisany = false;
+        // The declarations of the month the documents enter, each once, in the order named.
+        std::vector<std::string> miesiaca;
         for (const Long numer : numery) {
-            const std::vector<Value> p{std::int64_t{numer}, std::int64_t{rok}, std::int64_t{miesiac}};
-            if (valueInt(db::scalar("SELECT EXISTS (SELECT 1 FROM HYK.TraVat WHERE TRV_GIDNumer = ?1 AND TRV_DeklRok = ?2 "
-                                    "AND TRV_DeklMiesiac = ?3) OR EXISTS (SELECT 1 FROM HYK.TraSVat WHERE TSV_GIDNumer = "
-                                    "?1 AND TSV_DeklRok = ?2 AND TSV_DeklMiesiac = ?3)",
-                                    p)) == 0)
-                continue;
-            wpisany = true;
+            const std::string teDokumentu = zlozone(rok, miesiac, numer);
+            if (teDokumentu.empty()) continue;
+            for (std::size_t od = 0; od <= teDokumentu.size();) {
+                const std::size_t at = std::min(teDokumentu.find("; ", od), teDokumentu.size());
+                std::string jedna = teDokumentu.substr(od, at - od);
+                if (std::find(miesiaca.begin(), miesiaca.end(), jedna) == miesiaca.end()) miesiaca.push_back(std::move(jedna));
+                od = at + 2;
+            }
             if (!policzone.insert(numer).second || nazwy.size() >= 5) continue;
             db::runSqlParams("SELECT TRN_GIDTyp, TRN_SpiTyp, TRN_TrNTyp, TRN_TrNNumer, TRN_TrNRok, TRN_TrNSeria, "
                              "TRN_TrNMiesiac FROM HYK.TraNag WHERE TRN_GIDNumer = ?",
@@ -750,7 +761,10 @@ std::string uwagaOkresow(MiesiaceDokumentow& miesiace) {
                                                  std::to_string(rok) + ")");
                              });
         }
-        if (wpisany && std::find(deklaracje.begin(), deklaracje.end(), zlozoneMiesiaca) == deklaracje.end())
+        if (miesiaca.empty()) continue;
+        std::string zlozoneMiesiaca;
+        for (const std::string& d : miesiaca) zlozoneMiesiaca += (zlozoneMiesiaca.empty() ? "" : ", ") + d;
+        if (std::find(deklaracje.begin(), deklaracje.end(), zlozoneMiesiaca) == deklaracje.end())
             deklaracje.push_back(zlozoneMiesiaca);
     }
     miesiace.clear();
@@ -874,6 +888,10 @@ bool documentInRegister(Long typ, Short kntTyp, Long kntNumer, Long data2, const
     st->bindAll({std::int64_t(kntTyp), std::int64_t(kntNumer), std::int64_t(data2), std::int64_t(typ), numer});
     return st->step();
 }
+
+DeklaracjaWToku::DeklaracjaWToku(Long ponNumer) : poprzedni_(std::exchange(deklaracjaWToku(), ponNumer)) {}
+DeklaracjaWToku::~DeklaracjaWToku() { deklaracjaWToku() = poprzedni_; }
+Long DeklaracjaWToku::numer() { return deklaracjaWToku(); }
 
 ZbiorkaDokumentow::ZbiorkaDokumentow() : poprzednia_(std::exchange(otwartaZbiorka(), this)) {}
 ZbiorkaDokumentow::~ZbiorkaDokumentow() {

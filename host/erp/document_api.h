@@ -198,13 +198,32 @@ namespace erp {
 bool documentInRegister(Long typ, Short kntTyp, Long kntNumer, Long data2, const std::string& numer);
 
 // A document saved here may enter a period whose declarations are filed already (accepted or
-// approved): the save says so, naming them, as they now need a correction. Which declarations a
-// month has filed is the module's (its export `DEKLARACJEZLOZONEOKRESU`, std::string(Short year,
-// Byte month): their names, "" for none); the save asks it for every month the document's lines
-// and splits are declared in. A single save shows the warning at once (2862); a run that saves
-// many documents opens a gathering and says it once, naming the documents.
+// approved, or held by the office): the save says so, naming them, as they now need a correction.
+// Which declarations of a month the document enters is the module's (its export
+// `DEKLARACJEZLOZONEOKRESU`, std::string(Short year, Byte month, Long document): their names
+// separated by "; ", "" for none; document 0 asks for every declaration the month has filed); the
+// save asks it for every month the document's lines and splits are declared in and for the month
+// of the document a correction names (TRN_ZwrNumer), where the EU summaries take the correction.
+// A single save shows the warning at once (2862); a run that saves many documents opens a
+// gathering and says it once, naming the documents.
 inline constexpr const char* DeklaracjeZlozoneOkresuNazwa = "DEKLARACJEZLOZONEOKRESU";
-using DeklaracjeZlozoneOkresu = std::string(Short, Byte);
+using DeklaracjeZlozoneOkresu = std::string(Short, Byte, Long);
+
+// While one lives, the declaration `ponNumer` is being accepted and what its acceptance saves (the
+// AFW documents of a return) is its own: no late entry into its period, so the warning above leaves
+// it out. One inside another names the inner declaration until it ends.
+class DeklaracjaWToku {
+public:
+    explicit DeklaracjaWToku(Long ponNumer);
+    ~DeklaracjaWToku();
+    DeklaracjaWToku(const DeklaracjaWToku&) = delete;
+    DeklaracjaWToku& operator=(const DeklaracjaWToku&) = delete;
+    // The declaration of the innermost one alive on this thread, 0 when none.
+    static Long numer();
+
+private:
+    Long poprzedni_;
+};
 
 class ZbiorkaDokumentow {
 public:

@@ -1,7 +1,7 @@
 #!/bin/bash
 # A JPK_V7 (or a declaration beside it: below) made as the user makes it, from a fresh database
-# (demo: the sample, init: the company only), then the written file read back: steps in order,
-# each "KIND|ARG|...":
+# (demo: the sample, init: the company only, kwartalnie: a company that files quarterly), then
+# the written file read back: steps in order, each "KIND|ARG|...":
 #   sql|STATEMENT                  `hyk sql STATEMENT`, its output shown (a refused one too)
 #   import|FILE[|COMMANDS]         the register window's import of FILE (its log shown), the
 #                                  window's commands separated by "\n" (its period) first
@@ -26,6 +26,8 @@
 #   okno|PROCEDURE ARGS|COMMANDS   the form opened with `hyk --script` (ARGS split at blanks), the
 #                                  script's commands separated by "\n"; its commands, messages and
 #                                  questions shown
+#   rejestr|COMMANDS               the register window (`LISTAREJESTRVAT 0 0 0`) with the commands
+#                                  separated by "\n": its list's rows and totals as last shown
 #   xml|PATH                       a file a window wrote: whether it is well-formed XML, and its
 #                                  element lines
 #   eksport|NAME|SQL               `EKSPORTXMLVAT7 ID 0` of the id SQL gives, into NAME.xml: its
@@ -35,10 +37,10 @@
 # The output must hold each of the EXPECT texts in that order and none of the UNEXPECTED ones (a
 # text is one line).
 #
-#   jpk_plik.sh HYK DB "EXPECT;..." "UNEXPECTED;..." demo|init STEP...
+#   jpk_plik.sh HYK DB "EXPECT;..." "UNEXPECTED;..." demo|init|kwartalnie STEP...
 set -u
 if [ $# -lt 5 ]; then
-    echo "usage: $0 HYK DB EXPECT UNEXPECTED demo|init STEP..." >&2
+    echo "usage: $0 HYK DB EXPECT UNEXPECTED demo|init|kwartalnie STEP..." >&2
     exit 2
 fi
 hyk=$1 db=$2 expect=$3 unexpected=$4 baza=$5
@@ -50,7 +52,9 @@ if [ "$baza" = demo ]; then
     baza_demo
 else
     rm -f "$db" "$db-wal" "$db-shm"
-    timeout 60 "$hyk" --db "$db" init </dev/null >/dev/null 2>&1 || fail "hyk init"
+    czestotliwosc=()
+    [ "$baza" = kwartalnie ] && czestotliwosc=(kwartalnie)
+    timeout 60 "$hyk" --db "$db" init "${czestotliwosc[@]}" </dev/null >/dev/null 2>&1 || fail "hyk init"
 fi
 
 # The K_ totals of the rows of the files given, then the P_ boxes of the last: "P_n a b" per box
@@ -140,6 +144,13 @@ for krok in "$@"; do
             timeout 60 "$hyk" --db "$db" --script "$dir/okno" "${wywolanie[@]}" </dev/null >"$dir/okno.out" 2>&1 ||
                 { cat "$dir/okno.out" >&6; fail "the form ${a[1]}"; }
             grep -E '^> |\[E\]|^!|^\? |^  -> ' "$dir/okno.out" | cut -c1-600
+            ;;
+        rejestr)
+            echo "== rejestr =="
+            printf '%b\n' "${a[1]}" >"$dir/rejestr"
+            timeout 60 "$hyk" --db "$db" --script "$dir/rejestr" LISTAREJESTRVAT 0 0 0 </dev/null 2>&1 |
+                awk '/\?BrowseQueue list/ { n = split("", w); b = 1 } b { w[++n] = $0 } /totals:/ { b = 0 }
+                     END { for (i = 1; i <= n; i++) print w[i] }'
             ;;
         xml)
             echo "== xml ${a[1]##*/} =="

@@ -24,8 +24,9 @@ hyk_script_test(hyk_okres_zlozony_import
   UNEXPECTED "[E]" "44/FS/UE (" "(12.2026)")
 # A single document's save says it at once: the Q3 2026 VAT-7K (14)'s "Generuj korektę VAT" makes
 # its creditor's relief document of September, a month whose JPK_V7M the sample's accepted file
-# 9030 is made to be; the document is stored, and the run's log names it and September's filed
-# declarations (the JPK and the sample's VAT-27).
+# 9030 is made to be; the document is stored, and the run's log names it and the September
+# declarations it enters: the JPK, not the sample's VAT-27 of that month (a domestic relief is no
+# reverse charge) nor the EU summaries.
 file(READ ${CMAKE_CURRENT_LIST_DIR}/zd_korekta_typ.txt hyk_zlozony_zd)
 hyk_write_script(${CMAKE_CURRENT_BINARY_DIR}/okres_zlozony_dokument.txt
                  "${hyk_zlozony_zd}select ?ListZDTypKor Pojedynczo\npress ?btnWZDGenerujKorVat\npress ?Cli_Zapisz\n")
@@ -35,7 +36,7 @@ hyk_script_test(hyk_okres_zlozony_dokument
   BEFORE sql "UPDATE HYK.PodNag SET PON_Miesiac = 9 WHERE PON_GIDNumer = 9030"
   AFTER sql "SELECT 'korekta ' || count(DISTINCT TRN_GIDNumer) FROM HYK.TraNag JOIN HYK.TraSVat ON TSV_GIDNumer = TRN_GIDNumer WHERE TRN_TrNTyp = 35 AND TSV_DeklRok = 2026 AND TSV_DeklMiesiac = 9"
   EXPECT "> press ?btnWZDGenerujKorVat"
-         "[W] Dokumenty zapisane w okresie, za który deklaracje są już złożone (1): KZDS-1/09/2026 (09.2026). Złożone deklaracje tego okresu wymagają korekty: JPK_V7M za 09.2026 (nr 1, zaakceptowana), VAT-27 za 09.2026 (nr 1, zaakceptowana)."
+         "[W] Dokumenty zapisane w okresie, za który deklaracje są już złożone (1): KZDS-1/09/2026 (09.2026). Złożone deklaracje tego okresu wymagają korekty: JPK_V7M za 09.2026 (nr 1, zaakceptowana)."
          "[I] Wygenerowano dokument KZDS-1/09/2026"
          "korekta 1"
-  UNEXPECTED "[E]")
+  UNEXPECTED "[E]" "VAT-27 za 09.2026")

@@ -10,6 +10,7 @@
 #include "engine/okna/urzad.h"
 #include "engine/vatcalc/ZapisanaDeklaracja.h"
 #include "engine/okna/okres_akceptacji.h"
+#include "engine/okna/przyjeta_przez_urzad.h"
 #include "forms/vat7/window/form.h"
 #include "forms/vat7/window/lifecycle_steps.h"
 #include "host/db/file_manager.h"
@@ -703,6 +704,8 @@ Wynik SummaryForm::ZmianaStatusu() {
     } else {
         if (poprzedniStatus == 1 && !m.sprawdzKorekty(*this)) return odmowa(2);
         if (poprzedniStatus == 2 && !m.sprawdzKorekty(*this)) return odmowa(3);
+        // The office keeps what it holds: back to "Bufor" only when the user says so.
+        if (poprzedniStatus != 0 && !okna::PowrotDoBuforaPrzyjetej(p.GIDTyp, p.GIDNumer)) return odmowa(indeksStatusu);
         p.Status = 0;
         p.OpeZatTyp = 0, p.OpeZatFirma = 0, p.OpeZatNumer = 0, p.OpeZatLp = 0;
     }

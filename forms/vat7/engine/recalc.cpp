@@ -4,6 +4,7 @@
 #include "forms/vat7/engine/form_data.h"
 #include "forms/vat7/engine/kind.h"
 #include "host/db/record.h"
+#include "host/erp/document_api.h"
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
 #include "host/svc/error_manager.h"
@@ -278,6 +279,8 @@ Step FormData::GenerujAFW() {
         KolejkaAFW.add();
     }
     Long rezerwa = 0;
+    // The documents are this acceptance's own: they hold what the return declares.
+    const host::erp::DeklaracjaWToku wlasne(p.GIDNumer);
     if (host::bind<Vat7GenerujAfwSig>("VAT7_GENERUJAFW")(p.Rok, Byte(p.Miesiac), quarterlyFlag(v_->period), KolejkaAFW,
                                                          rezerwa) != 0)
         BladGeneracji = 1;

@@ -5,6 +5,7 @@
 #include "engine/okna/urzad.h"
 #include "engine/vatcalc/PlatnosciVat7.h"
 #include "engine/okna/okres_akceptacji.h"
+#include "engine/okna/przyjeta_przez_urzad.h"
 #include "engine/vatxml/PozycjeWysylki.h"
 #include "forms/okna/pozniejsza_korekta.h"
 #include "forms/vat7/engine/correction.h"
@@ -633,6 +634,11 @@ Wynik Vat7Form::ZmianaStatusu() {
     // is changed: a refusal keeps the status in force.
     const bool wycofanie = d.sStatus != tlumaczStatus(StatusZaakceptowana) && d.sStatus != tlumaczStatus(StatusZatwierdzona);
     if ((statusKod == 1 || statusKod == 2) && wycofanie && sprawdzPozniejszaKorekte(p) != Step::GoOn) {
+        przywrocStatus();
+        return Wynik::Cykl;
+    }
+    // The office keeps what it holds: back to "Bufor" only when the user says so.
+    if (statusKod != 0 && d.sStatus == tlumaczStatus(StatusBufor) && !okna::PowrotDoBuforaPrzyjetej(p.GIDTyp, p.GIDNumer)) {
         przywrocStatus();
         return Wynik::Cykl;
     }

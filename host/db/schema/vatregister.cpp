@@ -98,6 +98,8 @@ const host::db::TableDef<TraNag>& TraNag::table() {
             {"Primary", {"GIDNumer"}, true}, {"KeyGID", {"GIDTyp", "GIDNumer"}},
             // The register month, in the order the register lists a month's documents by date.
             {"KeyVATZDPeD", {"VatZDPeDNumer", "VatZDPeDLp"}},
+            // The corrections of a document: the EU summaries take them in its period.
+            {"KeyKorygowany", {"ZwrNumer", "ZwrTyp"}},
             {"KeyVatOkres", {"VatRok", "VatMiesiac", "VatDzien", "GIDTyp", "GIDNumer"}},
             {"KeyRejestr", {"VatTyp", "VatRejestr", "VatRok", "VatMiesiac", "VatNumer", "GIDTyp", "GIDNumer"}},
             // With the type and the external number: the register import's check for a document

@@ -461,7 +461,16 @@ TEST_F(VatZdOkno, AcceptingANewNotificationKeepsItWithItsLink) {
     // file the office would not take, so the acceptance's file check stands aside.
     host::ExportOverride<Byte(Long, Short, Short)> bezPliku("ODMOWAAKCEPTACJI", [](Long, Short, Short) { return Byte(0); });
     host::test::UiScript s;
-    s.in("VATZD_2").press("?PopupCheck").menu("Powiąż z deklaracją").command("select ?sStatus Zaakceptowana").close();
+    // The new notification given a position before its acceptance (one with none is not accepted).
+    s.in("VATZD_2")
+        .press("?PopupCheck")
+        .menu("Powiąż z deklaracją")
+        .check([](Window&) {
+            host::db::execRaw("INSERT INTO HYK.PodElemDok (PED_PONNumer, PED_Lp, PED_StronaWD) SELECT MAX(PON_GIDNumer), 1, 0 "
+                              "FROM HYK.PodNag WHERE PON_GIDTyp = 7714 AND PON_Rok = 2021 AND PON_Miesiac = 3");
+        })
+        .command("select ?sStatus Zaakceptowana")
+        .close();
     otworz(1, 2021, 3);
     EXPECT_EQ(s.pending(), 0u);
     EXPECT_EQ(host::GLOBALRESPONSE(), 1);
@@ -522,6 +531,7 @@ TEST_F(VatZdOkno, ASaveOrStatusChangeOverAnotherStationsAcceptanceIsRefused) {
     const Long vat7 = glowna(2021, 3);
     host::db::execRaw("INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_Rok, PON_Miesiac, "
                       "PON_Numer, PON_Wersja) VALUES (7714, 1, 60005, 23, 2021, 3, 1, 2)");
+    host::db::execRaw("INSERT INTO HYK.PodElemDok (PED_PONNumer, PED_Lp, PED_StronaWD) VALUES (60005, 1, 0)");
     host::ExportOverride<Vat7GenerujAfwSig> afw("VAT7_GENERUJAFW", [](Long, Byte, Byte, WartosciDoAfwQueue&, Long&) -> Short { return 0; });
     // As above: the fixture's return has no file the office would take; the stations are tested.
     host::ExportOverride<Byte(Long, Short, Short)> bezPliku("ODMOWAAKCEPTACJI", [](Long, Short, Short) { return Byte(0); });

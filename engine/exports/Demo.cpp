@@ -118,7 +118,11 @@ Long zeznanieCIT(Short rokCIT) {
     const Long dpnCIT8 = definicjaCIT("CIT-8", cit8::WersjaCIT8);
     const Long dpnCIT8O = definicjaCIT("CIT-8/O", 10);
     // Filed with the company's tax office, as the editor asks of an accepted declaration.
-    const auto [kodUrzedu, urzad] = urzadFirmy();
+    // Not a structured binding: the lambda below takes the office's number, which clang does not
+    // let a lambda capture from a binding.
+    const std::pair<std::string, Long> urzadIKod = urzadFirmy();
+    const std::string& kodUrzedu = urzadIKod.first;
+    const Long urzad = urzadIKod.second;
     auto naglowek = [&](Long n, Short typPodatku, Short wersja, Long glowna, Long dpn) {
         host::db::execParams("INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_Rok, "
                              "PON_Miesiac, PON_Wersja, PON_Status, PON_Glowna, PON_DPNID, PON_USTyp, PON_USFirma, "

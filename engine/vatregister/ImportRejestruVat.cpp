@@ -876,8 +876,12 @@ private:
         host::KontrahentAPI k;
         k.TRYB = 2;
         k.AKRONIM = akronim;
+        // A field 14 the reader cut to its width (the file gave more) was not cut by the other
+        // program at a word's middle: field 15 begins a word of its own.
+        const bool obciety14 = std::any_of(r.zaDlugieNazwy.begin(), r.zaDlugieNazwy.end(),
+                                           [](const ObcietaNazwa& o) { return o.pole == "BRV:SK_NAZWA1"; });
         std::string nazwa2;
-        k.NAZWA1 = PierwszaLiniaNazwy(b.SK_NAZWA1, b.SK_NAZWA2, nazwa2);
+        k.NAZWA1 = PierwszaLiniaNazwy(b.SK_NAZWA1, obciety14 ? " " + b.SK_NAZWA2 : b.SK_NAZWA2, nazwa2);
         // Characters 1..50 make the second line and 51.. the third. A word that spans character 50
         // goes whole to the third line: every writer joins the lines with a blank, so a cut inside
         // a word would come out as two words ("SPÓŁKA KO MANDYTOWO-AKCYJNA").

@@ -1,7 +1,8 @@
 # A contractor name whose field 15 the import cuts into the card's second and third line with a
 # word across character 50 ("... SPOLKA KO" + "MANDYTOWO-AKCYJNA ..."): the word goes whole to the
 # third line, so that the JPK_V7M (as every writer that joins the lines with a blank) gives the
-# name as the file has it, and the card's lines are read back by SQL.
+# name as the file has it, and the card's lines are read back by SQL. Field 14 is full to its 40
+# characters and ends a word: field 15 begins with a blank, the next word's.
 hyk_script_test(hyk_jpk_nazwa_ciecie
   RUNNER jpk_plik.sh
   ARGS @EXPECT@ @UNEXPECTED@ init

@@ -264,12 +264,12 @@ Krok WybierzPlik(KontekstEksportu& k) {
         return Krok::Stop;
     // A folder or a link answered for the file is refused now, in one message: nothing is made
     // or written for a name the writer would not replace.
-    if (std::string powod; !host::NazwaDoZapisu(nazwa, powod)) {
-        host::HYKERR(904, nazwa, powod);
-        return Krok::Stop;
-    }
     namespace fs = std::filesystem;
     std::error_code ec;
+    if (std::string powod; fs::is_directory(nazwa, ec) || !host::NazwaDoZapisu(nazwa, powod)) {
+        host::HYKERR(904, nazwa, powod.empty() ? "to nie jest nazwa pliku" : powod);
+        return Krok::Stop;
+    }
     fs::path wybrany = fs::absolute(nazwa, ec);
     k.NazwaPliku = wybrany.string();
     k.KatalogEksportu = wybrany.parent_path().string();

@@ -8,5 +8,5 @@ hyk_script_test(hyk_script_eksport_pit_folder
        "sql|UPDATE HYK.PodNag SET PON_Status = 1 WHERE PON_TypPodatku = 207"
        "okno|PONLISTA --aplikacja kadry 0|select ?sSymbol PIT-4R\\ntype ?lRok 2026\\nselect ?List 1\\npress ?ButtonExportToXML\\nanswer @DIR@\\nclose"
   EXPECT "> answer @DIR@"
-         "! [904] Nieprawidłowa nazwa pliku: @DIR@ pod tą nazwą istnieje coś, co nie jest zwykłym plikiem"
+         "! [904] Nieprawidłowa nazwa pliku: @DIR@ to nie jest nazwa pliku"
   UNEXPECTED "Błąd zapisu pliku" "-2147024809" "nie został zapisany" "[E]" "hyk:")

@@ -16,6 +16,8 @@
 #include "host/ui/events.h"
 #include "host/ui/window.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 using namespace host;

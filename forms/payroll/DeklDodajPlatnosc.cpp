@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "forms/payroll/KwotyDeklaracji.h"
+#include "host/db/connection.h"
 #include "host/db/record.h"
 #include "host/db/schema/schema.h"
 #include "host/db/transaction.h"

@@ -77,7 +77,7 @@ przyjete() {   # BAZA
     sqlite3 "$1" "SELECT e.* FROM PodElem e JOIN PodNag n ON n.PON_GIDTyp = e.POE_GIDTyp AND n.PON_GIDNumer = e.POE_GIDNumer WHERE n.PON_Status >= 1 AND n.PON_DPNID IN (606, 607, 608, 609) ORDER BY e.POE_GIDNumer, e.POE_GIDLp"
 }
 # November's JPK_V7M of 9030 in "Bufor", the stock-taking tax typed, recomputed and saved.
-printf 'type ?lRok 2026\ntype ?lMiesiac 11\nselect ?List 1\npress ?Change\nselect ?sStatus Bufor\nselect ?CurrentTab 2\ntype ?p533 3000\npress ?PrzeliczButton\npress ?Cli_Zapisz\nclose\n' >"$dir/bufor.txt"
+printf 'type ?lRok 2026\ntype ?lMiesiac 11\nselect ?List 1\npress ?Change\nselect ?sStatus Bufor\nanswer Tak\nselect ?CurrentTab 2\ntype ?p533 3000\npress ?PrzeliczButton\npress ?Cli_Zapisz\nclose\n' >"$dir/bufor.txt"
 # A new company's JPK_V7M of November 2026, the same tax typed.
 printf 'type ?lRok 2026\ntype ?lMiesiac 11\npress ?PopupCheck\nmenu JPK_V7M wersja 1\npress ?PrzeliczButton\nselect ?CurrentTab 2\ntype ?p533 3000\npress ?PrzeliczButton\npress ?Cli_Zapisz\nclose\n' >"$dir/nowy.txt"
 # Steps of the sample's 9030 on BAZA, its file in PLIK.

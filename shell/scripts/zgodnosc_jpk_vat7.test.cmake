@@ -7,7 +7,7 @@
 # other way: the return accepted after such a JPK.
 set(zgodnosc_status "sql|SELECT 'status', PON_GIDNumer, PON_Status, (SELECT POE_Opis FROM HYK.PodElem WHERE POE_GIDTyp = 7691 AND POE_GIDNumer = 9030 AND POE_GIDLp = 533) FROM HYK.PodNag WHERE PON_GIDNumer IN (9009, 9030) ORDER BY PON_GIDNumer")
 set(zgodnosc_vat7 "okno|VAT_7 --podnag 9009 --request 2|select ?sStatus Zaakceptowana\\nanswer yes\\npress ?Cli_Zapisz")
-set(zgodnosc_jpk_wstep "type ?lRok 2026\\ntype ?lMiesiac 11\\nselect ?List 1\\npress ?Change\\nselect ?sStatus Bufor\\nselect ?CurrentTab 2\\ntype ?p533 150\\npress ?Cli_Zapisz\\npress ?Change\\n")
+set(zgodnosc_jpk_wstep "type ?lRok 2026\\ntype ?lMiesiac 11\\nselect ?List 1\\npress ?Change\\nselect ?sStatus Bufor\\nanswer Tak\\nselect ?CurrentTab 2\\ntype ?p533 150\\npress ?Cli_Zapisz\\npress ?Change\\n")
 set(zgodnosc_pytanie_jpk "? [30468] Część deklaracyjna pliku JPK_V7M różni się od zaakceptowanej deklaracji VAT-7 (20) za 11/2026: P_33 JPK 150 wobec poz. 36 VAT-7 (20): 0; P_38 JPK 5955 wobec poz. 41 VAT-7 (20): 5805; P_51 JPK 5203 wobec poz. 54 VAT-7 (20): 5053. Czy mimo to zaakceptować?")
 foreach(przypadek IN ITEMS
     "nie|answer no\\npress ?Cli_Zapisz|status\t9030\t0\t150"
@@ -50,7 +50,7 @@ foreach(przypadek IN ITEMS "nie|no|0" "tak|yes|1")
   hyk_script_test(hyk_zgodnosc_jpk_pole_wpisane_${nazwa}
     RUNNER jpk_plik.sh
     ARGS @EXPECT@ @UNEXPECTED@ demo
-         "okno|PONLISTAJPK 0|type ?lRok 2026\\ntype ?lMiesiac 11\\nselect ?List 1\\npress ?Change\\nselect ?sStatus Bufor\\nselect ?CurrentTab 2\\ntype ?p519 1\\npress ?Cli_Zapisz\\npress ?Change\\nselect ?sStatus Zaakceptowana\\nanswer ${odpowiedz}\\npress ?Cli_Zapisz"
+         "okno|PONLISTAJPK 0|type ?lRok 2026\\ntype ?lMiesiac 11\\nselect ?List 1\\npress ?Change\\nselect ?sStatus Bufor\\nanswer Tak\\nselect ?CurrentTab 2\\ntype ?p519 1\\npress ?Cli_Zapisz\\npress ?Change\\nselect ?sStatus Zaakceptowana\\nanswer ${odpowiedz}\\npress ?Cli_Zapisz"
          "sql|SELECT 'status', PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = 9030"
     EXPECT "? [30468] Pola części deklaracyjnej JPK wpisano ponad kwoty z ewidencji: P_19 wpisano 1, z ewidencji 25240. Czy mimo to zaakceptować plik?"
            "status\t${status}"

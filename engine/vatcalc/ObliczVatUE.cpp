@@ -165,7 +165,8 @@ bool documentInSummaries(Short rok, Short miesiac, Long numer) {
     q.postedOnly = postedOnly();
     const std::string okres = rules::summaryPeriodOfLine("TRV_GIDTyp", "TRV_GIDNumer", "TRV_DeklRok", "TRV_DeklMiesiac");
     const std::string text = "SELECT EXISTS (SELECT 1 " +
-                             linesFrom(q, "TRV_GIDNumer = ?1 AND " + okres + " = ?2 * 100 + ?3") + ")";
+                             linesFrom(q, "TRV_GIDTyp = (SELECT n.TRN_GIDTyp FROM HYK.TraNag n WHERE n.TRN_GIDNumer = ?1) "
+                                          "AND TRV_GIDNumer = ?1 AND " + okres + " = ?2 * 100 + ?3") + ")";
     try {
         return host::valueInt(host::db::scalar(text, {std::int64_t{numer}, std::int64_t{rok}, std::int64_t{miesiac}})) != 0;
     } catch (const host::db::DbError&) {

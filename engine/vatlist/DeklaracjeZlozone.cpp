@@ -53,14 +53,18 @@ int rodzajeDokumentu(Short rok, Byte miesiac, Long dokument) {
     if (dokument == 0) return ZlozoneWszystkie;
     const std::vector<host::Value> p{std::int64_t{dokument}, std::int64_t{rok}, std::int64_t{miesiac}};
     int r = 0;
-    if (host::valueInt(host::db::scalar("SELECT EXISTS (SELECT 1 FROM HYK.TraVat WHERE TRV_GIDNumer = ?1 AND TRV_DeklRok = ?2 "
-                                        "AND TRV_DeklMiesiac = ?3) OR EXISTS (SELECT 1 FROM HYK.TraSVat WHERE TSV_GIDNumer = "
-                                        "?1 AND TSV_DeklRok = ?2 AND TSV_DeklMiesiac = ?3)",
+    // The document's lines and splits by their key (its type from its header).
+    if (host::valueInt(host::db::scalar("SELECT EXISTS (SELECT 1 FROM HYK.TraVat WHERE TRV_GIDTyp = (SELECT TRN_GIDTyp FROM "
+                                        "HYK.TraNag WHERE TRN_GIDNumer = ?1) AND TRV_GIDNumer = ?1 AND TRV_DeklRok = ?2 "
+                                        "AND TRV_DeklMiesiac = ?3) OR EXISTS (SELECT 1 FROM HYK.TraSVat WHERE TSV_GIDTyp = "
+                                        "(SELECT TRN_GIDTyp FROM HYK.TraNag WHERE TRN_GIDNumer = ?1) AND TSV_GIDNumer = ?1 "
+                                        "AND TSV_DeklRok = ?2 AND TSV_DeklMiesiac = ?3)",
                                         p)) != 0)
         r |= ZlozonyZwrot;
     if (vatcalc::documentInSummaries(rok, miesiac, dokument)) r |= ZlozonePodsumowania;
     if (host::valueInt(host::db::scalar("SELECT EXISTS (SELECT 1 FROM HYK.TraSVat JOIN HYK.TraVat ON TRV_GIDTyp = TSV_GIDTyp "
-                                        "AND TRV_GIDNumer = TSV_GIDNumer AND TRV_GIDLp = TSV_GIDLp WHERE TSV_GIDNumer = ?1 AND "
+                                        "AND TRV_GIDNumer = TSV_GIDNumer AND TRV_GIDLp = TSV_GIDLp WHERE TSV_GIDTyp = (SELECT "
+                                        "TRN_GIDTyp FROM HYK.TraNag WHERE TRN_GIDNumer = ?1) AND TSV_GIDNumer = ?1 AND "
                                         "TSV_DeklRok = ?2 AND TSV_DeklMiesiac = ?3 AND TRV_ExpoNorm = 20)",
                                         p)) != 0)
         r |= ZlozonyVat27;

@@ -165,7 +165,8 @@ bool documentInSummaries(Short rok, Short miesiac, Long numer) {
     q.postedOnly = postedOnly();
     const std::string okres = rules::summaryPeriodOfLine("TRV_GIDTyp", "TRV_GIDNumer", "TRV_DeklRok", "TRV_DeklMiesiac");
     const std::string text = "SELECT EXISTS (SELECT 1 " +
-                             linesFrom(q, "TRV_GIDNumer = ?1 AND " + okres + " = ?2 * 100 + ?3") + ")";
+                             linesFrom(q, "TRV_GIDTyp = (SELECT n.TRN_GIDTyp FROM HYK.TraNag n WHERE n.TRN_GIDNumer = ?1) "
+                                          "AND TRV_GIDNumer = ?1 AND " + okres + " = ?2 * 100 + ?3") + ")";
     try {
         return host::valueInt(host::db::scalar(text, {std::int64_t{numer}, std::int64_t{rok}, std::int64_t{miesiac}})) != 0;
     } catch (const host::db::DbError&) {
@@ -198,6 +199,21 @@ std::string summaryPeriodOfLine(std::string_view typ, std::string_view numer, st
                        "z.TRN_GIDNumer = k.TRN_ZwrNumer and z.TRN_GIDTyp = k.TRN_ZwrTyp and z.TRN_GIDNumer <> "
                        "k.TRN_GIDNumer where k.TRN_GIDNumer = {1} and k.TRN_GIDTyp = {0}), {2} * 100 + {3})",
                        typ, numer, rok, miesiac);
+}
+std::string summaryPeriodCondition(std::string_view typ, std::string_view numer, std::string_view rok,
+                                   std::string_view miesiac, int od, int do_) {
+    // The months by their index: a range of one year by its months, a longer one by its years (the
+    // exact rule after them sorts out the months).
+    auto okres = [&](std::string_view r, std::string_view m) {
+        return od / 100 == do_ / 100
+                   ? fmt::format("{} = {} and {} between {} and {}", r, od / 100, m, od % 100, do_ % 100)
+                   : fmt::format("{} between {} and {}", r, od / 100, do_ / 100);
+    };
+    return fmt::format("(({} ) or ({}, {}) in (select k.TRN_GIDTyp, k.TRN_GIDNumer from HYK.TraNag z join HYK.TraNag "
+                       "k on k.TRN_ZwrNumer = z.TRN_GIDNumer and k.TRN_ZwrTyp = z.TRN_GIDTyp and k.TRN_GIDNumer <> "
+                       "z.TRN_GIDNumer where {})) and {} between {} and {}",
+                       okres(rok, miesiac), typ, numer, okres("z.TRN_VatRok", "z.TRN_VatMiesiac"),
+                       summaryPeriodOfLine(typ, numer, rok, miesiac), od, do_);
 }
 }  // namespace rules
 

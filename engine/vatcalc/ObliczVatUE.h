@@ -101,6 +101,11 @@ bool euSummaryKind(Long exponorm);
 // declaration year and month): the line's period in the summaries as year * 100 + month.
 std::string summaryPeriodOfLine(std::string_view typ, std::string_view numer, std::string_view rok,
                                 std::string_view miesiac);
+// The condition that such a line is of the summaries' months `od` to `do_` (year * 100 + month) of
+// one year: its own period's months through their index, or its document one of the corrections of
+// the documents of that period (through theirs), then the rule above.
+std::string summaryPeriodCondition(std::string_view typ, std::string_view numer, std::string_view rok,
+                                   std::string_view miesiac, int od, int do_);
 inline constexpr const char* summaryLinesOfPeriod =
     "SELECT v.rowid FROM HYK.TraVat v LEFT JOIN HYK.TraNag k ON k.TRN_GIDTyp = v.TRV_GIDTyp AND k.TRN_GIDNumer = "
     "v.TRV_GIDNumer WHERE v.TRV_DeklRok = ?1 AND v.TRV_DeklMiesiac BETWEEN ?2 AND ?3 AND NOT EXISTS (SELECT 1 FROM "

@@ -1,8 +1,8 @@
 // The declarations a register month has filed already: the returns (VAT-7 of the month, VAT-7K
 // and VAT-7D of its quarter), the EU and domestic summaries of the month or quarter, and the JPK_V7
 // files of the month (and the JPK_V7K of the quarter's last month, whose declaration part sums the
-// quarter). Filed is accepted or approved, or held by the office (a stored sending reference or
-// receipt), whatever the status is now. Of each kind and period only the last filed counts: the
+// quarter). Filed is accepted or approved, or held by the office (engine/okna/przyjeta_przez_urzad.h)
+// whatever the status is now. Of each kind and period only the last filed counts: the
 // one a correction would correct. A document saved into such a month leaves them apart from the
 // register: the host's document interface names those the document enters in its warning.
 //
@@ -24,7 +24,7 @@
 
 #include "engine/vatcalc/ObliczVatUE.h"
 #include "engine/vatlist/Dispatcher.h"
-#include "engine/vatxml/PozycjeWysylki.h"
+#include "engine/okna/przyjeta_przez_urzad.h"
 #include "host/db/connection.h"
 #include "host/db/sql.h"
 #include "host/erp/document_api.h"
@@ -48,32 +48,23 @@ RodzajZlozonej rodzajDeklaracji(Short gidTyp) {
     return ZlozonyZwrot;
 }
 
-// The sending reference or the receipt stored under the declaration (the items of its kind).
-std::string przyjetaPrzezUrzad() {
-    std::string warunek;
-    for (const Short t : {TypDeklaracjiDefiniowanej, typ::VAT7D, Short(0)}) {
-        const vatxml::PozycjeWysylki p = vatxml::pozycjeWysylki(t);
-        warunek += fmt::format("{}(PON_GIDTyp {} AND POE_GIDLp IN ({}, {}))", warunek.empty() ? "" : " OR ",
-                               t ? fmt::format("= {}", t) : fmt::format("NOT IN ({}, {})", TypDeklaracjiDefiniowanej, typ::VAT7D),
-                               p.refId, p.upo);
-    }
-    return "EXISTS (SELECT 1 FROM HYK.PodElem WHERE POE_GIDTyp = PON_GIDTyp AND POE_GIDNumer = PON_GIDNumer AND (" +
-           warunek + ") AND trim(POE_Opis) <> '')";
-}
-
 // The kinds the document enters in the month.
 int rodzajeDokumentu(Short rok, Byte miesiac, Long dokument) {
     if (dokument == 0) return ZlozoneWszystkie;
     const std::vector<host::Value> p{std::int64_t{dokument}, std::int64_t{rok}, std::int64_t{miesiac}};
     int r = 0;
-    if (host::valueInt(host::db::scalar("SELECT EXISTS (SELECT 1 FROM HYK.TraVat WHERE TRV_GIDNumer = ?1 AND TRV_DeklRok = ?2 "
-                                        "AND TRV_DeklMiesiac = ?3) OR EXISTS (SELECT 1 FROM HYK.TraSVat WHERE TSV_GIDNumer = "
-                                        "?1 AND TSV_DeklRok = ?2 AND TSV_DeklMiesiac = ?3)",
+    // The document's lines and splits by their key (its type from its header).
+    if (host::valueInt(host::db::scalar("SELECT EXISTS (SELECT 1 FROM HYK.TraVat WHERE TRV_GIDTyp = (SELECT TRN_GIDTyp FROM "
+                                        "HYK.TraNag WHERE TRN_GIDNumer = ?1) AND TRV_GIDNumer = ?1 AND TRV_DeklRok = ?2 "
+                                        "AND TRV_DeklMiesiac = ?3) OR EXISTS (SELECT 1 FROM HYK.TraSVat WHERE TSV_GIDTyp = "
+                                        "(SELECT TRN_GIDTyp FROM HYK.TraNag WHERE TRN_GIDNumer = ?1) AND TSV_GIDNumer = ?1 "
+                                        "AND TSV_DeklRok = ?2 AND TSV_DeklMiesiac = ?3)",
                                         p)) != 0)
         r |= ZlozonyZwrot;
     if (vatcalc::documentInSummaries(rok, miesiac, dokument)) r |= ZlozonePodsumowania;
     if (host::valueInt(host::db::scalar("SELECT EXISTS (SELECT 1 FROM HYK.TraSVat JOIN HYK.TraVat ON TRV_GIDTyp = TSV_GIDTyp "
-                                        "AND TRV_GIDNumer = TSV_GIDNumer AND TRV_GIDLp = TSV_GIDLp WHERE TSV_GIDNumer = ?1 AND "
+                                        "AND TRV_GIDNumer = TSV_GIDNumer AND TRV_GIDLp = TSV_GIDLp WHERE TSV_GIDTyp = (SELECT "
+                                        "TRN_GIDTyp FROM HYK.TraNag WHERE TRN_GIDNumer = ?1) AND TSV_GIDNumer = ?1 AND "
                                         "TSV_DeklRok = ?2 AND TSV_DeklMiesiac = ?3 AND TRV_ExpoNorm = 20)",
                                         p)) != 0)
         r |= ZlozonyVat27;
@@ -95,7 +86,7 @@ std::string DeklaracjeZlozoneOkresu(Short rok, Byte miesiac, Long dokument) {
         "SELECT PON_GIDTyp, PON_TypPodatku, PON_Miesiac, PON_Numer, PON_Status, coalesce(DPN_Symbol, ''), "
         "CASE WHEN PON_GIDTyp IN (?4, ?5) OR PON_GIDTyp IN (?6, ?7, ?8, ?9) AND PON_TypPodatku IN (11, 14, 24, 25) "
         "THEN 1 ELSE 0 END, PON_DPNID FROM HYK.PodNag LEFT JOIN HYK.DefPodNag ON DPN_ID = PON_DPNID "
-        "WHERE (PON_Status IN (1, 2) OR " + przyjetaPrzezUrzad() + ") AND PON_GIDNumer <> ?13 AND PON_Rok = ?1 AND ("
+        "WHERE (PON_Status IN (1, 2) OR " + okna::WarunekPrzyjetejPrzezUrzad() + ") AND PON_GIDNumer <> ?13 AND PON_Rok = ?1 AND ("
         "PON_GIDTyp = ?3 AND PON_Miesiac = ?2 OR PON_GIDTyp IN (?4, ?5) AND PON_Miesiac = ?10 "
         "OR PON_GIDTyp IN (?6, ?7, ?8, ?9) AND PON_Miesiac = CASE WHEN PON_TypPodatku IN (11, 14, 24, 25) "
         "THEN ?10 ELSE ?2 END "

@@ -26,7 +26,7 @@ const host::Layout<RekordBRV>& RekordBRV::layout() {
     static const host::Layout<R> l{{
         fld("LID", &R::LID), fld("SGRUPA", &R::SGRUPA, 5), fld("SDATA_TR", &R::SDATA_TR, 8),
         fld("SDATA_WYST", &R::SDATA_WYST, 8), fld("SIK", &R::SIK, 14), fld("SDOKUMENT", &R::SDOKUMENT, DlugoscNumeruBRV),
-        fld("SKOREKTA_DO", &R::SKOREKTA_DO, 15), fld("LTYP", &R::LTYP), fld("LKOREKTA", &R::LKOREKTA),
+        fld("SKOREKTA_DO", &R::SKOREKTA_DO, DlugoscNumeruBRV), fld("LTYP", &R::LTYP), fld("LKOREKTA", &R::LKOREKTA),
         fld("LZAKUP", &R::LZAKUP), fld("LODLICZENIA", &R::LODLICZENIA), fld("LKASA", &R::LKASA),
         fld("SKON", &R::SKON, 20), fld("SK_NAZWA1", &R::SK_NAZWA1, 40), fld("SK_NAZWA2", &R::SK_NAZWA2, 200),
         fld("SK_ADRES1", &R::SK_ADRES1, 40), fld("SK_KODP", &R::SK_KODP, 6), fld("SK_MIASTO", &R::SK_MIASTO, 30),

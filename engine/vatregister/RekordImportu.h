@@ -38,7 +38,7 @@ struct RekordBRV {
 
 inline constexpr int PolaBRV = 132;
 inline constexpr int GrupyBRV = 18;
-inline constexpr int DlugoscNumeruBRV = 40;  // characters of BRV:SDOKUMENT
+inline constexpr int DlugoscNumeruBRV = 40;  // characters of BRV:SDOKUMENT and of BRV:SKOREKTA_DO, which names one
 inline constexpr int DlugoscSymboluRejestru = 5;  // characters of a VAT register symbol (TrN_VatRejestr)
 
 // One VAT line group of the record (n = 1..18).

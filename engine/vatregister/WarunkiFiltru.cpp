@@ -301,18 +301,17 @@ WarunkiFiltru ZbudujWarunkiFiltru(const StanFiltru& f) {
         // The summaries' tab shows a line in the period the EU summaries take it: a correction that
         // names its corrected document in that document's month.
         const bool podsumowania = dekl && f.NrZakladki == Tab_VATUE;
-        const std::string okresPodsumowan =
-            vatcalc::rules::summaryPeriodOfLine("TSV_GIDTyp", "TSV_GIDNumer", "TSV_DeklRok", "TSV_DeklMiesiac");
+        auto okresPodsumowan = [&](int od, int do_) {
+            dolacz(g, vatcalc::rules::summaryPeriodCondition("TSV_GIDTyp", "TSV_GIDNumer", "TSV_DeklRok",
+                                                             "TSV_DeklMiesiac", od, do_));
+        };
         if (podsumowania && f.MiesiacCzyKwartal == 0) {
-            const int o = f.VATRok * 100 + f.VATMiesiac;
-            dolacz(g, fmt::format("{} between {} and {}", okresPodsumowan, o, o));
+            okresPodsumowan(f.VATRok * 100 + f.VATMiesiac, f.VATRok * 100 + f.VATMiesiac);
         } else if (podsumowania && f.MiesiacCzyKwartal == 1) {
-            dolacz(g, fmt::format("{} between {} and {}", okresPodsumowan, f.VATRok * 100 + 3 * f.VATKwartal - 2,
-                                  f.VATRok * 100 + 3 * f.VATKwartal));
+            okresPodsumowan(f.VATRok * 100 + 3 * f.VATKwartal - 2, f.VATRok * 100 + 3 * f.VATKwartal);
         } else if (podsumowania) {
-            dolacz(g, fmt::format("{} between {} and {}", okresPodsumowan,
-                                  host::YEAR(f.VATOkresOd) * 100 + host::MONTH(f.VATOkresOd),
-                                  host::YEAR(f.VATOkresDo) * 100 + host::MONTH(f.VATOkresDo)));
+            okresPodsumowan(host::YEAR(f.VATOkresOd) * 100 + host::MONTH(f.VATOkresOd),
+                            host::YEAR(f.VATOkresDo) * 100 + host::MONTH(f.VATOkresDo));
         } else {
         if (f.MiesiacCzyKwartal == 0 || f.MiesiacCzyKwartal == 1) {
             if (dekl) dolacz(g, "TSV_DeklRok =" + std::to_string(f.VATRok));

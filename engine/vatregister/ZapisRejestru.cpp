@@ -43,7 +43,8 @@ enum Kolumna : std::size_t {
     kGidTyp, kGidNumer, kTrnNumer, kTrnSeria, kVatRejestr, kVatTyp, kData2, kData3, kVatRok, kVatMiesiac, kVatDzien,
     kVatKorekta, kExpoNorm, kDokumentObcy, kKntNumer, kForma, kSpiTyp, kTrnTyp, kTrnRok, kTrnMiesiac,
     kKarta, kKntAkronim, kKntNazwa1, kKntNazwa2, kKntNazwa3, kKntUlica, kKntKodP, kKntMiasto, kKntNipPrefiks, kKntNip, kKntNipE,
-    kTermin, kVatNumer, kZaplacono, kLataUlgi,
+    kTermin, kVatNumer, kZaplacono, kLataUlgi, kKorTyp, kKorGidNumer, kKorTrnNumer, kKorTrnSeria, kKorVatTyp,
+    kKorDokumentObcy,
     kLiniaLp, kStawka, kFlaga, kNetto, kVat, kRodzajZakupu, kOdliczeniaVat, kStruktura, kRozliczacP,
 };
 constexpr const char* KolumnyOdczytu =
@@ -63,9 +64,13 @@ constexpr const char* KolumnyOdczytu =
     "CASE WHEN n.TRN_TrNTyp IN (34, 35) THEN (SELECT group_concat(DISTINCT f.TRN_VatRok) FROM HYK.PodElemDok d "
     "JOIN HYK.TraNag f ON f.TRN_GIDTyp = d.PED_TRPTyp AND f.TRN_GIDNumer = d.PED_TRPNumer WHERE d.PED_PONNumer = "
     "n.TRN_VatZDPeDNumer AND n.TRN_VatZDPeDLp IN (0, d.PED_Lp)) END, "
+    // The document a correction names, for its field 7 (null: none).
+    "z.TRN_GIDTyp, z.TRN_GIDNumer, z.TRN_TrNNumer, z.TRN_TrNSeria, z.TRN_VatTyp, z.TRN_DokumentObcy, "
     "v.TRV_GIDLp, v.TRV_StawkaPod, v.TRV_FlagaVat, v.TRV_NettoP + v.TRV_NettoR, v.TRV_VatP + v.TRV_VatR, "
     "v.TRV_RodzajZakupu, v.TRV_OdliczeniaVat, v.TRV_Struktura, v.TRV_RozliczacP "
     "FROM HYK.TraNag n LEFT JOIN HYK.KntKarty k ON n.TRN_KntNumer <> 0 AND k.KNT_GIDNumer = n.TRN_KntNumer "
+    "LEFT JOIN HYK.TraNag z ON n.TRN_ZwrNumer <> 0 AND z.TRN_GIDNumer = n.TRN_ZwrNumer AND z.TRN_GIDTyp = n.TRN_ZwrTyp "
+    "AND z.TRN_GIDNumer <> n.TRN_GIDNumer "
     "LEFT JOIN HYK.TraVat v ON v.TRV_GIDTyp = n.TRN_GIDTyp AND v.TRV_GIDNumer = n.TRN_GIDNumer";
 
 // One document of the read: its header row (the columns before the line's) and its VAT lines in
@@ -204,6 +209,22 @@ std::pair<Byte, Byte> terytorium(Byte expoNorm) {
     }
 }
 
+// The document's number as its record's field 6 gives it: the external number (a sale's the import
+// reads its register number from it, so one that would not give this number is prefixed with it),
+// else a sale's number and series, else the identifier.
+std::string numerRekordu(Long typ, Long gid, bool sprzedaz, const std::string& obcy, std::int64_t numer,
+                         const std::string& seria) {
+    if (obcy.empty())
+        return sprzedaz ? fmt::format("{}/{}/{}", numer, typ == 2036 || typ == 2044 ? "FW" : "FS", seria)
+                        : std::to_string(gid);
+    if (sprzedaz) {
+        const auto p1 = obcy.find('/');
+        if (p1 == std::string::npos || obcy.substr(0, p1) != std::to_string(numer))
+            return fmt::format("{}/{}/{}", numer, obcy, seria);
+    }
+    return obcy;
+}
+
 // One document as its records (one a kind of its lines); "" when they were made, else why it is
 // left out.
 std::string rekordDokumentu(const Dokument& n, std::vector<RekordBRV>& rekordy) {
@@ -254,16 +275,12 @@ std::string rekordDokumentu(const Dokument& n, std::vector<RekordBRV>& rekordy) 
         r.SDATA_TR = TekstDatyBRV(data2);
         r.SDATA_WYST = TekstDatyBRV(data3 > 0 ? data3 : data2);
     }
-    const std::string obcy = txt(n[13]);
-    if (!obcy.empty()) r.SDOKUMENT = obcy;
-    else if (sprzedaz) r.SDOKUMENT = fmt::format("{}/{}/{}", calk(n[2]), typ == 2036 || typ == 2044 ? "FW" : "FS", txt(n[3]));
-    else r.SDOKUMENT = std::to_string(gid);
-    if (sprzedaz && !obcy.empty()) {
-        // A sales number text the import reads its number from must still give this number.
-        const auto p1 = obcy.find('/');
-        if (p1 == std::string::npos || obcy.substr(0, p1) != std::to_string(calk(n[2])))
-            r.SDOKUMENT = fmt::format("{}/{}/{}", calk(n[2]), obcy, txt(n[3]));
-    }
+    r.SDOKUMENT = numerRekordu(typ, gid, sprzedaz, txt(n[kDokumentObcy]), calk(n[kTrnNumer]), txt(n[kTrnSeria]));
+    // A correction names the document it corrects by the number that document's record gives, which
+    // the import finds it by again.
+    if (!std::holds_alternative<std::monostate>(n[kKorGidNumer]))
+        r.SKOREKTA_DO = numerRekordu(Long(calk(n[kKorTyp])), Long(calk(n[kKorGidNumer])), calk(n[kKorVatTyp]) == 2,
+                                     txt(n[kKorDokumentObcy]), calk(n[kKorTrnNumer]), txt(n[kKorTrnSeria]));
     const auto [e, bity] = terytorium(Byte(calk(n[12])));
     r.LEXPORT = e;
     r.LODLICZENIA = bity;

@@ -6,7 +6,7 @@
 # old rows). Read back: the head rows (id/document), the count of cells, every filled cell and the
 # box P_19 (the sum of the K_19 cells, 8760 + 16480).
 file(WRITE ${CMAKE_BINARY_DIR}/tests/hyk_jpk_lista_zapisana.txt
-  "type ?lRok 2026\ntype ?lMiesiac 11\nselect ?List 1\npress ?Change\nselect ?sStatus Bufor\npress ?PrzeliczButton\npress ?Cli_Zapisz\n")
+  "type ?lRok 2026\ntype ?lMiesiac 11\nselect ?List 1\npress ?Change\nselect ?sStatus Bufor\nanswer Tak\npress ?PrzeliczButton\npress ?Cli_Zapisz\n")
 set(jpk_lista_zapisana_komorki_listy "PEL_PONTyp = 7691 AND PEL_PONNumer = 9030 AND PEL_POELp = 1004")
 set(jpk_lista_zapisana_wiersze_listy "PEN_PONTyp = 7691 AND PEN_PONNumer = 9030 AND PEN_POELp = 1004")
 set(jpk_lista_zapisana_odczyt "SELECT 'lista', (SELECT group_concat(k, ' ') FROM (SELECT PEN_ID || '/' || PEN_ObiNumer AS k FROM HYK.PodElemNagListy WHERE ${jpk_lista_zapisana_wiersze_listy} ORDER BY PEN_ID)), (SELECT count(*) FROM HYK.PodElemListy WHERE ${jpk_lista_zapisana_komorki_listy}), (SELECT group_concat(k, ' ') FROM (SELECT PEL_PENId || ':' || PEL_DPKId || '=' || PEL_WartoscString AS k FROM HYK.PodElemListy WHERE ${jpk_lista_zapisana_komorki_listy} AND length(PEL_WartoscString) > 0 ORDER BY PEL_PENId, PEL_DPKId)), (SELECT POE_Opis FROM HYK.PodElem WHERE POE_GIDTyp = 7691 AND POE_GIDNumer = 9030 AND POE_GIDLp = 519)")

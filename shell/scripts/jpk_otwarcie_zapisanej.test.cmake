@@ -6,8 +6,8 @@
 # cells as they are now stored (25240 and 5805, the register's), which the test sums itself.
 set(jpk_otwarcie_odczyt "SELECT 'boksy', (SELECT POE_Opis FROM HYK.PodElem WHERE POE_GIDTyp = 7691 AND POE_GIDNumer = 9030 AND POE_GIDLp = 519), (SELECT printf('%.0f', sum(CAST(PEL_WartoscString AS REAL))) FROM HYK.PodElemListy WHERE PEL_PONTyp = 7691 AND PEL_PONNumer = 9030 AND PEL_POELp = 1004 AND PEL_DPKId = 18 AND PEL_WartoscString <> ''), (SELECT POE_Opis FROM HYK.PodElem WHERE POE_GIDTyp = 7691 AND POE_GIDNumer = 9030 AND POE_GIDLp = 520), (SELECT printf('%.0f', sum(CAST(PEL_WartoscString AS REAL))) FROM HYK.PodElemListy WHERE PEL_PONTyp = 7691 AND PEL_PONNumer = 9030 AND PEL_POELp = 1004 AND PEL_DPKId = 19 AND PEL_WartoscString <> '')")
 foreach(przypadek IN ITEMS
-    "bez_przeliczenia|select ?sStatus Bufor\npress ?Cli_Zapisz\n|boksy\t2000\t2000\t777\t5805"
-    "po_przeliczeniu|select ?sStatus Bufor\npress ?PrzeliczButton\npress ?Cli_Zapisz\n|boksy\t25240\t25240\t5805\t5805")
+    "bez_przeliczenia|select ?sStatus Bufor\nanswer Tak\npress ?Cli_Zapisz\n|boksy\t2000\t2000\t777\t5805"
+    "po_przeliczeniu|select ?sStatus Bufor\nanswer Tak\npress ?PrzeliczButton\npress ?Cli_Zapisz\n|boksy\t25240\t25240\t5805\t5805")
   string(REPLACE "|" ";" przypadek "${przypadek}")
   list(POP_FRONT przypadek nazwa polecenia boksy)
   file(WRITE ${CMAKE_BINARY_DIR}/tests/hyk_jpk_otwarcie_zapisanej_${nazwa}.txt "${polecenia}")

@@ -7,7 +7,7 @@
 # also in a later session, until it is cleared, when the register's total (none) comes back.
 # Read back: the stored boxes ("ID=text/mark") and the file written from them.
 set(jpk_wpisane_pola "sql|SELECT 'pola', group_concat(printf('%d=%s/%d', POE_GIDLp, POE_Opis, POE_Flaga), ' ') FROM (SELECT POE_GIDLp, POE_Opis, POE_Flaga FROM HYK.PodElem WHERE POE_GIDTyp = 7691 AND POE_GIDNumer = 9030 AND POE_GIDLp IN (533, 536, 537, 538, 539, 548, 551, 553, 562) ORDER BY POE_GIDLp)")
-set(jpk_wpisane_wstep "type ?lRok 2026\\ntype ?lMiesiac 11\\nselect ?List 1\\npress ?Change\\nselect ?sStatus Bufor\\nselect ?CurrentTab 2\\n")
+set(jpk_wpisane_wstep "type ?lRok 2026\\ntype ?lMiesiac 11\\nselect ?List 1\\npress ?Change\\nselect ?sStatus Bufor\\nanswer Tak\\nselect ?CurrentTab 2\\n")
 set(jpk_wpisane_ponownie "okno|PONLISTAJPK 0|type ?lRok 2026\\ntype ?lMiesiac 11\\nselect ?List 1\\npress ?Change\\nselect ?CurrentTab 2\\n")
 foreach(przypadek IN ITEMS
     "p533|type ?p533 3000|533=3000/1 536=/0 537=27740/0 538=8805/0 539=/0 548=752/0 551=8053/0 553=/0 562=/0|<P_33>3000</P_33>|<P_38>8805</P_38>|<P_51>8053</P_51>"
@@ -52,7 +52,7 @@ hyk_script_test(hyk_jpk_pola_wpisane_nie_kwota
 # The totals are the sums of their boxes, never typed: the window does not take a typed P_38, and
 # the stored one stays.
 file(WRITE ${CMAKE_BINARY_DIR}/tests/hyk_jpk_pola_wpisane_suma.txt
-  "type ?lRok 2026\ntype ?lMiesiac 11\nselect ?List 1\npress ?Change\nselect ?sStatus Bufor\nselect ?CurrentTab 2\ntype ?p538 1\n")
+  "type ?lRok 2026\ntype ?lMiesiac 11\nselect ?List 1\npress ?Change\nselect ?sStatus Bufor\nanswer Tak\nselect ?CurrentTab 2\ntype ?p538 1\n")
 hyk_script_test(hyk_jpk_pola_wpisane_suma
   EXPORT PONLISTAJPK ARGS 0
   SCRIPT ${CMAKE_BINARY_DIR}/tests/hyk_jpk_pola_wpisane_suma.txt

@@ -19,7 +19,7 @@ hyk=$1 db=$2 mode=$3 sample=$4 box_sql=$5 sql=$6 expect=$7 unexpected=${8:-}
 . "$(dirname "$0")/sesja_demo.sh"
 baza_demo
 : >"$dir/a.out"
-przelicz='type ?lRok 2026\ntype ?lMiesiac 11\nselect ?List 1\npress ?Change\nselect ?sStatus Bufor\npress ?PrzeliczButton\n'
+przelicz='type ?lRok 2026\ntype ?lMiesiac 11\nselect ?List 1\npress ?Change\nselect ?sStatus Bufor\nanswer Tak\npress ?PrzeliczButton\n'
 case $mode in
 close | kill | odmowa)
     # The sample's second line (a sale of October) as a sale of 7 November under a number of its own.

@@ -8,7 +8,7 @@
 # box P_19 beside the test's own total of the stored K_19 cells (25240 as the register has them),
 # and P_20, whose cells stay as stored, beside theirs.
 file(WRITE ${CMAKE_BINARY_DIR}/tests/hyk_jpk_sumy_po_zapisie.txt
-  "type ?lRok 2026\ntype ?lMiesiac 11\nselect ?List 1\npress ?Change\nselect ?sStatus Bufor\npress ?PrzeliczButton\npress ?Cli_Zapisz\n")
+  "type ?lRok 2026\ntype ?lMiesiac 11\nselect ?List 1\npress ?Change\nselect ?sStatus Bufor\nanswer Tak\npress ?PrzeliczButton\npress ?Cli_Zapisz\n")
 set(jpk_sumy_po_zapisie_odczyt "SELECT 'boksy', (SELECT POE_Opis FROM HYK.PodElem WHERE POE_GIDTyp = 7691 AND POE_GIDNumer = 9030 AND POE_GIDLp = 519), (SELECT printf('%.0f', sum(CAST(PEL_WartoscString AS REAL))) FROM HYK.PodElemListy WHERE PEL_PONTyp = 7691 AND PEL_PONNumer = 9030 AND PEL_POELp = 1004 AND PEL_DPKId = 18 AND PEL_WartoscString <> ''), (SELECT POE_Opis FROM HYK.PodElem WHERE POE_GIDTyp = 7691 AND POE_GIDNumer = 9030 AND POE_GIDLp = 520), (SELECT printf('%.0f', sum(CAST(PEL_WartoscString AS REAL))) FROM HYK.PodElemListy WHERE PEL_PONTyp = 7691 AND PEL_PONNumer = 9030 AND PEL_POELp = 1004 AND PEL_DPKId = 19 AND PEL_WartoscString <> '')")
 set(jpk_sumy_po_zapisie_bez_list "DELETE FROM PodElemNagListy WHERE PEN_PONTyp = 7691 AND PEN_PONNumer = 9030 AND PEN_POELp IN (1004, 1009)^ ")
 foreach(przypadek IN ITEMS
@@ -29,7 +29,7 @@ endforeach()
 # are stored (none). Acceptance computes the boxes again from the stored rows and refuses, naming
 # P_19; the JPK stays in "Bufor".
 file(WRITE ${CMAKE_BINARY_DIR}/tests/hyk_jpk_sumy_po_zapisie_akceptacja.txt
-  "type ?lRok 2026\ntype ?lMiesiac 11\nselect ?List 1\npress ?Change\nselect ?sStatus Bufor\npress ?PrzeliczButton\nselect ?sStatus Zaakceptowana\npress ?Cli_Zapisz\n")
+  "type ?lRok 2026\ntype ?lMiesiac 11\nselect ?List 1\npress ?Change\nselect ?sStatus Bufor\nanswer Tak\npress ?PrzeliczButton\nselect ?sStatus Zaakceptowana\npress ?Cli_Zapisz\n")
 hyk_script_test(hyk_jpk_sumy_po_zapisie_porzucone
   RUNNER wyzwalacz_odmowy.sh
   ARGS "${jpk_sumy_po_zapisie_bez_list}CREATE TRIGGER inny_program BEFORE INSERT ON PodElemListy WHEN NEW.PEL_POELp = 1004 AND NEW.PEL_DPKId = 18 AND length(NEW.PEL_WartoscString) > 0 BEGIN UPDATE DefPodNag SET DPN_Symbol = DPN_Symbol WHERE DPN_ID = 606^ SELECT RAISE(IGNORE)^ END"

@@ -10,7 +10,8 @@
 # linked ones in October: October's VAT-UEK (5) has the supply Było 15000 / Jest 12000, the
 # acquisition 1000 / 800 and the services 4000 / 3000, its file writes them; December's VAT-UE
 # computation holds only the unlinked correction (KUNDEAG -500), and the register window's summary
-# tab lists the linked corrections in October and not in December.
+# tab lists the linked corrections in October and not in December. The register file written from
+# the register names each linked correction's corrected document in field 7, as the import reads it.
 set(hyk_kue_pazdziernik_uslugi "UPDATE HYK.TraVat SET TRV_RodzajZakupu = 8 WHERE TRV_GIDNumer IN (SELECT TRN_GIDNumer FROM HYK.TraNag WHERE TRN_DokumentObcy IN ('7/FS/2026', '18/FS/2026'))")
 set(hyk_kue_pazdziernik_uslugi_s "UPDATE HYK.TraSVat SET TSV_RodzajZakupu = 8 WHERE TSV_GIDNumer IN (SELECT TRN_GIDNumer FROM HYK.TraNag WHERE TRN_DokumentObcy IN ('7/FS/2026', '18/FS/2026'))")
 set(hyk_kue_nowa "type ?PON:Miesiac 10\\ntype ?PON:Rok 2026")
@@ -31,6 +32,8 @@ hyk_script_test(hyk_korekta_ue_w_okresie_dostawy
        "rejestr|${hyk_kue_rejestr} 12"
        "okno|VAT_UEK_5 --request 1 18|${hyk_kue_nowa}\\npress ?PrzeliczButton\\nselect ?sStatus Zaakceptowana\\npress ?Cli_Zapisz"
        "eksport|vatuek|SELECT max(PON_GIDNumer) FROM HYK.PodNag WHERE PON_GIDTyp = 7689"
+       "rejestr|type ?VATRok 2026\\nselect ?Rejestr SPRZ\\nclick ?EksportButton ctrl"
+       "xml|vat_r.txt"
        "jpk|2026|12|JPK_V7K wersja 1"
        "plik|jpk12|SELECT max(PON_GIDNumer) FROM HYK.PodNag WHERE PON_GIDTyp = 7691"
   EXPECT "Zaimportowano dokumentów: 3."
@@ -60,6 +63,10 @@ hyk_script_test(hyk_korekta_ue_w_okresie_dostawy
          "<P_NJc>800</P_NJc>"
          "<P_UBc>4000</P_UBc>"
          "<P_UJc>3000</P_UJc>"
+         "== xml vat_r.txt =="
+         ",16/FS/2026,6/FS/2026,2,1,"
+         ",18/FS/2026,7/FS/2026,2,1,"
+         ",17/FS/2026,,2,1,"
          "== plik jpk12 =="
          "zgodny ze schematem crd.gov.pl/wzor/2020/05/08/9394/: tak"
          "<Kwartal>4</Kwartal>"

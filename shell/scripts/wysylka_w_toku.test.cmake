@@ -5,7 +5,7 @@
 # Rows "NAME|CALL|ID|PON_Status|SENDING STATUS|STEPS (split by ^)|RC|WHAT IS SHOWN|WHAT IS READ BACK"
 # (the read-back: the status, the number of items and the sum of their amounts).
 foreach(przypadek IN ITEMS
-    "ue5_przelicz|VAT_UE_5 17|9007|1|301|select ?sStatus Bufor^press ?PrzeliczButton^press ?Cli_Zapisz|1|?PrzeliczButton is disabled|stan 1 pozycje 6 suma 0.00"
+    "ue5_przelicz|VAT_UE_5 17|9007|1|301|select ?sStatus Bufor^answer Tak^press ?PrzeliczButton^press ?Cli_Zapisz|1|?PrzeliczButton is disabled|stan 1 pozycje 6 suma 0.00"
     "uek5_bufor|VAT_UEK_5 18|9105|0|301|press ?PrzeliczButton^press ?Cli_Zapisz|1|?PrzeliczButton is disabled|stan 0 pozycje 42 suma 75000.00"
     "vat27_bufor|VAT_27_2 26|9017|0|301|press ?PrzeliczButton^press ?Cli_Zapisz|1|?PrzeliczButton is disabled|stan 0 pozycje 34 suma 9000.00"
     "ue5_odrzucona|VAT_UE_5 17|9007|1|401|select ?sStatus Bufor^press ?PrzeliczButton^press ?Cli_Zapisz|0|> press ?Cli_Zapisz|stan 0 pozycje 36 suma 28000.00")

@@ -1196,6 +1196,11 @@ private:
             c.DPNID = p.DPNID, c.DataOd = p.DataOd, c.DataDo = p.DataDo;
             c.NieKsiegowac = p.NieKsiegowac, c.DataKsiegowania = p.DataKsiegowania;
             p = c;
+            // A PIT-4R or PIT-8AR copy is a correction that starts from the accepted values; any other
+            // declaration takes the header alone, and the user is told so.
+            if (c.TypPodatku != vatxml::TypPodatkuPIT4R && c.TypPodatku != vatxml::TypPodatkuPIT8AR)
+                MS(OTLUMACZ().TlumaczTekst("Kopia przejmuje nagłówek deklaracji (okres, urząd); wartości jej pól wpisz "
+                                           "lub oblicz ponownie."));
         } else {
             db::CLEAR<PodNag>();
             p.Rok = lRok_;

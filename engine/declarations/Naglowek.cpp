@@ -188,7 +188,9 @@ bool ProponujPozycjePIT(const PodNag& n) {
                    });
     }
     liczba(6, poprzednia ? 2 : 1);
-    for (auto& [lp, e] : wiersze) {
+    for (auto& wiersz : wiersze) {
+        const Short lp = wiersz.first;
+        PodElem& e = wiersz.second;
         e.GIDTyp = n.GIDTyp, e.GIDFirma = n.GIDFirma, e.GIDNumer = n.GIDNumer, e.GIDLp = lp;
         e.TypPodatku = n.TypPodatku, e.Rok = n.Rok, e.Miesiac = n.Miesiac, e.Pozycja = lp;
         db::runSqlParams("SELECT DPE_Nazwa FROM HYK.DefPodElem WHERE DPE_DPNID = ? AND DPE_ID = ?",

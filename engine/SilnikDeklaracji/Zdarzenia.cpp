@@ -1,6 +1,9 @@
 // The generation parameters of a JPK declaration, remembered after each computation so that the
 // editor can tell whether the file must be computed again, and the classification tests.
 #include "engine/SilnikDeklaracji/SilnikDeklaracji.h"
+
+#include <fmt/format.h>
+
 #include "engine/vatxml/Bramka.h"
 #include "engine/vatxml/Eksport.h"
 #include "engine/vatxml/wersje/RegulyPIT.h"

@@ -189,8 +189,6 @@ bool ProponujPozycjePIT(const PodNag& n) {
     }
     liczba(6, poprzednia ? 2 : 1);
     for (auto& wiersz : wiersze) {
-        // Named, not bound: the lambda below writes the item, which clang does not let it capture
-        // from a structured binding.
         const Short lp = wiersz.first;
         PodElem& e = wiersz.second;
         e.GIDTyp = n.GIDTyp, e.GIDFirma = n.GIDFirma, e.GIDNumer = n.GIDNumer, e.GIDLp = lp;
@@ -315,9 +313,6 @@ bool EdytorDeklaracji::ZmienOkres() {
         return false;
     };
     if (n.Miesiac < 1 || n.Miesiac > quarterMax) return przywroc();
-    // The engine starts the new period from empty positions: what the user typed goes only when
-    // the user says so, else the period and the values stay.
-    if (Silnik.MaWpisaneWartosci() && HYKERR(8106) != ButtonYes) return przywroc();
     // The period is stored at once: never under a status the declaration was given for another.
     {
         const PodNag wybrany = n;
@@ -408,10 +403,7 @@ void EdytorDeklaracji::WczytajUrzad() {
     const auto u = okna::urzadONumerze(n.USNumer);
     if (!u) return;
     sUrzad = u->Akronim;
-    // The code shown and filed is the office's own: a code kept from before (the stored item, or
-    // one the office's card had then) would file the declaration with another office. The
-    // engine's code stands only where the office has none.
-    if (!trim(u->Kod).empty()) KodUrzeduOkna = u->Kod;
+    if (trim(KodUrzeduOkna).empty()) KodUrzeduOkna = u->Kod;
 }
 
 void EdytorDeklaracji::PrzekazUrzad() {

@@ -140,7 +140,12 @@ void EdytorDeklaracji::PokazOpcjeJPK() {
         for (const char* x : c) on ? Okno.unhide(x) : Okno.hide(x);
     };
     pokaz({"?PromptDataOd", "?PON:DataOd", "?BtnDataOd", "?PON:DataDo", "?BtnDataDo"}, zakres);
-    pokaz({"?PromptMiesiac", "?PON:Miesiac", "?PromptRok", "?PON:Rok"}, !zakres);
+    // An annual form (its period ends with the year: PIT-4R, PIT-8AR, CIT-8) shows its year alone.
+    bool roczna = false;
+    db::runSqlParams("SELECT DPN_KoniecOkresu FROM HYK.DefPodNag WHERE DPN_ID = ?", {std::int64_t{n.DPNID}},
+                     [&](const std::vector<Value>& r) { roczna = valueInt(r[0]) == 1; });
+    pokaz({"?PromptMiesiac", "?PON:Miesiac"}, !zakres && !roczna);
+    pokaz({"?PromptRok", "?PON:Rok"}, !zakres);
     pokaz({"?DokumentZrodlowyButton", "?Walidacja:Button", "?ExportToExcel", "?PON:URL", "?PromptURL", "?UrlButton"}, jpk);
     pokaz({"?GrupaZalaczniki", "?KopiujDefinicje"}, !jpk);
     pokaz({"?PromptKryterium1", "?sKryterium1"}, n.TypPodatku == 603 || n.TypPodatku == 604);

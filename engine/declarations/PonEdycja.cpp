@@ -1,6 +1,7 @@
 // The frame of the declaration editor: entry, the request, the window, the engine's call order
 // and the event loop.
 #include "engine/declarations/PonEdycja.h"
+#include "engine/vatxml/Eksport.h"
 
 #include <exception>
 
@@ -575,10 +576,15 @@ void EdytorDeklaracji::ZglosDefinicjeBezWyrazen() {
     // A definition without fields (an ORD-ZU, whose text is its header's) has nothing to type.
     if (TylkoOdczyt || buf<PodNag>().Status != 0 || Definicja.records() == 0) return;
     if (Definicja.find([](const QTDEFINICJADEKLARACJI& p) { return !trim(p.Wyrazenie).empty(); })) return;
+    // A PIT-4R or PIT-8AR proposed its payer and purpose when it was made (Naglowek.cpp).
+    const Short typ = buf<PodNag>().TypPodatku;
+    const bool pit = typ == vatxml::TypPodatkuPIT4R || typ == vatxml::TypPodatkuPIT8AR;
     HYKERR(30414, OTLUMACZ().TlumaczZmiennyTekst(
-                      "Definicja %1 (%2) nie ma wyrażeń: deklaracja niczego nie proponuje ani nie oblicza, także po "
-                      "\"Przelicz\". Wartości pól wpisz ręcznie albo nadaj polom wyrażenia w definicji deklaracji "
-                      "(DPNLISTA).",
+                      pit ? "Definicja %1 (%2) nie ma wyrażeń: niczego nie oblicza, także po \"Przelicz\". Pola płatnika "
+                            "i cel złożenia zaproponowano przy utworzeniu deklaracji; kwoty wpisz ręcznie."
+                          : "Definicja %1 (%2) nie ma wyrażeń: deklaracja niczego nie proponuje ani nie oblicza, także po "
+                            "\"Przelicz\". Wartości pól wpisz ręcznie albo nadaj polom wyrażenia w definicji deklaracji "
+                            "(DPNLISTA).",
                       trim(Silnik.PodajSymbol()), std::to_string(buf<PodNag>().Wersja)));
 }
 

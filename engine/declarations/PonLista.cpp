@@ -16,6 +16,7 @@
 #include "engine/SilnikDeklaracji/Symbole.h"
 #include "engine/declarations/PonEdycja.h"
 #include "engine/okna/upo.h"
+#include "engine/exports/CIT8.h"
 #include "engine/vatxml/Eksport.h"
 #include "engine/vatxml/grupo.h"
 #include "host/db/record.h"
@@ -807,10 +808,24 @@ private:
         return 0;
     }
 
+    // The period the list shows for the chosen kind: a year the user typed stays; otherwise the
+    // current year or, for an annual tax form (PIT-4R, PIT-8AR, CIT-8: filed after its year), the
+    // last year that has ended.
+    // The chosen symbol's first main definition is an annual tax return whose file the program writes.
+    bool rocznyPodatkowy() const {
+        if (jpk_) return false;
+        for (const auto& d : definicjeWatku())
+            if (d.sNadrzedna.empty() && d.sSymbol == trim(sSymbol_))
+                return d.lTypPodatku == vatxml::TypPodatkuPIT4R || d.lTypPodatku == vatxml::TypPodatkuPIT8AR ||
+                       d.lTypPodatku == cit8::TypPodatkuCIT;
+        return false;
+    }
+
     void ustawOkres() {
         const Long dzis = TODAY();
-        const bool kwartal = okresDeklaracji() == 4;
-        lRok_ = Short(YEAR(dzis));
+        const Byte okres = okresDeklaracji();
+        const bool kwartal = okres == 4;
+        if (!rokWpisany_) lRok_ = Short(YEAR(dzis) - (okres == 1 && rocznyPodatkowy() ? 1 : 0));
         lMiesiac_ = kwartal ? Short((MONTH(dzis) + 2) / 3) : Short(MONTH(dzis));
         w_.setRange("?lMiesiac", 1, kwartal ? 4 : 12);
         // A quarter is one digit.
@@ -1186,6 +1201,11 @@ private:
             c.DPNID = p.DPNID, c.DataOd = p.DataOd, c.DataDo = p.DataDo;
             c.NieKsiegowac = p.NieKsiegowac, c.DataKsiegowania = p.DataKsiegowania;
             p = c;
+            // A PIT-4R or PIT-8AR copy is a correction that starts from the accepted values; any other
+            // declaration takes the header alone, and the user is told so.
+            if (c.TypPodatku != vatxml::TypPodatkuPIT4R && c.TypPodatku != vatxml::TypPodatkuPIT8AR)
+                MS(OTLUMACZ().TlumaczTekst("Kopia przejmuje nagłówek deklaracji (okres, urząd); wartości jej pól wpisz "
+                                           "lub oblicz ponownie."));
         } else {
             db::CLEAR<PodNag>();
             p.Rok = lRok_;
@@ -1427,6 +1447,7 @@ private:
         }
         if (ev == EVENT::Accepted && jest("?FilterString")) return przeladujNaBiezacym();   // quick search
         if (ev == EVENT::AlertKey && jest("?sMagazyn")) return klawiszMagazynu(w_.current().key);
+        if (jest("?lRok") && (ev == EVENT::NewSelection || ev == EVENT::Accepted)) rokWpisany_ = true;
         if (ev == EVENT::NewSelection && (jest("?lRok") || jest("?lMiesiac"))) return przeladujNaBiezacym();
         if (ev != EVENT::Accepted) return;
         if (jest("?sSymbol")) {
@@ -1503,6 +1524,7 @@ private:
     WindowHooks haki_{HakiListy, ProceduraListy};
     Long lFiltrRok_ = 1, lFiltrMiesiac_ = 1;
     Short lRok_ = 0, lMiesiac_ = 0;
+    bool rokWpisany_ = false;   // the user typed the list's year: choosing a kind keeps it
     bool czyKadry_ = false;
     std::string sSymbol_, sWersja_;
     std::vector<std::string> symbole_;

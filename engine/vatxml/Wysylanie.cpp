@@ -7,6 +7,7 @@
 #include "engine/vatlist/Dispatcher.h"
 #include "engine/vatxml/EDeklaracje.h"
 #include "engine/vatxml/PobierzUPO.h"
+#include "engine/vatxml/Eksport.h"
 #include "engine/vatxml/PozycjeWysylki.h"
 #include "host/com/edeklaracje/GatewayClient.h"
 #include "host/db/record.h"
@@ -39,6 +40,9 @@ Generowanie generowanieDla(const PodNag& n) {
     // The larger buffer: the reserve keeps its excess over the buffer (10000 - 4000) on 30000.
     const host::Long rozmiar = duza ? 30000 : 4000, rezerwa = duza ? 10000 - 4000 + 30000 : 10000;
     if (n.TypPodatku == 301 && n.Wersja < 24) return {GeneratorCit, rozmiar, rezerwa};
+    // A PIT-4R or PIT-8AR sends the official file its list's XML export writes (every box of a
+    // PIT-4R makes it larger than the small buffer).
+    if (n.TypPodatku == TypPodatkuPIT4R || n.TypPodatku == TypPodatkuPIT8AR) return {GeneratorPIT, 30000, 10000 - 4000 + 30000};
     return {GeneratorDefiniowanej, rozmiar, rezerwa};
 }
 

@@ -23,6 +23,7 @@ namespace vatxml {
 inline constexpr const char* WysylanieProcedura = "Wysylanie_eDeklaracji";
 inline constexpr const char* GeneratorVat7 = "EKSPORTXMLVAT7";
 inline constexpr const char* GeneratorCit = "EKSPORTXMLCIT";
+inline constexpr const char* GeneratorPIT = "EKSPORTXMLDEKLDEF";
 inline constexpr const char* GeneratorDefiniowanej = "PONGeneracjaXML";
 using GeneratorBufora = std::string(host::Long, host::Byte, host::Long*, host::SystemLogClass*);
 using GeneratorDeklaracji = std::string(host::Long, host::Byte, host::Byte, host::Long);

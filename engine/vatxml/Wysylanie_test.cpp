@@ -193,7 +193,8 @@ TEST_F(Wysylanie, GeneratorAndBufferPerDeclaration) {
                     P{7691, 301, 23, GeneratorCit, 4000, 10000}, P{7691, 701, 1, GeneratorDefiniowanej, 30000, 36000},
                     P{7691, 702, 1, GeneratorDefiniowanej, 30000, 36000},
                     P{7691, 710, 3, GeneratorDefiniowanej, 30000, 36000},
-                    P{7691, 710, 2, GeneratorDefiniowanej, 4000, 10000}, P{7691, 207, 1, GeneratorDefiniowanej, 4000, 10000}}) {
+                    P{7691, 710, 2, GeneratorDefiniowanej, 4000, 10000}, P{7691, 207, 3, GeneratorPIT, 30000, 36000},
+                    P{7691, 209, 1, GeneratorPIT, 30000, 36000}}) {
         PodNag n{};
         n.GIDTyp = p.gidTyp;
         n.TypPodatku = p.typPodatku;

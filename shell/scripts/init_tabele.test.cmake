@@ -24,7 +24,7 @@ hyk_script_test(hyk_init_tabele
              "DEMO-VAT"
              "DEMO-ZAL")
 # The shipped CIT-8 (23) definition serves a company of one's own: the list offers it, and a
-# declaration of it is made and saved.
+# declaration of it is made, for the last year that has ended, and saved.
 hyk_script_test(hyk_script_init_cit8
   EXPORT PONLISTA
   ARGS 0
@@ -33,6 +33,6 @@ hyk_script_test(hyk_script_init_cit8
   AFTER sql "SELECT 'zapisana', d.DPN_Symbol, d.DPN_Wersja, n.PON_Status FROM HYK.PodNag n JOIN HYK.DefPodNag d ON d.DPN_ID = n.PON_DPNID"
   EXPECT "?sSymbol droplist = CIT-8 (CIT-8)"
          "> menu wersja 23"
-         "== Deklaracja CIT-8/1/2026 [PonEdycja] =="
+         "== Deklaracja CIT-8/1/2025 [PonEdycja] =="
          "zapisana	CIT-8	23	0"
   UNEXPECTED "[E]")

@@ -46,7 +46,7 @@ foreach(przypadek IN ITEMS "PIT-4R|1|3|207|type ?p19 1000\\ntype ?p25 230\\ntype
   set(zlozenie "${hyk_kadry_platnik}")
   hyk_kadry_platnik(2)
   set(korekta "${hyk_kadry_platnik}")
-  set(lista "okno|PONLISTA --aplikacja kadry 0|select ?sSymbol ${wiersz}\\n")
+  set(lista "okno|PONLISTA --aplikacja kadry 0|select ?sSymbol ${wiersz}\\ntype ?lRok 2026\\n")
   # A PIT-4R writes every position, a PIT-8AR only those that are not 0.
   if(symbol STREQUAL "PIT-4R")
     set(pozycje ${hyk_kadry_p4r_pozycje} "</PozycjeSzczegolowe>")
@@ -94,7 +94,7 @@ endforeach()
 set(hyk_kadry_pit4 "INSERT INTO HYK.DefPodNag (DPN_ID, DPN_Symbol, DPN_Wersja, DPN_TypPodatku, DPN_PoczatekOkresu, DPN_KoniecOkresu, DPN_PoczatekPodOkresu, DPN_KoniecPodOkresu, DPN_IloscStron) VALUES (700, 'PIT-4', 1, 207, 3, 3, 3, 3, 1)")
 hyk_write_script(${CMAKE_CURRENT_BINARY_DIR}/kadry_lista_zamknij.txt "close\n")
 foreach(przypadek IN ITEMS
-    "kadry|--aplikacja^kadry^0|SELECT 1|?sSymbol droplist = PIT-8AR (PIT-4R % PIT-8AR)^?sWersja droplist = 1 (1)^?lRok spin = 2026^?ButtonExportToXML button|?lMiesiac^?lFiltrMiesiac^CIT-8^JPK"
+    "kadry|--aplikacja^kadry^0|SELECT 1|?sSymbol droplist = PIT-8AR (PIT-4R % PIT-8AR)^?sWersja droplist = 1 (1)^?lRok spin = 2025^?ButtonExportToXML button|?lMiesiac^?lFiltrMiesiac^CIT-8^JPK"
     "kadry_pit4|--aplikacja^kadry^0|${hyk_kadry_pit4}|?sSymbol droplist = PIT-4 (PIT-4 % PIT-4R % PIT-8AR)^?lFiltrMiesiac check^?lMiesiac spin = 12|CIT-8"
     "erp|0|SELECT 1|?sSymbol droplist = CIT-8 (CIT-8)^?lMiesiac spin = 12|PIT-")
   string(REPLACE "|" ";" przypadek "${przypadek}")

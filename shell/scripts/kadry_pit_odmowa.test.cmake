@@ -20,3 +20,13 @@ foreach(przypadek IN ITEMS
     UNEXPECTED "[E]" "hyk:" "Nie dodano znacznika" "znacznik")
 endforeach()
 
+# A correction (Ctrl+Insert on the accepted PIT-4R) with its ORD-ZU but no justification: the refusal
+# names the attachment's box by its caption, not the form's box 13 ("Ulica").
+hyk_script_test(hyk_kadry_odmowa_ordzu
+  RUNNER jpk_plik.sh
+  ARGS @EXPECT@ @UNEXPECTED@ init
+       "okno|PONLISTA --aplikacja kadry 0|select ?sSymbol 1\\ntype ?lRok 2026\\nmenu wersja 3\\nselect ?CurrentTab 2\\ntype ?p19 1000\\nselect ?CurrentTab 1\\nselect ?sStatus Zaakceptowana\\npress ?Cli_Zapisz\\nclose"
+       "okno|PONLISTA --aplikacja kadry 0|select ?sSymbol 1\\ntype ?lRok 2026\\nselect ?List 1\\nkey ?List Ctrl+Insert\\nselect ?CurrentTab 1\\npress ?PopupZalacznikButton\\npress ?Cli_Zapisz\\nselect ?CurrentTab 1\\nselect ?sStatus Zaakceptowana\\npress ?Cli_Zapisz\\nclose"
+       "sql|SELECT 'stan', PON_Numer, PON_Status, PON_TypPodatku FROM HYK.PodNag WHERE PON_TypPodatku IN (207, 250) ORDER BY PON_GIDNumer"
+  EXPECT "Popraw: pole \"Uzasadnienie korekty\" załącznika ORD-ZU: brak wartości" "stan\t1\t1\t207" "stan\t2\t0\t207"
+  UNEXPECTED "[E]" "hyk:" "pole 13")

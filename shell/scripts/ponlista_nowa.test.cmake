@@ -1,7 +1,8 @@
 # New declarations from the register's list: the button's main part runs the default version
 # only, the arrow offers the chosen version, and a copy made with Ctrl+Insert keeps the header up
 # to the posting date (the do-not-post flag and the posting date) but nothing after it: no
-# journal, remarks, JPK option or approving operator of the copied declaration.
+# journal, remarks, JPK option or approving operator of the copied declaration; the window says the
+# copy's boxes are typed or computed again (only a PIT-4R's or PIT-8AR's correction starts from values).
 hyk_script_test(hyk_script_ponlista_nowa
   EXPORT PONLISTA
   SCRIPT ponlista_nowa.txt
@@ -16,6 +17,7 @@ hyk_script_test(hyk_script_ponlista_nowa
          "> menu wersja 2"
          "[PonEdycja]"
          "> key ?List Ctrl+Insert"
+         "! [0] Kopia przejmuje nagłówek deklaracji (okres, urząd); wartości jej pól wpisz lub oblicz ponownie."
          "[PonEdycja]"
          "nowa	5	2	0	0	[]	0	0"
          "nowa	1	1	1	82000	[]	0	0"

@@ -69,6 +69,8 @@ std::string why(const Window& w, std::string_view label) {
     if (!w.enabled(p->number)) {
         const std::string until = w.waitsFor(p->number);
         if (until.empty()) return std::string(label) + " is disabled";
+        // A condition in words, not a switch of the window.
+        if (until.front() != '?') return std::string(label) + " is disabled until " + until;
         // A list waited for is chosen from, not switched on.
         if (const Control* u = w.find(until);
             u && (u->type == ControlType::DropList || u->type == ControlType::Combo || u->type == ControlType::List))
@@ -325,7 +327,11 @@ std::string renderWindow(const Window& w, bool all) {
         if (!show) continue;
         out << "  " << n << " " << (c.label.empty() ? std::string("(no label)") : c.label) << " " << typeName(c.type)
             << " " << what;
-        if (!w.enabled(n)) out << " (disabled)";
+        if (!w.enabled(n)) {
+            out << " (disabled)";
+            // What it waits for, where that is no switch of the window (those are named when it is used).
+            if (const std::string u = w.waitsFor(n); !u.empty() && u.front() != '?') out << " (until " << u << ")";
+        }
         if (c.readOnly) out << " (read-only)";
         // What the control is: its box number or prompt, a bare button's tool-tip or icon.
         if (std::string is = w.promptOf(n); !is.empty()) out << "  \"" << is << "\"";

@@ -360,7 +360,8 @@ public:
     bool readOnly(Ctl c) const;
     void enable(Ctl c) { setFlag(c, &Control::disabled, false); }
     void disable(Ctl c) { disable(c, {}); }
-    // Disabled until the switch `until` (a label) is on.
+    // Disabled until the switch `until` (a label) is on; or until a condition said in words (a text
+    // that does not start with '?', shown beside the control).
     void disable(Ctl c, std::string until);
     // The switch a disabled control waits for, its own or its container's ("" when none is known).
     std::string waitsFor(Ctl c) const;

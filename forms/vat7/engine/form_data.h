@@ -302,6 +302,7 @@ public:
     // Refuses (with its message) to accept a filing of a period whose filing is accepted already, or
     // a correction of a period its own form has accepted nothing for.
     Step SprawdzZlozenieOkresu() const;
+    Step SprawdzWersjeKorygowanej() const;
     // At acceptance: a linked VAT-ZD notification whose creditor positions have no correction
     // documents in the declaration's register is accepted only when the user says so (default no).
     Step SprawdzKorektyZawiadomienia() const;

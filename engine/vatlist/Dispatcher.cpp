@@ -394,13 +394,16 @@ void otworz(Lista lista, const char* nazwaProcedury) {
             host::HYKERR(8089, nazwa, std::to_string(wynik));
             return;
         }
-        // A new declaration handed back for another version comes with the period typed into it.
-        if (const auto& b = host::db::buf<PodNag>(); b.GIDNumer == 0 && b.Rok > 0 && b.Miesiac > 0) {
+        // A new declaration handed back for another version comes with the period typed into it and
+        // opens in that version as a new one.
+        const auto& b = host::db::buf<PodNag>();
+        const bool nowaWInnej = b.GIDNumer == 0 && b.Rok > 0 && b.Miesiac > 0;
+        if (nowaWInnej) {
             rok = b.Rok;
             (kwartalna ? kwartal : miesiac) = b.Miesiac;
         }
         host::HYKERR(8325, std::to_string(miesiac));
-        host::GLOBALREQUEST() = host::request::Change;
+        host::GLOBALREQUEST() = nowaWInnej ? host::request::Insert : host::request::Change;
         wersja = wynik;
     }
 }

@@ -287,7 +287,9 @@ Short Vat7Form::run() {
     if (!OkresZapisanej()) return wynik;
     if (v.policies.lifeCycle == LifeCycle::OpenExisting) return runOpenExisting();
     if (v.policies.lifeCycle == LifeCycle::CreateOnOpen) return UtworzPrzyOtwarciu();
-    return przebieg({});
+    const Short r = przebieg({});
+    // A new declaration handed on to the version its typed period is filed with.
+    return wersjaOkresu != 0 ? wersjaOkresu : r;
 }
 
 // A stored declaration of this form opened for change or view is that declaration's period: a

@@ -267,14 +267,11 @@ bool Vat7Form::ZmienOkres() {
     if (v.kindData.periodChangeHeldBySaveLock && ReadOnlyMode != 0) return false;
     // A year the version's file does not take is refused where it is typed, naming the version
     // that takes it: the period stays as it was.
-    if (rok_ != p.Rok && rok_ != 0) {
-        if (const auto odmowa = vatxml::wersje::odmowaRokuWersji(p.GIDTyp, p.Wersja, p.Rok); !odmowa.empty()) {
-            host::HYKERR(2861, odmowa + " Okres nie został zmieniony.");
-            p.Rok = rok_;
-            p.Miesiac = miesiac_;
-            w.display();
-            return false;
-        }
+    // A new declaration reopens in the version that takes it instead.
+    if (rok_ != p.Rok && rok_ != 0 && !vatxml::wersje::odmowaRokuWersji(p.GIDTyp, p.Wersja, p.Rok).empty()) {
+        if (WersjaOkresuNowej()) return true;
+        w.display();
+        return false;
     }
     if (rok_ != p.Rok || miesiac_ != p.Miesiac) {
         // The structure of the previous year (replacing a typed estimate) where the record asks for

@@ -10,8 +10,8 @@
 #   @DZIS@ @KONIEC_MC@         today and the last day of today's month, dd-mm-yyyy as the VAT-ZD
 #                              form's date spins show them (@TODAY@, run_script.cmake's, is today
 #                              as dd.mm.yyyy)
-#   @P_MC1@                    the month before today without a leading zero: the lists open on it
-#                              and the summaries propose it, as the VAT-7 form does
+#   @P_MC1@                    the month before today without a leading zero: the JPK list opens on
+#                              it, as the VAT-7 form proposes it
 #   @P_KONIEC_MC@ @P_KONIEC_KW@  the last day of the proposed month and of its quarter, dd.mm.yyyy
 #                              as the VAT-7 family's spins show them
 #   @P_KONIEC_DNIA@            the last day of the proposed month, dd-mm-yyyy as the VAT-ZD form's

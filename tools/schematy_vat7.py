@@ -299,6 +299,20 @@ WERSJE = [
     vat7(20, "VAT-7K (14)", ns="2019/11/08/8836/"),
 ] + WERSJE
 
+# The first year of the periods each version's file takes (Rok, minInclusive): the year of the first period
+# the form version is filed for, as its published schema gives it (VAT-7 (17) from 2016, VAT-7 (20) from
+# 2020); for a version of the old repository, the year the office first took the version. The layouts give
+# no last year: a version's file takes every later year.
+PIERWSZY_ROK = {
+    "VAT-7 (9)": 2008, "VAT-7 (10)": 2008, "VAT-7 (11)": 2010, "VAT-7 (12)": 2011, "VAT-7 (13)": 2013,
+    "VAT-7 (14)": 2013, "VAT-7 (15)": 2015, "VAT-7 (16)": 2016, "VAT-7 (17)": 2016, "VAT-7 (18)": 2018,
+    "VAT-7 (19)": 2019, "VAT-7 (20)": 2020,
+    "VAT-7K (5)": 2010, "VAT-7K (6)": 2011, "VAT-7K (7)": 2013, "VAT-7K (8)": 2013, "VAT-7K (9)": 2015,
+    "VAT-7K (10)": 2016, "VAT-7K (11)": 2016, "VAT-7K (12)": 2018, "VAT-7K (13)": 2019, "VAT-7K (14)": 2020,
+    "VAT-7D (2)": 2010, "VAT-7D (3)": 2011, "VAT-7D (4)": 2013, "VAT-7D (5)": 2013, "VAT-7D (6)": 2015,
+    "VAT-7D (7)": 2016, "VAT-7D (8)": 2016,
+}
+
 # Attachment headers by main version: kind -> list of (kodSystemowy, wersjaSchemy or None, variant).
 def zalaczniki(w):
     k = w["form"]
@@ -558,11 +572,11 @@ def wersja(w):
             prefiksy.append((SEKCJE[r][2], zal_ns[r]))
     opis = ("; the attachment sections in the files of their namespaces." if zal_ns else
             " with its attachment sections." if kolej else ". The form has no attachment sections.")
-    rok_od = 2008 if w["form"] == "VAT-7" else 2010
+    rok_od = PIERWSZY_ROK[w["kod"]]
     zasady = ("\n     Rules the layout does not state: the amount boxes typed t:TKwotaCNieujemna are those the office's"
               "\n     declaration part of JPK_V7M (1) types non-negative for the same box (the others take either sign);"
-              f"\n     Rok from {rok_od}, the family's first year the export takes; Zalaczniki may be left out, as the"
-              "\n     office's form takes the file without it.")
+              f"\n     Rok from {rok_od}, the year of the first period the version is filed for; Zalaczniki may be"
+              "\n     left out, as the office's form takes the file without it.")
     if w["poz"] is K11:
         zasady += "\n     P_68 (a VAT-ZD attached) may be left out, as the office's form takes the file without it."
     if any(t is None for _, t in w["pouczenia"]):
@@ -605,8 +619,6 @@ def wersja(w):
             'base="tns:TKod', 'base="TKod')
     kodus = f"{us[0]}:TKodUS"
     okres, typ_okresu = ("Miesiac", "t:TMiesiac") if w["form"] == "VAT-7" else ("Kwartal", "t:TKwartal")
-    # The family's first year: the export refuses a VAT-7 before 2008 and a VAT-7K or VAT-7D before 2010.
-    rok_od = 2008 if w["form"] == "VAT-7" else 2010
     s += '  <xsd:element name="Deklaracja">\n    <xsd:complexType>\n      <xsd:sequence>\n'
     s += '        <xsd:element name="Naglowek">\n          <xsd:complexType>\n            <xsd:sequence>\n'
     s += kod_formularza(w["form"], [(w["kod"], w["ws"], w["wariant"])], "              ")
@@ -728,6 +740,26 @@ def tabela_nieujemnych():
         t += f'    {{"{kod}", {{{", ".join(str(n) for n in pola)}}}, {{{", ".join(str(n) for n in nd)}}}}},\n'
     return t + "};\n\n}  // namespace vatxml::wersje\n"
 
+# The first year of each version, for the forms that refuse a period before it where it is typed (C++, beside
+# the writer's version records): the same table as the schemas' Rok, so the two never differ.
+TABELA_LAT = "engine/vatxml/wersje/PierwszyRokWersji.h"
+
+def tabela_lat():
+    t = ("#pragma once\n"
+         "// Written by tools/schematy_vat7.py from the table it writes the family's schemas' Rok from; the test\n"
+         "// schematy_vat7_aktualne fails when this file is not its output. Per form version (its system code), the\n"
+         "// first year of the periods its file takes; no version has a last one.\n"
+         '#include "host/rt/types.h"\n\n'
+         "namespace vatxml::wersje {\n\n"
+         "struct PierwszyRok {\n"
+         "    const char* kodSystemowy;\n"
+         "    Short rok;\n"
+         "};\n"
+         "inline constexpr PierwszyRok PierwszyRokWersji[] = {\n")
+    for w in WERSJE:
+        t += f'    {{"{w["kod"]}", {PIERWSZY_ROK[w["kod"]]}}},\n'
+    return t + "};\n\n}  // namespace vatxml::wersje\n"
+
 def sciezka_sekcji(ns):
     return "xsd/" + ns.split("://", 1)[1] + "schemat.xsd"
 
@@ -743,6 +775,7 @@ def main(argv):
     for w in WERSJE:
         wersja(w)
     pisz(TABELA_NIEUJEMNYCH, tabela_nieujemnych())
+    pisz(TABELA_LAT, tabela_lat())
     if not sprawdz:
         return 0
     # The check: every file this generator writes equals the one kept in the tree.

@@ -205,6 +205,8 @@ bool ProponujPozycjePIT(const PodNag& n) {
     return true;
 }
 
+// The first period a JPK_V7 file is made for.
+constexpr int PierwszyOkresJPKV7Rok = 2020, PierwszyOkresJPKV7Miesiac = 10;
 }  // namespace
 
 bool EdytorDeklaracji::PrzygotujNowa() {
@@ -485,18 +487,55 @@ bool EdytorDeklaracji::UstawKorekte() {
 
 bool EdytorDeklaracji::SprawdzWariantJPKV7() {
     const PodNag& n = buf<PodNag>();
+    // The JPK_V7 replaced the VAT return and the JPK_VAT from the period of October 2020 on.
+    if (n.Rok * 12 + n.Miesiac < PierwszyOkresJPKV7Rok * 12 + PierwszyOkresJPKV7Miesiac) {
+        HYKERR(2861, fmt::format("Operacja anulowana. Plik JPK_V7{} składa się za okresy od {:02}/{}: za okres {:02}/{} "
+                                 "składa się plik JPK_VAT i deklarację {}.",
+                                 n.ParamL1 == 1 ? "K" : "M", PierwszyOkresJPKV7Miesiac, PierwszyOkresJPKV7Rok, n.Miesiac,
+                                 n.Rok, n.ParamL1 == 1 ? "VAT-7K" : "VAT-7"));
+        return false;
+    }
     Long jest = 0;
     db::EXECSQL_LONG(fmt::format("select isnull((select top 1 1 from hyk.PodNag where PON_GIDTyp = {} and PON_TypPodatku = "
                                  "{} and PON_Rok = {} and PON_Miesiac = {} and PON_ParamL1<>{} and not PON_Status in (3) "
                                  "and PON_GIDNumer<>{} ),0);",
                                  GidTypDeklaracji, 606, n.Rok, n.Miesiac, n.ParamL1, n.GIDNumer),
                      jest);
-    if (jest != 1) return true;
     const char* ten = n.ParamL1 == 1 ? "K" : "M";
     const char* inny = n.ParamL1 == 1 ? "M" : "K";
-    HYKERR(2861, fmt::format("Operacja anulowana. Nie można wystawić w danym miesiącu pliku JPK_V7{} gdy istnieje już "
-                             "JPK_V7{}",
-                             ten, inny));
+    if (jest == 1) {
+        HYKERR(2861, fmt::format("Operacja anulowana. Nie można wystawić w danym miesiącu pliku JPK_V7{} gdy istnieje już "
+                                 "JPK_V7{}",
+                                 ten, inny));
+        return false;
+    }
+    return SprawdzWariantJPKV7WgDeklaracjiVAT();
+}
+
+// The JPK_V7 variant of a month follows the return filed for it (accepted or approved): a month
+// filed with a monthly VAT-7 takes a JPK_V7M, one of a quarter filed with a VAT-7K or VAT-7D a
+// JPK_V7K, whatever the company's setting says now.
+bool EdytorDeklaracji::SprawdzWariantJPKV7WgDeklaracjiVAT() const {
+    const PodNag& n = buf<PodNag>();
+    if (n.TypPodatku != 606 || n.Miesiac < 1 || n.Miesiac > 12) return true;
+    const bool kwartalny = n.ParamL1 == 1;
+    std::string zlozona;
+    // A JPK_V7K is refused beside a monthly return of its month, a JPK_V7M beside a quarterly one of its quarter.
+    db::runSqlParams(kwartalny ? "select top 1 PON_Numer, PON_GIDTyp from hyk.PodNag where PON_GIDTyp = 2768 and "
+                                 "PON_Rok = ? and PON_Miesiac = ? and PON_Status in (1, 2) order by PON_GIDNumer desc"
+                               : "select top 1 PON_Numer, PON_GIDTyp from hyk.PodNag where PON_GIDTyp in (7696, 7712) "
+                                 "and PON_Rok = ? and PON_Miesiac = ? and PON_Status in (1, 2) order by PON_GIDNumer desc",
+                     {std::int64_t{n.Rok}, std::int64_t{kwartalny ? n.Miesiac : (n.Miesiac + 2) / 3}},
+                     [&](const std::vector<Value>& v) {
+                         const auto gidTyp = valueInt(v[1]);
+                         zlozona = fmt::format("{} numer {}", gidTyp == 2768 ? "VAT-7" : gidTyp == 7696 ? "VAT-7K" : "VAT-7D",
+                                               valueInt(v[0]));
+                     });
+    if (zlozona.empty()) return true;
+    HYKERR(2861, fmt::format("Operacja anulowana. Za okres {:02}/{} złożono deklarację {} ({}): plik JPK tego okresu "
+                             "składa się jako JPK_V7{}, nie JPK_V7{}.",
+                             n.Miesiac, n.Rok, kwartalny ? "miesięczną" : "kwartalną", zlozona, kwartalny ? "M" : "K",
+                             kwartalny ? "K" : "M"));
     return false;
 }
 

@@ -37,7 +37,8 @@ protected:
         dodajJpkV7();   // the JPK_V7 files of these tests
         reloadConfiguration();
         G_DONTUSERIBBON = 1;
-        setToday(dayNumber(2021, 3, 15));
+        // The JPK list opens on March 2021, the month being filed.
+        setToday(dayNumber(2021, 4, 15));
     }
     void TearDown() override {
         setToday(0);
@@ -93,6 +94,7 @@ TEST(NazwaPlikuJPK, ByKindAfterTheFolder) {
 // A new JPK_FA on 2021-03-15: 2021-01-01..2021-03-31, "Data sprzedaży", "Nie pobieraj". A criterion
 // changed and saved without a recompute is refused.
 TEST_F(OpcjeJPKTest, ANewJpkFaTakesItsDefaultsAndAChangedCriterionNeedsARecompute) {
+    setToday(dayNumber(2021, 3, 15));   // a day of the files' month: the JPK_FA's range runs to it
     Long dpn = definicja("JPK_FA", 603);
     test::UiScript s;
     s.in("PonEdycja").check([](Window& w) {
@@ -114,6 +116,7 @@ TEST_F(OpcjeJPKTest, ANewJpkFaTakesItsDefaultsAndAChangedCriterionNeedsARecomput
 // 2021-03-15 a new JPK_FA (1 January to 31 March) asks, named by its dates, and "Nie" keeps it in
 // "Bufor"; one that ends on 28 February asks nothing.
 TEST_F(OpcjeJPKTest, AJpkFileEndingAfterTodayIsAcceptedOnlyWhenTheUserSaysSo) {
+    setToday(dayNumber(2021, 3, 15));   // a day of the files' month: the JPK_FA's range runs to it
     const Long dpn = definicja("JPK_FA", 603);
     struct Przypadek {
         const char* doDnia;
@@ -639,7 +642,7 @@ TEST_F(OpcjeJPKTest, TheJpkListLaysOutAndFiltersByKindAndEnablesByTheSelectedFil
         EXPECT_FALSE(w.hidden("?lOkresDo"));
         EXPECT_TRUE(w.hidden("?lRok"));
         EXPECT_EQ(w.text("?lOkresOd"), FORMAT(dayNumber(2021, 1, 1), "@d17"));
-        EXPECT_EQ(w.text("?lOkresDo"), FORMAT(dayNumber(2021, 3, 15), "@d17"));
+        EXPECT_EQ(w.text("?lOkresDo"), FORMAT(dayNumber(2021, 4, 15), "@d17"));   // today
         ASSERT_EQ(wiersze(w), 1u);
         EXPECT_EQ(w.cellText("?List", 1, 2), FORMAT(dayNumber(2021, 2, 1), "@d17"));
         EXPECT_EQ(w.cellText("?List", 1, 4), "");

@@ -354,6 +354,7 @@ public:
     bool OdczytajStanKorekt();
     bool UstawKorekte();
     bool SprawdzWariantJPKV7();
+    bool SprawdzWariantJPKV7WgDeklaracjiVAT() const;
     void WczytajOperatorow();
     // The sales-structure ratio of JPK_VAT and JPK_V7 (`ObliczStruktureSprzedazy`), and the save
     // with the engine's refresh after a JPK_V7's ratio or purpose changed.

@@ -40,6 +40,7 @@
 #include "host/ui/driver.h"
 #include "host/ui/extension_hooks.h"
 #include "host/ui/menu.h"
+#include "engine/vatlist/Dispatcher.h"
 #include "engine/vatlist/UnikalnaNazwaPliku.h"
 #include "engine/vatlist/VatLista.h"
 #include "engine/vatlist/VatListaFiltr.h"
@@ -827,6 +828,13 @@ private:
         const bool kwartal = okres == 4;
         if (!rokWpisany_) lRok_ = Short(YEAR(dzis) - (okres == 1 && rocznyPodatkowy() ? 1 : 0));
         lMiesiac_ = kwartal ? Short((MONTH(dzis) + 2) / 3) : Short(MONTH(dzis));
+        // A JPK file is made for the period being filed now, the month just ended (its quarter),
+        // as the VAT declaration list and its new declarations propose it.
+        if (jpk_) {
+            const vatlist::OkresNowejDeklaracji okres = vatlist::ProponowanyOkres(dzis);
+            lRok_ = okres.rok;
+            lMiesiac_ = kwartal ? okres.kwartal : okres.miesiac;
+        }
         w_.setRange("?lMiesiac", 1, kwartal ? 4 : 12);
         // A quarter is one digit.
         if (auto c = w_.find("?lMiesiac")) c->picture = kwartal ? "@n1" : "@n2";
@@ -1061,11 +1069,20 @@ private:
         wstega_.OdswiezStany();
     }
 
-    // A JPK_V7 file is made only in a variant the configuration enables.
+    // A JPK_V7 file is made in a variant the configuration enables, and in the other one where a
+    // file of that variant is filed for the period the list shows (any period with the year filter
+    // off): a period is corrected in the variant it was filed in, whatever the setting is now.
     bool wariantDozwolony() const {
         const RodzajJPK* r = rodzaj();
         if (!jpk_ || !r || r->typ != 606) return true;
-        return r->kwartalna ? Grupa_konfiguracji().JPKV7Kwartalny != 0 : Grupa_konfiguracji().JPKV7Miesieczny != 0;
+        if (r->kwartalna ? Grupa_konfiguracji().JPKV7Kwartalny != 0 : Grupa_konfiguracji().JPKV7Miesieczny != 0) return true;
+        bool zlozony = false;
+        db::runSqlParams("select top 1 1 from hyk.PodNag where PON_GIDTyp = ? and PON_TypPodatku = 606 and PON_ParamL1 = ? "
+                         "and PON_Status in (1, 2) and (? = 0 or (PON_Rok = ? and (? = 0 or PON_Miesiac = ?)))",
+                         {std::int64_t{GidTypDeklaracji}, std::int64_t{r->kwartalna}, std::int64_t{lFiltrRok_},
+                          std::int64_t{lRok_}, std::int64_t{lFiltrMiesiac_}, std::int64_t{lMiesiac_}},
+                         [&](const std::vector<Value>&) { zlozony = true; });
+        return zlozony;
     }
 
     bool zbudujWiersz(const std::vector<Value>& v, WierszListyDeklaracji& r) {

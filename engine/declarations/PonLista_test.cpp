@@ -1,5 +1,6 @@
 // The register's list as a user drives it: marking with keys, the order of a clicked column
 // header, the filter panel's quick search, and a list opened to pick a declaration.
+#include "engine/vatlist/Dispatcher.h"
 #include "engine/declarations/PonLista.h"
 
 #include <gtest/gtest.h>
@@ -484,7 +485,9 @@ TEST_F(PonListaTest, EachListIsKnownToTheHostByItsOwnName) {
 TEST_F(PonListaTest, EachListLogsItsEditsInTheHostsActionLogBeforeTheEditor) {
     dodajJpkV7();
     deklaracja(rok, miesiac, 1);
-    const Long jpk = dodajDeklaracje(3, rok, miesiac, 1, 0, 0, 606);
+    // The JPK list opens on the month being filed, the one before today.
+    const vatlist::OkresNowejDeklaracji okresJpk = vatlist::ProponowanyOkres(TODAY());
+    const Long jpk = dodajDeklaracje(3, okresJpk.rok, okresJpk.miesiac, 1, 0, 0, 606);
     db::execParams("UPDATE HYK.PodNag SET PON_Wersja=1, PON_ParamL1=0 WHERE PON_GIDNumer=?", {std::int64_t{jpk}});
     std::vector<std::size_t> przyEdytorze;
     ExportOverride<void()> edytor("PONEDYCJA", [&] {

@@ -157,6 +157,8 @@ bool EdytorDeklaracji::ZmienStatus(const std::string& wybrany) {
     // nothing is written, so the list goes back to the status in force.
     if (TylkoOdczyt != 0) return odmowa();
     if ((nowy == 1 || nowy == 2) && !SprawdzNaglowek()) return odmowa();
+    // A JPK_V7 made before its period's return was filed is filed in that return's variant only.
+    if ((nowy == 1 || nowy == 2) && stary == 0 && !SprawdzWariantJPKV7WgDeklaracjiVAT()) return odmowa();
     // A period that has not ended is filed only when the user says so.
     if ((nowy == 1 || nowy == 2) && (stary == 0 || stary == 3) && !AkceptacjaOkresuDeklaracji(n, trim(wybrany)))
         return odmowa();

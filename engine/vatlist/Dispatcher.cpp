@@ -363,7 +363,10 @@ void otworz(Lista lista, const char* nazwaProcedury) {
     Short rok = 0, miesiac = 0, kwartal = 0;
     const bool kwartalna = DeklaracjaKwartalna(gidTyp);
     if (nowa) {
-        auto okres = ProponowanyOkres(host::TODAY());
+        auto okres = kwartalna ? PierwszyKwartalPoMiesiecznych(ProponowanyOkres(host::TODAY())) : ProponowanyOkres(host::TODAY());
+        // The VAT-7D is filed for the quarters up to 2016 only (quarterly settlement with advances ended
+        // on 01.01.2017): a new one proposes the last of them rather than a quarter it cannot be computed for.
+        if (gidTyp == typ::VAT7D && okres.rok > OstatniRokVAT7D) okres = {OstatniRokVAT7D, 12, 4};
         rok = okres.rok;
         miesiac = okres.miesiac;
         if (kwartalna) kwartal = okres.kwartal;
@@ -391,8 +394,16 @@ void otworz(Lista lista, const char* nazwaProcedury) {
             host::HYKERR(8089, nazwa, std::to_string(wynik));
             return;
         }
+        // A new declaration handed back for another version comes with the period typed into it and
+        // opens in that version as a new one.
+        const auto& b = host::db::buf<PodNag>();
+        const bool nowaWInnej = b.GIDNumer == 0 && b.Rok > 0 && b.Miesiac > 0;
+        if (nowaWInnej) {
+            rok = b.Rok;
+            (kwartalna ? kwartal : miesiac) = b.Miesiac;
+        }
         host::HYKERR(8325, std::to_string(miesiac));
-        host::GLOBALREQUEST() = host::request::Change;
+        host::GLOBALREQUEST() = nowaWInnej ? host::request::Insert : host::request::Change;
         wersja = wynik;
     }
 }
@@ -465,6 +476,20 @@ OkresNowejDeklaracji ProponowanyOkres(Long dzis) {
         --rok;
     }
     return {Short(rok), Short(miesiac), Short((miesiac - 1) / 3 + 1)};
+}
+
+OkresNowejDeklaracji PierwszyKwartalPoMiesiecznych(OkresNowejDeklaracji okres) {
+    // A month of the proposed quarter filed with a monthly return (accepted or approved).
+    bool miesieczny = false;
+    host::db::runSqlParams("select top 1 1 from hyk.PodNag where PON_GIDTyp = ? and PON_Status in (1, 2) and "
+                           "PON_Rok = ? and PON_Miesiac between ? and ?",
+                           {std::int64_t{typ::VAT7}, std::int64_t{okres.rok}, std::int64_t{okres.kwartal * 3 - 2},
+                            std::int64_t{okres.kwartal * 3}},
+                           [&](const std::vector<host::Value>&) { miesieczny = true; });
+    if (!miesieczny) return okres;
+    // The quarter after it: its months are no longer filed monthly.
+    if (okres.kwartal == 4) return {Short(okres.rok + 1), 1, 1};
+    return {okres.rok, Short(okres.kwartal * 3 + 1), Short(okres.kwartal + 1)};
 }
 
 void Dyspozytor(Lista lista, const char* nazwaProcedury) {

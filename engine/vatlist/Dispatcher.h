@@ -128,6 +128,12 @@ struct OkresNowejDeklaracji {
     Short kwartal = 0;
 };
 OkresNowejDeklaracji ProponowanyOkres(Long dzis);
+// The last year a VAT-7D is filed for.
+inline constexpr Short OstatniRokVAT7D = 2016;
+// A quarterly filer that filed monthly before: a new quarterly declaration proposed for the quarter
+// `okres` moves to the quarter after it where a month of it was filed with a monthly return
+// (accepted or approved), the first quarter the company files quarterly after the switch.
+OkresNowejDeklaracji PierwszyKwartalPoMiesiecznych(OkresNowejDeklaracji okres);
 
 // The dispatcher itself, for either list (`nazwaProcedury` is the name it registers under).
 void Dyspozytor(Lista lista, const char* nazwaProcedury);

@@ -444,7 +444,8 @@ TEST_F(DispatcherTest, NewDeclarationsGetTheProposedPeriod) {
     VAT_7();
     const std::vector<Wywolanie> oczekiwane{
         {"VAT_7_20", 2020, 12, -1, 1}, {"VAT_7K_14", 2020, 4, -1, 1}, {"VAT_7K_14", 2021, 1, -1, 1},
-        {"VAT_7D_8", 2021, 1, -1, 1},  {"VAT_UE_5", -1, -1, 17, 1},
+        // The VAT-7D proposes the last quarter it is filed for.
+        {"VAT_7D_8", 2016, 4, -1, 1},  {"VAT_UE_5", -1, -1, 17, 1},
     };
     EXPECT_EQ(formularze.wywolania, oczekiwane);
 }

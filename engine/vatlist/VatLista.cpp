@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <tuple>
 #include <vector>
 
 #include "engine/vatlist/ListaVatZD.h"
@@ -54,6 +55,17 @@ namespace KEY = host::KEY;
 // "jednej karty kontrahenta", where its VAT-27 (2) is listed and its menu item enabled; on the
 // first entry a company that files the plain form saw none of its filed VAT-27s.
 Long grupowanieFirmy() { return ::CZYVAT27GRUPOWANA() > 0 ? 1 : 2; }
+
+// Whether a return of the kind (`PON_TypPodatku` of the VAT-7 tab) is filed: accepted or approved.
+bool DeklaracjaRodzajuZlozona(Short typPodatku) {
+    bool jest = false;
+    host::db::runSqlParams("select top 1 1 from hyk.PodNag where PON_GIDTyp in (?, ?, ?) and PON_TypPodatku = ? and "
+                           "PON_Status in (1, 2)",
+                           {std::int64_t{typ::VAT7}, std::int64_t{typ::VAT7K}, std::int64_t{typ::VAT7D},
+                            std::int64_t{typPodatku}},
+                           [&](const std::vector<host::Value>&) { jest = true; });
+    return jest;
+}
 
 // ---- the list queue ------------------------------------------------------------------------------
 
@@ -419,6 +431,7 @@ private:
     // ---- controls ----------------------------------------------------------------------------
     void wypelnijListyRodzajow();
     void okresWyboru();
+    void okresRekordu();
     void ustawRodzajDeklaracji();
     void ustawKontrolkiZakladki();
     void ustawFiltrOkresu();
@@ -692,10 +705,11 @@ void OknoListyVat::run() {
 }
 
 bool OknoListyVat::otworzPlikiListy() {
-    const Long dzis = host::TODAY();
-    lRok_ = Short(host::YEAR(dzis));
-    lMiesiac_ = Short(host::MONTH(dzis));
-    lKwartal_ = Short((lMiesiac_ - 1) / 3 + 1);
+    // The period being filed now (the month just ended and its quarter), as a new declaration proposes it.
+    const OkresNowejDeklaracji okres = ProponowanyOkres(host::TODAY());
+    lRok_ = okres.rok;
+    lMiesiac_ = okres.miesiac;
+    lKwartal_ = okres.kwartal;
     if (host::db::VTCHECKOPEN("", "PodElem", uzytkownicyPodElem_) != 0) return zamknijOkno();
     if (host::db::VTCHECKOPEN("", "PodNag", uzytkownicyPodNag_) != 0) return zamknijOkno();
     tabeleOtwarte_ = true;
@@ -1134,6 +1148,13 @@ void OknoListyVat::wypelnijListyRodzajow() {
     if (k.DeklaracjeVAT7) rodzaje_.emplace_back("VAT-7", podatek::VAT7);
     if (k.DeklaracjeVAT7K) rodzaje_.emplace_back("VAT-7K", podatek::VAT7K);
     if (k.DeklaracjeVAT7D) rodzaje_.emplace_back("VAT-7D", podatek::VAT7D);
+    // A period is corrected in the kind it was filed with: after a change of the filing frequency
+    // the kinds the company no longer files stay offered while a declaration of theirs is filed,
+    // after the kinds it files now (the list opens on those).
+    for (const auto& [nazwa, kod, wlaczony] : {std::tuple{"VAT-7", podatek::VAT7, k.DeklaracjeVAT7},
+                                               std::tuple{"VAT-7K", podatek::VAT7K, k.DeklaracjeVAT7K},
+                                               std::tuple{"VAT-7D", podatek::VAT7D, k.DeklaracjeVAT7D}})
+        if (!wlaczony && DeklaracjaRodzajuZlozona(kod)) rodzaje_.emplace_back(nazwa, kod);
     rodzaje_.emplace_back(tl.TlumaczTekst("Wszystkie"), 0);
     okresy_ = {{tl.TlumaczTekst("Miesięczna"), podatek::VATUEM},
                {tl.TlumaczTekst("Kwartalna"), podatek::VATUEKw},
@@ -1169,6 +1190,20 @@ void OknoListyVat::okresWyboru() {
         ustawRodzajDeklaracji();
         return;
     }
+}
+
+// A declaration just saved stays in view: a return of the VAT-7 tab's kinds saved for another
+// period than the filter shows moves the filter to its period (its kind stays as chosen).
+void OknoListyVat::okresRekordu() {
+    if (zakladka() != Zakladka::VAT7 || !lFiltrRok_) return;
+    const auto& p = host::db::buf<PodNag>();
+    const bool kwartal = p.TypPodatku == podatek::VAT7K || p.TypPodatku == podatek::VAT7D;
+    if ((p.TypPodatku != podatek::VAT7 && !kwartal) || p.Rok <= 0 || p.Miesiac < 1 || p.Miesiac > (kwartal ? 4 : 12)) return;
+    if (kodTypu_ != 0 && kodTypu_ != p.TypPodatku) return;
+    lRok_ = p.Rok;
+    if (!lFiltrMiesiac_) return;
+    lMiesiac_ = Short(kwartal ? 3 * p.Miesiac : p.Miesiac);
+    lKwartal_ = Short(kwartal ? p.Miesiac : (p.Miesiac - 1) / 3 + 1);
 }
 
 void OknoListyVat::ustawRodzajDeklaracji() {
@@ -1461,6 +1496,7 @@ bool OknoListyVat::poWczytaniu(int rc, bool ponowiono) {
 
 bool OknoListyVat::ustawListeNaRekordzie() {
     zapytanie_.close();
+    okresRekordu();
     if (zbudujFiltrListy()) return true;
     // The record's values of the order's leading key components.
     const auto& p = host::db::buf<PodNag>();

@@ -115,7 +115,7 @@ protected:
         SeededDbTest::SetUp();
         host::db::CLEAR<PodNag>();
         host::erp::resetEditors();
-        host::setToday(host::dayNumber(2026, 7, 15));
+        host::setToday(host::dayNumber(2026, 8, 15));   // the list opens on July
         host::GLOBALREQUEST() = 0;
         host::GLOBALRESPONSE() = 0;
         host::G_DONTUSERIBBON = 1;

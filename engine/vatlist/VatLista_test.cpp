@@ -105,7 +105,8 @@ protected:
         // The list opens on the declaration in the buffer (none here: from the first row).
         host::db::CLEAR<PodNag>();
         host::erp::resetEditors();
-        dzis(2026, 7, 15);
+        // The list opens on the month before today, the one being filed.
+        dzis(2026, 8, 15);
         host::GLOBALREQUEST() = 0;
         host::GLOBALRESPONSE() = 0;
         // The tool bar stands in for the ribbon, so the scripted user presses its buttons.
@@ -129,7 +130,7 @@ protected:
     // 25 monthly returns of May 2020 (ids 101 to 125), in the buffer; the list opens on them.
     static void dwadziesciaPiec() {
         for (Long n = 101; n <= 125; ++n) deklaracja(n, 1, 2020, 5);
-        dzis(2020, 5, 20);
+        dzis(2020, 6, 20);
     }
 };
 
@@ -815,7 +816,7 @@ class StarszaListaTest : public VatListaTest {
 protected:
     void SetUp() override {
         VatListaTest::SetUp();
-        dzis(2026, 6, 20);
+        dzis(2026, 7, 20);
     }
     static Teksty wierszeZD(Window& w) { return host::test::shownRows(w, "?BrowseQueue", 6); }
 };
@@ -915,7 +916,7 @@ TEST_F(StarszaListaTest, ShowsTheVatZdSubListAndReadsItAgainAfterTheForm) {
 // A kind kept from the last time decides the period from the start: the quarter spin, and the
 // sub-list's VAT-ZD of the whole quarter; the sub-list follows every change of the period.
 TEST_F(StarszaListaTest, TheSubListFollowsTheKeptKindAndThePeriod) {
-    dzis(2026, 5, 20);
+    dzis(2026, 6, 20);
     const char* procedura = "VAT7Lista_Nowa_VAT7Kor";
     for (auto [klucz, wartosc] : {std::pair{"bInformacje", "1"}, {"VATZDCheck", "1"}, {"sTypDeklaracji", "VAT-7K"},
                                   {"sVZDRodzaj", "Wg deklaracji"}, {"sPokazZDPowiazane", "Wszystkie"}})

@@ -439,14 +439,20 @@ TEST_F(DokumentyTest, HeaderYearFloorsRoundingAndCodes) {
           "Dokument jest niezgodny ze schematem http://crd.gov.pl/wzor/2019/11/08/8836/schemat.xsd.",
           "Niezgodność ze schematem: Element Rok (Deklaracja/Naglowek/Rok), wartość \"2007\": Element "
           "'{http://crd.gov.pl/wzor/2019/11/08/8836/}Rok': [facet 'minInclusive'] The value '2007' is less than the "
-          "minimum value allowed ('2008')."}},
+          "minimum value allowed ('2020')."}},
         {typ::VAT7K, 14, 2009, {}, false,
          {"Nie można utworzyć pliku dla deklaracji sprzed 2010 roku.",
           "Dokument jest niezgodny ze schematem http://crd.gov.pl/wzor/2019/11/08/8838/schemat.xsd.",
           "Niezgodność ze schematem: Element Rok (Deklaracja/Naglowek/Rok), wartość \"2009\": Element "
           "'{http://crd.gov.pl/wzor/2019/11/08/8838/}Rok': [facet 'minInclusive'] The value '2009' is less than the "
-          "minimum value allowed ('2010')."}},
-        {typ::VAT7K, 14, 2010, {}, true, {}},
+          "minimum value allowed ('2020')."}},
+        // A year the family takes but not this version's file: refused by the file's check alone.
+        {typ::VAT7, 21, 2019, {}, false,
+         {"Dokument jest niezgodny ze schematem http://crd.gov.pl/wzor/2019/11/08/8836/schemat.xsd.",
+          "Niezgodność ze schematem: Element Rok (Deklaracja/Naglowek/Rok), wartość \"2019\": Element "
+          "'{http://crd.gov.pl/wzor/2019/11/08/8836/}Rok': [facet 'minInclusive'] The value '2019' is less than the "
+          "minimum value allowed ('2020')."}},
+        {typ::VAT7K, 14, 2020, {}, true, {}},
         {typ::VAT7, 21, 2026, {{171, "1"}}, false,
          {"Eksport deklaracji nie jest możliwy. Kwoty na deklaracji nie są zaokrąglone.|0"}},
         {typ::VAT7, 18, 2026, {{171, "1"}}, false,

@@ -253,6 +253,70 @@ TEST_F(SchematyKwartalneTest, TheGateRefusesWhatTheOfficeRefusesOnEveryFamilyVer
     EXPECT_EQ(sprawdzone, 12 + 10 + 7);
 }
 
+// The years each version's file takes, written here apart from the generator of the schemas: the first
+// year of the periods the version is filed for, as its published schema gives it (VAT-7 (17): 2016,
+// VAT-7 (20) and VAT-7K (14): 2020), for the old repository's versions the year the office first took
+// them; no version's layout gives a last year. Each schema takes its first year and a late one and
+// refuses the year before, naming Rok; the forms name the same first year (the table the generator
+// writes for them) and refuse that year before it, naming the version that takes it.
+TEST_F(SchematyKwartalneTest, EveryVersionTakesTheYearsOfItsPublishedRange) {
+    struct Lata {
+        Short typ, wersja, pierwszyRok;
+        const char* wersjaRokuPrzed;   // the version the form names for the year before (nullptr: none takes it)
+    };
+    const Lata lata[] = {
+        {typ::VAT7, 10, 2008, nullptr},        {typ::VAT7, 11, 2008, nullptr},
+        {typ::VAT7, 12, 2010, "VAT-7 (10)"},   {typ::VAT7, 13, 2011, "VAT-7 (11)"},
+        {typ::VAT7, 14, 2013, "VAT-7 (12)"},   {typ::VAT7, 15, 2013, "VAT-7 (12)"},
+        {typ::VAT7, 16, 2015, "VAT-7 (14)"},   {typ::VAT7, 17, 2016, "VAT-7 (15)"},
+        {typ::VAT7, 18, 2016, "VAT-7 (15)"},   {typ::VAT7, 19, 2018, "VAT-7 (17)"},
+        {typ::VAT7, 20, 2019, "VAT-7 (18)"},   {typ::VAT7, 21, 2020, "VAT-7 (19)"},
+        {typ::VAT7K, 5, 2010, nullptr},        {typ::VAT7K, 6, 2011, "VAT-7K (5)"},
+        {typ::VAT7K, 7, 2013, "VAT-7K (6)"},   {typ::VAT7K, 8, 2013, "VAT-7K (6)"},
+        {typ::VAT7K, 9, 2015, "VAT-7K (8)"},   {typ::VAT7K, 10, 2016, "VAT-7K (9)"},
+        {typ::VAT7K, 11, 2016, "VAT-7K (9)"},  {typ::VAT7K, 12, 2018, "VAT-7K (11)"},
+        {typ::VAT7K, 13, 2019, "VAT-7K (12)"}, {typ::VAT7K, 14, 2020, "VAT-7K (13)"},
+        {typ::VAT7D, 2, 2010, nullptr},        {typ::VAT7D, 3, 2011, "VAT-7D (2)"},
+        {typ::VAT7D, 4, 2013, "VAT-7D (3)"},   {typ::VAT7D, 5, 2013, "VAT-7D (3)"},
+        {typ::VAT7D, 6, 2015, "VAT-7D (5)"},   {typ::VAT7D, 7, 2016, "VAT-7D (6)"},
+        {typ::VAT7D, 8, 2016, "VAT-7D (6)"},
+    };
+    Long numer = 8500;
+    for (const auto& l : lata) {
+        const auto* w = wersje::wersjaDokumentu(l.typ, l.wersja);
+        ASSERT_NE(w, nullptr);
+        const std::string opis = w->kodSystemowy;
+        const Long glowna = ++numer;
+        kompletna(glowna, l.typ, l.wersja);
+        kwoty(glowna, l.typ);
+        host::SystemLogClass log;
+        const std::string t = tekst(glowna, log);
+        ASSERT_FALSE(t.empty()) << opis << "\n" << host::svc::renderLog(log);
+        const auto gdzie = t.find("<Rok>2026</Rok>");
+        ASSERT_NE(gdzie, std::string::npos) << opis;
+        auto wRoku = [&](Short rok) {
+            std::string inny = t;
+            inny.replace(gdzie, 15, "<Rok>" + std::to_string(rok) + "</Rok>");
+            return SprawdzDeklaracje(l.typ, l.wersja, inny);
+        };
+        EXPECT_TRUE(wRoku(l.pierwszyRok).ok()) << opis << ": " << l.pierwszyRok;
+        EXPECT_TRUE(wRoku(2030).ok()) << opis << ": 2030";
+        const auto przed = wRoku(Short(l.pierwszyRok - 1));
+        EXPECT_TRUE(std::any_of(przed.uwagi.begin(), przed.uwagi.end(), [](const UwagaBramki& u) { return u.element == "Rok"; }))
+            << opis << ": " << l.pierwszyRok - 1 << " is not refused by Rok";
+        // The forms' table.
+        EXPECT_EQ(wersje::pierwszyRokWersji(l.typ, l.wersja), l.pierwszyRok) << opis;
+        EXPECT_EQ(wersje::odmowaRokuWersji(l.typ, l.wersja, l.pierwszyRok), "") << opis;
+        const std::string odmowa = wersje::odmowaRokuWersji(l.typ, l.wersja, Short(l.pierwszyRok - 1));
+        EXPECT_NE(odmowa.find(fmt::format("Formularz {} przyjmuje okresy od {} roku", opis, l.pierwszyRok)), std::string::npos)
+            << odmowa;
+        EXPECT_NE(odmowa.find(l.wersjaRokuPrzed ? fmt::format("na formularzu {}.", l.wersjaRokuPrzed)
+                                                : std::string("nie przyjmuje żadna wersja")),
+                  std::string::npos)
+            << opis << ": " << odmowa;
+    }
+}
+
 // The office's rules of the VAT-7 family's boxes, written here from the forms' published layouts (the
 // positions tables of each generation: which box holds the input-tax correction under art. 89b(1) and
 // which the filling date) and from the office's own declaration part of JPK_V7M (1) (crd.gov.pl/wzor/

@@ -333,7 +333,11 @@ std::string renderWindow(const Window& w, bool all) {
         if (!show) continue;
         out << "  " << n << " " << (c.label.empty() ? std::string("(no label)") : c.label) << " " << typeName(c.type)
             << " " << what;
-        if (!w.enabled(n)) out << " (disabled)";
+        if (!w.enabled(n)) {
+            out << " (disabled)";
+            // What it waits for, where that is no switch of the window (those are named when it is used).
+            if (const std::string u = w.waitsFor(n); !u.empty() && u.front() != '?') out << " (until " << u << ")";
+        }
         if (c.readOnly) out << " (read-only)";
         // What the control is: its box number or prompt, a bare button's tool-tip or icon.
         if (std::string is = w.promptOf(n); !is.empty()) out << "  \"" << is << "\"";

@@ -11,7 +11,9 @@
 set(hyk_pola_sql "SELECT 'zapisane ' || PON_Rok || ' ' || group_concat(POE_GIDLp || '=' || printf('%.2f', POE_KwotaL), ' ') FROM HYK.PodNag JOIN HYK.PodElem ON POE_GIDNumer = PON_GIDNumer AND POE_GIDTyp = PON_GIDTyp WHERE PON_GIDNumer = @ID@ AND POE_GIDLp IN (29, 116, 130)")
 foreach(przypadek IN ITEMS
     "ujemne_w_oknie|9043||select ?CurrentTab 2^type ?VAT7:Liczba_130 -100^press ?Cli_Zapisz|! [2861] Kwota -100^w polu nr 39 nie może być ujemna: pole przyjmuje 0 lub kwotę dodatnią. Kwota nie została przyjęta.|zapisane 2017 29=0.00 116=0.00 130=0.00"
-    "rok_zapis|9009|UPDATE HYK.PodNag SET PON_Rok = 2007 WHERE PON_GIDNumer = 9009|select ?CurrentTab 3^type ?VAT7:Liczba_116 5^press ?Cli_Zapisz|! [2861] Deklaracja za rok 2007: plik tej deklaracji przyjmuje okresy od 2008 roku. Deklaracja nie zostanie zapisana.|zapisane 2007 29=0.00 116=0.00"
+    "rok_zapis|9009|UPDATE HYK.PodNag SET PON_Rok = 2007 WHERE PON_GIDNumer = 9009|select ?CurrentTab 3^type ?VAT7:Liczba_116 5^press ?Cli_Zapisz|! [2861] Formularz VAT-7 (20) przyjmuje okresy od 2020 roku: okresu roku 2007 nie przyjmuje żadna wersja tego formularza. Deklaracja nie zostanie zapisana.|zapisane 2007 29=0.00 116=0.00"
+    "rok_wersji_zapis|9009|UPDATE HYK.PodNag SET PON_Rok = 2019 WHERE PON_GIDNumer = 9009|select ?CurrentTab 3^type ?VAT7:Liczba_116 5^press ?Cli_Zapisz|! [2861] Formularz VAT-7 (20) przyjmuje okresy od 2020 roku: okres roku 2019 składa się na formularzu VAT-7 (19). Deklaracja nie zostanie zapisana.|zapisane 2019 29=0.00 116=0.00"
+    "rok_wpisany|9043||type ?PON:Rok 2015^show^press ?Cli_Zapisz|! [2861] Formularz VAT-7 (17) przyjmuje okresy od 2016 roku: okres roku 2015 składa się na formularzu VAT-7 (15). Okres nie został zmieniony.^?PON:Rok spin = 2017|zapisane 2017 29=0.00 116=0.00 130=0.00"
     "pole_42_przelicz|9009||select ?CurrentTab 3^type ?VAT7:Liczba_29 500^press ?PrzeliczButton^press ?Cli_Zapisz|> press ?PrzeliczButton^! [2861] Nie znaleziono deklaracji za poprzedni okres: kwotę nadwyżki z poprzedniej deklaracji (500) ustawiono na 0. Wpisz ją ponownie, jeżeli ją przenosisz.|zapisane 2026 29=0.00 116=0.00"
     "pole_42_anulowana|9009|UPDATE HYK.PodNag SET PON_Miesiac = 10 WHERE PON_GIDNumer = 9005|select ?CurrentTab 3^type ?VAT7:Liczba_29 500^press ?PrzeliczButton^press ?Cli_Zapisz|> press ?PrzeliczButton^! [2861] Deklaracja za poprzedni okres (numer 1) jest anulowana: kwotę nadwyżki z poprzedniej deklaracji (500) ustawiono na 0.|zapisane 2026 29=0.00 116=0.00")
   string(REPLACE "|" ";" przypadek "${przypadek}")
@@ -38,7 +40,9 @@ foreach(przypadek IN ITEMS
     # box 36 (the stock-taking, item 116) stored negative
     "ujemne|UPDATE HYK.PodElem SET POE_KwotaL = -100, POE_KwotaM = 0 WHERE POE_GIDNumer = 9009 AND POE_GIDLp = 116|P_36 (Deklaracja/PozycjeSzczegolowe/P_36)|-100|minInclusive"
     # the year before the family's first
-    "rok|UPDATE HYK.PodNag SET PON_Rok = 2007 WHERE PON_GIDNumer = 9009|Rok (Deklaracja/Naglowek/Rok)|2007|minInclusive")
+    "rok|UPDATE HYK.PodNag SET PON_Rok = 2007 WHERE PON_GIDNumer = 9009|Rok (Deklaracja/Naglowek/Rok)|2007|minInclusive"
+    # a year the family takes, before the first of the version's file
+    "rok_wersji|UPDATE HYK.PodNag SET PON_Rok = 2019 WHERE PON_GIDNumer = 9009|Rok (Deklaracja/Naglowek/Rok)|2019|minInclusive")
   string(REPLACE "|" ";" przypadek "${przypadek}")
   list(POP_FRONT przypadek nazwa zmiana element wartosc regula)
   file(WRITE ${CMAKE_BINARY_DIR}/tests/hyk_bramka_pola_plik_${nazwa}.txt "answer ${CMAKE_BINARY_DIR}/tests/hyk_bramka_pola_${nazwa}/bramka.xml\n")

@@ -10,16 +10,20 @@
 #   @DZIS@ @KONIEC_MC@         today and the last day of today's month, dd-mm-yyyy as the VAT-ZD
 #                              form's date spins show them (@TODAY@, run_script.cmake's, is today
 #                              as dd.mm.yyyy)
+#   @P_MC1@                    the month before today without a leading zero: the JPK list opens on
+#                              it, as the VAT-7 form proposes it
 #   @P_KONIEC_MC@ @P_KONIEC_KW@  the last day of the proposed month and of its quarter, dd.mm.yyyy
 #                              as the VAT-7 family's spins show them
+#   @P_KONIEC_DNIA@            the last day of the proposed month, dd-mm-yyyy as the VAT-ZD form's
+#                              date spins show it
 #   @TERMIN_VAT7@              the 25th of the month after the proposed month (yyyy-mm-dd)
 #   @TERMIN_VAT7K@             the 25th of the month after the proposed quarter
 #   @TERMIN_PIT4@ @TERMIN_PIT8A@  the 20th and the 7th of the month after today's
 #   @PYTANIE_KW@               in the script: "answer tak" when the proposed quarter ends after
 #                              today (accepting it asks first), else a comment
 #   @PYTANIE_JPK@              in the script: "answer tak" when the proposed month is that of the
-#                              sample's accepted JPK_V7M (11/2026), which the return differs from
-#                              (accepting it asks first), else a comment
+#                              sample's accepted JPK_V7M (moved by the test to 10/2026), which the
+#                              return differs from (accepting it asks first), else a comment
 # None of the due dates moves past a weekend or a holiday: the payment lines take them as they are.
 if(DEFINED ENV{HYK_DZIS} AND "$ENV{HYK_DZIS}" MATCHES "^([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])$")
   set(dzien "$ENV{HYK_DZIS}")
@@ -105,7 +109,7 @@ if(p_rok EQUAL r AND p_kw EQUAL kw)
 endif()
 
 set(pytanie_jpk "# no accepted JPK of the month: nothing is asked")
-if(p_rok EQUAL 2026 AND p_mc EQUAL 11)
+if(p_rok EQUAL 2026 AND p_mc EQUAL 10)
   set(pytanie_jpk "answer tak")
 endif()
 
@@ -114,9 +118,11 @@ dwie_cyfry(p_mc2 ${p_mc})
 # dd-mm-yyyy, as the date spins show a day.
 string(REGEX REPLACE "^([0-9]+)-([0-9]+)-([0-9]+)$" "\\3-\\2-\\1" dzis_spin "${dzis}")
 string(REGEX REPLACE "^([0-9]+)-([0-9]+)-([0-9]+)$" "\\3-\\2-\\1" koniec_spin "${koniec_mc}")
+string(REGEX REPLACE "^([0-9]+)-([0-9]+)-([0-9]+)$" "\\3-\\2-\\1" p_koniec_dnia "${p_koniec_mc}")
 string(REGEX REPLACE "^([0-9]+)-([0-9]+)-([0-9]+)$" "\\3.\\2.\\1" p_koniec_mc "${p_koniec_mc}")
 string(REGEX REPLACE "^([0-9]+)-([0-9]+)-([0-9]+)$" "\\3.\\2.\\1" p_koniec_kw "${p_koniec_kw}")
-set(wartosci ROK=${r} MC=${mc2} MC1=${m} KW=${kw} P_ROK=${p_rok} P_MC=${p_mc2} P_KW=${p_kw} DZIS=${dzis_spin}
+set(wartosci ROK=${r} MC=${mc2} MC1=${m} KW=${kw} P_ROK=${p_rok} P_MC=${p_mc2} P_MC1=${p_mc} P_KW=${p_kw} DZIS=${dzis_spin}
+             P_KONIEC_DNIA=${p_koniec_dnia}
              KONIEC_MC=${koniec_spin} P_KONIEC_MC=${p_koniec_mc} P_KONIEC_KW=${p_koniec_kw} TERMIN_VAT7=${termin_vat7} TERMIN_VAT7K=${termin_vat7k}
              TERMIN_PIT4=${termin_pit4} TERMIN_PIT8A=${termin_pit8a})
 macro(podstaw zmienna)

@@ -1,12 +1,14 @@
 # The defaults that depend on the day, on each day the README's scripts run on (HYK_DNI_README)
 # and on the scripts' own day, each window once, read as its list or form shows it and as the
 # payment lines are stored. The values are the rules' for the day the test runs on, put in by
-# domyslne_dnia.cmake (the names in @...@ are its): the lists open on today's month (the VAT
-# list's quarterly kinds on today's quarter); a new VAT-7 (20) proposes the month before today,
-# a VAT-7K (14) or VAT-7D (8) that month's quarter; VAT-UE (5), VAT-UEK (5) and VAT-27 (2) propose
-# today's month, as do the VAT-ZD notification (with its correction date on the month's last day
-# and its positions date today), a JPK file, a user-defined declaration (numbered 1 in an empty
-# period, its attachment 2: one kind, one sequence), a PIT-4 and a PIT-8A; the VAT payments are due
+# domyslne_dnia.cmake (the names in @...@ are its): the VAT and JPK lists open on the period being
+# filed, the month before today (the VAT list's quarterly kinds on that month's quarter), which a
+# new VAT-7 (20), VAT-7K (14), VAT-ZD notification (with its correction date on the month's last
+# day and its positions date today) and JPK file propose; a VAT-7D (8) proposes the last quarter
+# it is filed for, the fourth of 2016 (the sample's accepted JPK_V7M of November 2026 moved to
+# October, so that every day's JPK files are the period's first); VAT-UE (5), VAT-UEK (5) and
+# VAT-27 (2), a user-defined declaration (numbered 1 in an empty period, its attachment 2: one
+# kind, one sequence), a PIT-4 and a PIT-8A propose today's month; the VAT payments are due
 # on the 25th of the month after the period, the PIT-4's on the 20th and the PIT-8A's on the 7th
 # of the month after.
 # name|procedure and its arguments|commands (separated by "~")|texts expected in order (separated
@@ -15,12 +17,12 @@ set(hyk_vat_platnosci "SELECT 'termin ' || P.PON_GIDTyp || ' ' || date(T.TRP_Ter
 set(hyk_place_platnosci "SELECT 'termin ' || P.PON_TypPodatku || ' ' || date(T.TRP_Termin - 36163 + 2415021) FROM HYK.TraPlat T JOIN HYK.PodNag P ON P.PON_GIDTyp = T.TRP_GIDTyp AND P.PON_GIDNumer = T.TRP_GIDNumer WHERE P.PON_GIDTyp = 6272 AND T.TRP_Kwota > 90000 ORDER BY P.PON_TypPodatku")
 set(hyk_vat7_kwota "select ?CurrentTab 2~type ?VAT7:Liczba_65 1000~type ?VAT7:Liczba_66 230~select ?CurrentTab 1~select ?sStatus Zaakceptowana")
 set(hyk_domyslne_dnia
-    "vat7|VAT7LISTA|select ?CurrentTab 1~select ?sTypDeklaracji VAT-7~show~menu VAT720~select ?CurrentTab 10~${hyk_vat7_kwota}~@PYTANIE_JPK@~press ?Cli_Zapisz|> show~?lMiesiac spin = @MC@~?lRok spin = @ROK@~== Deklaracja VAT-7 (20) [VAT_7_20] ==~?PON:Rok spin = @P_ROK@  \"Rok:\"~?PON:Miesiac spin = @P_MC@  \"Miesiąc:\"~> select ?CurrentTab 10~?dZDNaDzien_Kor spin = @P_KONIEC_MC@ (disabled)~?dZDNaDzien spin = @TODAY@~termin 2768 @TERMIN_VAT7@|hyk_vat_platnosci"
-    "vat7k|VAT7LISTA|select ?CurrentTab 1~select ?sTypDeklaracji VAT-7K~show~menu VAT7K14~select ?CurrentTab 10~${hyk_vat7_kwota}~@PYTANIE_KW@~press ?Cli_Zapisz|> show~?lKwartal spin = @KW@~?lRok spin = @ROK@~== Deklaracja VAT-7K (14) [VAT_7K_14] ==~?PON:Rok spin = @P_ROK@  \"Rok:\"~?PON:Miesiac spin = @P_KW@  \"Kwartał:\"~> select ?CurrentTab 10~?dZDNaDzien_Kor spin = @P_KONIEC_KW@ (disabled)~?dZDNaDzien spin = @TODAY@~termin 7696 @TERMIN_VAT7K@|hyk_vat_platnosci"
-    "okresy|VAT7LISTA|select ?CurrentTab 1~select ?sTypDeklaracji VAT-7D~menu VAT7D8~close~select ?CurrentTab 2~menu VATUE_5~close~menu VATUEKm_5~close~select ?sVAT27OpcjeGrupowania 2~menu VAT27_2~close|== Deklaracja VAT-7D (8) [VAT_7D_8] ==~?PON:Rok spin = @P_ROK@  \"Rok:\"~?PON:Miesiac spin = @P_KW@  \"Kwartał:\"~== Informacja VAT-UE (5) [VAT_UE_5] ==~?PON:Rok spin = @ROK@  \"rok deklaracji\"~?PON:Miesiac spin = @MC1@  \"miesiąc deklaracji\"~== Informacja VAT-UEK (5) [VAT_UEK_5] ==~?PON:Rok spin = @ROK@  \"rok deklaracji\"~?PON:Miesiac spin = @MC1@  \"miesiąc deklaracji\"~== Informacja VAT-27 (2) [VAT_27_2] ==~?PON:Rok spin = @ROK@  \"rok deklaracji\"~?PON:Miesiac spin = @MC1@  \"miesiąc deklaracji\"|"
-    "vatzd|VAT7LISTA_NOWA_VAT7KOR|select ?CurrentTab 1~select ?sTypDeklaracji VAT-7~show~set ?VATZDCheck on~press ?btnZDAdd~set ?bWierzyciel on~select ?CurrentTab 2~close|> show~?lMiesiac spin = @MC@~?lRok spin = @ROK@~== Zawiadomienie VAT-ZD [VATZD_2] ==~?PON:Rok spin = @ROK@  \"rok deklaracji\"~?PON:Miesiac spin = @MC@  \"miesiąc deklaracji\"~?PON:DataNaDzien spin = @DZIS@ ~> select ?CurrentTab 2~?dZDNaDzien_Kor spin = @KONIEC_MC@ ~?dZDNaDzien spin = @DZIS@|"
+    "vat7|VAT7LISTA|select ?CurrentTab 1~select ?sTypDeklaracji VAT-7~show~menu VAT720~select ?CurrentTab 10~${hyk_vat7_kwota}~@PYTANIE_JPK@~press ?Cli_Zapisz|> show~?lMiesiac spin = @P_MC@~?lRok spin = @P_ROK@~== Deklaracja VAT-7 (20) [VAT_7_20] ==~?PON:Rok spin = @P_ROK@  \"Rok:\"~?PON:Miesiac spin = @P_MC@  \"Miesiąc:\"~> select ?CurrentTab 10~?dZDNaDzien_Kor spin = @P_KONIEC_MC@ (disabled)~?dZDNaDzien spin = @TODAY@~termin 2768 @TERMIN_VAT7@|hyk_vat_platnosci"
+    "vat7k|VAT7LISTA|select ?CurrentTab 1~select ?sTypDeklaracji VAT-7K~show~menu VAT7K14~select ?CurrentTab 10~${hyk_vat7_kwota}~@PYTANIE_KW@~press ?Cli_Zapisz|> show~?lKwartal spin = @P_KW@~?lRok spin = @P_ROK@~== Deklaracja VAT-7K (14) [VAT_7K_14] ==~?PON:Rok spin = @P_ROK@  \"Rok:\"~?PON:Miesiac spin = @P_KW@  \"Kwartał:\"~> select ?CurrentTab 10~?dZDNaDzien_Kor spin = @P_KONIEC_KW@ (disabled)~?dZDNaDzien spin = @TODAY@~termin 7696 @TERMIN_VAT7K@|hyk_vat_platnosci"
+    "okresy|VAT7LISTA|select ?CurrentTab 1~select ?sTypDeklaracji VAT-7D~menu VAT7D8~close~select ?CurrentTab 2~menu VATUE_5~close~menu VATUEKm_5~close~select ?sVAT27OpcjeGrupowania 2~menu VAT27_2~close|== Deklaracja VAT-7D (8) [VAT_7D_8] ==~?PON:Rok spin = 2016  \"Rok:\"~?PON:Miesiac spin = 4  \"Kwartał:\"~== Informacja VAT-UE (5) [VAT_UE_5] ==~?PON:Rok spin = @ROK@  \"rok deklaracji\"~?PON:Miesiac spin = @MC1@  \"miesiąc deklaracji\"~== Informacja VAT-UEK (5) [VAT_UEK_5] ==~?PON:Rok spin = @ROK@  \"rok deklaracji\"~?PON:Miesiac spin = @MC1@  \"miesiąc deklaracji\"~== Informacja VAT-27 (2) [VAT_27_2] ==~?PON:Rok spin = @ROK@  \"rok deklaracji\"~?PON:Miesiac spin = @MC1@  \"miesiąc deklaracji\"|"
+    "vatzd|VAT7LISTA_NOWA_VAT7KOR|select ?CurrentTab 1~select ?sTypDeklaracji VAT-7~show~set ?VATZDCheck on~press ?btnZDAdd~set ?bWierzyciel on~select ?CurrentTab 2~close|> show~?lMiesiac spin = @P_MC@~?lRok spin = @P_ROK@~== Zawiadomienie VAT-ZD [VATZD_2] ==~?PON:Rok spin = @P_ROK@  \"rok deklaracji\"~?PON:Miesiac spin = @P_MC@  \"miesiąc deklaracji\"~?PON:DataNaDzien spin = @DZIS@ ~> select ?CurrentTab 2~?dZDNaDzien_Kor spin = @P_KONIEC_DNIA@ ~?dZDNaDzien spin = @DZIS@|"
     "ponlista|PONLISTA 0|show~menu wersja 1~press ?PopupZalacznikButton~close~close|> show~?lMiesiac spin = @MC1@\n~?lRok spin = @ROK@~== Deklaracja DEMO-VAT/1/@MC@/@ROK@ [PonEdycja] ==~?PON:Miesiac spin = @MC@  \"Miesiąc:\"~?PON:Rok spin = @ROK@  \"Rok:\"~== Deklaracja DEMO-ZAL/2/@MC@/@ROK@ [PonEdycja] ==|"
-    "jpk|PONLISTAJPK 0|show~menu JPK_V7M wersja 1~close~select ?sSymbol JPK_V7M(K)~menu JPK_V7K wersja 1~close|> show~?lMiesiac spin = @MC1@\n~?lRok spin = @ROK@~== JPK_V7M/1/@MC@/@ROK@ [PonEdycja] ==~?PON:Miesiac spin = @MC@  \"Miesiąc:\"~?PON:Rok spin = @ROK@  \"Rok:\"~> select ?sSymbol JPK_V7M(K)~?lMiesiac spin = @MC1@\n~== JPK_V7K/1/@MC@/@ROK@ [PonEdycja] ==~?PON:Miesiac spin = @MC@  \"Miesiąc:\"|"
+    "jpk|PONLISTAJPK 0|show~menu JPK_V7M wersja 1~close~select ?sSymbol JPK_V7M(K)~menu JPK_V7K wersja 1~close|> show~?lMiesiac spin = @P_MC1@\n~?lRok spin = @P_ROK@~== JPK_V7M/1/@P_MC@/@P_ROK@ [PonEdycja] ==~?PON:Miesiac spin = @P_MC@  \"Miesiąc:\"~?PON:Rok spin = @P_ROK@  \"Rok:\"~> select ?sSymbol JPK_V7M(K)~?lMiesiac spin = @P_MC1@\n~== JPK_V7K/1/@P_MC@/@P_ROK@ [PonEdycja] ==~?PON:Miesiac spin = @P_MC@  \"Miesiąc:\"|"
     "place|DEKLLISTA|show~press ?Insert~type ?PIT4:KWOTA_POBRANYPODATEK 99999~press ?Cli_Zapisz~select ?CurrentTab 2~press ?Insert~type ?PIT8A:KWOTA_PODATEKRAZEM 99999~press ?Cli_Zapisz~close|> show~?lMiesiac spin = @MC@ (disabled)~?lRok spin = @ROK@ (disabled)~== Deklaracja PIT-4 za m-c @MC@/@ROK@ ~== Deklaracja PIT-8A za m-c @MC@/@ROK@ ~termin 3 @TERMIN_PIT4@~termin 6 @TERMIN_PIT8A@|hyk_place_platnosci")
 foreach(przypadek IN LISTS hyk_domyslne_dnia)
   hyk_case("${przypadek}" nazwa wywolanie polecenia oczekiwane zapytanie)
@@ -40,6 +42,7 @@ foreach(przypadek IN LISTS hyk_domyslne_dnia)
     SCRIPT ${skrypt}
     RUNNER domyslne_dnia.cmake
     DAYS
+    BEFORE sql "UPDATE HYK.PodNag SET PON_Miesiac = 10 WHERE PON_GIDNumer = 9030"
     ${po}
     EXPECT ${oczekiwane}
     UNEXPECTED "the script stops" "[E]")

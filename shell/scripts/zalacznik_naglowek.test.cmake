@@ -7,7 +7,7 @@
 # box 137 stored as 1) where it has no VAT-ZD, and the ORD-ZU and VAT-ZZ annexes it writes beside a
 # VAT-ZD (VAT-7 (19) only shows its VAT-ZZ).
 # The editions of VAT-7 (17) are opened by their own procedures; VAT-7 (19), of which the sample has
-# no declaration, on the sample's VAT-7 (18) stored as of that version.
+# no declaration, on the sample's VAT-7 (18) stored as of that version, in 2019 (its file's first year).
 # Each case: name|id|box stored as 1 (0: none)|annex types|correction[|procedure and its
 # arguments[|more of the header]].
 foreach(przypadek IN ITEMS "vat7_11|9089|137|2769|0" "vat7_12|9072|137|2769|0" "vat7_13|9074|0|7714|0"
@@ -15,7 +15,7 @@ foreach(przypadek IN ITEMS "vat7_11|9089|137|2769|0" "vat7_12|9072|137|2769|0" "
                            "vat7_17|9043|0|7714|0" "vat7_17_korekta|9052|0|2769,7714|9045"
                            "vat7_17_2018|9055|0|2769,7714|9047|VAT_7_17_2018 2017 12"
                            "vat7_17_2018b|9052|0|2769,7714|9045|VAT_7_17_2018B 2017 11"
-                           "vat7_18_vatzz|9049|0|2770,7714|0" "vat7_19|9049|0|7714|0||, PON_Wersja = 20"
+                           "vat7_18_vatzz|9049|0|2770,7714|0" "vat7_19|9049|0|7714|0||, PON_Wersja = 20, PON_Rok = 2019"
                            "vat7_20|9004|0|7714|0"
                            "vat7k_5|9091|137|2769|0" "vat7k_6|9073|137|2769|0" "vat7k_7|9076|0|7714|0"
                            "vat7k_8|9080|0|7714|0" "vat7k_9|9068|0|7714|0" "vat7k_10|9066|0|7714|0"

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "engine/vatxml/Bramka.h"
+#include "engine/vatxml/wersje/PierwszyRokWersji.h"
 #include "engine/vatxml/wersje/PolaNieujemne.h"
 #include "host/rt/text.h"
 #include "host/svc/config.h"
@@ -283,6 +284,40 @@ const std::vector<Short>& pozycjeZnaku(Short typ, Short wersja, bool niedodatnie
 }  // namespace
 
 const std::vector<Short>& pozycjeNieujemne(Short typ, Short wersja) { return pozycjeZnaku(typ, wersja, false); }
+
+Short pierwszyRokWersji(Short typ, Short wersja) {
+    if (!wBramce(typ, wersja)) return 0;
+    const WersjaDokumentu* w = wersjaDokumentu(typ, wersja);
+    if (!w || !w->kodSystemowy) return 0;
+    for (const auto& r : PierwszyRokWersji)
+        if (std::string_view(r.kodSystemowy) == w->kodSystemowy) return r.rok;
+    return 0;
+}
+
+Short wersjaRoku(Short typ, Short rok) {
+    Short wersja = 0;
+    for (const auto& z : ZakresyBramki) {
+        if (z.typ != typ) continue;
+        for (Short v = z.odWersji; v <= z.doWersji; ++v) {
+            const Short r = pierwszyRokWersji(typ, v);
+            if (r != 0 && r <= rok) wersja = v;
+        }
+    }
+    return wersja;
+}
+
+std::string odmowaRokuWersji(Short typ, Short wersja, Short rok) {
+    const Short od = pierwszyRokWersji(typ, wersja);
+    if (od == 0 || rok >= od) return {};
+    const Short w = wersjaRoku(typ, rok);
+    const char* inna = w != 0 ? wersjaDokumentu(typ, w)->kodSystemowy : nullptr;
+    const std::string kod = wersjaDokumentu(typ, wersja)->kodSystemowy;
+    return inna ? fmt::format("Formularz {} przyjmuje okresy od {} roku: okres roku {} składa się na formularzu {}.", kod,
+                              od, rok, inna)
+                : fmt::format("Formularz {} przyjmuje okresy od {} roku: okresu roku {} nie przyjmuje żadna wersja "
+                              "tego formularza.",
+                              kod, od, rok);
+}
 
 const std::vector<Short>& pozycjeNiedodatnie(Short typ, Short wersja) { return pozycjeZnaku(typ, wersja, true); }
 

@@ -131,6 +131,20 @@ const std::vector<Short>& pozycjeNieujemne(Short typ, Short wersja);
 // boxes its file's schema types as not positive are written from (the same table). Empty likewise.
 const std::vector<Short>& pozycjeNiedodatnie(Short typ, Short wersja);
 
+// The first year of the periods the file of this type code and PON_Wersja takes: its schema's Rok
+// (the table PierwszyRokWersji.h, which the schemas' generator writes beside them); 0 for a version
+// whose file the gate does not check.
+Short pierwszyRokWersji(Short typ, Short wersja);
+
+// The PON_Wersja of the newest version of the type code whose file takes the year `rok` (its first year
+// is not after it); 0 when none does or the kind's files are not checked.
+Short wersjaRoku(Short typ, Short rok);
+
+// A period of the year `rok` for a declaration of this type code and PON_Wersja that its file does not
+// take: the refusal naming the version's first year and the version of the kind that takes the year
+// (the newest whose first year it is not before); "" when the file takes it.
+std::string odmowaRokuWersji(Short typ, Short wersja, Short rok);
+
 // The sign an amount box's type in the office's file gives it.
 enum class ZnakPola { Dowolny, Nieujemny, Niedodatni };
 

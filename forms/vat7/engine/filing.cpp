@@ -9,6 +9,8 @@
 #include "forms/vat7/engine/correction.h"
 #include "forms/vat7/engine/form_data.h"
 #include "forms/vat7/engine/kind.h"
+#include "engine/vatxml/Bramka.h"
+#include "engine/vatxml/wersje/Wersje.h"
 #include "host/db/record.h"
 #include "host/db/sql.h"
 #include "host/svc/messages.h"
@@ -67,7 +69,8 @@ Step FormData::SprawdzZlozenieOkresu() const {
         host::HYKERR(120, "PodNag", host::db::POBIERZBLADADO());
         return Step::Refused;
     }
-    if (korekta ? korygowanych > 0 : !zlozona) return Step::GoOn;
+    if (korekta && korygowanych > 0) return SprawdzWersjeKorygowanej();
+    if (!korekta && !zlozona) return Step::GoOn;
     const char* rodzajWlasny = nazwaRodzaju(v_->id.taxKind);
     const std::string okresWlasny = periodText(v_->period, p.Rok, p.Miesiac);
     // Where a declaration of another form holds the period, it is the one to correct.
@@ -95,6 +98,37 @@ Step FormData::SprawdzZlozenieOkresu() const {
     host::HYKERR(2861, fmt::format("Deklaracja jest korektą (cel złożenia \"2. korekta deklaracji\"), a za okres {} nie "
                                    "zaakceptowano deklaracji {}, którą mogłaby korygować. {}",
                                    okresWlasny, rodzajWlasny, krok));
+    return Step::Refused;
+}
+
+// A correction is filed on the form version of the declaration it corrects (the period's last one
+// accepted or approved): the office takes a correction on the form the period was filed on.
+Step FormData::SprawdzWersjeKorygowanej() const {
+    const auto& p = buf<PodNag>();
+    Short wersja = 0;
+    Long numer = 0;
+    const int rc = host::db::runSqlParams(
+        "SELECT PON_Wersja, PON_Numer FROM HYK.PodNag WHERE PON_GIDTyp = ? AND PON_Rok = ? AND PON_Miesiac = ? AND "
+        "PON_Status IN (1, 2) AND PON_GIDNumer <> ? ORDER BY PON_GIDNumer DESC LIMIT 1",
+        {std::int64_t{p.GIDTyp}, std::int64_t{p.Rok}, std::int64_t{p.Miesiac}, std::int64_t{p.GIDNumer}},
+        [&](const std::vector<host::Value>& r) {
+            wersja = Short(host::valueInt(r[0]));
+            numer = Long(host::valueInt(r[1]));
+        });
+    if (rc != 0) {
+        host::HYKERR(120, "PodNag", host::db::POBIERZBLADADO());
+        return Step::Refused;
+    }
+    if (wersja == 0 || wersja == p.Wersja) return Step::GoOn;
+    auto nazwa = [&](Short w) {
+        const auto* d = vatxml::wersje::wersjaDokumentu(p.GIDTyp, w);
+        return d && d->kodSystemowy && vatxml::wBramce(p.GIDTyp, w)
+                   ? std::string(d->kodSystemowy)
+                   : fmt::format("{} (wersja {})", nazwaRodzaju(v_->id.taxKind), w);
+    };
+    host::HYKERR(2861, fmt::format("Korektę deklaracji za okres {} składa się na formularzu {}, na którym złożono "
+                                   "korygowaną deklarację (numer {}); ta deklaracja jest formularzem {}.",
+                                   periodText(v_->period, p.Rok, p.Miesiac), nazwa(wersja), numer, nazwa(p.Wersja)));
     return Step::Refused;
 }
 

@@ -305,6 +305,8 @@ public:
     // A VAT-7D correction while the previous quarter, whose accepted declaration gives its advances,
     // has a declaration in "Bufor" and none accepted: refused by name.
     Step SprawdzKwartalZaliczek() const;
+    // A correction on another form version than the declaration it corrects: refused by name.
+    Step SprawdzWersjeKorygowanej() const;
     // At acceptance: a linked VAT-ZD notification whose creditor positions have no correction
     // documents in the declaration's register is accepted only when the user says so (default no).
     Step SprawdzKorektyZawiadomienia() const;

@@ -184,6 +184,10 @@ Short generujPlatnosci(const FormData& f, Short rok, Short kwartal, const std::s
 // the save of a new, accepted or approved declaration is refused with 2862 and this text; under
 // SaveRefusedAfter2016 every save of such a period is refused so, in any status and request.
 bool okresZamkniety(Short rok);
+// What the compute button disabled for such a period waits for, as the window says it.
+inline constexpr const char* ObliczenieCzekaNaOkres =
+    "a year up to 2016 in ?PON:Rok (a VAT-7D is computed for the quarters up to 2016: quarterly settlement "
+    "with advances ended on 01.01.2017)";
 // nowa: the form was opened to insert; zatwierdzona: the status is "Zaakceptowana" or "Zatwierdzona".
 bool zapisOdmowiony(Validity w, Short rok, bool nowa, bool zatwierdzona);
 std::string komunikatOkresu(Short rok, Short kwartal);

@@ -376,7 +376,7 @@ Wynik okresD8(Vat7Form& f) {
     if (!f.wPrzebiegu())
         if (Wynik r = obsluga::okres(f); r != Wynik::Dalej) return r;
     if (f.v.policies.validity == Validity::ClosedFrom2017 && vat7d::okresZamkniety(host::db::buf<PodNag>().Rok))
-        f.w.disable("?PrzeliczButton");
+        f.w.disable("?PrzeliczButton", vat7d::ObliczenieCzekaNaOkres);
     else if (f.d.sStatus == f.tlumaczStatus(StatusBufor)) f.w.enable("?PrzeliczButton");
     return Wynik::Dalej;
 }

@@ -356,7 +356,7 @@ TEST_F(Vat7K10, ThreePickedPaymentsWithoutNoticeLeaveTheLastUntilTheDeclarationI
                                     std::optional<Byte>, std::optional<Byte>, std::string*);
     for (const vat7::FormVersion* v : {&v10, &vat7k::v9}) {
         SCOPED_TRACE(v->id.exportName);
-        const Long id = zapisanaWersji(*v, 2015, 4, [](vat7::FormData& d) { d.Liczba[195] = Decimal{}; });
+        const Long id = zapisanaWersji(*v, 2016, 4, [](vat7::FormData& d) { d.Liczba[195] = Decimal{}; });
         const Long zd = f->VATZD.GIDNUMER;
         ASSERT_GT(zd, 0);
         const std::string pozycje = "SELECT COUNT(*) FROM HYK.PodElemDok WHERE PED_StronaWD = 0 AND PED_PONNumer = " +

@@ -86,7 +86,11 @@ Short okres(const FormVersion& v) {
     return v.generation == vat7::v13.generation ? 2 : 5;
 }
 Short rokOkresu(const FormVersion& v) {
-    if (&v == &vat7::kVat7D_4) return 2013;
+    // A year each version's file takes (VAT-7K (7) from 2013; the test records, on the id of VAT-7 (15), from 2015),
+    // apart from the quarters of the other quarterly records.
+    if (&v == &VAdres) return 2015;
+    if (&v == &vat7::kVat7D_4) return 2014;
+    if (&v == &vat7k::v7) return 2013;
     if (&v == &vat7::v11 || &v == &vat7k::v5 || &v == &vat7::kVat7D_2) return 2010;
     if (&v == &vat7::v10 || &v == &vat7k::v3 || &v == &vat7::kVat7D_1) return 2009;
     if (&v == &vat7::v9) return 2008;
@@ -159,7 +163,7 @@ TEST_F(AddressTest, TheCountryListOverTheCustomsCountries) {
     for (const auto& p : {Przypadek{"Polska", Tabela::Pelna, KrajeWgNazwy, 11},
                           Przypadek{"Atlantyda", Tabela::Pelna, KrajeWgNazwy, 0}, Przypadek{"Polska", Tabela::Nieczytelna, {}, 0},
                           Przypadek{"Polska", Tabela::Pusta, {}, 0}}) {
-        const Long id = zapisanaWersji(VAdres, 2013, 3);
+        const Long id = zapisanaWersji(VAdres, 2015, 3);
         ustawKraj(id, p.zapisany);
         host::svc::clearShownMessages();
         if (p.tabela == Tabela::Nieczytelna) host::db::execRaw("ALTER TABLE HYK.KrajeCelne RENAME TO KrajeCelneX");
@@ -188,7 +192,7 @@ TEST_F(AddressTest, TheCountryListOverTheCustomsCountries) {
 // closed and the other address boxes are read-only, as every entry of the page.
 TEST_F(AddressTest, TheAddressIsEditableInBuforOnly) {
     for (Byte stan : {Byte(0), Byte(1)}) {
-        const Long id = zapisanaWersji(VAdres, 2013, 3);
+        const Long id = zapisanaWersji(VAdres, 2015, 3);
         host::db::execRaw("UPDATE HYK.PodNag SET PON_Status = " + std::to_string(stan) + " WHERE PON_GIDNumer = " +
                           std::to_string(id));
         uruchomFormeWersji(VAdres, id, 2, [&](Vat7Form&, host::test::UiScript& s) {
@@ -238,7 +242,7 @@ TEST_F(AddressTest, ACountryTypedAsTextIsNeitherListedNorRequired) {
     Short m = 5;
     for (const char* kraj : {"", "Atlantyda"}) {
         SCOPED_TRACE(kraj);
-        const Long id = zapisanaWersji(VKrajTekstem, 2013, ++m);
+        const Long id = zapisanaWersji(VKrajTekstem, 2015, ++m);
         ustawKraj(id, kraj);
         host::svc::clearShownMessages();
         uruchomFormeWersji(VKrajTekstem, id, 2, [&](Vat7Form& forma, host::test::UiScript& s) {
@@ -274,7 +278,7 @@ TEST_F(AddressTest, AnUnknownCountryEmptiedAtOpeningWhereTheRecordSaysSo) {
                           Przypadek{"Atlantyda", Tabela::Nieczytelna, "Atlantyda"},
                           Przypadek{"Atlantyda", Tabela::Pusta, "Atlantyda"}}) {
         SCOPED_TRACE(p.zapisany + std::string(" ") + std::to_string(int(p.tabela)));
-        const Long id = zapisanaWersji(VNieznanyKraj, 2013, ++m);
+        const Long id = zapisanaWersji(VNieznanyKraj, 2015, ++m);
         ustawKraj(id, p.zapisany);
         host::svc::clearShownMessages();
         if (p.tabela == Tabela::Nieczytelna) host::db::execRaw("ALTER TABLE HYK.KrajeCelne RENAME TO KrajeCelneX");

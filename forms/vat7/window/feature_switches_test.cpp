@@ -109,7 +109,8 @@ protected:
     // A stored declaration of VAT-7 (12) (or a record made from it) in the status given, with a
     // reference number when it was sent.
     Long wyslana(const FormVersion& v, Short m, Byte stan, const char* refId = "") {
-        const Long id = zapisanaWersji(v, 2011, m, [&](FormData& d) { d.RefIdWysylki = refId; });
+        // A year every version sent here takes (VAT-7K (12) from 2018).
+        const Long id = zapisanaWersji(v, 2018, m, [&](FormData& d) { d.RefIdWysylki = refId; });
         host::db::execRaw("UPDATE HYK.PodNag SET PON_Status = " + std::to_string(stan) + " WHERE PON_GIDNumer = " +
                           std::to_string(id));
         return id;

@@ -287,7 +287,9 @@ Short Vat7Form::run() {
     if (!OkresZapisanej()) return wynik;
     if (v.policies.lifeCycle == LifeCycle::OpenExisting) return runOpenExisting();
     if (v.policies.lifeCycle == LifeCycle::CreateOnOpen) return UtworzPrzyOtwarciu();
-    return przebieg({});
+    const Short r = przebieg({});
+    // A new declaration handed on to the version its typed period is filed with.
+    return wersjaOkresu != 0 ? wersjaOkresu : r;
 }
 
 // A stored declaration of this form opened for change or view is that declaration's period: a
@@ -828,14 +830,13 @@ void Vat7Form::powiadomListe(Long kod) { (void)host::PowiadomStartera(v.id.proce
 // snapshot returns to what it was, so the window keeps the user's values as unsaved.
 bool Vat7Form::zapiszDeklaracje(Long akcja, Long& wynikZapisu) {
     wynikZapisu = 0;
-    // A period before the first the family's official file takes (VAT-7 (9) and later: 2008; VAT-7K and
-    // VAT-7D: 2010) is refused at the save: no file of it could ever be written or sent.
-    // The older forms, whose declarations have no file, keep their own periods.
+    // A period before the first its version's official file takes is refused at the save: no file
+    // of it could ever be written or sent. The older forms, whose declarations have no file, keep
+    // their own periods.
     const auto& naglowek = buf<PodNag>();
-    const Short rokOd = v.period != PeriodKind::Quarterly ? 2008 : 2010;
-    if (vatxml::wBramce(naglowek.GIDTyp, naglowek.Wersja) && naglowek.Rok < rokOd) {
-        host::HYKERR(2861, fmt::format("Deklaracja za rok {}: plik tej deklaracji przyjmuje okresy od {} roku. "
-                                       "Deklaracja nie zostanie zapisana.", naglowek.Rok, rokOd));
+    if (const auto odmowa = vatxml::wersje::odmowaRokuWersji(naglowek.GIDTyp, naglowek.Wersja, naglowek.Rok);
+        !odmowa.empty()) {
+        host::HYKERR(2861, odmowa + " Deklaracja nie zostanie zapisana.");
         wynikZapisu = -1;
         return false;
     }

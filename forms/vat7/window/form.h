@@ -113,6 +113,7 @@ public:
     Short UtworzPrzyOtwarciu();
     [[nodiscard]] bool PoOtwarciuNowej();     // F5 alerted; the set-up of a new declaration
     [[nodiscard]] bool UstawOkresNowej();     // the period set-up
+    [[nodiscard]] bool WersjaOkresuNowej(bool zUstawieniem = false);   // the version that takes the typed period
     [[nodiscard]] bool ZmienOkresNowej();     // the period spins changed
     Wynik zdarzenieNowej();                   // F5 computes
     bool nowaWOknie = false;                  // opened for a new declaration: the set-up acts

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/okna/urzad.h"
+#include "engine/vatxml/wersje/Wersje.h"
 #include "forms/okna/upo.h"
 #include "forms/vat7/engine/kind.h"
 #include "forms/vat7/window/form.h"
@@ -264,6 +265,14 @@ bool Vat7Form::ZmienOkres() {
     // Where the record says so, a locked window keeps its period: the typed one goes with the
     // header's copy when saving is unlocked again.
     if (v.kindData.periodChangeHeldBySaveLock && ReadOnlyMode != 0) return false;
+    // A year the version's file does not take is refused where it is typed, naming the version
+    // that takes it: the period stays as it was.
+    // A new declaration reopens in the version that takes it instead.
+    if (rok_ != p.Rok && rok_ != 0 && !vatxml::wersje::odmowaRokuWersji(p.GIDTyp, p.Wersja, p.Rok).empty()) {
+        if (WersjaOkresuNowej()) return true;
+        w.display();
+        return false;
+    }
     if (rok_ != p.Rok || miesiac_ != p.Miesiac) {
         // The structure of the previous year (replacing a typed estimate) where the record asks for
         // it at every change or the year changed; the period's indicator always.

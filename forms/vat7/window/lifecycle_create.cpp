@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "engine/vatxml/wersje/Wersje.h"
 #include "forms/vat7/engine/legacy.h"
 #include "forms/vat7/window/form.h"
 #include "forms/vat7/window/period_range.h"
@@ -131,7 +132,9 @@ bool Vat7Form::ZmienOkresNowej() {
             p.Rok = Short(r);
         }
     }
-    const bool inny = p.Rok != rok_ || p.Miesiac != miesiac_;
+    bool inny = p.Rok != rok_ || p.Miesiac != miesiac_;
+    if (inny && WersjaOkresuNowej(true)) return true;
+    inny = p.Rok != rok_ || p.Miesiac != miesiac_;
     rok_ = p.Rok;
     miesiac_ = p.Miesiac;
     d.Tekst[4] = fmt::format("{:02}", p.Miesiac);
@@ -139,6 +142,40 @@ bool Vat7Form::ZmienOkresNowej() {
     if (inny && UstawOkresNowej()) return true;
     if (stop) postZamkniecie();
     w.display();
+    return false;
+}
+
+// A new declaration takes the form version its typed period is filed with: a year this version's
+// file does not take reopens the new declaration in the version that takes it (the dispatcher says
+// so, 8325), unless a declaration of the period is there already (the set-up, `zUstawieniem`, opens
+// that one). Where no version takes the year, or the window's declaration was saved already, the
+// year is refused by name and the period stays as it was.
+bool Vat7Form::WersjaOkresuNowej(bool zUstawieniem) {
+    auto& p = buf<PodNag>();
+    const std::string odmowa = vatxml::wersje::odmowaRokuWersji(p.GIDTyp, p.Wersja, p.Rok);
+    if (odmowa.empty()) return false;
+    const bool wlasny = nowaDeklaracja.Numer != 0 && nowaDeklaracja.Numer != zapisanaNowa.Numer;
+    const Short inna = vatxml::wersje::wersjaRoku(p.GIDTyp, p.Rok);
+    // A declaration of the typed period already there (the search reads the window's period).
+    const Short rokPrzed = rok_, miesiacPrzed = miesiac_;
+    rok_ = p.Rok, miesiac_ = p.Miesiac;
+    const bool istniejaca = legacy::PierwszaOkresu(d, wlasny ? nowaDeklaracja.Numer : 0).has_value();
+    rok_ = rokPrzed, miesiac_ = miesiacPrzed;
+    if (istniejaca && zUstawieniem) return false;
+    if ((nowaWOknie || zadanieWejsciowe == host::request::Insert) && inna != 0 && zapisanaNowa.Numer == 0 && !istniejaca) {
+        const Short rok = p.Rok, miesiac = p.Miesiac;
+        usunNowyNaglowek();
+        // The dispatcher opens the period handed in the buffer as a new declaration of that version.
+        host::db::CLEAR<PodNag>();
+        buf<PodNag>().Rok = rok;
+        buf<PodNag>().Miesiac = miesiac;
+        wersjaOkresu = inna;
+        (void)ZamknijOkno();
+        return true;
+    }
+    host::HYKERR(2861, odmowa + " Okres nie został zmieniony.");
+    p.Rok = rok_;
+    p.Miesiac = miesiac_;
     return false;
 }
 

@@ -124,9 +124,10 @@ TEST_F(Vat7PeriodChange, EachRecordFetchesTheStructureByItsRule) {
                 EXPECT_EQ(buf<PodNag>().StrukturaSprzedazy, Decimal(c.kazdaZmiana ? 80 : 57));
                 struktury = wskazniki = 0;
             })
-            .type("?PON:Rok", std::to_string(c.rok - 1))
+            // A later year: an earlier one may be before the first the version's file takes.
+            .type("?PON:Rok", std::to_string(c.rok + 1))
             .check([&](Window&) {
-                EXPECT_EQ(buf<PodNag>().Rok, c.rok - 1);
+                EXPECT_EQ(buf<PodNag>().Rok, c.rok + 1);
                 EXPECT_EQ(struktury, 1);
                 EXPECT_GE(wskazniki, 1);
                 EXPECT_EQ(buf<PodNag>().StrukturaSprzedazy, Decimal(80));

@@ -249,7 +249,8 @@ bool Vat7Form::UstawDostepnoscKontrolek() {
     for (auto c : {"?PrzeliczButton", "?USButton", "?sUrzad", "?PON:Numer", "?VAT7:Tekst_155"}) ustaw(c, bufor);
     DostepnoscOkresu(bufor);
     DostepnoscAdresu(bufor);
-    if (v.policies.validity == Validity::ClosedFrom2017 && p.Rok > 2016) w.disable("?PrzeliczButton");
+    if (v.policies.validity == Validity::ClosedFrom2017 && vat7d::okresZamkniety(p.Rok))
+        w.disable("?PrzeliczButton", vat7d::ObliczenieCzekaNaOkres);
     // A form without receipts has no download button.
     if (v.features.receipt == ReceiptMode::None) w.hide("?PobierzUPO");
     // The receipt is asked for a declaration out of "Bufor" with a reference number: a draft with

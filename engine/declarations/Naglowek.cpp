@@ -315,6 +315,9 @@ bool EdytorDeklaracji::ZmienOkres() {
         return false;
     };
     if (n.Miesiac < 1 || n.Miesiac > quarterMax) return przywroc();
+    // The engine starts the new period from empty positions: what the user typed goes only when
+    // the user says so, else the period and the values stay.
+    if (Silnik.MaWpisaneWartosci() && HYKERR(8106) != ButtonYes) return przywroc();
     // The period is stored at once: never under a status the declaration was given for another.
     {
         const PodNag wybrany = n;
@@ -405,7 +408,10 @@ void EdytorDeklaracji::WczytajUrzad() {
     const auto u = okna::urzadONumerze(n.USNumer);
     if (!u) return;
     sUrzad = u->Akronim;
-    if (trim(KodUrzeduOkna).empty()) KodUrzeduOkna = u->Kod;
+    // The code shown and filed is the office's own: a code kept from before (the stored item, or
+    // one the office's card had then) would file the declaration with another office. The
+    // engine's code stands only where the office has none.
+    if (!trim(u->Kod).empty()) KodUrzeduOkna = u->Kod;
 }
 
 void EdytorDeklaracji::PrzekazUrzad() {

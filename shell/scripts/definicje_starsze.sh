@@ -5,7 +5,8 @@
 # the program wrote and another schema's stamp (by the sqlite3 program, so that no opening of this
 # build comes between).
 #
-#   definicje_starsze.sh HYK DB STARE "EXPECT;..." "UNEXPECTED;..." demo|init|zmieniona
+#   definicje_starsze.sh HYK DB STARE "EXPECT;..." "UNEXPECTED;..." demo|init|zmieniona|usunieta|przyjecie|kwartal
+#   definicje_starsze.sh HYK DB STARE "EXPECT;..." "UNEXPECTED;..." oslona GATEWAY
 #
 # demo: the sample's accepted JPK_V7M of November 2026 (9030), accepted by the older build with the
 #   stock-taking tax P_33 typed and the P_38 and P_51 its definition gave (5805, 5053), is written
@@ -17,6 +18,16 @@
 #   once (a second opening says nothing), JPK_V7K (1) takes the current text; the README's command
 #   takes the new JPK_V7M (1) (and refuses a definition the program does not ship), and the steps
 #   of demo then give a fresh sample's file.
+# usunieta: the older sample with JPK_V7M (1) deleted by its user: the first opening adds it again
+#   and says so; deleted again after that, it stays away.
+# oslona: the older sample's 9030, sealed as filed with the earlier text when the database opens,
+#   beside the stand-in gateway at GATEWAY: the receipt asked for from the JPK list keeps its file;
+#   a list row changed since is refused by the export; taken back to "Bufor" (saved) with its rows
+#   beside the boxes of the computation before (as a killed "Przelicz" leaves them), its acceptance
+#   is refused; and a declaration whose stored box its own text did not give is never sealed.
+# przyjecie: a fresh sample: PrzyjmijDefinicje of the text it already holds seals nothing, so a box
+#   or a list row changed by another program is refused by the export as before.
+# kwartal: the same for a quarterly company's accepted JPK_V7K and PrzyjmijDefinicje JPK_V7K 1.
 # Each comparison prints "pliki zgodne: ..." or the difference; the stored definitions are compared
 # with a fresh database's ("definicje zgodne" / "definicje rozne").
 set -u
@@ -24,7 +35,7 @@ if [ $# -lt 6 ]; then
     echo "usage: $0 HYK DB STARE EXPECT UNEXPECTED demo|init|zmieniona" >&2
     exit 2
 fi
-hyk=$1 db=$2 stare=$3 expect=$4 unexpected=$5 przypadek=$6
+hyk=$1 db=$2 stare=$3 expect=$4 unexpected=$5 przypadek=$6 bramka=${7:-}
 . "$(dirname "$0")/sesja_demo.sh"
 . "$(dirname "$0")/sprawdz_wyjscie.sh"
 swieza=$dir/swieza.db
@@ -77,13 +88,34 @@ przyjete() {   # BAZA
     sqlite3 "$1" "SELECT e.* FROM PodElem e JOIN PodNag n ON n.PON_GIDTyp = e.POE_GIDTyp AND n.PON_GIDNumer = e.POE_GIDNumer WHERE n.PON_Status >= 1 AND n.PON_DPNID IN (606, 607, 608, 609) ORDER BY e.POE_GIDNumer, e.POE_GIDLp"
 }
 # November's JPK_V7M of 9030 in "Bufor", the stock-taking tax typed, recomputed and saved.
-printf 'type ?lRok 2026\ntype ?lMiesiac 11\nselect ?List 1\npress ?Change\nselect ?sStatus Bufor\nanswer Tak\nselect ?CurrentTab 2\ntype ?p533 3000\npress ?PrzeliczButton\npress ?Cli_Zapisz\nclose\n' >"$dir/bufor.txt"
+printf 'type ?lRok 2026\ntype ?lMiesiac 11\nselect ?List 1\npress ?Change\nselect ?sStatus Bufor\nanswer tak\nselect ?CurrentTab 2\ntype ?p533 3000\npress ?PrzeliczButton\npress ?Cli_Zapisz\nclose\n' >"$dir/bufor.txt"
 # A new company's JPK_V7M of November 2026, the same tax typed.
 printf 'type ?lRok 2026\ntype ?lMiesiac 11\npress ?PopupCheck\nmenu JPK_V7M wersja 1\npress ?PrzeliczButton\nselect ?CurrentTab 2\ntype ?p533 3000\npress ?PrzeliczButton\npress ?Cli_Zapisz\nclose\n' >"$dir/nowy.txt"
 # Steps of the sample's 9030 on BAZA, its file in PLIK.
 kroki_demo() {   # NAZWA BAZA PLIK
     uruchom "$1-bufor" "$2" --script "$dir/bufor.txt" PONLISTAJPK 0
     plik "$1-plik" "$2" 9030 "$3"
+}
+# A copy of the database (its state as it stands, without opening it).
+kopia() {   # BAZA NAZWA
+    sqlite3 "$1" ".backup '$dir/$2.db'" || fail "copy $2"
+}
+# 9030's first sales row with its VAT (K_20, 5000.00 on the sample) changed by another program.
+zmien_wiersz() {   # BAZA
+    sqlite3 "$1" "UPDATE PodElemListy SET PEL_WartoscString = '9014.8' WHERE PEL_PONNumer = 9030 AND PEL_POELp = 1004 AND PEL_PENId = 1 AND PEL_DPKId = 19" || fail "the row"
+}
+seal() {   # NAZWA BAZA
+    echo "$1: pieczec $(sqlite3 "$2" "SELECT count(*) FROM PodNagWczesniejszaTresc WHERE PWT_PONNumer = 9030"), status $(sqlite3 "$2" "SELECT PON_Status FROM PodNag WHERE PON_GIDNumer = 9030")"
+}
+# 9030 on the JPK list: the steps given, then closed; the steps and messages are printed.
+lista() {   # NAZWA BAZA STEP...
+    local nazwa=$1 baza=$2
+    shift 2
+    { printf 'type ?lRok 2026\ntype ?lMiesiac 11\nselect ?List 1\n'; printf '%s\n' "$@" close; } >"$dir/$nazwa.txt"
+    echo "== $nazwa"
+    timeout 60 "$hyk" --db "$baza" --script "$dir/$nazwa.txt" PONLISTAJPK 0 </dev/null >"$dir/$nazwa.out" 2>&1
+    echo "rc $?"
+    grep -E '^> (press|select \?sStatus)|^! |^ *\[[IWE]\] Status' "$dir/$nazwa.out"
 }
 
 {
@@ -135,6 +167,92 @@ kroki_demo() {   # NAZWA BAZA PLIK
         grep -o '<P_3[38]>[0-9]*\|<P_51>[0-9]*' "$dir/a" | sed 's/^/starsza /'
         porownaj "JPK_V7M of a new company" "$dir/a" "$dir/b"
         definicje "$db"
+        ;;
+    usunieta)
+        baza_demo
+        starsza "$db" "DELETE FROM HYK.DefPodElemKolumny WHERE DPK_DPNId = 606; DELETE FROM HYK.DefPodElem WHERE DPE_DPNID = 606; DELETE FROM HYK.DefPodNag WHERE DPN_ID = 606;"
+        q="SELECT 'JPK_V7M (1): ' || count(*) FROM HYK.DefPodNag WHERE DPN_ID = 606"
+        uruchom otwarcie1 "$db" sql "$q"
+        uruchom otwarcie2 "$db" sql "$q"
+        # Deleted again as the definitions' list deletes it.
+        for t in "DefPodElemKolumny WHERE DPK_DPNId" "DefPodElem WHERE DPE_DPNID" "DefPodNag WHERE DPN_ID"; do
+            uruchom usuniecie "$db" sql "DELETE FROM HYK.$t = 606"
+        done
+        uruchom otwarcie3 "$db" sql "$q"
+        echo "zgloszenia: $(for o in otwarcie1 otwarcie2 usuniecie otwarcie3; do printf '%s %s, ' $o "$(grep -c 'dodał do tej bazy definicję JPK_V7M (1)' "$dir/$o.out")"; done)"
+        ;;
+    oslona)
+        baza_demo
+        starsza "$db" "UPDATE HYK.PodElem SET POE_Opis = '3000' WHERE POE_GIDNumer = 9030 AND POE_GIDLp = 533;"
+        # Its rows apart from the control sums its text gave them already: never sealed.
+        kopia "$db" niezgodna
+        zmien_wiersz "$dir/niezgodna.db"
+        uruchom otwarcie "$db" sql "SELECT 1"
+        seal otwarcie "$db"
+        uruchom niezgodna-otwarcie "$dir/niezgodna.db" sql "SELECT 1"
+        seal niezgodna "$dir/niezgodna.db"
+        uruchom niezgodna-eksport "$dir/niezgodna.db" JPKGeneracjaXML 9030 0 "$dir/niezgodna.xml"
+        # The receipt the program stores (rows 802 and 803) is no change of what was filed.
+        kopia "$db" upo
+        uruchom upo-adres "$dir/upo.db" sql "UPDATE HYK.UstawieniaUzytkownika SET USU_Wartosc = '$bramka' WHERE USU_Nazwa = 'AdresBramki'"
+        lista upo-pobranie "$dir/upo.db" "press ?ButtonGetUPO"
+        echo "upo: $(sqlite3 "$dir/upo.db" "SELECT group_concat(POE_GIDLp || '=' || POE_Opis, ' ') FROM PodElem WHERE POE_GIDNumer = 9030 AND POE_GIDLp IN (801, 802)")"
+        plik upo-plik "$dir/upo.db" 9030 "$dir/upo"
+        grep -o '<P_38>[0-9]*\|<PodatekNalezny>[0-9.]*' "$dir/upo" | sed 's/^/wyslana /'
+        # A list row changed since it was filed.
+        kopia "$db" wiersz
+        zmien_wiersz "$dir/wiersz.db"
+        uruchom wiersz-eksport "$dir/wiersz.db" JPKGeneracjaXML 9030 0 "$dir/wiersz.xml"
+        # The seal as the build before this one wrote it (the digest of the items alone, the
+        # sending's rows included) and another build's stamp: kept where the rows agree with the
+        # control sums, ended where a row changed since.
+        for b in stara stara-wiersz; do
+            kopia "$db" "$b"
+            skrot=$(sqlite3 -separator '|' "$dir/$b.db" "SELECT POE_GIDLp, rtrim(POE_Opis), CASE WHEN POE_KwotaL = CAST(POE_KwotaL AS INTEGER) THEN CAST(POE_KwotaL AS INTEGER) ELSE POE_KwotaL END, CASE WHEN POE_KwotaM = CAST(POE_KwotaM AS INTEGER) THEN CAST(POE_KwotaM AS INTEGER) ELSE POE_KwotaM END, POE_Flaga FROM PodElem WHERE POE_GIDTyp = 7691 AND POE_GIDNumer = 9030 ORDER BY POE_GIDLp" | md5sum | cut -c1-32)
+            sqlite3 "$dir/$b.db" "UPDATE PodNagWczesniejszaTresc SET PWT_Skrot = '$skrot' WHERE PWT_PONNumer = 9030; UPDATE DefPodProgramu SET DPP_Skrot = 'wczesniejszy' WHERE DPP_DPNID = 0" || fail "the earlier seal"
+        done
+        zmien_wiersz "$dir/stara-wiersz.db"
+        for b in stara stara-wiersz; do
+            uruchom "$b-otwarcie" "$dir/$b.db" sql "SELECT 1"
+            seal "$b" "$dir/$b.db"
+            plik "$b-plik" "$dir/$b.db" 9030 "$dir/$b"
+            grep -o '<P_38>[0-9]*' "$dir/$b" 2>/dev/null | sed "s/^/$b /"
+        done
+        # Back to "Bufor" and saved; its rows then apart from its boxes; accepted again.
+        kopia "$db" bufor
+        lista do-bufora "$dir/bufor.db" "press ?Change" "select ?sStatus Bufor" "answer tak" "press ?Cli_Zapisz"
+        seal bufor "$dir/bufor.db"
+        zmien_wiersz "$dir/bufor.db"
+        lista akceptacja "$dir/bufor.db" "press ?Change" "select ?sStatus Zaakceptowana" "press ?Cli_Zapisz"
+        seal akceptacja "$dir/bufor.db"
+        ;;
+    przyjecie)
+        baza_demo
+        kopia "$db" pole
+        sqlite3 "$dir/pole.db" "UPDATE PodElem SET POE_Opis = '1' WHERE POE_GIDNumer = 9030 AND POE_GIDLp = 551"
+        kopia "$db" wiersz
+        zmien_wiersz "$dir/wiersz.db"
+        for b in pole wiersz; do
+            uruchom "$b-przyjecie" "$dir/$b.db" PrzyjmijDefinicje JPK_V7M 1
+            seal "$b" "$dir/$b.db"
+            uruchom "$b-eksport" "$dir/$b.db" JPKGeneracjaXML 9030 0 "$dir/$b.xml"
+        done
+        ;;
+    kwartal)
+        # A quarterly company's December JPK_V7K (the sample file's sale, dated in December), accepted.
+        timeout 60 "$hyk" --db "$db" init kwartalnie </dev/null >/dev/null 2>&1 || fail "init"
+        sed -n 2p "$(dirname "$0")/../samples/vat_r.txt" | sed 's#26/10/07#26/12/07#g' >"$dir/sprzedaz.txt"
+        printf 'press ?ImportButton\nanswer %s\nclose\n' "$dir/sprzedaz.txt" >"$dir/import.txt"
+        uruchom import "$db" --script "$dir/import.txt" LISTAREJESTRVAT 0 0 0 >/dev/null
+        printf 'type ?lRok 2026\ntype ?lMiesiac 12\npress ?PopupCheck\nmenu JPK_V7K wersja 1\npress ?PrzeliczButton\nselect ?sStatus Zaakceptowana\npress ?Cli_Zapisz\nclose\n' >"$dir/v7k.txt"
+        uruchom v7k "$db" --script "$dir/v7k.txt" PONLISTAJPK 0 >/dev/null
+        id=$(sqlite3 "$db" "SELECT max(PON_GIDNumer) FROM PodNag WHERE PON_DPNID = 607 AND PON_Status = 1")
+        echo "JPK_V7K zaakceptowany: ${id:-brak}"
+        uruchom v7k-przyjecie "$db" PrzyjmijDefinicje JPK_V7K 1
+        echo "pieczec $(sqlite3 "$db" "SELECT count(*) FROM PodNagWczesniejszaTresc")"
+        # Its sale's VAT (K_20) changed by another program.
+        sqlite3 "$db" "UPDATE PodElemListy SET PEL_WartoscString = '215' WHERE PEL_PONNumer = ${id:-0} AND PEL_POELp = 1014 AND PEL_PENId = 1 AND PEL_DPKId = 19" || fail "the row"
+        uruchom v7k-eksport "$db" JPKGeneracjaXML "${id:-0}" 0 "$dir/v7k.xml"
         ;;
     *) fail "unknown case $przypadek" ;;
     esac

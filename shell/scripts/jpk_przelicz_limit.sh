@@ -24,7 +24,7 @@ sed -n 2p "$probka" | sed 's#26/10/07#26/11/07#g; s#15/FS/IMP#16/FS/IMP#' >"$dir
 printf 'press ?ImportButton\nanswer %s\nclose\n' "$dir/sprzedaz.txt" >"$dir/import.txt"
 timeout 60 "$hyk" --db "$db" --script "$dir/import.txt" LISTAREJESTRVAT 0 0 0 </dev/null >"$dir/import.out" 2>&1 ||
     { cat "$dir/import.out"; fail "the import"; }
-printf 'type ?lRok 2026\ntype ?lMiesiac 11\nselect ?List 1\npress ?Change\nselect ?sStatus Bufor\npress ?PrzeliczButton\npress ?Cli_Zapisz\nclose\n' >"$dir/kroki.txt"
+printf 'type ?lRok 2026\ntype ?lMiesiac 11\nselect ?List 1\npress ?Change\nselect ?sStatus Bufor\nanswer tak\npress ?PrzeliczButton\npress ?Cli_Zapisz\nclose\n' >"$dir/kroki.txt"
 stan() {   # BAZA
     sqlite3 "$1" "SELECT (SELECT count(*) FROM PodElemNagListy WHERE PEN_PONNumer = 9030 AND PEN_POELp = 1004) || ' wierszy, P_10 ' || (SELECT POE_Opis FROM PodElem WHERE POE_GIDNumer = 9030 AND POE_GIDLp = 510) || ', status ' || (SELECT PON_Status FROM PodNag WHERE PON_GIDNumer = 9030)"
 }

@@ -21,6 +21,7 @@
 #include "host/rt/decimal.h"
 #include "host/rt/text.h"
 #include "host/rt/types.h"
+#include "host/svc/config.h"
 
 namespace {
 
@@ -163,6 +164,17 @@ std::string configuration() {
     return s;
 }
 
+// The register of the AFW documents by the configuration's default name (`RejestrAFW`), the one
+// a company that never changed it puts them in.
+std::string rejestrAFWDomyslny() { return host::GrupaKonfiguracji{}.RejestrAFW; }
+
+// A register's second name: its symbol in 10 characters, then "0" (not archived).
+std::string nazwaRejestru(const std::string& sym) {
+    std::string nazwa1 = sym;
+    nazwa1.resize(10, ' ');
+    return nazwa1 + "0";
+}
+
 // The VAT registers a company starts with (definitions of GID type 576): purchases, customs
 // documents, sales and internal sales. The register window lists only documents of defined
 // registers that are not archived (the archived mark "0" at character 11 of the second name), so
@@ -171,18 +183,11 @@ std::string configuration() {
 // AFW, the register the acceptance of a return puts its AFW documents in (the configuration's
 // `RejestrAFW`, whose default it is), is one of them: documents of a register the window does not
 // know would be left out of its views while the return counts them.
-constexpr const char* RejestrAFWDomyslny = "AFW";
-
-std::string nazwaRejestru(const std::string& sym) {
-    std::string nazwa1 = sym;
-    nazwa1.resize(10, ' ');
-    return nazwa1 + "0";
-}
-
 std::string registers(Long poNumerze = 0) {
     std::string definicje;
     Long numerDefinicji = poNumerze;
-    for (const char* sym : {"ZAKUP", "SAD", "SPRZ", "WEWN", RejestrAFWDomyslny}) {
+    for (const std::string& sym : {std::string("ZAKUP"), std::string("SAD"), std::string("SPRZ"), std::string("WEWN"),
+                                   rejestrAFWDomyslny()}) {
         definicje += Insert("Nazwy")("NAZ_GIDTyp", "576")("NAZ_GIDNumer", n(++numerDefinicji))("NAZ_Nazwa", sq(sym))(
                          "NAZ_Nazwa1", sq(nazwaRejestru(sym)))
                          .sql();
@@ -198,7 +203,7 @@ void dodajRejestrAFW(sqlite3* db) {
                            "AND USU_Klucz = 'Grupa_konfiguracji' AND USU_Nazwa = 'RejestrAFW'), ?1)), "
                            "(SELECT coalesce(max(NAZ_GIDNumer), 0) FROM HYK.Nazwy) WHERE EXISTS (SELECT 1 FROM HYK.Firma) "
                            "AND EXISTS (SELECT 1 FROM HYK.Nazwy WHERE NAZ_GIDTyp = 576)");
-    st.bindAll({std::string(RejestrAFWDomyslny)});
+    st.bindAll({rejestrAFWDomyslny()});
     if (!st.step()) return;
     const std::string sym = host::valueText(st.column(0));
     const Long po = Long(host::valueInt(st.column(1)));

@@ -427,29 +427,37 @@ void wierszeMiesiaca(bool sprzedaz, Short rok, Short miesiac, const Decimal& str
 // a month inside a quarter. The quarterly file's declaration part is these totals, as the VAT-7K's
 // boxes are the quarter's register. The creditor's bad-debt corrections of the quarter, whichever
 // month they are dated in, are a sales row of their own, marked as the month's rows of them are
-// (KorektaPodstawyOpodt "1"): the declaration part's P_68 and P_69 are the quarter's too.
+// (KorektaPodstawyOpodt "1"): the declaration part's P_68 and P_69 are the quarter's too. The base
+// taken back after a relieved invoice was paid (a correction of positive amounts) is a marked row
+// apart, so that it does not net the reductions those boxes hold.
 db::ResultSet sumyKwartalu(bool sprzedaz, Short rok, Short miesiac, const Decimal& struktura, const vat7::Ustawienia& u) {
     db::ResultSet rs;
     const int od = sprzedaz ? 10 : 40, do_ = sprzedaz ? 36 : 47;
     for (int k = od; k <= do_; ++k) rs.columns.push_back("K_" + std::to_string(k));
     if (sprzedaz) rs.columns.push_back("KorektaPodstawyOpodt");
     if (miesiac % 3 != 0) return rs;
-    std::array<std::map<int, Decimal>, 2> sumy;   // [1]: the bad-debt corrections
-    bool ulga = false;
+    // [1]: the bad-debt reductions, [2]: the base taken back after payment
+    std::array<std::map<int, Decimal>, 3> sumy;
+    std::array<bool, 3> jest{true, false, false};
     for (Short m = Short(miesiac - 2); m <= miesiac; ++m)
         wierszeMiesiaca(sprzedaz, rok, m, struktura, u, [&](const Wiersz& w) {
-            const bool korekta = sprzedaz && w.naglowek.trnTyp == vatzd::TrnTypKorektyWierzyciela;
-            ulga = ulga || korekta;
-            for (const auto& [kolumna, kwota] : w.kolumny) sumy[korekta][kolumna] += kwota;
+            std::size_t rodzaj = 0;
+            if (sprzedaz && w.naglowek.trnTyp == vatzd::TrnTypKorektyWierzyciela) {
+                Decimal suma;
+                for (const auto& [kolumna, kwota] : w.kolumny) suma += kwota;
+                rodzaj = suma.sign() > 0 ? 2 : 1;
+            }
+            jest[rodzaj] = true;
+            for (const auto& [kolumna, kwota] : w.kolumny) sumy[rodzaj][kolumna] += kwota;
         }, false);
-    for (const bool korekta : {false, true}) {
-        if (korekta && !ulga) break;
+    for (std::size_t rodzaj = 0; rodzaj < sumy.size(); ++rodzaj) {
+        if (!jest[rodzaj]) continue;
         std::vector<Value> r;
         for (int k = od; k <= do_; ++k) {
-            const Decimal s = sumy[korekta][k];
+            const Decimal s = sumy[rodzaj][k];
             r.push_back(s.isZero() ? Value{} : Value(kwotaTekst(s)));
         }
-        if (sprzedaz) r.push_back(korekta ? Value(std::string("1")) : Value{});
+        if (sprzedaz) r.push_back(rodzaj != 0 ? Value(std::string("1")) : Value{});
         rs.rows.push_back(std::move(r));
     }
     return rs;

@@ -54,7 +54,9 @@ std::int64_t liczba(const std::vector<db::ProcArg>& a, std::size_t i, const char
 
 // One list's cells taken row by row, by the read of the stored cells or as the list's writer stores
 // them. A cell's amount is read at the grosz. The sales list's row marked as the creditor's bad-debt
-// correction (column 39, "1") adds its base and tax columns (K_15..K_20) to P_68 and P_69.
+// correction (column 39, "1") adds its base and tax columns (K_15..K_20) to P_68 and P_69 where they
+// are a reduction (art. 89a ust. 1): the same mark on the base taken back after the invoice was paid
+// (ust. 4, positive) stays in the rate boxes only, as P_68 and P_69 are the reductions' alone.
 class SumyListy : public SledzenieListy {
 public:
     explicit SumyListy(bool sprzedaz) : sprzedaz_(sprzedaz) {}
@@ -103,7 +105,7 @@ private:
     void ulgaWiersza(Decimal& podstawa, Decimal& podatek, bool& jestPodstawa, bool& jestPodatek) const {
         if (!oznaczony_) return;
         for (std::size_t k = 0; k < ulgi_.size(); ++k) {
-            if (!ulgi_[k]) continue;
+            if (!ulgi_[k] || ulgi_[k]->sign() > 0) continue;
             (k % 2 == 0 ? podstawa : podatek) += *ulgi_[k];
             (k % 2 == 0 ? jestPodstawa : jestPodatek) = true;
         }

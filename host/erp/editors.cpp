@@ -7,6 +7,7 @@
 #include "host/db/schema/schema.h"
 #include "host/db/transaction.h"
 #include "host/erp/picker.h"
+#include "host/erp/relief_reversal.h"
 #include "host/erp/settlements.h"
 #include "host/rt/date.h"
 #include "host/rt/picture.h"
@@ -41,9 +42,19 @@ Long record(std::string name, std::vector<std::string> ids, std::vector<Long> nu
 std::string idOf(const TraNag& n) { return gidToText(Gid{n.GIDTyp, n.GIDFirma, n.GIDNumer, n.GIDLp}); }
 
 // The editor of a trade document on the TraNag buffer: insert and change are recorded only (the
-// prepared record is what the caller hands over); a completed delete removes the document.
+// prepared record is what the caller hands over), except the correction of a bad-debt relief
+// document after its invoice was paid (host/erp/relief_reversal.h), which it asks and saves; a
+// completed delete removes the document.
 void edycja(const char* name) {
     const TraNag& n = db::buf<TraNag>();
+    // A bad-debt relief's correction after payment is the one document this editor makes.
+    if (GLOBALREQUEST() == request::Insert) {
+        const TraNag przygotowany = n;
+        if (korektaDokumentuUlgi(przygotowany)) {
+            record(name, {idOf(przygotowany)}, {przygotowany.GIDTyp, przygotowany.SpiTyp, przygotowany.Stan, przygotowany.VatTyp}, false);
+            return;
+        }
+    }
     Long answer = record(name, {idOf(n)}, {n.GIDTyp, n.SpiTyp, n.Stan, n.VatTyp}, true);
     if (GLOBALREQUEST() == request::Delete && answer == response::Completed && usunDokumenty({idOf(n)}) == 0)
         answer = response::Cancelled;

@@ -41,6 +41,9 @@
 // VAT register: it asks the amount paid and the day, and records them as the cash module does
 // (host::erp::zaplacPlatnosc: a cash or bank entry settled against the line); response 1 when the
 // payment was recorded, 2 otherwise.
+// The other is TRNZEWEDYCJA (and _A) asked to insert the correction of a bad-debt relief document
+// (KZDS, KZDZ) that the list of a VAT-ZD attachment's corrections prepares: it asks the day paid
+// and the gross to take back and saves the correction (host/erp/relief_reversal.h).
 #include <mutex>
 #include <string>
 #include <string_view>

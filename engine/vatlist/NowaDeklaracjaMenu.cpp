@@ -340,7 +340,9 @@ std::optional<WyborNowejDeklaracji> WyborPozycjiMenu(std::string_view nazwa, Lis
 }
 
 Short WersjaNowejVATUEK(bool kwartalna, Long dzis) {
-    const int rok = host::YEAR(dzis), miesiac = host::MONTH(dzis);
+    // The period the new correction gets, the one being filed now, not today's.
+    const OkresNowejDeklaracji okres = ProponowanyOkres(dzis);
+    const int rok = okres.rok, miesiac = okres.miesiac;
     std::string sql = " if exists(select 1 from hyk.PodNag join hyk.PodElem on PON_GIDNumer = POE_GIDNumer "
                       "where PON_GIDTyp IN (" +
                       std::to_string(typ::VATUEK) + ", " + std::to_string(typ::VATUE) + ")";

@@ -66,8 +66,8 @@ std::string NazwaWybranejPozycji(const std::vector<PozycjaMenu>& pozycje, Long n
 struct WyborNowejDeklaracji {
     enum class Sprawdzenie : Byte {
         Brak,            // the version is fixed
-        UEKKwartalna,    // VAT-UEK correction: version 4 or 5 by today's quarter
-        UEKMiesieczna,   // VAT-UEK correction: version 4 or 5 by today's month
+        UEKKwartalna,    // VAT-UEK correction: version 4 or 5 by the proposed quarter
+        UEKMiesieczna,   // VAT-UEK correction: version 4 or 5 by the proposed month
     };
     Short gidTyp = 0;                    // NowaDeklaracjaTyp (PON_GIDTyp)
     Short wersja = 0;                    // NowaDeklaracjaWersja (PON_Wersja); 0 for the checks
@@ -79,8 +79,9 @@ struct WyborNowejDeklaracji {
 std::optional<WyborNowejDeklaracji> WyborPozycjiMenu(std::string_view nazwa, Lista lista = Lista::Nowsza);
 
 // The version of a new VAT-UEK correction made on `dzis`: 4 when a VAT-UE or VAT-UEK of version 3 or
-// 4 (the form of edition 3) with values and not cancelled exists for today's quarter (or month),
-// else 5. A query that fails answers 4, as the list always did.
+// 4 (the form of edition 3) with values and not cancelled exists for the period the correction is
+// proposed for (`ProponowanyOkres`: the month just ended, or its quarter), else 5. A query that
+// fails answers 4, as the list always did.
 Short WersjaNowejVATUEK(bool kwartalna, Long dzis);
 
 // Applies a chosen item: sets NowaDeklaracjaWersja and, where the item gives one,

@@ -362,8 +362,9 @@ TEST_F(NewDeclarationChoice, FixedItemsSetTheVersionAndKeepOrSetTheTaxKind) {
     EXPECT_EQ(NowaDeklaracjaWersja(), 1);
 }
 
-TEST_F(NewDeclarationChoice, VatUekCorrectionFollowsTheSummaryOfTodaysPeriod) {
-    const Long dzis = host::dayNumber(2021, 5, 20);
+TEST_F(NewDeclarationChoice, VatUekCorrectionFollowsTheSummaryOfTheProposedPeriod) {
+    // Made in June: the correction is proposed for May, the period being filed, and its quarter.
+    const Long dzis = host::dayNumber(2021, 6, 20);
     // Nothing of version 3 or 4 with values in Q2 2021 (or in May): the correction gets version 5.
     deklaracjaUE(7686, 3, 2021, 5, 0, false);      // no values
     deklaracjaUE(7686, 4, 2021, 5, 3, true);       // cancelled
@@ -384,6 +385,17 @@ TEST_F(NewDeclarationChoice, VatUekCorrectionFollowsTheSummaryOfTodaysPeriod) {
     deklaracjaUE(7686, 3, 2021, 5, 2, true);
     EXPECT_EQ(vatlist::ZastosujWyborPozycji("VATUEKm_3b", dzis), Short(7689));
     EXPECT_EQ(NowaDeklaracjaWersja(), 4);
+}
+
+// In January the correction is proposed for December of the year before, and so is looked up there.
+TEST_F(NewDeclarationChoice, VatUekCorrectionInJanuaryLooksAtDecember) {
+    const Long dzis = host::dayNumber(2027, 1, 3);
+    deklaracjaUE(7686, 3, 2027, 1, 0, true);  // today's month: not the correction's
+    EXPECT_EQ(vatlist::WersjaNowejVATUEK(false, dzis), 5);
+    EXPECT_EQ(vatlist::WersjaNowejVATUEK(true, dzis), 5);
+    deklaracjaUE(7686, 3, 2026, 12, 0, true);
+    EXPECT_EQ(vatlist::WersjaNowejVATUEK(false, dzis), 4);
+    EXPECT_EQ(vatlist::WersjaNowejVATUEK(true, dzis), 4);
 }
 
 }  // namespace

@@ -187,8 +187,8 @@ public:
     bool okresZamkniety(Byte effect) const;
     // The header was made by this window and never saved: every rule takes it as an insert.
     bool wstawiana() const;
-    // A new declaration's period: today's quarter for a quarterly kind of a form that serves
-    // quarters, else today's month.
+    // A new declaration's period (`proponowanyOkres`): the period being filed, its quarter for a
+    // quarterly kind of a form that serves quarters, else the month before today.
     void ProponujOkres(Short& rok, Short& okres) const;
     // The operation history of the declaration (when the record keeps one): 11, 12 or 13; the
     // entry a program-made save owes is written by ZapiszOczekujacaHistorie.

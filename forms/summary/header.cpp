@@ -9,6 +9,7 @@
 
 #include "engine/okna/urzad.h"
 #include "engine/vatcalc/ZapisanaDeklaracja.h"
+#include "engine/vatlist/Dispatcher.h"
 #include "forms/summary/form_data.h"
 #include "host/db/file_manager.h"
 #include "host/db/record.h"
@@ -62,11 +63,12 @@ bool SummaryData::wstawiana() const {
 }
 
 void proponowanyOkres(const SummaryVersion& v, bool kwartalna, Short& rok, Short& okres) {
-    const Long dzis = host::TODAY();
-    rok = Short(host::YEAR(dzis));
-    okres = Short(host::MONTH(dzis));
+    // The period being filed now, as the VAT-7 family proposes it: the month just ended, or its quarter.
+    const vatlist::OkresNowejDeklaracji o = vatlist::ProponowanyOkres(host::TODAY());
+    rok = o.rok;
+    okres = o.miesiac;
     const bool kwartal = (v.period.kind != PeriodKind::Monthly || v.period.proposalByKind) && kwartalna;
-    if (kwartal) okres = Short((okres - 1) / 3 + 1);
+    if (kwartal) okres = o.kwartal;
     const PeriodFloor& f = v.period.proposalFloor;
     if (f.year == 0 || rok > f.year) return;
     const Short najnizszy = kwartal ? f.quarter : f.month;

@@ -15,8 +15,9 @@ namespace summary {
 
 struct SummaryVersion;
 
-// A new declaration's period from today: the month, or the quarter for the quarterly kind of a
-// form that serves quarters, lifted to the record's proposal floor.
+// A new declaration's period from today, the period being filed as the VAT-7 family proposes it:
+// the month before today, or its quarter for the quarterly kind of a form that serves quarters,
+// lifted to the record's proposal floor.
 void proponowanyOkres(const SummaryVersion& v, bool kwartalna, Short& rok, Short& okres);
 
 // The period lies past the older forms' validity: a quarter after 2016, a month after June 2017.

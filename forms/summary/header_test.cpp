@@ -169,8 +169,9 @@ TEST_F(SummaryHeader, NewDeclarationYearIsLiftedStoredOneKeepsItsYear) {
     EXPECT_EQ(ile("SELECT PON_Rok FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(stara)), 2016);
 }
 
-// The new-period proposal by record: today's month; the quarter for a quarterly kind of a form
-// that serves quarters; the VAT-27 forms and VAT-27K (1) never before July 2015 (the third quarter).
+// The new-period proposal by record: the period being filed, the month before today (December of
+// the year before in January); its quarter for a quarterly kind of a form that serves quarters; the
+// VAT-27 forms and VAT-27K (1) never before July 2015 (the third quarter).
 TEST_F(SummaryHeader, NewPeriodProposalByRecordAndKind) {
     struct {
         const summary::SummaryVersion* v;
@@ -178,16 +179,20 @@ TEST_F(SummaryHeader, NewPeriodProposalByRecordAndKind) {
         bool kwartalna;
         Short rok, okres;
     } tab[] = {
-        {&vatue::ue5, host::dayNumber(2014, 5, 3), true, 2014, 5},  // a monthly form proposes the month for either kind
+        {&vatue::ue5, host::dayNumber(2014, 5, 3), true, 2014, 4},  // a monthly form proposes the month for either kind
+        {&vatue::ue5, host::dayNumber(2027, 1, 3), false, 2026, 12},
         {&vatue::ue3b, host::dayNumber(2016, 5, 3), true, 2016, 2},
-        {&vatue::ue3b, host::dayNumber(2016, 5, 3), false, 2016, 5},
+        {&vatue::ue3b, host::dayNumber(2016, 5, 3), false, 2016, 4},
+        {&vatue::ue3b, host::dayNumber(2016, 7, 1), true, 2016, 2},  // June's quarter, not July's
+        {&vatue::ue3b, host::dayNumber(2027, 1, 3), true, 2026, 4},
         {&vat27::v2, host::dayNumber(2014, 11, 3), false, 2015, 7},
         {&vat27::v1, host::dayNumber(2015, 2, 3), true, 2015, 3},
-        {&vat27::v1, host::dayNumber(2015, 10, 3), true, 2015, 4},
-        {&vat27::v1, host::dayNumber(2015, 10, 3), false, 2015, 10},
+        {&vat27::v1, host::dayNumber(2015, 11, 3), true, 2015, 4},
+        {&vat27::v1, host::dayNumber(2015, 11, 3), false, 2015, 10},
         {&vat27::k1, host::dayNumber(2014, 11, 3), true, 2015, 3},
         {&vat27::k1, host::dayNumber(2015, 3, 3), false, 2015, 7},
-        {&vat27::k1, host::dayNumber(2016, 1, 3), false, 2016, 1},
+        {&vat27::k1, host::dayNumber(2016, 1, 3), false, 2015, 12},  // December of the floor's year
+        {&vat27::k1, host::dayNumber(2016, 2, 3), false, 2016, 1},
     };
     for (const auto& c : tab) {
         host::setToday(c.dzis);

@@ -188,10 +188,10 @@ struct PeriodRule {
     Short summaryKindQuarterly = 11, correctionKindQuarterly = 14;
     Validity validity = Validity::FromFirstYear;
     PeriodFloor floor = {};
-    // The new-period proposal: today's month, or today's quarter for the quarterly kind where the
-    // form serves quarters or `proposalByKind` says so; lifted to `proposalFloor` (a proposal in
-    // an earlier year takes the floor's year and lowest period, one in its year at least that
-    // period; none: today's period as it is).
+    // The new-period proposal: the period being filed (the month before today), or its quarter for
+    // the quarterly kind where the form serves quarters or `proposalByKind` says so; lifted to
+    // `proposalFloor` (a proposal in an earlier year takes the floor's year and lowest period, one
+    // in its year at least that period; none: the proposed period as it is).
     bool proposalByKind = false;
     PeriodFloor proposalFloor = {};
     bool monthlyStoresQuarter = false;  // PON_Kwartal of a monthly declaration holds its quarter

@@ -150,9 +150,10 @@ TEST_F(Vat27Kontrole, NewHeaderPeriodAndNumber) {
         Long dzis;
         Short kind, rok, okres;
     } tab[] = {
-        {host::dayNumber(2017, 3, 10), KindMonthly, 2017, 3},  {host::dayNumber(2015, 2, 1), KindQuarterly, 2015, 3},
+        {host::dayNumber(2017, 4, 10), KindMonthly, 2017, 3},  {host::dayNumber(2015, 2, 1), KindQuarterly, 2015, 3},
         {host::dayNumber(2014, 6, 1), KindQuarterly, 2015, 3}, {host::dayNumber(2014, 6, 1), KindMonthly, 2015, 7},
         {host::dayNumber(2015, 11, 5), KindQuarterly, 2015, 4}, {host::dayNumber(2018, 8, 1), KindQuarterly, 2018, 3},
+        {host::dayNumber(2018, 1, 5), KindMonthly, 2017, 12},  // in January December of the year before
     };
     naglowek(KindMonthly, 2017, 3, 7, 2, 0);
     for (auto& c : tab) {
@@ -178,7 +179,7 @@ TEST_F(Vat27Kontrole, NewHeaderPeriodAndNumber) {
     EXPECT_EQ(ile("SELECT MAX(PON_Numer) FROM HYK.PodNag WHERE PON_TypPodatku = 26 AND PON_Rok = 2017 AND PON_Miesiac = 3"), 8);
     // An abandoned new declaration is removed again.
     Formularz f(v2, KindMonthly);
-    host::setToday(host::dayNumber(2017, 3, 10));
+    host::setToday(host::dayNumber(2017, 4, 10));
     ASSERT_EQ(f.PrzygotujRekord(), Krok::Dalej);
     EXPECT_EQ(buf<PodNag>().Numer, 9);
     const Long id = buf<PodNag>().GIDNumer;

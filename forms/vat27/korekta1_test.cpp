@@ -174,7 +174,8 @@ class Vat27KOkno : public Vat27K1 {
 protected:
     void SetUp() override {
         Vat27K1::SetUp();
-        host::setToday(host::dayNumber(2015, 9, 10));
+        // A new declaration proposes the month before today: September 2015 (its third quarter).
+        host::setToday(host::dayNumber(2015, 10, 10));
     }
     // A stored declaration with supplies from item 1001 (label the NIP, value the name).
     static Long zlozona(Short gidTyp, Short kind, Short rok, Short okres, int status, std::vector<DostawaK> d, Long numer = 1) {
@@ -237,8 +238,8 @@ protected:
 // 104 controls in the window's order, then the two arrows, under the procedure's name; the
 // caption, the period box and its range follow the kind.
 TEST_F(Vat27KOkno, ControlRegistryAndTheCaptionsOfBothKinds) {
-    // Opened in February 2016: the first quarter, or February.
-    host::setToday(host::dayNumber(2016, 2, 10));
+    // Opened in March 2016, February being filed: the first quarter, or February.
+    host::setToday(host::dayNumber(2016, 3, 10));
     struct Case {
         Short kind;
         const char *naglowek, *okres, *proponowany;
@@ -362,7 +363,9 @@ TEST_F(Vat27KOkno, QuarterlyCorrectionComputedAndSavedThroughTheWindow) {
     host::ExportOverride<Oblicz27K> o("OBLICZ_VAT27", usluga(w, {{"111", "Alfa", "120", 1}, {"222", "Beta", "50", 2},
                                                                {"444", "Delta", "40", 4}}));
     nowyBufor();
-    // The quarter is still running on the fixture's day: the acceptance asks first.
+    // Opened in September 2015: August is being filed, its quarter is still running, and the
+    // acceptance asks first.
+    host::setToday(host::dayNumber(2015, 9, 10));
     host::svc::pushAnswer(host::ButtonYes, 8098);
     host::test::UiScript s;
     s.in("VAT_27K_1")

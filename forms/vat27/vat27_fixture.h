@@ -23,7 +23,8 @@ protected:
     void SetUp() override {
         SeededDbTest::SetUp();
         host::reloadConfiguration();
-        host::setToday(host::dayNumber(2017, 3, 10));
+        // A new declaration proposes the month before today: March 2017.
+        host::setToday(host::dayNumber(2017, 4, 10));
     }
     void TearDown() override {
         host::clearToday();

@@ -203,8 +203,8 @@ TEST_F(Vat27Okno, FilingAndItsCorrectionThroughTheWindow) {
     {
         host::ExportOverride<Oblicz27> o("OBLICZ_VAT27", dubel("100.00"));
         nowyBufor();
-        // March 2017 is still running on the fixture's day: the acceptance asks first.
-        host::svc::pushAnswer(host::ButtonYes, 8098);
+        // March 2017, the month being filed on the fixture's day, has ended: the acceptance asks
+        // nothing (a month not yet ended is asked about in akceptacja_okresu's script test).
         host::test::UiScript s;
         s.in("VAT_27_2")
             .check([](Window& w) {
@@ -610,10 +610,10 @@ TEST_F(Vat27Okno, GroupedFormsAskForTheStripesOfTheirDetailLists) {
     }
 }
 
-// The older grouped form serves months up to June 2017: July is neither computed nor accepted,
-// and the refused acceptance says nothing.
+// The older grouped form serves months up to June 2017: July (proposed in August) is neither
+// computed nor accepted, and the refused acceptance says nothing.
 TEST_F(Vat27Okno, OlderFormRefusesPeriodsItDoesNotServe) {
-    host::setToday(host::dayNumber(2017, 7, 10));
+    host::setToday(host::dayNumber(2017, 8, 10));
     nowyBufor();
     host::test::UiScript s;
     s.in("VAT_27_1Grp")
@@ -674,7 +674,7 @@ TEST_F(Vat27Okno, Version1SavesAChosenStatusAtOnce) {
 // "Bufor" that is changed is still written. (An accepted declaration's header is read-only:
 // approving it is its save.)
 TEST_F(Vat27Okno, Version1ClosedPeriodRefusesTheSaveOfANewOrApprovedDeclaration) {
-    host::setToday(host::dayNumber(2017, 7, 10));
+    host::setToday(host::dayNumber(2017, 8, 10));  // July proposed
     const Long zaakceptowana = naglowek(vat27::KindMonthly, 2017, 7, 1, 1, 0, 1);
     const Long bufor = naglowek(vat27::KindMonthly, 2017, 7, 2, 0, 0, 1);
     urzadFirmy();

@@ -184,13 +184,13 @@ TEST_F(NawigacjaVatUe, AfterAPinnedSaveTheNextRowStillAsksAboutNewEdits) {
     }
 }
 
-// A new declaration asked for by the list is a new one of the current month, also when the list
-// keeps its row (the new declaration from the current one): the row's declaration is not taken
-// over, whatever its period.
+// A new declaration asked for by the list is a new one of the period being filed (on 3 January
+// 2027 December 2026), also when the list keeps its row (the new declaration from the current one):
+// the row's declaration is not taken over, whatever its period.
 TEST_F(NawigacjaVatUe, AnInsertIsANewDeclarationAlsoWhenTheListKeepsItsRow) {
     const Long wrzesien = naglowek(7686, 17, 2026, 9, 0, 7, 2);
     const std::string pWrzesien = pozycja(wrzesien);
-    const Long dzis = host::TODAY();
+    host::setToday(host::dayNumber(2027, 1, 3));
     for (const Long zostaw : {0, 1}) {
         SCOPED_TRACE(zostaw);
         host::test::ListaNaWatku lista(przekazanie::Komunikat, przekazanie::Zamknieto);
@@ -201,8 +201,8 @@ TEST_F(NawigacjaVatUe, AnInsertIsANewDeclarationAlsoWhenTheListKeepsItsRow) {
             .check([&](Window& w) {
                 const auto& p = host::db::buf<PodNag>();
                 EXPECT_NE(p.GIDNumer, wrzesien);
-                EXPECT_EQ(p.Rok, std::max(host::YEAR(dzis), 2017));
-                EXPECT_EQ(w.text("?PON:Miesiac"), std::to_string(host::MONTH(dzis)));
+                EXPECT_EQ(p.Rok, 2026);
+                EXPECT_EQ(w.text("?PON:Miesiac"), "12");
             })
             .close();
         s.closeWhenDone(false);

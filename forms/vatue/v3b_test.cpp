@@ -148,23 +148,27 @@ protected:
     }
 };
 
-// A new declaration's period by the kind: today's quarter for kind 11 (14), today's month for
-// kind 17 (18); the version-4 record proposes the month whatever the kind.
+// A new declaration's period by the kind, the period being filed: the quarter of the month before
+// today for kind 11 (14), that month for kind 17 (18), in January the year before's; the version-4
+// record proposes the month whatever the kind.
 TEST_F(SummaryV3b, NewPeriodByTheKind) {
     struct Case {
         const SummaryVersion* v;
         Short kind;
         int miesiacDzis;
-        Short okres;
+        Short rok, okres;
     };
-    const Case cases[] = {{&vatue::ue3b, 11, 2, 1},  {&vatue::ue3b, 11, 12, 4}, {&vatue::ue3b, 17, 2, 2},
-                          {&vatue::uek3b, 14, 7, 3}, {&vatue::uek3b, 18, 7, 7}, {&vatue::ue4, 11, 12, 12}};
+    const Case cases[] = {{&vatue::ue3b, 11, 2, 2016, 1},   {&vatue::ue3b, 11, 12, 2016, 4},
+                          {&vatue::ue3b, 17, 2, 2016, 1},   {&vatue::ue3b, 17, 3, 2016, 2},
+                          {&vatue::uek3b, 14, 7, 2016, 2},  {&vatue::uek3b, 14, 8, 2016, 3},
+                          {&vatue::uek3b, 18, 7, 2016, 6},  {&vatue::ue4, 11, 12, 2016, 11},
+                          {&vatue::ue3b, 11, 1, 2015, 4},   {&vatue::uek3b, 18, 1, 2015, 12}};
     for (const auto& k : cases) {
         host::setToday(host::dayNumber(2016, k.miesiacDzis, 15));
         SummaryData f(*k.v, k.kind);
         Short rok = 0, okres = 0;
         f.ProponujOkres(rok, okres);
-        EXPECT_EQ(rok, 2016);
+        EXPECT_EQ(rok, k.rok) << k.v->id.exportName << " kind " << k.kind << " month " << k.miesiacDzis;
         EXPECT_EQ(okres, k.okres) << k.v->id.exportName << " kind " << k.kind << " month " << k.miesiacDzis;
     }
 }

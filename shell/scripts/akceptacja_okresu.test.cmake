@@ -1,7 +1,7 @@
 # Acceptance of a declaration whose period has not ended asks first (the user may be trying the
 # form out: nothing is refused): "Nie" keeps "Bufor", "Tak" accepts, and the save stores it. Each
-# case on the day it concerns: a VAT-7 (20) of June 2027 and a VAT-UE (5) of October 2027 on
-# 1 January 2027 (the periods typed), the VAT-7K (14) that 1 February 2027 proposes (the first
+# case on the day it concerns: a VAT-7 (20) of June 2027, a VAT-UE (5) and a VAT-27 (2) of October
+# 2027 on 1 January 2027 (the periods typed), the VAT-7K (14) that 1 February 2027 proposes (the first
 # quarter of 2027, from the month before). The sample's November 2026, accepted on 1 January, asks
 # nothing.
 # name|day|list tab and kind|menu item|typed period (month, then year)|question's period and end|
@@ -9,6 +9,7 @@
 set(hyk_akceptacja_okresu
     "vat7_20|2027-01-01|1 VAT-7|VAT720|6 2027|06/2027) jeszcze się nie zakończył: kończy się 30.06.2027|2768 2027 6"
     "vatue_5|2027-01-01|2|VATUE_5|10 2027|10/2027) jeszcze się nie zakończył: kończy się 31.10.2027|7686 2027 10"
+    "vat27_2|2027-01-01|2|VAT27_2|10 2027|10/2027) jeszcze się nie zakończył: kończy się 31.10.2027|7697 2027 10"
     "vat7k_14|2027-02-01|1 VAT-7K|VAT7K14||kwartał 1/2027) jeszcze się nie zakończył: kończy się 31.03.2027|7696 2027 1"
     "vat7_20_zakonczony|2027-01-01|1 VAT-7|VAT720|11 2026||2768 2026 11")
 foreach(przypadek IN LISTS hyk_akceptacja_okresu)

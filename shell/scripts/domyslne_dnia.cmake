@@ -3,15 +3,17 @@
 # these names in the script (SCRIPT, written anew into the test's folder) and in EXPECT and
 # UNEXPECTED:
 #   @ROK@ @MC@ @MC1@ @KW@      today's year, month (two digits, and without a leading zero) and
-#                              quarter: the lists open on them, and the forms that propose the
-#                              current period propose them
+#                              quarter: the user-defined and payroll declaration lists open on
+#                              them, and their new declarations propose them
 #   @P_ROK@ @P_MC@ @P_KW@      the month before today (December of the year before in January) and
-#                              its quarter: what the VAT-7, VAT-7K and VAT-7D forms propose
+#                              its quarter, the period being filed: what the VAT-7 family, VAT-UE,
+#                              VAT-UEK and VAT-27 forms propose (a quarterly one the quarter)
 #   @DZIS@ @KONIEC_MC@         today and the last day of today's month, dd-mm-yyyy as the VAT-ZD
 #                              form's date spins show them (@TODAY@, run_script.cmake's, is today
 #                              as dd.mm.yyyy)
-#   @P_MC1@                    the month before today without a leading zero: the JPK list opens on
-#                              it, as the VAT-7 form proposes it
+#   @P_MC1@                    the month before today without a leading zero: the VAT and JPK
+#                              lists open on it and the VAT-UE, VAT-UEK and VAT-27 propose it, as
+#                              the VAT-7 form does
 #   @P_KONIEC_MC@ @P_KONIEC_KW@  the last day of the proposed month and of its quarter, dd.mm.yyyy
 #                              as the VAT-7 family's spins show them
 #   @P_KONIEC_DNIA@            the last day of the proposed month, dd-mm-yyyy as the VAT-ZD form's

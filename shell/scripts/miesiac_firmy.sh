@@ -403,7 +403,10 @@ miesiac() {   # NAME DATA
     deklaracja "$name-korekta" "$b" "$out/vat7.xml" korekta
     for m in $MIESIACE; do
         printf 'select ?CurrentTab 2\nmenu VATUE_5\ntype ?PON:Miesiac %s\npress ?PrzeliczButton\nselect ?sStatus Zaakceptowana\npress ?Cli_Zapisz\nclose\n' $m >"$dir/$name-vatue$m.txt"
-        run "$name-vatue$m" --db "$b" --script "$dir/$name-vatue$m.txt" VAT7LISTA
+        # Made on the month after's first day, when a new VAT-UE proposes the month (the period
+        # being filed): on a later day it would open the accepted one of the month it proposes.
+        HYK_DZIS=$(date -d "$(printf %04d-%02d-01 $ROK $m) +1 month" +%F) \
+            run "$name-vatue$m" --db "$b" --script "$dir/$name-vatue$m.txt" VAT7LISTA
         id=$(q "$b" "SELECT PON_GIDNumer FROM HYK.PodNag WHERE PON_GIDTyp = 7686 AND PON_Rok = $ROK AND PON_Miesiac = $m")
         echo "answer $out/vatue-$m.xml" >"$dir/$name-a2"
         run "$name-x2-$m" --db "$b" --script "$dir/$name-a2" --podnag "$id" EKSPORTXMLVAT7 "$id" 0

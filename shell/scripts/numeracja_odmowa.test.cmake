@@ -1,5 +1,6 @@
 # A new declaration whose header the database refuses to add, in every summary form as the list
-# opens it for a new declaration (today's quarter or month, December 2026). The refusal is a
+# opens it for a new declaration (the period being filed on the tests' day: November 2026, or its
+# fourth quarter). The refusal is a
 # duplicate number (the driver's 40001: a unique index over the period's numbers meets a row that
 # holds number 1) or another one (an index whose expression fails). Per form the one kind of
 # refusal offers warning 25 "PodNag", whose Retry numbers and adds again (refused again, the second
@@ -8,14 +9,14 @@
 # VAT-27K (1) neither. Either way no header of the period is left behind.
 # Rows "NAME|EXPORT|KIND ARGUMENT|PON_GIDTyp|PERIOD|PON_Wersja|RETRIES A DUPLICATE|RETRIES ANOTHER".
 foreach(wiersz IN ITEMS "ue1|VAT_UE||7686|4|1|1|0" "uek1|VAT_UEK||7689|4|1|1|0"
-                        "ue2|VAT_UE_2|17|7686|12|2|0|1" "uek2|VAT_UEK_2|18|7689|12|2|0|1"
-                        "ue3|VAT_UE_3|17|7686|12|4|0|1" "uek3|VAT_UEK_3|18|7689|12|4|0|1"
-                        "ue3b|VAT_UE_3B|17|7686|12|5|0|1" "uek3b|VAT_UEK_3B|18|7689|12|5|0|1"
-                        "ue4|VAT_UE_4|17|7686|12|6|1|0" "uek4|VAT_UEK_4|18|7689|12|6|1|0"
-                        "ue5|VAT_UE_5|17|7686|12|7|0|1" "uek5|VAT_UEK_5|18|7689|12|7|0|1"
-                        "vat27_2|VAT_27_2|26|7697|12|3|0|1" "vat27_2grp|VAT_27_2GRP|26|7697|12|3|0|1"
-                        "vat27_1grp|VAT_27_1GRP|26|7697|12|1|0|1" "vat27_1|VAT_27_1|26|7697|12|1|0|1"
-                        "vat27k_1|VAT_27K_1|27|7698|12|1|0|0")
+                        "ue2|VAT_UE_2|17|7686|11|2|0|1" "uek2|VAT_UEK_2|18|7689|11|2|0|1"
+                        "ue3|VAT_UE_3|17|7686|11|4|0|1" "uek3|VAT_UEK_3|18|7689|11|4|0|1"
+                        "ue3b|VAT_UE_3B|17|7686|11|5|0|1" "uek3b|VAT_UEK_3B|18|7689|11|5|0|1"
+                        "ue4|VAT_UE_4|17|7686|11|6|1|0" "uek4|VAT_UEK_4|18|7689|11|6|1|0"
+                        "ue5|VAT_UE_5|17|7686|11|7|0|1" "uek5|VAT_UEK_5|18|7689|11|7|0|1"
+                        "vat27_2|VAT_27_2|26|7697|11|3|0|1" "vat27_2grp|VAT_27_2GRP|26|7697|11|3|0|1"
+                        "vat27_1grp|VAT_27_1GRP|26|7697|11|1|0|1" "vat27_1|VAT_27_1|26|7697|11|1|0|1"
+                        "vat27k_1|VAT_27K_1|27|7698|11|1|0|0")
   hyk_case("${wiersz}" nazwa eksport rodzaj typ okres wersja duplikat inny)
   set(argumenty --request 1)
   if(NOT rodzaj STREQUAL "")

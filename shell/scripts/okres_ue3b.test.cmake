@@ -3,7 +3,7 @@
 # form version, is refused with 8450 naming the quarter and that version, and the window leaves
 # no header behind; a cancelled declaration of the period does not stand in the way, but counts
 # for the number. The newer summaries of the sample (version 7) are removed first, so that the
-# window's first period, the current month, is free whenever the test runs.
+# window's first period, the month being filed, is free whenever the test runs.
 set(hyk_ue3b_bez_nowszych "DELETE FROM HYK.PodNag WHERE PON_GIDTyp = 7686 AND PON_Wersja = 7")
 set(hyk_ue3b_wstaw "INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_Rok, PON_Miesiac, PON_Kwartal, PON_Wersja, PON_Numer, PON_Status, PON_Korekta) VALUES")
 foreach(przypadek IN ITEMS

@@ -97,7 +97,7 @@ std::string linesFrom(const VatUeQuery& q, std::string_view lines) {
 
 // The lines of the period, the year and its first and last month bound as ?1 to ?3.
 std::string linesFrom(const VatUeQuery& q) {
-    return linesFrom(q, "TraVat.rowid IN (" + std::string(rules::summaryLinesOfPeriod) + ")");
+    return linesFrom(q, rules::summaryLinesOfPeriod());
 }
 
 // A contractor's country and VAT number as the summary writes them (blanks and hyphens out, upper
@@ -200,20 +200,34 @@ std::string summaryPeriodOfLine(std::string_view typ, std::string_view numer, st
                        "k.TRN_GIDNumer where k.TRN_GIDNumer = {1} and k.TRN_GIDTyp = {0}), {2} * 100 + {3})",
                        typ, numer, rok, miesiac);
 }
+std::string summaryLinesCondition(std::string_view typ, std::string_view numer, std::string_view wlasnyOkres,
+                                  std::string_view okresKorygowanego) {
+    // Both sets of linked corrections are read once for the statement (neither refers to the line),
+    // each from the corrections' own index, so a line of the period pays one probe of a small set
+    // rather than a lookup of its document.
+    return fmt::format("(({2} and ({0}, {1}) not in (select k.TRN_GIDTyp, k.TRN_GIDNumer from HYK.TraNag k join "
+                       "HYK.TraNag z on z.TRN_GIDNumer = k.TRN_ZwrNumer and z.TRN_GIDTyp = k.TRN_ZwrTyp and "
+                       "z.TRN_GIDNumer <> k.TRN_GIDNumer where k.TRN_ZwrNumer > 0)) or ({0}, {1}) in (select "
+                       "k.TRN_GIDTyp, k.TRN_GIDNumer from HYK.TraNag k cross join HYK.TraNag z on k.TRN_ZwrNumer = "
+                       "z.TRN_GIDNumer and k.TRN_ZwrTyp = z.TRN_GIDTyp and k.TRN_GIDNumer <> z.TRN_GIDNumer where "
+                       "k.TRN_ZwrNumer > 0 and {3}))",
+                       typ, numer, wlasnyOkres, okresKorygowanego);
+}
 std::string summaryPeriodCondition(std::string_view typ, std::string_view numer, std::string_view rok,
                                    std::string_view miesiac, int od, int do_) {
-    // The months by their index: a range of one year by its months, a longer one by its years (the
-    // exact rule after them sorts out the months).
+    // The months by their index: a range of one year by its months, a longer one by its years and
+    // then exactly.
     auto okres = [&](std::string_view r, std::string_view m) {
-        return od / 100 == do_ / 100
-                   ? fmt::format("{} = {} and {} between {} and {}", r, od / 100, m, od % 100, do_ % 100)
-                   : fmt::format("{} between {} and {}", r, od / 100, do_ / 100);
+        return (od / 100 == do_ / 100
+                    ? fmt::format("{} = {} and {} between {} and {}", r, od / 100, m, od % 100, do_ % 100)
+                    : fmt::format("{} between {} and {}", r, od / 100, do_ / 100)) +
+               fmt::format(" and {} * 100 + {} between {} and {}", r, m, od, do_);
     };
-    return fmt::format("(({} ) or ({}, {}) in (select k.TRN_GIDTyp, k.TRN_GIDNumer from HYK.TraNag z join HYK.TraNag "
-                       "k on k.TRN_ZwrNumer = z.TRN_GIDNumer and k.TRN_ZwrTyp = z.TRN_GIDTyp and k.TRN_GIDNumer <> "
-                       "z.TRN_GIDNumer where {})) and {} between {} and {}",
-                       okres(rok, miesiac), typ, numer, okres("z.TRN_VatRok", "z.TRN_VatMiesiac"),
-                       summaryPeriodOfLine(typ, numer, rok, miesiac), od, do_);
+    return summaryLinesCondition(typ, numer, okres(rok, miesiac), okres("z.TRN_VatRok", "z.TRN_VatMiesiac"));
+}
+std::string summaryLinesOfPeriod() {
+    return summaryLinesCondition("TRV_GIDTyp", "TRV_GIDNumer", "TRV_DeklRok = ?1 AND TRV_DeklMiesiac BETWEEN ?2 AND ?3",
+                                 "z.TRN_VatRok = ?1 AND z.TRN_VatMiesiac BETWEEN ?2 AND ?3");
 }
 }  // namespace rules
 

@@ -91,8 +91,7 @@ inline constexpr const char* vat27TransactionTypes = "1,3,13,20";
 // Whether a line of this export kind is one of the intra-EU kinds the VAT-UE sums (a supply, a
 // service or an acquisition of the lists above).
 bool euSummaryKind(Long exponorm);
-// The VAT lines (their rowids) of the summaries' period, the year ?1 and the declaration months ?2
-// to ?3: a line of its own declaration period, except a correction's that names the document it
+// The summaries' period of a VAT line: its own declaration period, except a correction's that names the document it
 // corrects (TRN_ZwrTyp, TRN_ZwrNumer): that one counts in the register month of the corrected
 // document, where the summaries took the transaction it corrects. The return and the JPK read the
 // lines' own period; a correction of October's supply invoiced in December is December's there and
@@ -106,13 +105,14 @@ std::string summaryPeriodOfLine(std::string_view typ, std::string_view numer, st
 // the documents of that period (through theirs), then the rule above.
 std::string summaryPeriodCondition(std::string_view typ, std::string_view numer, std::string_view rok,
                                    std::string_view miesiac, int od, int do_);
-inline constexpr const char* summaryLinesOfPeriod =
-    "SELECT v.rowid FROM HYK.TraVat v LEFT JOIN HYK.TraNag k ON k.TRN_GIDTyp = v.TRV_GIDTyp AND k.TRN_GIDNumer = "
-    "v.TRV_GIDNumer WHERE v.TRV_DeklRok = ?1 AND v.TRV_DeklMiesiac BETWEEN ?2 AND ?3 AND NOT EXISTS (SELECT 1 FROM "
-    "HYK.TraNag z WHERE z.TRN_GIDNumer = k.TRN_ZwrNumer AND z.TRN_GIDTyp = k.TRN_ZwrTyp AND z.TRN_GIDNumer <> "
-    "k.TRN_GIDNumer) UNION ALL SELECT v.rowid FROM HYK.TraNag z JOIN HYK.TraNag k ON k.TRN_ZwrNumer = z.TRN_GIDNumer "
-    "AND k.TRN_ZwrTyp = z.TRN_GIDTyp AND k.TRN_GIDNumer <> z.TRN_GIDNumer JOIN HYK.TraVat v ON v.TRV_GIDTyp = "
-    "k.TRN_GIDTyp AND v.TRV_GIDNumer = k.TRN_GIDNumer WHERE z.TRN_VatRok = ?1 AND z.TRN_VatMiesiac BETWEEN ?2 AND ?3";
+// The condition that a line of the unaliased TraVat is of the summaries' period, the year ?1 and the
+// declaration months ?2 to ?3, by the rule above.
+std::string summaryLinesOfPeriod();
+// The rule over a line's document (`typ`, `numer`): of its own period (`wlasnyOkres`) unless it is a
+// correction linked to a document, or such a correction whose corrected document, TraNag `z`, is of
+// the period (`okresKorygowanego`).
+std::string summaryLinesCondition(std::string_view typ, std::string_view numer, std::string_view wlasnyOkres,
+                                  std::string_view okresKorygowanego);
 inline constexpr const char* excludedDocumentTypes =
     "1489,1497,2001,2009,2034,2042,2005,2013,14339,2010,2000,2008,1616,1624,1617,1625,1600,1089,"
     "    1601,3344,1490,1498,2039,2047,3376,2004,2003";

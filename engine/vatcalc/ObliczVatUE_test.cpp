@@ -252,11 +252,11 @@ TEST_F(VatUeTest, OneStatementReadsThePeriodsLinesOnce) {
             for (auto i = text.find(what); i != std::string::npos; i = text.find(what, i + 1)) ++n;
             return n;
         };
-        EXPECT_EQ(count("HYK.TraVat"), 3u) << text;
+        EXPECT_EQ(count("HYK.TraVat"), 1u) << text;
         EXPECT_EQ(count("HYK.TraNag"), 5u) << text;
         EXPECT_EQ(count("HYK.SadNag"), 1u) << text;
-        EXPECT_EQ(count(std::string("WHERE TraVat.rowid IN (") + vatcalc::rules::summaryLinesOfPeriod + ")"), 1u) << text;
-        EXPECT_EQ(count("v.TRV_DeklRok = ?1 AND v.TRV_DeklMiesiac BETWEEN ?2 AND ?3 "), 1u) << text;
+        EXPECT_EQ(count("WHERE " + vatcalc::rules::summaryLinesOfPeriod() + " "), 1u) << text;
+        EXPECT_EQ(count("TRV_DeklRok = ?1 AND TRV_DeklMiesiac BETWEEN ?2 AND ?3 "), 1u) << text;
         EXPECT_EQ(count("TRN_Zaksiegowano=1"), 1u) << text;
         EXPECT_EQ(vatcalc::vatUeQueryParams(q),
                   (std::vector<host::Value>{std::int64_t{2024}, std::int64_t{4}, std::int64_t{6}}));

@@ -7,7 +7,7 @@
 # Creditor (the sample): the November 2026 relief of FS-22/08/2026 (KZDS-1/11/2026, 5000 / 1000 over
 # 23 % and 8 %) generated; 3000 of the invoice's 6000 paid on 15.01.2027: the correction proposes
 # that day and 3000 and makes KZDS-1/01/2027 (+2500 / +500); an amount above what remains of the
-# relief and a day before the relief are refused and store nothing; the rest paid on 10.02.2027
+# relief, a day before the relief and a failed write are refused and store nothing; the rest paid on 10.02.2027
 # gives KZDS-1/02/2027 with exactly the remainder; a further correction is refused. January's
 # JPK_V7M, made on the JPK list and written, carries the correction's row with the mark of the
 # relief's correction and its sums in the declaration part.
@@ -62,6 +62,8 @@ dokumenty() {   # DB TRN-TYPE NET VAT
     korekta k1 "$db" 9009 1 15.01.2027 3000.00
     korekta k2 "$db" 9009 1 15.01.2027 3000.01
     korekta k3 "$db" 9009 1 31.10.2026
+    # A write that fails (a file-size limit the database's log passes) stores nothing and says so.
+    (ulimit -f 64 && korekta kio "$db" 9009 1 15.01.2027 3000.00)
     q "$db" "SELECT 'dokumentow po odmowach: ' || count(*) FROM HYK.TraNag WHERE TRN_TrNTyp = 35"
     dokumenty "$db" 35 TRN_NettoR TRN_VatR
     zaplata zaplata2 "$db" 8 SPRZ 3000.00 10.02.2027

@@ -1,7 +1,7 @@
 # A relieved invoice paid after its bad-debt relief, corrected from the list of the VAT-ZD
 # attachment's corrections in the period of the payment (ulga_po_zaplacie.sh says the steps): the
 # creditor's two partial payments give two increasing KZDS documents whose lines add up to the
-# relief exactly, refusals store nothing, January's JPK_V7M (schema-checked by its writer) carries
+# relief exactly, refusals and a failed write store nothing, January's JPK_V7M (schema-checked by its writer) carries
 # the row marked as the relief's correction with its rate boxes, and P_68 / P_69 stay out (they
 # hold the reductions only, also where a quarter has both); the debtor's payment gives an increasing KZDZ, January's K_47.
 hyk_script_test(hyk_ulga_po_zaplacie
@@ -15,6 +15,7 @@ hyk_script_test(hyk_ulga_po_zaplacie
          "Zapisano dokument KZDS-1/01/2027 korygujący ulgę KZDS-1/11/2026 po zapłacie: netto 2500.00, VAT 500.00, okres VAT 01/2027."
          "k2: ! [2861] Nie zapisano korekty ulgi na złe długi: kwota 3000.01 jest większa niż pozostała do skorygowania ulga dokumentu KZDS-1/11/2026 (3000.00)."
          "k3: ! [2861] Nie zapisano korekty ulgi na złe długi: data korekty 31.10.2026 jest wcześniejsza niż data dokumentu ulgi KZDS-1/11/2026 (30.11.2026)."
+         "kio: ! [2861] Nie zapisano korekty ulgi na złe długi: Błąd bazy danych; dokument nie został zapisany."
          "dokumentow po odmowach: 2"
          "dokument 2026/11 -5000.00 / -1000.00 koryguje 0, obcy , zalacznik 9019"
          "dokument 2027/1 2500.00 / 500.00 koryguje 609052, obcy KZDS-1/11/2026, zalacznik 0"

@@ -715,8 +715,12 @@ void zapisana(benchmark::State& state, Zapisana z) {
         return;
     }
     zbuduj(z.kontrahentow, LiniiRejestru, LiniiNaDokument, LiniiKrajowych, !bezStatystyk(), 1, RokNowychPlikow);
-    // Within the month: a new declaration proposes the current month where it takes no period.
-    host::setToday(host::dayNumber(rok, Miesiac, 25));
+    // In the month after: a new declaration proposes the period being filed, the month just ended
+    // (its quarter for a form of quarters), where it takes no period.
+    host::setToday(host::dayNumber(rok, Miesiac + 1, 10));
+    struct DzienRejestru {
+        ~DzienRejestru() { host::setToday(host::dayNumber(Rok, Miesiac, 25)); }
+    } dzienRejestru;
     execRaw("DELETE FROM HYK.PodNag WHERE PON_GIDTyp IN (7686, 7689, 7697, 7698)");
     if (baza) {
         const Long b = nowa(*baza);

@@ -95,9 +95,11 @@ std::string linesFrom(const VatUeQuery& q, std::string_view lines) {
     return from;
 }
 
-// The lines of the period, the year and its first and last month bound as ?1 to ?3.
+// The lines of the period, the year and its first and last month bound as ?1 to ?3. The linked
+// corrections of other periods are left last, once the line's own columns have left the domestic
+// lines.
 std::string linesFrom(const VatUeQuery& q) {
-    return linesFrom(q, rules::summaryLinesOfPeriod());
+    return linesFrom(q, rules::summaryLinesOfPeriod()) + " AND " + rules::summaryLinesExclusionOfPeriod();
 }
 
 // A contractor's country and VAT number as the summary writes them (blanks and hyphens out, upper
@@ -200,18 +202,25 @@ std::string summaryPeriodOfLine(std::string_view typ, std::string_view numer, st
                        "k.TRN_GIDNumer where k.TRN_GIDNumer = {1} and k.TRN_GIDTyp = {0}), {2} * 100 + {3})",
                        typ, numer, rok, miesiac);
 }
+namespace {
+// The corrections linked to a document other than themselves, all of them or those whose corrected
+// document (TraNag z) is of a period: each set read once a statement from the corrections' own
+// index, so a line pays one probe of a small set rather than a lookup of its document.
+std::string korektyPowiazane(std::string_view okresKorygowanego) {
+    return fmt::format("select k.TRN_GIDTyp, k.TRN_GIDNumer from HYK.TraNag k cross join HYK.TraNag z on "
+                       "k.TRN_ZwrNumer = z.TRN_GIDNumer and k.TRN_ZwrTyp = z.TRN_GIDTyp and k.TRN_GIDNumer <> "
+                       "z.TRN_GIDNumer where k.TRN_ZwrNumer > 0{}{}",
+                       okresKorygowanego.empty() ? "" : " and ", okresKorygowanego);
+}
+}  // namespace
+
 std::string summaryLinesCondition(std::string_view typ, std::string_view numer, std::string_view wlasnyOkres,
                                   std::string_view okresKorygowanego) {
-    // Both sets of linked corrections are read once for the statement (neither refers to the line),
-    // each from the corrections' own index, so a line of the period pays one probe of a small set
-    // rather than a lookup of its document.
-    return fmt::format("(({2} and ({0}, {1}) not in (select k.TRN_GIDTyp, k.TRN_GIDNumer from HYK.TraNag k join "
-                       "HYK.TraNag z on z.TRN_GIDNumer = k.TRN_ZwrNumer and z.TRN_GIDTyp = k.TRN_ZwrTyp and "
-                       "z.TRN_GIDNumer <> k.TRN_GIDNumer where k.TRN_ZwrNumer > 0)) or ({0}, {1}) in (select "
-                       "k.TRN_GIDTyp, k.TRN_GIDNumer from HYK.TraNag k cross join HYK.TraNag z on k.TRN_ZwrNumer = "
-                       "z.TRN_GIDNumer and k.TRN_ZwrTyp = z.TRN_GIDTyp and k.TRN_GIDNumer <> z.TRN_GIDNumer where "
-                       "k.TRN_ZwrNumer > 0 and {3}))",
-                       typ, numer, wlasnyOkres, okresKorygowanego);
+    return fmt::format("({2} or ({0}, {1}) in ({3}))", typ, numer, wlasnyOkres, korektyPowiazane(okresKorygowanego));
+}
+std::string summaryLinesExclusion(std::string_view typ, std::string_view numer, std::string_view okresKorygowanego) {
+    return fmt::format("(({0}, {1}) not in ({2}) or ({0}, {1}) in ({3}))", typ, numer, korektyPowiazane(""),
+                       korektyPowiazane(okresKorygowanego));
 }
 std::string summaryPeriodCondition(std::string_view typ, std::string_view numer, std::string_view rok,
                                    std::string_view miesiac, int od, int do_) {
@@ -223,11 +232,17 @@ std::string summaryPeriodCondition(std::string_view typ, std::string_view numer,
                     : fmt::format("{} between {} and {}", r, od / 100, do_ / 100)) +
                fmt::format(" and {} * 100 + {} between {} and {}", r, m, od, do_);
     };
-    return summaryLinesCondition(typ, numer, okres(rok, miesiac), okres("z.TRN_VatRok", "z.TRN_VatMiesiac"));
+    const std::string korygowanego = okres("z.TRN_VatRok", "z.TRN_VatMiesiac");
+    return summaryLinesCondition(typ, numer, okres(rok, miesiac), korygowanego) + " and " +
+           summaryLinesExclusion(typ, numer, korygowanego);
 }
+constexpr const char* OkresKorygowanegoParametrow = "z.TRN_VatRok = ?1 AND z.TRN_VatMiesiac BETWEEN ?2 AND ?3";
 std::string summaryLinesOfPeriod() {
     return summaryLinesCondition("TRV_GIDTyp", "TRV_GIDNumer", "TRV_DeklRok = ?1 AND TRV_DeklMiesiac BETWEEN ?2 AND ?3",
-                                 "z.TRN_VatRok = ?1 AND z.TRN_VatMiesiac BETWEEN ?2 AND ?3");
+                                 OkresKorygowanegoParametrow);
+}
+std::string summaryLinesExclusionOfPeriod() {
+    return summaryLinesExclusion("TRV_GIDTyp", "TRV_GIDNumer", OkresKorygowanegoParametrow);
 }
 }  // namespace rules
 

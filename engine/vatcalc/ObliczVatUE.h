@@ -105,14 +105,17 @@ std::string summaryPeriodOfLine(std::string_view typ, std::string_view numer, st
 // the documents of that period (through theirs), then the rule above.
 std::string summaryPeriodCondition(std::string_view typ, std::string_view numer, std::string_view rok,
                                    std::string_view miesiac, int od, int do_);
-// The condition that a line of the unaliased TraVat is of the summaries' period, the year ?1 and the
-// declaration months ?2 to ?3, by the rule above.
-std::string summaryLinesOfPeriod();
-// The rule over a line's document (`typ`, `numer`): of its own period (`wlasnyOkres`) unless it is a
-// correction linked to a document, or such a correction whose corrected document, TraNag `z`, is of
-// the period (`okresKorygowanego`).
+// The rule over a line's document (`typ`, `numer`) in two conditions, both to hold: the line is of
+// its own period (`wlasnyOkres`) or a correction linked to a document (TraNag `z`) of the period
+// (`okresKorygowanego`), through their indexes; and it is no correction linked to a document of
+// another period (for last, once cheaper conditions have left most lines).
 std::string summaryLinesCondition(std::string_view typ, std::string_view numer, std::string_view wlasnyOkres,
                                   std::string_view okresKorygowanego);
+std::string summaryLinesExclusion(std::string_view typ, std::string_view numer, std::string_view okresKorygowanego);
+// The two over the unaliased TraVat for the summaries' period, the year ?1 and the declaration
+// months ?2 to ?3.
+std::string summaryLinesOfPeriod();
+std::string summaryLinesExclusionOfPeriod();
 inline constexpr const char* excludedDocumentTypes =
     "1489,1497,2001,2009,2034,2042,2005,2013,14339,2010,2000,2008,1616,1624,1617,1625,1600,1089,"
     "    1601,3344,1490,1498,2039,2047,3376,2004,2003";

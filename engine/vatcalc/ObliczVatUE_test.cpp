@@ -253,7 +253,7 @@ TEST_F(VatUeTest, OneStatementReadsThePeriodsLinesOnce) {
             return n;
         };
         EXPECT_EQ(count("HYK.TraVat"), 1u) << text;
-        EXPECT_EQ(count("HYK.TraNag"), 5u) << text;
+        EXPECT_EQ(count("HYK.TraNag"), 7u) << text;
         EXPECT_EQ(count("HYK.SadNag"), 1u) << text;
         EXPECT_EQ(count("WHERE " + vatcalc::rules::summaryLinesOfPeriod() + " "), 1u) << text;
         EXPECT_EQ(count("TRV_DeklRok = ?1 AND TRV_DeklMiesiac BETWEEN ?2 AND ?3 "), 1u) << text;

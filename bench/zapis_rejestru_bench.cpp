@@ -182,9 +182,9 @@ void zapis(benchmark::State& state) {
 // The floor: the documents of one plain SELECT in the file's order (the register's), each
 // column as the text SQLite gives it, a document's header columns and then its VAT lines' written
 // as one comma-separated line into a buffer and the buffer into the file. It is the plainest work
-// that gives the file's rows: the same documents, contractors, payments and lines in the same
-// order, on the program's connection (its settings, its collation of the register's symbol), one
-// line per document. It leaves to the step what is the file's own formatting (the dates, the
+// that gives the file's rows: the same documents, contractors, payments (due date and what was
+// paid) and lines in the same order, on the program's connection (its settings, its collation of
+// the register's symbol), one line per document. It leaves to the step what is the file's own formatting (the dates, the
 // amounts' scale, the quoting, the line groups by rate, the gross sum), but not the code page: the
 // file is read by a program that knows Mazovia only, so a file in UTF-8 is not the same file, and
 // the plainest work that gives it converts each line's texts too (the code page's table, which
@@ -195,7 +195,7 @@ bool zapisBazowy(const std::filesystem::path& plik) {
     host::db::Statement st(
         "SELECT n.TRN_GIDNumer, n.TRN_VatRejestr, n.TRN_Data2, n.TRN_Data3, n.TRN_DokumentObcy, n.TRN_VatTyp,"
         " k.KNT_Akronim, k.KNT_Nazwa1, k.KNT_Nazwa2, k.KNT_Ulica, k.KNT_KodP, k.KNT_Miasto, k.KNT_NipPrefiks, k.KNT_Nip,"
-        " k.KNT_NipE, p.TRP_Termin, v.TRV_FlagaVat, v.TRV_StawkaPod, v.TRV_NettoP + v.TRV_NettoR,"
+        " k.KNT_NipE, p.TRP_Termin, p.TRP_Kwota - p.TRP_Pozostaje, v.TRV_FlagaVat, v.TRV_StawkaPod, v.TRV_NettoP + v.TRV_NettoR,"
         " v.TRV_VatP + v.TRV_VatR"
         " FROM HYK.TraNag n JOIN HYK.TraVat v ON v.TRV_GIDTyp = n.TRN_GIDTyp AND v.TRV_GIDNumer = n.TRN_GIDNumer"
         " LEFT JOIN HYK.KntKarty k ON k.KNT_GIDNumer = n.TRN_KntNumer"
@@ -205,7 +205,7 @@ bool zapisBazowy(const std::filesystem::path& plik) {
         " ORDER BY n.TRN_VatTyp, n.TRN_VatRejestr, n.TRN_VatRok, n.TRN_VatMiesiac, n.TRN_VatNumer, n.TRN_GIDNumer,"
         " v.TRV_GIDLp");
     sqlite3_stmt* s = st.handle();
-    constexpr int Naglowka = 16, Kolumn = 20;  // the header's columns, then a line's
+    constexpr int Naglowka = 17, Kolumn = 21;  // the header's columns, then a line's
     host::CodepageConverter mazovia(host::Codepage::Utf8, host::Codepage::Mazovia);
     std::string linia, bufor;
     bufor.reserve(1 << 16);

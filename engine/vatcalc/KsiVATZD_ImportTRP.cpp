@@ -18,6 +18,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/vatcalc/NiezaplaconeNaDzien.h"
 #include "engine/vatcalc/VatZDDokumenty.h"
 #include "host/db/connection.h"
 #include "host/db/sql.h"
@@ -71,15 +72,20 @@ struct GrupaStawki {
 };
 
 // The document's VAT lines grouped by rate, flag, structure, kind, deduction and ExpoNorm, in the
-// order of their first line. Sales carry their amounts in the R columns, purchases in the P ones.
-std::vector<GrupaStawki> grupyStawek(Short gidTyp, Long gidNumer, bool sprzedaz) {
+// order of their first line, with the lines of its corrections dated on or before `dzien` (0: any)
+// added to their groups: the relief takes the invoice as corrected. Sales carry their amounts in the
+// R columns, purchases in the P ones.
+std::vector<GrupaStawki> grupyStawek(Short gidTyp, Long gidNumer, bool sprzedaz, Long dzien) {
     const std::string sql = std::string("SELECT TRV_GIDLp, TRV_StawkaPod, TRV_FlagaVat, TRV_Struktura, TRV_RodzajZakupu,"
                                         " TRV_OdliczeniaVat, TRV_ExpoNorm, ") +
                             (sprzedaz ? "TRV_NettoR, TRV_VatR, TRV_DataOP" : "TRV_NettoP, TRV_VatP, TRV_DataPO") +
                             ", TRV_Zrodlowa, TRV_DeklRok, TRV_DeklMiesiac, TRV_VatNalOd FROM HYK.TraVat"
-                            " WHERE TRV_GIDTyp = ? AND TRV_GIDNumer = ? ORDER BY TRV_GIDLp";
+                            " WHERE (TRV_GIDTyp = ?1 AND TRV_GIDNumer = ?2) OR EXISTS (SELECT 1 FROM HYK.TraNag K WHERE"
+                            " K.TRN_GIDTyp = TRV_GIDTyp AND K.TRN_GIDNumer = TRV_GIDNumer AND K.TRN_ZwrTyp = ?1 AND"
+                            " K.TRN_ZwrNumer = ?2 AND K.TRN_TrNTyp NOT IN (34, 35) AND (?3 = 0 OR K.TRN_Data2 <= ?3))"
+                            " ORDER BY CASE WHEN TRV_GIDNumer = ?2 THEN 0 ELSE 1 END, TRV_GIDNumer, TRV_GIDLp";
     host::db::Statement st(sql);
-    st.bindAll({std::int64_t(gidTyp), std::int64_t(gidNumer)});
+    st.bindAll({std::int64_t(gidTyp), std::int64_t(gidNumer), std::int64_t(dzien)});
     std::vector<GrupaStawki> grupy;
     std::map<std::tuple<Decimal, std::int64_t, std::int64_t, std::int64_t, std::int64_t, std::int64_t>, std::size_t>
         indeks;
@@ -203,14 +209,19 @@ host::db::ResultSet importTRP(const std::vector<host::db::ProcArg>& args) {
         " LEFT JOIN HYK.KntAdresy a ON a.KNA_GIDNumer = n.TRN_KnANumer"
         // The due dates whose bad-debt day can fall in the period (the index's range); the day
         // itself is checked below.
-        " WHERE p.TRP_Termin BETWEEN ?2 - 150 AND ?3 - 90 AND p.TRP_Termin > 0 AND p.TRP_Pozostaje > 0"
+        // A line paid now may have been unpaid on the reference date, and a line's remainder may be
+        // lowered by the invoice's corrections: NiezaplaconeNaDzien decides below.
+        " WHERE p.TRP_Termin BETWEEN ?2 - 150 AND ?3 - 90 AND p.TRP_Termin > 0 AND (p.TRP_Pozostaje > 0 OR"
+        "  EXISTS (SELECT 1 FROM HYK.Rozrachunki r WHERE r.ROZ_Data > ?9 AND ?9 > 0 AND ((r.ROZ_TrpTyp = p.TRP_GIDTyp AND"
+        "  r.ROZ_TrpNumer = p.TRP_GIDNumer AND r.ROZ_TrpLp = p.TRP_GIDLp) OR (r.ROZ_DokTyp = p.TRP_GIDTyp AND"
+        "  r.ROZ_DokNumer = p.TRP_GIDNumer AND r.ROZ_DokLp = p.TRP_GIDLp))))"
         "  AND n.TRN_GIDTyp = ?4 AND n.TRN_VatKorekta = 0 AND n.TRN_VatRejestr <> '' AND n.TRN_Stan >= 3"
         "  AND n.TRN_Data2 >= ?5"
         "  AND (?6 = 0 OR (p.TRP_GIDTyp = ?6 AND p.TRP_GIDNumer = ?7 AND p.TRP_GIDLp = ?8))"
         " ORDER BY p.TRP_GIDTyp, p.TRP_GIDNumer, p.TRP_GIDLp");
     st.bindAll({std::int64_t(TypProlongaty), std::int64_t(poczatek), std::int64_t(granica),
                 std::int64_t(sprzedaz ? TypFakturySprzedazy : TypFakturyZakupu), std::int64_t(najstarszaFaktura), trpTyp,
-                trpNumer, trpLp});
+                trpNumer, trpLp, std::int64_t(dataOdniesienia)});
 
     std::pair<std::int64_t, std::int64_t> dokument{-1, -1};
     std::vector<GrupaStawki> grupy;
@@ -222,10 +233,14 @@ host::db::ResultSet importTRP(const std::vector<host::db::ProcArg>& args) {
         const Long gidNumer = Long(liczba(p[7]));
         if (dokument != std::make_pair(std::int64_t(gidTyp), std::int64_t(gidNumer))) {
             dokument = {gidTyp, gidNumer};
-            grupy = grupyStawek(gidTyp, gidNumer, sprzedaz);
+            grupy = grupyStawek(gidTyp, gidNumer, sprzedaz, Long(dataOdniesienia));
         }
-        Decimal niezaplacone = kwota(p[5]);
-        if (niezaplacone.sign() <= 0) niezaplacone = kwota(p[4]);
+        // What was unpaid on the reference date (payments recorded after it given back), net of the
+        // invoice's corrections.
+        const auto stan = vatzd::NiezaplaconeNaDzien(Short(liczba(p[0])), Long(liczba(p[1])), Short(liczba(p[2])),
+                                                     Long(dataOdniesienia));
+        if (!stan || stan->kwota.sign() <= 0) continue;
+        const Decimal niezaplacone = stan->kwota;
         const auto podzial = udzialy(grupy, niezaplacone);
         const std::string numer = numerDokumentu(gidTyp, Short(liczba(p[8])), Short(liczba(p[9])), Long(liczba(p[10])),
                                                  Short(liczba(p[11])), tekstZWartosci(p[12]), Short(liczba(p[13])));

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "engine/exports/Daty.h"
+#include "engine/vatcalc/NiezaplaconeNaDzien.h"
 #include "engine/vatcalc/vatzd_queues.h"
 #include "host/db/record.h"
 #include "host/db/schema/schema.h"
 #include "host/db/sql.h"
+#include "host/db/transaction.h"
 #include "host/erp/document_api.h"
 #include "host/rt/date.h"
 #include "host/rt/decimal.h"
@@ -73,6 +75,49 @@ int skorygowaneGdzieIndziej(Long id, Byte strona, std::vector<SkorygowanaGdzieIn
         });
 }
 
+// A position of the attachment and side, without a document yet, that its invoice no longer bears
+// on the day its document would be dated: paid since the position was made, its payment lowered
+// or removed, the invoice corrected or deleted. Its document would relieve tax that is not owed.
+struct NieaktualnaPozycja {
+    Short lp = 0;
+    std::string opis;
+};
+int nieaktualnePozycje(Long id, Byte strona, Long data, std::vector<NieaktualnaPozycja>& pozycje) {
+    struct Wiersz {
+        Short lp;
+        std::string faktura;
+        std::int64_t typ, numer, linia, termin;
+        Decimal brutto;
+    };
+    std::vector<Wiersz> wiersze;
+    pozycje.clear();
+    const int rc = host::db::runSqlParams(
+        "SELECT D.PED_Lp, D.PED_NrFaktury, D.PED_TRPTyp, D.PED_TRPNumer, D.PED_TRPLp, D.PED_TerminPlat, (SELECT "
+        "ifnull(sum(V.PEV_Netto + V.PEV_Vat), 0) FROM HYK.PodElemDokVat V WHERE V.PEV_PONNumer = D.PED_PONNumer AND "
+        "V.PEV_PEDLp = D.PED_Lp) FROM HYK.PodElemDok D WHERE D.PED_PONNumer = ? AND D.PED_StronaWD = ? AND NOT EXISTS "
+        "(SELECT 1 FROM HYK.TraNag b WHERE b.TRN_VATZDPedNumer = D.PED_PONNumer AND b.TRN_VATZDPedLp = D.PED_Lp) "
+        "ORDER BY D.PED_Lp",
+        {std::int64_t(id), std::int64_t(strona)}, [&](const std::vector<host::Value>& w) {
+            wiersze.push_back({Short(host::valueInt(w[0])), host::CLIP(host::valueText(w[1])), host::valueInt(w[2]),
+                               host::valueInt(w[3]), host::valueInt(w[4]), host::valueInt(w[5]),
+                               host::valueDecimal(w[6]).value_or(Decimal{}).rescale(2)});
+        });
+    if (rc != 0) return rc;
+    for (const Wiersz& w : wiersze) {
+        if (w.brutto.sign() <= 0) continue;
+        const Long dzien = data != 0 ? data : dataZTerminu(Long(w.termin));
+        const std::string nazwa = w.faktura + "/" + n(w.linia);
+        const auto stan = vatzd::NiezaplaconeNaDzien(Short(w.typ), Long(w.numer), Short(w.linia), dzien);
+        if (!stan)
+            pozycje.push_back({w.lp, nazwa + ": płatności faktury nie ma w rejestrze (dokument usunięty)"});
+        else if (stan->kwota < w.brutto)
+            pozycje.push_back({w.lp, nazwa + ": na dzień " + host::FORMAT(dzien, "@D17") + " do zapłaty pozostaje " +
+                                         (stan->kwota.sign() > 0 ? stan->kwota : Decimal{}).toString(2) +
+                                         ", a pozycja obejmuje " + w.brutto.toString(2) + " brutto"});
+    }
+    return 0;
+}
+
 // One run: the document open through the document interface (at most one at a time), the
 // documents made so far, and the log.
 class GeneracjaDokumentow {
@@ -100,6 +145,7 @@ private:
     void odrzuc();
     // Each position left out, said as the generation of positions says it for such a payment.
     void pominPozycje(const std::vector<SkorygowanaGdzieIndziej>& pozycje);
+    void pominPozycje(const std::vector<NieaktualnaPozycja>& pozycje);
     // An error line of the run, followed by the document interface's text of the result code.
     void bladInterfejsu(std::string_view linia, Byte funkcja, Long kod) {
         log_.Dopisz(LogBlad, linia);
@@ -233,19 +279,28 @@ void GeneracjaDokumentow::pominPozycje(const std::vector<SkorygowanaGdzieIndziej
                                      n(p.linia)));
 }
 
+void GeneracjaDokumentow::pominPozycje(const std::vector<NieaktualnaPozycja>& pozycje) {
+    for (const auto& p : pozycje)
+        log_.Dopisz(LogBlad, tlumacz("Pominięto pozycję %1; wygeneruj pozycje załącznika ponownie.", p.opis));
+}
+
 // Variant 0: one document with the attachment's rate groups of the side.
 Long GeneracjaDokumentow::zbiorczy() {
     std::string istniejacy;
     // Any correction document of the side, summary or per position, already corrects some of the
     // invoices that the summary would sum.
     std::vector<SkorygowanaGdzieIndziej> pominiete;
+    std::vector<NieaktualnaPozycja> nieaktualne;
     int rc = istniejacyDokument(id_, strona_, false, istniejacy);
     if (rc == 0) rc = skorygowaneGdzieIndziej(id_, strona_, pominiete);
+    if (rc == 0) rc = nieaktualnePozycje(id_, strona_, data_, nieaktualne);
     const bool jest = !istniejacy.empty();
     host::Queue<vatzd::PZBIOR> grupy;
-    // The positions already relieved elsewhere stay out of the sums.
+    // The positions already relieved elsewhere, and those their invoice no longer bears, stay out
+    // of the sums.
     std::string bez;
     for (const auto& p : pominiete) bez += (bez.empty() ? " and PED_Lp not in (" : ", ") + n(p.lp);
+    for (const auto& p : nieaktualne) bez += (bez.empty() ? " and PED_Lp not in (" : ", ") + n(p.lp);
     if (!bez.empty()) bez += ")";
     if (rc != 0 || host::db::OADOQUERY().Read(
                        "select SUM(PEV_Netto) Netto, SUM(PEV_Vat) Vat, PEV_StawkaPod, PEV_FlagaVat, PEV_Struktura, "
@@ -268,6 +323,7 @@ Long GeneracjaDokumentow::zbiorczy() {
         wynik = vatzd::WynikDokumentZbiorczyIstnieje;
     } else {
         pominPozycje(pominiete);
+        pominPozycje(nieaktualne);
         // A rate group adds a line unless it has neither net nor VAT: a group whose net sums to 0
         // can still carry VAT to correct (positions of one rate that cancel in net, or a position
         // whose net the user set to 0), which a test of the net alone would drop unseen.
@@ -283,7 +339,7 @@ Long GeneracjaDokumentow::zbiorczy() {
             }
             if (wynik == 0) wynik = zapisz();
         }
-        if (wynik == 0 && !pominiete.empty()) wynik = vatzd::WynikPlatnoscSkorygowana;
+        if (wynik == 0 && (!pominiete.empty() || !nieaktualne.empty())) wynik = vatzd::WynikPlatnoscSkorygowana;
     }
     log_.ZamknijPoziom();
     if (wynik != 0) odrzuc();
@@ -312,8 +368,12 @@ Long GeneracjaDokumentow::pozycyjny() {
     // The summary document stands for every position of the side: none may get a second one.
     std::string zbiorczy;
     std::vector<SkorygowanaGdzieIndziej> pominiete;
+    std::vector<NieaktualnaPozycja> nieaktualne;
+    // A temporary run (a correction from the VAT register) takes positions made a moment ago.
+    const bool tymczasowy = id_ < 0;
     if (istniejacyDokument(id_, strona_, true, zbiorczy) != 0 || host::db::OADOQUERY().Read(sql, wiersze) != 0 ||
-        skorygowaneGdzieIndziej(id_, strona_, pominiete) != 0) {
+        skorygowaneGdzieIndziej(id_, strona_, pominiete) != 0 ||
+        (!tymczasowy && nieaktualnePozycje(id_, strona_, data_, nieaktualne) != 0)) {
         log_.Dopisz(LogBlad, host::FERROR().empty() ? host::ERROR() : host::FERROR());
         return host::ApiDatabaseError;
     }
@@ -322,14 +382,15 @@ Long GeneracjaDokumentow::pozycyjny() {
         return vatzd::WynikDokumentZbiorczyIstnieje;
     }
 
-    // A temporary run (a correction from the VAT register) writes into its caller's level.
-    const bool tymczasowy = id_ < 0;
+    // A temporary run writes into its caller's level.
     if (!tymczasowy) log_.OtworzPoziom(OTLUMACZ().TlumaczTekst(TytulGeneracji));
     pominPozycje(pominiete);
+    pominPozycje(nieaktualne);
     Long wynik = 0;
     const vatzd::PPOJ* biezacy = nullptr;
     for (const vatzd::PPOJ& w : wiersze) {
         if (std::any_of(pominiete.begin(), pominiete.end(), [&](const auto& p) { return p.lp == w.PEDLP; })) continue;
+        if (std::any_of(nieaktualne.begin(), nieaktualne.end(), [&](const auto& p) { return p.lp == w.PEDLP; })) continue;
         if (!biezacy || w.TRPTYP != biezacy->TRPTYP || w.TRPNUMER != biezacy->TRPNUMER || w.TRPLP != biezacy->TRPLP) {
             if (biezacy) {
                 wynik = zapisz();
@@ -357,7 +418,7 @@ Long GeneracjaDokumentow::pozycyjny() {
     }
     if (wynik != 0) odrzuc();
     if (!tymczasowy) log_.ZamknijPoziom();
-    return wynik == 0 && !pominiete.empty() ? vatzd::WynikPlatnoscSkorygowana : wynik;
+    return wynik == 0 && (!pominiete.empty() || !nieaktualne.empty()) ? vatzd::WynikPlatnoscSkorygowana : wynik;
 }
 
 // The positions of the attachment and side that would get a document of a correction dated `data`
@@ -403,6 +464,16 @@ Short VAT7_ZD_GENERUJDOKHANDLOWE(Long pedPonNumer, Short /*nieuzywany*/, Long da
         return 2861;
     }
 
+    // The checks (a document already made, a position relieved elsewhere or no longer owed) and the
+    // documents they allow are one transaction: a second run at the same time waits for the write
+    // lock and then finds the first run's documents, so no invoice is relieved twice; a run that
+    // stops half-way keeps no document.
+    host::db::Transaction tx(NazwaProceduryDokumentow);
+    if (!tx.begun()) {
+        host::HYKERR(2861, "Nie wygenerowano dokumentów korekty VAT-ZD: nie można rozpocząć zapisu: " +
+                               (host::FERROR().empty() ? host::ERROR() : host::FERROR()));
+        return 2861;
+    }
     // A relief dated before its debt is bad would enter a period the law does not give it.
     if (data != 0) {
         std::vector<std::string> zaWczesnie;
@@ -433,6 +504,13 @@ Short VAT7_ZD_GENERUJDOKHANDLOWE(Long pedPonNumer, Short /*nieuzywany*/, Long da
     } catch (const std::exception& e) {
         log.Dopisz(LogBlad, e.what());
         wynik = host::ApiDatabaseError;
+    }
+    // A position left out still lets the others' documents stand; any other failure keeps none.
+    const bool zapisane = (wynik == 0 || wynik == vatzd::WynikPlatnoscSkorygowana) && tx.commit();
+    if (!zapisane) {
+        tx.rollback();
+        if (wynik == 0 || wynik == vatzd::WynikPlatnoscSkorygowana) wynik = host::ApiDatabaseError;
+        log.Dopisz(LogBlad, OTLUMACZ().TlumaczTekst("Zapis dokumentów korekty VAT-ZD został wycofany."));
     }
     if (log.PodajPoziom() == 1) {
         log.ZamknijProgres();

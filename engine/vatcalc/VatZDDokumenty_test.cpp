@@ -54,6 +54,11 @@ protected:
             faktury_.push_back(Long(host::valueInt(host::db::scalar(
                 "SELECT TRN_GIDNumer FROM HYK.TraNag WHERE TRN_GIDTyp = 2033 AND TRN_Data2 = ?",
                 {std::int64_t(data)}))));
+        // The positions below take more than the seed leaves unpaid: the invoices owe enough here,
+        // so that only the tests about what remains meet that rule.
+        for (Long f : faktury_)
+            host::db::execParams("UPDATE HYK.TraPlat SET TRP_Pozostaje = 99999, TRP_PozostajeSys = 99999 WHERE "
+                                 "TRP_GIDTyp = 2033 AND TRP_GIDNumer = ?", {std::int64_t(f)});
     }
     void TearDown() override {
         host::erp::resetDocumentApi();
@@ -67,6 +72,12 @@ protected:
                              "PED_StronaWD) VALUES (?, ?, 2033, 1, ?, ?, ?, ?, 'NR-' || ?, ?, ?)",
                              {std::int64_t(id), std::int64_t(lp), std::int64_t(faktura), std::int64_t(linia), std::int64_t(knt),
                               std::int64_t(knt), std::int64_t(faktura), std::int64_t(termin), std::int64_t(strona)});
+        // The position's payment line, owing enough for the position (the seed has line 1 only).
+        host::db::execParams("INSERT INTO HYK.TraPlat (TRP_GIDTyp, TRP_GIDFirma, TRP_GIDNumer, TRP_GIDLp, TRP_Typ, TRP_Kwota, "
+                             "TRP_Pozostaje, TRP_PozostajeSys) SELECT 2033, 1, ?1, ?2, 2, 99999, 99999, 99999 WHERE NOT "
+                             "EXISTS (SELECT 1 FROM HYK.TraPlat WHERE TRP_GIDTyp = 2033 AND TRP_GIDNumer = ?1 AND "
+                             "TRP_GIDLp = ?2)",
+                             {std::int64_t(faktura), std::int64_t(linia)});
         Short n = 0;
         for (const auto& s : stawki)
             host::db::execParams("INSERT INTO HYK.PodElemDokVat (PEV_PONNumer, PEV_PEDLp, PEV_Lp, PEV_StawkaPod, "
@@ -214,18 +225,18 @@ TEST_F(VatZDDokumentyTest, FailingLineDiscardsItsDocumentAndStopsTheRun) {
     trzyPozycje();
     host::erp::failDocumentApiCall(host::FnDodajVat, 2, host::ApiInvalidAmount);
     EXPECT_EQ(generuj(500, 0, koniecWrzesnia, "SPRZ", 1, 0), host::ApiInvalidAmount);
-    const auto d = dokumenty(500);
-    ASSERT_EQ(d.size(), 1u);
-    EXPECT_EQ(d[0].zdLp, 1);
+    // One run is one save: the document saved before the failure is not kept either.
+    EXPECT_TRUE(dokumenty(500).empty());
     EXPECT_EQ(host::erp::openDocumentCount(), 0u);
     using host::FnDodajVat, host::FnNowyDokument, host::FnZamknijDokument;
     EXPECT_EQ(funkcje(), (std::vector<Byte>{FnNowyDokument, FnDodajVat, FnZamknijDokument, FnNowyDokument, FnDodajVat,
                                             FnZamknijDokument}));
     EXPECT_EQ(host::erp::documentApiCalls().back().result, 0);  // the discard
     const auto bledy = liniePrzegladu(4);
-    ASSERT_EQ(bledy.size(), 2u);
+    ASSERT_EQ(bledy.size(), 3u);
     EXPECT_EQ(bledy[0], "Błąd podczas generowania rekordu w tabeli TraVat: 503");
     EXPECT_EQ(bledy[1], host::HYKAPIKOMUNIKATY(host::FnDodajVat, host::ApiInvalidAmount));
+    EXPECT_EQ(bledy[2], "Zapis dokumentów korekty VAT-ZD został wycofany.");
     const auto info = liniePrzegladu(2);
     ASSERT_EQ(info.size(), 2u);
     EXPECT_EQ(info[1], "Usunięto dokument KZDS-2/09/2026");

@@ -7,7 +7,6 @@
 #include "host/db/schema/schema.h"
 #include "host/db/transaction.h"
 #include "host/erp/picker.h"
-#include "host/erp/relief_reversal.h"
 #include "host/erp/settlements.h"
 #include "host/rt/date.h"
 #include "host/rt/picture.h"
@@ -43,14 +42,17 @@ std::string idOf(const TraNag& n) { return gidToText(Gid{n.GIDTyp, n.GIDFirma, n
 
 // The editor of a trade document on the TraNag buffer: insert and change are recorded only (the
 // prepared record is what the caller hands over), except the correction of a bad-debt relief
-// document after its invoice was paid (host/erp/relief_reversal.h), which it asks and saves; a
+// document after its invoice was paid, which the module asks and saves (KOREKTAULGIPOZAPLACIE); a
 // completed delete removes the document.
 void edycja(const char* name) {
     const TraNag& n = db::buf<TraNag>();
     // A bad-debt relief's correction after payment is the one document this editor makes.
-    if (GLOBALREQUEST() == request::Insert) {
+    using KorektaUlgi = Short(Short, Short, Long);
+    if (GLOBALREQUEST() == request::Insert && exportHas<KorektaUlgi>("KOREKTAULGIPOZAPLACIE")) {
         const TraNag przygotowany = n;
-        if (korektaDokumentuUlgi(przygotowany)) {
+        if (const Short odpowiedz = bind<KorektaUlgi>("KOREKTAULGIPOZAPLACIE")(przygotowany.GIDTyp, przygotowany.ZwrTyp,
+                                                                               przygotowany.ZwrNumer)) {
+            GLOBALRESPONSE() = odpowiedz;
             record(name, {idOf(przygotowany)}, {przygotowany.GIDTyp, przygotowany.SpiTyp, przygotowany.Stan, przygotowany.VatTyp}, false);
             return;
         }

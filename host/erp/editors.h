@@ -43,7 +43,7 @@
 // payment was recorded, 2 otherwise.
 // The other is TRNZEWEDYCJA (and _A) asked to insert the correction of a bad-debt relief document
 // (KZDS, KZDZ) that the list of a VAT-ZD attachment's corrections prepares: it asks the day paid
-// and the gross to take back and saves the correction (host/erp/relief_reversal.h).
+// and the gross to take back and saves the correction through the module's KOREKTAULGIPOZAPLACIE.
 #include <mutex>
 #include <string>
 #include <string_view>

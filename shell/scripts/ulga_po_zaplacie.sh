@@ -35,7 +35,10 @@ q() { timeout 60 "$hyk" --db "$1" sql "$2" </dev/null | tail -n +2; }
 komunikaty() { grep -E '^\? pick|^! |^\? \[|^\[|KZD[SZ]-' "$dir/$1.out" | grep -v '30560' | sed "s/^/$1: /"; }
 # The register's unsettled payments of MONTH in REGISTER, the first one paid AMOUNT on DAY.
 zaplata() {   # NAME DB MONTH REGISTER AMOUNT DAY
-    printf 'type ?VATRok 2026\ntype ?VATMiesiac %s\nselect ?Rejestr %s\nset ?Lista:Flt:Platnosc on\nselect ?Lista:Flt:PlatnoscRodzaj:Drop Nierozliczone\nselect ?BrowseQueue 1\npress ?TRPView:Button\nanswer %s\nanswer %s\nclose\n' \
+    # A day after the program's date is asked about once more.
+    local po=
+    [ "$(echo "$6" | awk -F. '{print $3 $2 $1}')" \> "$(echo "${HYK_DZIS:-$(date +%F)}" | tr -d -)" ] && po='answer Tak\n'
+    printf "type ?VATRok 2026\\ntype ?VATMiesiac %s\\nselect ?Rejestr %s\\nset ?Lista:Flt:Platnosc on\\nselect ?Lista:Flt:PlatnoscRodzaj:Drop Nierozliczone\\nselect ?BrowseQueue 1\\npress ?TRPView:Button\\nanswer %s\\nanswer %s\\n${po}close\\n" \
         "$3" "$4" "$5" "$6" >"$dir/$1.txt"
     run "$1" --db "$2" --script "$dir/$1.txt" LISTAREJESTRVAT 0 0 0
 }
@@ -63,7 +66,8 @@ dokumenty() {   # DB TRN-TYPE NET VAT
     korekta k2 "$db" 9009 1 15.01.2027 3000.01
     korekta k3 "$db" 9009 1 31.10.2026
     # A write that fails (a file-size limit the database's log passes) stores nothing and says so.
-    (ulimit -f 64 && korekta kio "$db" 9009 1 15.01.2027 3000.00)
+    # (3000 was taken back by k1: more than paid is asked about first.)
+    (ulimit -f 64 && korekta kio "$db" 9009 1 15.01.2027 3000.00 Tak)
     q "$db" "SELECT 'dokumentow po odmowach: ' || count(*) FROM HYK.TraNag WHERE TRN_TrNTyp = 35"
     dokumenty "$db" 35 TRN_NettoR TRN_VatR
     zaplata zaplata2 "$db" 8 SPRZ 3000.00 10.02.2027

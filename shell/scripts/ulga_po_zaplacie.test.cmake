@@ -9,6 +9,8 @@ hyk_script_test(hyk_ulga_po_zaplacie
   ARGS ${CMAKE_SOURCE_DIR}/shell/scripts/zaplata_ulgi.dane ${CMAKE_SOURCE_DIR}/shell/scripts/zd_dluznik_dowod.dane
        @EXPECT@ @UNEXPECTED@
   TIMEOUT 300
+  # Worked in February, after the January payments it records.
+  DAY 2027-02-15
   EXPECT "== wierzyciel =="
          "k1: ? pick \"Data korekty (dzień zapłaty)\" [15.01.2027]"
          "k1: ? pick \"Kwota brutto korekty (zapłacono po uldze 3000.00, do skorygowania 6000.00)\" [3000.00]"

@@ -1,0 +1,99 @@
+#!/bin/bash
+# The bad-debt relief as at its day, on the sample: what was unpaid on a day counts, not what was
+# paid since, and what one relief takes back is read again where it is written.
+#  - An invoice paid in full before the relief's day gets no relief document: the position is named
+#    and left out, nothing is stored.
+#  - A payment recorded after the VAT-ZD tab's "Na dzień" does not take the invoice off the
+#    positions, and the documents dated before that payment still relieve it.
+#  - Two windows on one relief's later-payment correction: A waits at its amount while B takes the
+#    payment back; A's save then reads what remains again and is refused by name; one correction.
+#  - Two runs of the relief service at once make one relief document.
+# Printed: the messages, the stored positions and documents.
+#
+#   ulga_na_dzien.sh HYK DB "EXPECT;..." ["UNEXPECTED;..."]
+set -u
+hyk=$1 db=$2 expect=$3 unexpected=${4:-}
+. "$(dirname "$0")/sesja_demo.sh"
+. "$(dirname "$0")/sprawdz_wyjscie.sh"
+run() {   # NAME ARGS...: hyk ARGS, its output in $dir/NAME.out
+    local n=$1
+    shift
+    timeout 120 "$hyk" "$@" </dev/null >"$dir/$n.out" 2>&1 || true
+}
+q() { timeout 60 "$hyk" --db "$db" sql "$1" </dev/null | tail -n +2; }
+# A session fed through a FIFO prompts ("> ") before what it prints.
+komunikaty() { sed 's/^\(> \)*//' "$dir/$1.out" | grep -E '^\? pick|^! |^\? \[|\[E\]|^result' | grep -v '30560' | sed "s/^/$1: /"; }
+# The first unsettled payment of MONTH in SPRZ paid AMOUNT on DAY (a day after the program's date
+# is confirmed).
+zaplata() {   # NAME MONTH AMOUNT DAY
+    local po=
+    [ "$(echo "$4" | awk -F. '{print $3 $2 $1}')" \> "$(echo "${HYK_DZIS:-$(date +%F)}" | tr -d -)" ] && po='answer Tak\n'
+    printf "type ?VATRok 2026\\ntype ?VATMiesiac %s\\nselect ?Rejestr SPRZ\\nset ?Lista:Flt:Platnosc on\\nselect ?Lista:Flt:PlatnoscRodzaj:Drop Nierozliczone\\nselect ?BrowseQueue 1\\npress ?TRPView:Button\\nanswer %s\\nanswer %s\\n${po}close\\n" \
+        "$2" "$3" "$4" >"$dir/$1.txt"
+    run "$1" --db "$db" --script "$dir/$1.txt" LISTAREJESTRVAT 0 0 0
+    komunikaty "$1"
+}
+otwarcieKorekty='select ?CurrentTab 10\nselect ?CurrentTabZD 1\npress Korekty w rejestrze VAT\nselect ?List 1\npress ?ButtonKorekta\n'
+dokumenty() {
+    q "SELECT 'dokument ' || TRN_VatRok || '/' || TRN_VatMiesiac || ' ' || printf('%.2f', TRN_NettoR) || ' / ' || printf('%.2f', TRN_VatR) || ' koryguje ' || TRN_ZwrNumer || ', zalacznik ' || TRN_VatZDPeDNumer FROM HYK.TraNag WHERE TRN_TrNTyp = 35 ORDER BY TRN_GIDNumer"
+    q "SELECT 'dokumentow ulgi: ' || count(*) FROM HYK.TraNag WHERE TRN_TrNTyp = 35"
+}
+{
+    echo "== zaplacona przed ulga =="
+    baza_demo
+    zaplata zaplata "8" 6000.00 01.09.2026
+    run ulga --db "$db" VAT7_ZD_GENERUJDOKHANDLOWE 9019 0 82517 SPRZ 0 0
+    komunikaty ulga
+    dokumenty
+
+    echo "== zaplata po dniu pozycji =="
+    baza_demo
+    zaplata zaplata "9" 12287.70 20.01.2027
+    printf 'select ?CurrentTab 1\npress ?PopupCheck\nmenu VAT720\ntype ?PON:Miesiac 12\ntype ?PON:Rok 2026\npress ?PrzeliczButton\nselect ?CurrentTab 4\nselect ?VAT7:Liczba_195 1\nselect ?CurrentTab 10\ntype ?dZDNaDzien 31.12.2026\npress ?btnPrzelczVATZD\npress ?Cli_Zapisz\nclose\n' >"$dir/vat7.txt"
+    run vat7 --db "$db" --script "$dir/vat7.txt" VAT7LISTA
+    grep -E '^hyk' "$dir/vat7.out"
+    zal=$(q "SELECT max(PED_PONNumer) FROM HYK.PodElemDok WHERE PED_NrFaktury = 'FS-12/09/2026'")
+    q "SELECT 'pozycja ' || PED_NrFaktury || ' ' || (SELECT printf('%.2f / %.2f', sum(PEV_Netto), sum(PEV_Vat)) FROM HYK.PodElemDokVat WHERE PEV_PONNumer = PED_PONNumer AND PEV_PEDLp = PED_Lp) FROM HYK.PodElemDok WHERE PED_PONNumer <> 9019"
+    # Dated 31.12.2026, before the payment of 20.01.2027: the relief stands for December.
+    run ulga2 --db "$db" VAT7_ZD_GENERUJDOKHANDLOWE "${zal:-0}" 0 82548 SPRZ 1 0
+    komunikaty ulga2
+    dokumenty
+
+    echo "== dwa okna jednej korekty =="
+    baza_demo
+    run ulga --db "$db" VAT7_ZD_GENERUJDOKHANDLOWE 9019 0 82517 SPRZ 0 0
+    zaplata zaplata "8" 3000.00 15.01.2027
+    mkfifo "$dir/a.in" || fail "mkfifo"
+    timeout 120 "$hyk" --db "$db" VAT_7 --podnag 9009 --request 2 <"$dir/a.in" >"$dir/a.out" 2>&1 &
+    apid=$!
+    exec 7>"$dir/a.in"
+    printf "${otwarcieKorekty}answer 15.01.2027\n" >&7
+    for _ in $(seq 600); do
+        grep -q 'Kwota brutto korekty' "$dir/a.out" && break
+        kill -0 "$apid" 2>/dev/null || break
+        sleep 0.1
+    done
+    grep -q 'Kwota brutto korekty' "$dir/a.out" || { cat "$dir/a.out" >&6; fail "window A did not reach the amount"; }
+    printf "${otwarcieKorekty}answer 15.01.2027\nanswer 3000.00\nclose\nclose\n" >"$dir/b.txt"
+    run b --db "$db" --script "$dir/b.txt" VAT_7 --podnag 9009 --request 2
+    komunikaty b
+    printf 'answer 3000.00\nclose\nclose\n' >&7
+    exec 7>&-
+    wait "$apid"
+    apid=
+    cp "$dir/a.out" "$dir/a"
+    komunikaty a
+    dokumenty
+
+    echo "== dwa przebiegi naraz =="
+    baza_demo
+    timeout 120 "$hyk" --db "$db" VAT7_ZD_GENERUJDOKHANDLOWE 9019 0 82517 SPRZ 0 0 </dev/null >"$dir/r1.out" 2>&1 &
+    p1=$!
+    timeout 120 "$hyk" --db "$db" VAT7_ZD_GENERUJDOKHANDLOWE 9019 0 82517 SPRZ 0 0 </dev/null >"$dir/r2.out" 2>&1 &
+    p2=$!
+    wait "$p1" "$p2"
+    cat "$dir/r1.out" "$dir/r2.out" | grep -E 'już istnieje|Wygenerowano' | sed 's/^ *//' | sort
+    dokumenty
+} >"$dir/all" 2>&1
+cat "$dir/all"
+sprawdz_wyjscie "$dir/all" "$expect" "$unexpected"

@@ -491,6 +491,35 @@ bool EdytorDeklaracji::UstawKorekte() {
     return true;
 }
 
+bool EdytorDeklaracji::CelZlozeniaAktualny() {
+    const PodNag& n = buf<PodNag>();
+    if (n.TypPodatku != 606) return true;
+    if (!OdczytajStanKorekt()) return false;
+    const bool korekta = Korekty.Zlozenie != 0;
+    if (korekta == (n.Korekta == 1)) return true;
+    const std::string plik = n.ParamL1 == 1 ? "JPK_V7K" : "JPK_V7M";
+    const std::string okres = fmt::format("{:02}/{}", n.Miesiac, n.Rok);
+    if (!korekta) {
+        HYKERR(2861, fmt::format("Plik jest korektą (cel złożenia 2), a za okres {} nie zaakceptowano pliku {}, który "
+                                 "mógłby korygować: pierwszy plik za ten okres składa się z celem złożenia 1.",
+                                 okres, plik));
+        return false;
+    }
+    Long numer = 0, status = 0;
+    db::runSqlParams("SELECT PON_Numer, PON_Status FROM HYK.PodNag WHERE PON_GIDTyp = ? AND PON_TypPodatku = 606 AND "
+                     "PON_Rok = ? AND PON_Miesiac = ? AND PON_Korekta = 0 AND PON_Status IN (1, 2) AND PON_GIDNumer <> ? "
+                     "ORDER BY PON_Numer LIMIT 1",
+                     {std::int64_t{GidTypDeklaracji}, std::int64_t{n.Rok}, std::int64_t{n.Miesiac}, std::int64_t{n.GIDNumer}},
+                     [&](const std::vector<Value>& r) {
+                         numer = Long(valueInt(r[0]));
+                         status = Long(valueInt(r[1]));
+                     });
+    HYKERR(2861, fmt::format("Za okres {} złożono już plik {} (numer {}, status \"{}\"). Drugiego pliku za ten okres nie "
+                             "można złożyć: zmiany składa się korektą (cel złożenia 2).",
+                             okres, plik, numer, status == 2 ? "Zatwierdzona" : "Zaakceptowana"));
+    return false;
+}
+
 bool EdytorDeklaracji::SprawdzWariantJPKV7() {
     const PodNag& n = buf<PodNag>();
     // The JPK_V7 replaced the VAT return and the JPK_VAT from the period of October 2020 on.

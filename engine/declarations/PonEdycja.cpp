@@ -1,6 +1,7 @@
 // The frame of the declaration editor: entry, the request, the window, the engine's call order
 // and the event loop.
 #include "engine/declarations/PonEdycja.h"
+#include "engine/declarations/RejestrOdPrzeliczenia.h"
 #include "engine/vatxml/Eksport.h"
 
 #include <exception>
@@ -530,8 +531,13 @@ void EdytorDeklaracji::Przelicz() {
     // accepted with.
     if (!ZapiszPowrotDoBufora()) return;
     ObliczStruktureSprzedazy();
+    // The register's state as the computation reads it, noted under the computation's stamp.
+    const std::optional<long long> stan = JPK() ? stanRejestru(miesiaceDeklaracji(n)) : std::nullopt;
     Silnik.Oblicz(TrybOdswiez);
-    if (JPK()) n.TStamp = TIMESTAMP();
+    if (JPK()) {
+        n.TStamp = TIMESTAMP();
+        zapamietajStanRejestru(n, n.TStamp, stan);
+    }
     if (Silnik.PodajZmienionoWartosc()) BezZmian = 0;
     if (JPK()) ZapiszPrzeliczenie();
 }

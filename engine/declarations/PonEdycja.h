@@ -353,6 +353,10 @@ public:
     void PrzekazUrzad();
     bool OdczytajStanKorekt();
     bool UstawKorekte();
+    // Inside the acceptance's transaction: whether a JPK_V7 is still the filing or correction its
+    // window took it for when it took its period (another window may have accepted a file of the
+    // month since). False with the message; the window then takes the purpose read now.
+    bool CelZlozeniaAktualny();
     bool SprawdzWariantJPKV7();
     bool SprawdzWariantJPKV7WgDeklaracjiVAT() const;
     void WczytajOperatorow();

@@ -108,8 +108,8 @@ void EdytorDeklaracji::Predekretuj() {
         PozostanWOknie = 0;
         return przywroc();
     }
-    // The scheme already used pre-posts nothing again (the lines may have been edited since).
-    if (wybrany == SchematUzyty) return UstawPrzyciskiKsiegowania();
+    // The scheme already used, chosen again, makes the pre-postings again from the values as they
+    // stand (the way back from lines edited by hand that no longer match them).
     if (!s || s->GIDNUMER == 0) return WczytajPredekrety();
     using Predekretacja_ = Long(Byte, Gid, Gid);
     if (!exportHas<Predekretacja_>("PREDEKRETACJADOKUMENTU")) {

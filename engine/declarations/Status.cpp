@@ -2,6 +2,8 @@
 // transitions (each in one transaction), the availability of the header controls and the
 // read-only lock.
 #include "engine/declarations/PonEdycja.h"
+#include "engine/declarations/RejestrOdPrzeliczenia.h"
+#include "engine/okna/podwojna_ulga.h"
 #include "engine/okna/przyjeta_przez_urzad.h"
 #include "engine/vatxml/UwagiPliku.h"
 #include "host/db/record.h"
@@ -170,6 +172,17 @@ bool EdytorDeklaracji::ZmienStatus(const std::string& wybrany) {
     // The step writes the file as a save would: never with parameters it was not computed for.
     if ((nowy == 1 || nowy == 2 || nowy == 4) && JPK() && !OpcjeJPKDoZapisu()) return odmowa();
     if (nowy == 4 && !PotwierdzUsuniecie()) return odmowa();
+    // A file computed before its month's register changed is asked about before its transaction
+    // begins; the transaction holds the register against what the answer was given on.
+    std::optional<long long> rejestr;
+    if ((nowy == 1 || nowy == 2) && stary == 0 && JPK() && !akceptacjaWgRejestru(n, n.TStamp, TytulDeklaracji(n), rejestr))
+        return odmowa();
+    // A payment relieved twice enters the file's rows twice, as it enters a return's boxes.
+    if ((nowy == 1 || nowy == 2) && stary == 0 && JPK()) {
+        const MiesiaceRejestru m = miesiaceDeklaracji(n);
+        if (m.rokOd > 0 && !okna::AkceptacjaMimoPodwojnejUlgi(m.rokOd, m.miesiacOd, m.miesiacDo, detail::okresTekst(n)))
+            return odmowa();
+    }
     const auto& cfg = Grupa_konfiguracji();
     if (nowy == 2 && (stary == 0 || stary == 1)) {
         const Gid o = cfg.Operator();
@@ -198,6 +211,11 @@ bool EdytorDeklaracji::ZmienStatus(const std::string& wybrany) {
     {
         db::Transaction t("PonEdycja.ZmianaStatusu");
         bool ok = ZapisRozpoczety(t);
+        // The period's accepted files read again under the write lock: two windows that took the
+        // month as its filing never both file it.
+        bool celNieaktualny = false;
+        if (ok && (nowy == 1 || nowy == 2) && stary == 0 && !CelZlozeniaAktualny()) ok = false, celNieaktualny = true;
+        if (ok && !rejestrBezZmian(n, rejestr, TytulDeklaracji(n))) ok = false;
         // A file leaves "Bufor" with its header and taxpayer as the header and the company card are
         // now (a card mended after the computation counts without computing the rows again); an
         // accepted file keeps what it was accepted with.
@@ -213,7 +231,16 @@ bool EdytorDeklaracji::ZmienStatus(const std::string& wybrany) {
         if (ok) ok = UstawStatusZalacznikow();
         if (!ok || !ZapisZatwierdzony(t)) {
             t.rollback();
-            return odmowa();
+            (void)odmowa();
+            // The file is what the month's files make it now (a correction), as a window opened
+            // now would take it; the next save stores it.
+            if (celNieaktualny) {
+                (void)UstawKorekte();
+                UstawListeStatusow();
+                UstawDostepnoscKontrolek();
+                Okno.display();
+            }
+            return false;
         }
     }
     Silnik.BlokujPozycje(1);

@@ -9,6 +9,7 @@
 #include "host/db/record.h"
 #include "host/rt/text.h"
 #include "host/db/transaction.h"
+#include "host/erp/posting.h"
 #include "host/rt/date.h"
 #include "host/rt/threads.h"
 #include "host/svc/callbacks.h"
@@ -134,10 +135,14 @@ void EdytorDeklaracji::ZapiszDeklaracje() {
         n.OpeZatTyp = o.Typ, n.OpeZatFirma = o.Firma, n.OpeZatNumer = o.Numer, n.OpeZatLp = o.Lp;
     }
     bool ok = false;
+    // The pre-postings a scheme made follow the values, in the save's transaction.
+    erp::UzgodnieniePredekretow predekrety;
     {
         db::Transaction t("PonEdycja.Zapis");
         ok = ZapisRozpoczety(t) && ZapiszWTransakcji(true) &&
-             (!StatusDoZapisu || (KasujPlatnosci() && UstawStatusZalacznikow())) && ZapisZatwierdzony(t);
+             (!StatusDoZapisu || (KasujPlatnosci() && UstawStatusZalacznikow())) &&
+             (predekrety = erp::uzgodnijPredekrety(GidDeklaracji())).stan != erp::UzgodnieniePredekretow::Blad &&
+             ZapisZatwierdzony(t);
     }
     CALLBACKAFTERSAVE(Zadanie, GidDeklaracji(), ProceduraEdycji, ok ? 1 : 0);
     if (!ok) {
@@ -152,6 +157,9 @@ void EdytorDeklaracji::ZapiszDeklaracje() {
         ZapisanaPrzezInnego = false;
         return;
     }
+    if (predekrety.stan == erp::UzgodnieniePredekretow::Przeliczone) WczytajPredekrety();
+    else if (predekrety.stan == erp::UzgodnieniePredekretow::Reczne)
+        HYKERR(2861, "Nie utworzono ponownie predekretów deklaracji:", erp::niezgodnePredekrety(predekrety.linie));
     BezZmian = 1;
     StatusDoZapisu = 0;
     ++LiczbaZapisow;

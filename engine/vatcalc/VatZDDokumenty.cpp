@@ -82,25 +82,32 @@ struct NieaktualnaPozycja {
     Short lp = 0;
     std::string opis;
 };
-int nieaktualnePozycje(Long id, Byte strona, Long data, std::vector<NieaktualnaPozycja>& pozycje) {
+// `zDokumentem`: also the positions that have their document (only a payment line that is gone
+// counts for them: a payment after the relief is its later correction's business).
+int nieaktualnePozycje(Long id, Byte strona, Long data, std::vector<NieaktualnaPozycja>& pozycje,
+                       bool zDokumentem = false) {
     struct Wiersz {
         Short lp;
         std::string faktura;
         std::int64_t typ, numer, linia, termin;
         Decimal brutto;
+        bool maDokument;
     };
     std::vector<Wiersz> wiersze;
     pozycje.clear();
     const int rc = host::db::runSqlParams(
         "SELECT D.PED_Lp, D.PED_NrFaktury, D.PED_TRPTyp, D.PED_TRPNumer, D.PED_TRPLp, D.PED_TerminPlat, (SELECT "
         "ifnull(sum(V.PEV_Netto + V.PEV_Vat), 0) FROM HYK.PodElemDokVat V WHERE V.PEV_PONNumer = D.PED_PONNumer AND "
-        "V.PEV_PEDLp = D.PED_Lp) FROM HYK.PodElemDok D WHERE D.PED_PONNumer = ? AND D.PED_StronaWD = ? AND NOT EXISTS "
-        "(SELECT 1 FROM HYK.TraNag b WHERE b.TRN_VATZDPedNumer = D.PED_PONNumer AND b.TRN_VATZDPedLp = D.PED_Lp) "
-        "ORDER BY D.PED_Lp",
-        {std::int64_t(id), std::int64_t(strona)}, [&](const std::vector<host::Value>& w) {
+        "V.PEV_PEDLp = D.PED_Lp), CASE WHEN EXISTS (SELECT 1 FROM HYK.TraNag b WHERE b.TRN_VATZDPedNumer = "
+        "D.PED_PONNumer AND b.TRN_VATZDPedLp IN (0, D.PED_Lp) AND b.TRN_TrNTyp = ?) THEN 1 ELSE 0 END FROM "
+        "HYK.PodElemDok D WHERE D.PED_PONNumer = ? AND D.PED_StronaWD = ? AND (? = 1 OR NOT EXISTS (SELECT 1 FROM "
+        "HYK.TraNag b WHERE b.TRN_VATZDPedNumer = D.PED_PONNumer AND b.TRN_VATZDPedLp = D.PED_Lp)) ORDER BY D.PED_Lp",
+        {std::int64_t(strona == vatzd::StronaDluznik ? TypKorektyDluznika : TypKorektyWierzyciela), std::int64_t(id),
+         std::int64_t(strona), std::int64_t(zDokumentem ? 1 : 0)},
+        [&](const std::vector<host::Value>& w) {
             wiersze.push_back({Short(host::valueInt(w[0])), host::CLIP(host::valueText(w[1])), host::valueInt(w[2]),
                                host::valueInt(w[3]), host::valueInt(w[4]), host::valueInt(w[5]),
-                               host::valueDecimal(w[6]).value_or(Decimal{}).rescale(2)});
+                               host::valueDecimal(w[6]).value_or(Decimal{}).rescale(2), host::valueInt(w[7]) != 0});
         });
     if (rc != 0) return rc;
     for (const Wiersz& w : wiersze) {
@@ -110,7 +117,7 @@ int nieaktualnePozycje(Long id, Byte strona, Long data, std::vector<NieaktualnaP
         const auto stan = vatzd::NiezaplaconeNaDzien(Short(w.typ), Long(w.numer), Short(w.linia), dzien);
         if (!stan)
             pozycje.push_back({w.lp, nazwa + ": płatności faktury nie ma w rejestrze (dokument usunięty)"});
-        else if (stan->kwota < w.brutto)
+        else if (!w.maDokument && stan->kwota < w.brutto)
             pozycje.push_back({w.lp, nazwa + ": na dzień " + host::FORMAT(dzien, "@D17") + " do zapłaty pozostaje " +
                                          (stan->kwota.sign() > 0 ? stan->kwota : Decimal{}).toString(2) +
                                          ", a pozycja obejmuje " + w.brutto.toString(2) + " brutto"});
@@ -523,4 +530,18 @@ Short VAT7_ZD_GENERUJDOKHANDLOWE(Long pedPonNumer, Short /*nieuzywany*/, Long da
     return Short(wynik);
 }
 
+Short VAT7_ZD_POZYCJENIEAKTUALNE(Long pedPonNumer, Byte strona, Long dzien, std::string* opis) {
+    std::vector<NieaktualnaPozycja> pozycje;
+    if (nieaktualnePozycje(pedPonNumer, strona, dzien, pozycje, true) != 0) {
+        host::HYKERR(120, "PodElemDok", host::FERROR().empty() ? host::ERROR() : host::FERROR());
+        return -1;
+    }
+    if (opis) {
+        opis->clear();
+        for (const auto& p : pozycje) *opis += (opis->empty() ? "" : "; ") + p.opis;
+    }
+    return Short(pozycje.size());
+}
+
 HOST_EXPORT(VAT7_ZD_GENERUJDOKHANDLOWE, "pedPonNumer", "nieuzywany", "data", "rejestr", "wariant", "strona")
+HOST_EXPORT(VAT7_ZD_POZYCJENIEAKTUALNE, "pedPonNumer", "strona", "dzien", "opis")

@@ -44,3 +44,10 @@ Long DzienZlegoDlugu(Long termin);
 // by name.
 Short VAT7_ZD_GENERUJDOKHANDLOWE(Long pedPonNumer, Short nieuzywany, Long data, const std::string& rejestr,
                                  Byte wariant, Byte strona);
+
+// The positions of attachment `pedPonNumer` and side `strona` that their invoice no longer bears:
+// without a correction document, what remained unpaid on `dzien` (0: now) is less than the
+// position's gross (paid since, its payment or the invoice lowered); any, its payment line gone
+// (the invoice deleted). Their number, each named in `opis` ("; " between); -1 when the positions
+// could not be read (told). Exported by name: acceptance asks before filing such a notification.
+Short VAT7_ZD_POZYCJENIEAKTUALNE(Long pedPonNumer, Byte strona, Long dzien, std::string* opis);

@@ -1,3 +1,4 @@
+#include "engine/declarations/RejestrOdPrzeliczenia.h"
 #include "engine/vatregister/ImportRejestruVat.h"
 
 #include <algorithm>
@@ -1172,12 +1173,29 @@ private:
                 "ORDER BY TRN_Data2 DESC, TRN_GIDNumer DESC LIMIT 1");
             st->bindAll({std::int64_t(KntTypKarty), std::int64_t(h.KNTNUMER), numer,
                          std::int64_t(host::CZYPRZYJECIE(h.TYP) ? 1 : 2), std::int64_t(h.DATA)});
-            if (st->step()) {
-                const bool korekta = host::valueInt(st->column(5)) != 0 && (host::valueInt(st->column(0)) & 8) != 0;
+            bool jest = st->step();
+            // A document this company made itself has no number of the other program: its record
+            // names it by its own number ("22/FS/" for a sale, the document's id for a purchase), as
+            // the register file writes it, and is found so.
+            std::optional<host::db::KeptStatement> wlasny;
+            if (!jest) {
+                wlasny.emplace(
+                    "SELECT TRN_GIDTyp, TRN_GIDFirma, TRN_GIDNumer, TRN_ZwrTyp, TRN_ZwrFirma, TRN_ZwrNumer FROM HYK.TraNag "
+                    "WHERE TRN_KntTyp = ? AND TRN_KntNumer = ? AND TRN_DokumentObcy = '' AND TRN_VatTyp = ? AND TRN_Data2 <= ? "
+                    "AND CASE WHEN TRN_VatTyp = 2 THEN TRN_TrNNumer || '/' || CASE WHEN TRN_GIDTyp IN (2036, 2044) THEN 'FW' "
+                    "ELSE 'FS' END || '/' || TRN_TrNSeria ELSE CAST(TRN_GIDNumer AS TEXT) END = ? "
+                    "ORDER BY TRN_Data2 DESC, TRN_GIDNumer DESC LIMIT 1");
+                (*wlasny)->bindAll({std::int64_t(KntTypKarty), std::int64_t(h.KNTNUMER),
+                                    std::int64_t(host::CZYPRZYJECIE(h.TYP) ? 1 : 2), std::int64_t(h.DATA), numer});
+                jest = (*wlasny)->step();
+            }
+            if (jest) {
+                auto& wynik = wlasny ? *wlasny : st;
+                const bool korekta = host::valueInt(wynik->column(5)) != 0 && (host::valueInt(wynik->column(0)) & 8) != 0;
                 const int o = korekta ? 3 : 0;
-                h.ZWRTYP = Long(host::valueInt(st->column(o)));
-                h.ZWRFIRMA = Long(host::valueInt(st->column(o + 1)));
-                h.ZWRNUMER = Long(host::valueInt(st->column(o + 2)));
+                h.ZWRTYP = Long(host::valueInt(wynik->column(o)));
+                h.ZWRFIRMA = Long(host::valueInt(wynik->column(o + 1)));
+                h.ZWRNUMER = Long(host::valueInt(wynik->column(o + 2)));
                 h.ZWRLP = 0;
                 return;
             }
@@ -1435,6 +1453,8 @@ WynikImportu ImportujPlikRejestru(const std::string& plik, Long rekordowNaPartie
     log.OtworzPoziom("Importowanie.");
     // A document entering a period whose declarations are filed is said once, at the end.
     host::erp::ZbiorkaDokumentow zapisane;
+    // So are the drafts computed from the months it writes, which their acceptance then asks about.
+    const deklaracje::ZmianyRejestruOdTeraz zmianyRejestru;
     Import imp(log, okres);
     long niezapisaneOd = 0;
     {
@@ -1598,6 +1618,7 @@ WynikImportu ImportujPlikRejestru(const std::string& plik, Long rekordowNaPartie
                                wynik.pozaOkresem > Long(wynik.pierwszePozaOkresem.size()) ? "pierwsze: " : "",
                                fmt::join(wynik.pierwszePozaOkresem, ", ")));
     if (const std::string t = zapisane.uwaga(); !t.empty()) log.Dopisz(host::LogOstrzezenie, t);
+    for (const std::string& t : zmianyRejestru.uwagi()) log.Dopisz(host::LogOstrzezenie, t);
     // A purchase's deduction comes from bits of field 11 alone, which files of other programs
     // often leave blank: what was taken as not deductible is said, not left to the return.
     if (wynik.bezOdliczenia != 0)

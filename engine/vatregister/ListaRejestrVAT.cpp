@@ -1714,7 +1714,9 @@ private:
     }
 
     // The current row's payment line in the host's payment editor: 30420 without the right to the
-    // payments of its type, 1024 when it cannot be read; a saved change shows the page again.
+    // payments of its type, 1024 when it cannot be read; a saved change shows the page again. The
+    // unsettled payments' view records what was paid; the settled payments' view shows what was,
+    // and there the editor takes back a payment recorded by mistake (the request of a deletion).
     void pokazPlatnosc() {
         const QTLISTAREJESTRUVAT* r = biezacy();
         if (!r) return;
@@ -1731,7 +1733,8 @@ private:
             return;
         }
         if (!dostepnaProcedura<EdycjaPlatnosci>(EdycjaPlatnosciNazwa, "edycja płatności")) return;
-        host::GLOBALREQUEST() = ZadanieEdytora(host::request::Change, zadanieOtwarcia_);
+        const Long zadanie = p_.Filtr.PlatnoscRodzaj == 2 ? host::request::Delete : host::request::Change;
+        host::GLOBALREQUEST() = ZadanieEdytora(zadanie, zadanieOtwarcia_);
         host::GLOBALRESPONSE() = 0;
         host::bind<EdycjaPlatnosci>(EdycjaPlatnosciNazwa)(r->TRPGIDTyp, 0, "");
         host::GLOBALREQUEST() = 0;

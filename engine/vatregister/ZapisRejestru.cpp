@@ -24,6 +24,7 @@
 #include "host/erp/numbers.h"
 #include "host/rt/date.h"
 #include "host/rt/exports.h"
+#include "host/rt/picture.h"
 #include "host/rt/text.h"
 #include "host/rt/textfile.h"
 #include "host/svc/config.h"
@@ -57,13 +58,23 @@ constexpr const char* KolumnyOdczytu =
     // be searched, every payment of the type read again for each document.
     "(SELECT coalesce(p.TRP_Termin, 0) FROM HYK.TraPlat p WHERE p.TRP_GIDTyp = n.TRN_GIDTyp AND p.TRP_GIDFirma = "
     "n.TRN_GIDFirma AND p.TRP_GIDNumer = n.TRN_GIDNumer ORDER BY p.TRP_GIDLp LIMIT 1), n.TRN_VatNumer, "
-    // What was paid on the document (field 41): its payments' amounts less what remains of them.
-    "(SELECT total(p.TRP_Kwota - p.TRP_Pozostaje) FROM HYK.TraPlat p WHERE p.TRP_GIDTyp = n.TRN_GIDTyp AND "
+    // What was paid on the document (field 41) as of the end of the file's period (?1, the day; 0:
+    // all): its payments' amounts less what remains of them, less what their settlements dated after
+    // that day paid. A payment made later belongs to the file of its own period, whose warning
+    // names it: written here, the receiving company would take it as paid before a relief that the
+    // company writing the file had.
+    "(SELECT total(p.TRP_Kwota - p.TRP_Pozostaje) - total(CASE WHEN p.TRP_Kwota < 0 THEN -1 ELSE 1 END * "
+    "(SELECT total(r.R2_KwotaSys) FROM HYK.Rozliczenia r WHERE ?1 > 0 AND r.R2_DataRozliczenia > ?1 AND "
+    "((r.R2_Dok1Typ = p.TRP_GIDTyp AND r.R2_Dok1Numer = p.TRP_GIDNumer AND r.R2_Dok1Lp = p.TRP_GIDLp) OR "
+    "(r.R2_Dok2Typ = p.TRP_GIDTyp AND r.R2_Dok2Numer = p.TRP_GIDNumer AND r.R2_Dok2Lp = p.TRP_GIDLp)))) "
+    "FROM HYK.TraPlat p WHERE p.TRP_GIDTyp = n.TRN_GIDTyp AND "
     "p.TRP_GIDFirma = n.TRN_GIDFirma AND p.TRP_GIDNumer = n.TRN_GIDNumer), "
-    // A bad-debt relief correction: the years of the invoices it relieves (their VAT year).
+    // A bad-debt relief document or its correction after payment: the years of the invoices it
+    // relieves (their VAT year); a correction names the relief document, whose positions they are.
     "CASE WHEN n.TRN_TrNTyp IN (34, 35) THEN (SELECT group_concat(DISTINCT f.TRN_VatRok) FROM HYK.PodElemDok d "
-    "JOIN HYK.TraNag f ON f.TRN_GIDTyp = d.PED_TRPTyp AND f.TRN_GIDNumer = d.PED_TRPNumer WHERE d.PED_PONNumer = "
-    "n.TRN_VatZDPeDNumer AND n.TRN_VatZDPeDLp IN (0, d.PED_Lp)) END, "
+    "JOIN HYK.TraNag f ON f.TRN_GIDTyp = d.PED_TRPTyp AND f.TRN_GIDNumer = d.PED_TRPNumer WHERE "
+    "(n.TRN_VatZDPeDNumer <> 0 AND d.PED_PONNumer = n.TRN_VatZDPeDNumer AND n.TRN_VatZDPeDLp IN (0, d.PED_Lp)) OR "
+    "(n.TRN_VatZDPeDNumer = 0 AND d.PED_PONNumer = z.TRN_VatZDPeDNumer AND z.TRN_VatZDPeDLp IN (0, d.PED_Lp))) END, "
     // The document a correction names, for its field 7 (null: none).
     "z.TRN_GIDTyp, z.TRN_GIDNumer, z.TRN_TrNNumer, z.TRN_TrNSeria, z.TRN_VatTyp, z.TRN_DokumentObcy, "
     "v.TRV_GIDLp, v.TRV_StawkaPod, v.TRV_FlagaVat, v.TRV_NettoP + v.TRV_NettoR, v.TRV_VatP + v.TRV_VatR, "
@@ -260,6 +271,14 @@ std::string rekordDokumentu(const Dokument& n, std::vector<RekordBRV>& rekordy) 
         // The receiving company relieves the invoice only once its register holds it: the years of
         // the files that carry the relieved invoices are named.
         const std::string lata = txt(n[kLataUlgi]);
+        // A correction after payment (it names the relief document) follows a payment: the receiving
+        // company makes its own once that payment is recorded there.
+        if (!std::holds_alternative<std::monostate>(n[kKorGidNumer]))
+            return "dokument korekty ulgi na złe długi po zapłacie nie ma rekordu w pliku: wczytany byłby zwykłą "
+                   "korektą; w firmie, do której plik jest wczytywany, daje go jej własna korekta (\"Korekta dokumentu\" "
+                   "na liście korekt VAT-ZD), gdy zapłatę zapisze się tam poleceniem zapłaty okna rejestru VAT" +
+                   (lata.empty() ? std::string()
+                                 : ", a ta firma wczyta plik rejestru roku " + lata + " z fakturą, której ulga dotyczy");
         return "dokument korekty ulgi na złe długi nie ma rekordu w pliku: wczytany byłby zwykłą korektą, a korygowana "
                "faktura czekałaby na ulgę ponownie; ulgę daje w firmie, do której plik jest wczytywany, jej własna "
                "deklaracja z załącznikiem VAT-ZD" +
@@ -588,6 +607,68 @@ std::string OpisWyboru(Short gidTyp, const std::string& rejestr, Short rok, Shor
            " nie ma dokumentów do zapisu";
 }
 
+// The last day of the period a register file covers: its month, or its year (month 0).
+Long KoniecOkresuPliku(Short rok, Short miesiac) {
+    if (miesiac <= 0) return host::DATE(12, 31, rok);
+    return host::DATE(miesiac == 12 ? 1 : miesiac + 1, 1, miesiac == 12 ? rok + 1 : rok) - 1;
+}
+
+// The register and side a file's selection names: the register's symbol ('' for all) and the side
+// (0 both, 1 purchase, 2 sale), as the file's read takes them.
+std::pair<std::string, std::int64_t> WyborRejestru(const std::string& rejestr, const std::string& tekst) {
+    std::string symbol = host::CLIP(rejestr);
+    std::int64_t strona = 0;
+    if (symbol == "*") {
+        const std::string znacznik = host::CLIP(tekst);
+        if (znacznik == WszystkieZakupu) strona = 1;
+        else if (znacznik == WszystkieSprzedazy) strona = 2;
+        symbol = znacznikWszystkich(tekst) ? std::string() : znacznik;
+    }
+    return {symbol, strona};
+}
+
+// Payments made in the file's period of the selection's documents of earlier periods: their records
+// are in the files of those periods, which carry what was paid by their own end, so this file does
+// not carry these. Each is named with its day and amount for the receiving company to record with
+// the register window's payment command, so that its reliefs and their corrections fall where this
+// company's do.
+void ZaplatyWczesniejszychFaktur(Long firma, const std::string& rejestr, Short rok, Short miesiac,
+                                 const std::string& tekst) {
+    const auto [symbol, strona] = WyborRejestru(rejestr, tekst);
+    const Long od = miesiac <= 0 ? host::DATE(1, 1, rok) : host::DATE(miesiac, 1, rok);
+    const Long doDnia = KoniecOkresuPliku(rok, miesiac);
+    std::vector<std::string> zaplaty;
+    (void)host::db::runSqlParams(
+        "SELECT n.TRN_GIDTyp, n.TRN_SpiTyp, n.TRN_TrNTyp, n.TRN_TrNNumer, n.TRN_TrNRok, n.TRN_TrNSeria, n.TRN_TrNMiesiac, "
+        "n.TRN_DokumentObcy, r.R2_DataRozliczenia, CASE WHEN p.TRP_Kwota < 0 THEN -r.R2_KwotaSys ELSE r.R2_KwotaSys END "
+        "FROM HYK.TraNag n JOIN HYK.TraPlat p ON p.TRP_GIDTyp = n.TRN_GIDTyp AND p.TRP_GIDFirma = n.TRN_GIDFirma AND "
+        "p.TRP_GIDNumer = n.TRN_GIDNumer JOIN HYK.Rozliczenia r ON ((r.R2_Dok1Typ = p.TRP_GIDTyp AND r.R2_Dok1Numer = "
+        "p.TRP_GIDNumer AND r.R2_Dok1Lp = p.TRP_GIDLp) OR (r.R2_Dok2Typ = p.TRP_GIDTyp AND r.R2_Dok2Numer = "
+        "p.TRP_GIDNumer AND r.R2_Dok2Lp = p.TRP_GIDLp)) AND r.R2_DataRozliczenia BETWEEN ? AND ? "
+        "WHERE n.TRN_GIDFirma = ? AND (? = '' OR n.TRN_VatRejestr = ?) AND n.TRN_VatTyp IN (1, 2) AND (? = 0 OR "
+        "n.TRN_VatTyp = ?) AND n.TRN_TrNTyp NOT IN (34, 35) AND n.TRN_VatRok * 12 + n.TRN_VatMiesiac < ? "
+        "ORDER BY r.R2_DataRozliczenia, n.TRN_VatRok, n.TRN_VatMiesiac, n.TRN_GIDNumer, r.R2_ID",
+        {std::int64_t(od), std::int64_t(doDnia), std::int64_t(firma), symbol, symbol, strona, strona,
+         std::int64_t(rok) * 12 + (miesiac <= 0 ? 1 : miesiac)},
+        [&](const std::vector<Value>& w) {
+            std::string nazwa = numerDokumentu(Short(calk(w[0])), Short(calk(w[1])), Short(calk(w[2])), Long(calk(w[3])),
+                                               Short(calk(w[4])), txt(w[5]), Short(calk(w[6])));
+            const std::string obcy = txt(w[7]);
+            if (!obcy.empty() && obcy != nazwa) nazwa += " (" + obcy + ")";
+            zaplaty.push_back(nazwa + " " + host::FORMAT(Long(calk(w[8])), "@D17") + " " + kwotaWartosci(w[9]).toString(2));
+        });
+    if (zaplaty.empty()) return;
+    std::string lista;
+    for (const std::string& z : zaplaty) lista += (lista.empty() ? "" : "; ") + z;
+    host::HYKERR(2862,
+                 fmt::format("Zapłaty okresu pliku za dokumenty wcześniejszych okresów ({}): plik ich nie przenosi (pole 41 "
+                             "rekordu dokumentu w pliku jego okresu niesie to, co zapłacono do końca tamtego okresu). W "
+                             "firmie, do której pliki są wczytywane, zapisz każdą poleceniem zapłaty okna rejestru VAT, z "
+                             "jej dniem i kwotą:",
+                             zaplaty.size()),
+                 lista + ".");
+}
+
 }  // namespace
 
 std::filesystem::path PlikRejestruWFolderze() {
@@ -607,15 +688,8 @@ WynikZapisuRejestru ZapiszPlikRejestru(Long firma, Short gidTyp, const std::stri
         sql += " AND n.TRN_GIDTyp = ? AND n.TRN_GIDNumer = ?";
         p = {std::int64_t(firma), std::int64_t(gidTyp), std::int64_t(gidNumer)};
     } else {
-        std::string symbol = host::CLIP(rejestr);
         // The side's marker is every register of that side only; another marker, both sides.
-        std::int64_t strona = 0;
-        if (symbol == "*") {
-            const std::string znacznik = host::CLIP(tekst);
-            if (znacznik == WszystkieZakupu) strona = 1;
-            else if (znacznik == WszystkieSprzedazy) strona = 2;
-            symbol = znacznikWszystkich(tekst) ? std::string() : znacznik;
-        }
+        const auto [symbol, strona] = WyborRejestru(rejestr, tekst);
         // The year and the company are tested on the rows, not searched for by an index: a search
         // by the year would leave the register's index unused for the order, and every document of
         // the year would be sorted before the first is written.
@@ -624,6 +698,10 @@ WynikZapisuRejestru ZapiszPlikRejestru(Long firma, Short gidTyp, const std::stri
         p = {std::int64_t(firma), symbol, symbol, std::int64_t(rok), std::int64_t(miesiac), std::int64_t(miesiac),
              strona, strona};
     }
+    // Field 41 counts what was paid by the end of the period the file covers (a single document's
+    // file, everything paid).
+    const Long koniecOkresu = gidNumer != 0 || rok <= 0 ? 0 : KoniecOkresuPliku(rok, miesiac);
+    p.insert(p.begin(), std::int64_t(koniecOkresu));
     // The register index's own order (documents of one number by type, the lines as the key of
     // theirs gives them); DokumentyRejestru hands each run of one number out by the documents'
     // numbers, and each document's lines by theirs.
@@ -672,6 +750,7 @@ WynikZapisuRejestru ZapiszPlikRejestru(Long firma, Short gidTyp, const std::stri
     UwagiDokumentow uwagi;
     for (const Uwaga& u : wszystkie) uwagi.dodaj(u.pominiety, u.tresc, u.nazwa);
     uwagi.pokaz();
+    if (koniecOkresu > 0) ZaplatyWczesniejszychFaktur(firma, rejestr, rok, miesiac, tekst);
     // No document: no file, the one under the name untouched, and nothing asked.
     if (w.zapisane == 0) {
         plik.Porzuc();

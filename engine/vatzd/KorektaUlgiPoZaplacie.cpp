@@ -16,6 +16,7 @@
 #include "host/erp/document_api.h"
 #include "host/erp/numbers.h"
 #include "host/erp/picker.h"
+#include "host/erp/settlements.h"
 #include "host/rt/date.h"
 #include "host/rt/decimal.h"
 #include "host/rt/exports.h"
@@ -174,12 +175,6 @@ Short odmowa(std::string_view powod) {
     return Short(host::response::Cancelled);
 }
 
-// An amount typed with at most two decimals, above 0.
-std::optional<Decimal> kwotaWpisana(const std::string& tekst) {
-    const auto dokladna = host::DEFORMAT(tekst, "@n-24.6");
-    if (!dokladna || dokladna->sign() <= 0 || dokladna->round(2) != *dokladna) return std::nullopt;
-    return dokladna->rescale(2);
-}
 
 // A summary relief names no contractor; where all its positions are one contractor's, the
 // correction names that one, as a position's own relief document does.
@@ -289,6 +284,11 @@ Short korekta(Short zwrTyp, Long zwrNumer) {
         return odmowa("data korekty " + host::FORMAT(data, "@D17") + " jest wcześniejsza niż data dokumentu ulgi " +
                       numerUlgi + " (" + host::FORMAT(wstepny->dokument.data, "@D17") + ").");
 
+    // A day after today is asked about, as a payment's is (a slip of the year is the usual cause).
+    if (data > host::TODAY() &&
+        host::HYKERR(30468, "Data korekty " + host::FORMAT(data, "@D17") + " to data po dzisiejszej (" +
+                                host::FORMAT(host::TODAY(), "@D17") + "). Czy zapisać korektę z tą datą?") != host::ButtonYes)
+        return Short(host::response::Cancelled);
     // Only what was paid by the day asked may go back into the base on that day.
     std::optional<Odczyt> naDzien;
     try {
@@ -303,8 +303,11 @@ Short korekta(Short zwrTyp, Long zwrNumer) {
                                                            ", do skorygowania " + doZwrotu.toString(2) + ")",
                                                        zaplacone.toString(2));
     if (!kwotaTekst) return Short(host::response::Cancelled);
-    const auto kwota = kwotaWpisana(*kwotaTekst);
-    if (!kwota) return odmowa("\"" + *kwotaTekst + "\" nie jest kwotą większą od zera (najwyżej dwa miejsca po przecinku).");
+    // Read as every amount prompt reads it: a third decimal is refused, never rounded away.
+    std::string powod;
+    const auto kwota = host::erp::kwotaWpisana(*kwotaTekst, powod);
+    if (!kwota) return odmowa(powod);
+    if (kwota->sign() <= 0) return odmowa("\"" + *kwotaTekst + "\" nie jest kwotą większą od zera.");
     if (*kwota > doZwrotu)
         return odmowa("kwota " + kwota->toString(2) + " jest większa niż pozostała do skorygowania ulga dokumentu " +
                       numerUlgi + " (" + doZwrotu.toString(2) + ").");
@@ -352,7 +355,8 @@ Short korekta(Short zwrTyp, Long zwrNumer) {
     host::HYKERR(30414, "Zapisano dokument " + numer + " korygujący ulgę " + numerUlgi + " po zapłacie: netto " +
                             netto.toString(2) + ", VAT " + vat.toString(2) + ", okres VAT " +
                             host::FORMAT(host::MONTH(data), "@n02") + "/" + std::to_string(host::YEAR(data)) +
-                            ". Korekty ulgi pokazuje lista korekt VAT-ZD pod dokumentem ulgi.");
+                            ". Dokument jest w rejestrze VAT " + biezacy->dokument.rejestr + " tego okresu (kolumna Korekta: " +
+                            numerUlgi + ").");
     return Short(host::response::Completed);
 }
 

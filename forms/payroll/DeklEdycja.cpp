@@ -1031,6 +1031,13 @@ private:
             trans.rollback();
             return false;
         }
+        // The pre-postings follow the amounts as the payment does.
+        const auto predekrety = host::erp::uzgodnijPredekrety(Gid{n.GIDTyp, n.GIDFirma, n.GIDNumer, 0});
+        if (predekrety.stan == host::erp::UzgodnieniePredekretow::Blad) {
+            trans.rollback();
+            host::HYKERR(1002, "Nie udało się utworzyć predekretów deklaracji z jej kwot.", host::ERROR());
+            return false;
+        }
         const bool nowyOkres = n.Miesiac != nag0_.Miesiac || n.Rok != nag0_.Rok;
         if (rodzaj_ && rodzaj_->rodzaj == Rodzaj::DRA && nowyOkres) nastepnyNumer();
         // Moved to another period: the declaration after it in either period builds on another one.
@@ -1061,6 +1068,13 @@ private:
             return false;
         }
         kwotyZapisane();
+        if (predekrety.stan == host::erp::UzgodnieniePredekretow::Przeliczone) {
+            predekrety_.przeladuj = true;
+            predekrety_.Odswiez();
+        } else if (predekrety.stan == host::erp::UzgodnieniePredekretow::Reczne) {
+            host::HYKERR(2861, "Nie utworzono ponownie predekretów deklaracji:",
+                         host::erp::niezgodnePredekrety(predekrety.linie));
+        }
         // The payment lines were replaced (a save started by the graph, a scheme or a settlement
         // as well): the payments list shows the new ones.
         if (std::exchange(platnosciZmienione_, false)) rozliczenia_.lista.KolejkaZaladuj();

@@ -99,6 +99,15 @@ private:
     void blad(const std::string& t) { log_.Dopisz(host::LogBlad, t); }
 
     Wynik deklaracja(Long ddnId) {
+        // The staged row, its mark and the checks are read inside the run's transaction, which
+        // holds the write lock to the run's end (begun with the first declaration): another window
+        // importing the same marked row at once waits for it, then finds the declaration of the
+        // period (or the row transferred) and skips it, as when it presses after this run ended.
+        if (!przebieg_) przebieg_.emplace(NazwaImportowania);
+        if (!przebieg_->begun()) {
+            blad(tlumacz("Błąd autonumeracji tabeli PODNag"));
+            return Wynik::Koniec;
+        }
         host::db::CLEAR<DtsDeklaracjeNag>();
         buf<DtsDeklaracjeNag>().Id = ddnId;
         if (host::db::GET<DtsDeklaracjeNag>() != 0) {
@@ -115,6 +124,13 @@ private:
             return Wynik::Pominieta;
         }
         if (!sprawdz(dts, rok, miesiac, opis)) return Wynik::Pominieta;
+        // The window lists rows not yet transferred; one transferred since it read them (by a
+        // run of another window) is not imported again, whatever its kind's own check allows.
+        if (dts.VT != 0) {
+            log_.Dopisz(host::LogOstrzezenie,
+                        tlumacz("Nie można przenieść deklaracji %1. Deklaracja została już przeniesiona.", opis));
+            return Wynik::Pominieta;
+        }
 
         const RodzajDeklaracji* r = rodzajDeklaracji(dts.TypDeklar);
         if (!r) {
@@ -122,12 +138,7 @@ private:
             return Wynik::Koniec;
         }
         // Header, values, staging mark and payments of one declaration stand or fall together,
-        // inside the run's transaction (begun with the first declaration that writes).
-        if (!przebieg_) przebieg_.emplace(NazwaImportowania);
-        if (!przebieg_->begun()) {
-            blad(tlumacz("Błąd autonumeracji tabeli PODNag"));
-            return Wynik::Koniec;
-        }
+        // inside the run's transaction.
         host::db::Transaction trans(NazwaImportowania, host::db::Transaction::Granica{});
         if (!trans.begun()) {
             blad(tlumacz("Błąd autonumeracji tabeli PODNag"));

@@ -82,7 +82,8 @@ void PredekretyDeklaracji::Ustaw() {
 
 void PredekretyDeklaracji::ZmienSchemat() {
     auto& w = e_.okno();
-    if (sSchemat == poprzedniSchemat) return;
+    // The same scheme chosen again makes the pre-postings again, from the amounts as they stand.
+    if (sSchemat == poprzedniSchemat && buf<PodNag>().SchematNumer == 0) return;
     const Long pozycja = w.selection("?sSchemat");
     if (pozycja < 1 || size_t(pozycja) > schematy.records()) return;
     const auto& s = schematy[size_t(pozycja - 1)];

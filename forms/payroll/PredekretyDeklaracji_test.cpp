@@ -154,7 +154,7 @@ TEST_F(PredekretyTest, AnAccountToBeCreatedIsGreen) {
     (void)edytuj(d);
 }
 
-TEST_F(PredekretyTest, SchemeChoicePrePostsOnceAndPostingFollows) {
+TEST_F(PredekretyTest, SchemeChoicePrePostsAndPostingFollows) {
     const Gid d = dra();
     host::test::UiScript s;
     s.in("DeklEdycja").press("?TABKSIEGOWOSC").check([](Window& w) {
@@ -167,14 +167,14 @@ TEST_F(PredekretyTest, SchemeChoicePrePostsOnceAndPostingFollows) {
         EXPECT_TRUE(w.enabled("?Ksieguj:Button"));
         EXPECT_FALSE(w.enabled("?PON:NieKsiegowac"));
     });
-    s.select("?sSchemat", 2);  // the same scheme again: no second pre-posting
+    s.select("?sSchemat", 2);  // the same scheme again: pre-posted again, from the same amounts
     s.press("?Ksieguj:Button").check([](Window& w) {
         EXPECT_FALSE(w.text("?DZKIdentyfikator").empty());
         EXPECT_FALSE(w.enabled("?DRA:KWOTA_VI_02"));
     });
     s.press("?Cli_Zapisz");
     EXPECT_EQ(edytuj(d), host::response::Completed);
-    EXPECT_EQ(wywolania("PREDEKRETACJADOKUMENTU"), 1);
+    EXPECT_EQ(wywolania("PREDEKRETACJADOKUMENTU"), 2);
     EXPECT_EQ(ile("SELECT PON_Zaksiegowano FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(d.Numer)), 1);
     EXPECT_EQ(ile("SELECT PON_SchematNumer FROM HYK.PodNag WHERE PON_GIDNumer = " + std::to_string(d.Numer)), 7);
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.Predekrety WHERE PDT_GIDNumer = " + std::to_string(d.Numer)), 2);

@@ -3,6 +3,7 @@
 // nothing and closes nothing.
 #include <fmt/format.h>
 
+#include "engine/declarations/RejestrOdPrzeliczenia.h"
 #include "forms/summary/form_data.h"
 #include "host/db/record.h"
 #include "host/rt/date.h"
@@ -89,6 +90,8 @@ Step SummaryData::ObliczFormularz() {
     const Byte kwartalnie = kwartalnieObliczenia();
     std::array<WierszeSekcji, 3> wierszeVat27;
     const bool vat27 = v_->adapter == Adapter::Vat27;
+    // The register's state as the service reads it, noted under the computation's stamp below.
+    const std::optional<long long> stanRejestru = deklaracje::stanRejestru(deklaracje::miesiaceDeklaracji(p));
     const Short obliczono = vat27 ? obliczVat27(p.Rok, p.Miesiac, wierszeVat27, TypPodatku == v_->id.quarterlyKind ? 1 : 0,
                                                  Byte(wersja & 0xFF))
                                   : oblicz(v_->adapter, p.Rok, p.Miesiac, wyniki, kwartalnie, Byte(wersja & 0xFF));
@@ -137,7 +140,10 @@ Step SummaryData::ObliczFormularz() {
     }
     // The computation of a summary is the date the declaration lists show as its computation's
     // (PON_TStamp, which its save sets only while it has none); a correction's save stamps it.
-    if (!correction()) p.TStamp = host::TIMESTAMP();
+    if (!correction()) {
+        p.TStamp = host::TIMESTAMP();
+        deklaracje::zapamietajStanRejestru(p, p.TStamp, stanRejestru);
+    }
     // A VAT-UE keeps the computation's own time stamp in its header as well.
     if (v_->id.family == Family::VatUe) p.DataObliczenia = p.TStamp;
     // An edit, not a write: closing asks to save, a plain cancel stays possible.

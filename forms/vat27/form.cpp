@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "engine/declarations/RejestrOdPrzeliczenia.h"
 #include "forms/vat27/form.h"
 
 #include "engine/okna/urzad.h"
@@ -317,6 +318,8 @@ Krok Formularz::oblicz(bool kor) {
     Long wynik = 0;
     Pozycje d, u;
     PozycjeB dB, uB;
+    // The register's state as the service reads it, noted under the computation's stamp below.
+    const std::optional<long long> stanRejestru = deklaracje::stanRejestru(deklaracje::miesiaceDeklaracji(p));
     if (grupowany())
         wynik = host::bind<Short(Short, Short, PozycjeB&, PozycjeB&, Byte, Byte)>("OBLICZ_VAT27_GRP")(p.Rok, p.Miesiac, dB, uB,
                                                                                                       kwartalnie, Byte(rec.id.ponWersja));
@@ -350,6 +353,7 @@ Krok Formularz::oblicz(bool kor) {
     KorektaList = p.Korekta;
     if (!kor) {
         p.TStamp = host::TIMESTAMP();
+        deklaracje::zapamietajStanRejestru(p, p.TStamp, stanRejestru);
         OkresZmieniony = 0;
     }
     Zmieniony = true;

@@ -1,11 +1,13 @@
 #include "host/erp/editors.h"
 
 #include <cstdint>
+#include <optional>
 
 #include "host/db/connection.h"
 #include "host/db/record.h"
 #include "host/db/schema/schema.h"
 #include "host/db/transaction.h"
+#include "host/erp/numbers.h"
 #include "host/erp/picker.h"
 #include "host/erp/settlements.h"
 #include "host/rt/date.h"
@@ -222,6 +224,45 @@ bool platnoscDokumentuRejestru(const TraPlat& t) {
                {std::int64_t(t.GIDTyp), std::int64_t(t.GIDNumer)})) > 0;
 }
 
+// An amount asked at a payment's prompt, read as every such prompt reads it
+// (host::erp::kwotaWpisana); nullopt when cancelled or refused (said as `co`).
+std::optional<Decimal> pytanieOKwote(std::string_view tytul, const std::string& propozycja, std::string_view co) {
+    const auto tekst = host::erp::zapytajOWartosc(tytul, propozycja);
+    if (!tekst) return std::nullopt;
+    std::string powod;
+    auto kwota = host::erp::kwotaWpisana(*tekst, powod);
+    if (kwota && kwota->isZero()) kwota.reset(), powod = "\"" + *tekst + "\" nie jest kwotą.";
+    if (!kwota) host::HYKERR(2861, co, powod);
+    return kwota;
+}
+
+// A payment's day asked at its prompt: not before the document's issue, and for a new payment a day
+// after today only when the user says so (a typing slip of the year is the usual cause). nullopt
+// when cancelled or refused (said as `co`).
+std::optional<Long> pytanieODzien(const TraPlat& t, std::string_view tytul, Long propozycja, std::string_view co,
+                                  bool nowa = true) {
+    const auto tekst = host::erp::zapytajOWartosc(tytul, host::FORMAT(propozycja, "@D17"));
+    if (!tekst) return std::nullopt;
+    const auto d = host::DEFORMAT(*tekst, "@D17");
+    if (!d || d->sign() <= 0) {
+        host::HYKERR(2861, co, "\"" + *tekst + "\" nie jest datą.");
+        return std::nullopt;
+    }
+    const Long dzien = Long(d->toInt64());
+    std::string numer;
+    Long wystawiony = 0;
+    if (PARAMETRYDOKUMENTU(t.GIDTyp, t.GIDNumer, numer, wystawiony) && dzien < wystawiony) {
+        host::HYKERR(2861, co, "data zapłaty " + host::FORMAT(dzien, "@D17") + " jest wcześniejsza niż data wystawienia dokumentu " +
+                                   numer + " (" + host::FORMAT(wystawiony, "@D17") + ").");
+        return std::nullopt;
+    }
+    if (nowa && dzien > host::TODAY() &&
+        host::HYKERR(30468, "Data zapłaty " + host::FORMAT(dzien, "@D17") + " to data po dzisiejszej (" +
+                                host::FORMAT(host::TODAY(), "@D17") + ").", "Czy zapisać zapłatę z tą datą?") != host::ButtonYes)
+        return std::nullopt;
+    return dzien;
+}
+
 // A change of a register document's payment: the amount paid (proposing what remains) and the day
 // it was paid (proposing today), recorded as the cash module records a payment and settled against
 // the line (host::erp::zaplacPlatnosc). Completed when the payment was recorded.
@@ -232,27 +273,44 @@ Long zaplataPlatnosci(TraPlat& t) {
     }
     const Decimal pozostaje = t.Pozostaje.rescale(2);
     if (pozostaje.isZero()) {
-        host::HYKERR(2862, "Płatność jest rozliczona w całości: nie pozostaje nic do zapłaty.");
+        host::HYKERR(2862, "Płatność jest rozliczona w całości: nie pozostaje nic do zapłaty. Zapłatę zapisaną "
+                           "omyłkowo cofa się na liście płatności rozliczonych (Płatności: Rozliczone).");
         return host::response::Cancelled;
     }
-    const auto kwotaTekst = host::erp::zapytajOWartosc("Kwota zapłaty (pozostaje " + pozostaje.toString(2) + ")",
-                                                      pozostaje.toString(2));
-    if (!kwotaTekst) return host::response::Cancelled;
-    const auto kwota = host::DEFORMAT(*kwotaTekst, "@n-17.2");
-    if (!kwota || kwota->isZero()) {
-        host::HYKERR(2861, "Nie można zapisać zapłaty:", "\"" + *kwotaTekst + "\" nie jest kwotą.");
+    constexpr std::string_view co = "Nie zapisano zapłaty:";
+    const auto kwota = pytanieOKwote("Kwota zapłaty (pozostaje " + pozostaje.toString(2) + ")", pozostaje.toString(2), co);
+    if (!kwota) return host::response::Cancelled;
+    const auto dzien = pytanieODzien(t, "Data zapłaty", host::TODAY(), co);
+    if (!dzien) return host::response::Cancelled;
+    const Gid g{t.GIDTyp, t.GIDFirma, t.GIDNumer, t.GIDLp};
+    if (host::erp::zaplacPlatnosc(g, *kwota, *dzien, "Zapłata") != host::erp::rozliczenie::Wykonane)
         return host::response::Cancelled;
-    }
-    const auto dzienTekst = host::erp::zapytajOWartosc("Data zapłaty", host::FORMAT(host::TODAY(), "@D17"));
-    if (!dzienTekst) return host::response::Cancelled;
-    const auto dzien = host::DEFORMAT(*dzienTekst, "@D17");
-    if (!dzien || dzien->sign() <= 0) {
-        host::HYKERR(2861, "Nie można zapisać zapłaty:", "\"" + *dzienTekst + "\" nie jest datą.");
+    (void)host::db::GET<TraPlat>();
+    return host::response::Completed;
+}
+
+// A payment of a register document's line taken back (the payments view of settled payments): the
+// amount and the day of the payment recorded by mistake (proposing the latest), with the checks of
+// a payment; its entry and settlement go (host::erp::cofnijZaplate). Completed when it was taken back.
+Long cofniecieZaplaty(TraPlat& t) {
+    if (host::db::GET<TraPlat>() != 0) {
+        host::HYKERR(1024);
         return host::response::Cancelled;
     }
     const Gid g{t.GIDTyp, t.GIDFirma, t.GIDNumer, t.GIDLp};
-    if (host::erp::zaplacPlatnosc(g, *kwota, Long(dzien->toInt64()), "Zapłata") != host::erp::rozliczenie::Wykonane)
+    const auto zaplaty = host::erp::zaplatyPlatnosci(g);
+    if (zaplaty.empty()) {
+        host::HYKERR(2862, "Płatność nie ma zapłat zapisanych w rejestrze: nie ma czego cofnąć.");
         return host::response::Cancelled;
+    }
+    std::string lista;
+    for (const auto& z : zaplaty) lista += (lista.empty() ? "" : ", ") + host::FORMAT(z.dzien, "@D17") + " " + z.kwota.toString(2);
+    constexpr std::string_view co = "Nie cofnięto zapłaty:";
+    const auto kwota = pytanieOKwote("Kwota cofanej zapłaty (zapłaty: " + lista + ")", zaplaty.front().kwota.toString(2), co);
+    if (!kwota) return host::response::Cancelled;
+    const auto dzien = pytanieODzien(t, "Data cofanej zapłaty", zaplaty.front().dzien, co, false);
+    if (!dzien) return host::response::Cancelled;
+    if (host::erp::cofnijZaplate(g, *kwota, *dzien) != host::erp::rozliczenie::Wykonane) return host::response::Cancelled;
     (void)host::db::GET<TraPlat>();
     return host::response::Completed;
 }
@@ -260,9 +318,10 @@ Long zaplataPlatnosci(TraPlat& t) {
 void TRPEDYCJA(Short typ, Byte opcja, std::string opis) {
     (void)opis;
     auto& t = host::db::buf<TraPlat>();
-    if (host::GLOBALREQUEST() == host::request::Change && platnoscDokumentuRejestru(t)) {
+    const Long zadanie = host::GLOBALREQUEST();
+    if ((zadanie == host::request::Change || zadanie == host::request::Delete) && platnoscDokumentuRejestru(t)) {
         const std::string id = host::gidToText(Gid{t.GIDTyp, t.GIDFirma, t.GIDNumer, t.GIDLp});
-        const Long odpowiedz = zaplataPlatnosci(t);
+        const Long odpowiedz = zadanie == host::request::Change ? zaplataPlatnosci(t) : cofniecieZaplaty(t);
         record("TRPEDYCJA", {id}, {typ, opcja}, false);
         host::GLOBALRESPONSE() = odpowiedz;
         return;

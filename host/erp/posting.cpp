@@ -203,8 +203,104 @@ void odejmijZaksiegowane(std::vector<LiniaKsiegowania>& linie, const std::vector
     }
 }
 
-// Writes the pre-postings of the scheme's lines whose item has an amount; a negative amount is
-// posted with the accounts swapped.
+// The pre-postings the scheme's lines make from the document's stored items now: a line whose
+// item has no amount makes none, a negative amount is posted with the accounts swapped.
+std::vector<LiniaKsiegowania> linieSchematu(const Gid& dokument, Long schemat) {
+    // A scheme's element names an item as the document's family numbers it: a compiled VAT
+    // form by its field (POE_GIDLp: the same item on every version, whatever box prints it);
+    // a payroll declaration by its item and a user-defined one by its position (POE_Pozycja).
+    const bool wPozycji = deklaracjaPlacowa(dokument.Typ) || dokument.Typ == typ::DeklaracjaWlasna;
+    const char* pozycja = wPozycji ? "POE_Pozycja" : "POE_GIDLp";
+    db::Statement zapytanie(fmt::format(
+        "SELECT SCE_KontoDebet, SCE_KontoCredit, SCE_Opis, (SELECT total(POE_KwotaL) FROM HYK.PodElem WHERE "
+        "POE_GIDTyp = ? AND POE_GIDNumer = ? AND {} = SCE_Element) FROM HYK.SchematyElem "
+        "WHERE SCE_SchNumer = ? ORDER BY SCE_Lp",
+        pozycja));
+    zapytanie.bindAll({postingI64(dokument.Typ), postingI64(dokument.Numer), postingI64(schemat)});
+    std::vector<LiniaKsiegowania> linie;
+    while (zapytanie.step())
+        linie.push_back({valueText(zapytanie.column(0)), valueText(zapytanie.column(1)), valueText(zapytanie.column(2)),
+                         valueDecimal(zapytanie.column(3)).value_or(Decimal{}).rescale(2)});
+    if (const auto o = okresDeklaracji(dokument); o && zobowiazanieRoznicowe(dokument.Typ, o->typPodatku, o->korekta))
+        odejmijZaksiegowane(linie, zaksiegowanePrzed(dokument, *o));
+    std::vector<LiniaKsiegowania> wynik;
+    for (auto& l : linie) {
+        if (l.kwota.isZero()) continue;
+        if (l.kwota.sign() < 0) {
+            std::swap(l.debet, l.credit);
+            l.kwota = Decimal{} - l.kwota;
+        }
+        wynik.push_back(std::move(l));
+    }
+    return wynik;
+}
+
+bool takieSame(const LiniaKsiegowania& a, const LiniaKsiegowania& b) {
+    return CLIP(a.debet) == CLIP(b.debet) && CLIP(a.credit) == CLIP(b.credit) && CLIP(a.opis) == CLIP(b.opis) &&
+           a.kwota.rescale(2) == b.kwota.rescale(2);
+}
+bool takieSame(const std::vector<LiniaKsiegowania>& a, const std::vector<LiniaKsiegowania>& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const auto& x, const auto& y) {
+               return takieSame(x, y);
+           });
+}
+
+// The lines the scheme wrote for the document, and that scheme (nullopt: no scheme wrote the
+// document's pre-postings, or none is known to have: they were typed, or made before this was
+// kept).
+struct ZapisSchematu {
+    Long schemat = 0;
+    std::vector<LiniaKsiegowania> linie;
+};
+std::optional<ZapisSchematu> zapisSchematu(const Gid& dokument) {
+    db::Statement st("SELECT PDZ_SchNumer, PDZ_KontoDebet, PDZ_KontoCredit, PDZ_Opis, PDZ_Kwota FROM "
+                     "HYK.PredekretySchematu WHERE PDZ_GIDTyp = ? AND PDZ_GIDNumer = ? ORDER BY PDZ_Lp");
+    st.bindAll({postingI64(dokument.Typ), postingI64(dokument.Numer)});
+    std::optional<ZapisSchematu> z;
+    while (st.step()) {
+        if (!z) z.emplace().schemat = Long(valueInt(st.column(0)));
+        z->linie.push_back({valueText(st.column(1)), valueText(st.column(2)), valueText(st.column(3)),
+                            valueDecimal(st.column(4)).value_or(Decimal{}).rescale(2)});
+    }
+    return z;
+}
+
+// The document's pre-postings as they stand, in their order.
+std::vector<LiniaKsiegowania> predekretyDokumentu(const Gid& dokument) {
+    db::Statement st("SELECT PDT_KontoDebet, PDT_KontoCredit, PDT_Opis, PDT_Kwota FROM HYK.Predekrety WHERE PDT_GIDTyp = ? "
+                     "AND PDT_GIDNumer = ? ORDER BY PDT_GIDLp");
+    st.bindAll({postingI64(dokument.Typ), postingI64(dokument.Numer)});
+    std::vector<LiniaKsiegowania> r;
+    while (st.step())
+        r.push_back({valueText(st.column(0)), valueText(st.column(1)), valueText(st.column(2)),
+                     valueDecimal(st.column(3)).value_or(Decimal{}).rescale(2)});
+    return r;
+}
+
+void usunZapisSchematu(const Gid& dokument) {
+    db::execParams("DELETE FROM HYK.PredekretySchematu WHERE PDZ_GIDTyp = ? AND PDZ_GIDNumer = ?",
+                   {postingI64(dokument.Typ), postingI64(dokument.Numer)});
+}
+
+// The document's pre-postings replaced by the lines, which the scheme is kept as having written.
+void zapiszLinie(const Gid& dokument, Long schemat, const std::vector<LiniaKsiegowania>& linie) {
+    usunPredekrety(dokument);
+    usunZapisSchematu(dokument);
+    Short lp = 0;
+    for (const auto& l : linie) {
+        ++lp;
+        db::execParams("INSERT INTO HYK.Predekrety (PDT_GIDTyp, PDT_GIDFirma, PDT_GIDNumer, PDT_GIDLp, PDT_Opis, "
+                       "PDT_Kwota, PDT_Waluta, PDT_KontoDebet, PDT_KontoCredit) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                       {postingI64(dokument.Typ), postingI64(dokument.Firma), postingI64(dokument.Numer), postingI64(lp),
+                        l.opis, l.kwota, Grupa_konfiguracji().Waluta, l.debet, l.credit});
+        db::execParams("INSERT INTO HYK.PredekretySchematu (PDZ_GIDTyp, PDZ_GIDNumer, PDZ_Lp, PDZ_SchNumer, PDZ_Opis, "
+                       "PDZ_Kwota, PDZ_KontoDebet, PDZ_KontoCredit) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                       {postingI64(dokument.Typ), postingI64(dokument.Numer), postingI64(lp), postingI64(schemat), l.opis,
+                        l.kwota, l.debet, l.credit});
+    }
+}
+
+// Writes the pre-postings of the scheme's lines whose item has an amount.
 Long predekretuj(const Gid& dokument, const Gid& schemat) {
     constexpr const char* co = "Nie można wykonać predekretacji:";
     if (!zaksiegowana(dokument)) return odmowa(co, "nie znaleziono dokumentu.");
@@ -215,41 +311,37 @@ Long predekretuj(const Gid& dokument, const Gid& schemat) {
     db::Transaction t("Predekretacja");
     if (!t.begun()) return 0;
     try {
-        usunPredekrety(dokument);
-        // A scheme's element names an item as the document's family numbers it: a compiled VAT
-        // form by its field (POE_GIDLp: the same item on every version, whatever box prints it);
-        // a payroll declaration by its item and a user-defined one by its position (POE_Pozycja).
-        const bool wPozycji = deklaracjaPlacowa(dokument.Typ) || dokument.Typ == typ::DeklaracjaWlasna;
-        const char* pozycja = wPozycji ? "POE_Pozycja" : "POE_GIDLp";
-        db::Statement zapytanie(fmt::format(
-            "SELECT SCE_KontoDebet, SCE_KontoCredit, SCE_Opis, (SELECT total(POE_KwotaL) FROM HYK.PodElem WHERE "
-            "POE_GIDTyp = ? AND POE_GIDNumer = ? AND {} = SCE_Element) FROM HYK.SchematyElem "
-            "WHERE SCE_SchNumer = ? ORDER BY SCE_Lp",
-            pozycja));
-        zapytanie.bindAll({postingI64(dokument.Typ), postingI64(dokument.Numer), postingI64(schemat.Numer)});
-        std::vector<LiniaKsiegowania> linie;
-        while (zapytanie.step())
-            linie.push_back({valueText(zapytanie.column(0)), valueText(zapytanie.column(1)), valueText(zapytanie.column(2)),
-                             valueDecimal(zapytanie.column(3)).value_or(Decimal{}).rescale(2)});
-        if (const auto o = okresDeklaracji(dokument); o && zobowiazanieRoznicowe(dokument.Typ, o->typPodatku, o->korekta))
-            odejmijZaksiegowane(linie, zaksiegowanePrzed(dokument, *o));
-        Short lp = 0;
-        for (auto& l : linie) {
-            if (l.kwota.isZero()) continue;
-            if (l.kwota.sign() < 0) {
-                std::swap(l.debet, l.credit);
-                l.kwota = Decimal{} - l.kwota;
-            }
-            db::execParams("INSERT INTO HYK.Predekrety (PDT_GIDTyp, PDT_GIDFirma, PDT_GIDNumer, PDT_GIDLp, PDT_Opis, "
-                           "PDT_Kwota, PDT_Waluta, PDT_KontoDebet, PDT_KontoCredit) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                           {postingI64(dokument.Typ), postingI64(dokument.Firma), postingI64(dokument.Numer), postingI64(++lp),
-                            l.opis, l.kwota, Grupa_konfiguracji().Waluta, l.debet, l.credit});
-        }
+        zapiszLinie(dokument, schemat.Numer, linieSchematu(dokument, schemat.Numer));
         return t.commit() ? 1 : 0;
     } catch (const db::DbError& e) {
         t.rollback();
         return odmowa(co, e.what());
     }
+}
+
+std::string kwotaTekst(const Decimal& d) { return d.rescale(2).toString(); }
+
+// The scheme's lines that no longer match the amounts: each line as the scheme made it against
+// what the amounts make of it now.
+std::vector<std::string> nieodpowiadajace(const std::vector<LiniaKsiegowania>& wtedy,
+                                          const std::vector<LiniaKsiegowania>& teraz) {
+    std::vector<std::string> r;
+    auto opis = [](const LiniaKsiegowania& l) {
+        return fmt::format("{} ({} / {})", CLIP(l.opis), CLIP(l.debet), CLIP(l.credit));
+    };
+    for (std::size_t i = 0; i < std::max(wtedy.size(), teraz.size()); ++i) {
+        if (i < wtedy.size() && i < teraz.size() && takieSame(wtedy[i], teraz[i])) continue;
+        if (i < wtedy.size() && i < teraz.size() && CLIP(wtedy[i].debet) == CLIP(teraz[i].debet) &&
+            CLIP(wtedy[i].credit) == CLIP(teraz[i].credit))
+            r.push_back(fmt::format("{}: {}, z kwot deklaracji {}", opis(wtedy[i]), kwotaTekst(wtedy[i].kwota),
+                                    kwotaTekst(teraz[i].kwota)));
+        else if (i < wtedy.size())
+            r.push_back(fmt::format("{}: {}, z kwot deklaracji {}", opis(wtedy[i]), kwotaTekst(wtedy[i].kwota),
+                                    i < teraz.size() ? opis(teraz[i]) + " " + kwotaTekst(teraz[i].kwota) : "brak"));
+        else
+            r.push_back(fmt::format("{}: brak, z kwot deklaracji {}", opis(teraz[i]), kwotaTekst(teraz[i].kwota)));
+    }
+    return r;
 }
 
 // The pre-posting editor's window.
@@ -368,6 +460,51 @@ std::optional<std::pair<std::string, bool>> pozniejszaRoznicowa(const PodNag& p)
     return std::nullopt;
 }
 
+// A payroll declaration just pre-posted whose period's posting does not hold together: a later
+// declaration that owes its difference to this one already has its pre-postings or is posted (this
+// one will not be posted), or this one owes its difference and an earlier one is not posted (its
+// pre-postings hold the period's whole liability, and the earlier one will not be posted). The
+// choice goes through; the warning says what "Księguj" will say.
+void ostrzezOOkresie(const Gid& dokument) {
+    if (!deklaracjaPlacowa(dokument.Typ)) return;
+    db::BufferGuard<PodNag> zachowaj;
+    db::CLEAR<PodNag>();
+    auto& n = db::buf<PodNag>();
+    n.GIDTyp = dokument.Typ, n.GIDFirma = dokument.Firma, n.GIDNumer = dokument.Numer;
+    if (db::GET<PodNag>() != 0) return;
+    const PodNag p = n;
+    if (const auto pozniejsza = pozniejszaRoznicowa(p)) {
+        HYKERR(2862,
+               fmt::format("Późniejsza deklaracja tego okresu {} {} i ujmuje zobowiązanie całego okresu:", pozniejsza->first,
+                           pozniejsza->second ? "jest już zaksięgowana" : "ma już predekrety"),
+               "tej deklaracji nie będzie można zaksięgować (" + std::string(pozniejsza->second ? "zaksięgowana jest tamta"
+                   : "zaksięguj tamtą zamiast tej albo usuń jej predekrety, zaksięguj tę, a potem wybierz tamtej schemat "
+                     "ponownie") + ").");
+        return;
+    }
+    if (!zobowiazanieRoznicowe(p.GIDTyp, p.TypPodatku, p.Korekta)) return;
+    db::Statement st("SELECT PON_GIDFirma, PON_GIDNumer FROM HYK.PodNag WHERE PON_GIDTyp = ? AND PON_TypPodatku = ? AND "
+                     "PON_Rok = ? AND PON_Miesiac = ? AND PON_GIDNumer < ? AND PON_Zaksiegowano = 0 AND "
+                     "PON_NieKsiegowac = 0 ORDER BY PON_GIDNumer");
+    st.bindAll({postingI64(p.GIDTyp), postingI64(p.TypPodatku), postingI64(p.Rok), postingI64(p.Miesiac),
+                postingI64(p.GIDNumer)});
+    std::vector<std::string> wczesniejsze;
+    while (st.step()) {
+        db::CLEAR<PodNag>();
+        n.GIDTyp = p.GIDTyp, n.GIDFirma = Long(valueInt(st.column(0))), n.GIDNumer = Long(valueInt(st.column(1)));
+        wczesniejsze.push_back(db::GET<PodNag>() == 0 ? FORMATUJNUMERDOKUMENTUDEKL(n) : std::to_string(n.GIDNumer));
+    }
+    if (wczesniejsze.empty()) return;
+    std::string lista;
+    for (const auto& w : wczesniejsze) lista += (lista.empty() ? "" : ", ") + w;
+    HYKERR(2862,
+           fmt::format("Wcześniejsza deklaracja tego okresu {} nie jest zaksięgowana: predekrety tej deklaracji ujmują "
+                       "zobowiązanie całego okresu,",
+                       lista),
+           "a tamtej nie będzie można zaksięgować. Aby zaksięgować ją, usuń predekrety tej deklaracji, zaksięguj tamtą, "
+           "a potem wybierz schemat tej ponownie (zaksięguje tylko różnicę).");
+}
+
 Long ksieguj() {
     const PodNag p = db::buf<PodNag>();
     constexpr const char* co = "Nie można zaksięgować deklaracji:";
@@ -406,6 +543,23 @@ Long ksieguj() {
     const Gid op = Grupa_konfiguracji().Operator();
     db::Transaction t("KSIEGUJDEKL");
     if (!t.begun()) return 1;
+    // What is posted are the declaration's amounts as they now stand: pre-postings its scheme made
+    // from older amounts are made again, unless they were changed by hand since.
+    const auto uzgodnienie = uzgodnijPredekrety(Gid{p.GIDTyp, p.GIDFirma, p.GIDNumer, 0});
+    if (uzgodnienie.stan == UzgodnieniePredekretow::Reczne) {
+        t.rollback();
+        return nie(niezgodnePredekrety(uzgodnienie.linie));
+    }
+    if (uzgodnienie.stan == UzgodnieniePredekretow::Blad) {
+        t.rollback();
+        return nie("błąd zapisu do bazy danych.");
+    }
+    if (uzgodnienie.stan == UzgodnieniePredekretow::Przeliczone &&
+        valueInt(db::scalar("SELECT count(*) FROM HYK.Predekrety WHERE PDT_GIDTyp = ? AND PDT_GIDNumer = ?",
+                            {postingI64(p.GIDTyp), postingI64(p.GIDNumer)})) == 0) {
+        t.rollback();
+        return nie("deklaracja nie ma predekretów.");
+    }
     try {
         const Long numer = Long(valueInt(db::scalar("SELECT ifnull(max(DZK_GIDNumer), 0) + 1 FROM HYK.Dziennik")));
         db::execParams("INSERT INTO HYK.Dziennik (DZK_GIDTyp, DZK_GIDFirma, DZK_GIDNumer, DZK_GIDLp, DZK_Identyfikator, "
@@ -441,6 +595,36 @@ Long ksieguj() {
 }
 
 }  // namespace
+
+UzgodnieniePredekretow uzgodnijPredekrety(const Gid& dokument) {
+    UzgodnieniePredekretow u;
+    try {
+        if (zaksiegowana(dokument).value_or(1)) return u;
+        const auto zapis = zapisSchematu(dokument);
+        if (!zapis) return u;
+        const auto teraz = linieSchematu(dokument, zapis->schemat);
+        if (takieSame(teraz, zapis->linie)) return u;
+        if (!takieSame(predekretyDokumentu(dokument), zapis->linie)) {
+            u.stan = UzgodnieniePredekretow::Reczne;
+            u.linie = nieodpowiadajace(zapis->linie, teraz);
+            return u;
+        }
+        db::Transaction t("Predekretacja");
+        if (!t.begun()) return u.stan = UzgodnieniePredekretow::Blad, u;
+        zapiszLinie(dokument, zapis->schemat, teraz);
+        u.stan = t.commit() ? UzgodnieniePredekretow::Przeliczone : UzgodnieniePredekretow::Blad;
+    } catch (const db::DbError&) {
+        u.stan = UzgodnieniePredekretow::Blad;
+    }
+    return u;
+}
+
+std::string niezgodnePredekrety(const std::vector<std::string>& linie) {
+    std::string t = "predekrety utworzone ze schematu zmieniono ręcznie, a kwoty deklaracji zmieniły się od ich "
+                    "utworzenia; nie odpowiadają im: ";
+    for (std::size_t i = 0; i < linie.size(); ++i) t += (i ? "; " : "") + linie[i];
+    return t + ". Wybierz schemat ponownie, aby utworzyć je z obecnych kwot.";
+}
 
 Long domyslnyDzienKsiegowania(const PodNag& p) {
     const Long dzis = TODAY();
@@ -632,12 +816,14 @@ Long PREDEKRETACJADOKUMENTU(Byte tryb, Gid dokument, Gid schemat) {
     Long wynik = 0;
     if (tryb == 0) {
         wynik = host::erp::predekretuj(dokument, schemat);
+        if (wynik) host::erp::ostrzezOOkresie(dokument);
     } else if (tryb == 1) {
         auto z = host::erp::zaksiegowana(dokument);
         if (!z) wynik = host::erp::odmowa("Nie można usunąć predekretów:", "nie znaleziono dokumentu.");
         else if (*z) wynik = host::erp::odmowa("Nie można usunąć predekretów:", "dokument jest zaksięgowany.");
         else {
             host::erp::usunPredekrety(dokument);
+            host::erp::usunZapisSchematu(dokument);
             wynik = 1;
         }
     }

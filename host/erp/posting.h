@@ -28,6 +28,8 @@
 //       its difference to the earlier ones of its kind and period (a correction, a PPK) is
 //       pre-posted with that difference; an earlier one is not posted once such a later one has
 //       pre-postings or is posted.
+// KSIEGUJDEKL posts the amounts the declaration holds: pre-postings its scheme made from older
+// amounts are made again first, and refused (naming the lines) where they were changed by hand.
 // The journals: `ODZIENNIKI().QUEUE.GetQCopy(q)` copies the journal definitions.
 #include <array>
 #include <functional>
@@ -83,6 +85,22 @@ struct DziennikiKsiegowe {
     KolejkaDziennikow QUEUE;
 };
 DziennikiKsiegowe& ODZIENNIKI();
+
+// How a document's pre-postings made by its posting scheme stand against its items now.
+struct UzgodnieniePredekretow {
+    enum Stan : Byte { Zgodne, Przeliczone, Reczne, Blad } stan = Zgodne;
+    // Reczne: the scheme's lines that no longer match, each with what the items make of it now.
+    std::vector<std::string> linie;
+};
+// At a document's save, once its items are written (inside the save's transaction, which a
+// failure fails): pre-postings that a scheme made and nobody changed since are made again from
+// the items when these changed (Przeliczone); changed by hand, they stay and the scheme's lines
+// that no longer match are named (Reczne). A posted document, one whose pre-postings no scheme
+// made (typed, or made before the scheme's lines were kept) and one whose items still give them:
+// Zgodne.
+UzgodnieniePredekretow uzgodnijPredekrety(const Gid& dokument);
+// The reason to show for Reczne (after "Nie można zaksięgować deklaracji:" or a save's heading).
+std::string niezgodnePredekrety(const std::vector<std::string>& linie);
 
 // The day a declaration without a posting date of its own is posted on, and the date its editor
 // proposes: a payroll declaration goes into the books of its month (its last day once that day has

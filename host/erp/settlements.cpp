@@ -12,6 +12,8 @@
 #include "host/erp/numbers.h"
 #include "host/erp/picker.h"
 #include "host/rt/date.h"
+#include "host/rt/errors.h"
+#include "host/rt/picture.h"
 #include "host/rt/exports.h"
 #include "host/rt/text.h"
 #include "host/svc/global_request.h"
@@ -95,10 +97,21 @@ Long odmowaRozliczenia(Long wynik, std::string_view powod) {
     return wynik;
 }
 
+// A write of a settlement service that failed: `co` says what was not saved ("Nie zapisano
+// zapłaty:"), `powod` is the database's reason (the error slots' after a level that did not begin
+// or commit).
+Long bladZapisu(std::string_view co, std::string powod) {
+    if (powod.empty()) powod = "błąd bazy danych.";
+    HYKERR(2861, co, powod);
+    return rozliczenie::BladZapisu;
+}
+
 // Checks the two sides and the amount (0: the smaller remaining amount) and writes the settlement,
 // dated `data` (0: today). A correction's negative payment line settles against a negative entry
-// (a refund) by a negative amount: the two remaining amounts go towards 0 alike.
-Long rozlicz(const Gid& platnosc, const Gid& druga, Decimal& kwota, Long data = 0) {
+// (a refund) by a negative amount: the two remaining amounts go towards 0 alike. A failed write is
+// reported as `co` (a payment's caller reports it as the payment).
+Long rozlicz(const Gid& platnosc, const Gid& druga, Decimal& kwota, Long data = 0,
+             std::string_view co = "Nie można zapisać rozliczenia:") {
     auto p = wczytaj(platnosc), d = wczytaj(druga);
     if (!p || !d) return odmowaRozliczenia(rozliczenie::BrakObiektu, "nie znaleziono płatności lub zapisu.");
     if (!pasuja(*p, *d)) return odmowaRozliczenia(rozliczenie::NiezgodneStrony, "zapisy nie mogą się wzajemnie rozliczać.");
@@ -113,7 +126,7 @@ Long rozlicz(const Gid& platnosc, const Gid& druga, Decimal& kwota, Long data = 
         return odmowaRozliczenia(rozliczenie::ZlaKwota, ujemne ? "kwota musi być ujemna i nie mniejsza niż -" + maks.toString(2) + "."
                                                                : "kwota musi być dodatnia i nie większa niż " + maks.toString(2) + ".");
     db::Transaction t("Rozliczenie");
-    if (!t.begun()) return rozliczenie::BladZapisu;
+    if (!t.begun()) return bladZapisu(co, FERROR());
     try {
         zmienPozostaje(*p, p->pozostaje - kwota);
         zmienPozostaje(*d, d->pozostaje - kwota);
@@ -133,20 +146,62 @@ Long rozlicz(const Gid& platnosc, const Gid& druga, Decimal& kwota, Long data = 
                         settlementI64(platnosc.Lp), settlementI64(druga.Typ), settlementI64(druga.Firma), settlementI64(druga.Numer),
                         settlementI64(druga.Lp), settlementI64(data > 0 ? data : TODAY()), wielkosc,
                         settlementI64(Grupa_konfiguracji().OperatorNumer)});
-        return t.commit() ? rozliczenie::Wykonane : rozliczenie::BladZapisu;
+        return t.commit() ? rozliczenie::Wykonane : bladZapisu(co, FERROR());
     } catch (const db::DbError& e) {
         t.rollback();
-        HYKERR(2861, "Nie można zapisać rozliczenia:", e.what());
-        return rozliczenie::BladZapisu;
+        return bladZapisu(co, e.what());
     }
 }
 
+// Removes a settlement inside the caller's transaction: both sides get its amount back (a side
+// that no longer exists has nothing to get back), and its pair in the register's settlements goes
+// with it (the latest of the same two items and size). Throws db::DbError.
+void usunRozrachunek(const Gid& rozrachunek, const Gid& platnosc, const Gid& druga, const Decimal& kwota) {
+    for (const Gid& g : {platnosc, druga})
+        if (auto s = wczytaj(g)) zmienPozostaje(*s, s->pozostaje + kwota);
+    db::execParams("DELETE FROM HYK.Rozrachunki WHERE ROZ_GIDTyp = ? AND ROZ_GIDFirma = ? AND ROZ_GIDNumer = ? "
+                   "AND ROZ_GIDLp = ?",
+                   {settlementI64(rozrachunek.Typ), settlementI64(rozrachunek.Firma), settlementI64(rozrachunek.Numer),
+                    settlementI64(rozrachunek.Lp)});
+    db::execParams("DELETE FROM HYK.Rozliczenia WHERE R2_ID = (SELECT max(R2_ID) FROM HYK.Rozliczenia WHERE "
+                   "R2_Dok1Typ = ? AND R2_Dok1Numer = ? AND R2_Dok1Lp = ? AND R2_Dok2Typ = ? AND R2_Dok2Numer = ? "
+                   "AND R2_Dok2Lp = ? AND R2_KwotaSys = abs(?))",
+                   {settlementI64(platnosc.Typ), settlementI64(platnosc.Numer), settlementI64(platnosc.Lp),
+                    settlementI64(druga.Typ), settlementI64(druga.Numer), settlementI64(druga.Lp), kwota});
+}
+
 }  // namespace
+
+namespace {
+constexpr std::string_view NieZapisanoZaplaty = "Nie zapisano zapłaty:";
+constexpr std::string_view NieCofnietoZaplaty = "Nie cofnięto zapłaty:";
+}  // namespace
+
+std::optional<Decimal> kwotaWpisana(std::string_view tekst, std::string& powod) {
+    std::string t;
+    for (char c : tekst)
+        if (c != ' ' && c != '\t') t += c == ',' ? '.' : c;
+    // Grosze are the last place: a third decimal would be rounded away without a word, where the
+    // register file's reader refuses it.
+    if (const auto kropka = t.find('.'); kropka != std::string::npos) {
+        std::size_t cyfry = 0;
+        for (std::size_t i = kropka + 1; i < t.size(); ++i) cyfry += t[i] >= '0' && t[i] <= '9';
+        if (cyfry > 2) {
+            powod = "kwota \"" + std::string(CLIP(std::string(tekst))) + "\" ma więcej niż dwa miejsca po przecinku.";
+            return std::nullopt;
+        }
+    }
+    auto k = DEFORMAT(tekst, "@n-17.2");
+    if (!k) powod = "\"" + std::string(tekst) + "\" nie jest kwotą.";
+    return k;
+}
 
 Long zaplacPlatnosc(const Gid& platnosc, const Decimal& kwota, Long dzien, std::string_view opis) {
     auto p = wczytaj(platnosc);
     if (!p) return odmowaRozliczenia(rozliczenie::BrakObiektu, "nie znaleziono płatności.");
     Decimal k = kwota.rescale(2);
+    if (!(k == kwota))
+        return odmowaRozliczenia(rozliczenie::ZlaKwota, "kwota " + kwota.toString() + " ma więcej niż dwa miejsca po przecinku.");
     if (p->pozostaje.isZero()) return odmowaRozliczenia(rozliczenie::ZlaKwota, "płatność jest już rozliczona w całości.");
     if (k.isZero() || k.sign() != p->pozostaje.sign())
         return odmowaRozliczenia(rozliczenie::ZlaKwota, "kwota zapłaty musi mieć znak pozostającej kwoty " + p->pozostaje.toString(2) + ".");
@@ -157,8 +212,10 @@ Long zaplacPlatnosc(const Gid& platnosc, const Decimal& kwota, Long dzien, std::
         st.bindAll({settlementI64(platnosc.Typ), settlementI64(platnosc.Firma), settlementI64(platnosc.Numer), settlementI64(platnosc.Lp)});
         if (st.step()) forma = Short(valueInt(st.column(0)));
     }
+    // Another program holding the write lock, or a disk that refuses the write: the user is told
+    // why, as a refusal is, and nothing is stored.
     db::Transaction t("Zaplata");
-    if (!t.begun()) return rozliczenie::BladZapisu;
+    if (!t.begun()) return bladZapisu(NieZapisanoZaplaty, FERROR());
     try {
         // A cash payment goes to the cash register, any other to the company's current account.
         const Short typRejestru = forma == 10 ? 1 : 2;
@@ -179,16 +236,112 @@ Long zaplacPlatnosc(const Gid& platnosc, const Decimal& kwota, Long dzien, std::
                         settlementI64(wRejestrze), settlementI64(rok), settlementI64(dzien), settlementI64(rp), k, k, p->waluta,
                         settlementI64(p->kntTyp), settlementI64(platnosc.Firma), settlementI64(p->kntNumer), std::string(opis)});
         Decimal rozliczona = k;
-        const Long wynik = rozlicz(platnosc, Gid{typ::Zapis, platnosc.Firma, numer, 0}, rozliczona, dzien);
+        const Long wynik = rozlicz(platnosc, Gid{typ::Zapis, platnosc.Firma, numer, 0}, rozliczona, dzien, NieZapisanoZaplaty);
         if (wynik != rozliczenie::Wykonane) {
             t.rollback();
             return wynik;
         }
-        return t.commit() ? rozliczenie::Wykonane : rozliczenie::BladZapisu;
+        return t.commit() ? rozliczenie::Wykonane : bladZapisu(NieZapisanoZaplaty, FERROR());
     } catch (const db::DbError& e) {
         t.rollback();
-        HYKERR(2861, "Nie można zapisać zapłaty:", e.what());
-        return rozliczenie::BladZapisu;
+        return bladZapisu(NieZapisanoZaplaty, e.what());
+    }
+}
+
+namespace {
+// The payments of a line that the payment command (or a register file's import) recorded: a cash
+// or bank entry of its own, settled against this line alone for its whole amount. An entry of the
+// cash module that settles several items is not one of them and stays. Latest first.
+std::vector<ZaplataPlatnosci> zaplatyWlasne(const Gid& platnosc) {
+    std::vector<ZaplataPlatnosci> wynik;
+    db::Statement st(
+        "SELECT KAZ_GIDNumer, KAZ_Data, ROZ_Kwota, KAZ_Kwota, KAZ_Pozostaje, ROZ_GIDTyp, ROZ_GIDFirma, ROZ_GIDNumer, "
+        "ROZ_GIDLp, KAZ_Rejestr, KAZ_Numer, KAZ_Rok FROM HYK.Rozrachunki JOIN HYK.Zapisy ON KAZ_GIDNumer = ROZ_DokNumer "
+        "WHERE ROZ_DokTyp = ? AND ROZ_TrpTyp = ? AND ROZ_TrpFirma = ? AND ROZ_TrpNumer = ? AND ROZ_TrpLp = ? AND "
+        "(SELECT count(*) FROM HYK.Rozrachunki R WHERE (R.ROZ_DokTyp = ? AND R.ROZ_DokNumer = KAZ_GIDNumer) OR "
+        "(R.ROZ_TrpTyp = ? AND R.ROZ_TrpNumer = KAZ_GIDNumer)) = 1 ORDER BY KAZ_Data DESC, ROZ_GIDNumer DESC");
+    st.bindAll({settlementI64(typ::Zapis), settlementI64(platnosc.Typ), settlementI64(platnosc.Firma),
+                settlementI64(platnosc.Numer), settlementI64(platnosc.Lp), settlementI64(typ::Zapis), settlementI64(typ::Zapis)});
+    auto k = [&](int i) { return valueDecimal(st.column(i)).value_or(Decimal{}).rescale(2); };
+    while (st.step()) {
+        if (!(k(2) == k(3)) || !k(4).isZero()) continue;
+        ZaplataPlatnosci z;
+        z.zapis = Long(valueInt(st.column(0)));
+        z.dzien = Long(valueInt(st.column(1)));
+        z.kwota = k(2);
+        z.rozrachunek = Gid{Short(valueInt(st.column(5))), Long(valueInt(st.column(6))), Long(valueInt(st.column(7))),
+                            Short(valueInt(st.column(8)))};
+        Zapisy zp;
+        zp.GIDNumer = z.zapis;
+        zp.Rejestr = valueText(st.column(9));
+        zp.Numer = Long(valueInt(st.column(10)));
+        zp.Rok = Short(valueInt(st.column(11)));
+        z.numer = FORMATUJNUMERZAPISU(zp);
+        wynik.push_back(std::move(z));
+    }
+    return wynik;
+}
+
+// A relief's correction after payment (a KZDS or KZDZ naming a relief document of this line) dated
+// on or after `dzien`: it may have taken that payment back into the tax base, so the payment cannot
+// go while it stands. Its number and date, or nothing.
+std::optional<std::pair<std::string, Long>> korektaUlgiPoZaplacie(const Gid& platnosc, Long dzien) {
+    db::Statement st(
+        "SELECT K.TRN_GIDTyp, K.TRN_GIDNumer, K.TRN_Data2 FROM HYK.PodElemDok D JOIN HYK.TraNag U ON "
+        "U.TRN_VatZDPeDNumer = D.PED_PONNumer AND (U.TRN_VatZDPeDLp = 0 OR U.TRN_VatZDPeDLp = D.PED_Lp) AND "
+        "U.TRN_TrNTyp IN (34, 35) AND U.TRN_ZwrNumer = 0 JOIN HYK.TraNag K ON K.TRN_ZwrNumer = U.TRN_GIDNumer AND "
+        "K.TRN_TrNTyp = U.TRN_TrNTyp WHERE D.PED_TRPTyp = ? AND D.PED_TRPNumer = ? AND D.PED_TRPLp = ? AND "
+        "K.TRN_Data2 >= ? ORDER BY K.TRN_Data2 DESC LIMIT 1");
+    st.bindAll({settlementI64(platnosc.Typ), settlementI64(platnosc.Numer), settlementI64(platnosc.Lp), settlementI64(dzien)});
+    if (!st.step()) return std::nullopt;
+    std::string numer;
+    Long data = 0;
+    PARAMETRYDOKUMENTU(Short(valueInt(st.column(0))), Long(valueInt(st.column(1))), numer, data);
+    return std::pair{numer, data};
+}
+}  // namespace
+
+std::vector<ZaplataPlatnosci> zaplatyPlatnosci(const Gid& platnosc) { return zaplatyWlasne(platnosc); }
+
+Long cofnijZaplate(const Gid& platnosc, const Decimal& kwota, Long dzien) {
+    auto odmowa = [](Long wynik, std::string powod) {
+        HYKERR(2861, NieCofnietoZaplaty, powod);
+        return wynik;
+    };
+    if (!(kwota.rescale(2) == kwota))
+        return odmowa(rozliczenie::ZlaKwota, "kwota " + kwota.toString() + " ma więcej niż dwa miejsca po przecinku.");
+    const Decimal k = kwota.rescale(2);
+    // What the line has is read inside the write's transaction: another window may have taken the
+    // same payment back since the prompts proposed it.
+    db::Transaction t("CofniecieZaplaty");
+    if (!t.begun()) return bladZapisu(NieCofnietoZaplaty, FERROR());
+    try {
+        if (!wczytaj(platnosc)) return odmowa(rozliczenie::BrakObiektu, "nie znaleziono płatności.");
+        const auto zaplaty = zaplatyWlasne(platnosc);
+        const ZaplataPlatnosci* z = nullptr;
+        for (const auto& w : zaplaty)
+            if (w.dzien == dzien && w.kwota == k) {
+                z = &w;
+                break;
+            }
+        if (!z) {
+            std::string lista;
+            for (const auto& w : zaplaty) lista += (lista.empty() ? "" : ", ") + FORMAT(w.dzien, "@D17") + " " + w.kwota.toString(2);
+            return odmowa(rozliczenie::BrakObiektu, "płatność nie ma zapłaty " + k.toString(2) + " z dnia " + FORMAT(dzien, "@D17") +
+                                                        (lista.empty() ? " (nie ma zapłat zapisanych w rejestrze)."
+                                                                       : " (zapłaty zapisane w rejestrze: " + lista + ")."));
+        }
+        if (auto korekta = korektaUlgiPoZaplacie(platnosc, dzien))
+            return odmowa(rozliczenie::ZlaKwota, "zapłatę z dnia " + FORMAT(dzien, "@D17") + " mogła ująć korekta ulgi na złe długi " +
+                                                     korekta->first + " z dnia " + FORMAT(korekta->second, "@D17") +
+                                                     "; najpierw usuń tę korektę.");
+        const Gid zapis{typ::Zapis, platnosc.Firma, z->zapis, 0};
+        usunRozrachunek(z->rozrachunek, platnosc, zapis, z->kwota);
+        db::execParams("DELETE FROM HYK.Zapisy WHERE KAZ_GIDNumer = ?", {settlementI64(z->zapis)});
+        return t.commit() ? rozliczenie::Wykonane : bladZapisu(NieCofnietoZaplaty, FERROR());
+    } catch (const db::DbError& e) {
+        t.rollback();
+        return bladZapisu(NieCofnietoZaplaty, e.what());
     }
 }
 
@@ -319,11 +472,10 @@ Long RozliczajCzesciowo(Gid platnosc, Gid drugaStrona, std::string opis, Long op
             wynik = rozliczenie::Anulowane;
         } else {
             odpowiedz = *tekst;
-            std::string t = host::CLIP(host::LEFT(*tekst));
-            for (auto& c : t)
-                if (c == ',') c = '.';
-            auto kwota = Decimal::parse(t);
-            if (!kwota || kwota->isZero()) wynik = host::erp::odmowaRozliczenia(rozliczenie::ZlaKwota, "niepoprawna kwota.");
+            std::string powod;
+            auto kwota = host::erp::kwotaWpisana(*tekst, powod);
+            if (!kwota || kwota->isZero())
+                wynik = host::erp::odmowaRozliczenia(rozliczenie::ZlaKwota, kwota ? "niepoprawna kwota." : powod);
             else wynik = host::erp::rozlicz(platnosc, drugaStrona, *kwota);
         }
     }
@@ -351,25 +503,13 @@ Long KASUJROZLICZENIE(Long opcja1, Long opcja2, std::string opis) {
     const Gid platnosc{r.TrpTyp, r.TrpFirma, r.TrpNumer, r.TrpLp}, druga{r.DokTyp, r.DokFirma, r.DokNumer, r.DokLp};
     const Decimal kwota = r.Kwota;
     host::db::Transaction t("KasujRozliczenie");
-    if (!t.begun()) return koniec(rozliczenie::BladZapisu);
+    if (!t.begun()) return koniec(host::erp::bladZapisu("Nie można usunąć rozliczenia:", host::FERROR()));
     try {
-        // A side that no longer exists has nothing to get back; the settlement goes all the same.
-        for (const Gid& g : {platnosc, druga})
-            if (auto s = host::erp::wczytaj(g)) host::erp::zmienPozostaje(*s, s->pozostaje + kwota);
-        host::db::execParams("DELETE FROM HYK.Rozrachunki WHERE ROZ_GIDTyp = ? AND ROZ_GIDFirma = ? AND ROZ_GIDNumer = ? "
-                             "AND ROZ_GIDLp = ?",
-                             {std::int64_t(gid.Typ), std::int64_t(gid.Firma), std::int64_t(gid.Numer), std::int64_t(gid.Lp)});
-        // Its pair in the register's settlements: the latest of the same two items and size.
-        host::db::execParams("DELETE FROM HYK.Rozliczenia WHERE R2_ID = (SELECT max(R2_ID) FROM HYK.Rozliczenia WHERE "
-                             "R2_Dok1Typ = ? AND R2_Dok1Numer = ? AND R2_Dok1Lp = ? AND R2_Dok2Typ = ? AND R2_Dok2Numer = ? "
-                             "AND R2_Dok2Lp = ? AND R2_KwotaSys = abs(?))",
-                             {std::int64_t(platnosc.Typ), std::int64_t(platnosc.Numer), std::int64_t(platnosc.Lp),
-                              std::int64_t(druga.Typ), std::int64_t(druga.Numer), std::int64_t(druga.Lp), kwota});
-        if (!t.commit()) return koniec(rozliczenie::BladZapisu);
+        host::erp::usunRozrachunek(gid, platnosc, druga, kwota);
+        if (!t.commit()) return koniec(host::erp::bladZapisu("Nie można usunąć rozliczenia:", host::FERROR()));
     } catch (const host::db::DbError& e) {
         t.rollback();
-        host::HYKERR(2861, "Nie można usunąć rozliczenia:", e.what());
-        return koniec(rozliczenie::BladZapisu);
+        return koniec(host::erp::bladZapisu("Nie można usunąć rozliczenia:", e.what()));
     }
     return koniec(rozliczenie::Wykonane);
 }

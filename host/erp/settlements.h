@@ -76,6 +76,29 @@ std::vector<WidokPlatnosci> widokPlatnosci(const Gid& dokument);
 // of `rozliczenie`.
 Long zaplacPlatnosc(const Gid& platnosc, const Decimal& kwota, Long dzien, std::string_view opis);
 
+// An amount typed at a prompt (blanks ignored, a comma or a point before the grosze, a sign):
+// nullopt with the reason in `powod` for a text that is no amount or has a third decimal (never
+// rounded away). Every prompt that takes a payment's or a settlement's amount reads it so.
+std::optional<Decimal> kwotaWpisana(std::string_view tekst, std::string& powod);
+
+// A payment of a line that the payment command (or a register file's import) recorded: its own
+// cash or bank entry, settled against that line alone for the entry's whole amount.
+struct ZaplataPlatnosci {
+    Long zapis = 0;       // the entry's GID number
+    std::string numer;    // the entry's number as FORMATUJNUMERZAPISU writes it
+    Long dzien = 0;
+    Decimal kwota;
+    Gid rozrachunek;
+};
+// The line's payments of that kind, the latest first.
+std::vector<ZaplataPlatnosci> zaplatyPlatnosci(const Gid& platnosc);
+// Takes back the line's payment of `kwota` dated `dzien`: its entry and settlement go, and the
+// line's remainder gets the amount back, in one transaction that reads the payments again. Refused
+// (2861 with the reason) where the line has no such payment, or a relief's correction after
+// payment dated on or after that day stands; a failed write says so and leaves everything as it was.
+// 0 = done, else a code of `rozliczenie`.
+Long cofnijZaplate(const Gid& platnosc, const Decimal& kwota, Long dzien);
+
 // The services' signatures, for callers that bind them by name.
 namespace sygnatury {
 using KasaKontrahentaSig = Long(Gid, Short, std::string, Long, std::string, std::string, Gid);

@@ -239,6 +239,21 @@ TEST_F(SettlementsTest, APartialSettlementAsksTheAmountProposingTheSmallerRemain
     EXPECT_EQ(rozrachunki(), 1);
 }
 
+TEST_F(SettlementsTest, APartialSettlementsAmountWithAThirdDecimalIsRefusedNotRounded) {
+    test::DialogAnswers d;
+    d.answer("120,505").answer("99.999");
+    auto czesciowo = bind<RozliczajCzesciowoSig>("RozliczajCzesciowo");
+    for (const char* wpisana : {"120,505", "99.999"}) {
+        svc::clearShownMessages();
+        EXPECT_EQ(czesciowo(Wplata, zapis(101), "", 1), erp::rozliczenie::ZlaKwota) << wpisana;
+        ASSERT_NE(svc::lastShownMessage(), nullptr);
+        EXPECT_NE(svc::lastShownMessage()->text.find(std::string("kwota \"") + wpisana + "\" ma więcej niż dwa miejsca po przecinku"),
+                  std::string::npos) << svc::lastShownMessage()->text;
+    }
+    EXPECT_EQ(pozostaje(zapis(101)), "500.00");
+    EXPECT_EQ(rozrachunki(), 0);
+}
+
 TEST_F(SettlementsTest, ACompensationPicksAnOpenPaymentOfTheOtherSide) {
     test::DialogAnswers d;
     d.answer("1").answer(std::nullopt);

@@ -414,6 +414,51 @@ AnswerSource& answerSource() {
 }
 void setAnswerSource(AnswerSource* source) { threadMessages().source = source; }
 
+PytaniaPowtorzone::PytaniaPowtorzone()
+    : poprzedni_(&answerSource()), wlasnyPoprzedni_(poprzedni_ == &threadMessages().script) {
+    setAnswerSource(this);
+}
+PytaniaPowtorzone::~PytaniaPowtorzone() { zakoncz(); }
+void PytaniaPowtorzone::zakoncz() {
+    if (!aktywny_) return;
+    aktywny_ = false;
+    setAnswerSource(wlasnyPoprzedni_ ? nullptr : poprzedni_);
+}
+
+namespace {
+std::string kluczPytania(const ShownMessage& m) {
+    return std::to_string(int(m.origin)) + ":" + std::to_string(m.number) + ":" + m.text;
+}
+}  // namespace
+
+std::optional<Short> PytaniaPowtorzone::answer(const ShownMessage& question) {
+    pomin_ = false;
+    if (!powtorka_) return poprzedni_->answer(question);
+    const std::string klucz = kluczPytania(question);
+    for (const auto& [k, a] : odpowiedzi_)
+        if (k == klucz) {
+            pomin_ = true;
+            return a;
+        }
+    if (!nowe_) nowe_ = question.text;
+    for (Short b : {ButtonNo, ButtonCancel})
+        if (question.buttons & b) return b;
+    return question.defaultButton;
+}
+
+void PytaniaPowtorzone::shown(const ShownMessage& m) {
+    if (m.question() && !powtorka_) odpowiedzi_.emplace_back(kluczPytania(m), m.answer);
+    const bool pomin = m.question() && pomin_;
+    pomin_ = false;
+    if (!pomin) poprzedni_->shown(m);
+}
+void PytaniaPowtorzone::logReviewed(std::string_view title, std::string_view rendered) {
+    poprzedni_->logReviewed(title, rendered);
+}
+void PytaniaPowtorzone::logReviewedInPieces(std::string_view title, const LogPieces& text) {
+    poprzedni_->logReviewedInPieces(title, text);
+}
+
 void setUnscriptedQuestionHandler(UnscriptedHandler handler) {
     std::lock_guard lock(handlerMutex());
     handlerSlot() = std::move(handler);

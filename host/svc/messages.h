@@ -176,6 +176,39 @@ AnswerSource& answerSource();
 // source must outlive its use.
 void setAnswerSource(AnswerSource* source);
 
+// The questions of a step asked once before its write transaction begins, then asked again by the
+// same checks inside it, where no question may wait for the user: while it is the thread's answer
+// source it records each question's answer (the first pass); after `powtarzaj` a question asked
+// with the same text gets that answer without being shown, and a question the first pass did not
+// ask (what it rests on changed meanwhile) is answered "no" (or its cancel) and kept in `nowe`, so
+// that the step refuses and says what changed. The source before it is back when it ends.
+class PytaniaPowtorzone : public AnswerSource {
+public:
+    PytaniaPowtorzone();
+    ~PytaniaPowtorzone() override;
+    PytaniaPowtorzone(const PytaniaPowtorzone&) = delete;
+    PytaniaPowtorzone& operator=(const PytaniaPowtorzone&) = delete;
+
+    void powtarzaj() { powtorka_ = true; }
+    // Gives the thread its earlier answer source back (also done at the end of the scope).
+    void zakoncz();
+    const std::optional<std::string>& nowe() const { return nowe_; }
+
+    std::optional<Short> answer(const ShownMessage& question) override;
+    void shown(const ShownMessage& m) override;
+    void logReviewed(std::string_view title, std::string_view rendered) override;
+    void logReviewedInPieces(std::string_view title, const LogPieces& text) override;
+
+private:
+    AnswerSource* poprzedni_;
+    bool wlasnyPoprzedni_;   // the thread's script, given back as "none set"
+    bool aktywny_ = true;
+    bool powtorka_ = false;
+    bool pomin_ = false;     // the question being settled was answered from the record
+    std::vector<std::pair<std::string, Short>> odpowiedzi_;
+    std::optional<std::string> nowe_;
+};
+
 // Decides an unscripted question and returns its answer. Process-wide.
 using UnscriptedHandler = std::function<Short(const ShownMessage&)>;
 void setUnscriptedQuestionHandler(UnscriptedHandler handler);  // empty: the default below

@@ -1,6 +1,7 @@
 # The pre-postings of a declaration: the list's keys (Ctrl+Insert adds a line from the selected
-# one and the list stands on it, Ctrl+Enter opens the selected one), the debit and credit totals in the column headers, and a scheme chosen
-# again that pre-posts nothing, so the lines edited since stay.
+# one and the list stands on it, Ctrl+Enter opens the selected one), the debit and credit totals in the column headers, and the scheme
+# chosen again, which makes the pre-postings again from the declaration's values: the lines added
+# and edited by hand give way to the scheme's one line.
 hyk_script_test(hyk_script_pon_predekrety
   EXPORT PONLISTA
   SCRIPT pon_predekrety.txt
@@ -20,7 +21,6 @@ hyk_script_test(hyk_script_pon_predekrety
          "== Predekret - zmiana [PDTEDYCJA] =="
          "> type ?sSchemat DEMO-VAT księgowanie"
          "> show"
-         "1: 221-1 | 222 | 5000.00 | 5000.00 | VAT należny"
-         "predekret	1	221-1	222	5000"
-         "predekret	2	221-1	222	100"
-  UNEXPECTED "[E]")
+         "1: 221-1 | 222 | 5805.20 | 5805.20 | VAT należny"
+         "predekret	1	221-1	222	5805.2"
+  UNEXPECTED "[E]" "predekret	2")

@@ -7,6 +7,9 @@
 #    positions, and the documents dated before that payment still relieve it.
 #  - Two windows on one relief's later-payment correction: A waits at its amount while B takes the
 #    payment back; A's save then reads what remains again and is refused by name; one correction.
+#  - The acceptance's questions hold no lock: a payment recorded while one waits is stored, and the
+#    acceptance then asks about the position the payment lowered.
+#  - An invoice lowered by an imported correction is relieved by what remains of its corrected gross.
 #  - Two runs of the relief service at once make one relief document.
 # Printed: the messages, the stored positions and documents.
 #
@@ -38,10 +41,43 @@ dokumenty() {
     q "SELECT 'dokument ' || TRN_VatRok || '/' || TRN_VatMiesiac || ' ' || printf('%.2f', TRN_NettoR) || ' / ' || printf('%.2f', TRN_VatR) || ' koryguje ' || TRN_ZwrNumer || ', zalacznik ' || TRN_VatZDPeDNumer FROM HYK.TraNag WHERE TRN_TrNTyp = 35 ORDER BY TRN_GIDNumer"
     q "SELECT 'dokumentow ulgi: ' || count(*) FROM HYK.TraNag WHERE TRN_TrNTyp = 35"
 }
+# Window A on the demo's November return, fed through a FIFO: COMMANDS sent, then A waits until
+# its output holds TEXT (its open question).
+oknoA() {   # COMMANDS TEXT
+    rm -f "$dir/a.in"
+    mkfifo "$dir/a.in" || fail "mkfifo"
+    timeout 120 "$hyk" --db "$db" VAT_7 --podnag 9009 --request 2 <"$dir/a.in" >"$dir/a.out" 2>&1 &
+    apid=$!
+    exec 7>"$dir/a.in"
+    printf "$1" >&7
+    for _ in $(seq 600); do
+        grep -q "$2" "$dir/a.out" && return 0
+        kill -0 "$apid" 2>/dev/null || break
+        sleep 0.1
+    done
+    cat "$dir/a.out" >&6
+    fail "window A did not reach: $2"
+}
+# A's last COMMANDS, its end, and its messages.
+oknoAKoniec() {   # COMMANDS
+    printf "$1" >&7
+    exec 7>&-
+    wait "$apid"
+    apid=
+    cp "$dir/a.out" "$dir/a"
+}
 {
     echo "== zaplacona przed ulga =="
     baza_demo
     zaplata zaplata "8" 6000.00 01.09.2026
+    run ulga --db "$db" VAT7_ZD_GENERUJDOKHANDLOWE 9019 0 82517 SPRZ 0 0
+    komunikaty ulga
+    dokumenty
+
+    echo "== faktura usunieta =="
+    # Another program deleted the invoice's payment line after its position was made.
+    baza_demo
+    q "DELETE FROM HYK.TraPlat WHERE EXISTS (SELECT 1 FROM HYK.PodElemDok D WHERE D.PED_PONNumer = 9019 AND D.PED_TRPTyp = TRP_GIDTyp AND D.PED_TRPNumer = TRP_GIDNumer AND D.PED_TRPLp = TRP_GIDLp)"
     run ulga --db "$db" VAT7_ZD_GENERUJDOKHANDLOWE 9019 0 82517 SPRZ 0 0
     komunikaty ulga
     dokumenty
@@ -63,26 +99,45 @@ dokumenty() {
     baza_demo
     run ulga --db "$db" VAT7_ZD_GENERUJDOKHANDLOWE 9019 0 82517 SPRZ 0 0
     zaplata zaplata "8" 3000.00 15.01.2027
-    mkfifo "$dir/a.in" || fail "mkfifo"
-    timeout 120 "$hyk" --db "$db" VAT_7 --podnag 9009 --request 2 <"$dir/a.in" >"$dir/a.out" 2>&1 &
-    apid=$!
-    exec 7>"$dir/a.in"
-    printf "${otwarcieKorekty}answer 15.01.2027\n" >&7
-    for _ in $(seq 600); do
-        grep -q 'Kwota brutto korekty' "$dir/a.out" && break
-        kill -0 "$apid" 2>/dev/null || break
-        sleep 0.1
-    done
-    grep -q 'Kwota brutto korekty' "$dir/a.out" || { cat "$dir/a.out" >&6; fail "window A did not reach the amount"; }
+    oknoA "${otwarcieKorekty}answer 15.01.2027\n" 'Kwota brutto korekty'
     printf "${otwarcieKorekty}answer 15.01.2027\nanswer 3000.00\nclose\nclose\n" >"$dir/b.txt"
     run b --db "$db" --script "$dir/b.txt" VAT_7 --podnag 9009 --request 2
     komunikaty b
-    printf 'answer 3000.00\nclose\nclose\n' >&7
-    exec 7>&-
-    wait "$apid"
-    apid=
-    cp "$dir/a.out" "$dir/a"
+    oknoAKoniec 'answer 3000.00\nclose\nclose\n'
     komunikaty a
+    dokumenty
+
+    echo "== pytanie akceptacji bez blokady =="
+    # A waits at the acceptance's first question (the notification without documents); B records
+    # a payment meanwhile, which is stored at once; A's acceptance then asks about the position the
+    # payment lowered, and "Nie" files nothing.
+    baza_demo
+    oknoA 'select ?CurrentTab 1\npress ?PrzeliczButton\nselect ?sStatus Zaakceptowana\n' '30468\] Zawiadomienie VAT-ZD numer 1 ma 1 z 1'
+    zaplata zaplata "8" 3000.00 15.01.2027
+    q "SELECT 'podczas pytania pozostaje ' || printf('%.2f', P.TRP_Pozostaje) FROM HYK.TraPlat P JOIN HYK.PodElemDok D ON D.PED_TRPTyp = P.TRP_GIDTyp AND D.PED_TRPNumer = P.TRP_GIDNumer AND D.PED_TRPLp = P.TRP_GIDLp WHERE D.PED_PONNumer = 9019"
+    oknoAKoniec 'answer Tak\nanswer Nie\nclose\nanswer Nie\n'
+    komunikaty a | grep -v 'ma 1 z 1'
+    q "SELECT 'status ' || PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = 9009"
+
+    echo "== faktura skorygowana =="
+    # FS-22/08/2026 (9000 gross, 3000 paid) corrected to 4500 gross by an imported correction that
+    # names it by the number the register file gives it: its bad debt is 1500 gross.
+    baza_demo
+    printf 'type ?VATRok 2026\ntype ?VATMiesiac 8\nselect ?Rejestr SPRZ\nclick ?EksportButton ctrl\nclose\n' >"$dir/eksport.txt"
+    (cd "$dir" && timeout 60 "$hyk" --db "$db" --script eksport.txt LISTAREJESTRVAT 0 0 0 </dev/null >eksport.out 2>&1)
+    plik=$(grep -o 'Zapisano plik rejestru VAT: [^ ]*' "$dir/eksport.out" | sed 's/.*: //')
+    [ -f "$dir/$plik" ] || { cat "$dir/eksport.out" >&6; fail "no register file"; }
+    LC_ALL=C grep '^39,SPRZ,' "$dir/$plik" | LC_ALL=C awk -F, -v OFS=, '{ $1 = 900; $3 = $4 = $39 = "26/11/20"; $6 = "22K/FS/";
+        $7 = "22/FS/"; $9 = 1; $40 = "-4500.00"; $41 = "0.00"; if ($62 == "23.00") { $63 = "-3000.00"; $64 = "-690.00" }
+        else { $63 = "-750.00"; $64 = "-60.00" } print }' >"$dir/korekta.txt"
+    printf 'type ?VATRok 2026\ntype ?VATMiesiac 11\npress ?ImportButton\nanswer %s\nclose\n' "$dir/korekta.txt" >"$dir/import.txt"
+    run import --db "$db" --script "$dir/import.txt" LISTAREJESTRVAT 0 0 0
+    grep -o 'Zaimportowano: [^ ]*' "$dir/import.out"
+    q "SELECT 'korekta koryguje ' || K.TRN_ZwrNumer FROM HYK.TraNag K WHERE K.TRN_Data2 = 82507 AND K.TRN_TrNTyp <> 35"
+    printf 'select ?CurrentTab 10\npress ?btnPrzelczVATZD\npress ?Cli_Zapisz\n' >"$dir/pozycje.txt"
+    run pozycje --db "$db" --script "$dir/pozycje.txt" VAT_7 --podnag 9009 --request 2
+    q "SELECT 'pozycja ' || PED_NrFaktury || ' ' || (SELECT printf('%.2f / %.2f', sum(PEV_Netto), sum(PEV_Vat)) FROM HYK.PodElemDokVat WHERE PEV_PONNumer = PED_PONNumer AND PEV_PEDLp = PED_Lp) FROM HYK.PodElemDok WHERE PED_PONNumer = 9019"
+    run ulga --db "$db" VAT7_ZD_GENERUJDOKHANDLOWE 9019 0 82517 SPRZ 0 0
     dokumenty
 
     echo "== dwa przebiegi naraz =="

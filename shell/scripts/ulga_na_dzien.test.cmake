@@ -2,7 +2,9 @@
 # relief's day is left out of its documents by name; a payment after the tab's day keeps the invoice
 # among the positions and its relief dated before the payment; two windows on one later-payment
 # correction take the payment back once, the second refused by name; two runs of the relief service
-# at once make one relief document.
+# at once make one relief document; a payment recorded while the acceptance asks is stored at once,
+# and the acceptance then asks about the position it lowered; an invoice lowered by an imported
+# correction is relieved by what remains of its corrected gross.
 hyk_script_test(hyk_ulga_na_dzien
   RUNNER ulga_na_dzien.sh
   ARGS @EXPECT@ @UNEXPECTED@
@@ -11,6 +13,9 @@ hyk_script_test(hyk_ulga_na_dzien
   DAY 2027-02-15
   EXPECT "== zaplacona przed ulga =="
          "ulga:     [E] Pominięto pozycję FS-22/08/2026/1: na dzień 30.11.2026 do zapłaty pozostaje 0.00, a pozycja obejmuje 6000.00 brutto; wygeneruj pozycje załącznika ponownie."
+         "dokumentow ulgi: 0"
+         "== faktura usunieta =="
+         "ulga:     [E] Pominięto pozycję FS-22/08/2026/1: płatności faktury nie ma w rejestrze (dokument usunięty); wygeneruj pozycje załącznika ponownie."
          "dokumentow ulgi: 0"
          "== zaplata po dniu pozycji =="
          "pozycja FS-12/09/2026 9990.00 / 2297.70"
@@ -24,6 +29,16 @@ hyk_script_test(hyk_ulga_na_dzien
          "dokument 2026/11 -5000.00 / -1000.00 koryguje 0, zalacznik 9019"
          "dokument 2027/1 2500.00 / 500.00 koryguje"
          "dokumentow ulgi: 2"
+         "== pytanie akceptacji bez blokady =="
+         "zaplata: ? pick \"Data zapłaty\""
+         "podczas pytania pozostaje 3000.00"
+         "a: ? [30468] Zawiadomienie VAT-ZD numer 1 ma pozycje wierzyciela, których faktura jest dziś inna niż przy generowaniu pozycji: FS-22/08/2026/1: na dzień 15.02.2027 do zapłaty pozostaje 3000.00, a pozycja obejmuje 6000.00 brutto."
+         "status 0"
+         "== faktura skorygowana =="
+         "Zaimportowano: FSK-1/11/2026"
+         "korekta koryguje 39"
+         "pozycja FS-22/08/2026 1250.00 / 250.00"
+         "dokument 2026/11 -1250.00 / -250.00 koryguje 0, zalacznik 9019"
          "== dwa przebiegi naraz =="
          "Dokument zbiorczy dla załącznika VAT-ZD już istnieje: KZDS-1/11/2026"
          "dokumentow ulgi: 1"

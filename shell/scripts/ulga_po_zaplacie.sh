@@ -17,7 +17,8 @@
 # increase (P_19 -13000).
 # Debtor (a quarterly company): the relief of the unpaid purchase ZK 5/2026 (KZDZ-1/12/2026) and
 # its payment on 12.01.2027: the correction KZDZ-1/01/2027 (+500 / +115) is January's purchase
-# row in K_47.
+# row in K_47; the older form with the box of art. 89b ust. 4 asks at acceptance while the box does
+# not say so.
 # Printed: the prompts and messages, the stored correction documents, the JPK rows.
 #
 #   ulga_po_zaplacie.sh HYK DB SPRZEDAZ ZAKUP "EXPECT;..." ["UNEXPECTED;..."]
@@ -118,6 +119,12 @@ dokumenty() {   # DB TRN-TYPE NET VAT
     korekta kk "$k" "$idk" 2 12.01.2027 615.00
     dokumenty "$k" 34 TRN_NettoP TRN_VatP
     q "$k" "exec HYK.JPK_V7M_Ewidencja 1009, 2027, 1, 100" | awk -F'\t' '{print "zakup: " $5 " " $6 " K_46=" $15 " K_47=" $16}'
+    # A form with the box of art. 89b ust. 4 (VAT-7K (8)) for the quarter of the increase: accepted
+    # with the box not "tak", it asks first ("Nie": nothing filed).
+    printf 'select ?sTypDeklaracji VAT-7K\nmenu VAT7K8\ntype ?PON:Miesiac 1\ntype ?PON:Rok 2027\npress ?PrzeliczButton\nselect ?sStatus Zaakceptowana\nanswer Nie\nclose\nanswer Nie\n' >"$dir/vat7k8.txt"
+    timeout 120 "$hyk" --db "$k" --script "$dir/vat7k8.txt" VAT7LISTA </dev/null >"$dir/vat7k8.out" 2>&1
+    grep -E '^\? \[30468\]' "$dir/vat7k8.out" | sed 's/^/vat7k8: /'
+    q "$k" "SELECT 'vat7k8 zlozonych: ' || count(*) FROM HYK.PodNag WHERE PON_GIDTyp = 7696 AND PON_Rok = 2027 AND PON_Status IN (1, 2)"
 } >"$dir/all" 2>&1
 cat "$dir/all"
 sprawdz_wyjscie "$dir/all" "$expect" "$unexpected"

@@ -42,4 +42,6 @@ hyk_script_test(hyk_ulga_po_zaplacie
          "Zapisano dokument KZDZ-1/01/2027 korygujący ulgę KZDZ-1/12/2026 po zapłacie: netto 500.00, VAT 115.00, okres VAT 01/2027."
          "dokument 2027/1 500.00 / 115.00 koryguje 2, obcy ZK 5/2026, zalacznik 0"
          "zakup: ZK 5/2026 2027-01-12 K_46=NULL K_47=115"
+         "vat7k8: ? [30468] Rejestr VAT za okres 2027.I ma dokumenty zwiększenia podatku naliczonego po zapłacie (art. 89b ust. 4): KZDZ-1/01/2027"
+         "vat7k8 zlozonych: 0"
   UNEXPECTED "[E]" "<P_68>-13000" "hyk:" "FAIL")

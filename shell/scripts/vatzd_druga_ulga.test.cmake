@@ -51,3 +51,18 @@ foreach(przypadek IN ITEMS
            "korekta status 0, "
     UNEXPECTED "hyk:")
 endforeach()
+# The JPK_V7M of that December asks the same question before it is filed ("Nie": it stays in "Bufor").
+set(d ${CMAKE_BINARY_DIR}/vatzd_druga_ulga/vat7_20)
+hyk_write_script(${CMAKE_BINARY_DIR}/vatzd_druga_ulga/jpk.txt "type ?lRok 2026\ntype ?lMiesiac 12\nmenu JPK_V7M wersja 1\npress ?PrzeliczButton\nselect ?sStatus Zaakceptowana\nanswer Nie\npress ?Cli_Zapisz\nclose\n")
+hyk_script_test(hyk_script_vatzd_podwojna_ulga_jpk_v7m
+  EXPORT PONLISTAJPK
+  SCRIPT ${CMAKE_BINARY_DIR}/vatzd_druga_ulga/jpk.txt
+  BEFORE --script ${d}/zlozona.txt VAT7LISTA && ${ukryj} && --script ${d}/korekta_bufor.txt VAT7LISTA && ${odkryj}
+  ARGS 0
+  AFTER sql "SELECT 'jpk status ' || group_concat(PON_Status, ' ') FROM HYK.PodNag WHERE PON_DPNID = 606 AND PON_Rok = 2026 AND PON_Miesiac = 12"
+  EXPECT "> select ?sStatus Zaakceptowana"
+         "? [30468] Rejestr VAT za okres "
+         " ma po kilka dokumentów korekt ulgi na złe długi dla jednej płatności: FS-12/09/2026/1 (wierzyciela: 2)"
+         "jpk status 0"
+  UNEXPECTED "hyk:")
+

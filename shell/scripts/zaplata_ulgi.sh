@@ -5,8 +5,9 @@
 # 90th day falls in the fourth quarter) are imported; 1/FS/2026 is paid in full and 2/FS/2026 in
 # part (2460) through the register window's payment command (the payments filter of unsettled
 # payments, "Zmień płatność": the amount and the day asked); the VAT-7K (14) of the fourth quarter
-# generates its VAT-ZD positions ("Generuj pozycje"). The register file of July is then written
-# and imported into a new company of the same kind, whose VAT-7K (14) generates its positions too.
+# generates its VAT-ZD positions ("Generuj pozycje"). The register file of 2026 (it carries what was
+# paid by the end of its period: the August payment is after July's) is then written and imported
+# into a new company of the same kind, whose VAT-7K (14) generates its positions too.
 # Printed: each company's payments left (the register window's rows after the payments) and the
 # relief's sums by document and in total.
 #
@@ -15,12 +16,7 @@ set -u
 hyk=$1 db=$2 data=$3 expect=$4 unexpected=${5:-}
 . "$(dirname "$0")/sesja_demo.sh"
 . "$(dirname "$0")/sprawdz_wyjscie.sh"
-run() {   # NAME ARGS...: hyk ARGS, its output in $dir/NAME.out
-    local n=$1
-    shift
-    timeout 120 "$hyk" "$@" </dev/null >"$dir/$n.out" 2>&1 || { cat "$dir/$n.out"; fail "$n"; }
-}
-q() { timeout 60 "$hyk" --db "$1" sql "$2" </dev/null | tail -n +2; }
+. "$(dirname "$0")/uruchom_hyk.sh"
 firma() {   # DB OUT
     run init --db "$1" init kwartalnie
     run osoba --db "$1" sql "UPDATE HYK.Firma SET FRM_RodzajPodatnika = 2, FRM_Akronim = 'KOWALSKI', FRM_Nazwa = 'Kowalski, Jan', FRM_DataUrodzenia = '1980-05-17', FRM_Pesel = '80051712345' WHERE FRM_Pozycja = 1"
@@ -71,7 +67,7 @@ K
     grep -E '^\? pick' "$dir/a-platnosci.out" | sed 's/^/a: /'
     pozostaje a "$a"
     ulga a "$a"
-    run a-rejestr --db "$a" REJVAT2COMMA 1 0 '*' 2026 7 0 ""
+    run a-rejestr --db "$a" REJVAT2COMMA 1 0 '*' 2026 0 0 ""
     [ -f "$outa/vat_r.txt" ] || { cat "$dir/a-rejestr.out"; fail "no register file written"; }
     echo "plik rejestru, pole 41: $(cut -d, -f6,41 "$outa/vat_r.txt" | tr '\n' ' ')"
     echo "== druga firma =="

@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 
+#include "engine/declarations/RejestrOdPrzeliczenia.h"
 #include "engine/okna/urzad.h"
 #include "engine/vatcalc/ZapisanaDeklaracja.h"
 #include "engine/okna/okres_akceptacji.h"
@@ -682,16 +683,21 @@ Wynik SummaryForm::ZmianaStatusu() {
         return Wynik::Cykl;
     };
     auto okresZakonczony = [&] { return OkresZakonczony(poprzedniStatus, wybrany); };
+    // Leaving "Bufor" with figures computed before the period's register changed only on the
+    // user's word.
+    auto rejestrAktualny = [&] {
+        return (poprzedniStatus != 0 && poprzedniStatus != 3) || deklaracje::akceptacjaWgRejestru(p, p.TStamp);
+    };
     if (wybrany == tlumacz(StatusZaakceptowana)) {
         if (poprzedniStatus == 0 && (!SprawdzWymagane() || !m.sprawdzWymagane(*this))) return odmowa(1);
         if (!m.statusWOkresie()) return odmowa(indeksStatusu);
-        if (!okresZakonczony()) return odmowa(indeksStatusu);
+        if (!okresZakonczony() || !rejestrAktualny()) return odmowa(indeksStatusu);
         p.Status = 1;
         p.OpeZatTyp = 0, p.OpeZatFirma = 0, p.OpeZatNumer = 0, p.OpeZatLp = 0;
     } else if (wybrany == tlumacz(StatusZatwierdzona)) {
         if (poprzedniStatus == 0 && (!SprawdzWymagane() || !m.sprawdzWymagane(*this))) return odmowa(1);
         if (!m.statusWOkresie()) return odmowa(indeksStatusu);
-        if (!okresZakonczony()) return odmowa(indeksStatusu);
+        if (!okresZakonczony() || !rejestrAktualny()) return odmowa(indeksStatusu);
         p.Status = 2;
         if (poprzedniStatus <= 1) {
             const Gid g = host::Grupa_konfiguracji().Operator();

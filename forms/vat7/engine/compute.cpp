@@ -2,6 +2,7 @@
 // and the unrounded control totals.
 #include <fmt/format.h>
 
+#include "engine/declarations/RejestrOdPrzeliczenia.h"
 #include "forms/vat7/engine/correction.h"
 #include "forms/vat7/engine/form_data.h"
 #include "forms/vat7/engine/kind.h"
@@ -135,6 +136,8 @@ Step FormData::oblicz() {
     if (Step s = PobierzWskaznikStruktury(); stops(s)) return s;
     if (Step s = UstawZaokraglanie(); stops(s)) return s;
 
+    // The register's state as the computation reads it, noted under the computation's stamp below.
+    const auto stanRejestru = deklaracje::stanRejestru(deklaracje::miesiaceDeklaracji(buf<PodNag>()));
     const Short wynik = host::bind<ObliczVat7Sig>("OBLICZVAT7")(rok(), Byte(miesiac()), KolejkaVat, 0, v_->id.ruleLevel);
     if (wynik != 0) {
         // A failed computation says so and keeps the window with its values: closing it would drop
@@ -150,6 +153,7 @@ Step FormData::oblicz() {
     }
     auto& p = buf<PodNag>();
     p.DataObliczenia = host::TIMESTAMP();
+    deklaracje::zapamietajStanRejestru(p, p.DataObliczenia, stanRejestru);
     if (v_->kindData.computationStamps) p.TStamp = p.DataObliczenia;
     (void)DataJakoTekst();
     OkresZablokowany = true;

@@ -322,6 +322,18 @@ public:
     // them in the declaration's register, is relieved more than once; accepted only when the user
     // says so (default no).
     Step SprawdzPodwojnaUlge() const;
+    // At acceptance: positions of a VAT-ZD the file reports whose invoice the register no longer
+    // bears as they say (paid since, lowered, deleted), and, for a correction reporting its own
+    // annex, relief documents of the period's register whose invoice that annex leaves out; each
+    // accepted only when the user says so (default no).
+    Step SprawdzPozycjeWgRejestru() const;
+    // At acceptance: box 70 (195) "tak" with the debtor's positions alone in the reported VAT-ZD
+    // (the debtor's correction is no notification): refused by name.
+    Step SprawdzPoleZawiadomienia() const;
+    // At acceptance, on a form with the box of the debtor's increase of art. 89b ust. 4 (194): the
+    // box not "tak" while the period's register holds such an increase; accepted only when the user
+    // says so (default no).
+    Step SprawdzZwiekszenieDluznika(bool jestPole) const;
     // The payment lines an acceptance writes: by the version's rule; for a correction, when the
     // period's accepted declarations made lines already, the one line of the difference; nothing
     // when those could not be read (told).

@@ -9,13 +9,16 @@
 
 #include <fmt/format.h>
 
+#include "engine/okna/podwojna_ulga.h"
 #include "forms/vat7/engine/form_data.h"
 #include "forms/vat7/engine/kind.h"
 #include "forms/vat7/engine/vatzd_query.h"
 #include "host/db/record.h"
+#include "host/erp/numbers.h"
 #include "host/db/sql.h"
 #include "host/db/transaction.h"
 #include "host/rt/date.h"
+#include "host/rt/exports.h"
 #include "host/rt/text.h"
 #include "host/svc/error_manager.h"
 #include "host/svc/messages.h"
@@ -284,34 +287,126 @@ Step FormData::SprawdzUlgeBezZawiadomienia() const {
 Step FormData::SprawdzPodwojnaUlge() const {
     const auto& p = buf<PodNag>();
     if (p.GIDNumer <= 0) return Step::GoOn;
-    // The correction documents of each payment, whichever VAT-ZD made them (its own position's, or
-    // its VAT-ZD's collective one), where one of them settles in the declaration's months.
     const auto [od, doMiesiaca] = periodMonths(v_->period, p.Miesiac);
-    std::vector<std::string> platnosci;
+    return okna::AkceptacjaMimoPodwojnejUlgi(p.Rok, Short(od), Short(doMiesiaca), periodText(v_->period, p.Rok, p.Miesiac))
+               ? Step::GoOn
+               : Step::Refused;
+}
+
+Step FormData::SprawdzPozycjeWgRejestru() const {
+    const auto& p = buf<PodNag>();
+    if (p.GIDNumer <= 0) return Step::GoOn;
+    // The annexes the file reports: the form's own while box 195 says yes, and the linked
+    // notifications; each position held against its invoice as the register has it now.
+    const Long wlasny = !ZawiadomienieVatZD && Liczba[195] == Decimal(1) ? VATZD.GIDNUMER : 0;
+    const auto zalaczniki = wiersze("SELECT PON_GIDNumer, PON_Numer, PON_Rok, PON_Miesiac, PON_Kwartal, CASE WHEN "
+                                    "PON_GIDNumer = ? THEN 1 ELSE 0 END FROM HYK.PodNag WHERE PON_GIDTyp = 7714 AND "
+                                    "((PON_Wersja = 2 AND PON_Glowna = ?) OR PON_GIDNumer = ?) ORDER BY PON_GIDNumer",
+                                    {std::int64_t{wlasny}, std::int64_t{p.GIDNumer}, std::int64_t{wlasny}}, "PodNag");
+    if (!zalaczniki) return Step::Refused;
+    using Nieaktualne = Short(Long, Byte, Long, std::string*);
+    const bool jestRegula = host::exportHas<Nieaktualne>("VAT7_ZD_POZYCJENIEAKTUALNE");
+    std::vector<std::string> pytania;
+    const std::string okres = periodText(v_->period, p.Rok, p.Miesiac);
+    for (const auto& z : *zalaczniki) {  // id, number, year, month, quarter, the form's own
+        const std::string nazwa = z[5] ? std::string("Załącznik VAT-ZD deklaracji") : "Zawiadomienie VAT-ZD " +
+                                                                                          nazwaZawiadomienia(z[1], z[2], z[3], z[4]);
+        for (const Byte strona : {Byte(0), Byte(1)}) {
+            if (!jestRegula) break;
+            // The form's own positions count as of the tab's day, a notification's as of now.
+            const Long dzien = z[5] ? (strona == 0 ? StronaW.dDataPozycji : StronaD.dDataPozycji) : host::TODAY();
+            std::string opis;
+            const Short ile = host::bind<Nieaktualne>("VAT7_ZD_POZYCJENIEAKTUALNE")(z[0], strona, dzien, &opis);
+            if (ile < 0) return Step::Refused;
+            if (ile == 0) continue;
+            pytania.push_back(fmt::format(
+                "{} ma pozycje {}, których faktura jest dziś inna niż przy generowaniu pozycji: {}. Plik zgłosi ulgę, "
+                "której rejestr VAT już nie daje. Wygeneruj pozycje ponownie (\"Generuj pozycje\" na zakładce VAT-ZD) i "
+                "przelicz deklarację. Czy mimo to zaakceptować deklarację?",
+                nazwa, strona == 0 ? "wierzyciela" : "dłużnika", opis));
+        }
+        if (!z[5]) continue;
+        // A correction reporting its own annex: the reliefs of the period's register made from the
+        // replaced filing's VAT-ZD are in its boxes; an invoice of theirs its annex leaves out would be
+        // relieved in the boxes and missing from the file.
+        const auto [od, doMiesiaca] = periodMonths(v_->period, p.Miesiac);
+        std::vector<std::string> faktury;
+        const int rc = host::db::runSqlParams(
+            "SELECT DISTINCT D.PED_NrFaktury, D.PED_TRPLp FROM HYK.PodElemDok D JOIN " +
+                dokumentyWRejestrze("D.PED_PONNumer") +
+                " AND N.TRN_VATZDPeDLp IN (0, D.PED_Lp) AND N.TRN_TrNTyp = CASE WHEN D.PED_StronaWD = 1 THEN 34 ELSE 35 "
+                "END WHERE D.PED_PONNumer <> ? AND D.PED_PONNumer > 0 AND NOT EXISTS (SELECT 1 FROM HYK.PodElemDok E WHERE "
+                "E.PED_PONNumer = ? AND E.PED_StronaWD = D.PED_StronaWD AND E.PED_TRPTyp = D.PED_TRPTyp AND E.PED_TRPNumer "
+                "= D.PED_TRPNumer AND E.PED_TRPLp = D.PED_TRPLp) ORDER BY 1, 2",
+            {std::int64_t{p.Rok}, std::int64_t{od}, std::int64_t{doMiesiaca}, std::int64_t{z[0]}, std::int64_t{z[0]}},
+            [&](const std::vector<host::Value>& r) {
+                faktury.push_back(fmt::format("{}/{}", host::CLIP(host::valueText(r[0])), host::valueInt(r[1])));
+            });
+        if (rc != 0) {
+            host::HYKERR(120, "PodElemDok", host::db::POBIERZBLADADO());
+            return Step::Refused;
+        }
+        if (faktury.empty()) continue;
+        std::string lista;
+        for (const auto& f : faktury) lista += (lista.empty() ? "" : ", ") + f;
+        pytania.push_back(fmt::format(
+            "Rejestr VAT za okres {} ma dokumenty korekt ulgi na złe długi faktur, których załącznik VAT-ZD deklaracji "
+            "nie zgłasza: {}. Ich ulga jest w polach deklaracji, a plik jej nie zgłosi. Wygeneruj pozycje załącznika "
+            "ponownie z dniem, na który te faktury były niezapłacone, i przelicz deklarację. Czy mimo to zaakceptować "
+            "deklarację?",
+            okres, lista));
+    }
+    return zaakceptowacMimo(pytania);
+}
+
+Step FormData::SprawdzPoleZawiadomienia() const {
+    const auto& p = buf<PodNag>();
+    if (p.GIDNumer <= 0 || ZawiadomienieVatZD || Liczba[195] != Decimal(1)) return Step::GoOn;
+    // Box 70 reports the creditor's notification (art. 89a): a VAT-ZD of the debtor's positions
+    // alone (art. 89b) is no notification, and a file saying yes would announce one it lacks.
+    const auto ile = wiersze("SELECT coalesce(SUM(CASE WHEN D.PED_StronaWD = 0 THEN 1 ELSE 0 END), 0), COUNT(*) FROM "
+                             "HYK.PodElemDok D WHERE D.PED_PONNumer = ? OR D.PED_PONNumer IN (SELECT Z.PON_GIDNumer FROM "
+                             "HYK.PodNag Z WHERE Z.PON_GIDTyp = 7714 AND Z.PON_Wersja = 2 AND Z.PON_Glowna = ?)",
+                             {std::int64_t{VATZD.GIDNUMER}, std::int64_t{p.GIDNumer}}, "PodElemDok");
+    if (!ile) return Step::Refused;
+    // Only the debtor's positions: the creditor's notification the box announces has nothing.
+    if (ile->empty() || (*ile)[0][0] > 0 || (*ile)[0][1] == 0) return Step::GoOn;
+    host::HYKERR(2861, "Poz. 70 \"1. tak\" zgłasza zawiadomienie VAT-ZD wierzyciela (art. 89a ust. 1a), a załącznik VAT-ZD "
+                       "deklaracji nie ma pozycji wierzyciela: korekta dłużnika (art. 89b) nie wymaga zawiadomienia. Ustaw "
+                       "poz. 70 \"2. nie\" albo wygeneruj pozycje wierzyciela.",
+                 "Deklaracja nie zostanie zaakceptowana.");
+    return Step::Refused;
+}
+
+Step FormData::SprawdzZwiekszenieDluznika(bool jestPole) const {
+    const auto& p = buf<PodNag>();
+    if (!jestPole || p.GIDNumer <= 0 || Liczba[194] == Decimal(1)) return Step::GoOn;
+    // The debtor's increases after payment (a relief document taken back) settled in the period:
+    // the box of art. 89b ust. 4 says whether the period has one.
+    const auto [od, doMiesiaca] = periodMonths(v_->period, p.Miesiac);
+    std::vector<std::string> dokumenty;
     const int rc = host::db::runSqlParams(
-        "SELECT MAX(D.PED_NrFaktury), D.PED_TRPLp, D.PED_StronaWD, COUNT(DISTINCT N.TRN_GIDNumer) FROM HYK.PodElemDok D "
-        "JOIN HYK.TraNag N ON N.TRN_VATZDPeDNumer = D.PED_PONNumer AND N.TRN_VATZDPeDLp IN (0, D.PED_Lp) AND "
-        "N.TRN_TrNTyp = CASE WHEN D.PED_StronaWD = 1 THEN 34 ELSE 35 END AND N.TRN_VatRejestr <> '' "
-        "GROUP BY D.PED_TRPTyp, D.PED_TRPNumer, D.PED_TRPLp, D.PED_StronaWD HAVING COUNT(DISTINCT N.TRN_GIDNumer) > 1 "
-        "AND MAX(CASE WHEN EXISTS (SELECT 1 FROM HYK.TraSVat S WHERE S.TSV_GIDTyp = N.TRN_GIDTyp AND S.TSV_GIDNumer = "
-        "N.TRN_GIDNumer AND S.TSV_Rozliczac = 1 AND S.TSV_DeklRok = ? AND S.TSV_DeklMiesiac BETWEEN ? AND ?) THEN 1 "
-        "ELSE 0 END) = 1 ORDER BY MAX(D.PED_NrFaktury), D.PED_TRPLp",
+        "SELECT DISTINCT N.TRN_GIDTyp, N.TRN_SpiTyp, N.TRN_TrNTyp, N.TRN_TrNNumer, N.TRN_TrNRok, N.TRN_TrNSeria, "
+        "N.TRN_TrNMiesiac FROM HYK.TraNag N JOIN HYK.TraSVat S ON S.TSV_GIDTyp = N.TRN_GIDTyp AND S.TSV_GIDNumer = "
+        "N.TRN_GIDNumer AND S.TSV_Rozliczac = 1 AND S.TSV_DeklRok = ? AND S.TSV_DeklMiesiac BETWEEN ? AND ? WHERE "
+        "N.TRN_TrNTyp = 34 AND N.TRN_ZwrNumer <> 0 AND N.TRN_VATZDPeDNumer = 0 AND N.TRN_VatRejestr <> '' ORDER BY 4",
         {std::int64_t{p.Rok}, std::int64_t{od}, std::int64_t{doMiesiaca}}, [&](const std::vector<host::Value>& r) {
-            platnosci.push_back(fmt::format("{}/{} ({}: {})", host::CLIP(host::valueText(r[0])), host::valueInt(r[1]),
-                                            host::valueInt(r[2]) == 1 ? "dłużnika" : "wierzyciela",
-                                            host::valueInt(r[3])));
+            dokumenty.push_back(numerDokumentu(Short(host::valueInt(r[0])), Short(host::valueInt(r[1])),
+                                               Short(host::valueInt(r[2])), Long(host::valueInt(r[3])),
+                                               Short(host::valueInt(r[4])), host::valueText(r[5]),
+                                               Short(host::valueInt(r[6]))));
         });
     if (rc != 0) {
         host::HYKERR(120, "TraNag", host::db::POBIERZBLADADO());
         return Step::Refused;
     }
-    if (platnosci.empty()) return Step::GoOn;
+    if (dokumenty.empty()) return Step::GoOn;
     std::string lista;
-    for (const auto& t : platnosci) lista += (lista.empty() ? "" : ", ") + t;
+    for (const auto& d : dokumenty) lista += (lista.empty() ? "" : ", ") + d;
     return zaakceptowacMimo({fmt::format(
-        "Rejestr VAT za okres {} ma po kilka dokumentów korekt ulgi na złe długi dla jednej płatności: {}. Ulga tej "
-        "samej faktury wchodzi do pól deklaracji więcej niż raz. Usuń zbędne dokumenty korekt z rejestru VAT i "
-        "przelicz deklarację. Czy mimo to zaakceptować deklarację?",
+        "Rejestr VAT za okres {} ma dokumenty zwiększenia podatku naliczonego po zapłacie (art. 89b ust. 4): {}, a pole "
+        "\"Podatnik w okresie rozlicz. dokonał zwiększenia podatku naliczonego art. 89b ust. 4\" nie mówi \"tak\". "
+        "Ustaw w nim \"1. tak\". Czy mimo to zaakceptować deklarację?",
         periodText(v_->period, p.Rok, p.Miesiac), lista)});
 }
 

@@ -397,7 +397,8 @@ bool Vat7Form::predekretuj(Byte tryb, Long pozycja) {
 }
 
 bool Vat7Form::WybierzSchemat() {
-    if (sSchemat == PoprzedniSchemat) {
+    // The scheme in force chosen again makes the pre-postings again, from the boxes as they stand.
+    if (sSchemat == PoprzedniSchemat && buf<PodNag>().SchematNumer == 0) {
         UstawDostepnoscKsiegowosci();
         return false;
     }

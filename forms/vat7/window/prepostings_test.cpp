@@ -202,10 +202,11 @@ TEST_F(PrePostingsTest, SchemeChosenOnceAndResetGoingBackToBuffer) {
             EXPECT_EQ(wywolania("PREDEKRETACJADOKUMENTU"), 1);
             EXPECT_NE(host::db::buf<PodNag>().SchematNumer, 0);
         });
-        s.select("?sSchemat", 2).check([&](Window&) { EXPECT_EQ(wywolania("PREDEKRETACJADOKUMENTU"), 1); });
+        // The same scheme again makes the pre-postings again.
+        s.select("?sSchemat", 2).check([&](Window&) { EXPECT_EQ(wywolania("PREDEKRETACJADOKUMENTU"), 2); });
         // Back to "Bufor": the scheme goes (mode 1), then the payments.
         s.press("?OgolneTab").select("?sStatus", 1).check([&](Window& w) {
-            EXPECT_EQ(wywolania("PREDEKRETACJADOKUMENTU"), 2);
+            EXPECT_EQ(wywolania("PREDEKRETACJADOKUMENTU"), 3);
             EXPECT_EQ(host::erp::postingCalls().back().numbers, std::vector<Long>{1});
             EXPECT_EQ(w.text("?sSchemat"), host::erp::BrakSchematu);
         });
@@ -360,9 +361,10 @@ TEST_F(PrePostingsTest, AFailedResetKeepsTheSchemeShownAndInForce) {
             EXPECT_EQ(w.text("?sSchemat"), schemat);
             EXPECT_EQ(w.selection("?sSchemat"), 2);
         });
-        // Accepted again, the same scheme chosen is the one in force: nothing is pre-posted twice.
-        s.select("?sStatus", 2).press("?KsiegowoscTab").select("?sSchemat", 2).check([&](Window&) {
-            EXPECT_EQ(tryby.size(), 2u);
+        // Accepted again, the scheme in force chosen again pre-posts again (refused here: it stays).
+        s.select("?sStatus", 2).press("?KsiegowoscTab").select("?sSchemat", 2).check([&](Window& w) {
+            EXPECT_EQ(tryby, (std::vector<Byte>{0, 1, 0}));
+            EXPECT_EQ(w.text("?sSchemat"), schemat);
         });
         s.press("?Cli_Zapisz");
     });

@@ -1,7 +1,10 @@
 // Status, save lock and control availability of the form shell, and the status change of the
 // control dispatch.
+#include <optional>
+
 #include <fmt/format.h>
 
+#include "engine/declarations/RejestrOdPrzeliczenia.h"
 #include "engine/okna/urzad.h"
 #include "engine/vatcalc/PlatnosciVat7.h"
 #include "engine/okna/okres_akceptacji.h"
@@ -660,9 +663,11 @@ Wynik Vat7Form::ZmianaStatusu() {
     // with the header and the pre-postings, and the choice shows it again.
     const std::string schematPrzed = sSchemat, poprzedniSchematPrzed = PoprzedniSchemat;
     const Long wyborSchematuPrzed = w.selection("?sSchemat");
-    host::db::Transaction tx(v.id.transactions[0]);
+    // The write transaction begins after the acceptance's questions (a question never waits for
+    // the user while the database is locked); the checks run again inside it on the answers given.
+    std::optional<host::db::Transaction> tx;
     auto wycofaj = [&] {
-        tx.rollback();
+        if (tx) tx->rollback();
         if (sSchemat != schematPrzed) {
             w.setSelection("?sSchemat", wyborSchematuPrzed);
             sSchemat = schematPrzed;
@@ -686,15 +691,12 @@ Wynik Vat7Form::ZmianaStatusu() {
         listaRozliczen.KolejkaZaladuj();  // the payment lines of the undone change are gone
         return Wynik::Cykl;
     };
-    if (!tx.begun()) {
-        // The database refused the write (a lock another program holds, a full disk): say why.
-        host::HYKERR(1012, "PodNag", bladOperacji());
-        return wycofaj();
-    }
     const std::string nowy = d.sStatus;
     const Long op = host::Grupa_konfiguracji().OperatorNumer;
-    if (nowy == tlumaczStatus(StatusZaakceptowana) || nowy == tlumaczStatus(StatusZatwierdzona)) {
-        const bool zatwierdz = nowy == tlumaczStatus(StatusZatwierdzona);
+    const bool doZlozenia = nowy == tlumaczStatus(StatusZaakceptowana) || nowy == tlumaczStatus(StatusZatwierdzona);
+    const bool zatwierdz = nowy == tlumaczStatus(StatusZatwierdzona);
+    // The checks of a filing; nullopt when they let it go on.
+    auto sprawdzenia = [&]() -> std::optional<Wynik> {
         if (statusKod == 0) {
             if (SprawdzWymaganePola()) return Wynik::Wyjscie;
             // Refused, the list shows the status in force again, also when only the refund parts
@@ -715,7 +717,10 @@ Wynik Vat7Form::ZmianaStatusu() {
             (d.SprawdzZlozenieOkresu() != Step::GoOn || d.SprawdzKwartalZaliczek() != Step::GoOn ||
              d.SprawdzKorektyZawiadomienia() != Step::GoOn ||
              d.SprawdzZawiadomienieKorekty() != Step::GoOn || d.SprawdzUlgeBezZawiadomienia() != Step::GoOn ||
-             d.SprawdzPodwojnaUlge() != Step::GoOn))
+             d.SprawdzPodwojnaUlge() != Step::GoOn || d.SprawdzPoleZawiadomienia() != Step::GoOn ||
+             d.SprawdzPozycjeWgRejestru() != Step::GoOn ||
+             d.SprawdzZwiekszenieDluznika(w.id("?VAT7:Liczba_194") != 0) != Step::GoOn ||
+             !deklaracje::akceptacjaWgRejestru(p, p.DataObliczenia)))
             return wycofaj();
         // A period the version no longer serves is never accepted nor approved: the drop list goes
         // back to its first entry without a word and nothing is saved.
@@ -731,6 +736,31 @@ Wynik Vat7Form::ZmianaStatusu() {
         if ((statusKod == 0 || statusKod == 3) &&
             !okna::AkceptacjaOkresu(p.Rok, p.Miesiac, v.period == PeriodKind::Quarterly, nowy))
             return wycofaj();
+        return std::nullopt;
+    };
+    std::optional<host::svc::PytaniaPowtorzone> pytania;
+    if (doZlozenia) {
+        pytania.emplace();
+        if (const auto wynik = sprawdzenia()) return *wynik;
+    }
+    tx.emplace(v.id.transactions[0]);
+    if (!tx->begun()) {
+        // The database refused the write (a lock another program holds, a full disk): say why.
+        host::HYKERR(1012, "PodNag", bladOperacji());
+        return wycofaj();
+    }
+    if (doZlozenia) {
+        // What the answers rest on is read again under the write lock: a question the first pass
+        // did not ask means it changed meanwhile, and the filing is refused.
+        pytania->powtarzaj();
+        const auto wynik = sprawdzenia();
+        pytania->zakoncz();
+        if (wynik) {
+            if (pytania->nowe())
+                host::HYKERR(2861, "Deklaracja nie została zaakceptowana: dane, na których opierały się odpowiedzi, zmieniły "
+                                   "się w międzyczasie (" + *pytania->nowe() + "). Zmień status ponownie.");
+            return *wynik;
+        }
         if (!trzymajOtwarte) {
             p.Status = zatwierdz ? 2 : 1;
             if (!zatwierdz) sZatwierdzil.clear();
@@ -806,7 +836,7 @@ Wynik Vat7Form::ZmianaStatusu() {
             if (odmowa || d.BladGeneracji) return wycofaj();
         }
     }
-    if (!tx.commit()) {
+    if (!tx->commit()) {
         host::HYKERR(1012, "PodNag", bladOperacji());
         return wycofaj();
     }

@@ -74,6 +74,24 @@ END)sql");
 }
 HOST_TABLE(PodNag)
 
+const host::db::TableDef<PodNagStanRejestru>& PodNagStanRejestru::table() {
+    using host::fld;
+    static const host::db::TableDef<PodNagStanRejestru> t{
+        "PodNagStanRejestru", "PSR",
+        {
+            fld("TypPodatku", &PodNagStanRejestru::TypPodatku), fld("GIDNumer", &PodNagStanRejestru::GIDNumer),
+            fld("Obliczenie", &PodNagStanRejestru::Obliczenie), fld("RokOd", &PodNagStanRejestru::RokOd),
+            fld("MiesiacOd", &PodNagStanRejestru::MiesiacOd), fld("RokDo", &PodNagStanRejestru::RokDo),
+            fld("MiesiacDo", &PodNagStanRejestru::MiesiacDo), fld("Licznik", &PodNagStanRejestru::Licznik)
+        },
+        {
+            {"Primary", {"TypPodatku", "GIDNumer", "Obliczenie", "RokOd", "MiesiacOd", "RokDo", "MiesiacDo"}, true}
+        }
+    };
+    return t;
+}
+HOST_TABLE(PodNagStanRejestru)
+
 const host::db::TableDef<PodElem>& PodElem::table() {
     using host::fld;
     static const host::db::TableDef<PodElem> t{

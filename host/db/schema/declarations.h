@@ -27,6 +27,14 @@ struct PodNag {
     static const host::db::TableDef<PodNag>& table();
 };
 
+// The register's count of changes of a declaration's months (HYK.ZmianyMiesiecy) as one computation
+// of it read them: by its tax kind, id (0 before its first save), computation stamp and months.
+struct PodNagStanRejestru {
+    Short TypPodatku = 0; Long GIDNumer = 0; Long Obliczenie = 0; Short RokOd = 0; Short MiesiacOd = 0;
+    Short RokDo = 0; Short MiesiacDo = 0; Long Licznik = 0;
+    static const host::db::TableDef<PodNagStanRejestru>& table();
+};
+
 // One stored value (item) of a declaration; the first three GID parts repeat the header's.
 struct PodElem {
     Short GIDTyp = 0; Long GIDFirma = 0; Long GIDNumer = 0; Short GIDLp = 0; Short TypPodatku = 0;

@@ -123,6 +123,34 @@ const host::db::TableDef<PredekretySumy>& PredekretySumy::table() {
 }
 HOST_TABLE(PredekretySumy)
 
+const host::db::TableDef<PredekretySchematu>& PredekretySchematu::table() {
+    using host::fld;
+    static const host::db::TableDef<PredekretySchematu> t = [] {
+        host::db::TableDef<PredekretySchematu> d{
+            "PredekretySchematu", "PDZ",
+            {
+                fld("GIDTyp", &PredekretySchematu::GIDTyp), fld("GIDNumer", &PredekretySchematu::GIDNumer),
+                fld("Lp", &PredekretySchematu::Lp), fld("SchNumer", &PredekretySchematu::SchNumer),
+                fld("Opis", &PredekretySchematu::Opis, 255), fld("Kwota", &PredekretySchematu::Kwota, 21, 2),
+                fld("KontoDebet", &PredekretySchematu::KontoDebet, 30),
+                fld("KontoCredit", &PredekretySchematu::KontoCredit, 30)
+            },
+            {
+                {"Primary", {"GIDTyp", "GIDNumer", "Lp"}, true}
+            }
+        };
+        // A document left with no pre-postings (all deleted, or the declaration with them) keeps
+        // nothing of what a scheme wrote: a later document of its number starts clean.
+        d.extraDdl.push_back("CREATE TRIGGER IF NOT EXISTS HYK.\"PDZ_Usun\" AFTER DELETE ON \"Predekrety\"\n"
+                             "WHEN NOT EXISTS (SELECT 1 FROM \"Predekrety\" WHERE \"PDT_GIDTyp\" = old.\"PDT_GIDTyp\" AND "
+                             "\"PDT_GIDNumer\" = old.\"PDT_GIDNumer\")\nBEGIN\n  DELETE FROM \"PredekretySchematu\" WHERE "
+                             "\"PDZ_GIDTyp\" = old.\"PDT_GIDTyp\" AND \"PDZ_GIDNumer\" = old.\"PDT_GIDNumer\";\nEND");
+        return d;
+    }();
+    return t;
+}
+HOST_TABLE(PredekretySchematu)
+
 const host::db::TableDef<Dziennik>& Dziennik::table() {
     using host::fld;
     static const host::db::TableDef<Dziennik> t{

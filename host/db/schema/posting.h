@@ -26,6 +26,15 @@ struct PredekretySumy {
     static const host::db::TableDef<PredekretySumy>& table();
 };
 
+// The lines a posting scheme wrote as a document's pre-postings, as it wrote them (Lp the line's
+// position, SchNumer the scheme): what the document's amounts gave then, held against its
+// pre-postings (changed by hand since?) and against what its amounts give now.
+struct PredekretySchematu {
+    Short GIDTyp = 0; Long GIDNumer = 0; Short Lp = 0; Long SchNumer = 0; std::string Opis; Decimal Kwota;
+    std::string KontoDebet; std::string KontoCredit;
+    static const host::db::TableDef<PredekretySchematu>& table();
+};
+
 // Accounting journal entry; Identyfikator is its accounting identifier.
 struct Dziennik {
     Short GIDTyp = 0; Long GIDFirma = 0; Long GIDNumer = 0; Short GIDLp = 0; std::string Identyfikator;

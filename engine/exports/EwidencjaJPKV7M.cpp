@@ -455,9 +455,12 @@ db::ResultSet sumyKwartalu(bool sprzedaz, Short rok, Short miesiac, const Decima
         std::vector<Value> r;
         for (int k = od; k <= do_; ++k) {
             const Decimal s = sumy[rodzaj][k];
-            r.push_back(s.isZero() ? Value{} : Value(kwotaTekst(s)));
+            if (s.isZero()) r.emplace_back();
+            else r.emplace_back(kwotaTekst(s));
         }
-        if (sprzedaz) r.push_back(rodzaj != 0 ? Value(std::string("1")) : Value{});
+        // (Each cell built in place: a conditional's temporary variant made GCC warn falsely.)
+        if (sprzedaz && rodzaj != 0) r.emplace_back(std::string("1"));
+        else if (sprzedaz) r.emplace_back();
         rs.rows.push_back(std::move(r));
     }
     return rs;

@@ -194,9 +194,14 @@ Krok WczytajPozycje(KontekstEksportu& k) {
             // the text as 121 and 134 do: its positions compare that number.
             const bool liczbaWTekscie = n == 6 || n == 121 || n == 134 || n == 137 || n == 194 || n == 195 ||
                                         (vat7d && (n == 136 || n == 151 || n == 179));
+            // The birth date (159) is stored as the day's number in the text, as the form saves it;
+            // an item written with the amount (by another program) is read from there.
+            const auto dzienUrodzenia = n == 159 ? Decimal::parse(host::CLIP(poe.Opis)) : std::nullopt;
             if (liczbaWTekscie) {
                 auto v = Decimal::parse(host::CLIP(poe.Opis));
                 k.KwotyPozycji[n] = v ? *v : Decimal{};
+            } else if (dzienUrodzenia && !dzienUrodzenia->isZero()) {
+                k.KwotyPozycji[n] = *dzienUrodzenia;
             } else if (!poe.KwotaM.isZero()) {
                 k.KwotyPozycji[n] = poe.KwotaL.div(poe.KwotaM, 2);
             } else {

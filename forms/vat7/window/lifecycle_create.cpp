@@ -147,8 +147,8 @@ bool Vat7Form::ZmienOkresNowej() {
 
 // A new declaration takes the form version its typed period is filed with: a year this version's
 // file does not take reopens the new declaration in the version that takes it (the dispatcher says
-// so, 8325), unless a declaration of the period is there already (the set-up, `zUstawieniem`, opens
-// that one). Where no version takes the year, or the window's declaration was saved already, the
+// so, 8325), a correction of a period filed with that version too, unless the set-up
+// (`zUstawieniem`) opens the declaration of the period already there. Where no version takes the year, or the window's declaration was saved already, the
 // year is refused by name and the period stays as it was.
 bool Vat7Form::WersjaOkresuNowej(bool zUstawieniem) {
     auto& p = buf<PodNag>();
@@ -162,7 +162,9 @@ bool Vat7Form::WersjaOkresuNowej(bool zUstawieniem) {
     const bool istniejaca = legacy::PierwszaOkresu(d, wlasny ? nowaDeklaracja.Numer : 0).has_value();
     rok_ = rokPrzed, miesiac_ = miesiacPrzed;
     if (istniejaca && zUstawieniem) return false;
-    if ((nowaWOknie || zadanieWejsciowe == host::request::Insert) && inna != 0 && zapisanaNowa.Numer == 0 && !istniejaca) {
+    // A declaration of the period already filed in that version does not keep the new one here: its
+    // correction is filed in the version the period was filed with, as its first filing was.
+    if ((nowaWOknie || zadanieWejsciowe == host::request::Insert) && inna != 0 && zapisanaNowa.Numer == 0) {
         const Short rok = p.Rok, miesiac = p.Miesiac;
         usunNowyNaglowek();
         // The dispatcher opens the period handed in the buffer as a new declaration of that version.

@@ -179,8 +179,11 @@ bool usunZalaczniki(const PodNag& naglowek, const std::string& pozycja, host::db
     return ok;
 }
 
+}  // namespace
+
 // The refusals of a delete (not in the buffer status, an accepted VAT-ZD attachment); each says why.
-bool moznaUsunac(const PodNag& naglowek, const std::string& id) {
+bool MoznaUsunac(const PodNag& naglowek) {
+    const std::string id = host::GID2NORM(gidDeklaracji(naglowek));
     if (naglowek.Status != 0) {
         host::HYKERR(8254);
         return false;
@@ -204,6 +207,8 @@ bool moznaUsunac(const PodNag& naglowek, const std::string& id) {
     return true;
 }
 
+namespace {
+
 void usun() {
     auto& pon = host::db::buf<PodNag>();
     const PodNag zListy = pon;
@@ -216,7 +221,7 @@ void usun() {
         return;
     }
     const PodNag naglowek = pon;
-    if (!moznaUsunac(naglowek, id)) return;
+    if (!MoznaUsunac(naglowek)) return;
     if (host::HYKERR(932) != 1) return;
 
     // One transaction: payments, attachments with everything they own, the header.
@@ -235,7 +240,7 @@ void usun() {
         pon = naglowek;
         return;
     }
-    if (!moznaUsunac(pon, id)) {
+    if (!MoznaUsunac(pon)) {
         tx.rollback();
         return;
     }

@@ -35,7 +35,14 @@ Short& NowaDeklaracjaWersja();
 // PON_TypPodatku of the next new VAT-UE, VAT-UEK or VAT-27 declaration.
 Short& NowaDeklaracjaTypPodatku();
 
+struct PodNag;
+
 namespace vatlist {
+
+// The refusals of a delete, shown as they apply: a declaration out of the buffer status (8254), one
+// with an accepted VAT-ZD attachment (2862). The lists and the forms called with the delete request
+// ask the same, on the row as stored. False when refused.
+bool MoznaUsunac(const PodNag& naglowek);
 
 // Signatures of the procedures bound by name.
 using FormularzOkresowy = Short(Short&, Short&);

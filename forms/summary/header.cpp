@@ -118,9 +118,16 @@ Step SummaryData::UstawZnacznikCzasu() {
     return UstawDateWypelnienia();
 }
 
-int najwyzszyNumer(const SummaryVersion& v, Short typPodatku, Short rok, Short okres, Long& max) {
+int najwyzszyNumer(const SummaryVersion& v, Short typPodatku, Short rok, Short okres, Long& max, Long oprocz) {
     max = 0;
-    return host::db::runSqlParams(v.checks.maxNumber, {std::int64_t(typPodatku), std::int64_t(rok), std::int64_t(okres)},
+    // Every version's statement ends with its filter on the period.
+    std::string sql(v.checks.maxNumber);
+    std::vector<host::Value> parametry{std::int64_t(typPodatku), std::int64_t(rok), std::int64_t(okres)};
+    if (oprocz > 0) {
+        sql += " AND PON_GIDNumer <> ?";
+        parametry.push_back(std::int64_t(oprocz));
+    }
+    return host::db::runSqlParams(sql, parametry,
                                   [&](const std::vector<host::Value>& r) {
                                       if (!r.empty() && !host::valueIsNull(r[0])) max = Long(host::valueInt(r[0]));
                                   });

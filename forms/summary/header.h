@@ -42,8 +42,9 @@ void zapiszHistorie(const SummaryVersion& v, Short kod);
 void zalozNaglowek(const SummaryVersion& v, Short typPodatku, Short wersja, Short rok, Short okres);
 
 // The highest number of the declarations of a kind and period (0 when none): the record's
-// statement's result code.
-int najwyzszyNumer(const SummaryVersion& v, Short typPodatku, Short rok, Short okres, Long& max);
+// statement's result code. `oprocz` (a GIDNumer above 0) leaves that declaration out: a header
+// stored when its window opened is not a declaration before it in its own period.
+int najwyzszyNumer(const SummaryVersion& v, Short typPodatku, Short rok, Short okres, Long& max, Long oprocz = 0);
 
 // The number of the declaration `p` in the period it is saved under, read inside the save's
 // transaction: one stored under another period (a new declaration whose period was changed, or a

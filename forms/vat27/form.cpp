@@ -119,8 +119,9 @@ void Formularz::PodniesOkres() {
 void Formularz::NastepnyNumer() {
     auto& p = buf<PodNag>();
     Long max = 0;
-    // A period without declarations starts at 1; a number that cannot be read is not proposed.
-    if (summary::najwyzszyNumer(rec, p.TypPodatku, Rok, p.Miesiac, max) == 0) p.Numer = max + 1;
+    // A period without declarations starts at 1; a number that cannot be read is not proposed. The
+    // declaration's own stored header is not one of those before it.
+    if (summary::najwyzszyNumer(rec, p.TypPodatku, Rok, p.Miesiac, max, p.GIDNumer) == 0) p.Numer = max + 1;
 }
 
 Krok Formularz::ZmienOkres() {

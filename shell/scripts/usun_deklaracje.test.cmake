@@ -1,4 +1,4 @@
-# A form opened with the delete request asks 31023 before it shows anything: "Tak" deletes the
+# A form opened with the delete request on a declaration in "Bufor" asks 31023 before it shows anything: "Tak" deletes the
 # declaration with its items and writes history entry 13 where the form keeps a history; "Nie"
 # keeps both and writes no entry. The window never reaches its event loop. One row per version,
 # "NAME|EXPORT|WHERE|ARGUMENTS (comma-separated)|HISTORY ENTRIES OF A DELETE".
@@ -6,7 +6,7 @@ foreach(wiersz IN ITEMS
         "vat7k_13|VAT_7K_13|PON_GIDTyp = 7696 AND PON_Wersja = 13|2019,2|1"
         "vat7k_12|VAT_7K_12|PON_GIDTyp = 7696 AND PON_Wersja = 12|2018,1|1"
         "vat7_18|VAT_7_18|PON_GIDTyp = 2768 AND PON_Wersja = 19|2018,3|1"
-        "ue1|VAT_UE|PON_GIDTyp = 7686 AND PON_Wersja = 1||0"
+        "ue1|VAT_UE|PON_GIDTyp = 7686 AND PON_Wersja = 1 AND PON_Status = 0||0"
         "uek1|VAT_UEK|PON_GIDTyp = 7689 AND PON_Wersja = 1||0")
   hyk_case("${wiersz}" nazwa eksport gdzie argumenty historia)
   string(REPLACE "," ";" argumenty "${argumenty}")

@@ -337,15 +337,12 @@ Wynik SummaryForm::dyspozytor() {
             break;
         }
     if (ev == EVENT::Accepted && !wPrzebiegu() && !otwieranie && !(wiersz && wiersz->notStored)) {
-        using host::ui::ControlType;
-        const bool wartosc = c->type == ControlType::Entry || c->type == ControlType::Spin ||
-                             c->type == ControlType::Option || c->type == ControlType::Radio ||
-                             c->type == ControlType::Text || c->type == ControlType::Combo ||
-                             // a country chosen from the address's list of customs countries
-                             (c->type == ControlType::DropList && m.krajAdresu() && host::iequals(c->label, "?Kraj"));
-        // The period entries are the period step's: it says what a new period changes.
+        // The period entries are the period step's: it says what a new period changes. A value
+        // typed as it was shown is no change.
         const bool okres = host::iequals(c->label, "?PON:Rok") || host::iequals(c->label, "?PON:Miesiac");
-        if (wartosc && !c->readOnly && !okres) edytowano = true;
+        const auto pokazana = pokazane.find(c->number);
+        const bool bezZmiany = pokazana != pokazane.end() && pokazana->second == w.text(c->number);
+        if (wartoscUzytkownika(*c) && !c->readOnly && !okres && !bezZmiany) edytowano = true;
     }
     if (wiersz) {
         if (wiersz->skipInPass && wPrzebiegu()) return Wynik::Dalej;
@@ -353,6 +350,26 @@ Wynik SummaryForm::dyspozytor() {
     }
     if (maska == zdarzenie::Inne) return Wynik::Dalej;
     return wspolne(*c, ev);
+}
+
+// The controls whose typed value is an edit of the declaration.
+bool SummaryForm::wartoscUzytkownika(const host::ui::Control& c) const {
+    using host::ui::ControlType;
+    return c.type == ControlType::Entry || c.type == ControlType::Spin || c.type == ControlType::Option ||
+           c.type == ControlType::Radio || c.type == ControlType::Text || c.type == ControlType::Combo ||
+           // a country chosen from the address's list of customs countries
+           (c.type == ControlType::DropList && m.krajAdresu() && host::iequals(c.label, "?Kraj"));
+}
+
+// What the values show once the declaration is loaded or saved: a value typed again as shown
+// there is no edit.
+void SummaryForm::zapamietajPokazane() {
+    using host::ui::ControlType;
+    pokazane.clear();
+    // The typed ones: a radio's text is its caption, whichever is pressed.
+    for (const Long n : w.numbers())
+        if (const auto* c = w.find(n); c && wartoscUzytkownika(*c) && c->type != ControlType::Option && c->type != ControlType::Radio)
+            pokazane.emplace(n, w.text(n));
 }
 
 // The period fields hold a period of the form: their spins' ranges are the form's periods (the
@@ -480,7 +497,10 @@ bool SummaryForm::OtworzOkno() {
         // Asked once; the row goes with what it owns between the save hooks.
         const Gid id = identyfikator();
         bool usunieta = false;
+        if (!vat7::cykl::UsunieciePozwolone()) return ZamknijOkno();
         if (host::HYKERR(31023, "deklarację") == host::ButtonYes) {
+            // The question may have stood open while another user accepted the declaration.
+            if (!vat7::cykl::UsunieciePozwolone()) return ZamknijOkno();
             if (host::CALLBACKBEFORESAVE(3, id, idProcedury) == 0) return ZamknijOkno();
             const Step s = m.usun();
             host::CALLBACKAFTERSAVE(3, id, idProcedury, m.wynikUsuniecia(s == Step::GoOn));
@@ -519,6 +539,7 @@ bool SummaryForm::OtworzOkno() {
     UstawListeStatusow();
     m.pokaz(*this);
     UstawDostepnoscKontrolek();
+    zapamietajPokazane();
     if (zalaczniki) listaZalacznikow.KolejkaZaladuj();
     return false;
 }
@@ -922,6 +943,7 @@ bool SummaryForm::WywolajRozszerzenia() {
     UstawListeStatusow();
     m.pokaz(*this);
     UstawDostepnoscKontrolek();
+    zapamietajPokazane();
     const bool zostaje = zapisPrzedWydrukiem || zapisWNawigacji || m.zapisStatusu;
     zapisWNawigacji = false;
     if (zostaje) return false;
@@ -1279,6 +1301,7 @@ void SummaryForm::pokazDeklaracje() {
     UstawListeStatusow();
     m.pokaz(*this);
     UstawDostepnoscKontrolek();
+    zapamietajPokazane();
     if (zalaczniki) {
         listaZalacznikow.wybrany.clear();
         listaZalacznikow.KolejkaZaladuj();

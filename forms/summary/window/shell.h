@@ -10,6 +10,7 @@
 //
 // A form's export is one line:
 //     Short VAT_UE_5(Short kind) { UeModel m{vatue::ue5, kind}; return summary::window::SummaryForm{ueWindow, m}.run(); }
+#include <map>
 #include <array>
 #include <optional>
 #include <span>
@@ -266,6 +267,7 @@ public:
     Long zapamietanaKontrolka = 0;  // the control the window manager remembered for the focus
     Byte trzymajOtwarte = 0;
     bool edytowano = false;          // the user changed a value since the load or the last save
+    std::map<Long, std::string> pokazane;  // control -> its text as the load or the last save showed it
     Long liczbaZapisow = 0;
     bool nowaNiezapisana = false;    // this window made the declaration and never saved it
     Long klawiszZapisu = 0;          // the key the save button was pressed with
@@ -424,6 +426,8 @@ private:
     void pokazDeklaracje();
     [[nodiscard]] bool wczytajZapisana();
     Wynik dyspozytor();
+    bool wartoscUzytkownika(const host::ui::Control& c) const;
+    void zapamietajPokazane();
     void SprawdzPoleOkresu();
     Wynik wspolne(const host::ui::Control& c, Long ev);
     void wczytajOperatorow();

@@ -691,8 +691,11 @@ bool Vat7Form::OtworzOkno() {
         nowaDeklaracja = identyfikator();
     } else if (zadanie == host::request::Delete) {
         odpowiedz = host::response::Cancelled;
+        if (!cykl::UsunieciePozwolone()) return ZamknijOkno();
         if (host::HYKERR(31023, "deklarację") == host::ButtonYes) {
             const Gid id = identyfikator();
+            // The question may have stood open while another user accepted the declaration.
+            if (!cykl::UsunieciePozwolone()) return ZamknijOkno();
             if (host::CALLBACKBEFORESAVE(3, id, idProcedury) == 0) return ZamknijOkno();
             const Long r = host::db::ORMPODNAG();
             host::CALLBACKAFTERSAVE(3, id, idProcedury, r);

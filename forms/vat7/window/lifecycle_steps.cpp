@@ -1,7 +1,9 @@
 #include "forms/vat7/window/lifecycle_steps.h"
 
+#include "engine/vatlist/Dispatcher.h"
 #include "host/db/file_manager.h"
 #include "host/db/record.h"
+#include "host/rt/errors.h"
 #include "host/rt/threads.h"
 #include "host/svc/callbacks.h"
 #include "host/svc/changed_record.h"
@@ -31,6 +33,19 @@ bool OdczytajZapisanyPonownie() {
     if (fm.TryReGet(fm.Position()) == 0) return false;
     host::db::WATCH<PodNag>();
     return true;
+}
+
+bool UsunieciePozwolone() {
+    auto& p = host::db::buf<PodNag>();
+    if (vatlist::NazwaDeklaracji(p.GIDTyp).empty()) return true;
+    const PodNag podany = p;
+    if (host::db::GET<PodNag>() != 0) {
+        const std::string blad = host::FERROR();
+        p = podany;
+        host::HYKERR(1010, "PodNag", blad);
+        return false;
+    }
+    return vatlist::MoznaUsunac(p);
 }
 
 bool ZapisKopiujacy(Long klawisz, KopiaNastepnej zasada) {

@@ -33,6 +33,12 @@ bool OdczytajNaglowekPonownie();
 // True when read.
 bool OdczytajZapisanyPonownie();
 
+// A form called with the delete request refuses what the declaration lists refuse (a declaration
+// out of the buffer status, one with an accepted VAT-ZD): the host may call a form so directly.
+// Decided on the buffer's row as stored now, which the buffer then holds; kinds the VAT lists do
+// not hold (the stand-alone VAT-ZD) keep their own rules. True when the delete may go on.
+bool UsunieciePozwolone();
+
 // Which saves make a pinned window's next new declaration start from the values just saved rather
 // than from those the window opened with. The form kinds differ here: the VAT-7 family and the
 // summary windows of versions 1, 2, 3, 4 and 5 (VAT-27 too) copy after a save clicked with Ctrl

@@ -538,8 +538,14 @@ void EdytorDeklaracji::Przelicz() {
         n.TStamp = TIMESTAMP();
         zapamietajStanRejestru(n, n.TStamp, stan);
     }
+    const Long bezZmianPrzed = BezZmian;
     if (Silnik.PodajZmienionoWartosc()) BezZmian = 0;
-    if (JPK()) ZapiszPrzeliczenie();
+    if (JPK()) {
+        ZapiszPrzeliczenie();
+        // Stored whole (the rows and the boxes computed from them), the computation leaves nothing
+        // to save: the window closes as it did before it.
+        if (Silnik.PodajZmienionoWartosc() == 0) BezZmian = bezZmianPrzed;
+    }
 }
 
 // A JPK's computation stores its lists' rows as it goes; the boxes computed from them are stored

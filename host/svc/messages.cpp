@@ -132,7 +132,7 @@ const std::vector<MessageDef>& seedWarnings() {
         {36, K::Error, ButtonsOk, ButtonOk, "Nie udało się otworzyć lub uporządkować widoku danych %1."},
         {101, K::Warning, ButtonsOk, ButtonOk, "Ten dokument jest już otwarty w innym oknie."},
         {102, K::Warning, ButtonsOk, ButtonOk,
-         "Nie można teraz anulować zmian ani zablokować zapisu: zmiany czekają na zapis lub rozszerzenie wymaga zapisu."},
+         "Nie można teraz zamknąć okna bez zapisu ani zablokować zapisu: zmiany czekają na zapis. Zapisz je przyciskiem \"Zapisz\"."},
     };
     return seed;
 }

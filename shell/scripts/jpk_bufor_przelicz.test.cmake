@@ -1,7 +1,8 @@
 # The computation stores a JPK file's register rows as it goes, and a new period is stored at once,
 # so an accepted file taken back to "Bufor" is stored in "Bufor" before either changes: a run that
 # ends without the save leaves a file in "Bufor" with the new rows or period, never an accepted one
-# whose rows or month are not those it was accepted with. (For the computation, one of the three
+# whose rows or month are not those it was accepted with; after the computation nothing waits, so
+# the window closes at the end of input. (For the computation, one of the three
 # sales of November 2026 moved to October first.)
 hyk_script_test(hyk_script_jpk_bufor_przelicz
   EXPORT PONEDYCJA
@@ -11,10 +12,8 @@ hyk_script_test(hyk_script_jpk_bufor_przelicz
   AFTER sql "SELECT 'status ' || PON_Status || ', sprzedaz ' || (SELECT COUNT(DISTINCT PEL_PENId) FROM HYK.PodElemListy WHERE PEL_PONNumer = PON_GIDNumer AND PEL_POELp = 1004) FROM HYK.PodNag WHERE PON_GIDNumer = 9030"
   EXPECT "> select ?sStatus Bufor"
          "> press ?PrzeliczButton"
-         "refuses to close at the end of input"
          "status 0, sprzedaz 2"
-  RC 1
-  UNEXPECTED "[E]" "hyk:")
+  UNEXPECTED "[E]" "hyk:" "refuses to close")
 hyk_script_test(hyk_script_jpk_bufor_okres
   EXPORT PONEDYCJA
   SCRIPT jpk_bufor_okres.txt

@@ -8,7 +8,7 @@ hyk_script_test(hyk_script_vat7_blokada_odmowa
   AFTER sql "SELECT 'pole 22 ' || printf('%.2f', POE_KwotaL) FROM HYK.PodElem WHERE POE_GIDNumer = 9060 AND POE_GIDLp = 59"
   EXPECT "> type ?VAT7:Liczba_59 123"
          "> press ?ReadOnlyMode"
-         "! [102] Nie można teraz anulować zmian ani zablokować zapisu: zmiany czekają na zapis lub rozszerzenie wymaga zapisu."
+         "! [102] Nie można teraz zamknąć okna bez zapisu ani zablokować zapisu: zmiany czekają na zapis. Zapisz je przyciskiem \"Zapisz\"."
          "> press ?Cli_Zapisz"
          "pole 22 123.00"
   UNEXPECTED "[E]")

@@ -22,6 +22,6 @@ foreach(przypadek IN ITEMS "ksieguj|PON_GIDNumer = 9076|5|?KsiegujButton|Deklara
     ID_SQL "SELECT MIN(PON_GIDNumer) FROM HYK.PodNag WHERE ${deklaracja}"
     RC 1
     EXPECT "> press ${PRZYCISK}"
-           "(end of input)\n  window \"${tytul}\" refuses to close at the end of input ([102] Nie można teraz anulować zmian ani zablokować zapisu: zmiany czekają na zapis lub rozszerzenie wymaga zapisu.): it is left without closing. Save it first in the script: press ?Cli_Zapisz\n"
+           "(end of input)\n  window \"${tytul}\" refuses to close at the end of input ([102] Nie można teraz zamknąć okna bez zapisu ani zablokować zapisu: zmiany czekają na zapis. Zapisz je przyciskiem \"Zapisz\".): it is left without closing. Save it first in the script: press ?Cli_Zapisz\n"
     UNEXPECTED "! [102]" "refused 20" "[E]")
 endforeach()

@@ -193,12 +193,7 @@ Long GeneracjaDokumentow::nowyDokument(const vatzd::PPOJ* pozycja, Long data) {
     } else {
         h.EXPONORM = 1;
     }
-    h.DATA = h.DATASPR = h.DATAVAT = h.DATAMAG = data;
-    h.MIESIACVAT = host::MONTH(data);
-    h.ROKVAT = host::YEAR(data);
-    h.WALUTA = konfiguracja.Waluta;
-    h.FORMA = 10;
-    h.AVISTA = 1;
+    vatzd::DatyDokumentuUlgi(h, data);
     const Long wynik = host::NOWYDOKUMENT(konfiguracja.DostepAPI, uchwyt_, h);
     if (wynik != 0) {
         bladInterfejsu(tlumacz("Błąd podczas generowania nagłówka dokumentu: %1", n(wynik)), host::FnNowyDokument,
@@ -213,18 +208,8 @@ Long GeneracjaDokumentow::nowyDokument(const vatzd::PPOJ* pozycja, Long data) {
 
 Long GeneracjaDokumentow::dodajVat(const Decimal& stawka, Short flaga, Byte rodzaj, Byte odliczenia, Byte struktura,
                                    const Decimal& netto, const Decimal& vat, Long data) {
-    host::VatDokumentuAPI v;
-    v.STAWKAPOD = Long((stawka.rescale(2) * Decimal(100)).toInt64());
-    v.FLAGAVAT = flaga;
-    v.RODZAJZAKUPU = rodzaj;
-    v.ODLICZENIAVAT = odliczenia;
-    v.STRUKTURA = struktura;
-    v.DEKLROK = host::YEAR(data);
-    v.DEKLMIESIAC = host::MONTH(data);
-    v.WARTOSC = (-netto).toString(2);
-    v.WARTOSCVAT = (-vat).toString(2);
-    v.FLAGANB = "N";
-    v.ROZLICZAC = 1;
+    // The relief takes the amounts back: its lines are negative.
+    host::VatDokumentuAPI v = vatzd::LiniaVatUlgi(stawka, flaga, rodzaj, odliczenia, struktura, -netto, -vat, data);
     const Long wynik = host::DODAJVAT(uchwyt_, v, 1);
     if (wynik != 0)
         bladInterfejsu(tlumacz("Błąd podczas generowania rekordu w tabeli TraVat: %1", n(wynik)), host::FnDodajVat,
@@ -452,6 +437,36 @@ struct KoniecProceduryDokumentow {
 };
 
 }  // namespace
+
+namespace vatzd {
+
+void DatyDokumentuUlgi(host::NagDokumentuAPI& h, Long data) {
+    h.DATA = h.DATASPR = h.DATAVAT = h.DATAMAG = data;
+    h.MIESIACVAT = host::MONTH(data);
+    h.ROKVAT = host::YEAR(data);
+    h.WALUTA = host::Grupa_konfiguracji().Waluta;
+    h.FORMA = 10;
+    h.AVISTA = 1;
+}
+
+host::VatDokumentuAPI LiniaVatUlgi(const Decimal& stawka, Long flaga, Long rodzaj, Long odliczenia, Long struktura,
+                                   const Decimal& netto, const Decimal& vat, Long data) {
+    host::VatDokumentuAPI v;
+    v.STAWKAPOD = Long((stawka.rescale(2) * Decimal(100)).toInt64());
+    v.FLAGAVAT = flaga;
+    v.RODZAJZAKUPU = rodzaj;
+    v.ODLICZENIAVAT = odliczenia;
+    v.STRUKTURA = struktura;
+    v.DEKLROK = host::YEAR(data);
+    v.DEKLMIESIAC = host::MONTH(data);
+    v.WARTOSC = netto.toString(2);
+    v.WARTOSCVAT = vat.toString(2);
+    v.FLAGANB = "N";
+    v.ROZLICZAC = 1;
+    return v;
+}
+
+}  // namespace vatzd
 
 Long DzienZlegoDlugu(Long termin) {
     const Long dzien = termin + 90;

@@ -5,7 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "host/erp/document_api.h"
 #include "host/erp/numbers.h"  // the document number texts are the host's
+#include "host/rt/decimal.h"
 #include "host/rt/types.h"
 
 struct TraNag;
@@ -30,6 +32,15 @@ inline constexpr Long TrnTypKorektyWierzyciela = 35;
 // day after the due date, or the 150th where the 90th falls before 2019 (the act's text of then).
 // Every due date gets one day, so no invoice falls between the two rules.
 Long DzienZlegoDlugu(Long termin);
+
+namespace vatzd {
+// What every relief document (a relief, its later correction) has alike: the header dated `data`
+// in that day's VAT period, in the system currency, settled at once; and a VAT line of the rate,
+// kinds and amounts given (as the document stores them), settled in the period of `data`.
+void DatyDokumentuUlgi(host::NagDokumentuAPI& h, Long data);
+host::VatDokumentuAPI LiniaVatUlgi(const Decimal& stawka, Long flaga, Long rodzaj, Long odliczenia, Long struktura,
+                                   const Decimal& netto, const Decimal& vat, Long data);
+}  // namespace vatzd
 
 // Creates the correction documents of attachment `pedPonNumer` (negative: a temporary id of a
 // correction from the VAT register) and side `strona` (0 creditor: type 35, 1 debtor: type 34).

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/vatcalc/NiezaplaconeNaDzien.h"
+#include "engine/vatcalc/VatZDDokumenty.h"
 #include "host/db/connection.h"
 #include "host/db/record.h"
 #include "host/db/schema/schema.h"
@@ -220,29 +221,14 @@ std::string zapiszKorekte(const Odczyt& o, const Decimal& kwota, Long data, Deci
     h.ZWRTYP = u.gidTyp;
     h.ZWRFIRMA = k.Firma;
     h.ZWRNUMER = u.gidNumer;
-    h.DATA = h.DATASPR = h.DATAVAT = h.DATAMAG = data;
-    h.MIESIACVAT = host::MONTH(data);
-    h.ROKVAT = host::YEAR(data);
-    h.WALUTA = k.Waluta;
-    h.FORMA = 10;
-    h.AVISTA = 1;
+    DatyDokumentuUlgi(h, data);
     h.OPIS = host::cut("Korekta ulgi po zapłacie: " + u.numer, 40);
     Long uchwyt = 0;
     Long wynik = host::NOWYDOKUMENT(k.DostepAPI, uchwyt, h);
     bool otwarty = wynik == 0;
     for (std::size_t i = 0; wynik == 0 && i < nowe.size(); ++i) {
-        host::VatDokumentuAPI v;
-        v.STAWKAPOD = Long((nowe[i].stawka.rescale(2) * Decimal(100)).toInt64());
-        v.FLAGAVAT = nowe[i].flaga;
-        v.STRUKTURA = nowe[i].struktura;
-        v.RODZAJZAKUPU = nowe[i].rodzaj;
-        v.ODLICZENIAVAT = nowe[i].odliczenia;
-        v.DEKLROK = host::YEAR(data);
-        v.DEKLMIESIAC = host::MONTH(data);
-        v.WARTOSC = nowe[i].netto.toString(2);
-        v.WARTOSCVAT = nowe[i].vat.toString(2);
-        v.FLAGANB = "N";
-        v.ROZLICZAC = 1;
+        host::VatDokumentuAPI v = LiniaVatUlgi(nowe[i].stawka, nowe[i].flaga, nowe[i].rodzaj, nowe[i].odliczenia,
+                                               nowe[i].struktura, nowe[i].netto, nowe[i].vat, data);
         wynik = host::DODAJVAT(uchwyt, v, 1);
     }
     host::GIDDokumentuAPI gid;

@@ -183,7 +183,7 @@ void zapis(benchmark::State& state) {
 // column as the text SQLite gives it, a document's header columns and then its VAT lines' written
 // as one comma-separated line into a buffer and the buffer into the file. It is the plainest work
 // that gives the file's rows: the same documents, contractors, payments (due date and what was
-// paid) and lines in the same order, on the program's connection (its settings, its collation of
+// paid by the file's period's end or a relief's day) and lines in the same order, on the program's connection (its settings, its collation of
 // the register's symbol), one line per document. It leaves to the step what is the file's own formatting (the dates, the
 // amounts' scale, the quoting, the line groups by rate, the gross sum), but not the code page: the
 // file is read by a program that knows Mazovia only, so a file in UTF-8 is not the same file, and
@@ -195,7 +195,14 @@ bool zapisBazowy(const std::filesystem::path& plik) {
     host::db::Statement st(
         "SELECT n.TRN_GIDNumer, n.TRN_VatRejestr, n.TRN_Data2, n.TRN_Data3, n.TRN_DokumentObcy, n.TRN_VatTyp,"
         " k.KNT_Akronim, k.KNT_Nazwa1, k.KNT_Nazwa2, k.KNT_Ulica, k.KNT_KodP, k.KNT_Miasto, k.KNT_NipPrefiks, k.KNT_Nip,"
-        " k.KNT_NipE, p.TRP_Termin, p.TRP_Kwota - p.TRP_Pozostaje, v.TRV_FlagaVat, v.TRV_StawkaPod, v.TRV_NettoP + v.TRV_NettoR,"
+        " k.KNT_NipE, p.TRP_Termin, p.TRP_Kwota - p.TRP_Pozostaje - CASE WHEN p.TRP_Kwota < 0 THEN -1 ELSE 1 END *"
+        " (SELECT total(r.R2_KwotaSys) FROM HYK.Rozliczenia r WHERE ((r.R2_Dok1Typ = p.TRP_GIDTyp AND r.R2_Dok1Numer ="
+        " p.TRP_GIDNumer AND r.R2_Dok1Lp = p.TRP_GIDLp) OR (r.R2_Dok2Typ = p.TRP_GIDTyp AND r.R2_Dok2Numer = p.TRP_GIDNumer"
+        " AND r.R2_Dok2Lp = p.TRP_GIDLp)) AND r.R2_DataRozliczenia > min(?1, coalesce((SELECT min(u.TRN_Data2) FROM"
+        " HYK.PodElemDok d JOIN HYK.TraNag u ON u.TRN_VatZDPeDNumer = d.PED_PONNumer AND u.TRN_VatZDPeDLp IN (0, d.PED_Lp)"
+        " AND u.TRN_TrNTyp IN (34, 35) WHERE d.PED_TRPTyp = p.TRP_GIDTyp AND d.PED_TRPNumer = p.TRP_GIDNumer AND"
+        " d.PED_TRPLp = p.TRP_GIDLp AND u.TRN_VatZDPeDNumer > 0), ?1))),"
+        " v.TRV_FlagaVat, v.TRV_StawkaPod, v.TRV_NettoP + v.TRV_NettoR,"
         " v.TRV_VatP + v.TRV_VatR"
         " FROM HYK.TraNag n JOIN HYK.TraVat v ON v.TRV_GIDTyp = n.TRN_GIDTyp AND v.TRV_GIDNumer = n.TRN_GIDNumer"
         " LEFT JOIN HYK.KntKarty k ON k.KNT_GIDNumer = n.TRN_KntNumer"
@@ -204,6 +211,8 @@ bool zapisBazowy(const std::filesystem::path& plik) {
         " WHERE n.TRN_GIDFirma = 1 AND n.TRN_VatRok = 2026 AND n.TRN_VatTyp IN (1, 2)"
         " ORDER BY n.TRN_VatTyp, n.TRN_VatRejestr, n.TRN_VatRok, n.TRN_VatMiesiac, n.TRN_VatNumer, n.TRN_GIDNumer,"
         " v.TRV_GIDLp");
+    // What was paid counts by the file's period's end, or by a payment's relief day, as the file's does.
+    st.bind(1, std::int64_t(host::DATE(12, 31, 2026)));
     sqlite3_stmt* s = st.handle();
     constexpr int Naglowka = 17, Kolumn = 21;  // the header's columns, then a line's
     host::CodepageConverter mazovia(host::Codepage::Utf8, host::Codepage::Mazovia);

@@ -58,6 +58,11 @@ bool akceptacjaWgRejestru(const PodNag& n, host::Long obliczenie, const std::str
 // under the write's lock, or the write follows at once), described by opisDeklaracji.
 bool akceptacjaWgRejestru(const PodNag& n, host::Long obliczenie);
 
+// The export of a declaration in "Bufor" (its file written before its acceptance): asked as the
+// acceptance asks, on the stored computation (the kinds keep its stamp in PON_DataObliczenia or in
+// PON_TStamp); false when the user says no. A declaration out of "Bufor" was held at its acceptance.
+bool eksportWgRejestru(const PodNag& n);
+
 // "VAT-7 nr 1", "JPK_V7M nr 2": the kind and number, as the questions name a declaration.
 std::string opisDeklaracji(const PodNag& n);
 
@@ -187,6 +192,12 @@ inline bool akceptacjaWgRejestru(const PodNag& n, host::Long obliczenie, const s
 inline bool akceptacjaWgRejestru(const PodNag& n, host::Long obliczenie) {
     std::optional<long long> potwierdzony;
     return akceptacjaWgRejestru(n, obliczenie, opisDeklaracji(n), potwierdzony);
+}
+
+inline bool eksportWgRejestru(const PodNag& n) {
+    if (n.Status != 0) return true;
+    const host::Long obliczenie = stanPrzeliczenia(n, n.DataObliczenia) ? n.DataObliczenia : n.TStamp;
+    return akceptacjaWgRejestru(n, obliczenie);
 }
 
 inline std::string opisDeklaracji(const PodNag& n) { return fmt::format("{} nr {}", detail::nazwaRodzaju(n), n.Numer); }

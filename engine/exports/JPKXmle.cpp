@@ -4,6 +4,7 @@
 #include <functional>
 #include <iterator>
 
+#include "engine/declarations/RejestrOdPrzeliczenia.h"
 #include "engine/exports/ExcelEasyClass.h"
 #include "engine/exports/PolaFirmy.h"
 #include "engine/exports/PonExportClass.h"
@@ -12,6 +13,7 @@
 #include "engine/vatxml/Bramka.h"
 #include "engine/vatxml/EDeklaracje.h"
 #include "engine/exports/EasyWriterBaseClass.h"
+#include "host/db/record.h"
 #include "host/db/sql.h"
 #include "host/rt/decimal.h"
 #include "host/rt/exports.h"
@@ -177,6 +179,15 @@ Long wynikGeneracji(const char* procedura, Long PonGIDNumer, Long wynik) {
     return wynik;
 }
 
+// The declaration's stored header (an empty one where the row is gone), the caller's buffer kept.
+PodNag naglowekPliku(Long PonGIDNumer) {
+    host::db::BufferGuard<PodNag> g;
+    auto& b = host::db::buf<PodNag>();
+    b = PodNag{};
+    b.GIDNumer = PonGIDNumer;
+    return host::db::GET<PodNag>("PrimaryNoType") == 0 ? b : PodNag{};
+}
+
 Long generacjaXML(Long PonGIDNumer, Byte ZDialogiem, std::string PlikNazwa) {
     XMLEasyClass writer;
     JPKPonExportXMLClass eksport(writer);
@@ -192,6 +203,11 @@ Long generacjaXML(Long PonGIDNumer, Byte ZDialogiem, std::string PlikNazwa) {
     // The file carries the stored boxes and rows: never when they disagree.
     if (const std::string blad = eksport::NiezgodnaSumaJPK(PonGIDNumer); !blad.empty()) {
         bladEksportu(blad, "Plik nie został zapisany.");
+        return ErrExportJpk;
+    }
+    // A draft computed before its month's register changed only on the user's word.
+    if (!deklaracje::eksportWgRejestru(naglowekPliku(PonGIDNumer))) {
+        bladEksportu("Rejestr VAT okresu zmienił się od przeliczenia pliku: przelicz go.", "Plik nie został zapisany.");
         return ErrExportJpk;
     }
     std::optional<std::string> plik;

@@ -48,6 +48,13 @@ enum Kolumna : std::size_t {
     kKorDokumentObcy,
     kLiniaLp, kStawka, kFlaga, kNetto, kVat, kRodzajZakupu, kOdliczeniaVat, kStruktura, kRozliczacP,
 };
+// The day a payment line `p` (of document `n`) was first relieved as a bad debt (its relief
+// document's date; null: never): a KZDS or KZDZ made from a VAT-ZD position of that line.
+#define DzienUlgiPlatnosci                                                                                      \
+    "(SELECT min(u.TRN_Data2) FROM HYK.PodElemDok d JOIN HYK.TraNag u ON u.TRN_VatZDPeDNumer = d.PED_PONNumer AND " \
+    "u.TRN_VatZDPeDLp IN (0, d.PED_Lp) AND u.TRN_TrNTyp IN (34, 35) WHERE d.PED_TRPTyp = p.TRP_GIDTyp AND "        \
+    "d.PED_TRPNumer = p.TRP_GIDNumer AND d.PED_TRPLp = p.TRP_GIDLp AND u.TRN_VatZDPeDNumer > 0)"
+
 constexpr const char* KolumnyOdczytu =
     "n.TRN_GIDTyp, n.TRN_GIDNumer, n.TRN_TrNNumer, n.TRN_TrNSeria, n.TRN_VatRejestr, n.TRN_VatTyp, n.TRN_Data2, "
     "n.TRN_Data3, n.TRN_VatRok, n.TRN_VatMiesiac, n.TRN_VatDzien, n.TRN_VatKorekta, n.TRN_ExpoNorm, "
@@ -62,9 +69,12 @@ constexpr const char* KolumnyOdczytu =
     // all): its payments' amounts less what remains of them, less what their settlements dated after
     // that day paid. A payment made later belongs to the file of its own period, whose warning
     // names it: written here, the receiving company would take it as paid before a relief that the
-    // company writing the file had.
+    // company writing the file had. A payment line relieved as a bad debt counts only what was paid
+    // by its relief's day: the file gives no day of payment, and what was paid after it within the
+    // period would read as paid before the relief (the warning names it too).
     "(SELECT total(p.TRP_Kwota - p.TRP_Pozostaje) - total(CASE WHEN p.TRP_Kwota < 0 THEN -1 ELSE 1 END * "
-    "(SELECT total(r.R2_KwotaSys) FROM HYK.Rozliczenia r WHERE ?1 > 0 AND r.R2_DataRozliczenia > ?1 AND "
+    "(SELECT total(r.R2_KwotaSys) FROM HYK.Rozliczenia r WHERE ?1 > 0 AND r.R2_DataRozliczenia > min(?1, coalesce("
+    DzienUlgiPlatnosci ", ?1)) AND "
     "((r.R2_Dok1Typ = p.TRP_GIDTyp AND r.R2_Dok1Numer = p.TRP_GIDNumer AND r.R2_Dok1Lp = p.TRP_GIDLp) OR "
     "(r.R2_Dok2Typ = p.TRP_GIDTyp AND r.R2_Dok2Numer = p.TRP_GIDNumer AND r.R2_Dok2Lp = p.TRP_GIDLp)))) "
     "FROM HYK.TraPlat p WHERE p.TRP_GIDTyp = n.TRN_GIDTyp AND "
@@ -627,46 +637,60 @@ std::pair<std::string, std::int64_t> WyborRejestru(const std::string& rejestr, c
     return {symbol, strona};
 }
 
-// Payments made in the file's period of the selection's documents of earlier periods: their records
-// are in the files of those periods, which carry what was paid by their own end, so this file does
-// not carry these. Each is named with its day and amount for the receiving company to record with
-// the register window's payment command, so that its reliefs and their corrections fall where this
-// company's do.
-void ZaplatyWczesniejszychFaktur(Long firma, const std::string& rejestr, Short rok, Short miesiac,
+// Payments made in the file's period that its records do not carry: of the selection's documents
+// of earlier periods (their records are in the files of those periods, which carry what was paid
+// by their own end), and of its own documents after their relief as a bad debt (field 41 carries
+// what was paid by the relief's day). Each is named with its day and amount for the receiving
+// company to record with the register window's payment command, so that its reliefs and their
+// corrections fall where this company's do.
+void ZaplatyNieniesionePrzezPlik(Long firma, const std::string& rejestr, Short rok, Short miesiac,
                                  const std::string& tekst) {
     const auto [symbol, strona] = WyborRejestru(rejestr, tekst);
     const Long od = miesiac <= 0 ? host::DATE(1, 1, rok) : host::DATE(miesiac, 1, rok);
     const Long doDnia = KoniecOkresuPliku(rok, miesiac);
-    std::vector<std::string> zaplaty;
+    std::vector<std::string> wczesniejsze, poUldze;
     (void)host::db::runSqlParams(
         "SELECT n.TRN_GIDTyp, n.TRN_SpiTyp, n.TRN_TrNTyp, n.TRN_TrNNumer, n.TRN_TrNRok, n.TRN_TrNSeria, n.TRN_TrNMiesiac, "
-        "n.TRN_DokumentObcy, r.R2_DataRozliczenia, CASE WHEN p.TRP_Kwota < 0 THEN -r.R2_KwotaSys ELSE r.R2_KwotaSys END "
+        "n.TRN_DokumentObcy, r.R2_DataRozliczenia, CASE WHEN p.TRP_Kwota < 0 THEN -r.R2_KwotaSys ELSE r.R2_KwotaSys END, "
+        "n.TRN_VatRok * 12 + n.TRN_VatMiesiac < ?6 "
         "FROM HYK.TraNag n JOIN HYK.TraPlat p ON p.TRP_GIDTyp = n.TRN_GIDTyp AND p.TRP_GIDFirma = n.TRN_GIDFirma AND "
         "p.TRP_GIDNumer = n.TRN_GIDNumer JOIN HYK.Rozliczenia r ON ((r.R2_Dok1Typ = p.TRP_GIDTyp AND r.R2_Dok1Numer = "
         "p.TRP_GIDNumer AND r.R2_Dok1Lp = p.TRP_GIDLp) OR (r.R2_Dok2Typ = p.TRP_GIDTyp AND r.R2_Dok2Numer = "
-        "p.TRP_GIDNumer AND r.R2_Dok2Lp = p.TRP_GIDLp)) AND r.R2_DataRozliczenia BETWEEN ? AND ? "
-        "WHERE n.TRN_GIDFirma = ? AND (? = '' OR n.TRN_VatRejestr = ?) AND n.TRN_VatTyp IN (1, 2) AND (? = 0 OR "
-        "n.TRN_VatTyp = ?) AND n.TRN_TrNTyp NOT IN (34, 35) AND n.TRN_VatRok * 12 + n.TRN_VatMiesiac < ? "
+        "p.TRP_GIDNumer AND r.R2_Dok2Lp = p.TRP_GIDLp)) AND r.R2_DataRozliczenia BETWEEN ?1 AND ?2 "
+        "WHERE n.TRN_GIDFirma = ?3 AND (?4 = '' OR n.TRN_VatRejestr = ?4) AND n.TRN_VatTyp IN (1, 2) AND (?5 = 0 OR "
+        "n.TRN_VatTyp = ?5) AND n.TRN_TrNTyp NOT IN (34, 35) AND n.TRN_VatRok * 12 + n.TRN_VatMiesiac <= ?7 AND "
+        "(n.TRN_VatRok * 12 + n.TRN_VatMiesiac < ?6 OR r.R2_DataRozliczenia > " DzienUlgiPlatnosci ") "
         "ORDER BY r.R2_DataRozliczenia, n.TRN_VatRok, n.TRN_VatMiesiac, n.TRN_GIDNumer, r.R2_ID",
-        {std::int64_t(od), std::int64_t(doDnia), std::int64_t(firma), symbol, symbol, strona, strona,
-         std::int64_t(rok) * 12 + (miesiac <= 0 ? 1 : miesiac)},
+        {std::int64_t(od), std::int64_t(doDnia), std::int64_t(firma), symbol, strona,
+         std::int64_t(rok) * 12 + (miesiac <= 0 ? 1 : miesiac), std::int64_t(rok) * 12 + (miesiac <= 0 ? 12 : miesiac)},
         [&](const std::vector<Value>& w) {
             std::string nazwa = numerDokumentu(Short(calk(w[0])), Short(calk(w[1])), Short(calk(w[2])), Long(calk(w[3])),
                                                Short(calk(w[4])), txt(w[5]), Short(calk(w[6])));
             const std::string obcy = txt(w[7]);
             if (!obcy.empty() && obcy != nazwa) nazwa += " (" + obcy + ")";
-            zaplaty.push_back(nazwa + " " + host::FORMAT(Long(calk(w[8])), "@D17") + " " + kwotaWartosci(w[9]).toString(2));
+            (calk(w[10]) ? wczesniejsze : poUldze)
+                .push_back(nazwa + " " + host::FORMAT(Long(calk(w[8])), "@D17") + " " + kwotaWartosci(w[9]).toString(2));
         });
-    if (zaplaty.empty()) return;
-    std::string lista;
-    for (const std::string& z : zaplaty) lista += (lista.empty() ? "" : "; ") + z;
-    host::HYKERR(2862,
-                 fmt::format("Zapłaty okresu pliku za dokumenty wcześniejszych okresów ({}): plik ich nie przenosi (pole 41 "
-                             "rekordu dokumentu w pliku jego okresu niesie to, co zapłacono do końca tamtego okresu). W "
-                             "firmie, do której pliki są wczytywane, zapisz każdą poleceniem zapłaty okna rejestru VAT, z "
-                             "jej dniem i kwotą:",
-                             zaplaty.size()),
-                 lista + ".");
+    auto lista = [](const std::vector<std::string>& z) {
+        std::string l;
+        for (const std::string& x : z) l += (l.empty() ? "" : "; ") + x;
+        return l + ".";
+    };
+    constexpr const char* Zapisz = "W firmie, do której pliki są wczytywane, zapisz każdą poleceniem zapłaty okna "
+                                   "rejestru VAT, z jej dniem i kwotą:";
+    if (!wczesniejsze.empty())
+        host::HYKERR(2862,
+                     fmt::format("Zapłaty okresu pliku za dokumenty wcześniejszych okresów ({}): plik ich nie przenosi "
+                                 "(pole 41 rekordu dokumentu w pliku jego okresu niesie to, co zapłacono do końca tamtego "
+                                 "okresu). {}",
+                                 wczesniejsze.size(), Zapisz),
+                     lista(wczesniejsze));
+    if (!poUldze.empty())
+        host::HYKERR(2862,
+                     fmt::format("Zapłaty okresu pliku dokonane po uldze na złe długi ({}): plik ich nie przenosi (pole 41 "
+                                 "niesie to, co zapłacono do dnia ulgi, bo plik nie podaje dnia zapłaty). {}",
+                                 poUldze.size(), Zapisz),
+                     lista(poUldze));
 }
 
 }  // namespace
@@ -750,7 +774,7 @@ WynikZapisuRejestru ZapiszPlikRejestru(Long firma, Short gidTyp, const std::stri
     UwagiDokumentow uwagi;
     for (const Uwaga& u : wszystkie) uwagi.dodaj(u.pominiety, u.tresc, u.nazwa);
     uwagi.pokaz();
-    if (koniecOkresu > 0) ZaplatyWczesniejszychFaktur(firma, rejestr, rok, miesiac, tekst);
+    if (koniecOkresu > 0) ZaplatyNieniesionePrzezPlik(firma, rejestr, rok, miesiac, tekst);
     // No document: no file, the one under the name untouched, and nothing asked.
     if (w.zapisane == 0) {
         plik.Porzuc();
@@ -797,3 +821,5 @@ void REJVAT2COMMA(Long firma, Short gidTyp, std::string rejestr, Short rok, Shor
 
 using vatregister::REJVAT2COMMA;
 HOST_EXPORT(REJVAT2COMMA, "firma", "gidTyp", "rejestr", "rok", "miesiac", "gidNumer", "tekst")
+
+#undef DzienUlgiPlatnosci

@@ -6,6 +6,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "engine/declarations/RejestrOdPrzeliczenia.h"
 #include "engine/okna/urzad_rekord.h"
 #include "engine/vatcalc/ZapisanaDeklaracja.h"
 #include "engine/vatxml/Bramka.h"
@@ -413,8 +414,14 @@ std::string eksport(const RamkaEksportu& r, Long PonGIDNumer, Byte Tryb, Long* R
     if (!znaleziona) pon = PodNag{};
     k.Naglowek = pon;
 
-    // The name and the dialog only for a declaration that can be exported.
+    // The name and the dialog only for a declaration that can be exported; a draft computed before
+    // its register changed only on the user's word, as at its acceptance.
     const bool obslugiwana = znaleziona && r.obslugiwana(k);
+    if (obslugiwana && !deklaracje::eksportWgRejestru(pon)) {
+        zwolnijTabele(k);
+        pm.Zakonczenie();
+        return {};
+    }
     r.ustalNazwe(k);
     if (k.Tryb == 0 && obslugiwana && WybierzPlik(k) == Krok::Stop) {
         zwolnijTabele(k);

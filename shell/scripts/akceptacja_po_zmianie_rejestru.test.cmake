@@ -44,3 +44,20 @@ foreach(rodzaj IN ITEMS "jpk_v7m|PONLISTAJPK 0|jpk_v7m|606|PONEDYCJA --podnag @I
       UNEXPECTED "[E]" "hyk:")
   endforeach()
 endforeach()
+
+# The export of such a draft by name (its file written before any acceptance) asks the same
+# question; answered "Nie" it writes no file and fails.
+hyk_write_script(${hyk_apzr_dir}/eksport_nie.txt "answer Nie\n")
+foreach(rodzaj IN ITEMS "jpk_v7m|PONLISTAJPK 0|jpk_v7m|606|JPKGeneracjaXML @ID@ 0 ${hyk_apzr_dir}/szkic.xml|JPK_V7M nr 1: rejestr VAT okresu 10/2026|[30415] Błąd eksportu: Rejestr VAT okresu zmienił się od przeliczenia pliku: przelicz go. Plik nie został zapisany."
+                        "vat7|VAT7LISTA|vat7|1|EKSPORTXMLVAT7 @ID@ 1|VAT-7 nr 1: rejestr VAT okresu 10/2026|nie wygenerowano pliku xml")
+  hyk_case("${rodzaj}" nazwa lista skrypt typ okno pytanie odmowa)
+  hyk_script_test(hyk_eksport_szkicu_po_zmianie_rejestru_${nazwa}
+    RUNNER akceptacja_po_zmianie_rejestru.sh
+    ARGS "${lista}" ${hyk_apzr_dir}/${skrypt}.txt ${typ} "sql:${hyk_apzr_linia}" "${okno}" ${hyk_apzr_dir}/eksport_nie.txt
+         "SELECT 'status ' || PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = @ID@"
+         @EXPECT@
+         @UNEXPECTED@
+    EXPECT "? [30749] ${pytanie} zmienił się od przeliczenia: przelicz deklarację." "${odmowa}"
+           "== stored ==" "status 0"
+    UNEXPECTED "[E]" "result: 0")
+endforeach()

@@ -1,0 +1,63 @@
+#!/bin/bash
+# A payment made after its invoice's bad-debt relief within the period of one register file: the
+# file carries what was paid by the relief's day, names the later payment with its day and amount,
+# and a second company that imports the file and records that payment gets the same relief and the
+# same correction after payment, in the same months. A company of its own (`init`) imports DATA (a
+# sale 1/FS/2025 of 10.06.2025, 1000 / 230, due 24.06.2025), relieves it in its VAT-7 (20) of
+# 09/2025 ("Generuj pozycje" on 30.09.2025, its documents dated that day), records 615 paid on
+# 15.12.2025 and takes that share back ("Korekta dokumentu"); the file of 2025 is then written and
+# imported into a second `init` company, which records the payment the warning names and does the
+# same steps.
+#
+#   rejestr_plik_ulga_w_okresie.sh HYK DB DATA "EXPECT;..." ["UNEXPECTED;..."]
+set -u
+hyk=$1 db=$2 data=$3 expect=$4 unexpected=${5:-}
+. "$(dirname "$0")/sesja_demo.sh"
+. "$(dirname "$0")/sprawdz_wyjscie.sh"
+. "$(dirname "$0")/uruchom_hyk.sh"
+# NAME DB OUT FILE: a new company whose register imports FILE.
+firma() {
+    run "$1-init" --db "$2" init
+    run "$1-folder" --db "$2" sql "UPDATE HYK.UstawieniaUzytkownika SET USU_Wartosc = '$3' WHERE USU_OpeNumer = 0 AND USU_Klucz = 'Grupa_konfiguracji' AND USU_Nazwa = 'FolderEksportu'"
+    printf 'press ?ImportButton\nanswer %s\nclose\n' "$4" >"$dir/$1-import.txt"
+    run "$1-import" --db "$2" --script "$dir/$1-import.txt" LISTAREJESTRVAT 0 0 0
+    grep -E 'Zaimportowano dokumentów' "$dir/$1-import.out" | sed "s/^/$1: /"
+}
+zaplata() {   # NAME DB: 615 of the sale paid on 15.12.2025
+    printf 'type ?VATRok 2025\ntype ?VATMiesiac 6\nselect ?Rejestr SPRZ\nset ?Lista:Flt:Platnosc on\nselect ?Lista:Flt:PlatnoscRodzaj:Drop Nierozliczone\nselect ?BrowseQueue 1\npress ?TRPView:Button\nanswer 615.00\nanswer 15.12.2025\nclose\n' >"$dir/$1-zaplata.txt"
+    run "$1-zaplata" --db "$2" --script "$dir/$1-zaplata.txt" LISTAREJESTRVAT 0 0 0
+}
+# NAME DB: the relief of 09/2025: its positions generated on 30.09.2025 and its documents dated so.
+ulga() {
+    printf 'select ?CurrentTab 1\npress ?PopupCheck\nmenu VAT720\ntype ?PON:Miesiac 9\ntype ?PON:Rok 2025\npress ?PrzeliczButton\nselect ?CurrentTab 4\nselect ?VAT7:Liczba_195 1\nselect ?CurrentTab 10\ntype ?dZDNaDzien 30.09.2025\npress ?btnPrzelczVATZD\npress ?Cli_Zapisz\nclose\n' >"$dir/$1-vat7.txt"
+    run "$1-vat7" --db "$2" --script "$dir/$1-vat7.txt" VAT7LISTA
+    q "$2" "SELECT '$1: pozycja ' || PED_NrFaktury || ' ' || (SELECT printf('%.2f / %.2f', sum(PEV_Netto), sum(PEV_Vat)) FROM HYK.PodElemDokVat WHERE PEV_PONNumer = PED_PONNumer AND PEV_PEDLp = PED_Lp) FROM HYK.PodElemDok"
+    run "$1-dokumenty" --db "$2" VAT7_ZD_GENERUJDOKHANDLOWE "$(q "$2" "SELECT ifnull(max(PED_PONNumer), 0) FROM HYK.PodElemDok")" 0 82091 SPRZ 1 0
+}
+# NAME DB: "Korekta dokumentu" on the relief after the payment of 15.12.2025; the relief documents
+# the register then holds.
+korekta() {
+    printf 'select ?CurrentTab 10\nselect ?CurrentTabZD 1\npress Korekty w rejestrze VAT\nselect ?List 1\npress ?ButtonKorekta\nanswer 15.12.2025\nanswer 615.00\nclose\nclose\n' >"$dir/$1-korekta.txt"
+    run "$1-korekta" --db "$2" --script "$dir/$1-korekta.txt" VAT_7 --podnag "$(q "$2" "SELECT ifnull(max(PON_GIDNumer), 0) FROM HYK.PodNag WHERE PON_GIDTyp = 2768")" --request 2
+    grep -E '^\? pick "Kwota|^! \[(30414|2861)\]' "$dir/$1-korekta.out" | sed "s/^/$1: /"
+    q "$2" "SELECT '$1: ulga ' || TRN_VatMiesiac || '/' || TRN_VatRok || ' ' || printf('%.2f / %.2f', TRN_NettoR, TRN_VatR) FROM HYK.TraNag WHERE TRN_TrNTyp = 35 ORDER BY TRN_GIDNumer"
+}
+a="$dir/a.db" b="$dir/b.db" outa="$dir/a-pliki" outb="$dir/b-pliki"
+mkdir -p "$outa" "$outb"
+{
+    firma a "$a" "$outa" "$data"
+    ulga a "$a"
+    zaplata a "$a"
+    korekta a "$a"
+    run plik --db "$a" REJVAT2COMMA 1 0 '*' 2025 0 0 ""
+    grep -E '^! \[(2862|8094)\] (Zapłaty|Zapisano)' "$dir/plik.out" | sed 's/^/plik: /'
+    echo "plik: pole 41: $(cut -d, -f6,41 "$outa/vat_r.txt" | tr '\n' ' ')"
+    # The second company records the payment the warning names before its relief: the positions
+    # are as at their day all the same.
+    firma b "$b" "$outb" "$outa/vat_r.txt"
+    zaplata b "$b"
+    ulga b "$b"
+    korekta b "$b"
+} >"$dir/all" 2>&1
+cat "$dir/all"
+sprawdz_wyjscie "$dir/all" "$expect" "$unexpected"

@@ -82,6 +82,37 @@ struct NieaktualnaPozycja {
     Short lp = 0;
     std::string opis;
 };
+// A later-payment correction whose relief document is gone (deleted by another program): it still
+// took a paid share back into the base, so a new relief of its invoice would stand beside it. It
+// names no payment, only its contractor (none for a relief of several contractors' invoices): a
+// relief of that contractor's invoices waits until it is removed or its relief document restored.
+struct KorektaBezUlgi {
+    std::string numer;
+    std::int64_t kontrahent = 0;
+};
+std::vector<KorektaBezUlgi> korektyBezUlgi(Byte strona) {
+    std::vector<KorektaBezUlgi> k;
+    (void)host::db::runSqlParams(
+        "SELECT C.TRN_GIDTyp, C.TRN_SpiTyp, C.TRN_TrNTyp, C.TRN_TrNNumer, C.TRN_TrNRok, C.TRN_TrNSeria, C.TRN_TrNMiesiac, "
+        "C.TRN_KntNumer FROM HYK.TraNag C WHERE C.TRN_TrNTyp = ? AND C.TRN_VatZDPeDNumer = 0 AND C.TRN_ZwrNumer <> 0 AND "
+        "NOT EXISTS (SELECT 1 FROM HYK.TraNag Z WHERE Z.TRN_GIDTyp = C.TRN_ZwrTyp AND Z.TRN_GIDNumer = C.TRN_ZwrNumer) "
+        "ORDER BY C.TRN_GIDNumer",
+        {std::int64_t(strona == vatzd::StronaDluznik ? TypKorektyDluznika : TypKorektyWierzyciela)},
+        [&](const std::vector<host::Value>& w) {
+            k.push_back({numerDokumentu(Short(host::valueInt(w[0])), Short(host::valueInt(w[1])), Short(host::valueInt(w[2])),
+                                        Long(host::valueInt(w[3])), Short(host::valueInt(w[4])), host::valueText(w[5]),
+                                        Short(host::valueInt(w[6]))),
+                         host::valueInt(w[7])});
+        });
+    return k;
+}
+// The number of such a correction that may be of the invoice of contractor `kontrahent`, or empty.
+std::string korektaKontrahenta(const std::vector<KorektaBezUlgi>& sieroty, std::int64_t kontrahent) {
+    for (const KorektaBezUlgi& k : sieroty)
+        if (k.kontrahent == 0 || k.kontrahent == kontrahent) return k.numer;
+    return {};
+}
+
 // `zDokumentem`: also the positions that have their document (only a payment line that is gone
 // counts for them: a payment after the relief is its later correction's business).
 int nieaktualnePozycje(Long id, Byte strona, Long data, std::vector<NieaktualnaPozycja>& pozycje,
@@ -92,6 +123,7 @@ int nieaktualnePozycje(Long id, Byte strona, Long data, std::vector<NieaktualnaP
         std::int64_t typ, numer, linia, termin;
         Decimal brutto;
         bool maDokument;
+        std::int64_t kontrahent;
     };
     std::vector<Wiersz> wiersze;
     pozycje.clear();
@@ -99,7 +131,7 @@ int nieaktualnePozycje(Long id, Byte strona, Long data, std::vector<NieaktualnaP
         "SELECT D.PED_Lp, D.PED_NrFaktury, D.PED_TRPTyp, D.PED_TRPNumer, D.PED_TRPLp, D.PED_TerminPlat, (SELECT "
         "ifnull(sum(V.PEV_Netto + V.PEV_Vat), 0) FROM HYK.PodElemDokVat V WHERE V.PEV_PONNumer = D.PED_PONNumer AND "
         "V.PEV_PEDLp = D.PED_Lp), CASE WHEN EXISTS (SELECT 1 FROM HYK.TraNag b WHERE b.TRN_VATZDPedNumer = "
-        "D.PED_PONNumer AND b.TRN_VATZDPedLp IN (0, D.PED_Lp) AND b.TRN_TrNTyp = ?) THEN 1 ELSE 0 END FROM "
+        "D.PED_PONNumer AND b.TRN_VATZDPedLp IN (0, D.PED_Lp) AND b.TRN_TrNTyp = ?) THEN 1 ELSE 0 END, D.PED_KntNumer FROM "
         "HYK.PodElemDok D WHERE D.PED_PONNumer = ? AND D.PED_StronaWD = ? AND (? = 1 OR NOT EXISTS (SELECT 1 FROM "
         "HYK.TraNag b WHERE b.TRN_VATZDPedNumer = D.PED_PONNumer AND b.TRN_VATZDPedLp = D.PED_Lp)) ORDER BY D.PED_Lp",
         {std::int64_t(strona == vatzd::StronaDluznik ? TypKorektyDluznika : TypKorektyWierzyciela), std::int64_t(id),
@@ -107,15 +139,23 @@ int nieaktualnePozycje(Long id, Byte strona, Long data, std::vector<NieaktualnaP
         [&](const std::vector<host::Value>& w) {
             wiersze.push_back({Short(host::valueInt(w[0])), host::CLIP(host::valueText(w[1])), host::valueInt(w[2]),
                                host::valueInt(w[3]), host::valueInt(w[4]), host::valueInt(w[5]),
-                               host::valueDecimal(w[6]).value_or(Decimal{}).rescale(2), host::valueInt(w[7]) != 0});
+                               host::valueDecimal(w[6]).value_or(Decimal{}).rescale(2), host::valueInt(w[7]) != 0,
+                               host::valueInt(w[8])});
         });
     if (rc != 0) return rc;
+    const std::vector<KorektaBezUlgi> sieroty = korektyBezUlgi(strona);
     for (const Wiersz& w : wiersze) {
         if (w.brutto.sign() <= 0) continue;
         const Long dzien = data != 0 ? data : dataZTerminu(Long(w.termin));
         const std::string nazwa = w.faktura + "/" + n(w.linia);
         const auto stan = vatzd::NiezaplaconeNaDzien(Short(w.typ), Long(w.numer), Short(w.linia), dzien);
-        if (!stan)
+        const std::string sierota = w.maDokument ? std::string() : korektaKontrahenta(sieroty, w.kontrahent);
+        if (!sierota.empty())
+            pozycje.push_back({w.lp, nazwa + ": w rejestrze jest korekta ulgi po zapłacie " + sierota +
+                                         " kontrahenta tej faktury, a dokumentu ulgi, który korygowała, już nie ma "
+                                         "(usunięty); nowa ulga mogłaby stanąć obok tej korekty. Usuń korektę albo "
+                                         "przywróć dokument ulgi"});
+        else if (!stan)
             pozycje.push_back({w.lp, nazwa + ": płatności faktury nie ma w rejestrze (dokument usunięty)"});
         else if (!w.maDokument && stan->kwota < w.brutto)
             pozycje.push_back({w.lp, nazwa + ": na dzień " + host::FORMAT(dzien, "@D17") + " do zapłaty pozostaje " +

@@ -149,6 +149,20 @@ oknoAKoniec() {   # COMMANDS
     wait "$p1" "$p2"
     cat "$dir/r1.out" "$dir/r2.out" | grep -E 'już istnieje|Wygenerowano' | sed 's/^ *//' | sort
     dokumenty
+
+    echo "== korekta bez dokumentu ulgi =="
+    # The relief taken back in part after a payment, then the relief document deleted by another
+    # program: the relief made again would stand beside the correction that still took the share back.
+    baza_demo
+    run ulga --db "$db" VAT7_ZD_GENERUJDOKHANDLOWE 9019 0 82517 SPRZ 0 0
+    zaplata zaplata "8" 3000.00 15.01.2027
+    printf "${otwarcieKorekty}answer 15.01.2027\nanswer 3000.00\nclose\nclose\n" >"$dir/k.txt"
+    run k --db "$db" --script "$dir/k.txt" VAT_7 --podnag 9009 --request 2
+    q "DELETE FROM HYK.TraVat WHERE TRV_GIDNumer = (SELECT TRN_GIDNumer FROM HYK.TraNag WHERE TRN_TrNTyp = 35 AND TRN_VatZDPeDNumer = 9019)"
+    q "DELETE FROM HYK.TraNag WHERE TRN_TrNTyp = 35 AND TRN_VatZDPeDNumer = 9019"
+    run ulga2 --db "$db" VAT7_ZD_GENERUJDOKHANDLOWE 9019 0 82517 SPRZ 0 0
+    komunikaty ulga2
+    dokumenty
 } >"$dir/all" 2>&1
 cat "$dir/all"
 sprawdz_wyjscie "$dir/all" "$expect" "$unexpected"

@@ -42,4 +42,8 @@ hyk_script_test(hyk_ulga_na_dzien
          "== dwa przebiegi naraz =="
          "Dokument zbiorczy dla załącznika VAT-ZD już istnieje: KZDS-1/11/2026"
          "dokumentow ulgi: 1"
+         "== korekta bez dokumentu ulgi =="
+         "ulga2:     [E] Pominięto pozycję FS-22/08/2026/1: w rejestrze jest korekta ulgi po zapłacie KZDS-1/01/2027 kontrahenta tej faktury, a dokumentu ulgi, który korygowała, już nie ma (usunięty)"
+         "dokument 2027/1 2500.00 / 500.00 koryguje"
+         "dokumentow ulgi: 1"
   UNEXPECTED "hyk:" "FAIL" "KZDS-2/11/2026")

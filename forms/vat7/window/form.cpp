@@ -20,6 +20,7 @@
 #include "forms/vat7/window/lifecycle_steps.h"
 #include "host/ui/hand_over.h"
 #include "host/db/file_manager.h"
+#include "host/erp/posting.h"
 #include "host/db/record.h"
 #include "host/db/relation_manager.h"
 #include "host/db/table.h"
@@ -845,6 +846,7 @@ bool Vat7Form::zapiszDeklaracje(Long akcja, Long& wynikZapisu) {
     }
     const auto zapisanePrzed = d.Zapisane;
     const auto watekPrzed = host::db::OPODNAG().SaveWatch();
+    host::erp::UzgodnieniePredekretow predekrety;
     host::db::Transaction tx(v.id.transactions[0]);
     if (!tx.begun()) {
         // The database refused the write (a lock another program holds, a full disk): say why.
@@ -867,9 +869,21 @@ bool Vat7Form::zapiszDeklaracje(Long akcja, Long& wynikZapisu) {
             const bool historia = !tylkoZapis;
             if (historia && zapiszHistorie(akcja == 1 ? 11 : 12, identyfikator()) != 0) wynikZapisu = -1;
         }
+        // The pre-postings a scheme made follow the boxes just written, in this save.
+        if (wynikZapisu == 1 &&
+            (predekrety = host::erp::uzgodnijPredekrety(identyfikator())).stan == host::erp::UzgodnieniePredekretow::Blad) {
+            host::HYKERR(1012, "Predekrety", bladOperacji());
+            wynikZapisu = -1;
+        }
         if (wynikZapisu == 1 && !tx.commit()) {
             host::HYKERR(1012, "PodNag", bladOperacji());
             wynikZapisu = -1;
+        }
+        if (wynikZapisu == 1 && predekrety.stan == host::erp::UzgodnieniePredekretow::Przeliczone) {
+            listaPredekretow.przeladuj = true;
+            ZaplanujOdswiezenie();
+        } else if (wynikZapisu == 1 && predekrety.stan == host::erp::UzgodnieniePredekretow::Reczne) {
+            host::HYKERR(2861, "Nie utworzono ponownie predekretów deklaracji:", host::erp::niezgodnePredekrety(predekrety.linie));
         }
     } else {
         wynikZapisu = -1;  // the engine said why

@@ -119,6 +119,17 @@ oknoAKoniec() {   # COMMANDS
     komunikaty a | grep -v 'ma 1 z 1'
     q "SELECT 'status ' || PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = 9009"
 
+    echo "== po odmowie nastepny krok =="
+    # The refusal leaves the window as it was: the positions generated again in it on the payment
+    # (3000 of 6000 remains) and the acceptance made again go through.
+    baza_demo
+    zaplata zaplata "8" 3000.00 15.01.2027
+    printf 'select ?CurrentTab 1\npress ?PrzeliczButton\nselect ?sStatus Zaakceptowana\nanswer Tak\nanswer Nie\nselect ?CurrentTab 10\npress ?btnPrzelczVATZD\nselect ?CurrentTab 1\npress ?PrzeliczButton\nselect ?sStatus Zaakceptowana\nanswer Tak\npress ?Cli_Zapisz\n' >"$dir/nastepny.txt"
+    run nastepny --db "$db" --script "$dir/nastepny.txt" VAT_7 --podnag 9009 --request 2
+    komunikaty nastepny | grep -o 'nastepny: ? \[30468\] Zawiadomienie VAT-ZD numer 1 ma [^:]*'
+    q "SELECT 'status ' || PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = 9009"
+    q "SELECT 'pozycja ' || PED_NrFaktury || ' ' || (SELECT printf('%.2f / %.2f', sum(PEV_Netto), sum(PEV_Vat)) FROM HYK.PodElemDokVat WHERE PEV_PONNumer = PED_PONNumer AND PEV_PEDLp = PED_Lp) FROM HYK.PodElemDok WHERE PED_PONNumer = 9019"
+
     echo "== faktura skorygowana =="
     # FS-22/08/2026 (9000 gross, 3000 paid) corrected to 4500 gross by an imported correction that
     # names it by the number the register file gives it: its bad debt is 1500 gross.

@@ -436,6 +436,15 @@ std::vector<std::string> SummaryModel::listyPar() const {
     return l;
 }
 
+// The section lists of the first VAT-UE form: the user may re-sort them (their stored positions
+// keep the numbering by country code).
+std::vector<std::string> SummaryModel::listyWierszy() const {
+    std::vector<std::string> l;
+    if (d.correction() || d.version().id.ponWersja != 1) return l;
+    for (const auto& s : okno->sectionLists) l.push_back(vat7::labelOf(*okno->layout, s.groups));
+    return l;
+}
+
 Long SummaryModel::kontekst(const host::ui::Window& w) const {
     const Long t = w.selectedTab("?CurrentTab");
     if (t == 0) return 1;  // (a tab the window lacks has number 0 too)

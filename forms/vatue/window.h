@@ -197,6 +197,7 @@ public:
     bool procesyWydrukuRozstrzygaja() const override { return d.version().features.printProcessesDecide; }
     // VAT-UEK: the section lists show was/is pairs.
     std::vector<std::string> listyPar() const override;
+    std::vector<std::string> listyWierszy() const override;
     const std::string* krajAdresu() const override {
         return d.version().features.customsCountries ? &d.Adres[0] : nullptr;
     }

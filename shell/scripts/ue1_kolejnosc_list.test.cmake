@@ -36,3 +36,20 @@ foreach(przypadek IN ITEMS
     UNEXPECTED "[E]"
                "hyk:")
 endforeach()
+# The user re-sorts the supplies list by a header click (value ascending, then descending, then by
+# country code ascending); the stored positions keep their numbering by country code descending.
+hyk_script_test(hyk_script_ue1_kolejnosc_list_sortowanie
+  EXPORT VAT_UE
+  SCRIPT ue1_kolejnosc_list_sortowanie.txt
+  ARGS --podnag @ID@ --request 2
+  ID_SQL "${hyk_ue1_wstaw}"
+  AFTER sql "${hyk_ue1_zapisane}"
+  EXPECT "> header ?BrowseDostawy 3"
+         "1: VAT-UE |  |  |" "2:   FR | 47823451907 | 3200.00" "3:   CZ | 26271315 | 9500.00" "4:   DE | 814562397 | 14000.00"
+         "> header ?BrowseDostawy 3"
+         "1: VAT-UE |  |  |" "2:   DE | 814562397 | 14000.00" "3:   CZ | 26271315 | 9500.00" "4:   FR | 47823451907 | 3200.00"
+         "> header ?BrowseDostawy 1"
+         "1: VAT-UE |  |  |" "2:   CZ | 26271315 | 9500.00" "3:   DE | 814562397 | 14000.00" "4:   FR | 47823451907 | 3200.00"
+         "> press ?Cli_Zapisz"
+         "zapisane 1001 FR 0, 1002 DE 0, 1003 CZ 1, 2001 AT 0, 2002 FR 0"
+  UNEXPECTED "[E]" "hyk:")

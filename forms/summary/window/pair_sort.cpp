@@ -31,7 +31,7 @@ int polePoziomuListy(const host::ui::ListFormat& f) {
 
 }  // namespace
 
-void sortujPary(host::ui::ListBinding& l, int pole, bool malejaco, int poziom) {
+void sortujPary(host::ui::ListBinding& l, int pole, bool malejaco, int poziom, std::size_t naRaz) {
     const std::size_t n = l.rows();
     if (pole < 0 || std::size_t(pole) >= l.fields() || n < 2) return;
     std::vector<ElementListyPar> j;
@@ -42,7 +42,7 @@ void sortujPary(host::ui::ListBinding& l, int pole, bool malejaco, int poziom) {
             ++r;
             continue;
         }
-        const std::size_t ile = r < n && !naglowekListyPar(l, r + 1, poziom) ? 2 : 1;
+        const std::size_t ile = naRaz > 1 && r < n && !naglowekListyPar(l, r + 1, poziom) ? 2 : 1;
         pary.push_back(j.size());
         j.push_back({r, ile, false});
         r += ile;
@@ -75,16 +75,17 @@ void sortujPary(host::ui::ListBinding& l, int pole, bool malejaco, int poziom) {
     for (std::size_t k = 0; k < n; ++k) l.deleteRow(1);
 }
 
-void SortowaniePar::ustawListy(const std::vector<std::string>& listy) {
+void SortowaniePar::ustawListy(const std::vector<std::string>& pary, const std::vector<std::string>& wiersze) {
     listy_.clear();
-    for (const auto& l : listy) listy_.push_back({l});
+    for (const auto& l : pary) listy_.push_back({l, 2});
+    for (const auto& l : wiersze) listy_.push_back({l, 1});
 }
 
 void SortowaniePar::sortuj(host::ui::Window& w, const Stan& s) {
     auto* l = w.list(s.lista);
     const auto fmt = w.listFormat(s.lista);
     if (!l || s.pole < 0) return;
-    sortujPary(*l, s.pole, s.malejaco, fmt ? polePoziomuListy(*fmt) : -1);
+    sortujPary(*l, s.pole, s.malejaco, fmt ? polePoziomuListy(*fmt) : -1, s.naRaz);
 }
 
 bool SortowaniePar::naglowek(host::ui::Window& w) {

@@ -12,16 +12,17 @@ namespace summary::window {
 
 // Sorts the pairs of a list by field `pole` (0-based), stably: by its value on the "Jest" line,
 // then on the "Było" line. The rows between headings (first-level rows of the tree field
-// `poziom`; -1: the list has none) are taken two at a time; a row left over before a heading or
-// the end moves alone.
-void sortujPary(host::ui::ListBinding& l, int pole, bool malejaco, int poziom);
+// `poziom`; -1: the list has none) are taken `naRaz` at a time (2: pairs; 1: rows of their own); a
+// row left over before a heading or the end moves alone.
+void sortujPary(host::ui::ListBinding& l, int pole, bool malejaco, int poziom, std::size_t naRaz = 2);
 
-// The header clicks of a window's pair lists: the first click on a column sorts by it ascending,
-// the next one on the same column descending, and so on; the order chosen holds when the list
-// is filled again.
+// The header clicks of a window's pair lists (and of its lists of single rows under sheet
+// headings): the first click on a column sorts by it ascending, the next one on the same column
+// descending, and so on; the order chosen holds when the list is filled again. The rows are only
+// shown so: what is stored keeps the order the form gives it.
 class SortowaniePar {
 public:
-    void ustawListy(const std::vector<std::string>& listy);
+    void ustawListy(const std::vector<std::string>& pary, const std::vector<std::string>& wiersze = {});
     // A header click on one of the lists (the current event): sorts it. False: not one of them.
     bool naglowek(host::ui::Window& w);
     // Every sorted list again in its chosen order (after the form refilled it).
@@ -30,6 +31,7 @@ public:
 private:
     struct Stan {
         std::string lista;
+        std::size_t naRaz = 2;
         int pole = -1;  // -1: not sorted, the build order
         bool malejaco = false;
     };

@@ -134,7 +134,7 @@ SummaryForm::SummaryForm(const WindowDesc& d, Model& model)
     w.use("?Pinezka", UseVar(Pinezka));
     w.use("?WgKontrahentow", UseVar(WgKontrahentow));
     m.bind(w);
-    sortowaniePar.ustawListy(m.listyPar());
+    sortowaniePar.ustawListy(m.listyPar(), m.listyWierszy());
 }
 
 SummaryForm::~SummaryForm() = default;
@@ -306,7 +306,7 @@ bool SummaryForm::obsluzZdarzenie() {
         return false;
     default: break;
     }
-    // A header click on a pair list sorts it by whole pairs.
+    // A header click on a pair list sorts it by whole pairs, on a list of rows row by row.
     if (ev == EVENT::HeaderPressed && sortowaniePar.naglowek(w)) return false;
     switch (dyspozytor()) {
     case Wynik::Wyjscie: return true;

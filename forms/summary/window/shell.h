@@ -240,6 +240,8 @@ public:
     virtual const std::string* krajAdresu() const { return nullptr; }
     // The lists whose rows are was/is pairs: a header click sorts them by whole pairs.
     virtual std::vector<std::string> listyPar() const { return {}; }
+    // The lists a header click sorts row by row (the sheet headings staying where they stand).
+    virtual std::vector<std::string> listyWierszy() const { return {}; }
 };
 
 class SummaryForm : public vat7::PanelZalacznikow {

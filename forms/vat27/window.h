@@ -118,6 +118,8 @@ public:
     bool sprawdzKorekty(summary::window::SummaryForm& s) override;
     bool statusWOkresie() const override;
     bool okresKwartalny() const override { return f.TypPodatku == f.rec.id.quarterlyKind; }
+    // The first form disables the pin after every load.
+    bool pinezkaPoWczytaniu() const override { return f.rec.id.ponWersja != 1; }
     void pokaz(summary::window::SummaryForm& s) override;
     std::string tytul(const host::ui::Window& w) const override;
     std::string tekst(std::string_view t) const override { return f.tekst(t); }

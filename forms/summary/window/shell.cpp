@@ -539,6 +539,7 @@ bool SummaryForm::OtworzOkno() {
     UstawListeStatusow();
     m.pokaz(*this);
     UstawDostepnoscKontrolek();
+    if (!m.pinezkaPoWczytaniu()) w.disable("?Pinezka");
     zapamietajPokazane();
     if (zalaczniki) listaZalacznikow.KolejkaZaladuj();
     return false;
@@ -1301,6 +1302,7 @@ void SummaryForm::pokazDeklaracje() {
     UstawListeStatusow();
     m.pokaz(*this);
     UstawDostepnoscKontrolek();
+    if (!m.pinezkaPoWczytaniu()) w.disable("?Pinezka");
     zapamietajPokazane();
     if (zalaczniki) {
         listaZalacznikow.wybrany.clear();

@@ -242,6 +242,8 @@ public:
     virtual std::vector<std::string> listyPar() const { return {}; }
     // The lists a header click sorts row by row (the sheet headings staying where they stand).
     virtual std::vector<std::string> listyWierszy() const { return {}; }
+    // The pin ("Pozostaw okno na wierzchu") stays usable after a load (else disabled after each).
+    virtual bool pinezkaPoWczytaniu() const { return true; }
 };
 
 class SummaryForm : public vat7::PanelZalacznikow {

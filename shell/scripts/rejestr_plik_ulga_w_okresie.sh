@@ -42,6 +42,21 @@ korekta() {
     grep -E '^\? pick "Kwota|^! \[(30414|2861)\]' "$dir/$1-korekta.out" | sed "s/^/$1: /"
     q "$2" "SELECT '$1: ulga ' || TRN_VatMiesiac || '/' || TRN_VatRok || ' ' || printf('%.2f / %.2f', TRN_NettoR, TRN_VatR) FROM HYK.TraNag WHERE TRN_TrNTyp = 35 ORDER BY TRN_GIDNumer"
 }
+# NAME DB MONTH: the company's VAT-7 (20) of MONTH/2025 computed and saved (the one of the relief's
+# month, made with its notification, computed again now that its relief documents stand); its boxes
+# other than 0, the filling date left out.
+zwrot() {
+    local id
+    id=$(q "$2" "SELECT ifnull(max(PON_GIDNumer), 0) FROM HYK.PodNag WHERE PON_TypPodatku = 1 AND PON_Rok = 2025 AND PON_Miesiac = $3")
+    if [ "$id" = 0 ]; then
+        printf 'select ?CurrentTab 1\npress ?PopupCheck\nmenu VAT720\ntype ?PON:Miesiac %s\ntype ?PON:Rok 2025\npress ?PrzeliczButton\npress ?Cli_Zapisz\nclose\n' "$3" >"$dir/$1-zwrot$3.txt"
+        run "$1-zwrot$3" --db "$2" --script "$dir/$1-zwrot$3.txt" VAT7LISTA
+    else
+        printf 'select ?CurrentTab 1\npress ?PrzeliczButton\npress ?Cli_Zapisz\n' >"$dir/$1-zwrot$3.txt"
+        run "$1-zwrot$3" --db "$2" --script "$dir/$1-zwrot$3.txt" VAT_7 --podnag "$id" --request 2
+    fi
+    echo "$1: VAT-7 $3/2025: $(q "$2" "SELECT group_concat(POE_Pozycja || '=' || printf('%.2f', POE_KwotaL), ' ') FROM (SELECT POE_Pozycja, POE_KwotaL FROM HYK.PodElem WHERE POE_GIDNumer = (SELECT max(PON_GIDNumer) FROM HYK.PodNag WHERE PON_TypPodatku = 1 AND PON_Rok = 2025 AND PON_Miesiac = $3) AND POE_KwotaL <> 0 AND POE_Pozycja <> 75 ORDER BY POE_Pozycja)")"
+}
 a="$dir/a.db" b="$dir/b.db" outa="$dir/a-pliki" outb="$dir/b-pliki"
 mkdir -p "$outa" "$outb"
 {
@@ -49,6 +64,8 @@ mkdir -p "$outa" "$outb"
     ulga a "$a"
     zaplata a "$a"
     korekta a "$a"
+    zwrot a "$a" 9
+    zwrot a "$a" 12
     run plik --db "$a" REJVAT2COMMA 1 0 '*' 2025 0 0 ""
     grep -E '^! \[(2862|8094)\] (Zapłaty|Zapisano)' "$dir/plik.out" | sed 's/^/plik: /'
     echo "plik: pole 41: $(cut -d, -f6,41 "$outa/vat_r.txt" | tr '\n' ' ')"
@@ -58,6 +75,8 @@ mkdir -p "$outa" "$outb"
     zaplata b "$b"
     ulga b "$b"
     korekta b "$b"
+    zwrot b "$b" 12
+    zwrot b "$b" 9
 } >"$dir/all" 2>&1
 cat "$dir/all"
 sprawdz_wyjscie "$dir/all" "$expect" "$unexpected"

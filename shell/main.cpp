@@ -149,6 +149,10 @@ int main(int argc, char** argv) {
     host::runOnHostThread([&] {
         try {
             hyk::shell::Terminal term(script);
+            // What the database's opening says (a shipped definition added or kept) is a notice, not
+            // the command's output, and `sql` prints its rows alone: a script reading the rows or an
+            // export's result reads nothing else on standard output.
+            term.setOutput(std::cerr);
             // A database that cannot be opened ends the session here, not in every window's messages.
             host::db::connection();
             if (command == "init") {
@@ -177,6 +181,7 @@ int main(int argc, char** argv) {
                 std::cerr << "hyk: " << dbPath << " is not writable: opened read-only, changes cannot be saved\n";
             // Opening the company: the windows that offer VAT registers read them from the host.
             if (!host::WczytajRejestryVat()) std::cerr << "hyk: the VAT registers cannot be read\n";
+            if (args[0] != "sql") term.setOutput(std::cout);
             if (args[0] == "sql") {
                 if (args.size() != (sqlFile.empty() ? 2u : 1u)) {
                     rc = usage();
@@ -202,7 +207,7 @@ int main(int argc, char** argv) {
             // Windows on threads the job started still take their commands from this terminal.
             host::waitForStartedThreads();
             term.endOfSession();
-            term.printLog(std::cout);
+            term.printLog(args[0] == "sql" ? std::cerr : std::cout);
             if ((term.windowLeftOpen() || !term.failure().empty() || host::NieudanyPrzebieg()) && rc == 0) rc = 1;
         } catch (const std::exception& e) {
             failure = e.what();

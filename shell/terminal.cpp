@@ -104,7 +104,7 @@ std::string describeFocus(const host::ui::Window& w, host::Long n) {
 
 }  // namespace
 
-Terminal::Terminal(const std::string& scriptPath) {
+Terminal::Terminal(const std::string& scriptPath) : out_(&std::cout) {
     if (!scriptPath.empty()) {
         // A folder opens as a stream that is simply empty: it would end the session as if done.
         std::error_code ec;
@@ -122,6 +122,13 @@ Terminal::Terminal(const std::string& scriptPath) {
     host::ui::setDriver(this);
 }
 
+void Terminal::setOutput(std::ostream& out) {
+    std::lock_guard lock(m_);
+    // What went to the stream before comes first where both streams end in one file.
+    out_->flush();
+    out_ = &out;
+}
+
 Terminal::~Terminal() {
     reportHostEditors();
     host::ui::setDriver(nullptr);
@@ -133,17 +140,17 @@ std::optional<std::string> Terminal::nextCommand() {
     if (ended_) return std::nullopt;
     std::string line;
     std::istream& in = useScript_ ? static_cast<std::istream&>(script_) : std::cin;
-    if (!useScript_) std::cout << "> " << std::flush;
+    if (!useScript_) *out_ << "> " << std::flush;
     while (std::getline(in, line)) {
         ++lineNumber_;
         line = trim(line);
         if (line.empty() || line[0] == '#') continue;
-        if (useScript_) std::cout << "> " << line << "\n";
+        if (useScript_) *out_ << "> " << line << "\n";
         command_ = line;
         return line;
     }
     ended_ = true;
-    std::cout << "(end of input)\n";
+    *out_ << "(end of input)\n";
     return std::nullopt;
 }
 
@@ -151,7 +158,7 @@ std::optional<host::Short> Terminal::answer(const host::svc::ShownMessage& q) {
     std::lock_guard lock(m_);
     printHeld();
     const std::string offered = buttonList(q.buttons);
-    std::cout << "? [" << q.number << "] " << q.text << " (answer " << offered << ")\n" << std::flush;
+    *out_ << "? [" << q.number << "] " << q.text << " (answer " << offered << ")\n" << std::flush;
     for (;;) {
         auto cmd = nextCommand();
         if (!cmd) return answerWhenClosing(q);
@@ -173,9 +180,9 @@ void Terminal::shown(const host::svc::ShownMessage& m) {
         return;
     }
     printHeld();
-    std::cout << (m.question() ? "  -> " : "! ") << "[" << m.number << "] " << m.text;
-    if (m.question()) std::cout << " = " << host::svc::buttonCaption(m.answer);
-    std::cout << "\n";
+    *out_ << (m.question() ? "  -> " : "! ") << "[" << m.number << "] " << m.text;
+    if (m.question()) *out_ << " = " << host::svc::buttonCaption(m.answer);
+    *out_ << "\n";
 }
 
 void Terminal::logReviewed(std::string_view title, std::string_view rendered) {
@@ -184,9 +191,9 @@ void Terminal::logReviewed(std::string_view title, std::string_view rendered) {
 
 void Terminal::logReviewedInPieces(std::string_view title, const LogPieces& text) {
     std::lock_guard lock(m_);
-    std::cout << "--- system log" << (title.empty() ? "" : ": ") << title << "\n";
-    text([](std::string_view piece) { std::cout << piece; });
-    std::cout << "---\n";
+    *out_ << "--- system log" << (title.empty() ? "" : ": ") << title << "\n";
+    text([this](std::string_view piece) { *out_ << piece; });
+    *out_ << "---\n";
 }
 
 host::ui::IdleAction Terminal::idle(host::ui::Window& w) {
@@ -197,7 +204,7 @@ host::ui::IdleAction Terminal::idle(host::ui::Window& w) {
     // Printed again after any change of the window, also one outside the part it shows.
     std::string view = host::ui::render(w), state = host::ui::state(w);
     if (shownWindow_ != w.opening() || shownView_ != view || shownState_ != state) {
-        std::cout << view << std::flush;
+        *out_ << view << std::flush;
         shownWindow_ = w.opening();
         shownView_ = view;
         shownState_ = std::move(state);
@@ -207,13 +214,13 @@ host::ui::IdleAction Terminal::idle(host::ui::Window& w) {
         auto cmd = nextCommand();
         if (!cmd) return closeAtEnd(w);
         if (*cmd == "show") {
-            std::cout << host::ui::render(w) << std::flush;
+            *out_ << host::ui::render(w) << std::flush;
             continue;
         }
         // Where the caret stands, which the window's print does not say.
         if (*cmd == "focus") {
             const host::Long f = w.focus();
-            std::cout << "  focus: " << (f && w.find(f) ? describeFocus(w, f) : std::string("none")) << "\n" << std::flush;
+            *out_ << "  focus: " << (f && w.find(f) ? describeFocus(w, f) : std::string("none")) << "\n" << std::flush;
             continue;
         }
         if (cmd->rfind("answer", 0) == 0) {
@@ -257,11 +264,11 @@ void Terminal::reportHostEditors() {
     for (std::size_t i = editorCallsSeen_; i < calls.size(); ++i) {
         const auto& c = calls[i];
         if (c.answer != host::response::Cancelled) continue;
-        std::cout << "  (the ERP's editor " << c.name << " is not part of this program: nothing was entered or changed";
-        if (!c.numbers.empty() && c.numbers[0]) std::cout << "; document type " << c.numbers[0];
-        std::cout << ")\n";
+        *out_ << "  (the ERP's editor " << c.name << " is not part of this program: nothing was entered or changed";
+        if (!c.numbers.empty() && c.numbers[0]) *out_ << "; document type " << c.numbers[0];
+        *out_ << ")\n";
     }
-    if (calls.size() > editorCallsSeen_) std::cout << std::flush;
+    if (calls.size() > editorCallsSeen_) *out_ << std::flush;
     editorCallsSeen_ = calls.size();
 }
 
@@ -272,7 +279,7 @@ void Terminal::reportMovedFocus(const host::ui::Window& w) {
     if (f == 0 || !w.find(f)) return;
     for (host::Long t : focusTargets_)
         if (t == f) return;
-    std::cout << "  focus: " << describeFocus(w, f) << "\n" << std::flush;
+    *out_ << "  focus: " << describeFocus(w, f) << "\n" << std::flush;
 }
 
 // At the end of the input every window is closed. One that is idle again after its close refused
@@ -293,7 +300,7 @@ host::ui::IdleAction Terminal::closeAtEnd(host::ui::Window& w) {
     for (const auto& m : held_) why += (why.empty() ? "" : " ") + m;
     held_.clear();
     closing_ = 0;
-    std::cout << "  window \"" << w.title() << "\" refuses to close at the end of input"
+    *out_ << "  window \"" << w.title() << "\" refuses to close at the end of input"
               << (why.empty() ? "" : " (" + why + ")") << ": it is left without closing. " << howToClose(w) << "\n"
               << std::flush;
     leftOpen_ = true;
@@ -311,20 +318,20 @@ std::string Terminal::howToClose(const host::ui::Window& w) {
 }
 
 void Terminal::printHeld() {
-    for (const auto& m : held_) std::cout << "! " << m << "\n";
+    for (const auto& m : held_) *out_ << "! " << m << "\n";
     held_.clear();
 }
 
 host::Long Terminal::popup(const host::ui::Menu& menu) {
     std::lock_guard lock(m_);
     printHeld();
-    std::cout << "popup:\n";
+    *out_ << "popup:\n";
     for (host::Long n = 1; n <= menu.count(); ++n) {
         auto item = menu.byNumber(n);
-        std::cout << "  " << n << " " << item->name;
-        if (item->text != item->name) std::cout << " \"" << item->text << "\"";
-        if (!item->enabled) std::cout << " (disabled)";
-        std::cout << "\n";
+        *out_ << "  " << n << " " << item->name;
+        if (item->text != item->name) *out_ << " \"" << item->text << "\"";
+        if (!item->enabled) *out_ << " (disabled)";
+        *out_ << "\n";
     }
     for (;;) {
         auto cmd = nextCommand();
@@ -342,9 +349,9 @@ host::Long Terminal::popup(const host::ui::Menu& menu) {
 std::optional<std::string> Terminal::dialog(const host::ui::DialogRequest& request) {
     std::lock_guard lock(m_);
     printHeld();
-    std::cout << "? " << host::ui::dialogKindName(request.kind) << " \"" << request.title << "\"";
-    if (!request.initial.empty()) std::cout << " [" << request.initial << "]";
-    std::cout << " (answer VALUE|cancel)\n";
+    *out_ << "? " << host::ui::dialogKindName(request.kind) << " \"" << request.title << "\"";
+    if (!request.initial.empty()) *out_ << " [" << request.initial << "]";
+    *out_ << " (answer VALUE|cancel)\n";
     for (;;) {
         auto cmd = nextCommand();
         if (!cmd) return std::nullopt;
@@ -382,10 +389,10 @@ std::string Terminal::besideScript(host::ui::DialogKind kind, const std::string&
 // From a script a command that cannot be carried out ends the session: the commands after it
 // assume what it did. At the keyboard the user reads why and tries again.
 void Terminal::cannotCarryOut(const std::string& why) {
-    std::cout << "  " << why << "\n";
+    *out_ << "  " << why << "\n";
     if (!stopsOnFailure_) return;
     failure_ = source_ + " line " + std::to_string(lineNumber_) + ": " + command_ + ": " + why;
-    std::cout << std::flush;
+    *out_ << std::flush;
     std::cerr << "hyk: " << failure_ << "; the script stops\n" << std::flush;
     ended_ = true;
 }

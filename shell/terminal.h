@@ -54,6 +54,10 @@ public:
     host::ui::IdleAction idle(host::ui::Window& w) override;
     host::Long popup(const host::ui::Menu& menu) override;
     std::optional<std::string> dialog(const host::ui::DialogRequest& request) override;
+    // Where the session's lines go (standard output unless set): the `sql` command and the
+    // database's opening send theirs to standard error, so that only rows and results are on
+    // standard output.
+    void setOutput(std::ostream& out);
     // Prints the thread's system log if anything was written to it and not yet reviewed.
     void printLog(std::ostream& out);
     // A window refused every close at the end of the input and was left without closing.
@@ -75,6 +79,7 @@ private:
     void reportHostEditors();
     std::string besideScript(host::ui::DialogKind kind, const std::string& value) const;
     std::ifstream script_;
+    std::ostream* out_;
     bool useScript_ = false;
     bool stopsOnFailure_ = false;
     bool ended_ = false;

@@ -5,6 +5,7 @@
 #include "engine/SilnikDeklaracji/KontekstFormul.h"
 #include "engine/SilnikDeklaracji/SilnikDeklaracji.h"
 #include "engine/SilnikDeklaracji/Symbole.h"
+#include "engine/okna/urzad.h"
 #include "host/erp/okresy.h"
 #include "host/rt/date.h"
 #include "host/rt/text.h"
@@ -141,6 +142,13 @@ void SilnikDeklaracjiClass::UstawUrzad(std::string nazwa, Long numer) {
 
 void SilnikDeklaracjiClass::UstawKodUrzedu(std::string kod) { KodUrzeduDekl = cut(kod, 8); }
 
+std::string KodUrzeduDeklaracji(Short status, Long usNumer, std::string_view zapisany) {
+    const std::string stary = CLIP(LEFT(std::string(zapisany)));
+    if ((status == 1 || status == 2) && !stary.empty()) return stary;
+    if (const auto u = okna::urzadONumerze(usNumer); u && !CLIP(u->Kod).empty()) return CLIP(u->Kod);
+    return stary;
+}
+
 namespace {
 Long potega1000(int n) {
     Long r = 1;
@@ -206,4 +214,11 @@ bool SilnikDeklaracjiClass::PobierzPozycje(Long id) {
     if (!qDefinicja) return false;
     std::size_t pos = qDefinicja->find([id](const QTDEFINICJADEKLARACJI& p) { return p.ID == id; });
     return pos && qDefinicja->get(pos);
+}
+
+Decimal SilnikDeklaracjiClass::WartoscPozycji(Long id) {
+    if (!PobierzPozycje(id)) return {};
+    const auto& p = qDefinicja->buf;
+    const auto i = std::size_t(p.IndeksPola);
+    return p.IndeksPola > 0 && TypMaSlot(p.Typ) && i < nPole.size() ? nPole[i] : Decimal{};
 }

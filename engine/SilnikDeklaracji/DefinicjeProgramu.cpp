@@ -171,7 +171,7 @@ void odnowPieczecie(sqlite3* db, const std::vector<Long>& numery) {
     Statement zmien(db, "UPDATE HYK.PodNagWczesniejszaTresc SET PWT_Skrot = ? WHERE PWT_PONNumer = ?");
     Statement usun(db, "DELETE FROM HYK.PodNagWczesniejszaTresc WHERE PWT_PONNumer = ?");
     for (const Long n : numery) {
-        if (sprawdz && !sprawdz(n).empty()) {
+        if (sprawdz && !sprawdz(n, false).empty()) {
             usun.bind(1, std::int64_t{n});
             usun.step();
             usun.reset();
@@ -197,7 +197,7 @@ void kopiuj(const Wzor& w, sqlite3* db, const DefinicjaProgramu& d) {
         while (st.step()) zlozone.push_back(Long(host::valueInt(st.column(0))));
         Statement do_(db, "INSERT INTO HYK.PodNagWczesniejszaTresc (PWT_PONNumer, PWT_Skrot) VALUES (?, ?)");
         for (const Long n : zlozone) {
-            if (sprawdz && !sprawdz(n).empty()) continue;
+            if (sprawdz && !sprawdz(n, true).empty()) continue;
             do_.bind(1, std::int64_t{n}).bind(2, SkrotPozycjiDeklaracji(db, n));
             do_.step();
             do_.reset();

@@ -36,7 +36,10 @@ bool ZlozonaWedlugWczesniejszejTresci(Long ponNumer);
 // The first stored sum of declaration `ponNumer` that the text of its definition the database holds
 // does not give, named for the user; empty when they agree. Registered by the code that knows the
 // sums (the JPK_V7's), so that a text change seals only declarations that agree with their text.
-using SprawdzenieSum = std::string (*)(Long ponNumer);
+// `tekstZlozenia`: the definition's rows the database holds are the text the declaration was filed
+// with, so the boxes that text computes from others are judged too (a text change); false: they are
+// another text's (a seal an earlier build wrote, renewed), and only what the rows give is judged.
+using SprawdzenieSum = std::string (*)(Long ponNumer, bool tekstZlozenia);
 void RejestrujSprawdzenieSum(SprawdzenieSum sprawdz);
 
 // A definition the program ships, with the digest of its current text.

@@ -12,6 +12,8 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "host/db/sql.h"
@@ -335,6 +337,8 @@ public:
     Decimal& nSlot(Long indeks) { return nPole[std::size_t(indeks)]; }
     // The position of an ID in the queue (its row fetched into the buffer); false when none.
     bool PobierzPozycje(Long id);
+    // The number a position of that ID holds now, as the window shows it; 0 when it has none.
+    Decimal WartoscPozycji(Long id);
     // Text types of values (1, 7, 10) and of the stored rows (also 12).
     static bool TypTekstowy(Byte typ) { return typ == TypTekst || typ == TypNIP || typ == TypTekstMultiL; }
     static bool TypTekstowyZapisu(Byte typ) { return TypTekstowy(typ) || typ == TypListaDrop; }
@@ -450,3 +454,14 @@ private:
 // Evaluates a free expression (drawing uses it): the clipped result, or the text itself after
 // message 2861 when it fails.
 std::string PrzeliczWyrazenie(const std::string& wyrazenie);
+
+// The office code a user-defined declaration is filed under (item 751 stored, the header's office):
+// an accepted or approved one keeps the code it was accepted with, so that its file stays the one
+// its acceptance checked whatever the office's card says since; a draft (or a cancelled one) takes
+// its office's own code, the stored one only where that office has none.
+std::string KodUrzeduDeklaracji(Short status, Long usNumer, std::string_view zapisany);
+
+// A natural person's surname and first name from the company card's name ("Nazwisko, Imię"): the
+// text before the first comma, and the first of the names after it. Every declaration that names
+// the person from the card (the JPK's formulas, the PIT's proposed boxes) takes them from here.
+std::pair<std::string, std::string> NazwiskoIImieFirmy(std::string_view nazwa);

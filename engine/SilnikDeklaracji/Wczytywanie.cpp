@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "engine/SilnikDeklaracji/SilnikDeklaracji.h"
@@ -242,6 +243,11 @@ Byte SilnikDeklaracjiClass::SprawdzPodpis() {
     return 1;
 }
 
+std::pair<std::string, std::string> NazwiskoIImieFirmy(std::string_view nazwa) {
+    const auto czesci = splitText(nazwa, ",");
+    return {CLIP(czesci.empty() ? std::string(nazwa) : czesci[0]), czesci.size() > 1 ? pierwszeImie(czesci[1]) : ""};
+}
+
 Byte SilnikDeklaracjiClass::WczytajDaneFirmy() {
     if (PieczatkaWczytana) return 1;
     std::string urzadKolumna = TypUrzedu == 1 ? "FRM_UrzNumer1" : TypUrzedu == 2 ? "FRM_UrzNumer2" : "FRM_UrzNumerVAT";
@@ -290,9 +296,7 @@ Byte SilnikDeklaracjiClass::WczytajDaneFirmy() {
         } else {
             std::string nazwaFirmy = Nazwa;
             if (PITMode) Nazwa.clear();
-            auto czesci = splitText(nazwaFirmy, ",");
-            PlatnikNazwisko = czesci.empty() ? nazwaFirmy : czesci[0];
-            PlatnikImie = czesci.size() > 1 ? pierwszeImie(czesci[1]) : "";
+            std::tie(PlatnikNazwisko, PlatnikImie) = NazwiskoIImieFirmy(nazwaFirmy);
             PlatnikDataUr = dataUrodzeniaKarty(Long(valueInt(r[28])));
             PlatnikIdOsFiz = CLIP(PlatnikNazwisko) + " " + CLIP(PlatnikImie) + " " + FORMAT(PlatnikDataUr, "@d17");
         }

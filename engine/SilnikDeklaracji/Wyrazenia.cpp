@@ -144,8 +144,20 @@ Byte SilnikDeklaracjiClass::ObliczPole(Long wyczyscGdyPuste, Byte podOkres, Byte
         }
     } else {
         std::string tekst;
-        Long rc = OBLICZWYRAZENIE(p.Wyrazenie, tekst, DlugoscTekstu, 1, 1);
-        if (rc != 0) {
+        Long rc = 0;
+        {
+            // A division by zero gives the field no value, never 0.
+            const expr::ScisleDzielenie scisle;
+            rc = OBLICZWYRAZENIE(p.Wyrazenie, tekst, DlugoscTekstu, 1, 1);
+        }
+        if (rc == expr::ExprDivisionByZero) {
+            HYKERR(1002, "Pole " + CLIP(p.Nazwa) + " (ID=" + std::to_string(p.ID) + "): " + tekst + " w wyrażeniu " +
+                             CLIP(p.Wyrazenie) + "; wynik nie ma wartości, pole zostaje puste.",
+                   "Wyrażenie=" + p.Wyrazenie, "ObliczPole");
+            if (TypTekstowy(p.Typ)) sCel.clear();
+            else nCel = Decimal{};
+            wynik = 0;
+        } else if (rc != 0) {
             HYKERR(1002, "Błąd obliczania wyrażenia: " + p.Wyrazenie, "Wynik=" + tekst, "ObliczPole");
             wynik = 0;
         } else if (TypTekstowy(p.Typ)) {

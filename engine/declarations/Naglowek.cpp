@@ -7,6 +7,7 @@
 #include <map>
 
 #include "engine/SilnikDeklaracji/DefinicjeProgramu.h"
+#include "engine/SilnikDeklaracji/SilnikDeklaracji.h"
 #include "engine/SilnikDeklaracji/Symbole.h"
 #include "engine/vatxml/Eksport.h"
 #include "engine/okna/okres_akceptacji.h"
@@ -14,6 +15,7 @@
 #include "engine/declarations/PonEdycja.h"
 #include "engine/vatcalc/StrukturaSprzedazy.h"
 #include "host/db/record.h"
+#include "host/db/schema/data_urodzenia.h"
 #include "host/db/schema/declaration_changes.h"
 #include "host/rt/text.h"
 #include "host/db/schema/schema.h"
@@ -169,22 +171,25 @@ bool ProponujPozycjePIT(const PodNag& n) {
                              e.Flaga = Short(valueInt(r[5]));
                          });
     } else {
-        db::runSql("SELECT FRM_Nip, FRM_RodzajPodatnika, FRM_Nazwa, FRM_Regon, FRM_PITNazwisko, FRM_PITImie, "
-                   "FRM_DataUrodzenia, FRM_Kraj, FRM_Wojewodztwo, FRM_Powiat, FRM_Gmina, FRM_Ulica, FRM_NrDomu, FRM_NrLokalu, "
+        db::runSql("SELECT FRM_Nip, FRM_RodzajPodatnika, FRM_Nazwa, FRM_Regon, FRM_DataUrodzenia, "
+                   "FRM_Kraj, FRM_Wojewodztwo, FRM_Powiat, FRM_Gmina, FRM_Ulica, FRM_NrDomu, FRM_NrLokalu, "
                    "FRM_Miejscowosc, FRM_KodPocztowy, FRM_Poczta FROM HYK.Firma WHERE FRM_DataArc = 0 ORDER BY FRM_Pozycja LIMIT 1",
                    [&](const std::vector<Value>& r) {
                        const Long rodzaj = Long(valueInt(r[1]));
                        tekst(1, valueText(r[0]));
                        liczba(7, rodzaj == 1 || rodzaj == 2 ? rodzaj : 0);
                        if (rodzaj == 2) {
-                           tekst(702, valueText(r[4]));
-                           tekst(703, valueText(r[5]));
-                           liczba(704, Long(valueInt(r[6])));
+                           // A natural person is named by the card's name, as the VAT forms and the JPK
+                           // name them (FRM_PITNazwisko/FRM_PITImie are the preparer's, not the payer's).
+                           const auto [nazwisko, imie] = NazwiskoIImieFirmy(valueText(r[2]));
+                           tekst(702, nazwisko);
+                           tekst(703, imie);
+                           liczba(704, dataUrodzeniaKarty(Long(valueInt(r[4]))));
                        } else {
                            tekst(8, valueText(r[2]));
                            tekst(701, valueText(r[3]));
                        }
-                       for (Short lp = 9; lp <= 18; ++lp) tekst(lp, valueText(r[std::size_t(lp - 2)]));
+                       for (Short lp = 9; lp <= 18; ++lp) tekst(lp, valueText(r[std::size_t(lp - 4)]));
                    });
     }
     liczba(6, poprzednia ? 2 : 1);
@@ -203,6 +208,33 @@ bool ProponujPozycjePIT(const PodNag& n) {
         }
     }
     return true;
+}
+
+// A new CIT-8/O proposes its tax year (boxes 4 and 5, "Rok podatkowy od/do") from the CIT-8 it is
+// attached to, stored before the attachment opens: the file's attachment carries the return's year.
+// False when a row could not be stored.
+bool ProponujOkresZalacznikaCIT(const PodNag& n) {
+    constexpr Short CIT8O = 302;
+    if (n.TypPodatku != CIT8O || n.Glowna == 0) return true;
+    bool ok = true;
+    db::runSqlParams("SELECT POE_GIDLp, POE_KwotaL, POE_KwotaM, POE_Nazwa FROM HYK.PodElem WHERE POE_GIDTyp = ? AND "
+                     "POE_GIDNumer = ? AND POE_GIDLp IN (4, 5) AND POE_KwotaL > 0",
+                     {std::int64_t{n.GIDTyp}, std::int64_t{n.Glowna}}, [&](const std::vector<Value>& r) {
+                         if (!ok) return;
+                         PodElem e;
+                         e.GIDTyp = n.GIDTyp, e.GIDFirma = n.GIDFirma, e.GIDNumer = n.GIDNumer;
+                         e.GIDLp = e.Pozycja = Short(valueInt(r[0]));
+                         e.TypPodatku = n.TypPodatku, e.Rok = n.Rok, e.Miesiac = n.Miesiac;
+                         e.KwotaL = valueDecimal(r[1]).value_or(Decimal{});
+                         e.KwotaM = valueDecimal(r[2]).value_or(Decimal{1});
+                         e.Nazwa = cut(valueText(r[3]), 255);
+                         buf<PodElem>() = e;
+                         if (db::ADD<PodElem>() != 0) {
+                             HYKERR(1011, "PodElem", ERROR());
+                             ok = false;
+                         }
+                     });
+    return ok;
 }
 
 // The first period a JPK_V7 file is made for.
@@ -250,7 +282,7 @@ bool EdytorDeklaracji::PrzygotujNowa() {
         }
         {
             const PodNag nowa = n;
-            if (!ProponujPozycjePIT(nowa)) return false;
+            if (!ProponujPozycjePIT(nowa) || !ProponujOkresZalacznikaCIT(nowa)) return false;
             buf<PodNag>() = nowa;
         }
         if (!t.commit()) return false;
@@ -408,10 +440,9 @@ void EdytorDeklaracji::WczytajUrzad() {
     const auto u = okna::urzadONumerze(n.USNumer);
     if (!u) return;
     sUrzad = u->Akronim;
-    // The code shown and filed is the office's own: a code kept from before (the stored item, or
-    // one the office's card had then) would file the declaration with another office. The
-    // engine's code stands only where the office has none.
-    if (!trim(u->Kod).empty()) KodUrzeduOkna = u->Kod;
+    // A draft shows and files the office's own code: a code kept from before would file it with
+    // another office. A filed one keeps the code it was accepted with (its stored item).
+    KodUrzeduOkna = KodUrzeduDeklaracji(n.Status, n.USNumer, KodUrzeduOkna);
 }
 
 void EdytorDeklaracji::PrzekazUrzad() {
@@ -525,9 +556,10 @@ bool EdytorDeklaracji::SprawdzWariantJPKV7() {
     // The JPK_V7 replaced the VAT return and the JPK_VAT from the period of October 2020 on.
     if (n.Rok * 12 + n.Miesiac < PierwszyOkresJPKV7Rok * 12 + PierwszyOkresJPKV7Miesiac) {
         HYKERR(2861, fmt::format("Operacja anulowana. Plik JPK_V7{} składa się za okresy od {:02}/{}: za okres {:02}/{} "
-                                 "składa się plik JPK_VAT i deklarację {}.",
+                                 "składa się plik JPK_VAT i deklarację {}. Pliku JPK_VAT program nie tworzy (nie dostarcza jego "
+                                 "definicji), a deklarację {} tworzy lista deklaracji VAT.",
                                  n.ParamL1 == 1 ? "K" : "M", PierwszyOkresJPKV7Miesiac, PierwszyOkresJPKV7Rok, n.Miesiac,
-                                 n.Rok, n.ParamL1 == 1 ? "VAT-7K" : "VAT-7"));
+                                 n.Rok, n.ParamL1 == 1 ? "VAT-7K" : "VAT-7", n.ParamL1 == 1 ? "VAT-7K" : "VAT-7"));
         return false;
     }
     Long jest = 0;

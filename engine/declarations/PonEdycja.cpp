@@ -8,6 +8,7 @@
 
 #include "engine/SilnikDeklaracji/Symbole.h"
 #include "engine/exports/JPKWalidacja.h"
+#include "engine/okna/urzad.h"
 #include "host/db/record.h"
 #include "host/rt/text.h"
 #include "host/db/schema/schema.h"
@@ -461,7 +462,13 @@ void EdytorDeklaracji::UstawParametrySilnika(Byte wyczysc) {
     Silnik.UstawOkres(n.Rok, n.Miesiac, Byte(n.Kwartal));
     Silnik.UstawBlokade(n.Status != 0 ? 1 : 0);
     n.Wersja = Silnik.PodajWersje();
-    Silnik.ObliczStart(wyczysc);
+    // A new declaration, or one whose values the computation makes again, carries in the period
+    // before's surplus from the start, so that its totals count it.
+    if (wyczysc || !(Zadanie == request::Change || Zadanie == request::View)) {
+        if (wyczysc && Silnik.CzyZainicjalizowany()) Silnik.CzyscWartosci();
+        ProponujNadwyzkeJPK();
+    }
+    Silnik.ObliczStart(0);
     // A company without the definition's office gives no identifier at all (not type 4304 with
     // number 0): the header then still has no office, and a later opening fills it in once the
     // company has one.
@@ -531,8 +538,23 @@ void EdytorDeklaracji::Przelicz() {
     // accepted with.
     if (!ZapiszPowrotDoBufora()) return;
     ObliczStruktureSprzedazy();
+    // A JPK computed again is addressed to the company's VAT office as the card names it now, as
+    // its name and NIP are (and as the VAT-7 family's and the summaries' "Przelicz" take the card),
+    // unless an office was picked in the window since it was loaded.
+    if (JPK() && okna::urzadJakZapisany(n)) {
+        Long urzadKarty = 0;
+        (void)db::runSql("SELECT TOP 1 FRM_UrzNumerVAT FROM HYK.Firma JOIN HYK.FrmStruktura ON FRS_ID=FRM_FrsID WHERE "
+                         "FRM_DataArc=0 and FRS_Warstwa=1 and FRS_GRONumer=0 ORDER BY FRM_Pozycja",
+                         [&](const std::vector<Value>& r) { urzadKarty = Long(valueInt(r[0])); });
+        if (const Gid u = Grupa_konfiguracji().Urzad(urzadKarty); u.Numer != 0 && u.Numer != n.USNumer) {
+            n.USTyp = u.Typ, n.USFirma = u.Firma, n.USNumer = u.Numer, n.USLp = 0;
+            WczytajUrzad();
+            PrzekazUrzad();
+        }
+    }
     // The register's state as the computation reads it, noted under the computation's stamp.
     const std::optional<long long> stan = JPK() ? stanRejestru(miesiaceDeklaracji(n)) : std::nullopt;
+    ProponujNadwyzkeJPK();
     Silnik.Oblicz(TrybOdswiez);
     if (JPK()) {
         n.TStamp = TIMESTAMP();
@@ -546,6 +568,61 @@ void EdytorDeklaracji::Przelicz() {
         // to save: the window closes as it did before it.
         if (Silnik.PodajZmienionoWartosc() == 0) BezZmian = bezZmianPrzed;
     }
+}
+
+namespace {
+// The surplus the period before a JPK_V7's declaration part carried forward: the P_62 of that
+// period's file (the JPK_V7M of the month before, or the JPK_V7K of the quarter before, whichever
+// the company filed, the latest one not cancelled), else what the VAT-7 family's return of that
+// period carries forward, by the return's own rule. Empty where neither period has one.
+std::string nadwyzkaPoprzedniegoOkresu(const PodNag& n, bool kwartalny) {
+    const long poprzedni = 12L * n.Rok + n.Miesiac - 1 - (kwartalny ? 3 : 1);
+    std::optional<std::string> p62;
+    db::runSqlParams(
+        "SELECT E.POE_Opis FROM HYK.PodNag N JOIN HYK.DefPodNag D ON D.DPN_ID = N.PON_DPNID JOIN HYK.DefPodElem P ON "
+        "P.DPE_DPNID = N.PON_DPNID AND P.DPE_XMLTagNazwa = 'P_62' AND P.DPE_XMLParTagNazwa = 'PozycjeSzczegolowe' "
+        "LEFT JOIN HYK.PodElem E ON E.POE_GIDTyp = N.PON_GIDTyp AND E.POE_GIDNumer = N.PON_GIDNumer AND E.POE_GIDLp = "
+        "P.DPE_ID WHERE N.PON_GIDTyp = ? AND N.PON_TypPodatku = 606 AND N.PON_Rok = ? AND N.PON_Miesiac = ? AND "
+        "N.PON_Status <> 3 AND N.PON_GIDNumer <> ? AND (D.DPN_Symbol = 'JPK_V7M' OR D.DPN_Symbol = 'JPK_V7K' AND "
+        "N.PON_Miesiac IN (3, 6, 9, 12)) ORDER BY N.PON_GIDNumer DESC",
+        {std::int64_t{n.GIDTyp}, std::int64_t{poprzedni / 12}, std::int64_t{poprzedni % 12 + 1}, std::int64_t{n.GIDNumer}},
+        [&](const std::vector<Value>& r) {
+            if (!p62) p62 = trim(valueText(r[0]));
+        });
+    if (p62) return p62->empty() ? "0" : *p62;
+    using Nadwyzka = std::string(Short, Short, Byte);
+    const char* regula = "VAT7_NADWYZKA_POPRZEDNIEGO_OKRESU";
+    if (!exportHas<Nadwyzka>(regula)) return {};
+    return bind<Nadwyzka>(regula)(n.Rok, Short(kwartalny ? n.Miesiac / 3 : n.Miesiac), kwartalny ? 1 : 0);
+}
+}  // namespace
+
+// As the VAT-7 (20) carries the surplus into box 42; the box stays the user's to change: what it
+// holds is kept, only an empty box takes the proposal (again at each "Przelicz").
+void EdytorDeklaracji::ProponujNadwyzkeJPK() {
+    const PodNag& n = buf<PodNag>();
+    if (!JPK() || TylkoOdczyt != 0 || n.Status != 0 || !Silnik.CzyZainicjalizowany()) return;
+    const std::string symbol = Silnik.PodajSymbol();
+    const bool kwartalny = symbol == "JPK_V7K";
+    // A quarterly file carries the declaration part in the quarter's last month alone.
+    if ((!kwartalny && symbol != "JPK_V7M") || (kwartalny && n.Miesiac % 3 != 0)) return;
+    Long id = 0;
+    db::runSqlParams("SELECT DPE_ID FROM HYK.DefPodElem WHERE DPE_DPNID = ? AND DPE_XMLTagNazwa = 'P_39' AND "
+                     "DPE_XMLParTagNazwa = 'PozycjeSzczegolowe'",
+                     {std::int64_t{n.DPNID}}, [&](const std::vector<Value>& r) { id = Long(valueInt(r[0])); });
+    const std::size_t pos = id ? Definicja.find([id](const QTDEFINICJADEKLARACJI& p) { return p.ID == id; }) : 0;
+    if (!pos) return;
+    const QTDEFINICJADEKLARACJI& p = Definicja[pos - 1];
+    if (p.IndeksPola <= 0 || !SilnikDeklaracjiClass::TypMaSlot(p.Typ)) return;
+    const bool tekst = SilnikDeklaracjiClass::TypTekstowy(p.Typ);
+    std::string& s = Silnik.sSlot(p.IndeksPola);
+    Decimal& d = Silnik.nSlot(p.IndeksPola);
+    const std::optional<Decimal> stoi = tekst ? Decimal::parse(trim(s)) : std::optional<Decimal>(d);
+    if (tekst ? !trim(s).empty() && !(stoi && stoi->isZero()) : !d.isZero()) return;
+    const std::optional<Decimal> kwota = Decimal::parse(nadwyzkaPoprzedniegoOkresu(n, kwartalny));
+    if (!kwota || kwota->isZero()) return;
+    if (tekst) s = kwota->toPlainString();
+    else d = *kwota;
 }
 
 // A JPK's computation stores its lists' rows as it goes; the boxes computed from them are stored

@@ -334,6 +334,8 @@ public:
     void OdswiezOkno();
     bool ObsluzZdarzenie();   // true when the editor has ended
     void Przelicz();
+    // A JPK_V7's declaration part of a draft: the surplus carried in (P_39) proposed while it is empty.
+    void ProponujNadwyzkeJPK();
     void PrzeliczWprowadzone();
     void KopiujWyrazeniaDefinicji();
     // A definition none of whose positions has an expression (the shipped CIT-8's) computes and

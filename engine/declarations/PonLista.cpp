@@ -829,9 +829,10 @@ private:
         if (!rokWpisany_) lRok_ = Short(YEAR(dzis) - (okres == 1 && rocznyPodatkowy() ? 1 : 0));
         lMiesiac_ = kwartal ? Short((MONTH(dzis) + 2) / 3) : Short(MONTH(dzis));
         // A JPK file is made for the period being filed now, the month just ended (its quarter),
-        // as the VAT declaration list and its new declarations propose it.
+        // as the VAT declaration list and its new declarations propose it (after a switch to
+        // monthly filing not a month the last VAT-7K filed).
         if (jpk_) {
-            const vatlist::OkresNowejDeklaracji okres = vatlist::ProponowanyOkres(dzis);
+            const vatlist::OkresNowejDeklaracji okres = vatlist::PierwszyMiesiacPoKwartalnych(vatlist::ProponowanyOkres(dzis));
             lRok_ = okres.rok;
             lMiesiac_ = kwartal ? okres.kwartal : okres.miesiac;
         }

@@ -5,6 +5,8 @@
 #include "engine/declarations/RejestrOdPrzeliczenia.h"
 #include "engine/okna/podwojna_ulga.h"
 #include "engine/okna/przyjeta_przez_urzad.h"
+#include "engine/vatxml/Eksport.h"
+#include "engine/vatxml/PozycjeWysylki.h"
 #include "engine/vatxml/UwagiPliku.h"
 #include "host/db/record.h"
 #include "host/rt/text.h"
@@ -164,6 +166,10 @@ bool EdytorDeklaracji::ZmienStatus(const std::string& wybrany) {
     // A period that has not ended is filed only when the user says so.
     if ((nowy == 1 || nowy == 2) && (stary == 0 || stary == 3) && !AkceptacjaOkresuDeklaracji(n, trim(wybrany)))
         return odmowa();
+    // A second filing of a PIT's year is the user's choice, asked about (its correction has the purpose 2).
+    if ((nowy == 1 || nowy == 2) && (stary == 0 || stary == 3) &&
+        !vatxml::AkceptacjaZlozeniaPIT(n, Long(Silnik.WartoscPozycji(6).toInt64())))
+        return odmowa();
     if (nowy == 4 && stary != 2 && stary != 3) return odmowa();
     // The office keeps what it holds: back to "Bufor" only when the user says so.
     if (nowy == 0 && stary != 0 && !okna::PowrotDoBuforaPrzyjetej(n.GIDTyp, n.GIDNumer)) return odmowa();
@@ -297,7 +303,12 @@ void EdytorDeklaracji::UstawDostepnoscKontrolek() {
     pokaz("?PromptKwartal", kwartalV7);
     const bool bufor = n.Status == 0;
     const bool nowa = ZadaniePierwotne == request::Insert;
-    wl("?PrzeliczButton", bufor && !TylkoOdczyt);
+    // A sending the office has taken or may still take keeps the boxes as they went out, in
+    // "Bufor" too, as in every sent form; a refused or failed one was never filed. (A JPK file's
+    // sending is the JPK gateway's, whose drafts are recomputed before they are sent again.)
+    const bool wyslana = !JPK() && vatxml::WysylkaBlokuje(Wysylka.NrRef, std::to_string(Wysylka.Kod));
+    if (wyslana) Silnik.BlokujPozycje(1);
+    wl("?PrzeliczButton", bufor && !TylkoOdczyt && !wyslana);
     wl("?USButton", bufor);
     wl("?sUrzad", bufor);
     wl("?sKodUrzedu", bufor && trim(KodUrzeduOkna).empty());

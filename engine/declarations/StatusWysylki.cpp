@@ -2,6 +2,7 @@
 #include <map>
 
 #include "engine/declarations/PonEdycja.h"
+#include "engine/vatxml/Eksport.h"
 #include "host/db/sql.h"
 #include "host/rt/text.h"
 
@@ -22,7 +23,10 @@ std::string TekstZnacznikaCzasu(const std::string& t) {
 
 StatusWysylki WczytajStatusWysylki(const PodNag& n, bool jpk) {
     StatusWysylki s;
-    if (n.TypPodatku != 301 && n.TypPodatku != 701 && n.TypPodatku != 702 && n.TypPodatku != 710 && !jpk) {
+    // The kinds the sending window sends (the CIT-8, the PIT-4R and PIT-8AR, the JPK files...).
+    const bool wysylana = n.TypPodatku == 301 || n.TypPodatku == 701 || n.TypPodatku == 702 || n.TypPodatku == 710 ||
+                          n.TypPodatku == vatxml::TypPodatkuPIT4R || n.TypPodatku == vatxml::TypPodatkuPIT8AR;
+    if (!wysylana && !jpk) {
         s.Status = "Nie dotyczy";
         return s;
     }

@@ -187,7 +187,11 @@ void DodajZalacznikCIT8O(StanCIT& s) {
     k.PrefiksElementu = P;
     k.Log->OtworzPoziom(tl("Eksportowanie załącznika CIT-8/O"));
     if (s.qPozycjeZalacznikow.empty()) {
-        k.bladPrzetlumaczony(tl("Nie znaleziono załącznika CIT-8/O"));
+        // Named by the box that asks for it and the button that adds it.
+        k.bladPrzetlumaczony(tl("pole 27 deklaracji podaje liczbę załączników CIT-8/O (") +
+                             k.KwotyPozycji[27].truncateWhole().toPlainString() +
+                             tl("), a deklaracja nie ma żadnego: dodaj załącznik CIT-8/O przyciskiem \"Dodaj\" przy liście "
+                                "załączników albo wpisz w polu 27 wartość 0"));
         return;
     }
     XmlElement zalacznik, naglowek, pozycje;

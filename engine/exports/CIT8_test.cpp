@@ -209,7 +209,10 @@ TEST_F(CIT8Test, AttachmentRows) {
         bool bezZalacznika = false;
     };
     const Przypadek przypadki[] = {
-        {"27 = 2 without an attachment", {}, {"Nie znaleziono załącznika CIT-8/O"}, {"<Zalaczniki/>"},
+        {"27 = 2 without an attachment", {},
+         {"pole 27 deklaracji podaje liczbę załączników CIT-8/O (2), a deklaracja nie ma żadnego: dodaj załącznik CIT-8/O "
+          "przyciskiem \"Dodaj\" przy liście załączników albo wpisz w polu 27 wartość 0"},
+         {"<Zalaczniki/>"},
          {"Zalacznik_CIT-8_O"}, true},
         {"row 44 with only 46, row 48 negative, rows go on",
          {{46, "", "5"}, {48, "Ulga", ""}, {49, "", "7"}, {51, "", "-10"}, {52, "Inna", ""}, {53, "", "2"}},

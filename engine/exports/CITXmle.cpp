@@ -5,7 +5,7 @@
 #include "engine/exports/CIT8.h"
 #include "engine/exports/PonExportClass.h"
 #include "engine/exports/XMLEasyClass.h"
-#include "engine/okna/urzad.h"
+#include "engine/SilnikDeklaracji/SilnikDeklaracji.h"
 #include "engine/vatxml/PozycjeWysylki.h"
 #include "host/db/record.h"
 #include "host/db/sql.h"
@@ -136,10 +136,8 @@ void WczytajWartosciCIT(StanCIT& s) {
             }
         });
     if (rc != 0) bladOdczytu(k, "Błąd odczytu wartości deklaracji: ");
-    // Filed with the office the header names, by its own code (as the editor shows it); the stored
-    // item only where that office has none.
-    if (const auto u = okna::urzadONumerze(k.Naglowek.USNumer); u && !host::CLIP(u->Kod).empty())
-        k.KodUS = host::cut(host::CLIP(u->Kod), 4);
+    // The code the editor shows: a draft's office's own, a filed one's as it was accepted.
+    k.KodUS = host::cut(KodUrzeduDeklaracji(k.Naglowek.Status, k.Naglowek.USNumer, k.KodUS), 4);
 
     // The attachments' rows; the lowest declaration's row of an item comes first.
     s.qPozycjeZalacznikow.clear();

@@ -36,9 +36,11 @@ std::vector<std::string> BrakiOsobyFizycznej(Long ponGidNumer);
 // register box, a total of the declaration part, a control sum), naming the first such box; "" when
 // they agree. Read from the stored rows and boxes, never from a writer's copy of them. A declaration
 // filed with an earlier text and unchanged since (ZlozonaWedlugWczesniejszejTresci) agrees, unless
-// `zOslona` is false: a declaration being filed now is judged by the current text. `tylkoKontrolne`:
-// only the register's control sums (the row counts and tax totals) are judged, not the boxes (P_n).
-std::string NiezgodnaSumaJPK(Long ponGidNumer, bool zOslona = true, bool tylkoKontrolne = false);
+// `zOslona` is false: a declaration being filed now is judged by the current text. `tylkoKontrolne`
+// 1: the register's boxes (a P_n whose cells are written under K_n) are not judged, only the control
+// sums (the row counts and tax totals) and the boxes computed from others (the totals, the relief's);
+// 2: only the control sums.
+std::string NiezgodnaSumaJPK(Long ponGidNumer, bool zOslona = true, int tylkoKontrolne = 0);
 // The stored JPK_V7's boxes beside what the stored rows and boxes give them: a box that takes a
 // column of a sums position (PoleZmiennej(N,'COLUMN','')) gets that column as position N computes
 // it from what is stored. One reading of the definition and boxes; each position computed once.

@@ -59,7 +59,11 @@ std::int64_t liczba(const std::vector<db::ProcArg>& a, std::size_t i, const char
 // (ust. 4, positive) stays in the rate boxes only, as P_68 and P_69 are the reductions' alone.
 class SumyListy : public SledzenieListy {
 public:
-    explicit SumyListy(bool sprzedaz) : sprzedaz_(sprzedaz) {}
+    // `numery`: the K_ number of each column (by its id) as the definition tags it, where its tags are
+    // not the shipped ones; empty: the shipped layout (the sales list's column n is K_(n + 1), the
+    // purchases' K_(n + 31)).
+    explicit SumyListy(bool sprzedaz, std::map<std::int64_t, int> numery = {})
+        : sprzedaz_(sprzedaz), numery_(std::move(numery)) {}
     std::int64_t ostatniaKolumna() const { return sprzedaz_ ? 39 : 16; }
     // s[n] += the list's total of column K_n; the relief's bases and tax likewise.
     void dodajDo(std::array<Decimal, 48>& s, Decimal& ulgaPodstawa, Decimal& ulgaPodatek, bool& jestPodstawa,
@@ -95,11 +99,18 @@ private:
             return true;
         }
         if (kolumna > 35) return true;
+        int n = int(kolumna) + (sprzedaz_ ? 1 : 31);
+        if (!numery_.empty()) {
+            // A column the definition tags with no K_ number is no part of any box.
+            const auto it = numery_.find(kolumna);
+            if (it == numery_.end()) return true;
+            n = it->second;
+        }
         const std::optional<Decimal> d = Decimal::parse(tekst);
         if (!d) return false;
         const Decimal kwotaKomorki = d->round(2);
-        s_[std::size_t(kolumna + (sprzedaz_ ? 1 : 31))] += kwotaKomorki;
-        if (sprzedaz_ && kolumna >= 14 && kolumna <= 19) ulgi_[std::size_t(kolumna - 14)] = kwotaKomorki;
+        s_[std::size_t(n)] += kwotaKomorki;
+        if (sprzedaz_ && n >= 15 && n <= 20) ulgi_[std::size_t(n - 15)] = kwotaKomorki;
         return true;
     }
     void ulgaWiersza(Decimal& podstawa, Decimal& podatek, bool& jestPodstawa, bool& jestPodatek) const {
@@ -111,12 +122,35 @@ private:
         }
     }
     bool sprzedaz_;
+    std::map<std::int64_t, int> numery_;
     std::array<Decimal, 48> s_{};
     Decimal ulgaPodstawa_, ulgaPodatek_;
     bool jestPodstawa_ = false, jestPodatek_ = false, niepewne_ = false, oznaczony_ = false;
     std::int64_t wiersz_ = -1;
     std::array<std::optional<Decimal>, 6> ulgi_{};   // the row's K_15..K_20 (columns 14..19) it has
 };
+
+// The K_ numbers of list `lista`'s columns as the declaration's definition tags them (the file writes
+// each cell under its column's tag), so that each box is the total of the cells the file writes
+// under its K_ tag; empty where they are the shipped ones (also for a list of no such columns).
+std::map<std::int64_t, int> numeryKolumn(std::int64_t deklaracja, std::int64_t lista, bool sprzedaz) {
+    std::map<std::int64_t, int> numery;
+    bool wlasne = false;
+    db::runSqlParams("SELECT K.DPK_Id, K.DPK_XMLTagNazwa FROM HYK.PodNag N JOIN HYK.DefPodElem E ON E.DPE_DPNID = "
+                     "N.PON_DPNID AND E.DPE_ID = ? JOIN HYK.DefPodElemKolumny K ON K.DPK_DPNId = N.PON_DPNID AND "
+                     "K.DPK_DPELp = E.DPE_Lp WHERE N.PON_GIDNumer = ?",
+                     {lista, deklaracja}, [&](const std::vector<Value>& r) {
+                         const std::int64_t id = host::valueInt(r[0]);
+                         const std::string tag = host::CLIP(host::valueText(r[1]));
+                         const int zwykly = int(id) + (sprzedaz ? 1 : 31);
+                         int n = 0;
+                         if (tag.size() > 2 && tag.starts_with("K_")) n = std::atoi(tag.c_str() + 2);
+                         const bool wRejestrze = id >= 9 && id <= (sprzedaz ? 35 : 16);
+                         if (n >= 10 && n <= 47 && wRejestrze) numery[id] = n;
+                         if (wRejestrze ? n != zwykly : n != 0) wlasne = true;
+                     });
+    return wlasne ? numery : std::map<std::int64_t, int>{};
+}
 
 // exec HYK.JPK_V7M_Sumy declaration, sales list, purchase list. Each box is its column's total
 // rounded to whole złoty. The two boxes of a pair (net and VAT), and a box with its "of which" box,
@@ -137,13 +171,15 @@ db::ResultSet sumy(const std::vector<db::ProcArg>& a, bool zKopii) {
     for (const bool zListySprzedazy : {true, false}) {
         const std::int64_t lista = zListySprzedazy ? sprzedaz : zakupy;
         std::int64_t& wierszy = zListySprzedazy ? wierszySprzedazy : wierszyZakupow;
-        const auto* zapisane =
-            zKopii ? dynamic_cast<const SumyListy*>(ListaBezZmian(Long(deklaracja), Long(lista), wierszy)) : nullptr;
+        const std::map<std::int64_t, int> numery = numeryKolumn(deklaracja, lista, zListySprzedazy);
+        const auto* zapisane = zKopii && numery.empty()
+                                   ? dynamic_cast<const SumyListy*>(ListaBezZmian(Long(deklaracja), Long(lista), wierszy))
+                                   : nullptr;
         if (zapisane && zapisane->pewne()) {
             zapisane->dodajDo(s, ulgaPodstawa, ulgaPodatek, jestPodstawa, jestPodatek);
             continue;
         }
-        SumyListy czytane(zListySprzedazy);
+        SumyListy czytane(zListySprzedazy, numery);
         if (!komorki)
             komorki.emplace("SELECT PEL_PENId, PEL_DPKId, PEL_WartoscString FROM HYK.PodElemListy WHERE PEL_PONTyp=? AND "
                             "PEL_PONNumer=? AND PEL_POELp=? AND PEL_DPKId BETWEEN 9 AND ? AND PEL_WartoscString<>'' ORDER "
@@ -368,7 +404,7 @@ std::optional<std::string> SumyZapisaneJPK::suma(Long element) {
 // holds another amount than that position computes from the stored rows and boxes; a box the user
 // typed keeps what was typed and is not compared, nor is a value that is no amount (the moment the
 // data were made).
-std::string NiezgodnaSumaJPK(Long ponGidNumer, bool zOslona, bool tylkoKontrolne) {
+std::string NiezgodnaSumaJPK(Long ponGidNumer, bool zOslona, int tylkoKontrolne) {
     // A file filed with an earlier text of the definition is what was filed: the current text's sums
     // do not judge it, as long as nothing of it changed since.
     if (zOslona && ZlozonaWedlugWczesniejszejTresci(ponGidNumer)) return {};
@@ -383,9 +419,15 @@ std::string NiezgodnaSumaJPK(Long ponGidNumer, bool zOslona, bool tylkoKontrolne
                          pozycje.push_back({host::valueInt(r[0]), host::CLIP(host::valueText(r[1])),
                                             host::CLIP(host::valueText(r[2]))});
                      });
+    // The register's boxes, whose cells the file writes under their K_ tags.
+    std::set<std::string> rejestru;
+    db::runSqlParams("SELECT DISTINCT 'P_' || substr(DPK_XMLTagNazwa, 3) FROM HYK.DefPodElemKolumny WHERE DPK_DPNId = ? "
+                     "AND substr(DPK_XMLTagNazwa, 1, 2) = 'K_'",
+                     {std::int64_t{sumy.definicja()}},
+                     [&](const std::vector<Value>& r) { rejestru.insert(host::CLIP(host::valueText(r[0]))); });
     for (const Pozycja& p : pozycje) {
         if (sumy.wpisana(Long(p.id))) continue;
-        if (tylkoKontrolne && p.tag.starts_with("P_")) continue;
+        if ((tylkoKontrolne == 1 && rejestru.count(p.tag)) || (tylkoKontrolne == 2 && p.tag.starts_with("P_"))) continue;
         std::optional<std::string> suma;
         try {
             suma = sumy.suma(Long(p.id));
@@ -417,9 +459,13 @@ const bool zarejestrowane = (SledzListyPozycji(1004, [] { return std::make_uniqu
                              SledzListyPozycji(1014, [] { return std::make_unique<SumyListy>(true); }),
                              SledzListyPozycji(1015, [] { return std::make_unique<SumyListy>(false); }),
                              // A definition that takes another text seals only a file whose rows agree with the
-                             // control sums of the text it had. Its declaration part's boxes may hold what the
-                             // user typed, which builds before that text did not record: they are not judged.
-                             RejestrujSprawdzenieSum([](Long n) { return eksport::NiezgodnaSumaJPK(n, false, true); }),
+                             // control sums of the text it had, and whose boxes computed from others (the
+                             // totals, the relief's) agree with that text's formulas. The register's boxes may
+                             // hold what the user typed, which builds before that text did not record: they
+                             // are not judged.
+                             RejestrujSprawdzenieSum([](Long n, bool tekstZlozenia) {
+                                 return eksport::NiezgodnaSumaJPK(n, false, tekstZlozenia ? 1 : 2);
+                             }),
                              db::registerProcedure("JPK_V7M_Sumy", JPK_V7M_Sumy, db::ProcedureAccess::ReadsOnly),
                              db::registerProcedure("JPK_V7M_Deklaracja", JPK_V7M_Deklaracja, db::ProcedureAccess::ReadsOnly),
                              true);

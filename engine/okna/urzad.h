@@ -175,6 +175,17 @@ inline bool urzadZKartyFirmy(const Urzedy& firmowy, bool doFirmowego, PodNag& p,
     return zmiana;
 }
 
+// The header's office is the one its stored row is addressed to (a header not stored yet, or one
+// that cannot be read: true): no office was picked for it in the window since it was loaded. The
+// computation of a draft addresses such a one to the company's office as the card names it now.
+inline bool urzadJakZapisany(const PodNag& p) {
+    Long zapisany = p.USNumer;
+    (void)host::db::runSqlParams("SELECT PON_USNumer FROM HYK.PodNag WHERE PON_GIDTyp = ? AND PON_GIDNumer = ?",
+                                 {host::Value{std::int64_t{p.GIDTyp}}, host::Value{std::int64_t{p.GIDNumer}}},
+                                 [&](const std::vector<host::Value>& r) { zapisany = Long(host::valueInt(r[0])); });
+    return zapisany == p.USNumer;
+}
+
 // A stored declaration addressed to an office the table no longer has is addressed to none: its
 // reference and code go, so that a save stores no dangling office. A read that fails proves nothing:
 // the office stays. True: cleared.

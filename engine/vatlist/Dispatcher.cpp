@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/vatxml/wersje/Wersje.h"
 #include "host/db/record.h"
 #include "host/db/schema/schema.h"
 #include "host/db/sql.h"
@@ -368,10 +369,19 @@ void otworz(Lista lista, const char* nazwaProcedury) {
     Short rok = 0, miesiac = 0, kwartal = 0;
     const bool kwartalna = DeklaracjaKwartalna(gidTyp);
     if (nowa) {
-        auto okres = kwartalna ? PierwszyKwartalPoMiesiecznych(ProponowanyOkres(host::TODAY())) : ProponowanyOkres(host::TODAY());
+        auto okres = kwartalna ? PierwszyKwartalPoMiesiecznych(ProponowanyOkres(host::TODAY()))
+                               : PierwszyMiesiacPoKwartalnych(ProponowanyOkres(host::TODAY()));
+        // After a switch to monthly filing a VAT-7K is made only to correct a quarter filed with one:
+        // it proposes the last of them, not a quarter the company no longer files.
+        if (gidTyp == typ::VAT7K)
+            if (const auto ostatni = OstatniKwartalPoZmianie()) okres = *ostatni;
         // The VAT-7D is filed for the quarters up to 2016 only (quarterly settlement with advances ended
         // on 01.01.2017): a new one proposes the last of them rather than a quarter it cannot be computed for.
         if (gidTyp == typ::VAT7D && okres.rok > OstatniRokVAT7D) okres = {OstatniRokVAT7D, 12, 4};
+        // Decision: an older version proposes the last period of its own years, as the VAT-7D does,
+        // not today's, which a newer version files (its declaration there would open in that form).
+        if (const Short ostatni = vatxml::wersje::ostatniRokWersji(gidTyp, wersja); ostatni != 0 && okres.rok > ostatni)
+            okres = {ostatni, 12, 4};
         rok = okres.rok;
         miesiac = okres.miesiac;
         if (kwartalna) kwartal = okres.kwartal;
@@ -481,6 +491,37 @@ OkresNowejDeklaracji ProponowanyOkres(Long dzis) {
         --rok;
     }
     return {Short(rok), Short(miesiac), Short((miesiac - 1) / 3 + 1)};
+}
+
+namespace {
+bool tylkoMiesieczne() {
+    const auto& k = host::Grupa_konfiguracji();
+    return k.DeklaracjeVAT7 && !k.DeklaracjeVAT7K && !k.DeklaracjeVAT7D;
+}
+}  // namespace
+
+OkresNowejDeklaracji PierwszyMiesiacPoKwartalnych(OkresNowejDeklaracji okres) {
+    if (!tylkoMiesieczne()) return okres;
+    bool kwartalny = false;
+    host::db::runSqlParams("select top 1 1 from hyk.PodNag where PON_GIDTyp = ? and PON_Status in (1, 2) and "
+                           "PON_Rok = ? and PON_Miesiac = ?",
+                           {std::int64_t{typ::VAT7K}, std::int64_t{okres.rok}, std::int64_t{okres.kwartal}},
+                           [&](const std::vector<host::Value>&) { kwartalny = true; });
+    if (!kwartalny) return okres;
+    if (okres.kwartal == 4) return {Short(okres.rok + 1), 1, 1};
+    return {okres.rok, Short(okres.kwartal * 3 + 1), Short(okres.kwartal + 1)};
+}
+
+std::optional<OkresNowejDeklaracji> OstatniKwartalPoZmianie() {
+    if (!tylkoMiesieczne()) return std::nullopt;
+    std::optional<OkresNowejDeklaracji> ostatni;
+    host::db::runSqlParams("select top 1 PON_Rok, PON_Miesiac from hyk.PodNag where PON_GIDTyp = ? and PON_Status in (1, 2) "
+                           "order by PON_Rok desc, PON_Miesiac desc",
+                           {std::int64_t{typ::VAT7K}}, [&](const std::vector<host::Value>& r) {
+                               const Short rok = Short(host::valueInt(r[0])), kwartal = Short(host::valueInt(r[1]));
+                               if (kwartal >= 1 && kwartal <= 4) ostatni = OkresNowejDeklaracji{rok, Short(3 * kwartal), kwartal};
+                           });
+    return ostatni;
 }
 
 OkresNowejDeklaracji PierwszyKwartalPoMiesiecznych(OkresNowejDeklaracji okres) {

@@ -137,6 +137,13 @@ struct OkresNowejDeklaracji {
 OkresNowejDeklaracji ProponowanyOkres(Long dzis);
 // The last year a VAT-7D is filed for.
 inline constexpr Short OstatniRokVAT7D = 2016;
+// A monthly filer that filed quarterly before (the company files neither the VAT-7K nor the VAT-7D
+// now): a month proposed that a VAT-7K (accepted or approved) filed moves to the month after that
+// quarter, the first the company files monthly after the switch. Any other company: as given.
+OkresNowejDeklaracji PierwszyMiesiacPoKwartalnych(OkresNowejDeklaracji okres);
+// The same company's new VAT-7K: the last quarter it filed quarterly (a VAT-7K accepted or
+// approved), the one a correction is made of; nullopt for a company that files quarterly or never did.
+std::optional<OkresNowejDeklaracji> OstatniKwartalPoZmianie();
 // A quarterly filer that filed monthly before: a new quarterly declaration proposed for the quarter
 // `okres` moves to the quarter after it where a month of it was filed with a monthly return
 // (accepted or approved), the first quarter the company files quarterly after the switch.

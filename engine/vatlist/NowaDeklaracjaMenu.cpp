@@ -340,8 +340,12 @@ std::optional<WyborNowejDeklaracji> WyborPozycjiMenu(std::string_view nazwa, Lis
 }
 
 Short WersjaNowejVATUEK(bool kwartalna, Long dzis) {
-    // The period the new correction gets, the one being filed now, not today's.
-    const OkresNowejDeklaracji okres = ProponowanyOkres(dzis);
+    // The period the new correction gets: the one being filed now, not today's, held to the last
+    // period the edition-3 forms serve, as those forms propose it (the fourth quarter of 2016, June
+    // 2017).
+    OkresNowejDeklaracji okres = ProponowanyOkres(dzis);
+    if (kwartalna && okres.rok > 2016) okres = {2016, 12, 4};
+    if (!kwartalna && (okres.rok > 2017 || (okres.rok == 2017 && okres.miesiac > 6))) okres = {2017, 6, 2};
     const int rok = okres.rok, miesiac = okres.miesiac;
     std::string sql = " if exists(select 1 from hyk.PodNag join hyk.PodElem on PON_GIDNumer = POE_GIDNumer "
                       "where PON_GIDTyp IN (" +

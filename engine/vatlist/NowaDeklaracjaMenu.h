@@ -80,8 +80,9 @@ std::optional<WyborNowejDeklaracji> WyborPozycjiMenu(std::string_view nazwa, Lis
 
 // The version of a new VAT-UEK correction made on `dzis`: 4 when a VAT-UE or VAT-UEK of version 3 or
 // 4 (the form of edition 3) with values and not cancelled exists for the period the correction is
-// proposed for (`ProponowanyOkres`: the month just ended, or its quarter), else 5. A query that
-// fails answers 4, as the list always did.
+// proposed for (`ProponowanyOkres`: the month just ended, or its quarter; after the forms' own
+// periods, their last: the fourth quarter of 2016, June 2017), else 5. A query that fails answers 4,
+// as the list always did.
 Short WersjaNowejVATUEK(bool kwartalna, Long dzis);
 
 // Applies a chosen item: sets NowaDeklaracjaWersja and, where the item gives one,

@@ -364,13 +364,13 @@ TEST_F(NewDeclarationChoice, FixedItemsSetTheVersionAndKeepOrSetTheTaxKind) {
 
 TEST_F(NewDeclarationChoice, VatUekCorrectionFollowsTheSummaryOfTheProposedPeriod) {
     // Made in June: the correction is proposed for May, the period being filed, and its quarter.
-    const Long dzis = host::dayNumber(2021, 6, 20);
-    // Nothing of version 3 or 4 with values in Q2 2021 (or in May): the correction gets version 5.
-    deklaracjaUE(7686, 3, 2021, 5, 0, false);      // no values
-    deklaracjaUE(7686, 4, 2021, 5, 3, true);       // cancelled
-    deklaracjaUE(7686, 5, 2021, 5, 0, true);       // another version
-    deklaracjaUE(7686, 3, 2021, 3, 0, true);       // another quarter
-    deklaracjaUE(7686, 3, 2020, 5, 0, true);       // another year
+    const Long dzis = host::dayNumber(2016, 6, 20);
+    // Nothing of version 3 or 4 with values in Q2 2016 (or in May): the correction gets version 5.
+    deklaracjaUE(7686, 3, 2016, 5, 0, false);      // no values
+    deklaracjaUE(7686, 4, 2016, 5, 3, true);       // cancelled
+    deklaracjaUE(7686, 5, 2016, 5, 0, true);       // another version
+    deklaracjaUE(7686, 3, 2016, 3, 0, true);       // another quarter
+    deklaracjaUE(7686, 3, 2015, 5, 0, true);       // another year
     EXPECT_EQ(vatlist::ZastosujWyborPozycji("VATUEK_3b", dzis), Short(7689));
     EXPECT_EQ(NowaDeklaracjaWersja(), 5);
     EXPECT_EQ(NowaDeklaracjaTypPodatku(), 14);
@@ -379,21 +379,21 @@ TEST_F(NewDeclarationChoice, VatUekCorrectionFollowsTheSummaryOfTheProposedPerio
     EXPECT_EQ(NowaDeklaracjaTypPodatku(), 18);
 
     // A version-4 VAT-UEK with values in June: the quarter has one, May does not.
-    deklaracjaUE(7689, 4, 2021, 6, 1, true);
+    deklaracjaUE(7689, 4, 2016, 6, 1, true);
     EXPECT_EQ(vatlist::WersjaNowejVATUEK(true, dzis), 4);
     EXPECT_EQ(vatlist::WersjaNowejVATUEK(false, dzis), 5);
-    deklaracjaUE(7686, 3, 2021, 5, 2, true);
+    deklaracjaUE(7686, 3, 2016, 5, 2, true);
     EXPECT_EQ(vatlist::ZastosujWyborPozycji("VATUEKm_3b", dzis), Short(7689));
     EXPECT_EQ(NowaDeklaracjaWersja(), 4);
 }
 
 // In January the correction is proposed for December of the year before, and so is looked up there.
 TEST_F(NewDeclarationChoice, VatUekCorrectionInJanuaryLooksAtDecember) {
-    const Long dzis = host::dayNumber(2027, 1, 3);
-    deklaracjaUE(7686, 3, 2027, 1, 0, true);  // today's month: not the correction's
+    const Long dzis = host::dayNumber(2017, 1, 3);
+    deklaracjaUE(7686, 3, 2017, 1, 0, true);  // today's month: not the correction's
     EXPECT_EQ(vatlist::WersjaNowejVATUEK(false, dzis), 5);
     EXPECT_EQ(vatlist::WersjaNowejVATUEK(true, dzis), 5);
-    deklaracjaUE(7686, 3, 2026, 12, 0, true);
+    deklaracjaUE(7686, 3, 2016, 12, 0, true);
     EXPECT_EQ(vatlist::WersjaNowejVATUEK(false, dzis), 4);
     EXPECT_EQ(vatlist::WersjaNowejVATUEK(true, dzis), 4);
 }

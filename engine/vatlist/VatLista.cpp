@@ -705,8 +705,9 @@ void OknoListyVat::run() {
 }
 
 bool OknoListyVat::otworzPlikiListy() {
-    // The period being filed now (the month just ended and its quarter), as a new declaration proposes it.
-    const OkresNowejDeklaracji okres = ProponowanyOkres(host::TODAY());
+    // The period being filed now (the month just ended and its quarter), as a new declaration proposes
+    // it: after a switch to monthly filing, not a month the last VAT-7K filed.
+    const OkresNowejDeklaracji okres = PierwszyMiesiacPoKwartalnych(ProponowanyOkres(host::TODAY()));
     lRok_ = okres.rok;
     lMiesiac_ = okres.miesiac;
     lKwartal_ = okres.kwartal;
@@ -1192,14 +1193,27 @@ void OknoListyVat::okresWyboru() {
     }
 }
 
-// A declaration just saved stays in view: a return of the VAT-7 tab's kinds saved for another
-// period than the filter shows moves the filter to its period (its kind stays as chosen).
+// A declaration just saved stays in view: a return of the VAT-7 tab's kinds, or a summary of the
+// summaries tab's periodicity, saved for another period than the filter shows moves the filter to
+// its period (its kind and periodicity stay as chosen).
 void OknoListyVat::okresRekordu() {
-    if (zakladka() != Zakladka::VAT7 || !lFiltrRok_) return;
+    if (!lFiltrRok_) return;
     const auto& p = host::db::buf<PodNag>();
-    const bool kwartal = p.TypPodatku == podatek::VAT7K || p.TypPodatku == podatek::VAT7D;
-    if ((p.TypPodatku != podatek::VAT7 && !kwartal) || p.Rok <= 0 || p.Miesiac < 1 || p.Miesiac > (kwartal ? 4 : 12)) return;
-    if (kodTypu_ != 0 && kodTypu_ != p.TypPodatku) return;
+    const Short t = p.TypPodatku;
+    bool kwartal = false;
+    if (zakladka() == Zakladka::VAT7) {
+        kwartal = t == podatek::VAT7K || t == podatek::VAT7D;
+        if (t != podatek::VAT7 && !kwartal) return;
+        if (kodTypu_ != 0 && kodTypu_ != t) return;
+    } else if (zakladka() == Zakladka::Podsumowania) {
+        kwartal = t == podatek::VATUEKw || t == podatek::VATUEKKw || t == podatek::VAT27Kw || t == podatek::VAT27KKw;
+        const bool miesieczna = t == podatek::VATUEM || t == podatek::VATUEKM || t == podatek::VAT27M || t == podatek::VAT27KM;
+        // "Wszystkie" shows every period: nothing to move to.
+        if (okresUE_ != (kwartal ? podatek::VATUEKw : miesieczna ? podatek::VATUEM : -1)) return;
+    } else {
+        return;
+    }
+    if (p.Rok <= 0 || p.Miesiac < 1 || p.Miesiac > (kwartal ? 4 : 12)) return;
     lRok_ = p.Rok;
     if (!lFiltrMiesiac_) return;
     lMiesiac_ = Short(kwartal ? 3 * p.Miesiac : p.Miesiac);

@@ -28,6 +28,7 @@
 #include "host/erp/contractor_api.h"
 #include "host/erp/document_api.h"
 #include "host/erp/numbers.h"
+#include "host/erp/register_lines.h"
 #include "host/erp/settlements.h"
 #include "host/erp/vat_codes.h"
 #include "host/rt/date.h"
@@ -534,22 +535,14 @@ private:
             out.push_back(fmt::format("Wiersz {}: zakup {} otrzymano (BRV:SDATA_TR {}) przed jego wystawieniem "
                                       "(BRV:SDATA_WYST {}); sprawdź daty dokumentu.",
                                       r.nrWiersza, dokument, host::formatIsoDate(r.dataTr), host::formatIsoDate(r.dataWyst)));
-        for (const LiniaVat& l : linieVat_) {
-            if (l.netto.sign() * l.vat.sign() < 0)
-                out.push_back(fmt::format("Wiersz {}: dokument {}, {}: netto {} i VAT {} mają przeciwne znaki; sprawdź kwoty.",
-                                          r.nrWiersza, dokument, l.pole, l.netto.toPlainString(), l.vat.toPlainString()));
-            // A line's VAT is its rate's share of its net (none of an exempt or not subject line's),
-            // up to the rounding of an invoice reckoned item by item (a grosz, or 0.1 % of the
-            // net): another VAT is a slip, or a part of the VAT deducted, which is a line apiece.
-            const Decimal naleznyVat = l.flaga == 1 ? (l.netto * l.stawka).div(Decimal(100), 2) : Decimal{};
-            const Decimal roznica = (l.vat - naleznyVat).abs();
-            if (roznica > Decimal::of("0.01") && roznica > l.netto.abs().div(Decimal(1000), 2))
-                out.push_back(fmt::format(
-                    "Wiersz {}: dokument {}, {}: VAT {} nie jest VAT-em stawki {}% od netto {} ({}); sprawdź kwoty (część "
-                    "VAT do odliczenia to osobna pozycja dokumentu: osobny rekord z bitem odliczenia).",
-                    r.nrWiersza, dokument, l.pole, l.vat.toString(2), l.flaga == 1 ? l.stawka.normalized().toPlainString() : "0",
-                    l.netto.toString(2), naleznyVat.toString(2)));
-        }
+        // The line checks a scanned invoice's lines get too; a part of the VAT deducted is a record
+        // of its own in the file.
+        for (const LiniaVat& l : linieVat_)
+            for (const host::erp::UwagaLiniiVat& u : host::erp::uwagiLiniiVat(l.flaga, l.stawka, l.netto, l.vat))
+                out.push_back(fmt::format("Wiersz {}: dokument {}, {}: {}{}", r.nrWiersza, dokument, l.pole, u.tekst,
+                                          u.stawki ? " (część VAT do odliczenia to osobna pozycja dokumentu: osobny rekord "
+                                                     "z bitem odliczenia)."
+                                                   : "."));
         return out;
     }
 

@@ -178,9 +178,12 @@ void OCRClass::RozpoznajPlik(const std::string& rejestr, const std::string& plik
         return;
     }
     Long status = 0;
+    odmowaPliku_ = false;
     const Long rc = ComInt->Rozpoznaj(plik, folder.Plik(NazwaPlikuWyniku()), host::CLIP(rejestr), status);
     if (rc != 0 && status == 0) status = rc;
-    if (status != 0)
+    // A refusal the component gave its reason for (a duplicate, a correction, a refused card) is
+    // one line: the bare status only where nothing was said.
+    if (status != 0 && !odmowaPliku_)
         log.Dopisz(host::LogOstrzezenie, tl.TlumaczTekst("Nie rozpoznano dokumentu") + " (" + std::to_string(status) + ")");
 }
 
@@ -196,6 +199,7 @@ void OCRClass::Kill() {
 void OCRClass::ZapiszKomunikatOCR(Long rodzaj, const std::string& tekst, const std::string& obiekt) {
     host::SystemLogClass& log = host::OGE().SystemLog();
     const Short kind = rodzaj >= host::LogInformacja && rodzaj <= host::LogBlad ? Short(rodzaj) : host::LogInformacja;
+    if (kind == host::LogBlad) odmowaPliku_ = true;
     if (host::CLIP(obiekt).empty()) {
         log.Dopisz(kind, tekst);
         return;

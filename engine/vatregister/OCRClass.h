@@ -47,6 +47,7 @@ public:
 private:
     void UstawWywolania();
     std::vector<std::string> wybrane_;  // the files of the running command
+    bool odmowaPliku_ = false;          // the component said why it stored nothing of the file being read
 };
 
 // The window's command: the register for the new documents is the register chosen for OCR, else

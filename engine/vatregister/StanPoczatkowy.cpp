@@ -1,6 +1,7 @@
 #include "engine/vatregister/StanPoczatkowy.h"
 
 #include "engine/exports/Daty.h"
+#include "engine/vatlist/Dispatcher.h"
 #include "engine/vatregister/WarunkiFiltru.h"
 #include "engine/vatregister/ZapytanieRejestru.h"
 #include "host/rt/date.h"
@@ -20,10 +21,14 @@ StanPoczatkowy UstawStanPoczatkowy(Byte rodzaj, Long data, Short rok, Short mies
     const bool sprzedaz = k == 1 || k == 21 || k == 22 || k == 23;
     s.lZakupSprzedaz = sprzedaz ? 2 : 1;
     const Byte m = Byte(miesiac);
+    // The general view opens on the period being filed now (the month just ended), as the
+    // declaration lists and their new declarations propose it: the documents a user imports or
+    // enters for the return at hand fall in the window's month, not in the running one.
+    const vatlist::OkresNowejDeklaracji skladany = vatlist::ProponowanyOkres(dzis);
     switch (k) {
         case 0:
-            s.VATOkresOd = host::dayNumber(host::YEAR(dzis), 1, 1);
-            s.VATOkresDo = host::dayNumber(host::YEAR(dzis), 12, 31);
+            s.VATOkresOd = host::dayNumber(skladany.rok, 1, 1);
+            s.VATOkresDo = host::dayNumber(skladany.rok, 12, 31);
             break;
         case 1:
         case 2:
@@ -50,10 +55,9 @@ StanPoczatkowy UstawStanPoczatkowy(Byte rodzaj, Long data, Short rok, Short mies
     }
     if (s.MiesiacCzyKwartal == 2) s.lKrajoweZagraniczne = 1, s.KrajoweRodzaj = 1;
     // The register period is the month of the range's end; the general view's range is the whole
-    // year, its month today's.
-    const Long koniec = k == 0 ? dzis : s.VATOkresDo;
-    s.VATRok = Short(host::YEAR(koniec));
-    s.VATMiesiac = Byte(host::MONTH(koniec));
+    // year of the period being filed, its month that period's.
+    s.VATRok = k == 0 ? skladany.rok : Short(host::YEAR(s.VATOkresDo));
+    s.VATMiesiac = k == 0 ? Byte(skladany.miesiac) : Byte(host::MONTH(s.VATOkresDo));
     s.VATKwartal = Byte((s.VATMiesiac - 1) / 3 + 1);
 
     // Presets of the filter panel by kind.

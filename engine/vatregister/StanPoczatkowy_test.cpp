@@ -61,13 +61,20 @@ TEST(StanPoczatkowyTest, KindTable) {
         EXPECT_EQ(s.Zakladka, -1);
         EXPECT_EQ(s.VATOkresOd, dayNumber(2024, 1, 1));
         EXPECT_EQ(s.VATOkresDo, dayNumber(2024, 12, 31));
-        // The month shown is today's, not the range's last.
+        // The month shown is the one being filed (the month before today), not the range's last.
         EXPECT_EQ(s.VATRok, 2024);
-        EXPECT_EQ(s.VATMiesiac, 5);
+        EXPECT_EQ(s.VATMiesiac, 4);
         EXPECT_EQ(s.VATKwartal, 2);
         EXPECT_EQ(s.DeklVat7, 1);
         EXPECT_EQ(s.PlatnikVAT, 0);
     }
+    // In January the period being filed is December: its year's range and month.
+    s = UstawStanPoczatkowy(0, 0, 0, 0, dayNumber(2027, 1, 3));
+    EXPECT_EQ(s.VATOkresOd, dayNumber(2026, 1, 1));
+    EXPECT_EQ(s.VATOkresDo, dayNumber(2026, 12, 31));
+    EXPECT_EQ(s.VATRok, 2026);
+    EXPECT_EQ(s.VATMiesiac, 12);
+    EXPECT_EQ(s.VATKwartal, 4);
 }
 
 }  // namespace

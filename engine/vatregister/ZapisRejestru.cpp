@@ -784,9 +784,9 @@ WynikZapisuRejestru ZapiszPlikRejestru(Long firma, Short gidTyp, const std::stri
     // documents are written and before the file is put in place.
     bool zostaje = false;
     const bool zamkniety = plik.Zamknij([&](const std::string&) {
-        std::error_code ec, ec2;
+        std::error_code ec;
         zostaje = zastapic && std::filesystem::is_regular_file(std::filesystem::symlink_status(cel, ec)) &&
-                  std::filesystem::hard_link_count(cel, ec2) == 1 && !zastapic(w.cel);
+                  !zastapic(w.cel);
         return !zostaje;
     });
     if (zostaje) {
@@ -802,8 +802,8 @@ WynikZapisuRejestru ZapiszPlikRejestru(Long firma, Short gidTyp, const std::stri
 void REJVAT2COMMA(Long firma, Short gidTyp, std::string rejestr, Short rok, Short miesiac, Long gidNumer,
                   std::string tekst) {
     // The name is also the one the import proposes: a file there (the user's import file, an
-    // earlier export) is replaced only when the user says so. Anything else under that name (a
-    // folder, a link, a file of several names, a device) is refused by the writer with its reason,
+    // earlier export, a file of several names) is replaced only when the user says so. Anything
+    // else under that name (a folder, a link, a device) is refused by the writer with its reason,
     // without a question.
     const WynikZapisuRejestru w = ZapiszPlikRejestru(firma, gidTyp, rejestr, rok, miesiac, gidNumer, tekst,
                                                      host::ZastapicPlik);

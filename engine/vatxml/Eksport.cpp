@@ -245,18 +245,22 @@ void UstalNazwePliku(KontekstEksportu& k) {
     const PodNag& n = k.Naglowek;
     UstalKatalog(k);
     const std::string rok = std::to_string(n.Rok), okres = std::to_string(n.Miesiac);
+    // A summary's name by its period: a quarter of the quarterly kind, else a month of two digits.
+    const auto podsumowanie = [&](const std::string& przedrostek, Short kwartalny) {
+        return przedrostek + rok + (n.TypPodatku == kwartalny ? "_Kwartal_" + okres : "_Miesiac_" + dwieCyfry(n.Miesiac));
+    };
     std::string nazwa;
     switch (n.GIDTyp) {
         case typ::VAT7: nazwa = "VAT7_" + rok + "_" + okres; break;
         case typ::VAT7K: nazwa = "VAT7K_" + rok + "_" + okres; break;
         case typ::VAT7D: nazwa = "VAT7D_" + rok + "_" + okres; break;
-        case typ::VATUE:
-            nazwa = "VATUE_" + rok + (n.TypPodatku == 11 ? "_Kwartal_" + okres : "_Miesiac_" + dwieCyfry(n.Miesiac));
-            break;
-        case typ::VATUEK:
-            nazwa = "VATUEK_" + rok + (n.TypPodatku == 14 ? "_Kwartal_" + okres : "_Miesiac_" + dwieCyfry(n.Miesiac));
-            break;
-        default: break;   // VAT-27 and VAT-27K: no proposed name
+        case typ::VATUE: nazwa = podsumowanie("VATUE_", 11); break;
+        case typ::VATUEK: nazwa = podsumowanie("VATUEK_", 14); break;
+        // The domestic reverse-charge summaries as the EU ones: quarterly kinds 24 (VAT-27) and 25
+        // (VAT-27K), the monthly ones 26 and 27.
+        case typ::VAT27: nazwa = podsumowanie("VAT27_", 24); break;
+        case typ::VAT27K: nazwa = podsumowanie("VAT27K_", 25); break;
+        default: break;
     }
     // The name is kept whole (no cut to the host's 99 characters: a cut path names another file).
     k.NazwaPliku =

@@ -44,6 +44,10 @@ Short pozycjaPodmiotuPIT(std::string_view element);
 // empty, a purpose of filing other than 1 or 2, an amount below 0 or with grosze, a year before the
 // forms' first, no office. Empty when there is none (the file is then made and checked by its schema).
 std::vector<std::string> UwagiPozycjiPIT(const PodNag& naglowek);
+// A PIT-4R or PIT-8AR accepted with the purpose 1 (a filing) in a year whose declaration of its kind
+// is already filed (accepted or approved) would be a second filing of the year: the user is asked
+// (30468, naming the filed one), true when the acceptance may go on (always for other kinds).
+bool AkceptacjaZlozeniaPIT(const PodNag& naglowek, Long celZlozenia);
 // The kind of taxpayer (1 or 2) of the company record whose NIP is `nipDeklaracji` (of the first
 // current record when it is empty); 0 when no record gives one.
 Byte rodzajZDanychFirmy(std::string_view nipDeklaracji);

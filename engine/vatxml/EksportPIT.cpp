@@ -202,16 +202,17 @@ void DokumentPIT(KontekstEksportu& k) {
             k.blad("Błędny numer urzędu (PON_USNumer). ");
             return;
         }
-        k.KodUrzedu = host::cut(host::db::buf<Urzedy>().Kod, 4);
     }
+    k.KodUrzedu = host::cut(KodUrzeduDeklaracji(n.Status, n.USNumer, k.TekstyPozycjiPIT[PozycjaKodUrzedu]), 4);
     if (!utworzDokument(k, ". ", ". ")) return;
     k.FolderSchematu = k.SymbolFormularza.starts_with("PIT") ? "PIT" : "";
-    if (k.Tryb == 0 &&
-        (!atrybutKorzenia(k, "xsi:noNamespaceSchemaLocation",
-                          host::Grupa_konfiguracji().AdresRepozytorium + "/Repozytorium/Deklaracje/" + k.FolderSchematu +
-                              "/" + k.SymbolFormularza + "(" + std::to_string(n.Wersja) + ")_v1-0.xsd",
-                          "Błąd dodania atrybutu xsi:noNamespaceSchemaLocation: ") ||
-         !atrybutKorzenia(k, "xmlns:xsi", XsiNamespace, "xmlns:xsi: ")))
+    // The text for sending carries them too (a file without a namespace names its schema only
+    // here), the namespace first as the signed document writes it: what is sent is the file.
+    if (!atrybutKorzenia(k, "xmlns:xsi", XsiNamespace, "xmlns:xsi: ") ||
+        !atrybutKorzenia(k, "xsi:noNamespaceSchemaLocation",
+                         host::Grupa_konfiguracji().AdresRepozytorium + "/Repozytorium/Deklaracje/" + k.FolderSchematu +
+                             "/" + k.SymbolFormularza + "(" + std::to_string(n.Wersja) + ")_v1-0.xsd",
+                         "Błąd dodania atrybutu xsi:noNamespaceSchemaLocation: "))
         return;
 
     if (!sekcjaKorzenia(k, "Naglowek", k.WezelNaglowek, [&] { NaglowekPIT(k); })) return;
@@ -270,7 +271,43 @@ const char* kodDeklaracjiDefiniowanej(const PodNag& n) {
 
 const bool zarejestrowanyKodPIT = (zarejestrujKodFormularza(TypDeklaracjiDefiniowanej, kodDeklaracjiDefiniowanej), true);
 
+// The other declarations of the kind and year of a PIT, each as the list names it with its status:
+// "PIT-4R/1/2026 (Bufor)"; `zlozone` those filed (accepted or approved), else the others.
+std::vector<std::string> deklaracjeRokuPIT(const PodNag& n, bool zlozone) {
+    static const char* const statusy[] = {"Bufor", "Zaakceptowana", "Zatwierdzona", "Anulowana", "Usunięta"};
+    std::vector<std::string> wynik;
+    const char* kod = symbol(n.TypPodatku);
+    if (!kod) return wynik;
+    host::db::runSqlParams(
+        "SELECT PON_Numer, PON_Status FROM HYK.PodNag WHERE PON_GIDTyp = ? AND PON_TypPodatku = ? AND PON_Rok = ? AND "
+        "PON_GIDNumer <> ? AND (PON_Status IN (1, 2)) = ? ORDER BY PON_Numer",
+        {std::int64_t{n.GIDTyp}, std::int64_t{n.TypPodatku}, std::int64_t{n.Rok}, std::int64_t{n.GIDNumer},
+         std::int64_t{zlozone ? 1 : 0}},
+        [&](const std::vector<host::Value>& r) {
+            const auto st = host::valueInt(r[1]);
+            wynik.push_back(std::string(kod) + "/" + std::to_string(host::valueInt(r[0])) + "/" + std::to_string(n.Rok) +
+                            " (" + (st >= 0 && st < 5 ? statusy[st] : "?") + ")");
+        });
+    return wynik;
+}
+
+std::string polaczone(const std::vector<std::string>& t) {
+    std::string w;
+    for (const auto& x : t) w += (w.empty() ? "" : ", ") + x;
+    return w;
+}
+
 }  // namespace
+
+bool AkceptacjaZlozeniaPIT(const PodNag& n, Long cel) {
+    if (cel != 1 || n.GIDTyp != TypDeklaracjiDefiniowanej || !symbol(n.TypPodatku)) return true;
+    const auto zlozone = deklaracjeRokuPIT(n, true);
+    if (zlozone.empty()) return true;
+    return host::HYKERR(30468, "Za rok " + std::to_string(n.Rok) + " złożono już deklarację " + polaczone(zlozone) +
+                                   ", a ta ma w polu 6 \"Cel złożenia\" 1 (złożenie deklaracji): urząd przyjąłby ją jako "
+                                   "drugie złożenie, zmianę złożonej składa się korektą (cel 2). Czy mimo to ją "
+                                   "zaakceptować?") == host::ButtonYes;
+}
 
 Short pozycjaPodmiotuPIT(std::string_view element) {
     for (const auto& p : PolaPodmiotuPIT)
@@ -318,6 +355,14 @@ std::vector<std::string> UwagiPozycjiPIT(const PodNag& n) {
                                                  [&](Byte c) { return cel == c; }))
         uwagi.push_back(pole(6) + ": wartość " + std::to_string(cel) +
                         ", a plik przyjmuje 1 (złożenie deklaracji) lub 2 (korekta deklaracji)");
+    // A correction corrects a filed declaration of its kind and year: one in "Bufor" or cancelled
+    // was never filed (or was withdrawn), so the office would have nothing to correct.
+    if (liczba(6) == 2 && deklaracjeRokuPIT(n, true).empty()) {
+        const auto inne = deklaracjeRokuPIT(n, false);
+        uwagi.push_back(pole(6) + ": korekta (2), a za rok " + std::to_string(n.Rok) + " nie złożono deklaracji " + kod +
+                        ", którą by korygowała" + (inne.empty() ? std::string() : " (" + polaczone(inne) + " nie jest złożona)") +
+                        ": zaakceptuj najpierw deklarację, którą korekta poprawia, albo wpisz 1 (złożenie deklaracji)");
+    }
     if (n.Rok < wersje::PierwszyRokPIT)
         uwagi.push_back("rok deklaracji " + std::to_string(n.Rok) + ": plik przyjmuje deklaracje od roku " +
                         std::to_string(wersje::PierwszyRokPIT));

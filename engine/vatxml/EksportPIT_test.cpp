@@ -30,17 +30,15 @@ protected:
     std::string pit(Long numer, host::SystemLogClass& log) { return EKSPORTXMLDEKLDEF(numer, 1, nullptr, &log); }
 };
 
-// The complete file written by hand: the text of mode 1 (a root without attributes) and the file of
-// mode 0, with the closing lines of this export.
+// The complete file written by hand: the text of mode 1 (for sending) and the file of mode 0 are
+// the same text, root attributes included, with the closing lines of this export.
 TEST_F(EksportPITTest, CompleteFileOfPit4r3WithOrdZu) {
     Folder f;
     zaladuj("pit4r_3.sql");
     const std::string wzor = czytaj(Dane / "PIT4R_3.xml");
-    const std::string korzen = wzor.substr(wzor.find("<Deklaracja"), wzor.find('>', wzor.find("<Deklaracja")) -
-                                                                          wzor.find("<Deklaracja") + 1);
     host::SystemLogClass log;
     const std::string t = pit(980, log);
-    EXPECT_EQ(t, host::SSTRINGREPLACE(wzor, korzen, "<Deklaracja>"));
+    EXPECT_EQ(t, wzor);
     EXPECT_TRUE(bledy(log).empty()) << host::svc::renderLog(log);
     EXPECT_TRUE(ma(host::svc::linesOfKind(log.root(), host::LogInformacja), "Plik został prawidłowo wygenerowany."));
     EXPECT_TRUE(host::com::parseXml(t).ok);
@@ -155,7 +153,7 @@ TEST_F(EksportPITTest, CancelledDialog) {
 }
 
 // Injected component failures with the lines of this export (its own spellings: " : " and
-// endings with a blank); the root attributes exist in mode 0 only. A header element ends the header, the subject is
+// endings with a blank). A header element ends the header, the subject is
 // still written; a section or closing element ends without a line of its own.
 TEST_F(EksportPITTest, InjectedComponentFailures) {
     const Awaria przypadki[] = {

@@ -109,8 +109,10 @@ TEST_F(EksportTest, FileNamesAndTheExportFolder) {
         {typ::VATUE, 11, 2021, 1, "VATUE_2021_Kwartal_1.xml"},
         {typ::VATUEK, 0, 2021, 12, "VATUEK_2021_Miesiac_12.xml"},
         {typ::VATUEK, 14, 2021, 4, "VATUEK_2021_Kwartal_4.xml"},
-        {typ::VAT27, 0, 2021, 3, ""},
-        {typ::VAT27K, 0, 2021, 1, ""},
+        {typ::VAT27, 26, 2021, 3, "VAT27_2021_Miesiac_03.xml"},
+        {typ::VAT27, 24, 2021, 2, "VAT27_2021_Kwartal_2.xml"},
+        {typ::VAT27K, 27, 2021, 1, "VAT27K_2021_Miesiac_01.xml"},
+        {typ::VAT27K, 25, 2021, 4, "VAT27K_2021_Kwartal_4.xml"},
     };
     const fs::path przed = fs::current_path();
     for (auto& p : przypadki) {

@@ -252,7 +252,7 @@ TEST_F(Upo, ReceiptPathsPerType) {
                     P{7712, 3, 2, f + "VAT7D_2026_2"}, P{7686, 11, 3, f + "VATUE_2026_Kwartal_3"},
                     P{7686, 17, 7, f + "VATUE_2026_Miesiac_07"}, P{7689, 18, 7, f + "VATUEK_2026_Miesiac_07"},
                     P{7691, 207, 0, f + "PIT4R_2026"}, P{7691, 209, 0, f + "PIT8AR_2026"}, P{7691, 301, 0, ""},
-                    P{7697, 12, 7, ""}}) {
+                    P{7697, 26, 7, f + "VAT27_2026_Miesiac_07"}}) {
         PodNag n{};
         n.GIDTyp = p.gidTyp;
         n.TypPodatku = p.typPodatku;

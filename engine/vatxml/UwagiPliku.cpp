@@ -86,15 +86,15 @@ std::string uwagaDlaUzytkownika(const std::string& wpis, const PozycjeDeklaracji
                                [&](const std::vector<host::Value>& r) { nazwa = host::CLIP(host::valueText(r[0])); });
         pole = "pole " + std::to_string(numer) + (nazwa.empty() ? std::string() : " \"" + nazwa + "\"") + " deklaracji";
     } else if (pozycje.nipDeklaracji && e.nazwa == "NIP" && !pozycja) {
-        // Mending the card changes nothing here: box 1 keeps the NIP the declaration was made with.
+        // Box 1 holds the card's NIP as of the declaration's last computation: mended on the card,
+        // it reaches the declaration with "Przelicz".
         std::string karta;
         host::db::runSqlParams("SELECT FRM_Nip FROM HYK.Firma WHERE FRM_DataArc = 0 ORDER BY FRM_Pozycja LIMIT 1", {},
                                [&](const std::vector<host::Value>& r) { karta = host::CLIP(host::valueText(r[0])); });
         const bool poprawiona = !karta.empty() && numerVat(karta) != e.wartosc;
-        pole = "pole 1. \"NIP\" deklaracji (deklaracja zachowuje NIP z danych firmy, FRM_Nip, z chwili jej utworzenia; " +
-               (poprawiona ? "dane firmy mają już NIP " + karta + ": usuń tę deklarację w buforze i utwórz ją ponownie)"
-                           : std::string("popraw NIP w danych firmy, potem usuń tę deklarację w buforze i utwórz ją "
-                                         "ponownie)"));
+        pole = "pole 1. \"NIP\" deklaracji (deklaracja bierze NIP z danych firmy, FRM_Nip, przy przeliczeniu; " +
+               (poprawiona ? "dane firmy mają już NIP " + karta + ": przelicz deklarację przyciskiem \"Przelicz\")"
+                           : std::string("popraw NIP w danych firmy, potem przelicz deklarację przyciskiem \"Przelicz\")"));
     } else if (const char* wlasne = !pozycja && pozycje.pole ? pozycje.pole(e.nazwa) : nullptr) {
         pole = std::string("pole \"") + wlasne + "\" deklaracji";
     } else if (const char* firmy = eksport::poleFirmy(e.nazwa); firmy && !pozycja) {

@@ -125,7 +125,11 @@ Byte PozycjeVATZD(KontekstEksportu& k) {
             return false;
         };
         if (host::LEFT(host::CLIP(f.Nazwa1)).empty()) return brak("P_BB - Nazwa podatnika (dłużnika). ");
-        if (!element("P_BB", host::CLIP(f.Nazwa1) + " " + host::CLIP(f.Nazwa2) + " " + host::CLIP(f.Nazwa3))) return 0;
+        // The name's parts, trimmed, one blank apart: an empty second or third part adds no blank.
+        std::string nazwa = host::CLIP(host::LEFT(f.Nazwa1));
+        for (const std::string& czesc : {host::CLIP(host::LEFT(f.Nazwa2)), host::CLIP(host::LEFT(f.Nazwa3))})
+            if (!czesc.empty()) nazwa += " " + czesc;
+        if (!element("P_BB", nazwa)) return 0;
         if (host::LEFT(host::CLIP(f.Nip)).empty()) return brak("P_BC - Identyfikator podatkowy NIP podatnika (dłużnika). ");
         if (!element("P_BC", host::PODMIENSTRINGDLAXML(bezKresekISpacji(f.Nip)))) return 0;
         if (host::LEFT(host::CLIP(f.NrFaktury)).empty()) return brak("P_BD1 - Nr faktury. ");

@@ -188,7 +188,8 @@ public:
     // The header was made by this window and never saved: every rule takes it as an insert.
     bool wstawiana() const;
     // A new declaration's period (`proponowanyOkres`): the period being filed, its quarter for a
-    // quarterly kind of a form that serves quarters, else the month before today.
+    // quarterly kind of a form that serves quarters, else the month before today; an older version's
+    // own last period where today's is later.
     void ProponujOkres(Short& rok, Short& okres) const;
     // The operation history of the declaration (when the record keeps one): 11, 12 or 13; the
     // entry a program-made save owes is written by ZapiszOczekujacaHistorie.
@@ -205,7 +206,9 @@ public:
     Step UsunNaglowek();
     Step WczytajFormularz();
     Step UstawStatus();
-    Step WczytajOddzialyFirmy();
+    // `biezaca`: the card as it is now, for "Przelicz" (the unit of the form's NIP, the first one
+    // when the card's NIP changed since; the company's VAT office).
+    Step WczytajOddzialyFirmy(bool biezaca = false);
 
     // ---- storage (store.cpp) -------------------------------------------------------------------------
     // A closed period takes no new declaration and no accepted or approved one: message 2862 with

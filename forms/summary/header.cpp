@@ -11,6 +11,7 @@
 #include "engine/vatcalc/ZapisanaDeklaracja.h"
 #include "engine/vatlist/Dispatcher.h"
 #include "forms/summary/form_data.h"
+#include "forms/summary/registry.h"
 #include "host/db/file_manager.h"
 #include "host/db/record.h"
 #include "host/db/schema/company.h"
@@ -18,6 +19,7 @@
 #include "host/db/sql.h"
 #include "host/db/transaction.h"
 #include "host/db/view.h"
+#include "host/erp/pesel.h"
 #include "host/rt/gid.h"
 #include "host/rt/date.h"
 #include "host/rt/errors.h"
@@ -62,6 +64,27 @@ bool SummaryData::wstawiana() const {
     return NaglowekTymczasowy != 0 && NaglowekTymczasowy == buf<PodNag>().GIDNumer;
 }
 
+namespace {
+
+// The last year of the version's own periods: the year before the first one of the next version of
+// its form (the first year after its own that a registered version's file takes); 0 for the newest.
+// The VAT-27K's later versions are the VAT-27's, which file a correction in the declaration's form.
+Short ostatniRokWersji(const SummaryVersion& v) {
+    const Short od = v.period.fileFirstYear != 0 ? v.period.fileFirstYear : v.period.firstYear;
+    if (od == 0) return 0;
+    auto tenFormularz = [&](const SummaryVersion& n) {
+        return n.id.gidTyp == v.id.gidTyp || (v.id.family == Family::Vat27K && n.id.family == Family::Vat27);
+    };
+    Short nastepna = 0;
+    for (const SummaryVersion* n : registeredVersions())
+        if (tenFormularz(*n) && n->period.fileFirstYear > od &&
+            (nastepna == 0 || n->period.fileFirstYear < nastepna))
+            nastepna = n->period.fileFirstYear;
+    return nastepna != 0 ? Short(nastepna - 1) : Short(0);
+}
+
+}  // namespace
+
 void proponowanyOkres(const SummaryVersion& v, bool kwartalna, Short& rok, Short& okres) {
     // The period being filed now, as the VAT-7 family proposes it: the month just ended, or its quarter.
     const vatlist::OkresNowejDeklaracji o = vatlist::ProponowanyOkres(host::TODAY());
@@ -69,6 +92,19 @@ void proponowanyOkres(const SummaryVersion& v, bool kwartalna, Short& rok, Short
     okres = o.miesiac;
     const bool kwartal = (v.period.kind != PeriodKind::Monthly || v.period.proposalByKind) && kwartalna;
     if (kwartal) okres = o.kwartal;
+    // Decision: an older version proposes the last period of its own years, not today's: today's
+    // period is filed in a newer version, whose declaration there would close the window (8450)
+    // before the user could type the period meant. The forms closed after 2016 serve quarters up
+    // to 2016 and months up to June 2017.
+    if (v.period.validity == Validity::ClosedAfter2016) {
+        if (poOkresieWaznosci(kwartal, rok, okres)) {
+            rok = kwartal ? 2016 : 2017;
+            okres = kwartal ? 4 : 6;
+        }
+    } else if (const Short ostatni = ostatniRokWersji(v); ostatni != 0 && rok > ostatni) {
+        rok = ostatni;
+        okres = kwartal ? 4 : 12;
+    }
     const PeriodFloor& f = v.period.proposalFloor;
     if (f.year == 0 || rok > f.year) return;
     const Short najnizszy = kwartal ? f.quarter : f.month;
@@ -250,6 +286,11 @@ bool wczytajJednostke(std::string_view nip, DaneJednostki& d, bool& jest) {
     return true;
 }
 
+bool wczytajJednostkeBiezaca(std::string_view nip, DaneJednostki& d, bool& jest) {
+    if (!wczytajJednostke(nip, d, jest)) return false;
+    return jest || host::CLIP(std::string(nip)).empty() || wczytajJednostke({}, d, jest);
+}
+
 std::string nazwaPelnaOsoby(std::string_view nazwisko, std::string_view imie, Long dataUrodzenia) {
     std::string w = host::CLIP(std::string(nazwisko)) + " " + host::CLIP(std::string(imie));
     // No birth date: no date (day 0 would be stored as 1800-12-28).
@@ -260,18 +301,18 @@ std::string nazwaPelnaOsoby(std::string_view nazwisko, std::string_view imie, Lo
     return w;
 }
 
-Step SummaryData::WczytajOddzialyFirmy() {
+Step SummaryData::WczytajOddzialyFirmy(bool biezaca) {
     // The first current company (in its order) whose tax number is the form's, or the first one
     // when the form has none yet; its VAT office beside it. A new header made on a change of
     // period still looks the company up by the form's tax number: taking the first company there
     // would put one company's data beside another's tax number.
     DaneJednostki dj;
     bool jest = false;
-    if (!wczytajJednostke(Nip, dj, jest)) return Step::Refused;
+    if (!(biezaca ? wczytajJednostkeBiezaca(Nip, dj, jest) : wczytajJednostke(Nip, dj, jest))) return Step::Refused;
     const auto& karta = dj.karta;
     const auto& urzad = dj.urzad;
     if (!jest) return Step::GoOn;
-    if (host::CLIP(Nip).empty()) Nip = karta.Nip;
+    if (biezaca || host::CLIP(Nip).empty()) Nip = karta.Nip;
     RodzajPodatnika = karta.RodzajPodatnika;
     if (karta.RodzajPodatnika == 2 && !v_->features.personFromCompany) {
         NazwaPelna.clear();
@@ -309,17 +350,19 @@ Step SummaryData::WczytajOddzialyFirmy() {
     if (correction()) NazwaPelna = karta.Nazwa;
     // A natural person has no REGON: a kind switched back to 1 starts from an empty one.
     Regon = karta.RodzajPodatnika == 2 ? std::string() : karta.Regon;
-    Pesel = karta.RodzajPodatnika == 2 ? karta.Pesel : std::string();
+    // The card's PESEL only where it is one (the person's full name carries it into the file).
+    Pesel = karta.RodzajPodatnika == 2 ? host::erp::peselKarty(karta.Pesel) : std::string();
     Adres = {karta.Kraj,  karta.Wojewodztwo, karta.Powiat,   karta.Gmina,       karta.Ulica,
              karta.NrDomu, karta.NrLokalu,   karta.Miejscowosc, karta.KodPocztowy, karta.Poczta};
     ImieSkladajacego = karta.OsobaImie;
     NazwiskoSkladajacego = karta.OsobaNazwisko;
     Telefon = karta.OsobaTelefon;
-    // A declaration without an office is addressed to the company's VAT office; the office's code
-    // and name are those of the office the declaration is addressed to.
+    // A declaration without an office is addressed to the company's VAT office, and so is one
+    // computed again (unless an office was picked in the window since it was loaded); the office's
+    // code and name are those of the office it is addressed to.
     std::string akronim;
-    (void)okna::urzadZKartyFirmy(urzad, buf<PodNag>().USNumer == 0, buf<PodNag>(), {akronim, &UrzadKod, &UrzadTekst},
-                                 v_->office);
+    const bool doKarty = (biezaca && okna::urzadJakZapisany(buf<PodNag>())) || buf<PodNag>().USNumer == 0;
+    (void)okna::urzadZKartyFirmy(urzad, doKarty, buf<PodNag>(), {akronim, &UrzadKod, &UrzadTekst}, v_->office);
     return Step::GoOn;
 }
 

@@ -17,7 +17,8 @@ struct SummaryVersion;
 
 // A new declaration's period from today, the period being filed as the VAT-7 family proposes it:
 // the month before today, or its quarter for the quarterly kind of a form that serves quarters,
-// lifted to the record's proposal floor.
+// held to the last period of an older version's own years (the year before its next version's
+// first) and lifted to the record's proposal floor.
 void proponowanyOkres(const SummaryVersion& v, bool kwartalna, Short& rok, Short& okres);
 
 // The period lies past the older forms' validity: a quarter after 2016, a month after June 2017.
@@ -75,6 +76,9 @@ struct DaneJednostki {
 // The first current unit (in its order) whose tax number is `nip`, or the first one when `nip`
 // is empty (`jest`: one was found). False when the read failed (reported, 1010).
 bool wczytajJednostke(std::string_view nip, DaneJednostki& d, bool& jest);
+// The same for "Przelicz", which takes the card as it is now: the first unit where none has the
+// NIP (the card's NIP changed since the declaration was made).
+bool wczytajJednostkeBiezaca(std::string_view nip, DaneJednostki& d, bool& jest);
 
 // "Surname First-name yyyy-mm-dd" of a natural person; without a birth date (day 0) no date and
 // no trailing blank.

@@ -171,7 +171,8 @@ TEST_F(SummaryHeader, NewDeclarationYearIsLiftedStoredOneKeepsItsYear) {
 
 // The new-period proposal by record: the period being filed, the month before today (December of
 // the year before in January); its quarter for a quarterly kind of a form that serves quarters; the
-// VAT-27 forms and VAT-27K (1) never before July 2015 (the third quarter).
+// VAT-27 forms and VAT-27K (1) never before July 2015 (the third quarter); a form whose years are
+// over, its last period.
 TEST_F(SummaryHeader, NewPeriodProposalByRecordAndKind) {
     struct {
         const summary::SummaryVersion* v;
@@ -184,7 +185,7 @@ TEST_F(SummaryHeader, NewPeriodProposalByRecordAndKind) {
         {&vatue::ue3b, host::dayNumber(2016, 5, 3), true, 2016, 2},
         {&vatue::ue3b, host::dayNumber(2016, 5, 3), false, 2016, 4},
         {&vatue::ue3b, host::dayNumber(2016, 7, 1), true, 2016, 2},  // June's quarter, not July's
-        {&vatue::ue3b, host::dayNumber(2027, 1, 3), true, 2026, 4},
+        {&vatue::ue3b, host::dayNumber(2027, 1, 3), true, 2016, 4},  // past its years: its last quarter
         {&vat27::v2, host::dayNumber(2014, 11, 3), false, 2015, 7},
         {&vat27::v1, host::dayNumber(2015, 2, 3), true, 2015, 3},
         {&vat27::v1, host::dayNumber(2015, 11, 3), true, 2015, 4},

@@ -158,17 +158,19 @@ bool Formularz::UsunNowyNaglowek() {
     return true;
 }
 
-void Formularz::DaneFirmy() {
+void Formularz::DaneFirmy(bool biezaca) {
     auto& p = buf<PodNag>();
     auto& d = dane;
     // The current unit with the declaration's NIP, or the first one while it has none; without
     // such a unit the taxpayer fields stay as they are.
     summary::DaneJednostki dj;
     bool jest = false;
-    if (!summary::wczytajJednostke(d.NIP, dj, jest) || !jest) return;
+    if (!(biezaca ? summary::wczytajJednostkeBiezaca(d.NIP, dj, jest) : summary::wczytajJednostke(d.NIP, dj, jest)) ||
+        !jest)
+        return;
     const auto& k = dj.karta;
     const auto& u = dj.urzad;
-    if (host::CLIP(d.NIP).empty()) d.NIP = host::cut(k.Nip, 20);
+    if (biezaca || host::CLIP(d.NIP).empty()) d.NIP = host::cut(k.Nip, 20);
     if (k.RodzajPodatnika == 2) {
         d.sDataUrodzenia = k.DataUrodzenia != 0 ? std::to_string(k.DataUrodzenia) : std::string();
         d.NazwaPelna.clear();
@@ -194,9 +196,11 @@ void Formularz::DaneFirmy() {
         d.sNazwisko.clear();
         d.sRegon = host::cut(k.Regon, 20);
     }
-    // A new declaration is addressed to the unit's VAT office; a stored one keeps its own.
+    // A new declaration is addressed to the unit's VAT office, and so is one computed again (unless
+    // an office was picked in the window since it was loaded); a stored one otherwise keeps its own.
     std::string akronim;
-    (void)okna::urzadZKartyFirmy(u, Zadanie == 1, p, {akronim, &d.sKodUrzedu, &d.UrzadSkarbowy}, rec.office);
+    (void)okna::urzadZKartyFirmy(u, (biezaca && okna::urzadJakZapisany(p)) || Zadanie == 1, p,
+                                 {akronim, &d.sKodUrzedu, &d.UrzadSkarbowy}, rec.office);
     d.RodzajPodatnika = k.RodzajPodatnika == 2 ? 2 : 1;
     d.Imie = host::cut(k.OsobaImie, 30);
     d.Nazwisko = host::cut(k.OsobaNazwisko, 81);

@@ -155,7 +155,9 @@ public:
     // The taxpayer and signatory data from the company unit with the declaration's NIP (the first
     // unit, by FRM_Pozycja, while it has none) and the name of its VAT office; that office also
     // goes to the header of a new declaration.
-    void DaneFirmy();
+    // `biezaca`: the card as it is now, for "Przelicz" (the first unit when none has the NIP any
+    // more; the unit's VAT office).
+    void DaneFirmy(bool biezaca = false);
     // A stored declaration whose tax office is gone from the office table is addressed to none:
     // its office reference and code are cleared, so that a save stores no dangling office.
     void SprawdzUrzad();

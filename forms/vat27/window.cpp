@@ -276,6 +276,8 @@ Step Vat27Model::zmienOkres(bool) { return krok(f.ZmienOkres()); }
 
 Step Vat27Model::oblicz() {
     if (!f.okresObliczalny()) return Step::Refused;
+    // The company card as it is now, as every summary's "Przelicz" takes it (SummaryModel::oblicz).
+    if (buf<PodNag>().Status == 0) f.DaneFirmy(true);
     return krok(f.Przelicz());
 }
 

@@ -610,17 +610,23 @@ TEST_F(Vat27Okno, GroupedFormsAskForTheStripesOfTheirDetailLists) {
     }
 }
 
-// The older grouped form serves months up to June 2017: July (proposed in August) is neither
-// computed nor accepted, and the refused acceptance says nothing.
+// The older grouped form serves months up to June 2017: in August it proposes June, its last, and
+// July typed is neither computed nor accepted, and the refused acceptance says nothing.
 TEST_F(Vat27Okno, OlderFormRefusesPeriodsItDoesNotServe) {
     host::setToday(host::dayNumber(2017, 8, 10));
     nowyBufor();
     host::test::UiScript s;
     s.in("VAT_27_1Grp")
+        .check([](Window& w) {
+            EXPECT_EQ(w.text("?PON:Miesiac"), "6");
+            EXPECT_TRUE(w.enabled("?PrzeliczButton"));
+        })
+        .type("?PON:Miesiac", "7")
         .check([](Window& w) { EXPECT_FALSE(w.enabled("?PrzeliczButton")); })
         .command("select ?sStatus Zaakceptowana")
         .check([](Window& w) { EXPECT_EQ(w.text("?sStatus"), "Bufor"); })
         .press("?Cli_Anuluj");
+    host::svc::pushWarningAnswer(host::ButtonNo, 33);  // the typed month is dropped
     (void)otworzOkno("VAT_27_1GRP", 1);
     EXPECT_EQ(s.pending(), 0u);
     EXPECT_FALSE(pokazano(2862));
@@ -674,7 +680,7 @@ TEST_F(Vat27Okno, Version1SavesAChosenStatusAtOnce) {
 // "Bufor" that is changed is still written. (An accepted declaration's header is read-only:
 // approving it is its save.)
 TEST_F(Vat27Okno, Version1ClosedPeriodRefusesTheSaveOfANewOrApprovedDeclaration) {
-    host::setToday(host::dayNumber(2017, 8, 10));  // July proposed
+    host::setToday(host::dayNumber(2017, 8, 10));  // June, the form's last month, proposed: August typed
     const Long zaakceptowana = naglowek(vat27::KindMonthly, 2017, 7, 1, 1, 0, 1);
     const Long bufor = naglowek(vat27::KindMonthly, 2017, 7, 2, 0, 0, 1);
     urzadFirmy();
@@ -697,7 +703,9 @@ TEST_F(Vat27Okno, Version1ClosedPeriodRefusesTheSaveOfANewOrApprovedDeclaration)
                 EXPECT_EQ(w.text("?sStatus"), "Zaakceptowana");
             }).press("?Cli_Anuluj");
         } else {
-            s.in("VAT_27_1").command("select ?CurrentTab 5").type("?TelefonKontaktowy", "601202303").press("?Cli_Zapisz");
+            s.in("VAT_27_1");
+            if (!c.id) s.type("?PON:Miesiac", "8");
+            s.command("select ?CurrentTab 5").type("?TelefonKontaktowy", "601202303").press("?Cli_Zapisz");
             if (!c.zapisana) {
                 host::svc::pushAnswer(host::ButtonNo, 1213);  // the typed phone is dropped
                 s.check([](Window& w) { EXPECT_TRUE(w.isOpen()); }).press("?Cli_Anuluj");

@@ -379,7 +379,13 @@ Step SummaryModel::zmienOkres(bool edytowana) {
     return nowaZawartosc(s);
 }
 
-Step SummaryModel::oblicz() { return nowaZawartosc(d.ObliczFormularz()); }
+// Decision: "Przelicz" takes the company card as it is now (name, NIP, office), where the form
+// loads the card and then its stored boxes, which win: a draft made before the card changed would
+// be filed with the old data. The VAT-7 family's and the JPK's computation take it too.
+Step SummaryModel::oblicz() {
+    if (stops(d.WczytajOddzialyFirmy(true))) return Step::Refused;
+    return nowaZawartosc(d.ObliczFormularz());
+}
 
 // The shell asks the save hook before this writes anything (header and rows in one unit): a
 // refusal leaves the stored declaration as it was, where writing first would have stored its rows.

@@ -38,6 +38,7 @@
 #include "host/erp/contractor_api.h"
 #include "host/erp/document_api.h"
 #include "host/erp/numbers.h"
+#include "host/erp/register_lines.h"
 #include "host/rt/date.h"
 #include "host/rt/decimal.h"
 #include "host/rt/text.h"
@@ -271,6 +272,17 @@ private:
             return 2;
         }
         rozdzielNip(*dok);
+        // A line below zero is a correction invoice's: the scan names no invoice it corrects, and
+        // stored as an ordinary purchase it would lower the period's VAT linked to nothing.
+        for (std::size_t i = 0; i < dok->pozycje.size(); ++i)
+            if (const PozycjaOCR& p = dok->pozycje[i]; p.netto.sign() < 0 || p.vat.sign() < 0) {
+                komunikat(4, "Nie zapisano dokumentu " + dok->numer + ": " + nazwaPozycji(i, p) + " ma kwotę ujemną (netto " +
+                                 p.netto.toString(2) + ", VAT " + p.vat.toString(2) +
+                                 "), jak faktura korygująca, a skan nie wskazuje faktury, którą koryguje; wprowadź "
+                                 "korektę z korygowaną fakturą (plik importu rejestru: pola BRV:LKOREKTA i "
+                                 "BRV:SKOREKTA_DO, docs/import.md).");
+                return 4;
+            }
         // The document's own number is stored in its column's width: a longer one would be cut,
         // and two documents that differ past it would be stored under one number.
         const int dlugosc = TraNag::table().findColumn("TRN_DokumentObcy")->spec.width;
@@ -280,6 +292,30 @@ private:
             return 4;
         }
         return zapisz(*dok, plik, rejestr);
+    }
+
+    // "pozycja 2 (stawka 23%)": a line of the scan as its warnings and refusals name it.
+    static std::string nazwaPozycji(std::size_t i, const PozycjaOCR& p) {
+        const std::string stawka = p.flaga == 0 ? "zw" : p.flaga == 2 ? "np" : Decimal::raw(p.stawka, 2).toPlainString() + "%";
+        return "pozycja " + std::to_string(i + 1) + " (stawka " + stawka + ")";
+    }
+
+    // What the stored document may hold wrong, or still lacks, said as the register file's
+    // import says it of its records: each line by the register's line checks, and for a
+    // purchase whose output VAT the buyer accounts for, that a scan gives its input VAT alone.
+    static std::vector<std::string> uwagi(const DokumentOCR& d) {
+        std::vector<std::string> out;
+        for (std::size_t i = 0; i < d.pozycje.size(); ++i) {
+            const PozycjaOCR& p = d.pozycje[i];
+            for (const host::erp::UwagaLiniiVat& u :
+                 host::erp::uwagiLiniiVat(Byte(p.flaga), Decimal::raw(p.stawka, 2), p.netto, p.vat))
+                out.push_back("Dokument " + d.numer + ", " + nazwaPozycji(i, p) + ": " + u.tekst + ".");
+        }
+        if (const Long rodzaj = rodzajTransakcji(d); rodzaj == 10 || rodzaj == 11)
+            out.push_back("Zakup " + d.numer + " to wewnątrzwspólnotowe nabycie (rodzaj transakcji " + std::to_string(rodzaj) +
+                          "); skan daje jego VAT naliczony, VAT należny nabycia (VAT-7 pola 23/24) trzeba wprowadzić "
+                          "osobno dokumentem wewnętrznym.");
+        return out;
     }
 
     static std::string typTresci(const std::string& plik) {
@@ -319,6 +355,7 @@ private:
         }
         for (std::size_t i = 0; i < poZapisie.size(); ++i)
             komunikat(2, poZapisie[i], i + 1 == poZapisie.size() ? obiekt : std::string{});
+        for (const std::string& t : uwagi(d)) komunikat(3, t);
         if (zalacznik_) zalacznik_(plik, std::filesystem::path(plik).filename().string(), obiekt);
         return 0;
     }

@@ -171,8 +171,11 @@ TEST_F(UslugaOCRTest, MakesThePurchaseDocumentOfAScan) {
                   "SELECT group_concat(K.KNT_Akronim, ' ') FROM HYK.TraNag N JOIN HYK.KntKarty K ON K.KNT_GIDNumer = "
                   "N.TRN_KntNumer WHERE N.TRN_DokumentObcy IN ('FV/78/2026', 'R-9') ORDER BY N.TRN_GIDNumer")),
               "1180000005 MUELLER");
-    ASSERT_EQ(wpisy.size(), 2u);
+    // The acquisition's log names its output VAT, which the scan does not give.
+    ASSERT_EQ(wpisy.size(), 3u);
     EXPECT_EQ(wpisy[0].tekst.rfind("Dodano dokument: ", 0), 0u);
+    EXPECT_EQ(wpisy[2].rodzaj, 3);
+    EXPECT_EQ(wpisy[2].tekst.rfind("Zakup R-9 to wewnątrzwspólnotowe nabycie (rodzaj transakcji 10)", 0), 0u) << wpisy[2].tekst;
 }
 
 // A number of exactly 40 characters, Polish letters among them (more bytes than characters), is

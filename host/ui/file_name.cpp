@@ -12,9 +12,8 @@ namespace fs = std::filesystem;
 namespace host {
 
 bool ZastapicPlik(const std::string& path) {
-    std::error_code ec, ec2;
-    if (path.empty() || !fs::is_regular_file(fs::symlink_status(path, ec)) || fs::hard_link_count(path, ec2) != 1)
-        return true;
+    std::error_code ec;
+    if (path.empty() || !fs::is_regular_file(fs::symlink_status(path, ec))) return true;
     if (HYKERR(8095, path) == ButtonYes) return true;
     HYKERR(8096, path);
     return false;

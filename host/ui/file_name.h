@@ -13,9 +13,9 @@ namespace host {
 // Before a file the user named is written (a writer's file dialog asks it for the name chosen, a
 // writer that takes its name from its settings asks it itself): true when no file is under the
 // name or the user lets it be replaced (8095); false after "Nie", when 8096 says nothing was
-// written and the file stays as it was. Only a regular file of one name is asked about: a file of
-// several names keeps its text under the others, and anything else under the name is the
-// writer's to refuse.
+// written and the file stays as it was. A regular file is asked about whatever number of names it
+// has (a hard link is a file under the name: replaced, the other names keep its text); anything
+// else under the name is the writer's to refuse.
 bool ZastapicPlik(const std::string& path);
 
 class NazwaPlikuClass {

@@ -254,6 +254,37 @@ lista() {   # NAZWA BAZA STEP...
         sqlite3 "$db" "UPDATE PodElemListy SET PEL_WartoscString = '215' WHERE PEL_PONNumer = ${id:-0} AND PEL_POELp = 1014 AND PEL_PENId = 1 AND PEL_DPKId = 19" || fail "the row"
         uruchom v7k-eksport "$db" JPKGeneracjaXML "${id:-0}" 0 "$dir/v7k.xml"
         ;;
+    sprzeczna)
+        # Boxes another program changed before the first opening: a total its own text computes
+        # otherwise (P_51) leaves 9030 unsealed, so the export judges it; a register box (P_20, typed
+        # or stale, the older text's P_38 being of the rows) does not.
+        baza_demo
+        kopia "$db" czysta
+        for b in suma rejestr; do cp "$dir/czysta.db" "$dir/$b.db"; done
+        starsza "$dir/suma.db" "UPDATE HYK.PodElem SET POE_Opis = '1' WHERE POE_GIDNumer = 9030 AND POE_GIDLp = 551;"
+        starsza "$dir/rejestr.db" "UPDATE HYK.PodElem SET POE_Opis = '9999' WHERE POE_GIDNumer = 9030 AND POE_GIDLp = 520;"
+        for b in suma rejestr; do
+            uruchom "$b-otwarcie" "$dir/$b.db" sql "SELECT 1"
+            seal "$b" "$dir/$b.db"
+            uruchom "$b-eksport" "$dir/$b.db" JPKGeneracjaXML 9030 0 "$dir/$b.xml"
+        done
+        ;;
+    kolumna)
+        # A shipped list column re-tagged by another program: the older database's first opening says
+        # so as for a field (the record covers the column table); in a current one the sums follow the
+        # tags the file writes, so the export refuses P_10 beside cells under K_11, and "Przelicz"
+        # gives P_11.
+        baza_demo
+        cp "$db" "$swieza"
+        retag="UPDATE HYK.DefPodElemKolumny SET DPK_XMLTagNazwa = 'K_11' WHERE DPK_DPNId = 606 AND DPK_DPELp = 82 AND DPK_Id = 9;"
+        starsza "$db" "$retag"
+        uruchom otwarcie "$db" sql "SELECT 1"
+        uruchom retag "$swieza" sql "$retag"
+        uruchom kolumna-eksport "$swieza" JPKGeneracjaXML 9030 0 "$dir/k.xml"
+        lista kolumna-przelicz "$swieza" "press ?Change" "select ?sStatus Bufor" "answer tak" "press ?PrzeliczButton" "select ?sStatus Zaakceptowana" "press ?Cli_Zapisz"
+        plik kolumna-plik "$swieza" 9030 "$dir/k2"
+        grep -o '<K_1[01]>[^<]*\|<P_1[01]>[^<]*' "$dir/k2" | sed 's/^/kolumna /'
+        ;;
     *) fail "unknown case $przypadek" ;;
     esac
 } >"$dir/all" 2>&1

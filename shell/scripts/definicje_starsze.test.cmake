@@ -93,3 +93,23 @@ hyk_script_test(hyk_definicje_przyjecie_bez_zmiany_kwartal
          "pieczec 0"
          "== v7k-eksport" "rc 1" "[30415] Błąd eksportu: Pozycja P_20 \"Pole P_20\" (115) nie jest sumą pozycji, z których się składa (215)."
   UNEXPECTED "JPK_V7K zaakceptowany: brak")
+# Boxes of the older sample's 9030 changed by another program before its first opening: a total
+# its text computes otherwise (P_51 1 beside 5053) leaves it unsealed and the export refuses it; a
+# register box (P_20), typed or stale, is not judged by the seal, the older text's totals being of
+# the rows.
+hyk_script_test(hyk_definicje_starsze_sprzeczna
+  RUNNER definicje_starsze.sh
+  ARGS ${hyk_definicje_starsze} @EXPECT@ @UNEXPECTED@ sprzeczna
+  EXPECT "suma: pieczec 0, status 1"
+         "== suma-eksport" "rc 1" "[30415] Błąd eksportu: Pozycja P_51 \"Pole P_51\" (1) nie jest sumą pozycji, z których się składa (5053)."
+         "rejestr: pieczec 1, status 1" "== rejestr-eksport" "rc 0")
+# A shipped list column re-tagged (K_10 as K_11): the older database's first opening says so as
+# for a field; in a current database the export refuses P_10 beside cells written under K_11, and
+# "Przelicz" makes the box the cells' tag names.
+hyk_script_test(hyk_definicje_kolumna
+  RUNNER definicje_starsze.sh
+  ARGS ${hyk_definicje_starsze} @EXPECT@ @UNEXPECTED@ kolumna
+  EXPECT "== otwarcie" "[8102] Program dostarcza nowszą treść definicji JPK_V7M (1)"
+         "== kolumna-eksport" "rc 1" "[30415] Błąd eksportu: Pozycja P_10 \"Pole P_10\" (2500) nie jest sumą pozycji, z których się składa (0)."
+         "== kolumna-plik" "rc 0" "kolumna <P_11>2500" "kolumna <K_11>2500"
+  UNEXPECTED "kolumna <P_10>" "kolumna <K_10>")

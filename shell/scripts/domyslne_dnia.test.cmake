@@ -51,13 +51,15 @@ endforeach()
 # A new summary is saved for the period it proposes, the one being filed: on 3 January 2027
 # December 2026 (its fourth quarter for a quarterly one), not the January just begun, and on each
 # day of HYK_DNI_README the month before it. A VAT-UE (5) computed and accepted, its VAT-UEK (5)
-# correction and a VAT-27 (2), each shown by the list in that month; a quarterly VAT-UE (3) (the
-# sample's monthly VAT-UE (5) of October moved to September first: a quarter takes no quarterly
-# VAT-UE beside a monthly one of its months). The stored headers are read back, after the sample's.
+# correction and a VAT-27 (2), each shown by the list in that month (the sample's monthly VAT-UE (5)
+# of October moved to September first); a quarterly VAT-UE (3), an older version, proposes the last
+# quarter of its own years on every day, the fourth of 2016 (quarters are filed no more since 2017),
+# and the list follows it there.
+# The stored headers are read back, after the sample's.
 # name|commands (separated by "~")|texts expected in order (separated by "~")
 set(hyk_podsumowania_okres
     "miesieczne|select ?CurrentTab 2~menu VATUE_5~press ?PrzeliczButton~select ?sStatus Zaakceptowana~press ?Cli_Zapisz~menu VATUEKm_5~press ?PrzeliczButton~press ?Cli_Zapisz~select ?sVAT27OpcjeGrupowania 2~menu VAT27_2~press ?Cli_Zapisz|== Informacja VAT-UE (5) [VAT_UE_5] ==~?PON:Rok spin = @P_ROK@  \"rok deklaracji\"~?PON:Miesiac spin = @P_MC1@  \"miesiąc deklaracji\"~VAT-UE | @P_ROK@.@P_MC@ | @TODAY@ | Zaakceptowana | 5~== Informacja VAT-UEK (5) [VAT_UEK_5] ==~?PON:Rok spin = @P_ROK@  \"rok deklaracji\"~?PON:Miesiac spin = @P_MC1@  \"miesiąc deklaracji\"~VAT-UEK | @P_ROK@.@P_MC@ | @TODAY@ | Bufor | 5~== Informacja VAT-27 (2) [VAT_27_2] ==~?PON:Rok spin = @P_ROK@  \"rok deklaracji\"~?PON:Miesiac spin = @P_MC1@  \"miesiąc deklaracji\"~VAT-27 | @P_ROK@.@P_MC@ | @TODAY@ | Bufor | 2~zapisana 7686 rodzaj 17: @P_ROK@/@P_MC1@/@P_MC1@ status 1~zapisana 7689 rodzaj 18: @P_ROK@/@P_MC1@/@P_MC1@ status 0~zapisana 7697 rodzaj 26: @P_ROK@/@P_MC1@/@P_MC1@ status 0"
-    "kwartalne|select ?CurrentTab 2~select ?sTypDeklaracjiUE Kwartalna~menu VATUE_3~press ?Cli_Zapisz|== Informacja VAT-UE (3) [VAT_UE_3b] ==~?PON:Rok spin = @P_ROK@  \"rok deklaracji\"~?PON:Miesiac spin = @P_KW@  \"miesiąc deklaracji\"~> press ?Cli_Zapisz~?lKwartal spin = @P_KW@~zapisana 7686 rodzaj 11: @P_ROK@/@P_KW@/@P_KW@ status 0")
+    "kwartalne|select ?CurrentTab 2~select ?sTypDeklaracjiUE Kwartalna~menu VATUE_3~press ?Cli_Zapisz|== Informacja VAT-UE (3) [VAT_UE_3b] ==~?PON:Rok spin = 2016  \"rok deklaracji\"~?PON:Miesiac spin = 4  \"miesiąc deklaracji\"~> press ?Cli_Zapisz~?lKwartal spin = 4~?lRok spin = 2016~zapisana 7686 rodzaj 11: 2016/4/4 status 0")
 foreach(przypadek IN LISTS hyk_podsumowania_okres)
   hyk_case("${przypadek}" nazwa polecenia oczekiwane)
   string(REPLACE "~" "\n" polecenia "${polecenia}")
@@ -77,12 +79,14 @@ foreach(przypadek IN LISTS hyk_podsumowania_okres)
 endforeach()
 
 # The version of a new VAT-UEK (3) correction follows the summary of the period it is proposed for,
-# not today's: on 3 January 2027 a VAT-UE of the form of edition 3 with values (the sample's of
-# 2015, moved) in December 2026 makes it the older form (VAT_UEK_3), monthly and for the fourth
-# quarter; moved to January 2027 it counts no more (VAT_UEK_3b).
-# name|the month and year the sample's VAT-UE (3) is moved to|the form opened
-foreach(przypadek IN ITEMS "grudzien|12 2026|VAT_UEK_3" "styczen|1 2027|VAT_UEK_3b")
-  hyk_case("${przypadek}" nazwa okres forma)
+# the last the edition-3 forms serve (June 2017, the fourth quarter of 2016), not today's: on 3
+# January 2027 a VAT-UE of the form of edition 3 with values (the sample's of 2015, moved) in June
+# 2017 makes the monthly one the older form (VAT_UEK_3), in December 2016 the quarterly one; moved
+# to December 2026, the period being filed today, it counts for neither (VAT_UEK_3b).
+# name|the month and year the sample's VAT-UE (3) is moved to|the monthly form opened|the quarterly
+foreach(przypadek IN ITEMS "czerwiec|6 2017|VAT_UEK_3|VAT_UEK_3b" "grudzien|12 2016|VAT_UEK_3b|VAT_UEK_3"
+                           "biezacy|12 2026|VAT_UEK_3b|VAT_UEK_3b")
+  hyk_case("${przypadek}" nazwa okres forma forma_kwartalna)
   string(REPLACE " " ";" okres "${okres}")
   list(GET okres 0 miesiac)
   list(GET okres 1 rok)
@@ -93,8 +97,8 @@ foreach(przypadek IN ITEMS "grudzien|12 2026|VAT_UEK_3" "styczen|1 2027|VAT_UEK_
     SCRIPT ${skrypt}
     DAY 2027-01-03
     BEFORE sql "UPDATE HYK.PodNag SET PON_Rok = ${rok}, PON_Miesiac = ${miesiac}, PON_Kwartal = ${miesiac} WHERE PON_GIDNumer = 9110"
-    EXPECT "> menu VATUEKm_3b" "== Informacja VAT-UEK (3) [${forma}] ==" "?PON:Rok spin = 2026" "?PON:Miesiac spin = 12"
-           "> menu VATUEK_3b" "== Informacja VAT-UEK (3) [${forma}] ==" "?PON:Rok spin = 2026" "?PON:Miesiac spin = 4"
+    EXPECT "> menu VATUEKm_3b" "== Informacja VAT-UEK (3) [${forma}] ==" "?PON:Rok spin = 2017" "?PON:Miesiac spin = 6"
+           "> menu VATUEK_3b" "== Informacja VAT-UEK (3) [${forma_kwartalna}] ==" "?PON:Rok spin = 2016" "?PON:Miesiac spin = 4"
     UNEXPECTED "the script stops" "[E]")
 endforeach()
 

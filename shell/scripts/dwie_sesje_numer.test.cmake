@@ -1,9 +1,10 @@
 # Two new declarations of one period, in two sessions: both windows get the period's next number
 # when they open; B saves first, so A's save finds its number taken, stores the next free one and
-# says so (not only in the system log). Forms of the family the list creates for the current period.
-# Each case: list tab | menu item | form | type code | stored version | the number taken | the one
-# given.
-foreach(przypadek IN ITEMS "VAT-7|VAT720|VAT-7 (20)|2768|21|2|3" "VAT-7K|VAT7K10|VAT-7K (10)|7696|10|1|2"
+# says so (not only in the system log). Forms of the family the list creates for the period it
+# proposes: the current one, or an older version's last (the fourth quarter of 2017 for VAT-7K
+# (10), which holds the sample's VAT-7K (11) number 1). Each case: list tab | menu item | form |
+# type code | stored version | the number taken | the one given.
+foreach(przypadek IN ITEMS "VAT-7|VAT720|VAT-7 (20)|2768|21|2|3" "VAT-7K|VAT7K10|VAT-7K (10)|7696|10|2|3"
                            "VAT-7K|VAT7K14|VAT-7K (14)|7696|14|1|2")
   string(REPLACE "|" ";" pola "${przypadek}")
   list(GET pola 0 zakladka)

@@ -70,7 +70,7 @@ foreach(przypadek IN ITEMS "PIT-4R|1|3|207|type ?p19 1000\\ntype ?p25 230\\ntype
     EXPECT "> menu wersja ${wersja}"
            "[30414] Definicja ${symbol} (${wersja}) nie ma wyrażeń"
            "== xml ${plik}.xml ==" "poprawny XML: tak"
-           "<Deklaracja xsi:noNamespaceSchemaLocation=\"http://e-deklaracje.mf.gov.pl/Repozytorium/Deklaracje/PIT/${symbol}(${wersja})_v1-0.xsd\""
+           "<Deklaracja xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:noNamespaceSchemaLocation=\"http://e-deklaracje.mf.gov.pl/Repozytorium/Deklaracje/PIT/${symbol}(${wersja})_v1-0.xsd\">"
            "<KodFormularza kodSystemowy=\"${symbol} (${wersja})\" kodPodatku=\"PIT\" rodzajZobowiazania=\"P\">${symbol}</KodFormularza>"
            "<WariantFormularza>${wersja}</WariantFormularza>" "<CelZlozenia poz=\"P_6\">1</CelZlozenia>" "<Rok>2026</Rok>"
            "<KodUrzedu>1438</KodUrzedu>" "<NIP>5252498634</NIP>" "<KodKraju>PL</KodKraju>"

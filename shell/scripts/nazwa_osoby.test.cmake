@@ -7,8 +7,8 @@
 foreach(forma IN ITEMS "ue2|VAT_UE_2|17|7686|1|8|nazwa_osoby.txt|"
                        "uek2|VAT_UEK_2|14|7689|3|9|nazwa_osoby_uek.txt|DELETE FROM HYK.PodNag WHERE PON_GIDNumer = 9114")
   hyk_case("${forma}" form eksport rodzaj typ okres pozycja skrypt przed)
-  foreach(wiersz IN ITEMS "przecinek|Kowalski, Jan|Kowalski|Jan|Kowalski Jan 1992-08-23 80010112345"
-                          "bez_przecinka|Kowalski Jan||Kowalski Jan| Kowalski Jan 1992-08-23 80010112345")
+  foreach(wiersz IN ITEMS "przecinek|Kowalski, Jan|Kowalski|Jan|Kowalski Jan 1992-08-23 80010112340"
+                          "bez_przecinka|Kowalski Jan||Kowalski Jan| Kowalski Jan 1992-08-23 80010112340")
     hyk_case("${wiersz}" nazwa karta nazwisko imie pelna)
     set(przed_sql)
     if(przed)
@@ -19,7 +19,7 @@ foreach(forma IN ITEMS "ue2|VAT_UE_2|17|7686|1|8|nazwa_osoby.txt|"
       EXPORT ${eksport}
       SCRIPT ${skrypt}
       ARGS --request 1 ${rodzaj}
-      BEFORE sql "UPDATE HYK.Firma SET FRM_RodzajPodatnika = 2, FRM_Nazwa = '${karta}', FRM_DataUrodzenia = 70000, FRM_Pesel = '80010112345'" ${przed_sql}
+      BEFORE sql "UPDATE HYK.Firma SET FRM_RodzajPodatnika = 2, FRM_Nazwa = '${karta}', FRM_DataUrodzenia = 70000, FRM_Pesel = '80010112340'" ${przed_sql}
       AFTER sql "SELECT 'nazwisko [' || ${elem} 52) || '] imie [' || ${elem} 53) || '] pelna [' || ${elem} ${pozycja}) || ']' FROM HYK.PodNag P WHERE P.PON_GIDTyp = ${typ} AND P.PON_Wersja = 2 AND P.PON_Rok = 2012 AND P.PON_Miesiac = ${okres}"
       EXPECT "nazwisko [${nazwisko}] imie [${imie}] pelna [${pelna}]"
       UNEXPECTED "[E]" "? [" "hyk:")

@@ -5,7 +5,7 @@
 # name|NIP|what the acceptance says|status stored
 set(nip_vat7 "SELECT 'status', PON_Status FROM HYK.PodNag WHERE PON_GIDTyp = 2768 AND PON_Rok = 2026 AND PON_Miesiac = 12")
 foreach(przypadek IN ITEMS
-    "zly_vat7|781-180-45-53|! [2861] Deklaracja nie zostanie zaakceptowana: urząd skarbowy nie przyjąłby jej pliku. Popraw: pole 1. \"NIP\" deklaracji (deklaracja zachowuje NIP z danych firmy, FRM_Nip, z chwili jej utworzenia|status\t0"
+    "zly_vat7|781-180-45-53|! [2861] Deklaracja nie zostanie zaakceptowana: urząd skarbowy nie przyjąłby jej pliku. Popraw: pole 1. \"NIP\" deklaracji (deklaracja bierze NIP z danych firmy, FRM_Nip, przy przeliczeniu|status\t0"
     "dobry_vat7|781-180-45-52|> press ?Cli_Zapisz|status\t1")
   hyk_case("${przypadek}" nazwa nip komunikat status)
   hyk_script_test(hyk_script_nip_firmy_akceptacja_${nazwa}

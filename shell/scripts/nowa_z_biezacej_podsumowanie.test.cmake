@@ -3,14 +3,15 @@
 # over its current row): the window makes a new row of its own version in the proposed period,
 # and the stored declaration keeps its version, period, status and items. Rows: name|procedure
 # and its argument|the stored declaration|its version, period and status|its items (count and
-# sum of their numbers)|the window's version, or for a correction, which has nothing to correct
-# in the proposed period and so is not saved, the message that says so.
-foreach(wiersz IN ITEMS "ue4|VAT_UE_4 17|9022|7 2026 10 0|38 38380|6"
-                        "ue5|VAT_UE_5 17|9007|7 2026 7 1|4 71|7"
+# sum of their numbers)|the window's version and the year it proposes (an older version's last of
+# its own years), or for a correction, which has nothing to correct in the proposed period and so
+# is not saved, the message that says so.
+foreach(wiersz IN ITEMS "ue4|VAT_UE_4 17|9022|7 2026 10 0|38 38380|6 2019"
+                        "ue5|VAT_UE_5 17|9007|7 2026 7 1|4 71|7 2026"
                         "uek5|VAT_UEK_5 18|9105|6 2017 9 0|42 44476|[8331]"
                         "uek4|VAT_UEK_4 18|9108|5 2017 5 0|42 44143|[8331]"
                         "vat27k|VAT_27K_1 25|9120|1 2015 3 0|34 6119|[8331]"
-                        "vat27|VAT_27_2 26|9017|3 2026 9 1|34 5140|3"
+                        "vat27|VAT_27_2 26|9017|3 2026 9 1|34 5140|3 2026"
                         "vat27kor|VAT_27_2 26|9018|3 2026 9 0|34 5140|[30415]")
   hyk_case("${wiersz}" nazwa okno wzor stan pozycje wersja)
   string(REPLACE " " ";" okno "${okno}")
@@ -24,7 +25,7 @@ foreach(wiersz IN ITEMS "ue4|VAT_UE_4 17|9022|7 2026 10 0|38 38380|6"
     set(bez_nowej "nowa	")
   else()
     set(przed "")
-    set(po "nowa	${wersja}	2026")
+    string(REPLACE " " "	" po "nowa ${wersja}")
     set(bez_nowej "[83")
   endif()
   hyk_script_test(hyk_script_nowa_z_biezacej_${nazwa}

@@ -1,5 +1,5 @@
 # A scanned invoice registered once and of its kind: the second reading of the same scan is
-# refused by the register import's rule (same type, contractor, date and number), the stored
+# refused by the register import's rule (same type, contractor, date and number), in one line, the stored
 # document is a domestic purchase (kind 1), and November's return deducts its VAT once.
 hyk_script_test(hyk_script_ocr_dwa_razy
   EXPORT LISTAREJESTRVAT
@@ -17,4 +17,8 @@ hyk_script_test(hyk_script_ocr_dwa_razy
          "FV/2026/11/0417"
          "zeskanowane 1 rodzaj 1 vat 293.90"
          "0\t111\t0\t0.00\t2570.00\t562.90\t0"
-  UNEXPECTED "zeskanowane 2")
+  # The refusal is one line (no bare "not recognised" beside its reason); the sample's lines are
+  # their rates' shares.
+  UNEXPECTED "zeskanowane 2"
+             "Nie rozpoznano dokumentu"
+             "[W] Dokument FV/2026/11/0417")

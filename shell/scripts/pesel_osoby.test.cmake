@@ -35,7 +35,7 @@ foreach(forma IN ITEMS "ue2|VAT_UE_2|17|7686|1|pesel_osoby.txt|"
       SCRIPT ${plik}
       ARGS --request 1 ${rodzaj}
       RC ${kod}
-      BEFORE sql "UPDATE HYK.Firma SET FRM_RodzajPodatnika = ${kartaRodzaj}, FRM_Nazwa = 'Kowalski, Jan', FRM_DataUrodzenia = 70000, FRM_Pesel = '80010112345'" ${przed_sql}
+      BEFORE sql "UPDATE HYK.Firma SET FRM_RodzajPodatnika = ${kartaRodzaj}, FRM_Nazwa = 'Kowalski, Jan', FRM_DataUrodzenia = 70000, FRM_Pesel = '80010112340'" ${przed_sql}
       AFTER sql "SELECT 'zapisane ' || COUNT(*) || ' pesel [' || COALESCE(MAX((SELECT E.POE_Opis FROM HYK.PodElem E WHERE E.POE_GIDTyp = P.PON_GIDTyp AND E.POE_GIDNumer = P.PON_GIDNumer AND E.POE_GIDLp = 57)), '') || ']' FROM HYK.PodNag P WHERE P.PON_GIDTyp = ${typ} AND P.PON_Wersja = 2 AND P.PON_Rok = 2012 AND P.PON_Miesiac = ${okres}"
       EXPECT ${oczekiwane}
       UNEXPECTED "[E]" "${bez}")

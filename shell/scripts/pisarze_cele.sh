@@ -83,10 +83,13 @@ pokaz() {
 uruchom() {
     timeout 60 "$@" </dev/null >"$dir/run" 2>&1
     local rc=$?
-    grep -E '^!|^hyk:|^result|invoice |\[E\]' "$dir/run" | cut -c1-200
+    grep -E '^!|^\? \[8095\]|^hyk:|^result|invoice |\[E\]' "$dir/run" | cut -c1-200
     echo "status $rc"
 }
-odpowiedz() { printf 'answer %s\n' "$1" >"$dir/odpowiedz.txt"; }
+# A hard link is a file under the name: the writer asks whether to replace it, and the script says
+# yes (tak); nothing else under the name is asked about.
+tak() { [ "$rodzaj" = twardy ] && echo 'answer tak'; return 0; }
+odpowiedz() { { printf 'answer %s\n' "$1"; tak; } >"$dir/odpowiedz.txt"; }
 
 case $pisarz in
     upo)
@@ -113,11 +116,11 @@ pisz() {
         jpk) uruchom "$hyk" --db "$db" JPKGeneracjaXML 9030 0 "$1" ;;
         rejestr) uruchom "$hyk" --db "$db" REJVAT2COMMA 1 0 ZAKUP 2026 10 0 "" ;;
         arkusz)
-            printf 'type ?VATMiesiac 10\nselect ?CurrentTab 4\npress Eksport do arkusza\nanswer %s\nclose\n' "$1" >"$dir/arkusz.txt"
+            { printf 'type ?VATMiesiac 10\nselect ?CurrentTab 4\npress Eksport do arkusza\nanswer %s\n' "$1"; tak; echo close; } >"$dir/arkusz.txt"
             uruchom "$hyk" --db "$db" --script "$dir/arkusz.txt" LISTAREJESTRVAT 0 0 0
             ;;
         zalacznik)
-            printf 'select ?CurrentTab 11\nclick ?ImageBrowseQueue 1\npress ?ExportImage\nanswer %s\nclose\n' "$1" >"$dir/zalacznik.txt"
+            { printf 'select ?CurrentTab 11\nclick ?ImageBrowseQueue 1\npress ?ExportImage\nanswer %s\n' "$1"; tak; echo close; } >"$dir/zalacznik.txt"
             uruchom "$hyk" --db "$db" --script "$dir/zalacznik.txt" --podnag 9060 --request 2 VAT_7
             ;;
         skrypt)

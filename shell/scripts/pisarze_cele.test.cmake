@@ -2,7 +2,7 @@
 # writer): a symbolic link (to a file, or to nothing: nothing is made where it points), a device,
 # a FIFO or a folder under the name is refused by name (the
 # writer's own refusal, below) and left as it was, the file the link names too; a hard link under
-# the name is replaced by a file of its own (the other name keeps its text); links planted at the
+# the name is asked about as a file there (below); links planted at the
 # names a temporary file could take are not written through. None hangs, none leaves a temporary
 # file behind. The OCR result file is the run's own: whatever stands at its former name in the
 # shared temporary folder is left alone and the scan is still read. Each row:
@@ -61,10 +61,18 @@ foreach(wiersz IN ITEMS
     foreach(rodzaj typ IN ZIP_LISTS rodzaje typy)
       set(przypadek_${rodzaj} "== ${pisarz} ${rodzaj} ==" ${odmowa} "${nazwa}: ${typ}" "ofiara: ofiara 1" "brak: none" "pliki: []")
     endforeach()
-    # A hard link under the name is replaced by a file of its own; init refuses it as a file that
-    # exists (it holds the other name's text).
+    # A hard link under the name is a file there: a writer of a name the user gives asks before it
+    # replaces it (the script says yes) and puts a file of its own there (the other name keeps its
+    # text); the register file's writer asks too, and with nobody to answer leaves it as it was;
+    # the JPK file's caller names its path (no question); init refuses it as a file that exists.
     set(twardy "== ${pisarz} twardy ==" "status 0" "${nazwa}: regular file 1" "ofiara: ofiara 1" "pliki: []")
-    if(pisarz STREQUAL "init")
+    if(pisarz MATCHES "^(xml|cit|kedu|arkusz|zalacznik)$")
+      set(twardy "== ${pisarz} twardy ==" "? [8095] Plik " "status 0" "${nazwa}: regular file 1" "ofiara: ofiara 1"
+                 "pliki: []")
+    elseif(pisarz STREQUAL "rejestr")
+      set(twardy "== rejestr twardy ==" "? [8095] Plik " "! [8096] Nic nie zapisano" "status 0"
+                 "vat_r.txt: regular file 2" "ofiara: ofiara 2" "pliki: []")
+    elseif(pisarz STREQUAL "init")
       set(twardy "== init twardy ==" "exists already" "status 1" "x.xml: regular file 2" "ofiara: ofiara 2" "pliki: []")
     endif()
     list(APPEND oczekiwane ${przypadek_link} ${przypadek_wiszacy} ${twardy} ${przypadek_urzadzenie} ${przypadek_fifo}

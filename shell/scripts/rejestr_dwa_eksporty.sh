@@ -4,8 +4,10 @@
 # B, started while A runs, the four sales of that month. Each says what it wrote; the runner then
 # prints the folder's files (dot files too: a temporary file left behind shows), the register
 # file's lines, its NUL bytes, the registers its lines name, and whether it is the whole file of
-# one of the two (its lines as many as that export told, all of its register). The output must
-# hold each of the EXPECT texts in that order and none of the UNEXPECTED ones.
+# one of the two: the same bytes, record for record, as that export writes alone into a folder of
+# its own afterwards, and that export the one that said it wrote the file (whichever of the two
+# wrote first: the order depends on the build and the machine's load). The output must hold each
+# of the EXPECT texts in that order and none of the UNEXPECTED ones.
 #
 #   rejestr_dwa_eksporty.sh HYK DB "EXPECT;..." ["UNEXPECTED;..."]
 . "$(dirname "$0")/runner_demo.sh"
@@ -23,6 +25,15 @@ timeout 120 "$hyk" --db "$db" REJVAT2COMMA 1 0 SPRZ 2026 10 0 "" </dev/null >"$d
 wait "$apid"
 apid=
 plik="$cel/vat_r.txt"
+# Each export's own file, written alone into a folder of its own: what the raced file is held to.
+for e in a:ZAKUP b:SPRZ; do
+    wzor="$dir/wzor_${e%%:*}"
+    mkdir "$wzor" || fail "mkdir"
+    sql "UPDATE HYK.UstawieniaUzytkownika SET USU_Wartosc = '$wzor' WHERE USU_OpeNumer = 0 AND USU_Klucz = 'Grupa_konfiguracji' AND USU_Nazwa = 'FolderEksportu'" "the reference folder"
+    timeout 120 "$hyk" --db "$db" REJVAT2COMMA 1 0 "${e#*:}" 2026 10 0 "" </dev/null >"$dir/wzor.out" 2>&1 ||
+        { cat "$dir/wzor.out"; fail "the reference export ${e#*:}"; }
+    [ -s "$wzor/vat_r.txt" ] || { cat "$dir/wzor.out"; fail "the reference export ${e#*:} wrote no file"; }
+done
 {
     echo "== A =="
     grep -E '^!' "$dir/a.out"
@@ -37,8 +48,7 @@ plik="$cel/vat_r.txt"
     echo "rejestry: $rejestry"
     jeden=nie
     for e in a:ZAKUP b:SPRZ; do
-        n=$(sed -n 's/.*(dokumentów: \([0-9]*\)).*/\1/p' "$dir/${e%%:*}.out")
-        [ "$n" = "$wiersze" ] && [ "$rejestry" = "${e#*:} " ] && jeden=tak
+        grep -q "^! \[8094\] .*$plik " "$dir/${e%%:*}.out" && cmp -s "$plik" "$dir/wzor_${e%%:*}/vat_r.txt" && jeden=tak
     done
     echo "plik jednego eksportu: $jeden"
 } >"$dir/all" 2>&1

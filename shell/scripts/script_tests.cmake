@@ -263,6 +263,15 @@ function(hyk_write_script file text)
   file(WRITE "${file}" "${text}")
 endfunction()
 
+# hyk_skrypt_tabeli(OUT NAME COMMANDS): the commands of a table row (separated by "~") written as
+# the script tests/NAME.txt of the build tree (only when its text is new); OUT: its path.
+function(hyk_skrypt_tabeli out nazwa polecenia)
+  string(REPLACE "~" "\n" polecenia "${polecenia}")
+  set(plik ${CMAKE_BINARY_DIR}/tests/${nazwa}.txt)
+  hyk_write_script(${plik} "${polecenia}\n")
+  set(${out} ${plik} PARENT_SCOPE)
+endfunction()
+
 # hyk_case(TEXT VAR...) splits a row "a|b|c" of a table of cases into the variables VAR... in the
 # caller's scope.
 macro(hyk_case text)

@@ -2,20 +2,21 @@
 # VAT-27 (1) and (2) with their grouped forms, VAT-27K (1)), saved as the form prepared it, is
 # addressed to the company's VAT office (office 1, "US W-wa Śródmieście", code 1438): its header
 # names it, its items hold that office's code and name, and its XML file is addressed to 1438.
-# The sample's declarations of the type go first: the older forms open in the period being filed
-# (November 2026 on the tests' day, or its quarter), which a newer version may already hold. A correction form gets the accepted declaration of the
+# The sample's declarations of the type go first: the newest forms open in the period being filed
+# (November 2026 on the tests' day, or its quarter), the older ones in the last period of their own
+# years, which another version may hold. A correction form gets the accepted declaration of the
 # period it corrects, made up (the sample has none there).
 # Rows "EXPORT|KIND|GID TYPE|BASE[|YEAR]": KIND the kind the list hands over ("-": the form takes
-# none); BASE the corrected declaration's type, kind, version and period ("-": none); YEAR, where
+# none); BASE the corrected declaration's type, kind, version, period and year ("-": none); YEAR, where
 # the form files no declaration of the proposed year, the year typed and the form computed again
 # before the save (the corrected declaration is of that year too).
 foreach(wiersz IN ITEMS
     "VAT_UE|-|7686|-" "VAT_UE_2|17|7686|-" "VAT_UE_3|17|7686|-" "VAT_UE_3B|17|7686|-" "VAT_UE_4|17|7686|-"
     "VAT_UE_5|17|7686|-"
-    "VAT_UEK|-|7689|7686,11,1,4" "VAT_UEK_2|18|7689|7686,17,2,11" "VAT_UEK_3|18|7689|7686,17,4,11|2016"
-    "VAT_UEK_3B|18|7689|7686,17,5,11|2016" "VAT_UEK_4|18|7689|7686,17,6,11" "VAT_UEK_5|18|7689|7686,17,7,11"
+    "VAT_UEK|-|7689|7686,11,1,4,2012" "VAT_UEK_2|18|7689|7686,17,2,12,2012" "VAT_UEK_3|18|7689|7686,17,4,6,2017"
+    "VAT_UEK_3B|18|7689|7686,17,5,6,2017" "VAT_UEK_4|18|7689|7686,17,6,12,2019" "VAT_UEK_5|18|7689|7686,17,7,11,2026"
     "VAT_27_1|24|7697|-|2015" "VAT_27_1GRP|24|7697|-|2015" "VAT_27_2|26|7697|-" "VAT_27_2GRP|26|7697|-"
-    "VAT_27K_1|25|7698|7697,24,1,4")
+    "VAT_27K_1|25|7698|7697,24,1,4,2016")
   string(REPLACE "|" ";" w "${wiersz}")
   list(POP_FRONT w eksport rodzaj typ baza)
   set(rok 2026)
@@ -39,9 +40,9 @@ foreach(wiersz IN ITEMS
   endif()
   if(NOT baza STREQUAL "-")
     string(REPLACE "," ";" b "${baza}")
-    list(POP_FRONT b btyp brodzaj bwersja bokres)
-    list(APPEND przed && sql "DELETE FROM HYK.PodNag WHERE PON_GIDTyp = ${btyp} AND PON_Rok = ${rok}"
-         && sql "INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_Wersja, PON_Rok, PON_Miesiac, PON_Numer, PON_Status, PON_USTyp, PON_USFirma, PON_USNumer) VALUES (${btyp}, 1, 9600, ${brodzaj}, ${bwersja}, ${rok}, ${bokres}, 1, 1, 4304, 1, 1)")
+    list(POP_FRONT b btyp brodzaj bwersja bokres brok)
+    list(APPEND przed && sql "DELETE FROM HYK.PodNag WHERE PON_GIDTyp = ${btyp} AND PON_Rok = ${brok}"
+         && sql "INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_Wersja, PON_Rok, PON_Miesiac, PON_Numer, PON_Status, PON_USTyp, PON_USFirma, PON_USNumer) VALUES (${btyp}, 1, 9600, ${brodzaj}, ${bwersja}, ${brok}, ${bokres}, 1, 1, 4304, 1, 1)")
   endif()
   set(pozycja "SELECT COUNT(*) FROM HYK.PodElem E WHERE E.POE_GIDTyp = P.PON_GIDTyp AND E.POE_GIDNumer = P.PON_GIDNumer AND E.POE_Opis")
   string(TOLOWER "${eksport}" nazwa)

@@ -27,8 +27,9 @@ hyk_script_test(hyk_script_vat7k_6_podzial_zwrotu
 
 # The status drop list saves the declaration in place only when the chosen text differs from the
 # shown one: "Bufor" chosen again leaves the stored row and its change counter as they were, where
-# "Zaakceptowana" stores status 1 at once (the counter moves). Each case: status|rc|stored.
-foreach(przypadek IN ITEMS "bufor|0|status 0, changes 0" "zaakceptowana|1|status 1, changes 2")
+# "Zaakceptowana" stores status 1 at once (the counter moves) and the window then closes: the status
+# change stored it whole. Each case: status|rc|stored.
+foreach(przypadek IN ITEMS "bufor|0|status 0, changes 0" "zaakceptowana|0|status 1, changes 2")
   string(REPLACE "|" ";" p "${przypadek}")
   list(GET p 0 nazwa)
   list(GET p 1 rc)

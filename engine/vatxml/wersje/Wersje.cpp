@@ -306,6 +306,18 @@ Short wersjaRoku(Short typ, Short rok) {
     return wersja;
 }
 
+Short ostatniRokWersji(Short typ, Short wersja) {
+    const Short od = pierwszyRokWersji(typ, wersja);
+    if (od == 0) return 0;
+    Short nastepny = 0;
+    for (const auto& z : ZakresyBramki) {
+        if (z.typ != typ) continue;
+        for (Short v = z.odWersji; v <= z.doWersji; ++v)
+            if (const Short r = pierwszyRokWersji(typ, v); r > od && (nastepny == 0 || r < nastepny)) nastepny = r;
+    }
+    return nastepny != 0 ? Short(nastepny - 1) : Short(0);
+}
+
 std::string odmowaRokuWersji(Short typ, Short wersja, Short rok) {
     const Short od = pierwszyRokWersji(typ, wersja);
     if (od == 0 || rok >= od) return {};

@@ -140,6 +140,10 @@ Short pierwszyRokWersji(Short typ, Short wersja);
 // is not after it); 0 when none does or the kind's files are not checked.
 Short wersjaRoku(Short typ, Short rok);
 
+// The last year of the periods filed with this type code and PON_Wersja: the year before the first
+// year of the next version whose file takes a later one; 0 for the newest or an unchecked version.
+Short ostatniRokWersji(Short typ, Short wersja);
+
 // A period of the year `rok` for a declaration of this type code and PON_Wersja that its file does not
 // take: the refusal naming the version's first year and the version of the kind that takes the year
 // (the newest whose first year it is not before); "" when the file takes it.

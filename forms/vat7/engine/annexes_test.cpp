@@ -240,14 +240,14 @@ TEST_F(Vat7Annexes, PersonNameSplit) {
         for (auto c : v->policies.nameSplit == vat7::NameSplit::FirstBlank ? spacja : przecinek) {
             SCOPED_TRACE(v->id.exportName);
             f = std::make_unique<vat7::FormData>(*v, rok, miesiac);
-            host::db::execParams("UPDATE HYK.Firma SET FRM_RodzajPodatnika = 2, FRM_Nazwa = ?, FRM_Pesel = '80010112345', "
+            host::db::execParams("UPDATE HYK.Firma SET FRM_RodzajPodatnika = 2, FRM_Nazwa = ?, FRM_Pesel = '80010112340', "
                                  "FRM_DataUrodzenia = ?",
                                  {std::string(c.nazwa), std::int64_t{host::dayNumber(1980, 1, 1)}});
             nowa();
             ASSERT_EQ(f->WczytajOddzialyFirmy(), Step::GoOn);
             EXPECT_EQ(f->Tekst[157], c.nazwisko) << c.nazwa;
             EXPECT_EQ(f->Tekst[158], c.imie) << c.nazwa;
-            EXPECT_EQ(f->Tekst[160], "80010112345");
+            EXPECT_EQ(f->Tekst[160], "80010112340");
             EXPECT_EQ(f->Tekst[159], std::to_string(host::dayNumber(1980, 1, 1)));
             EXPECT_EQ(f->Liczba[6], Decimal(2));
         }

@@ -1,4 +1,7 @@
 // The taxpayer boxes from the company card, and the tax office of the declaration with it.
+#include <optional>
+#include <tuple>
+
 #include "engine/okna/urzad.h"
 #include "forms/vat7/engine/form_data.h"
 #include "host/db/record.h"
@@ -6,6 +9,7 @@
 #include "host/db/schema/data_urodzenia.h"
 #include "host/db/sql.h"
 #include "host/db/view.h"
+#include "host/erp/pesel.h"
 #include "host/rt/date.h"
 #include "host/rt/text.h"
 
@@ -90,11 +94,19 @@ Step FormData::WczytajOddzialyFirmy() { return kartaFirmy(true); }
 // office keeps none until the user sets one or types its NIP.
 Step FormData::WczytajOddzialyFirmyZapisanej() { return kartaFirmy(false); }
 
-Step FormData::kartaFirmy(bool urzadDlaBraku) {
+// Decision: "Przelicz" of a declaration in "Bufor" takes the company card as it is now (name, NIP,
+// REGON, address, and the card's office unless one was picked in the window since the declaration
+// was loaded), where the form loads the card and then its stored boxes, which win: a draft made
+// before the card changed would otherwise be accepted and filed with the old data. The same rule
+// as the summaries' and the JPK's computation.
+Step FormData::WczytajKarteFirmyBiezaca() { return kartaFirmy(true, true); }
+
+Step FormData::kartaFirmy(bool urzadDlaBraku, bool biezaca) {
     const std::string nip = host::CLIP(Tekst[1]);
     Firma karta;
     Urzedy urzad;
     bool jest = false;
+    std::optional<std::pair<Firma, Urzedy>> pierwsza;
     {
         host::db::BufferGuard<Firma> gf;
         host::db::BufferGuard<Urzedy> gu;
@@ -105,6 +117,7 @@ Step FormData::kartaFirmy(bool urzadDlaBraku) {
         v.JoinOuter<Urzedy>({{"URZ_GIDNumer", "FRM_UrzNumerVAT"}});
         if (v.Open() == 0) {
             while (v.Next() == 0) {
+                if (!pierwsza) pierwsza.emplace(buf<Firma>(), buf<Urzedy>());
                 if (!nip.empty() && host::CLIP(buf<Firma>().Nip) != nip) continue;
                 karta = buf<Firma>();
                 urzad = buf<Urzedy>();
@@ -113,6 +126,10 @@ Step FormData::kartaFirmy(bool urzadDlaBraku) {
             }
             v.Close();
         }
+    }
+    if (!jest && biezaca && pierwsza) {
+        std::tie(karta, urzad) = *pierwsza;
+        jest = true;
     }
     if (!jest) return Step::GoOn;
     Tekst[1] = karta.Nip;
@@ -128,7 +145,7 @@ Step FormData::kartaFirmy(bool urzadDlaBraku) {
         Tekst[157] = nazwisko;
         Tekst[158] = imie;
         Tekst[159] = data;
-        Tekst[160] = karta.Pesel;
+        Tekst[160] = host::erp::peselKarty(karta.Pesel);  // the box shows a PESEL only
     } else {
         Tekst[7] = karta.Nazwa;
         Tekst[9] = karta.Regon;
@@ -146,7 +163,8 @@ Step FormData::kartaFirmy(bool urzadDlaBraku) {
     // takes the company's VAT office, so that the header, the boxes and later the payment lines name
     // the same office.
     std::string akronim;
-    (void)okna::urzadZKartyFirmy(urzad, urzadDlaBraku && buf<PodNag>().USNumer == 0, buf<PodNag>(),
+    const bool doKarty = biezaca && okna::urzadJakZapisany(buf<PodNag>());
+    (void)okna::urzadZKartyFirmy(urzad, doKarty || (urzadDlaBraku && buf<PodNag>().USNumer == 0), buf<PodNag>(),
                                  {akronim, &Tekst[155], &Tekst[5]}, v_->office);
     return Step::GoOn;
 }

@@ -293,6 +293,9 @@ public:
     Step WczytajOddzialyFirmy();
     // The same as a stored declaration is loaded: the taxpayer boxes only, its header as stored.
     Step WczytajOddzialyFirmyZapisanej();
+    // The card as it is now, for "Przelicz": the unit of the declaration's NIP (the first unit when
+    // the card's NIP changed since), and the company's VAT office.
+    Step WczytajKarteFirmyBiezaca();
     Step UsunPozycjeVatZD();
     Step PoliczPozycjeVatZD();
     Step PoliczKorektyVatZD();
@@ -365,7 +368,7 @@ private:
     bool zapiszElementZalacznika(const AnnexItem& a, bool vatZd);
     Step niepowodzenieZapisu();
     void przeliczPoWczytaniu(Byte status);
-    Step kartaFirmy(bool urzadDlaBraku);
+    Step kartaFirmy(bool urzadDlaBraku, bool biezaca = false);
     Decimal suma(const Total& t) const;   // a total's signed sum of boxes and working amounts
     // The annex writer of ORD-ZU, VAT-ZZ, VAT-ZT and NAD-ZP: header row, items 1-10, own items.
     Step zapiszZalacznik(Short typ, Short wersja, const std::string& uzasadnienie);

@@ -249,6 +249,7 @@ Wynik anuluj(Vat7Form& f) {
 }
 Wynik oblicz(Vat7Form& f) {
     if (!f.BoksyEdytowalne()) return Wynik::Dalej;
+    if (f.KartaFirmyBiezaca()) return Wynik::Wyjscie;
     Wynik r = k(f, f.d.ObliczFormularz());
     if (r == Wynik::Wyjscie) return r;
     if (r == Wynik::Dalej) poPrzeliczeniu(f);

@@ -221,6 +221,9 @@ public:
     // The boxes may change: "Bufor" and never sent, or its sending refused (a declaration the office
     // has or may still take keeps what it was sent with).
     bool BoksyEdytowalne() const;
+    // The company card as it is now into the taxpayer boxes and the office (with its acronym shown),
+    // the first step of a computation; true: the window goes.
+    [[nodiscard]] bool KartaFirmyBiezaca();
     void UstawDostepnoscRodzajuPodatnika();
     void DostepnoscOkresu(bool otwarte);
     void UstawDostepnoscKsiegowosci();

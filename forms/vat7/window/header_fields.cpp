@@ -247,6 +247,12 @@ bool Vat7Form::SprawdzPodzialZwrotu(bool powiedz) {
 // the file sends box 155 as KodUrzedu.
 static okna::PolaUrzedu polaUrzedu(Vat7Form& f) { return {f.sUrzad, &f.d.Tekst[155], &f.d.Tekst[5]}; }
 
+bool Vat7Form::KartaFirmyBiezaca() {
+    if (krok(d.WczytajKarteFirmyBiezaca())) return true;
+    if (const auto u = okna::urzadONumerze(buf<PodNag>().USNumer)) sUrzad = host::CLIP(u->Akronim);
+    return false;
+}
+
 void Vat7Form::UrzadZAkronimu() {
     const auto r = okna::urzadZAkronimu(ListaUrzedowNazwa, 1, buf<PodNag>(), polaUrzedu(*this), v.office);
     if (r.wybor != okna::Wybor::BrakListy) w.display();

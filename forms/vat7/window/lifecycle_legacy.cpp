@@ -296,8 +296,9 @@ bool Vat7Form::UstawPodpowiedzi() {
     // The print, analysis and chart tool-tips are not set again: the host's buttons have one fixed
     // function each, so their tips never change (as in the family's refresh).
     if (host::KEYCODE() == KlawiszObliczenia) {
-        // F5 computes from the register; a computation that fails leaves the window as it was.
-        if (krok(d.ObliczFormularz())) return true;
+        // F5 computes from the register, with the company card as it is now, as "Przelicz" does; a
+        // computation that fails leaves the boxes as they were.
+        if (KartaFirmyBiezaca() || krok(d.ObliczFormularz())) return true;
         OznaczPolaStarszej();
     }
     wm.RefreshWindow(wymusOdswiezenie ? 1 : 0);

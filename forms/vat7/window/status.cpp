@@ -663,6 +663,7 @@ Wynik Vat7Form::ZmianaStatusu() {
     // with the header and the pre-postings, and the choice shows it again.
     const std::string schematPrzed = sSchemat, poprzedniSchematPrzed = PoprzedniSchemat;
     const Long wyborSchematuPrzed = w.selection("?sSchemat");
+    const Decimal arkuszeZdPrzed = d.Liczba[196];
     // The write transaction begins after the acceptance's questions (a question never waits for
     // the user while the database is locked); the checks run again inside it on the answers given.
     std::optional<host::db::Transaction> tx;
@@ -682,6 +683,7 @@ Wynik Vat7Form::ZmianaStatusu() {
         fm.FreeBuffer(kopiaZapisu);
         kopiaZapisu = fm.SaveBuffer();
         p = naglowekPrzed;
+        d.Liczba[196] = arkuszeZdPrzed;
         d.Zapisane = zapisanePrzed;
         liczbaZapisow = zapisowPrzed;
         bezZmianOdZapisu = bezZmianPrzed;
@@ -810,6 +812,10 @@ Wynik Vat7Form::ZmianaStatusu() {
         p.Status = 0;
         sZatwierdzil.clear();
     }
+    // Decision: the count of VAT-ZD sheets (box 76/69) that follows a status change is made before
+    // its save, not after it: the declaration is stored with the count the window then shows (counted
+    // after the save, an accepted declaration kept the count of its draft until another save).
+    if (v.features.vatZd != VatZdMode::None && krok(d.PoliczPozycjeVatZD())) return Wynik::Wyjscie;
     tylkoZapis = true;
     if (ZakonczFormularz()) return Wynik::Wyjscie;
     if (stop) {
@@ -819,7 +825,10 @@ Wynik Vat7Form::ZmianaStatusu() {
     // A save that wrote nothing (a driver error of a change too) refuses the status change: no
     // payment line is written for a status that was never stored.
     if (trzymajOtwarte || zapisOdrzucony) return wycofaj();
-    if (d.sStatus != statusTekst) bezZmianOdZapisu = false;
+    // Decision: a status change leaves the window as its save left it ("nothing unsaved"): the status,
+    // its payment lines, its VAT-ZD positions and AFW documents are stored in this one transaction, so
+    // the window closes (and may be locked) without another save, where the form's own rules would
+    // keep it open until "Zapisz".
     // Decision: the payment lines are written whenever the declaration is accepted or approved
     // from "Bufor" or from "Anulowana", on every version of the family: "Zatwierdzona" ->
     // "Anulowana" -> "Zatwierdzona" in one window of the VAT-7 (8) writes its payment line again

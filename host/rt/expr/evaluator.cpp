@@ -446,6 +446,8 @@ ExprValue binaryOp(const Node& n) {
         rangeFailure(n.pos);
     } catch (const std::overflow_error&) {
         rangeFailure(n.pos);
+    } catch (const DivisionByZero&) {
+        throw EvalError(ExprDivisionByZero, fmt::format("dzielenie przez zero (znak {})", n.pos), n.pos);
     }
 }
 

@@ -15,7 +15,8 @@
 //   NAME    := letter { letter | digit | '_' } [ ':' letter { letter | digit | '_' } ]
 // Letters include the Polish ones; keywords and names match without regard to case.
 //
-// Operators: + - * % numeric (texts converted); / to 10 places half away from zero, x/0 = 0;
+// Operators: + - * % numeric (texts converted); / to 10 places half away from zero, x/0 = 0
+// (an error under ScisleDzielenie, value.h);
 // & joins texts; comparisons give 1 or 0 (two texts: trailing blanks ignored, case-sensitive,
 // Polish collation; a number against a text numerically); AND OR NOT take non-zero as true and
 // evaluate both operands.
@@ -39,6 +40,7 @@ enum : Long {
     ExprArgumentCount = 3,
     ExprFunctionFailed = 4,
     ExprLimit = 5,
+    ExprDivisionByZero = 6,  // only under ScisleDzielenie (value.h)
 };
 
 inline constexpr std::size_t MaxTextChars = 10000;

@@ -98,9 +98,19 @@ int compareValues(const ExprValue& a, const ExprValue& b) {
     return x < y ? -1 : (x > y ? 1 : 0);
 }
 
+namespace {
+thread_local bool scisleDzielenie = false;
+}
+ScisleDzielenie::ScisleDzielenie() : poprzednie_(scisleDzielenie) { scisleDzielenie = true; }
+ScisleDzielenie::~ScisleDzielenie() { scisleDzielenie = poprzednie_; }
+bool ScisleDzielenie::wMocy() { return scisleDzielenie; }
+
 Decimal divide(const Decimal& a, const Decimal& b) {
     constexpr int Places = 10;
-    if (b.isZero()) return Decimal{};
+    if (b.isZero()) {
+        if (scisleDzielenie) throw DivisionByZero("dzielenie przez zero");
+        return Decimal{};
+    }
     Int ma, mb;
     int scale;
     aligned(a, b, ma, mb, scale);
@@ -120,7 +130,10 @@ Decimal divide(const Decimal& a, const Decimal& b) {
 }
 
 Decimal remainder(const Decimal& a, const Decimal& b) {
-    if (b.isZero()) return Decimal{};
+    if (b.isZero()) {
+        if (scisleDzielenie) throw DivisionByZero("dzielenie przez zero");
+        return Decimal{};
+    }
     Int ma, mb;
     int scale;
     aligned(a, b, ma, mb, scale);

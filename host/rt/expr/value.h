@@ -31,6 +31,24 @@ struct RangeError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Thrown by divide and remainder by zero while a ScisleDzielenie is in force on the thread.
+struct DivisionByZero : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+// While one stands, a division (or remainder) by zero has no value and fails the evaluation
+// instead of giving 0: a declaration's computed field must not pass 0 off as its amount.
+class ScisleDzielenie {
+public:
+    ScisleDzielenie();
+    ~ScisleDzielenie();
+    ScisleDzielenie(const ScisleDzielenie&) = delete;
+    ScisleDzielenie& operator=(const ScisleDzielenie&) = delete;
+    static bool wMocy();
+
+private:
+    bool poprzednie_;
+};
+
 inline constexpr int MaxDecimals = 12;
 inline constexpr int MaxIntegerDigits = 24;
 

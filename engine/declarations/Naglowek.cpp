@@ -571,9 +571,32 @@ bool EdytorDeklaracji::SprawdzWariantJPKV7() {
     const char* ten = n.ParamL1 == 1 ? "K" : "M";
     const char* inny = n.ParamL1 == 1 ? "M" : "K";
     if (jest == 1) {
+        // The refusal names the way on: a filed file of the other variant is corrected in its own
+        // variant (the JPK list offers that correction for the month), one in the buffer is edited.
+        Long numer = 0, status = 0, wersja = 0;
+        db::runSqlParams("SELECT PON_Numer, PON_Status, PON_Wersja FROM HYK.PodNag WHERE PON_GIDTyp = ? AND PON_TypPodatku = 606 "
+                         "AND PON_Rok = ? AND PON_Miesiac = ? AND PON_ParamL1 <> ? AND PON_Status <> 3 AND PON_GIDNumer <> ? "
+                         "ORDER BY PON_Status IN (1, 2) DESC, PON_GIDNumer DESC LIMIT 1",
+                         {std::int64_t{GidTypDeklaracji}, std::int64_t{n.Rok}, std::int64_t{n.Miesiac},
+                          std::int64_t{n.ParamL1}, std::int64_t{n.GIDNumer}},
+                         [&](const std::vector<Value>& r) {
+                             numer = Long(valueInt(r[0]));
+                             status = Long(valueInt(r[1]));
+                             wersja = Long(valueInt(r[2]));
+                         });
+        const std::string okres = fmt::format("{:02}/{}", n.Miesiac, n.Rok);
+        const std::string droga =
+            status == 1 || status == 2
+                ? fmt::format(" Za okres {} złożono plik JPK_V7{} (numer {}): zmiany tego okresu składa się jego korektą, "
+                              "którą tworzy na liście plików JPK, przy okresie {}, pozycja \"JPK_V7{} wersja {}\" menu "
+                              "przycisku \"Nowy\".",
+                              okres, inny, numer, okres, inny, wersja)
+                : fmt::format(" Plik JPK_V7{} za okres {} (numer {}) jest w buforze: popraw go (\"Karta\" na liście "
+                              "plików JPK) albo usuń.",
+                              inny, okres, numer);
         HYKERR(2861, fmt::format("Operacja anulowana. Nie można wystawić w danym miesiącu pliku JPK_V7{} gdy istnieje już "
-                                 "JPK_V7{}",
-                                 ten, inny));
+                                 "JPK_V7{}.{}",
+                                 ten, inny, droga));
         return false;
     }
     return SprawdzWariantJPKV7WgDeklaracjiVAT();

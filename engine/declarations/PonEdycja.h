@@ -266,6 +266,9 @@ public:
     Long Zadanie = 0, ZadaniePierwotne = 0, Odpowiedz = 2, LiczbaZapisow = 0;
     Long ZapisyPrzedNowa = 0;  // LiczbaZapisow when the new row in the window was made (a pinned insert)
     Byte PozostanWOknie = 0, ZamknijTeraz = 0, ZapisBezZamykania = 0, BezZmian = 1, ZamknijPoZapisie = 1;
+    // A status was stored at once since the last save: the window closes when nothing else
+    // changed, but a change typed after it waits for "Zapisz" (it cannot be dropped alone).
+    Byte StatusOdRazu = 0;
     Byte TylkoOdczyt = 0, NaglowekZmieniony = 0, StatusZapisany = 0, NaglowekBledny = 0;
     // "Bufor" or "Anulowana" chosen and not yet saved: the save deletes the payment lines and gives
     // the attachments the status with the header, so that a cancel leaves the stored declaration.

@@ -873,16 +873,55 @@ private:
     // The item the button's main part runs: the last item valid today, or the symbol's first
     // version when the menu offers it (0: none, and the button makes nothing).
     Long domyslnaNowej() const {
-        const Short wersja = Short(std::atoi(sWersja_.c_str()));
         const Long dzis = TODAY();
+        const std::vector<const QTDEFINICJE*> definicje = definicjeNowej();
+        const QTDEFINICJE* pierwsza = zlozonyInnyWariant() ? (definicje.empty() ? nullptr : definicje.front())
+                                                            : (wersje_.empty() ? nullptr : &wersje_.front());
         Long n = 0, domyslna = 0;
-        for (std::size_t i = 0; i < wersje_.size(); ++i) {
-            const auto& d = wersje_[i];
-            if (d.lWersja != wersja) continue;
+        for (const QTDEFINICJE* d : definicje) {
             ++n;
-            if ((d.lDataOd <= dzis && (d.lDataDo == 0 || d.lDataDo >= dzis)) || i == 0) domyslna = n;
+            if ((d->lDataOd <= dzis && (d->lDataDo == 0 || d->lDataDo >= dzis)) || d == pierwsza) domyslna = n;
         }
         return domyslna;
+    }
+
+    // The JPK_V7 filed (accepted or approved) for the period a new file takes when it is in the
+    // variant the other row lists: its variant and version. A month is corrected in the variant it
+    // was filed in (after a switch of the filing frequency too), so the new-file menu offers that one.
+    struct InnyWariantOkresu {
+        Byte kwartalna = 0;
+        Short wersja = 0;
+    };
+    std::optional<InnyWariantOkresu> zlozonyInnyWariant() const {
+        const RodzajJPK* r = rodzaj();
+        if (!jpk_ || !r || r->typ != 606) return std::nullopt;
+        std::optional<InnyWariantOkresu> z;
+        db::runSqlParams("select PON_ParamL1, PON_Wersja from hyk.PodNag where PON_GIDTyp = ? and PON_TypPodatku = 606 and "
+                         "PON_ParamL1 <> ? and PON_Status in (1, 2) and PON_Rok = ? and PON_Miesiac = ? "
+                         "order by PON_GIDNumer desc limit 1",
+                         {std::int64_t{GidTypDeklaracji}, std::int64_t{r->kwartalna}, std::int64_t{lRok_},
+                          std::int64_t{lMiesiac_}},
+                         [&](const std::vector<Value>& v) {
+                             z = InnyWariantOkresu{Byte(valueInt(v[0]) != 0), Short(valueInt(v[1]))};
+                         });
+        return z;
+    }
+
+    // The definitions the new-declaration menu offers, in its order: those of the chosen version,
+    // or, for a JPK_V7 month filed in the other variant, that variant's of the version it was filed
+    // in (its correction; the row's own variant would be refused for that month).
+    std::vector<const QTDEFINICJE*> definicjeNowej() const {
+        std::vector<const QTDEFINICJE*> v;
+        if (const auto z = zlozonyInnyWariant()) {
+            for (const auto& d : definicjeWatku())
+                if (d.lTypPodatku == 606 && definicjaKwartalnaJPKV7(d) == (z->kwartalna != 0) && d.lWersja == z->wersja)
+                    v.push_back(&d);
+            if (!v.empty()) return v;
+        }
+        const Short wersja = Short(std::atoi(sWersja_.c_str()));
+        for (const auto& d : wersje_)
+            if (d.lWersja == wersja) v.push_back(&d);
+        return v;
     }
 
     void ustawPrzyciskNowej() {
@@ -895,9 +934,8 @@ private:
     // the kind, so each entry names its definition's symbol, or two would read alike.
     std::string menuNowej() const {
         std::string m;
-        const Short wersja = Short(std::atoi(sWersja_.c_str()));
-        for (const auto& d : wersje_) {
-            if (d.lWersja != wersja) continue;
+        for (const QTDEFINICJE* x : definicjeNowej()) {
+            const QTDEFINICJE& d = *x;
             std::string tekst = gus() ? fmt::format("{}  ({})", trim(sSymbol_), d.lWersja)
                                       : fmt::format("{}{} {}\t({} - {})", jpk_ ? trim(d.sSymbol) + " " : std::string(),
                                                     OTLUMACZ().TlumaczTekst("wersja"), d.lWersja, FORMAT(d.lDataOd, "@d17b"),
@@ -1065,7 +1103,8 @@ private:
                "?UlgaZaZleDlugiFZ:Popup"},
               jpk_ && v7);
         const RodzajJPK* r = rodzaj();
-        wlacz({"?PopupButton", "?PopupCheck"}, !wersje_.empty() && wariantDozwolony() && !(jpk_ && (!r || r->typ == 0)));
+        wlacz({"?PopupButton", "?PopupCheck"},
+              !wersje_.empty() && (wariantDozwolony() || zlozonyInnyWariant()) && !(jpk_ && (!r || r->typ == 0)));
         // The ribbon's items take the shown and enabled state of the buttons they stand for.
         wstega_.OdswiezStany();
     }
@@ -1170,12 +1209,25 @@ private:
             zaznaczone_.usun(id);
             (void)znaczniki_.reload();
         } else if (ok) {
+            naWierszuWariantu(buf<PodNag>());
             przeladujNa(buf<PodNag>());
         } else {
             (void)znaczniki_.reload();
         }
         w_.select("?List");
         return ok;
+    }
+
+    // A JPK_V7 saved in the variant the other row lists (a correction made from this row) is shown
+    // on that row, in the period it was saved for: the list keeps the file in view.
+    void naWierszuWariantu(const PodNag& p) {
+        const RodzajJPK* r = rodzaj();
+        if (!jpk_ || !r || r->typ != 606 || p.TypPodatku != 606 || p.ParamL1 == r->kwartalna) return;
+        for (std::size_t i = 0; i < symbole_.size(); ++i)
+            if (i < rodzaje_.size() && rodzaje_[i].typ == 606 && rodzaje_[i].kwartalna == p.ParamL1)
+                w_.setSelection("?sSymbol", Long(i + 1));
+        ustawWersje();
+        ustawUkladRodzaju();
     }
 
     // A new declaration in the chosen version: the arrow's menu, or the button's default item.
@@ -1186,12 +1238,9 @@ private:
         if (jpk_ && zCtrl) return;
         const Long wybor = zMenu ? POPUP(menuNowej()) : domyslnaNowej();
         if (wybor < 1) return;
-        const Short wersja = Short(std::atoi(sWersja_.c_str()));
-        const QTDEFINICJE* d = nullptr;
-        Long n = 0;
-        for (const auto& x : wersje_)
-            if (x.lWersja == wersja && ++n == wybor) d = &x;
-        if (!d) return;
+        const std::vector<const QTDEFINICJE*> definicje = definicjeNowej();
+        if (std::size_t(wybor) > definicje.size()) return;
+        const QTDEFINICJE* d = definicje[std::size_t(wybor) - 1];
         // A definition whose declarations no file would take makes none (as its designer saves none).
         {
             db::BufferGuard<DefPodNag> definicja;
@@ -1229,8 +1278,8 @@ private:
             p.Rok = lRok_;
             p.Miesiac = lMiesiac_;
             p.GIDTyp = GidTypDeklaracji;
-            // A JPK_V7 takes the variant of its row.
-            if (const RodzajJPK* r = rodzaj(); jpk_ && r && r->typ == 606) p.ParamL1 = r->kwartalna;
+            // A JPK_V7 takes the variant of its definition: the row's, or that of the file it corrects.
+            if (const RodzajJPK* r = rodzaj(); jpk_ && r && r->typ == 606) p.ParamL1 = definicjaKwartalnaJPKV7(*d) ? 1 : 0;
         }
         edytuj(request::Insert);
     }

@@ -253,7 +253,10 @@ bool EdytorDeklaracji::ZmienStatus(const std::string& wybrany) {
     StatusDoZapisu = 0;
     KopiaNaglowka = n;
     ++LiczbaZapisow;
-    BezZmian = 0;
+    // The header, its values, payments and attachments are all stored by this transition: the
+    // window has nothing left to save and closes without a question.
+    BezZmian = 1;
+    StatusOdRazu = 1;
     UstawListeStatusow();
     WczytajOperatorow();
     WczytajPlatnosci();

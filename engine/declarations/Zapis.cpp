@@ -161,6 +161,7 @@ void EdytorDeklaracji::ZapiszDeklaracje() {
     else if (predekrety.stan == erp::UzgodnieniePredekretow::Reczne)
         HYKERR(2861, "Nie utworzono ponownie predekretów deklaracji:", erp::niezgodnePredekrety(predekrety.linie));
     BezZmian = 1;
+    StatusOdRazu = 0;
     StatusDoZapisu = 0;
     ++LiczbaZapisow;
     KopiaNaglowka = n;
@@ -249,7 +250,7 @@ void EdytorDeklaracji::AnulujEdycje() {
     if (Silnik.PodajZmienionoWartosc()) BezZmian = 0;
     // The extensions' word as it stands now decides the 102 below as well as the question.
     PobierzFlagiZapisu();
-    if (Zadanie != request::Insert && (BezZmian == 0 || MoznaZamknac == 0)) {
+    if (Zadanie != request::Insert && (BezZmian == 0 || MoznaZamknac == 0 || (StatusOdRazu && NaglowekZmieniony))) {
         // Engine values changed, or something was written at once (a status, a settlement, an
         // attachment), or an extension wants a save: the window cannot be cancelled, only saved.
         STANDARDWARNING(102);

@@ -12,8 +12,11 @@
 //     that month, by its lines (the return and the JPK for any line declared in the month, the EU
 //     summaries for a line of theirs in their period, the VAT-27 for a domestic reverse charge).
 //     The declaration whose own acceptance saves the document (host::erp::DeklaracjaWToku) is
-//     left out: what it makes is no late entry into its period.
+//     left out: what it makes is no late entry into its period. So are those of its kind and
+//     period it corrects (a lower number): the correction that makes the document is their
+//     correction already.
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -77,35 +80,52 @@ std::string DeklaracjeZlozoneOkresu(Short rok, Byte miesiac, Long dokument) {
     const int rodzaje = rodzajeDokumentu(rok, miesiac, dokument);
     if (rodzaje == 0) return {};
     const int kwartal = (miesiac + 2) / 3;
+    // A declaration's kind and period as the columns below give them: a summary and its correction
+    // are one kind; the JPK files one kind a definition.
+    const auto klucz = [](const std::vector<host::Value>& r) {
+        const Short gidTyp = Short(host::valueInt(r[0]));
+        const RodzajZlozonej rodzaj = rodzajDeklaracji(gidTyp);
+        return std::tuple<Long, Long, Long, Long>(rodzaj == ZlozonyZwrot ? Long(gidTyp) : Long(rodzaj),
+                                                  gidTyp == TypDeklaracjiDefiniowanej ? Long(host::valueInt(r[7])) : 0,
+                                                  host::valueInt(r[6]) != 0 ? 1 : 0, Long(host::valueInt(r[2])));
+    };
+    const std::string kolumny =
+        "SELECT PON_GIDTyp, PON_TypPodatku, PON_Miesiac, PON_Numer, PON_Status, coalesce(DPN_Symbol, ''), "
+        "CASE WHEN PON_GIDTyp IN (?4, ?5) OR PON_GIDTyp IN (?6, ?7, ?8, ?9) AND PON_TypPodatku IN (11, 14, 24, 25) "
+        "THEN 1 ELSE 0 END, PON_DPNID FROM HYK.PodNag LEFT JOIN HYK.DefPodNag ON DPN_ID = PON_DPNID ";
+    const std::vector<host::Value> parametry{
+        std::int64_t{rok}, std::int64_t{miesiac}, std::int64_t{typ::VAT7}, std::int64_t{typ::VAT7K},
+        std::int64_t{typ::VAT7D}, std::int64_t{typ::VATUE}, std::int64_t{typ::VATUEK}, std::int64_t{typ::VAT27},
+        std::int64_t{typ::VAT27K}, std::int64_t{kwartal}, std::int64_t{TypDeklaracjiDefiniowanej},
+        std::int64_t{TypPodatkuJPKV7}, std::int64_t{host::erp::DeklaracjaWToku::numer()}};
+    // The declaration being accepted, when it is of this year: its kind and period, and its number.
+    std::optional<std::tuple<Long, Long, Long, Long>> kluczWToku;
+    Long numerWToku = 0;
+    host::db::runSqlParams(kolumny + "WHERE PON_GIDNumer = ?13 AND PON_Rok = ?1", parametry,
+                           [&](const std::vector<host::Value>& r) {
+                               kluczWToku = klucz(r);
+                               numerWToku = Long(host::valueInt(r[3]));
+                           });
     // Named by kind and period, as the lists order them.
     std::vector<std::tuple<Short, long, std::string>> nazwane;
     // Each kind's declarations of a period, the last filed first: a summary's correction (VAT-UEK,
     // VAT-27K) after its summary, then by number, then by the order they were made.
     std::set<std::tuple<Long, Long, Long, Long>> policzone;
     host::db::runSqlParams(
-        "SELECT PON_GIDTyp, PON_TypPodatku, PON_Miesiac, PON_Numer, PON_Status, coalesce(DPN_Symbol, ''), "
-        "CASE WHEN PON_GIDTyp IN (?4, ?5) OR PON_GIDTyp IN (?6, ?7, ?8, ?9) AND PON_TypPodatku IN (11, 14, 24, 25) "
-        "THEN 1 ELSE 0 END, PON_DPNID FROM HYK.PodNag LEFT JOIN HYK.DefPodNag ON DPN_ID = PON_DPNID "
-        "WHERE (PON_Status IN (1, 2) OR " + okna::WarunekPrzyjetejPrzezUrzad() + ") AND PON_GIDNumer <> ?13 AND PON_Rok = ?1 AND ("
+        kolumny + "WHERE (PON_Status IN (1, 2) OR " + okna::WarunekPrzyjetejPrzezUrzad() + ") AND PON_GIDNumer <> ?13 AND PON_Rok = ?1 AND ("
         "PON_GIDTyp = ?3 AND PON_Miesiac = ?2 OR PON_GIDTyp IN (?4, ?5) AND PON_Miesiac = ?10 "
         "OR PON_GIDTyp IN (?6, ?7, ?8, ?9) AND PON_Miesiac = CASE WHEN PON_TypPodatku IN (11, 14, 24, 25) "
         "THEN ?10 ELSE ?2 END "
         "OR PON_GIDTyp = ?11 AND PON_TypPodatku = ?12 AND (PON_Miesiac = ?2 OR PON_ParamL1 = 1 AND PON_Miesiac = 3 * ?10)) "
         "ORDER BY PON_GIDTyp IN (?7, ?9) DESC, PON_Numer DESC, PON_GIDNumer DESC",
-        {std::int64_t{rok}, std::int64_t{miesiac}, std::int64_t{typ::VAT7}, std::int64_t{typ::VAT7K},
-         std::int64_t{typ::VAT7D}, std::int64_t{typ::VATUE}, std::int64_t{typ::VATUEK}, std::int64_t{typ::VAT27},
-         std::int64_t{typ::VAT27K}, std::int64_t{kwartal}, std::int64_t{TypDeklaracjiDefiniowanej},
-         std::int64_t{TypPodatkuJPKV7}, std::int64_t{host::erp::DeklaracjaWToku::numer()}},
-        [&](const std::vector<host::Value>& r) {
+        parametry, [&](const std::vector<host::Value>& r) {
             const Short gidTyp = Short(host::valueInt(r[0]));
-            const RodzajZlozonej rodzaj = rodzajDeklaracji(gidTyp);
-            if ((rodzaje & rodzaj) == 0) return;
+            if ((rodzaje & rodzajDeklaracji(gidTyp)) == 0) return;
             const long okres = long(host::valueInt(r[2]));
             const bool kwartalna = host::valueInt(r[6]) != 0;
-            // A summary and its correction are one kind; the JPK files one kind a definition.
-            const Long kind = rodzaj == ZlozonyZwrot ? Long(gidTyp) : Long(rodzaj);
-            const Long definicja = gidTyp == TypDeklaracjiDefiniowanej ? Long(host::valueInt(r[7])) : 0;
-            if (!policzone.emplace(kind, definicja, kwartalna ? 1 : 0, Long(okres)).second) return;
+            const auto k = klucz(r);
+            if (k == kluczWToku && Long(host::valueInt(r[3])) < numerWToku) return;
+            if (!policzone.insert(k).second) return;
             const std::string nazwa =
                 gidTyp == TypDeklaracjiDefiniowanej ? host::CLIP(host::valueText(r[5])) : NazwaDeklaracji(gidTyp);
             const auto status = host::valueInt(r[4]);

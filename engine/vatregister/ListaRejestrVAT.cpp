@@ -1942,6 +1942,7 @@ private:
         if (rc == 0) widok_.PoZdarzeniu(EVENT::ScrollTop, p_.Silnik().ListaPozycjaKursora, Long(p_.Lista().records()));
         poWczytaniu(rc);
         ustawSumy();
+        ustawZakresZwloki();
     }
 
     // Reload keeping the current document (or the one of `warunek`) when it is still in the list;
@@ -1959,11 +1960,30 @@ private:
         else if (rc == 0) widok_.PoZdarzeniu(EVENT::ScrollTop, p_.Silnik().ListaPozycjaKursora, Long(p_.Lista().records()));
         poWczytaniu(rc);
         ustawSumy();
+        ustawZakresZwloki();
     }
 
     void odswiez() {
         p_.OdswiezZaznaczenia();
         pokazKursor();
+    }
+
+    // The days-of-delay range of the overdue filter hides the overdue payments outside it (by
+    // default those overdue under 150 days): the list's caption names the range it applies and
+    // how many overdue rows it leaves out, so a short list is not read as all that is overdue.
+    void ustawZakresZwloki() {
+        const Long poza = p_.PrzeterminowanePozaZakresem();
+        if (poza < 0) {
+            w_.setPrompt("?BrowseQueue", "");
+            return;
+        }
+        std::string zakres;
+        if (p_.DniZwlokiOd > 1) zakres += fmt::format(" od {}", p_.DniZwlokiOd);
+        if (p_.DniZwlokiDo > 0) zakres += fmt::format(" do {}", p_.DniZwlokiDo);
+        const bool dokumenty = p_.Filtr.PlatnoscPrezentacja != 0;
+        w_.setPrompt("?BrowseQueue",
+                     fmt::format("Dni zwłoki{}: {} przeterminowane poza tym zakresem (nie ma ich na liście): {}", zakres,
+                                 dokumenty ? "dokumenty" : "płatności", poza));
     }
 
     // The totals of the whole filter stand under the amount columns, wherever the user's layout

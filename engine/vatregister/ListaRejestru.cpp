@@ -445,6 +445,35 @@ Long PrzegladRejestru::PrzeladujOdPoczatku() {
     return rc;
 }
 
+Long PrzegladRejestru::PrzeterminowanePozaZakresem() {
+    const StanZapytania& s = stanZapytania_;
+    if (!s.PrzeterminowaneWidoczne || s.Przeterminowane != 1 || s.TerminWg != 0 ||
+        (s.DniZwlokiOd <= 1 && s.DniZwlokiDo <= 0))
+        return -1;
+    // The rows of a definition's query, composed as the list's engine composes its pages.
+    const auto wiersze = [](DefinicjaZapytaniaRejestru d) -> Long {
+        host::Queue<QTLISTAREJESTRUVAT> q;
+        paging::QueryPagingClass<QTLISTAREJESTRUVAT> e;
+        e.Init(q, d, 1);
+        e.PrzygotujZapytanie();
+        const paging::Warunek glowny{d.SQL_FiltrGlowny, {}}, uzytkownika{d.SQL_FiltrUsera, {}}, brak;
+        const paging::Warunek w = paging::Komponuj(e.SQLDaneKoncowy_Select, e.SQLDaneKoncowy_From,
+                                                   e.SQLDaneKoncowy_GroupBy, {}, glowny, brak, uzytkownika);
+        Long n = 0;
+        if (!w.empty())
+            host::db::runSqlParams("select count(*) from (" + w.sql + ") u_Policz", w.params,
+                                   [&](const std::vector<host::Value>& r) { n = Long(host::valueInt(r[0])); });
+        return n;
+    };
+    StanZapytania bezZakresu = s;
+    bezZakresu.DniZwlokiOd = bezZakresu.DniZwlokiDo = 0;
+    ZapytanieRejestru zapytanie{bezZakresu};
+    zapytanie.UstawWyrazeniaDat();
+    DefinicjaZapytaniaRejestru d = def_;
+    d.SQLDane_From = zapytanie.PodajFromPelny();
+    return std::max<Long>(0, wiersze(d) - wiersze(def_));
+}
+
 void PrzegladRejestru::PrzelaczZaznaczenie(const QTLISTAREJESTRUVAT& r) {
     zaznaczenia_.przelacz(GidWiersza(r));
     OdswiezZaznaczenia();

@@ -158,6 +158,12 @@ public:
     Decimal SumaVat() const { return sumaVat_; }
     Decimal SumaBrutto() const { return sumaBrutto_; }
 
+    // The overdue rows (payments, or documents in that presentation) that the days-of-delay range
+    // (DniZwlokiOd, DniZwlokiDo) keeps out of the list prepared last: the overdue rows of the same
+    // filter without the range less those with it. -1 while no range narrows the overdue rows
+    // (overdue "Tak" by the days of delay, a bound other than "from 1 day"). 0, or the count.
+    Long PrzeterminowanePozaZakresem();
+
     // Finds the first row of the condition (over the query's columns) and loads the list from
     // it: 0 found, 1 none (message 1002 is left to the caller), 90.
     Long Znajdz(const std::string& warunek);

@@ -14,15 +14,34 @@ hyk_script_test(hyk_afw_akceptacja_bez_ostrzezenia
          "[I] Wygenerowano pozycję na kwotę 200"
          "afw\t2"
   UNEXPECTED "wymagają korekty" "[E]")
-file(READ ${CMAKE_CURRENT_LIST_DIR}/afw_akceptacja.txt hyk_afw_skrypt)
-string(REPLACE "press ?Cli_Zapisz" "answer Tak\npress ?Cli_Zapisz" hyk_afw_skrypt "${hyk_afw_skrypt}")
-hyk_write_script(${CMAKE_CURRENT_BINARY_DIR}/afw_akceptacja_jpk.txt "${hyk_afw_skrypt}")
-hyk_script_test(hyk_afw_akceptacja_inna_zlozona
+# The AFW documents a correction's acceptance makes name no return that correction corrects: with
+# October's VAT-7 nr 1 accepted, its correction nr 2 accepted makes AFW-1 and AFW-2 and no
+# warning; with the JPK_V7M 9030 made October's, each save names the JPK alone, not VAT-7 nr 1.
+set(hyk_afw_korekty "select 'korekta', PON_Numer, PON_Status from HYK.PodNag where PON_GIDTyp = 2768 and PON_Rok = 2026 and PON_Miesiac = 10 order by PON_Numer")
+hyk_script_test(hyk_afw_korekta_bez_ostrzezenia
   EXPORT VAT7LISTA
-  SCRIPT ${CMAKE_CURRENT_BINARY_DIR}/afw_akceptacja_jpk.txt
-  BEFORE sql "${hyk_afw_wlacz}" && sql "UPDATE HYK.PodNag SET PON_Miesiac = 10 WHERE PON_GIDNumer = 9030"
-  AFTER sql "${hyk_afw_dokumenty}"
-  EXPECT "[W] Dokumenty zapisane w okresie, za który deklaracje są już złożone (1): AFW-1/10/2026 (10.2026). Złożone deklaracje tego okresu wymagają korekty: JPK_V7M za 10.2026 (nr 1, zaakceptowana)."
-         "[W] Dokumenty zapisane w okresie, za który deklaracje są już złożone (1): AFW-2/10/2026 (10.2026). Złożone deklaracje tego okresu wymagają korekty: JPK_V7M za 10.2026 (nr 1, zaakceptowana)."
+  SCRIPT afw_korekta.txt
+  BEFORE sql "${hyk_afw_wlacz}"
+  AFTER sql "${hyk_afw_dokumenty}" && sql "${hyk_afw_korekty}"
+  EXPECT "[I] Wygenerowano pozycję na kwotę 150"
+         "[I] Wygenerowano pozycję na kwotę 200"
          "afw\t2"
-  UNEXPECTED "VAT-7 za 10.2026" "[E]")
+         "korekta\t1\t1"
+         "korekta\t2\t1"
+  UNEXPECTED "wymagają korekty" "[E]")
+# Each run again with October's JPK_V7M: the acceptance asks first, the JPK's declaration part
+# differing from the return; each document's save names the JPK alone.
+foreach(hyk_afw_przebieg akceptacja korekta)
+  file(READ ${CMAKE_CURRENT_LIST_DIR}/afw_${hyk_afw_przebieg}.txt hyk_afw_skrypt)
+  string(REPLACE "press ?Cli_Zapisz" "answer Tak\npress ?Cli_Zapisz" hyk_afw_skrypt "${hyk_afw_skrypt}")
+  hyk_write_script(${CMAKE_CURRENT_BINARY_DIR}/afw_${hyk_afw_przebieg}_jpk.txt "${hyk_afw_skrypt}")
+  hyk_script_test(hyk_afw_${hyk_afw_przebieg}_inna_zlozona
+    EXPORT VAT7LISTA
+    SCRIPT ${CMAKE_CURRENT_BINARY_DIR}/afw_${hyk_afw_przebieg}_jpk.txt
+    BEFORE sql "${hyk_afw_wlacz}" && sql "UPDATE HYK.PodNag SET PON_Miesiac = 10 WHERE PON_GIDNumer = 9030"
+    AFTER sql "${hyk_afw_dokumenty}"
+    EXPECT "[W] Dokumenty zapisane w okresie, za który deklaracje są już złożone (1): AFW-1/10/2026 (10.2026). Złożone deklaracje tego okresu wymagają korekty: JPK_V7M za 10.2026 (nr 1, zaakceptowana)."
+           "[W] Dokumenty zapisane w okresie, za który deklaracje są już złożone (1): AFW-2/10/2026 (10.2026). Złożone deklaracje tego okresu wymagają korekty: JPK_V7M za 10.2026 (nr 1, zaakceptowana)."
+           "afw\t2"
+    UNEXPECTED "VAT-7 za 10.2026" "[E]")
+endforeach()

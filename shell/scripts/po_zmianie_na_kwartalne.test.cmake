@@ -4,7 +4,9 @@
 #   the VAT-7 it no longer files while a return of it is filed, and December is corrected on the
 #   VAT-7 (20) it was filed with; the correction saved stays in view;
 # - a new VAT-7K proposes the first quarter of 2027, the first quarter filed quarterly;
-# - the JPK list opens on December and corrects the JPK_V7M filed for it (a correction, number 2).
+# - the JPK list opens on December and corrects the JPK_V7M filed for it (a correction, number 2);
+#   on the JPK_V7K row December's menu offers that JPK_V7M's correction alone, and a JPK_V7K moved
+#   to December in its form is refused, naming the JPK_V7M filed and the menu item that corrects it.
 # The JPK_V7 variant of a month follows the return filed for it, whatever the setting: switched
 # before December's JPK is filed, a JPK_V7K of December (filed with the monthly VAT-7) is refused by
 # name, and so is a JPK_V7M of a month of a quarter filed with a VAT-7K (the sample's VAT-7K (14)
@@ -50,8 +52,10 @@ hyk_script_test(hyk_script_po_zmianie_na_kwartalne_jpk
          "?lRok spin = 2026"
          "> menu JPK_V7M wersja 1"
          "== JPK_V7M/2/12/2026 [PonEdycja] =="
-         "> menu JPK_V7K wersja 1"
-         "! [2861] Operacja anulowana. Nie można wystawić w danym miesiącu pliku JPK_V7K gdy istnieje już JPK_V7M"
+         "> select ?sSymbol JPK_V7M(K)"
+         "popup:\n  1 JPK_V7M wersja 1 \"JPK_V7M wersja 1\t(           -           )\"\n> cancel"
+         "> type ?PON:Miesiac 12"
+         "! [2861] Operacja anulowana. Nie można wystawić w danym miesiącu pliku JPK_V7K gdy istnieje już JPK_V7M. Za okres 12/2026 złożono plik JPK_V7M (numer 2): zmiany tego okresu składa się jego korektą, którą tworzy na liście plików JPK, przy okresie 12/2026, pozycja \"JPK_V7M wersja 1\" menu przycisku \"Nowy\"."
          "jpk 2026/12 K 0 numer 1 korekta 0 status 1"
          "jpk 2026/12 K 0 numer 2 korekta 1 status 1"
   UNEXPECTED "the script stops" "[E]" "jpk 2026/12 K 1")

@@ -1,11 +1,12 @@
-# A natural person files every older form of the VAT-7 family: each form of 2011 to 2019 made from
-# the list for a period of its years with the card of a natural person is accepted (the birth date
-# the form stores as the day's number in its text item is read as the form stores it) and its file
+# A natural person files every older form of the VAT-7 family: each form of 2010 to 2019 made from
+# the list for a period of its own years (a later one opens the version that files it) with the card
+# of a natural person is accepted (the birth date the form stores as the day's number in its text
+# item is read as the form stores it) and its file
 # carries the first name, the surname and the birth date. Cases: "NAME|INIT|MENU|MONTH|YEAR|VERSION".
 foreach(przypadek IN ITEMS
-    "vat7k_5|kwartalnie|VAT7K5|4|2011|5" "vat7k_6|kwartalnie|VAT7K6|2|2012|6" "vat7k_7|kwartalnie|VAT7K7|2|2013|7"
+    "vat7k_5|kwartalnie|VAT7K5|4|2010|5" "vat7k_6|kwartalnie|VAT7K6|2|2012|6" "vat7k_7|kwartalnie|VAT7K7|2|2013|7"
     "vat7k_8|kwartalnie|VAT7K8|4|2014|8" "vat7k_9|kwartalnie|VAT7K9|4|2015|9" "vat7k_10|kwartalnie|VAT7K10|4|2016|10"
-    "vat7k_11|kwartalnie|VAT7K11|1|2018|11" "vat7k_12|kwartalnie|VAT7K12|3|2018|12" "vat7k_13|kwartalnie|VAT7K13|4|2019|13"
+    "vat7k_11|kwartalnie|VAT7K11|1|2017|11" "vat7k_12|kwartalnie|VAT7K12|3|2018|12" "vat7k_13|kwartalnie|VAT7K13|4|2019|13"
     "vat7_12|miesiecznie|VAT712|9|2012|13" "vat7_13|miesiecznie|VAT713|6|2013|14" "vat7_14|miesiecznie|VAT714|6|2014|15"
     "vat7_15|miesiecznie|VAT715|11|2015|16" "vat7_16|miesiecznie|VAT716|5|2016|17" "vat7_17|miesiecznie|VAT717|3|2017|18"
     "vat7_18|miesiecznie|VAT718|6|2018|19" "vat7_19|miesiecznie|VAT719|6|2019|20")

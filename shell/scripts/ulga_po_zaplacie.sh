@@ -120,9 +120,12 @@ dokumenty() {   # DB TRN-TYPE NET VAT
     dokumenty "$k" 34 TRN_NettoP TRN_VatP
     q "$k" "exec HYK.JPK_V7M_Ewidencja 1009, 2027, 1, 100" | awk -F'\t' '{print "zakup: " $5 " " $6 " K_46=" $15 " K_47=" $16}'
     # A form with the box of art. 89b ust. 4 (VAT-7K (8)) for the quarter of the increase: accepted
-    # with the box not "tak", it asks first ("Nie": nothing filed).
-    printf 'select ?sTypDeklaracji VAT-7K\nmenu VAT7K8\ntype ?PON:Miesiac 1\ntype ?PON:Rok 2027\npress ?PrzeliczButton\nselect ?sStatus Zaakceptowana\nanswer Nie\nclose\nanswer Nie\n' >"$dir/vat7k8.txt"
-    timeout 120 "$hyk" --db "$k" --script "$dir/vat7k8.txt" VAT7LISTA </dev/null >"$dir/vat7k8.out" 2>&1
+    # with the box not "tak", it asks first ("Nie": nothing filed). Only the older forms have the box,
+    # and a new one typed for 2027 opens in the version of 2027: the quarter's header is stored in
+    # that older form (as another program could have left it) and opened from the list.
+    q "$k" "INSERT INTO HYK.PodNag (PON_GIDTyp, PON_GIDFirma, PON_GIDNumer, PON_TypPodatku, PON_Rok, PON_Miesiac, PON_Wersja, PON_Numer, PON_Status, PON_USTyp, PON_USFirma, PON_USNumer, PON_USLp) SELECT PON_GIDTyp, PON_GIDFirma, 77800, PON_TypPodatku, 2027, 1, 8, 1, 0, PON_USTyp, PON_USFirma, PON_USNumer, PON_USLp FROM HYK.PodNag WHERE PON_GIDNumer = $idk" >/dev/null
+    printf 'press ?PrzeliczButton\nselect ?sStatus Zaakceptowana\nanswer Nie\nclose\nanswer Nie\n' >"$dir/vat7k8.txt"
+    timeout 120 "$hyk" --db "$k" --script "$dir/vat7k8.txt" VAT_7 --podnag 77800 --request 2 </dev/null >"$dir/vat7k8.out" 2>&1
     grep -E '^\? \[30468\]' "$dir/vat7k8.out" | sed 's/^/vat7k8: /'
     q "$k" "SELECT 'vat7k8 zlozonych: ' || count(*) FROM HYK.PodNag WHERE PON_GIDTyp = 7696 AND PON_Rok = 2027 AND PON_Status IN (1, 2)"
 } >"$dir/all" 2>&1

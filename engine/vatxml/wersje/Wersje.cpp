@@ -318,6 +318,15 @@ Short ostatniRokWersji(Short typ, Short wersja) {
     return nastepny != 0 ? Short(nastepny - 1) : Short(0);
 }
 
+Short wersjaInnegoRoku(Short typ, Short wersja, Short rok) {
+    const Short od = pierwszyRokWersji(typ, wersja);
+    if (od == 0) return 0;
+    const Short ostatni = ostatniRokWersji(typ, wersja);
+    if (rok >= od && (ostatni == 0 || rok <= ostatni)) return 0;
+    const Short w = wersjaRoku(typ, rok);
+    return w != wersja ? w : Short(0);
+}
+
 std::string odmowaRokuWersji(Short typ, Short wersja, Short rok) {
     const Short od = pierwszyRokWersji(typ, wersja);
     if (od == 0 || rok >= od) return {};

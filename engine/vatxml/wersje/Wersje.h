@@ -144,6 +144,12 @@ Short wersjaRoku(Short typ, Short rok);
 // year of the next version whose file takes a later one; 0 for the newest or an unchecked version.
 Short ostatniRokWersji(Short typ, Short wersja);
 
+// The version a new declaration of this type code and PON_Wersja typed for the year `rok` is filed
+// with, where it is not this one: the newest whose first year is not after `rok`, for a year before
+// this version's first or after its last. 0 where this version's years hold `rok` (versions of one
+// first year share their years) or no version takes it.
+Short wersjaInnegoRoku(Short typ, Short wersja, Short rok);
+
 // A period of the year `rok` for a declaration of this type code and PON_Wersja that its file does not
 // take: the refusal naming the version's first year and the version of the kind that takes the year
 // (the newest whose first year it is not before); "" when the file takes it.

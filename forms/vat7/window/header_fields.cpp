@@ -272,12 +272,16 @@ bool Vat7Form::ZmienOkres() {
     // header's copy when saving is unlocked again.
     if (v.kindData.periodChangeHeldBySaveLock && ReadOnlyMode != 0) return false;
     // A year the version's file does not take is refused where it is typed, naming the version
-    // that takes it: the period stays as it was.
-    // A new declaration reopens in the version that takes it instead.
-    if (rok_ != p.Rok && rok_ != 0 && !vatxml::wersje::odmowaRokuWersji(p.GIDTyp, p.Wersja, p.Rok).empty()) {
+    // that takes it: the period stays as it was. A new declaration reopens in the version that
+    // files the year instead, a year after this version's years too.
+    if (rok_ != p.Rok && rok_ != 0 &&
+        (!vatxml::wersje::odmowaRokuWersji(p.GIDTyp, p.Wersja, p.Rok).empty() ||
+         vatxml::wersje::wersjaInnegoRoku(p.GIDTyp, p.Wersja, p.Rok) != 0)) {
         if (WersjaOkresuNowej()) return true;
-        w.display();
-        return false;
+        if (p.Rok == rok_) {
+            w.display();
+            return false;
+        }
     }
     if (rok_ != p.Rok || miesiac_ != p.Miesiac) {
         // The structure of the previous year (replacing a typed estimate) where the record asks for

@@ -145,17 +145,19 @@ bool Vat7Form::ZmienOkresNowej() {
     return false;
 }
 
-// A new declaration takes the form version its typed period is filed with: a year this version's
-// file does not take reopens the new declaration in the version that takes it (the dispatcher says
-// so, 8325), a correction of a period filed with that version too, unless the set-up
-// (`zUstawieniem`) opens the declaration of the period already there. Where no version takes the year, or the window's declaration was saved already, the
-// year is refused by name and the period stays as it was.
+// A new declaration takes the form version its typed period is filed with, the newest whose first
+// year is not after it: a year before this version's years, or after them, reopens the new
+// declaration in that version (the dispatcher says so, 8325), a correction of a period filed with
+// that version too, unless the set-up (`zUstawieniem`) opens the declaration of the period already
+// there. A year before them that no version takes, or typed after the window's declaration was
+// saved, is refused by name and the period stays as it was; a later year its file still takes stays
+// typed in the window's version (a stored declaration keeps its form).
 bool Vat7Form::WersjaOkresuNowej(bool zUstawieniem) {
     auto& p = buf<PodNag>();
     const std::string odmowa = vatxml::wersje::odmowaRokuWersji(p.GIDTyp, p.Wersja, p.Rok);
-    if (odmowa.empty()) return false;
+    const Short inna = vatxml::wersje::wersjaInnegoRoku(p.GIDTyp, p.Wersja, p.Rok);
+    if (odmowa.empty() && inna == 0) return false;
     const bool wlasny = nowaDeklaracja.Numer != 0 && nowaDeklaracja.Numer != zapisanaNowa.Numer;
-    const Short inna = vatxml::wersje::wersjaRoku(p.GIDTyp, p.Rok);
     // A declaration of the typed period already there (the search reads the window's period).
     const Short rokPrzed = rok_, miesiacPrzed = miesiac_;
     rok_ = p.Rok, miesiac_ = p.Miesiac;
@@ -175,6 +177,7 @@ bool Vat7Form::WersjaOkresuNowej(bool zUstawieniem) {
         (void)ZamknijOkno();
         return true;
     }
+    if (odmowa.empty()) return false;
     host::HYKERR(2861, odmowa + " Okres nie został zmieniony.");
     p.Rok = rok_;
     p.Miesiac = miesiac_;

@@ -88,19 +88,22 @@ TEST_F(Vat7PeriodChange, StructureByTheRecordsRuleAndOneRecalculationAfterTheCar
 // The records' own rules: the estimate typed into a new declaration is fetched again on a change
 // of the period within the year only by the records that fetch on every change (VAT-7 (14),
 // VAT-7K (8)); a change of the year replaces it under every record, and the indicator is fetched
-// at each change.
+// at each change. The year typed is another of the version's own years (a year outside them
+// reopens the declaration in the version that files it); a version filed in one year only
+// (VAT-7 (11), VAT-7K (5)) has no year to change to (0).
 TEST_F(Vat7PeriodChange, EachRecordFetchesTheStructureByItsRule) {
     struct Przypadek {
         const vat7::FormVersion* v;
         Short rok, okres;
         bool kazdaZmiana;
+        Short rokZmiany;
     };
     const Przypadek przypadki[] = {
-        {&vat7::v14, 2014, 9, true},  {&vat7::v13, 2013, 3, false}, {&vat7::v12, 2012, 12, false},
-        {&vat7k::v8, 2014, 3, true},  {&vat7k::v7, 2013, 2, false}, {&vat7k::v6, 2012, 4, false},
-        {&vat7::v11, 2010, 11, false}, {&vat7k::v5, 2010, 4, false}, {&vat7::v10, 2009, 11, false},
-        {&vat7k::v3, 2009, 3, false}, {&vat7::v9, 2008, 11, false},
-        {&vat7::v8, 2005, 11, false},
+        {&vat7::v14, 2014, 9, true, 2013},  {&vat7::v13, 2013, 3, false, 2014}, {&vat7::v12, 2012, 12, false, 2011},
+        {&vat7k::v8, 2014, 3, true, 2013},  {&vat7k::v7, 2013, 2, false, 2014}, {&vat7k::v6, 2012, 4, false, 2011},
+        {&vat7::v11, 2010, 11, false, 0}, {&vat7k::v5, 2010, 4, false, 0}, {&vat7::v10, 2009, 11, false, 2008},
+        {&vat7k::v3, 2009, 3, false, 2010}, {&vat7::v9, 2008, 11, false, 2009},
+        {&vat7::v8, 2005, 11, false, 2006},
     };
     for (const auto& c : przypadki) {
         SCOPED_TRACE(c.v->id.exportName);
@@ -123,16 +126,15 @@ TEST_F(Vat7PeriodChange, EachRecordFetchesTheStructureByItsRule) {
                 EXPECT_GE(wskazniki, 1);
                 EXPECT_EQ(buf<PodNag>().StrukturaSprzedazy, Decimal(c.kazdaZmiana ? 80 : 57));
                 struktury = wskazniki = 0;
-            })
-            // A later year: an earlier one may be before the first the version's file takes.
-            .type("?PON:Rok", std::to_string(c.rok + 1))
-            .check([&](Window&) {
-                EXPECT_EQ(buf<PodNag>().Rok, c.rok + 1);
+            });
+        if (c.rokZmiany != 0)
+            s.type("?PON:Rok", std::to_string(c.rokZmiany)).check([&](Window&) {
+                EXPECT_EQ(buf<PodNag>().Rok, c.rokZmiany);
                 EXPECT_EQ(struktury, 1);
                 EXPECT_GE(wskazniki, 1);
                 EXPECT_EQ(buf<PodNag>().StrukturaSprzedazy, Decimal(80));
-            })
-            .close();
+            });
+        s.close();
         host::svc::pushAnswer(host::ButtonNo, 1213);
         vat7::Vat7Form forma{*c.v, rok, miesiac};
         EXPECT_EQ(forma.run(), 0);

@@ -353,16 +353,30 @@ void otworz(Lista lista, const char* nazwaProcedury) {
     };
 
     if (!DeklaracjaOkresowa(gidTyp)) {
-        const FormularzDeklaracji* wiersz = formularz(wersja);
-        if (!wiersz) return;
-        const FormularzDeklaracji& f = *wiersz;
         Short typPodatku = nowa ? NowaDeklaracjaTypPodatku() : pon.TypPodatku;
-        if (f.argumenty == Argumenty::Brak) {
-            if (dostepny<FormularzBezArgumentow>(f, wersja)) host::bind<FormularzBezArgumentow>(f.procedura)();
-        } else if (f.argumenty == Argumenty::TypPodatku) {
-            if (dostepny<FormularzTypuPodatku>(f, wersja)) host::bind<FormularzTypuPodatku>(f.procedura)(typPodatku);
+        for (int ponowne = 0;; ++ponowne) {
+            const FormularzDeklaracji* wiersz = formularz(wersja);
+            if (!wiersz) return;
+            const FormularzDeklaracji& f = *wiersz;
+            Short wynik = 0;
+            if (f.argumenty == Argumenty::Brak) {
+                if (dostepny<FormularzBezArgumentow>(f, wersja)) wynik = host::bind<FormularzBezArgumentow>(f.procedura)();
+            } else if (f.argumenty == Argumenty::TypPodatku) {
+                if (dostepny<FormularzTypuPodatku>(f, wersja)) wynik = host::bind<FormularzTypuPodatku>(f.procedura)(typPodatku);
+            }
+            // A summary hands on only a new declaration, with the period and kind typed into it: it
+            // opens as a new one of the version that files that period, as the periodic forms' do.
+            const auto& b = host::db::buf<PodNag>();
+            if (wynik == 0 || wynik == wersja || b.GIDNumer != 0 || b.Rok <= 0 || b.Miesiac <= 0) return;
+            if (ponowne == MaksymalnieOtwarc) {
+                host::HYKERR(8089, nazwa, std::to_string(wynik));
+                return;
+            }
+            if (b.TypPodatku != 0) typPodatku = b.TypPodatku;
+            host::HYKERR(8325, std::to_string(b.Miesiac));
+            host::GLOBALREQUEST() = host::request::Insert;
+            wersja = wynik;
         }
-        return;
     }
 
     // The period variables live through the whole reopen loop.

@@ -83,7 +83,60 @@ Short ostatniRokWersji(const SummaryVersion& v) {
     return nastepna != 0 ? Short(nastepna - 1) : Short(0);
 }
 
+Short pierwszyRok(const SummaryVersion& v) {
+    return v.period.fileFirstYear != 0 ? v.period.fileFirstYear : v.period.firstYear;
+}
+
+// A new declaration of this kind is one the record's form makes (as SummaryData::obslugiwanyRodzaj
+// says; the VAT-27 forms serve both kinds).
+bool przyjmujeRodzaj(const SummaryVersion& v, Short typPodatku) {
+    if (v.id.family == Family::Vat27 || v.period.kind == PeriodKind::QuarterOrMonth) return true;
+    return typPodatku == (v.period.kind == PeriodKind::Quarterly ? v.id.quarterlyKind : v.id.monthlyKind);
+}
+
+// "Informacja VAT-UE (5)" names the form VAT-UE (5).
+std::string_view nazwaFormularza(const SummaryVersion& v) {
+    std::string_view t = v.id.title;
+    if (t.starts_with("Informacja ")) t.remove_prefix(11);
+    return t;
+}
+
 }  // namespace
+
+WersjaOkresu wersjaOkresu(const SummaryVersion& v, Short typPodatku, Short rok, Short okres) {
+    const Short od = pierwszyRok(v);
+    if (od == 0 || rok == 0) return {};
+    const bool kwartal = (v.period.kind != PeriodKind::Monthly || v.period.proposalByKind) && typPodatku == v.id.quarterlyKind;
+    const Short ostatni = ostatniRokWersji(v);
+    const bool przed = rok < od;
+    const bool po = v.period.validity == Validity::ClosedAfter2016 ? poOkresieWaznosci(kwartal, rok, okres)
+                                                                    : ostatni != 0 && rok > ostatni;
+    if (!przed && !po) return {};
+    const bool grupowana = v.groupKey == GroupKey::Nip;
+    const SummaryVersion* n = nullptr;
+    for (const SummaryVersion* w : registeredVersions()) {
+        // The VAT-27K's later periods are corrected in the VAT-27's form.
+        const bool tenFormularz = w->id.gidTyp == v.id.gidTyp ||
+                                  (v.id.family == Family::Vat27K && w->id.family == Family::Vat27 && w->correction != Correction::None);
+        if (w == &v || !tenFormularz || pierwszyRok(*w) == 0 || pierwszyRok(*w) > rok) continue;
+        if ((v.id.family == Family::Vat27 || v.id.family == Family::Vat27K) && (w->groupKey == GroupKey::Nip) != grupowana)
+            continue;
+        if (!n || pierwszyRok(*w) > pierwszyRok(*n) || (pierwszyRok(*w) == pierwszyRok(*n) && w->id.ponWersja > n->id.ponWersja))
+            n = w;
+    }
+    if (!n || pierwszyRok(*n) == od) return {};
+    if (n->id.gidTyp == v.id.gidTyp && przyjmujeRodzaj(*n, typPodatku)) return {n, {}};
+    // The bound the typed period passes: the first year, the last year, or the closed forms' last
+    // quarter or month.
+    const std::string granica = przed ? fmt::format("od {} roku", od)
+                                : v.period.validity == Validity::ClosedAfter2016
+                                    ? std::string(kwartal ? "do IV kwartału 2016 roku" : "do czerwca 2017 roku")
+                                    : fmt::format("do {} roku", ostatni);
+    const std::string jak = n->id.gidTyp != v.id.gidTyp
+                                ? fmt::format("korektę składa się na formularzu {} (korekta)", nazwaFormularza(*n))
+                                : fmt::format("informację składa się na formularzu {} za miesiąc", nazwaFormularza(*n));
+    return {nullptr, fmt::format("{} obejmuje okresy {}: za okres {:02}/{:04} {}.", v.id.title, granica, okres, rok, jak)};
+}
 
 void proponowanyOkres(const SummaryVersion& v, bool kwartalna, Short& rok, Short& okres) {
     // The period being filed now, as the VAT-7 family proposes it: the month just ended, or its quarter.

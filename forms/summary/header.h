@@ -21,6 +21,19 @@ struct SummaryVersion;
 // first) and lifted to the record's proposal floor.
 void proponowanyOkres(const SummaryVersion& v, bool kwartalna, Short& rok, Short& okres);
 
+// The version of the same form that files the period a new declaration of record `v` and kind
+// `typPodatku` is typed for, where `v` does not: a year before `v`'s first, or a period after its
+// own (the year before its next version's first; for the forms closed after 2016 their last
+// quarter or month). `wersja` is the newest whose first year is not after the typed one (of the
+// same grouping, for the VAT-27); where that version cannot take the declaration as a new one of
+// its kind (another form, or one that files no such kind), `odmowa` names it instead. Both empty:
+// `v` files the period, or no version does (the save refuses an earlier year by itself).
+struct WersjaOkresu {
+    const SummaryVersion* wersja = nullptr;
+    std::string odmowa;
+};
+WersjaOkresu wersjaOkresu(const SummaryVersion& v, Short typPodatku, Short rok, Short okres);
+
 // The period lies past the older forms' validity: a quarter after 2016, a month after June 2017.
 bool poOkresieWaznosci(bool kwartalna, Short rok, Short okres);
 // The period of header `p` is closed for a form of the record and kind `typPodatku` (one of the

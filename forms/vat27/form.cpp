@@ -72,6 +72,9 @@ Krok Formularz::PrzygotujRekord() {
     auto& p = buf<PodNag>();
     OdpowiedzFormularza = 2;
     if (host::CALLBACKBEFOREINIT(1, gid(p), rec.id.procedureId) == 0) return Krok::Dalej;
+    // A new declaration handed on from another version's window comes with the period typed there
+    // (a header of no declaration with its period); any other starts on the proposed period.
+    const bool przekazany = p.GIDNumer == 0 && p.Rok != 0 && p.Miesiac != 0;
     // The template keeps what it carries except what makes it another declaration: a new one
     // starts in "Bufor", unposted, without a modifying, approving or posting operator.
     p.GIDNumer = 0;
@@ -83,7 +86,12 @@ Krok Formularz::PrzygotujRekord() {
     p.OpeZatTyp = 0; p.OpeZatFirma = 0; p.OpeZatNumer = 0; p.OpeZatLp = 0;
     p.OpeKsiTyp = 0; p.OpeKsiFirma = 0; p.OpeKsiNumer = 0; p.OpeKsiLp = 0;
 
-    summary::proponowanyOkres(rec, TypPodatku == rec.id.quarterlyKind, Rok, Okres);
+    if (przekazany) {
+        Rok = p.Rok;
+        Okres = p.Miesiac;
+    } else {
+        summary::proponowanyOkres(rec, TypPodatku == rec.id.quarterlyKind, Rok, Okres);
+    }
     UstawNowyNaglowek();
     std::string blad;
     if (!summary::wstawNaglowek(rec, rec.id.saveTransaction, &BlokadaNowego, blad)) {

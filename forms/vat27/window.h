@@ -99,6 +99,7 @@ public:
     bool zapisOdmowiony() override;
     summary::window::Step usunNowa() override;
     summary::window::Step zmienOkres(bool edytowana) override;
+    OkresFormularza okresFormularza() const override { return {&f.rec, f.TypPodatku, f.Rok, f.Okres}; }
     bool wlasneHaki() const override { return true; }
     bool zglaszaOdrzuconeUsuniecie() const override { return true; }
     bool usuwaPrzezIntegralnosc() const override { return true; }

@@ -611,8 +611,9 @@ TEST_F(Vat27Okno, GroupedFormsAskForTheStripesOfTheirDetailLists) {
 }
 
 // The older grouped form serves months up to June 2017: in August it proposes June, its last, and
-// July typed is neither computed nor accepted, and the refused acceptance says nothing.
-TEST_F(Vat27Okno, OlderFormRefusesPeriodsItDoesNotServe) {
+// July typed is the newer grouped form's: the window closes and answers its version (4), with
+// nothing stored and no refusal.
+TEST_F(Vat27Okno, OlderFormHandsOnPeriodsItDoesNotServe) {
     host::setToday(host::dayNumber(2017, 8, 10));
     nowyBufor();
     host::test::UiScript s;
@@ -621,15 +622,11 @@ TEST_F(Vat27Okno, OlderFormRefusesPeriodsItDoesNotServe) {
             EXPECT_EQ(w.text("?PON:Miesiac"), "6");
             EXPECT_TRUE(w.enabled("?PrzeliczButton"));
         })
-        .type("?PON:Miesiac", "7")
-        .check([](Window& w) { EXPECT_FALSE(w.enabled("?PrzeliczButton")); })
-        .command("select ?sStatus Zaakceptowana")
-        .check([](Window& w) { EXPECT_EQ(w.text("?sStatus"), "Bufor"); })
-        .press("?Cli_Anuluj");
-    host::svc::pushWarningAnswer(host::ButtonNo, 33);  // the typed month is dropped
-    (void)otworzOkno("VAT_27_1GRP", 1);
+        .type("?PON:Miesiac", "7");
+    EXPECT_EQ(otworzOkno("VAT_27_1GRP", 1), 4);
     EXPECT_EQ(s.pending(), 0u);
     EXPECT_FALSE(pokazano(2862));
+    EXPECT_EQ(host::db::buf<PodNag>().Miesiac, 7);
     EXPECT_EQ(ile("SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDTyp = 7697"), 0);
 }
 
@@ -675,8 +672,8 @@ TEST_F(Vat27Okno, Version1SavesAChosenStatusAtOnce) {
     EXPECT_EQ(status(zamkniety), 0);
 }
 
-// A closed period (a month after June 2017) takes no new declaration (2862 names the period) and
-// no approved one (the status list puts "Zaakceptowana" back without a word); a declaration in
+// A closed period (a month after June 2017) takes no new declaration (typed, it is handed on to
+// the VAT-27 (2), the form answering 3) and no approved one (the status list puts "Zaakceptowana" back without a word); a declaration in
 // "Bufor" that is changed is still written. (An accepted declaration's header is read-only:
 // approving it is its save.)
 TEST_F(Vat27Okno, Version1ClosedPeriodRefusesTheSaveOfANewOrApprovedDeclaration) {
@@ -691,7 +688,7 @@ TEST_F(Vat27Okno, Version1ClosedPeriodRefusesTheSaveOfANewOrApprovedDeclaration)
         Long id;  // 0: a new declaration
         bool zapisana;
         bool komunikat;  // 2862 shown
-    } tab[] = {{zaakceptowana, false, false}, {bufor, true, false}, {0, false, true}};
+    } tab[] = {{zaakceptowana, false, false}, {bufor, true, false}, {0, false, false}};
     for (auto& c : tab) {
         SCOPED_TRACE(c.id);
         host::svc::clearShownMessages();
@@ -702,16 +699,17 @@ TEST_F(Vat27Okno, Version1ClosedPeriodRefusesTheSaveOfANewOrApprovedDeclaration)
             s.in("VAT_27_1").command("select ?sStatus Zatwierdzona").check([](Window& w) {
                 EXPECT_EQ(w.text("?sStatus"), "Zaakceptowana");
             }).press("?Cli_Anuluj");
+        } else if (!c.id) {
+            s.in("VAT_27_1").type("?PON:Miesiac", "8");
         } else {
             s.in("VAT_27_1");
-            if (!c.id) s.type("?PON:Miesiac", "8");
             s.command("select ?CurrentTab 5").type("?TelefonKontaktowy", "601202303").press("?Cli_Zapisz");
             if (!c.zapisana) {
                 host::svc::pushAnswer(host::ButtonNo, 1213);  // the typed phone is dropped
                 s.check([](Window& w) { EXPECT_TRUE(w.isOpen()); }).press("?Cli_Anuluj");
             }
         }
-        (void)otworzOkno("VAT_27_1", c.id ? host::request::Change : host::request::Insert);
+        EXPECT_EQ(otworzOkno("VAT_27_1", c.id ? host::request::Change : host::request::Insert), c.id ? 0 : 3);
         EXPECT_EQ(s.pending(), 0u);
         EXPECT_EQ(pokazano(2862), c.komunikat);
         if (c.id) {

@@ -156,6 +156,7 @@ public:
     summary::window::Step usunNowa() override;
     summary::window::Step zmienOkres(bool edytowana) override;
     bool przejeta() const override { return !d.NowaDeklaracja; }
+    OkresFormularza okresFormularza() const override { return {&d.version(), d.TypPodatku, d.Rok, d.Okres}; }
     bool zmieniona() const override { return !d.Niezmieniony; }
     bool zapisanoPozaZapisem() const override { return d.ZapisanoPozaZapisem; }
     // The lock drops the header values typed since the load (the declaration is shown as stored);

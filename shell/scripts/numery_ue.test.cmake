@@ -46,15 +46,16 @@ hyk_script_test(hyk_script_ue5_cos_powtorzona
          "pozycje 16001 MUELLER"
   UNEXPECTED "16002")
 
-# A new VAT-UE (5) typed for June 2019, before the first year of its form's file: the save is
-# refused with the form's first year, and no declaration of 2019 is stored.
+# A new VAT-UE (5) typed for June 2019, before the first year of its form's file: the form hands it
+# on to the VAT-UE (4), which files 2019 (it answers 6), and no declaration of 2019 is stored.
 hyk_script_test(hyk_script_ue5_przed_wersja
   EXPORT VAT_UE_5
   SCRIPT ue5_przed_wersja.txt
   ARGS --request 1 17
   AFTER sql "SELECT 'w roku 2019: ' || count(*) FROM HYK.PodNag WHERE PON_GIDTyp = 7686 AND PON_Rok = 2019"
-  EXPECT "[2862] Informacja VAT-UE (5) obejmuje okresy od 2020 roku: deklaracji za 2019 rok nie można zapisać."
-         "w roku 2019: 0")
+  EXPECT "result: 6"
+         "w roku 2019: 0"
+  UNEXPECTED "hyk:")
 
 # The demo's VAT-UE (5) moved to June 2019 in the database: its export writes no file and ends with
 # status 1, the schema's first year named, and never says the file was saved.

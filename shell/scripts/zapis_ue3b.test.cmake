@@ -1,14 +1,13 @@
 # The save of VAT-UE (3B) and VAT-UEK (3B) where the user makes it: the demo's monthly VAT-UE of
 # April 2017 in "Bufor" saved with a changed telephone writes it and history entry 12 and closes;
 # saved unchanged it writes nothing and no history entry, and closes too; a new VAT-UEK typed for
-# the month being filed (November 2026 on the tests' day, a period after June 2017; the form
-# proposes December 2016, its own last) is refused with 2862 naming the month and the year, and
-# closing the window leaves no header behind. "NAME|EXPORT|ARGUMENTS|COMMANDS|MESSAGE|STORED".
+# the year being filed (2026; the form proposes its own last period) is handed on to the VAT-UEK (5), which files it (the form
+# answers 7), and leaves no header of its own behind. "NAME|EXPORT|ARGUMENTS|COMMANDS|MESSAGE|STORED".
 set(hyk_zapis_ue3b_stan "SELECT 'historia ' || (SELECT group_concat(HOP_Kod, ' ') FROM (SELECT HOP_Kod FROM HYK.HistoriaOperacji WHERE HOP_ObiNumer = 9106 ORDER BY HOP_ID)) || ' telefon ' || ifnull((SELECT POE_Opis FROM HYK.PodElem WHERE POE_GIDNumer = 9106 AND POE_Nazwa = 'Telefon kontaktowy'), '-') || ' korekty ' || (SELECT COUNT(*) FROM HYK.PodNag WHERE PON_GIDTyp = 7689 AND PON_Wersja = 5)")
 foreach(przypadek IN ITEMS
-        "zmiana|VAT_UE_3B|--podnag,9106,--request,2,17|select ?CurrentTab 6,type ?TelefonKontaktowy 601202303,press ?Cli_Zapisz|> press ?Cli_Zapisz|historia 11 12 telefon 601202303 korekty 1"
-        "bez_zmian|VAT_UE_3B|--podnag,9106,--request,2,17|press ?Cli_Zapisz|> press ?Cli_Zapisz|historia 11 telefon 22 555 01 12 korekty 1"
-        "korekta_okresu_zamknietego|VAT_UEK_3B|--request,1,18|type ?PON:Rok 2026,type ?PON:Miesiac 11,press ?Cli_Zapisz,close|[2862] Zapisanie deklaracji VAT-UEK za okres 11.2026 nie jest możliwe.|historia 11 telefon 22 555 01 12 korekty 1")
+        "zmiana|VAT_UE_3B|--podnag,9106,--request,2,17|select ?CurrentTab 6,type ?TelefonKontaktowy 601202303,press ?Cli_Zapisz|result: 0|historia 11 12 telefon 601202303 korekty 1"
+        "bez_zmian|VAT_UE_3B|--podnag,9106,--request,2,17|press ?Cli_Zapisz|result: 0|historia 11 telefon 22 555 01 12 korekty 1"
+        "okres_nowszej_wersji|VAT_UEK_3B|--request,1,18|type ?PON:Rok 2026|result: 7|historia 11 telefon 22 555 01 12 korekty 1")
   hyk_case("${przypadek}" nazwa eksport argumenty polecenia komunikat zapisane)
   string(REPLACE "," ";" argumenty "${argumenty}")
   string(REPLACE "," "\n" polecenia "${polecenia}")
@@ -19,6 +18,6 @@ foreach(przypadek IN ITEMS
     ARGS ${argumenty}
     SCRIPT ${skrypt}
     AFTER sql "${hyk_zapis_ue3b_stan}"
-    EXPECT "${komunikat}" "result: 0" "${zapisane}"
+    EXPECT "${komunikat}" "${zapisane}"
     UNEXPECTED "[E]" "hyk:" "[1213]")
 endforeach()

@@ -12,6 +12,7 @@
 #include "engine/vatcalc/ZapisanaDeklaracja.h"
 #include "engine/okna/okres_akceptacji.h"
 #include "engine/okna/przyjeta_przez_urzad.h"
+#include "forms/summary/header.h"
 #include "forms/vat7/window/form.h"
 #include "forms/vat7/window/lifecycle_steps.h"
 #include "host/db/file_manager.h"
@@ -202,14 +203,14 @@ Short SummaryForm::run() {
         (void)ZamknijOkno();
         return 0;
     }
-    if (OtworzOkno()) return 0;
+    if (OtworzOkno()) return wersjaOkresu;
     while (w.next()) {
-        if (obsluzZdarzenie()) return 0;
+        if (obsluzZdarzenie()) return wersjaOkresu;
         // A pair list the event refilled shows its pairs in the order the user chose again.
         sortowaniePar.ponow(w);
     }
     (void)ZamknijOkno();
-    return 0;
+    return wersjaOkresu;
 }
 
 bool SummaryForm::OtworzPlikiFormularza() {
@@ -842,6 +843,12 @@ Wynik SummaryForm::Przelicz() {
 
 Wynik SummaryForm::ZmienOkres() {
     if (tylkoOdczyt) return Wynik::Dalej;
+    bool odmowa = false;
+    if (PrzekazOkres(odmowa)) return Wynik::Wyjscie;
+    if (odmowa) {
+        w.display();
+        return Wynik::Cykl;
+    }
     const Step s = m.zmienOkres(zmieniona());
     if (s == Step::Leave) {
         nowaNiezapisana = false;  // the model removed what it made
@@ -865,6 +872,37 @@ Wynik SummaryForm::ZmienOkres() {
     UstawDostepnoscKontrolek();
     if (zalaczniki) listaZalacznikow.KolejkaZaladuj();
     return s == Step::Refused ? Wynik::Cykl : Wynik::Dalej;
+}
+
+// A new declaration takes the form version its typed period is filed with, as the VAT-7 family's
+// does: a year before this version's first, or a period after its own, closes the window (the
+// header it made goes) and hands the period and kind in the PodNag buffer to the caller, which
+// opens a new declaration of that version (the list's dispatcher says so, 8325). Only a
+// declaration this window has not saved is handed on (one it took over, unedited); a stored one
+// keeps its form. Where that version cannot take it, the period is refused by name and put back.
+bool SummaryForm::PrzekazOkres(bool& odmowa) {
+    const auto o = m.okresFormularza();
+    auto& p = buf<PodNag>();
+    if (!o.wersja || zadanieWejsciowe != host::request::Insert || liczbaZapisow > 0 ||
+        !(nowaNiezapisana || (m.przejeta() && !zmieniona())) || (p.Rok == o.rok && p.Miesiac == o.okres))
+        return false;
+    const auto inna = summary::wersjaOkresu(*o.wersja, o.typPodatku, p.Rok, p.Miesiac);
+    if (!inna.odmowa.empty()) {
+        host::HYKERR(2862, inna.odmowa, "Okres nie został zmieniony.");
+        p.Rok = o.rok;
+        p.Miesiac = o.okres;
+        odmowa = true;
+        return false;
+    }
+    if (!inna.wersja) return false;
+    const Short rok = p.Rok, okres = p.Miesiac;
+    (void)ZamknijOkno();
+    host::db::CLEAR<PodNag>();
+    p.Rok = rok;
+    p.Miesiac = p.Kwartal = okres;
+    p.TypPodatku = o.typPodatku;
+    wersjaOkresu = inna.wersja->id.ponWersja;
+    return true;
 }
 
 // The office's reference, acronym, code and name move together, typed or picked (the rule's home

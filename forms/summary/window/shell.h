@@ -35,6 +35,10 @@
 #include "host/ui/window.h"
 #include "host/ui/window_manager.h"
 
+namespace summary {
+struct SummaryVersion;
+}
+
 namespace summary::window {
 
 using vat7::Step;
@@ -144,6 +148,14 @@ public:
     // keeps its period unless the form has a step for it. `edytowana`: the window holds edits not
     // yet saved.
     virtual Step zmienOkres(bool /*edytowana*/) { return Step::GoOn; }
+    // The form's record, the declaration's kind and the period the form holds (the one before a
+    // period typed in the header): the shell hands a new declaration on to the version that files
+    // a typed period. No record: the form's period is never handed on.
+    struct OkresFormularza {
+        const SummaryVersion* wersja = nullptr;
+        Short typPodatku = 0, rok = 0, okres = 0;
+    };
+    virtual OkresFormularza okresFormularza() const { return {}; }
     // The model runs the extension hooks of an insert's priming and of the save itself.
     virtual bool wlasneHaki() const { return false; }
     // The form works on a stored declaration (the period search of an insert took one over).
@@ -253,7 +265,9 @@ public:
     SummaryForm(const SummaryForm&) = delete;
     SummaryForm& operator=(const SummaryForm&) = delete;
 
-    // The procedure: request protocol, window, event loop, close. Always 0.
+    // The procedure: request protocol, window, event loop, close. 0, or the PON_Wersja a new
+    // declaration is handed on to (its period typed for that version's years, left in the PodNag
+    // buffer for the caller to open it there).
     Short run();
 
     const WindowDesc& desc;
@@ -321,6 +335,10 @@ public:
     Wynik Przelicz();
     Wynik WybierzUrzad();
     Wynik ZmienOkres();
+    // A new declaration typed for a period another version files: handed on to it (true: the
+    // window closed), or refused by name with the period put back.
+    [[nodiscard]] bool PrzekazOkres(bool& odmowa);
+    Short wersjaOkresu = 0;  // the version the new declaration was handed on to
     // Before a printout: a declaration in "Bufor" the window may save is saved first (the window
     // stays; a failed save prints nothing); in view or under the lock the stored one is printed.
     // False: nothing is printed.

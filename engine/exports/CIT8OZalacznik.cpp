@@ -160,7 +160,8 @@ void DodajNaglowekCIT8O(StanCIT& s, XmlElement zalacznik, XmlElement naglowek) {
     k.DokumentXML->setAttribute(kod, "wersjaSchemy", "1-0E");
     auto element = [&](const char* nazwa, const std::string& tekst, const char* poz, std::string bladDodania) {
         if (tekst.empty()) {
-            k.bladPrzetlumaczony(tl("Nie dodano znacznika ") + nazwa + ". " + vatxml::KontekstEksportu::bladCom());
+            // Named with the attachment's prefix: the return has elements of the same names.
+            k.bladPrzetlumaczony(tl("Nie dodano znacznika ") + P + nazwa + ". " + vatxml::KontekstEksportu::bladCom());
             return false;
         }
         XmlElement e = host::XMLDODAJWEZEL(*k.DokumentXML, naglowek, std::string(P) + nazwa, host::PODMIENSTRINGDLAXML(tekst));

@@ -29,6 +29,7 @@ namespace {
 // The element a line names: "Nie dodano znacznika X..." or the gate's "Element X (PATH), wartość".
 struct Element {
     std::string nazwa, sciezka, wartosc;
+    std::string przestrzen;  // the name's namespace prefix as the line gives it ("cz8o": the CIT-8/O's)
 };
 Element elementLinii(const std::string& linia) {
     static const std::regex brak(R"(Nie dodano znacznika ([A-Za-z_][\w:-]*))");
@@ -40,7 +41,10 @@ Element elementLinii(const std::string& linia) {
     if (std::regex_search(linia, m, bramka)) e = {m[1].str(), m[2].str(), m[3].str()};
     else if (std::regex_search(linia, m, walidator)) e.nazwa = m[1].str();
     else if (std::regex_search(linia, m, brak)) e.nazwa = m[1].str();
-    if (const auto p = e.nazwa.find(':'); p != std::string::npos) e.nazwa.erase(0, p + 1);
+    if (const auto p = e.nazwa.find(':'); p != std::string::npos) {
+        e.przestrzen = e.nazwa.substr(0, p);
+        e.nazwa.erase(0, p + 1);
+    }
     return e;
 }
 
@@ -84,7 +88,10 @@ std::string uwagaDlaUzytkownika(const std::string& wpis, const PozycjeDeklaracji
         host::db::runSqlParams("SELECT DPE_Nazwa FROM HYK.DefPodElem WHERE DPE_DPNID = ? AND DPE_Numer = ?",
                                {std::int64_t{pozycje.definicja}, std::int64_t{numer}},
                                [&](const std::vector<host::Value>& r) { nazwa = host::CLIP(host::valueText(r[0])); });
-        pole = "pole " + std::to_string(numer) + (nazwa.empty() ? std::string() : " \"" + nazwa + "\"") + " deklaracji";
+        // The CIT-8/O's header repeats the return's period boxes under the same names and numbers:
+        // its own line names the attachment, where the user types it.
+        const std::string czyje = e.przestrzen == "cz8o" ? " załącznika CIT-8/O" : " deklaracji";
+        pole = "pole " + std::to_string(numer) + (nazwa.empty() ? std::string() : " \"" + nazwa + "\"") + czyje;
     } else if (pozycje.nipDeklaracji && e.nazwa == "NIP" && !pozycja) {
         // Box 1 holds the card's NIP as of the declaration's last computation: mended on the card,
         // it reaches the declaration with "Przelicz".

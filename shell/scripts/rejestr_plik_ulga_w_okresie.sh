@@ -18,7 +18,7 @@ hyk=$1 db=$2 data=$3 expect=$4 unexpected=${5:-}
 # NAME DB OUT FILE: a new company whose register imports FILE.
 firma() {
     run "$1-init" --db "$2" init
-    run "$1-folder" --db "$2" sql "UPDATE HYK.UstawieniaUzytkownika SET USU_Wartosc = '$3' WHERE USU_OpeNumer = 0 AND USU_Klucz = 'Grupa_konfiguracji' AND USU_Nazwa = 'FolderEksportu'"
+    folder "$2" "$3"
     printf 'press ?ImportButton\nanswer %s\nclose\n' "$4" >"$dir/$1-import.txt"
     run "$1-import" --db "$2" --script "$dir/$1-import.txt" LISTAREJESTRVAT 0 0 0
     grep -E 'Zaimportowano dokumentów' "$dir/$1-import.out" | sed "s/^/$1: /"

@@ -17,7 +17,7 @@ hyk=$1 db=$2 data=$3 expect=$4 unexpected=${5:-}
 . "$(dirname "$0")/uruchom_hyk.sh"
 firma() {   # DB OUT
     run init --db "$1" init
-    run folder --db "$1" sql "UPDATE HYK.UstawieniaUzytkownika SET USU_Wartosc = '$2' WHERE USU_OpeNumer = 0 AND USU_Klucz = 'Grupa_konfiguracji' AND USU_Nazwa = 'FolderEksportu'"
+    folder "$1" "$2"
 }
 # The first unsettled payment of June 2025 in REGISTER paid AMOUNT on DAY (ANSWER: the question of
 # a day after today).

@@ -20,7 +20,7 @@ hyk=$1 db=$2 data=$3 expect=$4 unexpected=${5:-}
 firma() {   # DB OUT
     run init --db "$1" init kwartalnie
     run osoba --db "$1" sql "UPDATE HYK.Firma SET FRM_RodzajPodatnika = 2, FRM_Akronim = 'KOWALSKI', FRM_Nazwa = 'Kowalski, Jan', FRM_DataUrodzenia = '1980-05-17', FRM_Pesel = '80051712345' WHERE FRM_Pozycja = 1"
-    run folder --db "$1" sql "UPDATE HYK.UstawieniaUzytkownika SET USU_Wartosc = '$2' WHERE USU_OpeNumer = 0 AND USU_Klucz = 'Grupa_konfiguracji' AND USU_Nazwa = 'FolderEksportu'"
+    folder "$1" "$2"
 }
 import() {   # NAME DB FILE
     printf 'press ?ImportButton\nanswer %s\nclose\n' "$3" >"$dir/$1-import.txt"

@@ -924,10 +924,15 @@ private:
         return v;
     }
 
+    // The tip names what the button's main part makes: for a JPK_V7 month filed in the other
+    // variant, that variant's correction, so it follows the period as well as the version.
     void ustawPrzyciskNowej() {
-        if (domyslnaNowej() == 0) return w_.setTip("?PopupButton", "Rozwija menu dostępnych opcji");
-        w_.setTip("?PopupButton", OTLUMACZ().TlumaczTekst("Nowy formularz") + " " + trim(sSymbol_) + " (wersja " +
-                                      std::to_string(std::atoi(sWersja_.c_str())) + ")");
+        const Long n = domyslnaNowej();
+        if (n == 0) return w_.setTip("?PopupButton", "Rozwija menu dostępnych opcji");
+        const QTDEFINICJE& d = *definicjeNowej()[std::size_t(n - 1)];
+        const std::string symbol = jpk_ ? trim(d.sSymbol) : trim(sSymbol_);
+        w_.setTip("?PopupButton",
+                  OTLUMACZ().TlumaczTekst("Nowy formularz") + " " + symbol + " (wersja " + std::to_string(d.lWersja) + ")");
     }
 
     // The new-declaration menu: the chosen version only. The JPK list offers every definition of
@@ -1556,7 +1561,7 @@ private:
         } else if (jest("?ButtonMagazyn")) {
             wybierzMagazyn();
         } else if (jest("?sWersja") || jest("?lRok") || jest("?lMiesiac")) {
-            if (jest("?sWersja")) ustawPrzyciskNowej();
+            ustawPrzyciskNowej();
             przeladujNaBiezacym();
         } else if (jest("?lFiltrRok") || jest("?lFiltrMiesiac")) {
             ustawFiltrOkresu();

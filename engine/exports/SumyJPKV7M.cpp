@@ -427,7 +427,8 @@ std::string NiezgodnaSumaJPK(Long ponGidNumer, bool zOslona, int tylkoKontrolne)
                      [&](const std::vector<Value>& r) { rejestru.insert(host::CLIP(host::valueText(r[0]))); });
     for (const Pozycja& p : pozycje) {
         if (sumy.wpisana(Long(p.id))) continue;
-        if ((tylkoKontrolne == 1 && rejestru.count(p.tag)) || (tylkoKontrolne == 2 && p.tag.starts_with("P_"))) continue;
+        const bool boksRejestru = rejestru.count(p.tag) != 0;
+        if (tylkoKontrolne == 2 && p.tag.starts_with("P_")) continue;
         std::optional<std::string> suma;
         try {
             suma = sumy.suma(Long(p.id));
@@ -440,6 +441,10 @@ std::string NiezgodnaSumaJPK(Long ponGidNumer, bool zOslona, int tylkoKontrolne)
         const std::optional<Decimal> s = suma->empty() ? Decimal{} : Decimal::parse(*suma);
         const std::optional<Decimal> z = zapisana.empty() ? Decimal{} : Decimal::parse(zapisana);
         if (!s || !z || *s == *z) continue;
+        // Under the text a file was filed with, a register box no row carries may be what the user
+        // typed (a stock-taking tax with no row): builds before that text did not record typing. A
+        // box the rows carry and that differs from them contradicts the file's own rows.
+        if (tylkoKontrolne == 1 && boksRejestru && s->isZero()) continue;
         return host::NiezgodnaSuma(p.tag.empty() ? std::to_string(p.id) : p.tag, p.nazwa, zapisana.empty() ? "0" : zapisana,
                                    suma->empty() ? "0" : *suma);
     }
@@ -460,9 +465,9 @@ const bool zarejestrowane = (SledzListyPozycji(1004, [] { return std::make_uniqu
                              SledzListyPozycji(1015, [] { return std::make_unique<SumyListy>(false); }),
                              // A definition that takes another text seals only a file whose rows agree with the
                              // control sums of the text it had, and whose boxes computed from others (the
-                             // totals, the relief's) agree with that text's formulas. The register's boxes may
-                             // hold what the user typed, which builds before that text did not record: they
-                             // are not judged.
+                             // totals, the relief's) agree with that text's formulas. A register box no row
+                             // carries may hold what the user typed, which builds before that text did not
+                             // record: it is not judged.
                              RejestrujSprawdzenieSum([](Long n, bool tekstZlozenia) {
                                  return eksport::NiezgodnaSumaJPK(n, false, tekstZlozenia ? 1 : 2);
                              }),

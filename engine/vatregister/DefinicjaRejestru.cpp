@@ -122,17 +122,17 @@ void DefiniujAgregaty(paging::QueryPagingBase& e, bool sumowanie, Byte platnosc,
                       const MapowanieKolumn& m) {
     e.WyczyscAgregaty();
     if (!sumowanie) return;
+    // Each row shows its sums in grosze (a payment's share of a document, or amounts another
+    // program stored finer, are no whole grosze): the totals add the rows as shown.
     if (!platnosc || nrZakladki == Tab_WgDatyObowPodat || nrZakladki == Tab_WgPrawaDoOdliczenia) {
-        e.DodajAgregat("TSV_NETTOP+TSV_NETTOR", 0);
-        e.DodajAgregat("TSV_VatP+TSV_VatR", 0);
+        e.DodajAgregat("sum(TSV_NETTOP+TSV_NETTOR)", 0);
+        e.DodajAgregat("sum(TSV_VatP+TSV_VatR)", 0);
     } else {
-        // A payment's share of a document is no whole grosz: each row shows its share rounded,
-        // and the totals add the rows as shown.
         e.DodajAgregat(m.SqlNettoPlatnosci, 0);
         e.DodajAgregat(m.SqlVatPlatnosci, 0);
         e.DodajAgregat(m.SqlBruttoPlatnosci, 0);
-        e.UstawSumyWierszy(2);
     }
+    e.UstawSumyWierszy(2);
 }
 
 }  // namespace vatregister

@@ -998,29 +998,31 @@ std::string ZapytanieRejestru::PodajFromSum(const std::string& filtr) const {
             const std::string zapisane = "(k.KRV_SumNetto is null or k.KRV_SumVat is null)";
             std::string out = std::string("(select ") + (odliczenia ? "SRV_NettoOdl" : "SRV_Netto") + " RVS_Netto, " +
                               (odliczenia ? "SRV_VatOdl" : "SRV_Vat") + " RVS_Vat from HYK.SumyRejestruVat where 1=1" +
-                              zPrzedrostkiem(*trn, "SRV_") + " union all select TSV_NETTOP+TSV_NETTOR, TSV_VatP+TSV_VatR from"
+                              zPrzedrostkiem(*trn, "SRV_") + " union all select round(TSV_NETTOP+TSV_NETTOR, 2), round(TSV_VatP+TSV_VatR, 2) from"
                               " HYK.KluczeRejestruVat k" + linie + zapisane + zPrzedrostkiem(*trn, "k.KRV_") +
                               (kazda && !odliczenia ? std::string() : " and (" + filtr + ")");
             // The lines of another kind from their own index, then their documents (cross joins
             // keep the written order): that index is as a rule empty and has no statistics, and
             // the planner would walk every key row instead.
             if (rodzaje)
-                out += " union all select 0-(TSV_NETTOP+TSV_NETTOR), 0-(TSV_VatP+TSV_VatR) from HYK.TraSVat cross join HYK.TraVat on"
+                out += " union all select 0-round(TSV_NETTOP+TSV_NETTOR, 2), 0-round(TSV_VatP+TSV_VatR, 2) from HYK.TraSVat cross join HYK.TraVat on"
                        " trv_gidtyp = tsv_gidtyp and trv_gidnumer = tsv_gidnumer and trv_gidLp = tsv_gidLp cross join"
                        " HYK.KluczeRejestruVat k on k.KRV_GIDTyp = trv_gidtyp and k.KRV_GIDNumer = trv_gidnumer and k.KRV_Lp = 0"
                        " where " + std::string(LinieInnychRodzajow) + (odliczenia ? " and " + TerminOdliczenDomyslny : std::string()) +
                        " and k.KRV_Linie = 1 and not " + zapisane + zPrzedrostkiem(*trn, "k.KRV_");
             return out + ") u_Sumy";
         }
+    // A data correction's row is a line of it, another document's row the document.
     const std::string dokumenty =
-        "(select trn_gidtyp ttv_gidtyp, trn_gidnumer ttv_gidnumer from HYK.TraNag TRN" + gdzie(zbioremRejestrow(s_.WarunekTraNag)) +
-        " union all select san_gidtyp, san_gidnumer from HYK.SadNag" + gdzie(zbioremRejestrow(s_.WarunekSadNag)) + ") w";
+        "(select trn_gidtyp ttv_gidtyp, trn_gidnumer ttv_gidnumer, trn_gidtyp <> 3376 and trn_korektadanych <> 0 ttv_poLiniach"
+        " from HYK.TraNag TRN" + gdzie(zbioremRejestrow(s_.WarunekTraNag)) +
+        " union all select san_gidtyp, san_gidnumer, 0 from HYK.SadNag" + gdzie(zbioremRejestrow(s_.WarunekSadNag)) + ") w";
     if (WarunekKazdejLinii(filtr)) {
         // A document's key row holds its sums, all or none (a data correction, a damaged amount:
         // none, and its lines are read).
         const std::string zapisane = "k.KRV_SumNetto is not null and k.KRV_SumVat is not null";
-        return "(select case when " + zapisane + " then k.KRV_SumNetto else TSV_NETTOP+TSV_NETTOR end RVS_Netto, case when " +
-               zapisane + " then k.KRV_SumVat else TSV_VatP+TSV_VatR end RVS_Vat from " + dokumenty +
+        return "(select round(case when " + zapisane + " then k.KRV_SumNetto else TSV_NETTOP+TSV_NETTOR end, 2) RVS_Netto, round(case when " +
+               zapisane + " then k.KRV_SumVat else TSV_VatP+TSV_VatR end, 2) RVS_Vat from " + dokumenty +
                " left join HYK.KluczeRejestruVat k on k.KRV_GIDTyp = w.ttv_gidtyp and k.KRV_GIDNumer = w.ttv_gidnumer and"
                " k.KRV_Lp = 0 left join HYK.TraVat on trv_gidtyp = w.ttv_gidtyp and trv_gidnumer = case when " + zapisane +
                " then null else w.ttv_gidnumer end left join HYK.TraSVat on tsv_gidtyp = trv_gidtyp and tsv_gidnumer ="
@@ -1030,9 +1032,11 @@ std::string ZapytanieRejestru::PodajFromSum(const std::string& filtr) const {
     const std::string f = wielkie(filtr);
     for (const char* nazwa : {"TTV_", "KNA", "KNT", "URZ", "TRN_", "SAN_", "KNV", "SELECT"})
         if (f.find(nazwa) != std::string::npos) return {};
-    return "(select TSV_NETTOP+TSV_NETTOR RVS_Netto, TSV_VatP+TSV_VatR RVS_Vat from " + dokumenty +
+    // Each row's sums of the lines it shows, in grosze as it shows them.
+    return "(select round(sum(TSV_NETTOP+TSV_NETTOR), 2) RVS_Netto, round(sum(TSV_VatP+TSV_VatR), 2) RVS_Vat from " + dokumenty +
            " join HYK.TraVat on trv_gidtyp = w.ttv_gidtyp and trv_gidnumer = w.ttv_gidnumer join HYK.TraSVat on tsv_gidtyp ="
-           " trv_gidtyp and tsv_gidnumer = trv_gidnumer and tsv_gidLp = trv_gidLp where (" + filtr + ")) u_Sumy";
+           " trv_gidtyp and tsv_gidnumer = trv_gidnumer and tsv_gidLp = trv_gidLp where (" + filtr + ") group by w.ttv_gidtyp,"
+           " w.ttv_gidnumer, case when w.ttv_poLiniach then trv_gidlp end) u_Sumy";
 }
 
 std::string ZapytanieRejestru::PodajFromPelny() const {

@@ -38,7 +38,7 @@ Element elementLinii(const std::string& linia) {
     static const std::regex walidator(R"re(Element '(?:\{[^}]*\})?([A-Za-z_][\w.-]*)')re");
     std::smatch m;
     Element e;
-    if (std::regex_search(linia, m, bramka)) e = {m[1].str(), m[2].str(), m[3].str()};
+    if (std::regex_search(linia, m, bramka)) e = {m[1].str(), m[2].str(), m[3].str(), {}};
     else if (std::regex_search(linia, m, walidator)) e.nazwa = m[1].str();
     else if (std::regex_search(linia, m, brak)) e.nazwa = m[1].str();
     if (const auto p = e.nazwa.find(':'); p != std::string::npos) {

@@ -256,8 +256,8 @@ lista() {   # NAZWA BAZA STEP...
         ;;
     sprzeczna)
         # Boxes another program changed before the first opening: a total its own text computes
-        # otherwise (P_51) leaves 9030 unsealed, so the export judges it; a register box (P_20, typed
-        # or stale, the older text's P_38 being of the rows) does not.
+        # otherwise (P_51), or a register box its rows give otherwise (P_20), leaves 9030 unsealed,
+        # so the export judges it. The sample's stock-taking P_33, typed with no row, stays sealed.
         baza_demo
         kopia "$db" czysta
         for b in suma rejestr; do cp "$dir/czysta.db" "$dir/$b.db"; done

@@ -94,15 +94,15 @@ hyk_script_test(hyk_definicje_przyjecie_bez_zmiany_kwartal
          "== v7k-eksport" "rc 1" "[30415] Błąd eksportu: Pozycja P_20 \"Pole P_20\" (115) nie jest sumą pozycji, z których się składa (215)."
   UNEXPECTED "JPK_V7K zaakceptowany: brak")
 # Boxes of the older sample's 9030 changed by another program before its first opening: a total
-# its text computes otherwise (P_51 1 beside 5053) leaves it unsealed and the export refuses it; a
-# register box (P_20), typed or stale, is not judged by the seal, the older text's totals being of
-# the rows.
+# its text computes otherwise (P_51 1 beside 5053), or a register box its rows give otherwise
+# (P_20 9999 beside 5805), leaves it unsealed and the export refuses it.
 hyk_script_test(hyk_definicje_starsze_sprzeczna
   RUNNER definicje_starsze.sh
   ARGS ${hyk_definicje_starsze} @EXPECT@ @UNEXPECTED@ sprzeczna
   EXPECT "suma: pieczec 0, status 1"
          "== suma-eksport" "rc 1" "[30415] Błąd eksportu: Pozycja P_51 \"Pole P_51\" (1) nie jest sumą pozycji, z których się składa (5053)."
-         "rejestr: pieczec 1, status 1" "== rejestr-eksport" "rc 0")
+         "rejestr: pieczec 0, status 1"
+         "== rejestr-eksport" "[30415] Błąd eksportu: Pozycja P_20 \"Pole P_20\" (9999) nie jest sumą pozycji, z których się składa (5805).")
 # A shipped list column re-tagged (K_10 as K_11): the older database's first opening says so as
 # for a field; in a current database the export refuses P_10 beside cells written under K_11, and
 # "Przelicz" makes the box the cells' tag names.

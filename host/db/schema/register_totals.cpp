@@ -33,19 +33,23 @@ std::string liczy(const std::string& w) {
            ".KRV_VatRejestr IS NOT NULL AND " + w + ".KRV_VatRok IS NOT NULL AND " + w + ".KRV_VatMiesiac IS NOT NULL";
 }
 
+// A document's sum as its row shows it: in grosze (another program may store finer amounts), so
+// that the totals are the sums of the rows shown.
+std::string grosze(const std::string& kwota) { return "round(" + kwota + ", 2)"; }
+
 std::string dodaj(const std::string& w) {
     return "INSERT INTO SumyRejestruVat (SRV_VatTyp, SRV_VatRejestr, SRV_VatRok, SRV_VatMiesiac, SRV_Netto, SRV_Vat, SRV_NettoOdl, SRV_VatOdl) SELECT " +
-           w + ".KRV_VatTyp, " + w + ".KRV_VatRejestr, " + w + ".KRV_VatRok, " + w + ".KRV_VatMiesiac, " + w +
-           ".KRV_SumNetto, " + w + ".KRV_SumVat, " + w + ".KRV_SumNettoOdl, " + w + ".KRV_SumVatOdl WHERE " + liczy(w) +
+           w + ".KRV_VatTyp, " + w + ".KRV_VatRejestr, " + w + ".KRV_VatRok, " + w + ".KRV_VatMiesiac, " + grosze(w + ".KRV_SumNetto") +
+           ", " + grosze(w + ".KRV_SumVat") + ", " + grosze(w + ".KRV_SumNettoOdl") + ", " + grosze(w + ".KRV_SumVatOdl") + " WHERE " + liczy(w) +
            " ON CONFLICT (SRV_VatTyp, SRV_VatRejestr, SRV_VatRok, SRV_VatMiesiac) DO UPDATE SET SRV_Netto ="
            " tsql_add(SRV_Netto, excluded.SRV_Netto), SRV_Vat = tsql_add(SRV_Vat, excluded.SRV_Vat), SRV_NettoOdl ="
            " tsql_add(SRV_NettoOdl, excluded.SRV_NettoOdl), SRV_VatOdl = tsql_add(SRV_VatOdl, excluded.SRV_VatOdl);";
 }
 
 std::string odejmij(const std::string& w) {
-    return "UPDATE SumyRejestruVat SET SRV_Netto = tsql_sub(SRV_Netto, " + w + ".KRV_SumNetto), SRV_Vat = tsql_sub(SRV_Vat, " +
-           w + ".KRV_SumVat), SRV_NettoOdl = tsql_sub(SRV_NettoOdl, " + w + ".KRV_SumNettoOdl), SRV_VatOdl = tsql_sub(SRV_VatOdl, " +
-           w + ".KRV_SumVatOdl) WHERE " + liczy(w) + " AND SRV_VatTyp = " + w + ".KRV_VatTyp AND SRV_VatRejestr = " + w +
+    return "UPDATE SumyRejestruVat SET SRV_Netto = tsql_sub(SRV_Netto, " + grosze(w + ".KRV_SumNetto") + "), SRV_Vat = tsql_sub(SRV_Vat, " +
+           grosze(w + ".KRV_SumVat") + "), SRV_NettoOdl = tsql_sub(SRV_NettoOdl, " + grosze(w + ".KRV_SumNettoOdl") +
+           "), SRV_VatOdl = tsql_sub(SRV_VatOdl, " + grosze(w + ".KRV_SumVatOdl") + ") WHERE " + liczy(w) + " AND SRV_VatTyp = " + w + ".KRV_VatTyp AND SRV_VatRejestr = " + w +
            ".KRV_VatRejestr AND SRV_VatRok = " + w + ".KRV_VatRok AND SRV_VatMiesiac = " + w + ".KRV_VatMiesiac;";
 }
 
@@ -82,7 +86,8 @@ std::vector<std::string> sumyRejestruVatDdl() {
         "DELETE FROM HYK.SumyRejestruVat",
         "INSERT OR REPLACE INTO HYK.SumyRejestruVat (SRV_VatTyp, SRV_VatRejestr, SRV_VatRok, SRV_VatMiesiac, SRV_Netto, SRV_Vat,"
         " SRV_NettoOdl, SRV_VatOdl) SELECT " +
-            okres + ", sum(KRV_SumNetto), sum(KRV_SumVat), sum(KRV_SumNettoOdl), sum(KRV_SumVatOdl) FROM HYK.KluczeRejestruVat k WHERE " + liczy("k") + " GROUP BY " + okres,
+            okres + ", sum(" + grosze("KRV_SumNetto") + "), sum(" + grosze("KRV_SumVat") + "), sum(" + grosze("KRV_SumNettoOdl") +
+            "), sum(" + grosze("KRV_SumVatOdl") + ") FROM HYK.KluczeRejestruVat k WHERE " + liczy("k") + " GROUP BY " + okres,
     };
 }
 
@@ -97,8 +102,8 @@ void SumyKluczyPiszacego::dodajHandlowe(long long poWierszu) {
         "INSERT INTO HYK.SumyRejestruVat (SRV_VatTyp, SRV_VatRejestr, SRV_VatRok, SRV_VatMiesiac, SRV_Netto, SRV_Vat,"
         " SRV_NettoOdl, SRV_VatOdl) SELECT typ, rejestr, rok, miesiac, netto, vat, nettoOdl, vatOdl FROM (SELECT"
         " k.KRV_VatTyp AS typ, +k.KRV_VatRejestr AS rejestr, k.KRV_VatRok AS rok, k.KRV_VatMiesiac AS miesiac,"
-        " total(k.KRV_SumNetto) AS netto, total(k.KRV_SumVat) AS vat, total(k.KRV_SumNettoOdl) AS nettoOdl,"
-        " total(k.KRV_SumVatOdl) AS vatOdl, min(t.rowid) AS pierwszy FROM HYK.TraNag t JOIN HYK.KluczeRejestruVat k ON"
+        " total(" + grosze("k.KRV_SumNetto") + ") AS netto, total(" + grosze("k.KRV_SumVat") + ") AS vat, total(" +
+        grosze("k.KRV_SumNettoOdl") + ") AS nettoOdl, total(" + grosze("k.KRV_SumVatOdl") + ") AS vatOdl, min(t.rowid) AS pierwszy FROM HYK.TraNag t JOIN HYK.KluczeRejestruVat k ON"
         " k.KRV_GIDTyp = t.TRN_GIDTyp AND k.KRV_GIDNumer = t.TRN_GIDNumer AND k.KRV_Lp = 0 WHERE t.rowid > ?1 AND " +
         liczy("k") + " GROUP BY k.KRV_VatTyp, k.KRV_VatRejestr, k.KRV_VatRok, k.KRV_VatMiesiac) WHERE true ORDER BY pierwszy"
         " ON CONFLICT (SRV_VatTyp, SRV_VatRejestr, SRV_VatRok, SRV_VatMiesiac) DO UPDATE SET SRV_Netto ="

@@ -896,11 +896,13 @@ bool SummaryForm::PrzekazOkres(bool& odmowa) {
     }
     if (!inna.wersja) return false;
     const Short rok = p.Rok, okres = p.Miesiac;
+    const Long korekta = p.Korekta;
     (void)ZamknijOkno();
     host::db::CLEAR<PodNag>();
     p.Rok = rok;
     p.Miesiac = p.Kwartal = okres;
     p.TypPodatku = o.typPodatku;
+    p.Korekta = korekta;
     wersjaOkresu = inna.wersja->id.ponWersja;
     return true;
 }

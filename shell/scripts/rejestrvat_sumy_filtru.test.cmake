@@ -4,13 +4,15 @@
 # document's share of its payments, rounded to the grosz as shown, and the totals add the rows so;
 # a filter that leaves no row totals 0.00 (the totals of the rows before it do not stay). Amounts
 # another program stored finer than a grosz (0.005 net, 0.004 VAT on a line of seven sales
-# invoices, "grosze") are shown rounded in each row, and the totals add the rows as shown: the
-# totals the register keeps per month, a filter of the lines, and the quick search.
+# invoices, "grosze"; 0.005 net on three purchases) are shown rounded in each row, and the totals
+# add the rows as shown: the totals the register keeps per month (of the purchase window's default
+# deduction filter too), a filter of the lines, and the quick search.
 # name|period commands|filter commands|rows|totals net/VAT/gross|set-up (commands separated by ^;
 # the set-up: the name of a statement hyk_sumy_NAME run on the sample first)
 set(kwartal "type ?VATRok 2026^press ?MiesiacCzyKwartal:Kwartal^type ?VATKwartal 4^select ?Rejestr <-S->")
 set(listopad "type ?VATRok 2026^type ?VATMiesiac 11^select ?Rejestr <-S->")
 set(platnosci "set ?Lista:Flt:Platnosc on")
+set(hyk_sumy_grosze_zakupow "UPDATE HYK.TraSVat SET TSV_NettoP = TSV_NettoP + 0.005 WHERE TSV_GIDTyp = 1521 AND TSV_GIDLp = 1 AND TSV_GIDNumer IN (27, 29, 34)")
 set(hyk_sumy_grosze "UPDATE HYK.TraSVat SET TSV_NettoR = TSV_NettoR + 0.005, TSV_VatR = TSV_VatR + 0.004 WHERE TSV_GIDTyp = 2033 AND TSV_GIDLp = 1 AND TSV_GIDNumer IN (26, 28, 30, 32, 33, 36, 37)")
 foreach(przypadek IN ITEMS
     "kwartal|${kwartal}||8|72839.00/11664.97/84503.97|"
@@ -21,6 +23,7 @@ foreach(przypadek IN ITEMS
     "zagraniczne_pusta|${listopad}|press ?KrajoweZagraniczne:Krajowe^press ?KrajoweZagraniczne:WewnatrzwspInneZagr|0|0.00/0.00/0.00|"
     "kwartal_grosze|${kwartal}||8|72839.07/11664.97/84504.04|grosze"
     "krajowe_grosze|${kwartal}|press ?KrajoweZagraniczne:Krajowe|5|45389.05/9399.47/54788.52|grosze"
+    "zakupy_grosze|type ?VATRok 2026^press ?MiesiacCzyKwartal:Kwartal^type ?VATKwartal 4||4|20490.03/4696.50/25186.53|grosze_zakupow"
     "szukaj_grosze|${kwartal}|type ?FilterString BUDMAX|3|36280.03/7304.40/43584.43|grosze")
   hyk_case("${przypadek}" nazwa okres filtr wiersze sumy przed)
   if(przed)

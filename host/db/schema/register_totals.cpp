@@ -11,7 +11,8 @@
 // moves its totals in the same statement, but the import's batch of keys (dopiszPartie), which
 // adds its rows' sums once they are written, a period at a time (SumyKluczyPiszacego). A key row replaced (INSERT OR REPLACE) is taken out by
 // the delete trigger: the connection runs with recursive triggers on, under which a REPLACE fires
-// it. Sums are exact decimals (tsql_add, tsql_sub), as the list's own sums. Made again from the
+// it. Sums are exact decimals (tsql_add, tsql_sub), as the list's own sums, of each document's
+// sums in grosze, as its row shows them. Made again from the
 // key table whenever the schema is brought up to date.
 #include "host/db/schema/vatregister.h"
 

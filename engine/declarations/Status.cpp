@@ -167,9 +167,10 @@ bool EdytorDeklaracji::ZmienStatus(const std::string& wybrany) {
     if ((nowy == 1 || nowy == 2) && (stary == 0 || stary == 3) && !AkceptacjaOkresuDeklaracji(n, trim(wybrany)))
         return odmowa();
     // A second filing of a PIT's year is the user's choice, asked about (its correction has the purpose 2).
-    if ((nowy == 1 || nowy == 2) && (stary == 0 || stary == 3) &&
-        !vatxml::AkceptacjaZlozeniaPIT(n, Long(Silnik.WartoscPozycji(6).toInt64())))
-        return odmowa();
+    const Long celPIT = Long(Silnik.WartoscPozycji(6).toInt64());
+    const bool zlozeniePIT = (nowy == 1 || nowy == 2) && (stary == 0 || stary == 3);
+    std::vector<std::string> zapytanePIT;
+    if (zlozeniePIT && !vatxml::AkceptacjaZlozeniaPIT(n, celPIT, &zapytanePIT)) return odmowa();
     if (nowy == 4 && stary != 2 && stary != 3) return odmowa();
     // The office keeps what it holds: back to "Bufor" only when the user says so.
     if (nowy == 0 && stary != 0 && !okna::PowrotDoBuforaPrzyjetej(n.GIDTyp, n.GIDNumer)) return odmowa();
@@ -222,6 +223,8 @@ bool EdytorDeklaracji::ZmienStatus(const std::string& wybrany) {
         bool celNieaktualny = false;
         if (ok && (nowy == 1 || nowy == 2) && stary == 0 && !CelZlozeniaAktualny()) ok = false, celNieaktualny = true;
         if (ok && !rejestrBezZmian(n, rejestr, TytulDeklaracji(n))) ok = false;
+        // The year's filed PITs read again under the write lock: the answer holds for those it named.
+        if (ok && zlozeniePIT && !vatxml::ZlozeniaPITBezZmian(n, celPIT, zapytanePIT)) ok = false;
         // A file leaves "Bufor" with its header and taxpayer as the header and the company card are
         // now (a card mended after the computation counts without computing the rows again); an
         // accepted file keeps what it was accepted with.

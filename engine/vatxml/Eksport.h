@@ -47,7 +47,11 @@ std::vector<std::string> UwagiPozycjiPIT(const PodNag& naglowek);
 // A PIT-4R or PIT-8AR accepted with the purpose 1 (a filing) in a year whose declaration of its kind
 // is already filed (accepted or approved) would be a second filing of the year: the user is asked
 // (30468, naming the filed one), true when the acceptance may go on (always for other kinds).
-bool AkceptacjaZlozeniaPIT(const PodNag& naglowek, Long celZlozenia);
+// `zapytane` gets the filed declarations the answer was given on (none: no question).
+bool AkceptacjaZlozeniaPIT(const PodNag& naglowek, Long celZlozenia, std::vector<std::string>* zapytane = nullptr);
+// Inside the acceptance's transaction: true when no declaration of the year was filed since the
+// question (or since the check that asked none); else refused by name (2861).
+bool ZlozeniaPITBezZmian(const PodNag& naglowek, Long celZlozenia, const std::vector<std::string>& zapytane);
 // The kind of taxpayer (1 or 2) of the company record whose NIP is `nipDeklaracji` (of the first
 // current record when it is empty); 0 when no record gives one.
 Byte rodzajZDanychFirmy(std::string_view nipDeklaracji);

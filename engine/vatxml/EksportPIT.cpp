@@ -299,14 +299,28 @@ std::string polaczone(const std::vector<std::string>& t) {
 
 }  // namespace
 
-bool AkceptacjaZlozeniaPIT(const PodNag& n, Long cel) {
+bool AkceptacjaZlozeniaPIT(const PodNag& n, Long cel, std::vector<std::string>* zapytane) {
+    if (zapytane) zapytane->clear();
     if (cel != 1 || n.GIDTyp != TypDeklaracjiDefiniowanej || !symbol(n.TypPodatku)) return true;
     const auto zlozone = deklaracjeRokuPIT(n, true);
+    if (zapytane) *zapytane = zlozone;
     if (zlozone.empty()) return true;
     return host::HYKERR(30468, "Za rok " + std::to_string(n.Rok) + " złożono już deklarację " + polaczone(zlozone) +
                                    ", a ta ma w polu 6 \"Cel złożenia\" 1 (złożenie deklaracji): urząd przyjąłby ją jako "
                                    "drugie złożenie, zmianę złożonej składa się korektą (cel 2). Czy mimo to ją "
                                    "zaakceptować?") == host::ButtonYes;
+}
+
+bool ZlozeniaPITBezZmian(const PodNag& n, Long cel, const std::vector<std::string>& zapytane) {
+    if (cel != 1 || n.GIDTyp != TypDeklaracjiDefiniowanej || !symbol(n.TypPodatku)) return true;
+    std::vector<std::string> nowe;
+    for (const auto& z : deklaracjeRokuPIT(n, true))
+        if (std::find(zapytane.begin(), zapytane.end(), z) == zapytane.end()) nowe.push_back(z);
+    if (nowe.empty()) return true;
+    host::HYKERR(2861, "Od sprawdzenia złożeń roku " + std::to_string(n.Rok) + " złożono deklarację " + polaczone(nowe) +
+                           ": ta, z polem 6 \"Cel złożenia\" 1 (złożenie deklaracji), byłaby kolejnym złożeniem tego roku.",
+                       "Deklaracja nie została zaakceptowana. Zmianę złożonej składa się korektą (cel 2).");
+    return false;
 }
 
 Short pozycjaPodmiotuPIT(std::string_view element) {

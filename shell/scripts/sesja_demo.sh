@@ -60,11 +60,14 @@ await() {
     fail "session A did not carry out its commands"
 }
 
-# sesja_a_start EXPORT: session A opens EXPORT on db, reading its commands from a FIFO held open
+# sesja_a_start EXPORT: session A opens EXPORT (a procedure and its arguments, split at spaces) on
+# db, reading its commands from a FIFO held open
 # on descriptor 7, so that it waits between the parts the runner sends.
 sesja_a_start() {
     mkfifo "$dir/a.in" || fail "mkfifo"
-    timeout 120 "$hyk" --db "$db" "$1" <"$dir/a.in" >"$dir/a.out" 2>&1 &
+    local a_export
+    read -r -a a_export <<<"$1"
+    timeout 120 "$hyk" --db "$db" "${a_export[@]}" <"$dir/a.in" >"$dir/a.out" 2>&1 &
     apid=$!
     exec 7>"$dir/a.in"
 }

@@ -9,6 +9,7 @@
 #include <latch>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "engine/vatcalc/ZapisanaDeklaracja.h"
 #include "engine/vatxml/Bramka.h"
@@ -339,7 +340,10 @@ Short Vat7Form::przebieg(const CyklZycia& cykl) {
     pm.UstawInfoProcedury(nazwa);
     if (!zInnegoWatku && OtworzPlikiFormularza()) return wynik;
     if (UstawProcedure()) return wynik;
-    if (OtworzOkno() || (cykl.poOtwarciu && (this->*cykl.poOtwarciu)())) return wynik;
+    if (OtworzOkno()) return wynik;
+    const KorektaPrzekazana korekta = std::exchange(korektaPrzekazana, {});
+    if (cykl.poOtwarciu && (this->*cykl.poOtwarciu)()) return wynik;
+    PrzyjmijPrzekazanaKorekte(korekta);
     while (czekajNaZdarzenie()) {
         if (cykl.zdarzenie) {
             const Wynik r = (this->*cykl.zdarzenie)();
@@ -353,6 +357,18 @@ Short Vat7Form::przebieg(const CyklZycia& cykl) {
     }
     (void)ZamknijOkno();
     return wynik;
+}
+
+// A new declaration handed on from another version's form with box 7 "2. korekta deklaracji"
+// chosen opens as a correction here too, as the user chose it there.
+void Vat7Form::PrzyjmijPrzekazanaKorekte(const KorektaPrzekazana& k) {
+    const auto& p = buf<PodNag>();
+    if (k.rok == 0 || zadanieWejsciowe != host::request::Insert || p.Status != 0 || p.Rok != k.rok || p.Miesiac != k.miesiac ||
+        d.Liczba[137] == Decimal(1))
+        return;
+    d.Liczba[137] = Decimal(1);
+    (void)UstawDostepnoscKontrolek();
+    w.display();
 }
 
 // The procedure and window managers set up and the extensions told the procedure starts; from

@@ -218,6 +218,14 @@ public:
     // entry selected.
     Long UstawWpisyStatusu(Byte kod);
     [[nodiscard]] bool UstawDostepnoscKontrolek();
+    // A new declaration handed on to another version's form as a correction (box 7 "2") opens as
+    // one there: its period, set by the form that hands it on, taken by the next form this thread
+    // opens (for that period's new declaration only).
+    struct KorektaPrzekazana {
+        Short rok, miesiac;
+    };
+    inline static thread_local KorektaPrzekazana korektaPrzekazana{};
+    void PrzyjmijPrzekazanaKorekte(const KorektaPrzekazana& k);
     // The boxes may change: "Bufor" and never sent, or its sending refused (a declaration the office
     // has or may still take keeps what it was sent with).
     bool BoksyEdytowalne() const;

@@ -24,6 +24,7 @@
 
 namespace vat7 {
 
+using host::Decimal;
 using host::db::buf;
 
 // Own names: the unity build joins this file's anonymous namespace with its neighbours'.
@@ -47,6 +48,7 @@ void zamknijSpinyPol(Vat7Form& f) {
 }
 
 Wynik okresNowej(Vat7Form& f) { return f.ZmienOkresNowej() ? Wynik::Wyjscie : Wynik::Dalej; }
+
 
 // The set-up first: a declaration the period gained meanwhile is edited (or handed back) before
 // anything is computed into the window's own header.
@@ -168,6 +170,7 @@ bool Vat7Form::WersjaOkresuNowej(bool zUstawieniem) {
     // correction is filed in the version the period was filed with, as its first filing was.
     if ((nowaWOknie || zadanieWejsciowe == host::request::Insert) && inna != 0 && zapisanaNowa.Numer == 0) {
         const Short rok = p.Rok, miesiac = p.Miesiac;
+        korektaPrzekazana = d.Liczba[137] == Decimal(1) ? KorektaPrzekazana{rok, miesiac} : KorektaPrzekazana{};
         usunNowyNaglowek();
         // The dispatcher opens the period handed in the buffer as a new declaration of that version.
         host::db::CLEAR<PodNag>();

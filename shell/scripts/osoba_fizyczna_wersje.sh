@@ -13,11 +13,14 @@ q() { timeout 60 "$hyk" --db "$db" sql "$1" </dev/null | tail -n +2; }
 {
     timeout 60 "$hyk" --db "$db" init "$init" </dev/null >"$dir/init.out" 2>&1 || { cat "$dir/init.out"; fail "init"; }
     q "UPDATE HYK.Firma SET FRM_RodzajPodatnika = 2, FRM_Nazwa = 'Kowalski, Jan', FRM_DataUrodzenia = '1985-03-14', FRM_Regon = '' WHERE FRM_Pozycja = 1"
-    printf 'select ?CurrentTab 1\npress ?PopupCheck\nmenu %s\ntype ?PON:Miesiac %s\ntype ?PON:Rok %s\npress ?PrzeliczButton\nselect ?sStatus Zaakceptowana\npress ?Cli_Zapisz\nclose\n' \
+    # The VAT-7D is chosen on the list first (its menu items start VAT7D).
+    rodzaj=
+    case $menu in VAT7D*) rodzaj='select ?sTypDeklaracji VAT-7D\n' ;; esac
+    printf "select ?CurrentTab 1\n${rodzaj}press ?PopupCheck\nmenu %s\ntype ?PON:Miesiac %s\ntype ?PON:Rok %s\npress ?PrzeliczButton\nselect ?sStatus Zaakceptowana\npress ?Cli_Zapisz\nclose\n" \
         "$menu" "$miesiac" "$rok" >"$dir/nowa.txt"
     timeout 120 "$hyk" --db "$db" --script "$dir/nowa.txt" VAT7LISTA </dev/null >"$dir/nowa.out" 2>&1
     grep -E '^hyk|^! \[2861\]' "$dir/nowa.out"
-    id=$(q "SELECT max(PON_GIDNumer) FROM HYK.PodNag WHERE PON_GIDTyp IN (2768, 7696)")
+    id=$(q "SELECT max(PON_GIDNumer) FROM HYK.PodNag WHERE PON_GIDTyp IN (2768, 7696, 7712)")
     q "SELECT 'zapisana: wersja ' || PON_Wersja || ', status ' || PON_Status FROM HYK.PodNag WHERE PON_GIDNumer = ${id:-0}"
     printf 'answer %s\n' "$dir/plik.xml" >"$dir/eksport.txt"
     timeout 60 "$hyk" --db "$db" --script "$dir/eksport.txt" EKSPORTXMLVAT7 "${id:-0}" 0 </dev/null >"$dir/eksport.out" 2>&1

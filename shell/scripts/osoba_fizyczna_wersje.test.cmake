@@ -19,3 +19,16 @@ foreach(przypadek IN ITEMS
            "plik: ImiePierwsze = Jan" "plik: Nazwisko = Kowalski" "plik: DataUrodzenia = 1985-03-14"
     UNEXPECTED "[2861]" "[E]" "hyk:" "FAIL")
 endforeach()
+# The VAT-7D forms of 2010 to 2016 for a natural person: accepted, and the file carries the first
+# name and the surname; the VAT-7D writes no birth date (the forms' export leaves it out for this
+# kind). Cases: "NAME|MENU|QUARTER|YEAR|VERSION".
+foreach(przypadek IN ITEMS "vat7d_2|VAT7D2|2|2010|2" "vat7d_3|VAT7D3|2|2011|3" "vat7d_4|VAT7D4|2|2013|4"
+                           "vat7d_5|VAT7D6|4|2014|5" "vat7d_7|VAT7D7|2|2016|7" "vat7d_8|VAT7D8|4|2016|8")
+  hyk_case("${przypadek}" nazwa menu miesiac rok wersja)
+  hyk_script_test(hyk_osoba_fizyczna_${nazwa}
+    RUNNER osoba_fizyczna_wersje.sh
+    ARGS kwartalnie ${menu} ${miesiac} ${rok} @EXPECT@ @UNEXPECTED@
+    TIMEOUT 120
+    EXPECT "zapisana: wersja ${wersja}, status 1" "plik: ImiePierwsze = Jan" "plik: Nazwisko = Kowalski"
+    UNEXPECTED "[2861]" "[E]" "hyk:" "FAIL" "plik: DataUrodzenia")
+endforeach()

@@ -633,7 +633,28 @@ void EdytorDeklaracji::ProponujNadwyzkeJPK() {
 void EdytorDeklaracji::ZapiszPrzeliczenie() {
     const PodNag& n = buf<PodNag>();
     if (n.GIDNumer == 0 || n.Status != 0 || TylkoOdczyt != 0 || ZadaniePierwotne == request::Insert) return;
-    if (Silnik.Zapis() == 0) return;
+    // The values and the stamp of the computation that made them (a JPK keeps it in PON_TStamp,
+    // which the register's note of that computation is read by) are stored together: a window
+    // closed now leaves a whole computation and has nothing left to save.
+    {
+        db::Transaction t("PonEdycja.ZapisPrzeliczenia");
+        if (!ZapisRozpoczety(t)) return;
+        if (Silnik.Zapis() == 0) {
+            t.rollback();
+            return;
+        }
+        if (JPK() && db::runSqlParams("UPDATE HYK.PodNag SET PON_TStamp = ? WHERE PON_GIDTyp = ? AND PON_GIDNumer = ? AND "
+                                      "PON_TStamp <> ?",
+                                      {std::int64_t{n.TStamp}, std::int64_t{n.GIDTyp}, std::int64_t{n.GIDNumer},
+                                       std::int64_t{n.TStamp}}) != 0) {
+            const std::string blad = FERROR().empty() ? ERROR() : FERROR();
+            t.rollback();
+            HYKERR(1012, "PodNag", blad);
+            return;
+        }
+        if (!ZapisZatwierdzony(t)) return;
+    }
+    if (JPK()) KopiaNaglowka.TStamp = n.TStamp;
     PilnujNaglowka();  // our own write: the stored row is the one this editor holds
 }
 

@@ -49,7 +49,6 @@ void zamknijSpinyPol(Vat7Form& f) {
 
 Wynik okresNowej(Vat7Form& f) { return f.ZmienOkresNowej() ? Wynik::Wyjscie : Wynik::Dalej; }
 
-
 // The set-up first: a declaration the period gained meanwhile is edited (or handed back) before
 // anything is computed into the window's own header.
 Wynik przeliczNowej(Vat7Form& f) {

@@ -313,9 +313,12 @@ bool AkceptacjaZlozeniaPIT(const PodNag& n, Long cel, std::vector<std::string>* 
 
 bool ZlozeniaPITBezZmian(const PodNag& n, Long cel, const std::vector<std::string>& zapytane) {
     if (cel != 1 || n.GIDTyp != TypDeklaracjiDefiniowanej || !symbol(n.TypPodatku)) return true;
+    // By the declaration ("PIT-4R/1/2026"): one approved since it was asked about is no new filing.
+    auto bezStatusu = [](const std::string& z) { return z.substr(0, z.find(" (")); };
     std::vector<std::string> nowe;
     for (const auto& z : deklaracjeRokuPIT(n, true))
-        if (std::find(zapytane.begin(), zapytane.end(), z) == zapytane.end()) nowe.push_back(z);
+        if (std::none_of(zapytane.begin(), zapytane.end(), [&](const std::string& a) { return bezStatusu(a) == bezStatusu(z); }))
+            nowe.push_back(z);
     if (nowe.empty()) return true;
     host::HYKERR(2861, "Od sprawdzenia złożeń roku " + std::to_string(n.Rok) + " złożono deklarację " + polaczone(nowe) +
                            ": ta, z polem 6 \"Cel złożenia\" 1 (złożenie deklaracji), byłaby kolejnym złożeniem tego roku.",
